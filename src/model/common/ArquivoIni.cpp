@@ -1,0 +1,115 @@
+#include "model/common/ArquivoIni.h"
+
+#include "model/common/Cp1252.h"
+#include "model/common/GravacaoSegura.h"
+#include "model/common/Texto.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace zirk {
+
+namespace {
+
+bool IguaisSemCaixa(const std::string &a, const std::string &b)
+{
+    return Texto::Maiusculas(a) == Texto::Maiusculas(b);
+}
+
+} // namespace
+
+ArquivoIni::ArquivoIni(std::string caminho) : m_caminho(std::move(caminho)) {}
+
+bool ArquivoIni::Carregar()
+{
+    m_linhas.clear();
+    std::ifstream arquivo(m_caminho, std::ios::binary);
+    if (!arquivo)
+        return false;
+    std::string bruta;
+    std::string secaoAtual;
+    while (std::getline(arquivo, bruta)) {
+        if (!bruta.empty() && bruta.back() == '\r')
+            bruta.pop_back();
+        Linha linha;
+        linha.texto = Cp1252::ParaUtf8(bruta);
+        std::string aparada = Texto::Aparar(linha.texto);
+        if (aparada.size() >= 2 && aparada.front() == '[' && aparada.back() == ']') {
+            secaoAtual = Texto::Aparar(aparada.substr(1, aparada.size() - 2));
+            linha.secao = secaoAtual;
+        } else if (auto igual = aparada.find('='); igual != std::string::npos && aparada[0] != ';'
+                                                   && !secaoAtual.empty()) {
+            linha.chave = Texto::Aparar(aparada.substr(0, igual));
+            linha.valor = Texto::Aparar(aparada.substr(igual + 1));
+            linha.secao = secaoAtual;
+        }
+        m_linhas.push_back(std::move(linha));
+    }
+    return !arquivo.bad();
+}
+
+bool ArquivoIni::Salvar() const
+{
+    std::ostringstream saida;
+    for (const Linha &linha : m_linhas) {
+        std::string texto = linha.chave.empty() ? linha.texto : linha.chave + "=" + linha.valor;
+        saida << Cp1252::DeUtf8(texto) << "\r\n";
+    }
+    return GravacaoSegura::GravarArquivo(m_caminho, saida.str());
+}
+
+int ArquivoIni::AcharChave(const std::string &secao, const std::string &chave) const
+{
+    for (size_t i = 0; i < m_linhas.size(); ++i)
+        if (!m_linhas[i].chave.empty() && IguaisSemCaixa(m_linhas[i].secao, secao)
+            && IguaisSemCaixa(m_linhas[i].chave, chave))
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ArquivoIni::AcharFimSecao(const std::string &secao) const
+{
+    int fim = -1;
+    bool dentro = false;
+    for (size_t i = 0; i < m_linhas.size(); ++i) {
+        const Linha &l = m_linhas[i];
+        bool cabecalho = !l.secao.empty() && l.chave.empty();
+        if (cabecalho)
+            dentro = IguaisSemCaixa(l.secao, secao);
+        if (dentro && (cabecalho || !l.chave.empty()))
+            fim = static_cast<int>(i) + 1;
+    }
+    return fim;
+}
+
+std::optional<std::string> ArquivoIni::Ler(const std::string &secao, const std::string &chave) const
+{
+    int i = AcharChave(secao, chave);
+    if (i < 0)
+        return std::nullopt;
+    return m_linhas[i].valor;
+}
+
+void ArquivoIni::Gravar(const std::string &secao, const std::string &chave, const std::string &valor)
+{
+    if (int i = AcharChave(secao, chave); i >= 0) {
+        m_linhas[i].valor = valor;
+        return;
+    }
+    Linha nova;
+    nova.secao = secao;
+    nova.chave = chave;
+    nova.valor = valor;
+    int fim = AcharFimSecao(secao);
+    if (fim < 0) {
+        Linha cabecalho;
+        cabecalho.secao = secao;
+        cabecalho.texto = "[" + secao + "]";
+        m_linhas.push_back(cabecalho);
+        m_linhas.push_back(nova);
+    } else {
+        m_linhas.insert(m_linhas.begin() + fim, nova);
+    }
+}
+
+} // namespace zirk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// A small INI file reader and writer: sections in square brackets, lines key=value, sections and
+// keys compared without regard to case, values in code page 1252 on disk and UTF-8 here. Lines it
+// does not understand (comments, blank lines) are kept as they are when the file is written back.
+class ArquivoIni
+{
+public:
+    explicit ArquivoIni(std::string caminho);
+
+    // Reads the file; a missing or unreadable file reads as empty. Returns whether it could be read.
+    bool Carregar();
+    // Writes the file through a temporary file renamed over it; returns false on failure.
+    bool Salvar() const;
+
+    std::optional<std::string> Ler(const std::string &secao, const std::string &chave) const;
+    void Gravar(const std::string &secao, const std::string &chave, const std::string &valor);
+
+    const std::string &Caminho() const { return m_caminho; }
+
+private:
+    struct Linha
+    {
+        std::string texto;     // the line as read (UTF-8), for lines that are not key=value
+        std::string secao;     // set on a section header
+        std::string chave;     // set on a key=value line
+        std::string valor;
+    };
+
+    int AcharChave(const std::string &secao, const std::string &chave) const;
+    int AcharFimSecao(const std::string &secao) const;
+
+    std::string m_caminho;
+    std::vector<Linha> m_linhas;
+};
+
+} // namespace zirk

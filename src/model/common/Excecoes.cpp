@@ -1,0 +1,22 @@
+#include "model/common/Excecoes.h"
+
+#include "model/common/TMsgErro.h"
+
+namespace zirk {
+
+ENaturezaOcupacaoEspolio::ENaturezaOcupacaoEspolio()
+    : Exception(mensagens::OcupacaoNaoPermitidaEspolio)
+{
+}
+
+ElementoTabelaInvalidoException::ElementoTabelaInvalidoException()
+    : Exception(mensagens::ElementoNaoEncontrado)
+{
+}
+
+EInOutBasesError EInOutBasesError::ErroChecksum(const std::string &nomeArquivo)
+{
+    return EInOutBasesError(TMsgErro::FmtMsgErr(mensagens::ErroChecksum, {nomeArquivo}));
+}
+
+} // namespace zirk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace zirk {
+
+// Writes a whole file so that a crash or a full disk at any moment leaves either the old or the new
+// file whole: the content goes to a temporary file in the same folder, is flushed to the disk, and
+// the temporary file is then renamed over the old one.
+class GravacaoSegura
+{
+public:
+    enum class Etapa { Escrita, Renomeacao };
+
+    // Returns false (and leaves the old file untouched) when any step fails.
+    static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);
+
+    // For tests: a step for which the function answers true fails as if the disk had refused it.
+    using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
+    static void DefinirSimuladorFalha(SimuladorFalha simulador);
+};
+
+} // namespace zirk

@@ -1,0 +1,341 @@
+#include "model/common/NumeroTexto.h"
+
+#include "model/common/Excecoes.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace zirk {
+
+namespace {
+
+// A finite value as sign, significant digits and exponent: value = 0.d1d2d3... x 10^expoente.
+struct Expansao
+{
+    bool negativo = false;
+    std::string digitos;   // no leading zeros; empty for zero
+    int expoente = 0;
+
+    bool Zero() const { return digitos.empty(); }
+};
+
+Expansao Expandir(double valor, int significativos = 18)
+{
+    Expansao e;
+    if (valor == 0 || !std::isfinite(valor))
+        return e;
+    e.negativo = valor < 0;
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
+                           significativos - 1);
+    std::string_view texto(buf, r.ptr - buf);
+    auto posE = texto.find('e');
+    for (char c : texto.substr(0, posE))
+        if (c != '.')
+            e.digitos += c;
+    e.expoente = std::atoi(std::string(texto.substr(posE + 1)).c_str()) + 1;
+    while (!e.digitos.empty() && e.digitos.back() == '0')
+        e.digitos.pop_back();
+    return e;
+}
+
+// Keeps `quantos` leading digits, rounding half away from zero at the first digit dropped.
+void ArredondarDigitos(Expansao &e, int quantos)
+{
+    if (quantos >= static_cast<int>(e.digitos.size()))
+        return;
+    if (quantos < 0) {
+        e.digitos.clear();
+        return;
+    }
+    bool sobe = e.digitos[quantos] >= '5';
+    e.digitos.resize(quantos);
+    if (sobe) {
+        int i = quantos - 1;
+        while (i >= 0 && e.digitos[i] == '9') {
+            e.digitos[i] = '0';
+            --i;
+        }
+        if (i >= 0)
+            ++e.digitos[i];
+        else {
+            e.digitos.insert(e.digitos.begin(), '1');
+            ++e.expoente;
+        }
+    }
+    while (!e.digitos.empty() && e.digitos.back() == '0')
+        e.digitos.pop_back();
+    if (e.digitos.empty())
+        e.expoente = 0;
+}
+
+void ArredondarCasas(Expansao &e, int casas)
+{
+    if (!e.Zero())
+        ArredondarDigitos(e, e.expoente + casas);
+}
+
+// Integer digits (at least "0" when minimoInteiro is 1) and all decimal digits of an expansion.
+std::string DigitosInteiros(const Expansao &e)
+{
+    std::string s;
+    for (int i = 0; i < e.expoente; ++i)
+        s += i < static_cast<int>(e.digitos.size()) ? e.digitos[i] : '0';
+    return s;
+}
+
+std::string DigitosDecimais(const Expansao &e, int casas)
+{
+    std::string s;
+    for (int i = 0; i < casas; ++i) {
+        int pos = e.expoente + i;
+        s += (pos >= 0 && pos < static_cast<int>(e.digitos.size())) ? e.digitos[pos] : '0';
+    }
+    return s;
+}
+
+std::string AgruparMilhares(const std::string &inteiros)
+{
+    std::string s;
+    int n = static_cast<int>(inteiros.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            s += NumeroTexto::SeparadorMilhar;
+        s += inteiros[i];
+    }
+    return s;
+}
+
+std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, int casasOpcionais,
+                   bool milhares)
+{
+    std::string inteiros = DigitosInteiros(e);
+    while (static_cast<int>(inteiros.size()) < minimoInteiro)
+        inteiros.insert(inteiros.begin(), '0');
+    if (milhares)
+        inteiros = AgruparMilhares(inteiros);
+    std::string decimais = DigitosDecimais(e, casasObrigatorias + casasOpcionais);
+    while (static_cast<int>(decimais.size()) > casasObrigatorias && decimais.back() == '0')
+        decimais.pop_back();
+    if (decimais.empty())
+        return inteiros;
+    return inteiros + NumeroTexto::SeparadorDecimal + decimais;
+}
+
+std::vector<std::string_view> Secoes(std::string_view padrao)
+{
+    std::vector<std::string_view> secoes;
+    size_t inicio = 0;
+    char aspas = 0;
+    for (size_t i = 0; i < padrao.size(); ++i) {
+        char c = padrao[i];
+        if (aspas) {
+            if (c == aspas)
+                aspas = 0;
+        } else if (c == '"' || c == '\'') {
+            aspas = c;
+        } else if (c == ';') {
+            secoes.push_back(padrao.substr(inicio, i - inicio));
+            inicio = i + 1;
+        }
+    }
+    secoes.push_back(padrao.substr(inicio));
+    return secoes;
+}
+
+// One section of a pattern: the literal text before and after the digit placeholders.
+struct SecaoPadrao
+{
+    std::string prefixo, sufixo;
+    int minimoInteiro = 0, casasObrigatorias = 0, casasOpcionais = 0;
+    bool milhares = false;
+};
+
+SecaoPadrao LerSecao(std::string_view secao)
+{
+    SecaoPadrao s;
+    bool emDigitos = false, depoisDigitos = false, decimal = false;
+    char aspas = 0;
+    for (char c : secao) {
+        if (aspas) {
+            if (c == aspas)
+                aspas = 0;
+            else
+                (depoisDigitos ? s.sufixo : s.prefixo) += c;
+            continue;
+        }
+        bool marcador = c == '0' || c == '#' || c == '.' || c == ',';
+        if (marcador && !depoisDigitos) {
+            emDigitos = true;
+            if (c == '.')
+                decimal = true;
+            else if (c == ',')
+                s.milhares = !decimal || s.milhares;
+            else if (!decimal && c == '0')
+                ++s.minimoInteiro;
+            else if (decimal)
+                (c == '0' ? s.casasObrigatorias : s.casasOpcionais) += 1;
+            continue;
+        }
+        if (emDigitos)
+            depoisDigitos = true;
+        if (c == '"' || c == '\'')
+            aspas = c;
+        else
+            (depoisDigitos ? s.sufixo : s.prefixo) += c;
+    }
+    return s;
+}
+
+std::string AsciiDe(std::string_view texto)
+{
+    size_t i = 0, f = texto.size();
+    while (i < f && (texto[i] == ' ' || texto[i] == '\t'))
+        ++i;
+    while (f > i && (texto[f - 1] == ' ' || texto[f - 1] == '\t'))
+        --f;
+    return std::string(texto.substr(i, f - i));
+}
+
+} // namespace
+
+std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
+{
+    auto secoes = Secoes(padrao);
+    Expansao e = Expandir(valor);
+    size_t indice = e.Zero() ? 2 : (e.negativo ? 1 : 0);
+    if (indice >= secoes.size() || secoes[indice].empty())
+        indice = 0;
+    SecaoPadrao s = LerSecao(secoes[indice]);
+    ArredondarCasas(e, s.casasObrigatorias + s.casasOpcionais);
+    std::string numero = Montar(e, s.minimoInteiro, s.casasObrigatorias, s.casasOpcionais, s.milhares);
+    std::string sinal = (indice == 0 && e.negativo && !e.Zero()) ? "-" : "";
+    return s.prefixo + sinal + numero + s.sufixo;
+}
+
+std::string NumeroTexto::FormatarFixo(double valor, int casas)
+{
+    Expansao e = Expandir(valor);
+    ArredondarCasas(e, casas);
+    std::string sinal = e.negativo && !e.Zero() ? "-" : "";
+    return sinal + Montar(e, 1, casas, 0, false);
+}
+
+std::string NumeroTexto::FormatarNumero(double valor, int casas, int significativos)
+{
+    Expansao e = Expandir(valor);
+    ArredondarDigitos(e, significativos);
+    ArredondarCasas(e, casas);
+    std::string sinal = e.negativo && !e.Zero() ? "-" : "";
+    return sinal + Montar(e, 1, casas, 0, true);
+}
+
+std::string NumeroTexto::FormatarMoeda(double valor)
+{
+    std::string numero = FormatarNumero(std::fabs(valor), 2);
+    bool negativo = valor < 0 && numero != "0,00";
+    return (negativo ? "-" : "") + std::string(SimboloMoeda) + numero;
+}
+
+std::string NumeroTexto::RealParaTexto(double valor)
+{
+    Expansao e = Expandir(valor);
+    if (e.Zero())
+        return "0";
+    ArredondarDigitos(e, 15);
+    std::string sinal = e.negativo ? "-" : "";
+    if (e.expoente > 15 || e.expoente < -4) {
+        std::string s = sinal + e.digitos.substr(0, 1);
+        if (e.digitos.size() > 1)
+            s += SeparadorDecimal + e.digitos.substr(1);
+        return s + "E" + std::to_string(e.expoente - 1);
+    }
+    return sinal + Montar(e, 1, 0, 15, false);
+}
+
+std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
+{
+    std::string s = AsciiDe(texto);
+    if (s.empty())
+        return std::nullopt;
+    size_t i = 0;
+    std::string c;
+    if (s[i] == '+' || s[i] == '-')
+        c += s[i++] == '-' ? "-" : "";
+    bool digito = false, decimal = false;
+    for (; i < s.size(); ++i) {
+        char ch = s[i];
+        if (ch >= '0' && ch <= '9') {
+            c += ch;
+            digito = true;
+        } else if (ch == SeparadorDecimal && !decimal) {
+            c += '.';
+            decimal = true;
+        } else
+            break;
+    }
+    if (!digito)
+        return std::nullopt;
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        c += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            c += s[i++] == '-' ? "-" : "";
+        bool digitoExpoente = false;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            c += s[i];
+            digitoExpoente = true;
+        }
+        if (!digitoExpoente)
+            return std::nullopt;
+    }
+    if (i != s.size())
+        return std::nullopt;
+    double valor = 0;
+    auto r = std::from_chars(c.data(), c.data() + c.size(), valor);
+    if (r.ec != std::errc() || r.ptr != c.data() + c.size() || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+double NumeroTexto::TextoParaRealOuErro(std::string_view texto)
+{
+    if (auto v = TextoParaReal(texto))
+        return *v;
+    throw EConvertError("'" + std::string(texto) + "' não é um valor de ponto flutuante válido");
+}
+
+std::optional<long long> NumeroTexto::TextoParaInteiro(std::string_view texto)
+{
+    std::string s = AsciiDe(texto);
+    if (!s.empty() && s[0] == '+')
+        s.erase(0, 1);
+    if (s.empty() || s == "-")
+        return std::nullopt;
+    long long valor = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+        return std::nullopt;
+    return valor;
+}
+
+long long NumeroTexto::TextoParaInteiroOuErro(std::string_view texto)
+{
+    if (auto v = TextoParaInteiro(texto))
+        return *v;
+    throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
+}
+
+std::string NumeroTexto::InteiroParaTexto(long long valor)
+{
+    return std::to_string(valor);
+}
+
+double NumeroTexto::Arredondar(double valor, int casas)
+{
+    return TextoParaRealOuErro(FormatarFixo(valor, casas));
+}
+
+} // namespace zirk

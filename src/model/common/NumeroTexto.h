@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zirk {
+
+// Numbers as text in the Brazilian forms (',' decimal, '.' thousands), independent of any locale.
+// Rounding is half away from zero, applied to the value's decimal expansion taken to 18 significant
+// digits, so a double stored as 1.00499999... shows 1,00 at two decimals and 1.15 stays 1,15.
+class NumeroTexto
+{
+public:
+    static constexpr char SeparadorDecimal = ',';
+    static constexpr char SeparadorMilhar = '.';
+    static constexpr const char *SimboloMoeda = "R$";
+
+    // Format patterns: sections separated by ';' (positive;negative;zero), '0' a digit always shown,
+    // '#' a digit shown when significant, '.' the decimal point, ',' anywhere in the integer part turns
+    // thousands separators on, texts in quotes and other characters are copied. An empty negative or
+    // zero section falls back to the first one; a negative section formats the absolute value.
+    static std::string FormatarPadrao(double valor, std::string_view padrao);
+
+    // Fixed number of decimals, without thousands separators ("1234,50").
+    static std::string FormatarFixo(double valor, int casas);
+
+    // Fixed number of decimals with thousands separators ("1.234,50"), the value first rounded to the
+    // given number of significant digits.
+    static std::string FormatarNumero(double valor, int casas, int significativos = 18);
+
+    // Money of messages: "R$1.234,50", negative "-R$1.234,50".
+    static std::string FormatarMoeda(double valor);
+
+    // The general form with up to 15 significant digits: "1234,5", "0", "1E20", "1E-5".
+    static std::string RealParaTexto(double valor);
+
+    // Strict reading of a real: blanks around, a sign, digits with one ',' and an exponent.
+    static std::optional<double> TextoParaReal(std::string_view texto);
+    // As above; a text that is not a number raises EConvertError.
+    static double TextoParaRealOuErro(std::string_view texto);
+
+    // Decimal integers with an optional sign and blanks around.
+    static std::optional<long long> TextoParaInteiro(std::string_view texto);
+    static long long TextoParaInteiroOuErro(std::string_view texto);
+    static std::string InteiroParaTexto(long long valor);
+
+    // The value rounded at the given decimal and read back (the rounding of the formats above).
+    static double Arredondar(double valor, int casas);
+};
+
+} // namespace zirk

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The program's settings: the three folders and the exception flag, read once when the shared
+// instance is made, and ten yes/no preferences read from and written to the file at every call.
+// No operation raises: a missing or unreadable file gives the defaults, a failed write is ignored.
+class TIni
+{
+public:
+    static constexpr const char *NomeArquivo = "ZIRK2007.INI";
+
+    // The shared instance; the first call loads it from the settings file of the current folder.
+    static TIni &Create();
+    // Makes the shared instance anew from the settings file of the given start folder.
+    static TIni &Iniciar(const std::string &pastaInicial);
+
+    bool GetExcecao() const { return m_excecao; }
+    // Folders end in '/'.
+    const std::string &GetDirAplicacao() const { return m_dirAplicacao; }
+    const std::string &GetDirDados() const { return m_dirDados; }
+    const std::string &GetDirTabBases() const { return m_dirTabBases; }
+    const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
+
+    bool GetMostraTelasMensagens() const;
+    bool GetMostraAnimacaoAbertura() const;
+    bool GetMostraAcessibilidade() const;
+    bool GetOrdPagamentoItem() const;
+    bool GetOrdBemItem() const;
+    bool GetOrdDividaItem() const;
+    bool GetOrdPorCPF() const;
+    bool GetOrdDescendente() const;
+    bool GetPendenciaAberta() const;
+    bool GetEfetuarLog() const;
+
+    void SetMostraTelasMensagens(bool valor);
+    void SetMostraAnimacaoAbertura(bool valor);
+    void SetMostraAcessibilidade(bool valor);
+    void SetOrdPagamentoItem(bool valor);
+    void SetOrdBemItem(bool valor);
+    void SetOrdDividaItem(bool valor);
+    void SetOrdPorCPF(bool valor);
+    void SetOrdDescendente(bool valor);
+
+    // A folder as typed in the file: '\' read as '/', the separator appended when missing.
+    static std::string NormalizarPasta(const std::string &pasta);
+
+private:
+    explicit TIni(const std::string &pastaInicial);
+    void Carregar(const std::string &pastaInicial);
+
+    std::string LerTexto(const std::string &chave, const std::string &secao) const;
+    bool LerLogico(const std::string &chave, const std::string &secao) const;
+    void GravarLogico(const std::string &chave, const std::string &secao, bool valor);
+    bool LerPreferencia(const std::string &chave) const;
+    void GravarPreferencia(const std::string &chave, bool valor);
+
+    static std::unique_ptr<TIni> &Instancia();
+
+    bool m_excecao = false;
+    std::string m_dirAplicacao;
+    std::string m_dirDados;
+    std::string m_dirTabBases;
+    std::string m_nomeArquivo;
+};
+
+} // namespace zirk

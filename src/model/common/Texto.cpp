@@ -1,0 +1,158 @@
+#include "model/common/Texto.h"
+
+namespace zirk {
+
+namespace {
+
+// Length of the UTF-8 sequence that starts at s[i]; 1 for an invalid or truncated sequence.
+size_t TamanhoSequencia(std::string_view s, size_t i)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 1;
+    if (i + n > s.size())
+        return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80)
+            return 1;
+    return n;
+}
+
+bool EhBrancoOuControle(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// Byte offset of the character number `indice` (or the size when past the end).
+size_t Deslocamento(std::string_view s, size_t indice)
+{
+    size_t i = 0;
+    for (size_t n = 0; n < indice && i < s.size(); ++n)
+        i += TamanhoSequencia(s, i);
+    return i;
+}
+
+} // namespace
+
+std::u32string Texto::Decodificar(std::string_view s)
+{
+    std::u32string r;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = TamanhoSequencia(s, i);
+        auto b = static_cast<unsigned char>(s[i]);
+        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+        for (size_t k = 1; k < n; ++k)
+            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        r += c;
+        i += n;
+    }
+    return r;
+}
+
+std::string Texto::Codificar(char32_t c)
+{
+    std::string r;
+    if (c < 0x80) {
+        r += static_cast<char>(c);
+    } else if (c < 0x800) {
+        r += static_cast<char>(0xC0 | (c >> 6));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        r += static_cast<char>(0xE0 | (c >> 12));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (c >> 18));
+        r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return r;
+}
+
+std::string Texto::Codificar(std::u32string_view caracteres)
+{
+    std::string r;
+    for (char32_t c : caracteres)
+        r += Codificar(c);
+    return r;
+}
+
+size_t Texto::Comprimento(std::string_view s)
+{
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); i += TamanhoSequencia(s, i))
+        ++n;
+    return n;
+}
+
+std::string Texto::Copiar(std::string_view s, size_t inicio, size_t quantos)
+{
+    size_t de = Deslocamento(s, inicio);
+    if (quantos == std::string::npos)
+        return std::string(s.substr(de));
+    size_t ate = de + Deslocamento(s.substr(de), quantos);
+    return std::string(s.substr(de, ate - de));
+}
+
+std::string Texto::PreencherDireita(std::string_view s, size_t tamanho, char preenchimento)
+{
+    size_t n = Comprimento(s);
+    std::string r(s);
+    if (n < tamanho)
+        r.append(tamanho - n, preenchimento);
+    return r;
+}
+
+std::string Texto::PreencherEsquerda(std::string_view s, size_t tamanho, char preenchimento)
+{
+    size_t n = Comprimento(s);
+    std::string r(s);
+    if (n < tamanho)
+        r.insert(0, tamanho - n, preenchimento);
+    return r;
+}
+
+std::string Texto::AjustarDireita(std::string_view s, size_t tamanho)
+{
+    return PreencherDireita(Copiar(s, 0, tamanho), tamanho);
+}
+
+std::string Texto::Aparar(std::string_view s)
+{
+    return ApararEsquerda(ApararDireita(s));
+}
+
+std::string Texto::ApararDireita(std::string_view s)
+{
+    size_t f = s.size();
+    while (f > 0 && EhBrancoOuControle(s[f - 1]))
+        --f;
+    return std::string(s.substr(0, f));
+}
+
+std::string Texto::ApararEsquerda(std::string_view s)
+{
+    size_t i = 0;
+    while (i < s.size() && EhBrancoOuControle(s[i]))
+        ++i;
+    return std::string(s.substr(i));
+}
+
+std::string Texto::Maiusculas(std::string_view s)
+{
+    std::string r(s);
+    for (char &c : r)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return r;
+}
+
+bool Texto::SoDigitos(std::string_view s)
+{
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace zirk

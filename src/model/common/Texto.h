@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zirk {
+
+// Texts inside the program are UTF-8. Lengths, cuts and positions counted in characters count code
+// points; these helpers do it. An invalid byte counts as one character and is kept as it is.
+class Texto
+{
+public:
+    static std::u32string Decodificar(std::string_view utf8);
+    static std::string Codificar(std::u32string_view caracteres);
+    static std::string Codificar(char32_t caractere);
+
+    static size_t Comprimento(std::string_view utf8);
+    // Characters [inicio, inicio + quantos) counted from 0; past the end gives what there is.
+    static std::string Copiar(std::string_view utf8, size_t inicio, size_t quantos = std::string::npos);
+    // Filled with `preenchimento` up to `tamanho` characters; a longer text is returned whole.
+    static std::string PreencherDireita(std::string_view utf8, size_t tamanho, char preenchimento = ' ');
+    static std::string PreencherEsquerda(std::string_view utf8, size_t tamanho, char preenchimento = ' ');
+    // Filled with blanks or cut to exactly `tamanho` characters.
+    static std::string AjustarDireita(std::string_view utf8, size_t tamanho);
+
+    // Blanks and control characters (code below 32) removed at the ends.
+    static std::string Aparar(std::string_view texto);
+    static std::string ApararDireita(std::string_view texto);
+    static std::string ApararEsquerda(std::string_view texto);
+
+    // ASCII letters only; accented letters stay as they are.
+    static std::string Maiusculas(std::string_view texto);
+
+    static bool SoDigitos(std::string_view texto);
+};
+
+} // namespace zirk

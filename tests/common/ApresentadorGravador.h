@@ -1,0 +1,49 @@
+#pragma once
+
+#include "model/common/IApresentadorMensagens.h"
+#include "model/common/TMsgErro.h"
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace zirk::teste {
+
+// Records every message box and answers with the results it was given, in order (Ok when none is
+// left). Installed for the lifetime of the object.
+class ApresentadorGravador : public IApresentadorMensagens
+{
+public:
+    ResultadoModal Apresentar(const PedidoMensagem &pedido) override
+    {
+        pedidos.push_back(pedido);
+        if (respostas.empty())
+            return ResultadoModal::Ok;
+        ResultadoModal r = respostas.front();
+        respostas.pop_front();
+        return r;
+    }
+
+    std::vector<PedidoMensagem> pedidos;
+    std::deque<ResultadoModal> respostas;
+};
+
+// Installs a recording presenter for one test and puts the previous one back afterwards.
+class MensagensGravadas
+{
+public:
+    MensagensGravadas()
+        : m_gravador(std::make_shared<ApresentadorGravador>()), m_anterior(TMsgErro::InstalarApresentador(m_gravador))
+    {
+    }
+    ~MensagensGravadas() { TMsgErro::InstalarApresentador(m_anterior); }
+
+    ApresentadorGravador &operator*() { return *m_gravador; }
+    ApresentadorGravador *operator->() { return m_gravador.get(); }
+
+private:
+    std::shared_ptr<ApresentadorGravador> m_gravador;
+    std::shared_ptr<IApresentadorMensagens> m_anterior;
+};
+
+} // namespace zirk::teste

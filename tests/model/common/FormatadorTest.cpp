@@ -1,0 +1,58 @@
+#include "model/common/Formatador.h"
+#include "model/common/Texto.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk {
+namespace {
+
+TEST(Formatador, NumerosDeInscricao)
+{
+    EXPECT_EQ(Formatador::FormatarCPF("12345678909"), "123.456.789-09");
+    EXPECT_EQ(Formatador::FormatarCPF("123.456.789-09"), "123.456.789-09");
+    EXPECT_EQ(Formatador::FormatarCPF("123456789"), "123.456.789-  ");
+    EXPECT_EQ(Formatador::FormatarCPF("1234567890999"), "123.456.789-09");
+    EXPECT_EQ(Formatador::FormatarCNPJ("12345678000195"), "12.345.678/0001-95");
+    EXPECT_EQ(Formatador::FormatarCNPJ("12.345.678/0001-95"), "12.345.678/0001-95");
+    EXPECT_EQ(Formatador::FormatarNI("123.456.789-09"), "123.456.789-09");
+    EXPECT_EQ(Formatador::FormatarNI("12345678000195"), "12.345.678/0001-95");
+    EXPECT_EQ(Formatador::FormatarNI("12.3"), "123");
+}
+
+TEST(Formatador, Valores)
+{
+    EXPECT_EQ(Formatador::FormatarValor(1234567.891), "1.234.567,89");
+    EXPECT_EQ(Formatador::FormatarValor(0), "0,00");
+    EXPECT_EQ(Formatador::FormatarValor(-0.005), "-0,01");
+    EXPECT_EQ(Formatador::FormatarValor(99999999999.99), "99.999.999.999,99");
+    EXPECT_EQ(Formatador::FormatarValor4Casas(1.23456), "1,2346");
+    EXPECT_EQ(Formatador::LimparValor("R$ 1.234,56"), "1234,56");
+    EXPECT_EQ(Formatador::LimparValor("-12"), "12");
+    EXPECT_EQ(Formatador::LimparValor("abc"), "0,00");
+    EXPECT_EQ(Formatador::LimparValor("1,2,3"), "0,00");
+    EXPECT_EQ(Formatador::LimparValorComSinal("-1.234,5"), "-1234,5");
+    EXPECT_EQ(Formatador::LimparValorComSinal("1-2"), "0,00");
+}
+
+TEST(Formatador, NormalizarTexto)
+{
+    EXPECT_EQ(Formatador::NormalizarTexto("São João"), "SAO JOAO");
+    EXPECT_EQ(Formatador::NormalizarTexto("Conceição-Açu"), "CONCEICAO-ACU");
+    EXPECT_EQ(Formatador::NormalizarTexto("D'Ávila \"x\""), "D AVILA  X ");
+    EXPECT_EQ(Formatador::NormalizarTexto("1ª e 2º ¢ Ÿý"), "1A E 2O C YY");
+    EXPECT_EQ(Formatador::NormalizarTexto("a=b[c]\\^`{|}~"), "A B C        ");
+    EXPECT_EQ(Formatador::NormalizarTexto("Øß×€α"), "     ");
+    EXPECT_EQ(Formatador::NormalizarTexto("!#$%&()*+,-./:;<>?@_"), "!#$%&()*+,-./:;<>?@_");
+    for (const char *t : {"São João", "D'Ávila", "Øß", "αβγ"})
+        EXPECT_EQ(Texto::Comprimento(Formatador::NormalizarTexto(t)), Texto::Comprimento(t)) << t;
+}
+
+TEST(Formatador, TrocarInvalidos)
+{
+    EXPECT_EQ(Formatador::TrocarInvalidos("José D'Ávila"), "José D Ávila");
+    EXPECT_EQ(Formatador::TrocarInvalidos("ªº¢Ÿ ~ß"), "ªº¢Ÿ   ");
+    EXPECT_EQ(Formatador::TrocarInvalidos("Rua 7, nº 10"), "Rua 7, nº 10");
+}
+
+} // namespace
+} // namespace zirk

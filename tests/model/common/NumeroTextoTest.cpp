@@ -1,0 +1,97 @@
+#include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zirk {
+namespace {
+
+TEST(NumeroTexto, Padroes)
+{
+    struct Caso
+    {
+        double valor;
+        const char *padrao;
+        const char *esperado;
+    };
+    const Caso casos[] = {
+        {1234567.891, "#,##0.00", "1.234.567,89"},
+        {0, "#,##0.00", "0,00"},
+        {-1234.5, "#,##0.00", "-1.234,50"},
+        {1234.5, ",0.00;", "1.234,50"},
+        {-1234.5, ",0.00;", "-1.234,50"},
+        {-1234.5, ",0.00;-,0.00", "-1.234,50"},
+        {-1234.5, "#,##0.00;(#,##0.00)", "(1.234,50)"},
+        {0, "0.00;-0.00;zero", "zero"},
+        {1.005, "0.00", "1,00"},                    // stored as 1.00499999999999989...
+        {1.015625, "0.00", "1,02"},                 // exact binary half: away from zero
+        {2.5, "0", "3"},
+        {-2.5, "0", "-3"},
+        {-0.004, "0.00", "0,00"},                   // no sign on a value that rounds to zero
+        {7, "000", "007"},
+        {42, "0000000000", "0000000042"},
+        {1.5, "0.##", "1,5"},
+        {2, "0.##", "2"},
+        {1234.5, ",0.##", "1.234,5"},
+        {12.34, ",0.0;", "12,3"},
+        {0.5, "#.##", ",5"},
+        {12.5, "\"R$ \"0.00", "R$ 12,50"},
+        {12.5, "0.00 'kg'", "12,50 kg"},
+        {1234.5678, "#,##0.0000", "1.234,5678"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(NumeroTexto::FormatarPadrao(c.valor, c.padrao), c.esperado) << c.valor << " " << c.padrao;
+}
+
+TEST(NumeroTexto, FixoNumeroEMoeda)
+{
+    EXPECT_EQ(NumeroTexto::FormatarFixo(1234.5, 2), "1234,50");
+    EXPECT_EQ(NumeroTexto::FormatarFixo(-0.015, 4), "-0,0150");
+    EXPECT_EQ(NumeroTexto::FormatarFixo(99999999999.99, 2), "99999999999,99");
+    EXPECT_EQ(NumeroTexto::FormatarNumero(1234567.891, 2), "1.234.567,89");
+    EXPECT_EQ(NumeroTexto::FormatarNumero(999.995, 2), "1.000,00");
+    EXPECT_EQ(NumeroTexto::FormatarMoeda(1234.5), "R$1.234,50");
+    EXPECT_EQ(NumeroTexto::FormatarMoeda(0), "R$0,00");
+    EXPECT_EQ(NumeroTexto::FormatarMoeda(-10), "-R$10,00");
+}
+
+TEST(NumeroTexto, RealNaFormaGeral)
+{
+    struct Caso
+    {
+        double valor;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {1234.5, "1234,5"}, {0, "0"},         {-0.25, "-0,25"},   {1e20, "1E20"},
+        {1.5e-6, "1,5E-6"}, {0.00001, "0,00001"}, {1e14, "100000000000000"}, {1e15, "1E15"},
+        {0.1 + 0.2, "0,3"}, {2137.2, "2137,2"}, {123456789012.34, "123456789012,34"},
+    };
+    for (const Caso &c : casos) {
+        EXPECT_EQ(NumeroTexto::RealParaTexto(c.valor), c.texto);
+        auto lido = NumeroTexto::TextoParaReal(c.texto);
+        ASSERT_TRUE(lido) << c.texto;
+        EXPECT_NEAR(*lido, c.valor, std::fabs(c.valor) * 1e-14) << c.texto;
+    }
+}
+
+TEST(NumeroTexto, LeituraEstrita)
+{
+    EXPECT_EQ(NumeroTexto::TextoParaReal(" 12,5 "), 12.5);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("+3"), 3);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("1E3"), 1000);
+    EXPECT_EQ(NumeroTexto::TextoParaReal(",5"), 0.5);
+    for (const char *ruim : {"", " ", "12.5", "1.234,56", "abc", "1,2,3", "1E", "--1", ",", "1 2"})
+        EXPECT_FALSE(NumeroTexto::TextoParaReal(ruim)) << ruim;
+    EXPECT_THROW(NumeroTexto::TextoParaRealOuErro("x"), EConvertError);
+
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro(" 42 "), 42);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("-7"), -7);
+    for (const char *ruim : {"", "1,5", "12a", "-", "99999999999999999999"})
+        EXPECT_FALSE(NumeroTexto::TextoParaInteiro(ruim)) << ruim;
+}
+
+} // namespace
+} // namespace zirk

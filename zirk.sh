@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Set-up, build, tests and start of the program.
+#   ./zirk.sh test   installs what is missing, builds and runs every test
+#   ./zirk.sh run    the same set-up, then lays out build/programa and starts the program there
+set -euo pipefail
+
+cd "$(dirname "$0")"
+RAIZ=$(pwd)
+PRESET=${ZIRK_PRESET:-default}
+BUILD_DIR="$RAIZ/build"
+[ "$PRESET" = default ] || BUILD_DIR="$RAIZ/build-$PRESET"
+
+# Debian packages the build and the tests need.
+PACOTES=(
+    cmake ninja-build g++ ccache pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libpugixml-dev zlib1g-dev libssl-dev
+    locales
+)
+
+pacotes_ausentes() {
+    local p
+    for p in "${PACOTES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
+instalar_dependencias() {
+    local ausentes
+    ausentes=$(pacotes_ausentes)
+    if [ -n "$ausentes" ]; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Faltam pacotes Debian: $ausentes" >&2
+            echo "Instale-os como root (apt-get install $ausentes) e execute de novo." >&2
+            exit 1
+        fi
+        echo "Instalando: $ausentes"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        # shellcheck disable=SC2086
+        apt-get install -y -qq $ausentes >/dev/null
+    fi
+    preparar_locale_de_teste
+}
+
+# The tests also run under a locale whose decimal separator is ',' to prove that
+# no conversion depends on the process locale.
+preparar_locale_de_teste() {
+    if locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then return; fi
+    if [ "$(id -u)" -eq 0 ] && [ -f /etc/locale.gen ]; then
+        sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+        grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+        locale-gen >/dev/null 2>&1 || true
+    fi
+}
+
+compilar() {
+    cmake --preset "$PRESET" >/dev/null
+    cmake --build --preset "$PRESET" -j "$(nproc)"
+}
+
+testar() {
+    ctest --preset "$PRESET" -j "$(nproc)"
+}
+
+montar_pasta_programa() {
+    local pasta="$BUILD_DIR/programa"
+    mkdir -p "$pasta/Dados" "$pasta/TabelasBase" "$pasta/GRAVADAS" "$pasta/TRANSMITIDAS"
+    if compgen -G "$RAIZ/data/tables/*.txt" >/dev/null; then
+        cp -f "$RAIZ"/data/tables/*.txt "$pasta/TabelasBase/"
+    fi
+    if [ ! -f "$pasta/ZIRK2007.INI" ]; then
+        printf '[DirAplicacao]\r\nDir=%s/\r\n[DirDados]\r\nDir=%s/Dados/\r\n[DirTabBases]\r\nDir=%s/TabelasBase/\r\n' \
+            "$pasta" "$pasta" "$pasta" > "$pasta/ZIRK2007.INI"
+    fi
+    echo "$pasta"
+}
+
+executar() {
+    local pasta programa
+    pasta=$(montar_pasta_programa)
+    programa="$BUILD_DIR/src/app/zirk2007"
+    if [ ! -x "$programa" ]; then
+        echo "As janelas do programa ainda não foram construídas: não há o que iniciar." >&2
+        echo "A pasta do programa foi preparada em $pasta." >&2
+        exit 2
+    fi
+    cd "$pasta"
+    exec "$programa" "$@"
+}
+
+case "${1:-}" in
+    test)
+        instalar_dependencias
+        compilar
+        testar
+        ;;
+    run)
+        shift
+        instalar_dependencias
+        compilar
+        executar "$@"
+        ;;
+    *)
+        echo "Uso: $0 test | run" >&2
+        exit 64
+        ;;
+esac
