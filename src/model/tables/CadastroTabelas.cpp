@@ -1,0 +1,86 @@
+#include "model/tables/CadastroTabelas.h"
+
+#include "model/tables/ElementoTabelaComposite.h"
+
+namespace zirk {
+
+namespace {
+
+std::unique_ptr<CadastroTabelas> &Compartilhado()
+{
+    static std::unique_ptr<CadastroTabelas> instancia;
+    return instancia;
+}
+
+// Stops at the first row with the code.
+template<class T>
+bool Contem(IIteradorSequencial<T> &tabela, const std::string &codigo)
+{
+    while (tabela.TemProximo())
+        if (tabela.Proximo()->GetCodigo() == codigo)
+            return true;
+    return false;
+}
+
+// Walks to the end whatever it finds, so every children iterator ends in the same place.
+bool ContemAteOFim(IIteratorTabela &tabela, const std::string &codigo)
+{
+    bool achou = false;
+    while (tabela.TemProximo())
+        achou = tabela.Proximo()->GetCodigo() == codigo || achou;
+    return achou;
+}
+
+} // namespace
+
+CadastroTabelas::CadastroTabelas(std::shared_ptr<IRepositorioTabelas> repositorio)
+    : m_repositorio(std::move(repositorio))
+{
+    m_repositorio->SetIgnorarErroChecksum(false);
+}
+
+CadastroTabelas &CadastroTabelas::Create(std::shared_ptr<IRepositorioTabelas> repositorio)
+{
+    if (!Compartilhado())
+        Compartilhado().reset(new CadastroTabelas(std::move(repositorio)));
+    return *Compartilhado();
+}
+
+CadastroTabelas &CadastroTabelas::Instancia()
+{
+    if (!Compartilhado())
+        throw ECadastroTabelas(mensagens::CadastroTabelasNaoConfigurado);
+    return *Compartilhado();
+}
+
+void CadastroTabelas::Liberar()
+{
+    Compartilhado().reset();
+}
+
+void CadastroTabelas::VerificarElemento(const ElementoTabela &elemento, IIteratorTabela &tabela)
+{
+    if (!Contem(tabela, elemento.GetCodigo()))
+        throw ElementoTabelaInvalidoException();
+}
+
+void CadastroTabelas::VerificarElementoComposto(const ElementoTabela &elemento)
+{
+    IteratorTabela grupos = ObterOcupacaoPrincipal();
+    bool achou = false;
+    while (grupos->TemProximo()) {
+        auto *grupo = dynamic_cast<ElementoTabelaComposite *>(grupos->Proximo());
+        if (grupo && grupo->GetFilhos())
+            achou = ContemAteOFim(*grupo->GetFilhos(), elemento.GetCodigo()) || achou;
+    }
+    if (!achou)
+        throw ElementoTabelaInvalidoException();
+}
+
+void CadastroTabelas::VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela)
+{
+    if (!Contem(tabela, representacao.GetCodigo()))
+        throw ElementoTabelaInvalidoException();
+}
+
+} // namespace zirk
