@@ -77,6 +77,11 @@ void CadastroTabelas::VerificarElementoComposto(const ElementoTabela &elemento)
         throw ElementoTabelaInvalidoException();
 }
 
+void CadastroTabelas::VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela)
+{
+    VerificarElemento(ElementoTabela(codigo, ""), tabela);
+}
+
 void CadastroTabelas::VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela)
 {
     if (!Contem(tabela, representacao.GetCodigo()))

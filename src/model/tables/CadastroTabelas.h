@@ -42,6 +42,8 @@ public:
     // The same against the second-level occupations under every first-level one.
     void VerificarElementoComposto(const ElementoTabela &elemento);
     void VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela);
+    // VerificarElemento for a bare code.
+    void VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela);
 
     IRepositorioTabelas &GetRepositorio() { return *m_repositorio; }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "model/common/DataHora.h"
+
+#include <string>
+
+namespace zirk {
+
+// The field checks that more than one entity needs. Each check returns nothing and raises one
+// exception of the EInvalido family with a fixed message when the value is refused; the checks of
+// table codes raise ElementoTabelaInvalidoException (and ECadastroTabelas without a table registry).
+class Validador
+{
+public:
+    // Check digit of the digits by the weights (descending from n + 1 when empty) and the rule:
+    // rule 1: 10 -> 0, 11 -> 1; rule 2: 10 and 11 -> 0; rule 3: 10 -> 0, 11 -> 5.
+    static int CalcularDV(const std::string &digitos, const std::string &pesos, int regra);
+    // True when the last character is the check digit of the others.
+    static bool ConferirDV(const std::string &numero, const std::string &pesos, int regra);
+
+    static void ValidarCPF(const std::string &cpf);
+    static void ValidarCNPJ(const std::string &cnpj);
+    static void ValidarNI(const std::string &ni);
+    static void ValidarNIT(const std::string &nit);
+    static void ValidarData(const std::string &data);
+    static void ValidarEmail(const std::string &email);
+    static void ValidarNome(const std::string &nome);
+    static void ValidarTituloEleitor(const std::string &titulo);
+    static void ValidarDDD(const std::string &ddd);
+    static void ValidarDDI(const std::string &ddi);
+    static void ValidarCEP(const std::string &cep);
+    static void ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio);
+    static void ValidarValor(double valor);
+    static void ValidarValorNaoNegativo(double valor);
+    static bool DataInformada(TDateTime data);
+
+    static void ValidarNaturezaOcupacao(const std::string &codigo);
+    static void ValidarOcupacaoPrincipal(const std::string &codigo);
+    static void ValidarUF(const std::string &codigo);
+    static void ValidarRepresentacao(const std::string &codigo);
+    static void ValidarCondicaoExploracao(const std::string &codigo);
+    static void ValidarTipoAtividadeRural(const std::string &codigo);
+};
+
+} // namespace zirk
