@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/common/Pendencia.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/declaration/Ordenacao.h"
+
+namespace zirk {
+
+// The registry of a list family: forwards to its repository and adds the totals and the check of
+// all items. A family's registry derives from it and names its totals.
+template<class T, class Iterador = IIteradorBusca<T>>
+class CadastroLista
+{
+public:
+    using Repositorio = IRepositorioLista<T, Iterador>;
+
+    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
+    virtual ~CadastroLista() = default;
+
+    std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, int ordenacao)
+    {
+        return m_repositorio->Recuperar(id, ordenacao);
+    }
+    void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item) { m_repositorio->Incluir(id, std::move(item)); }
+    void Excluir(const IdDeclaracao &id, T *item) { m_repositorio->Excluir(id, item); }
+    void Salvar(const IdDeclaracao &id) { m_repositorio->Salvar(id); }
+    void Atualizar(const IdDeclaracao &id, T *item) { m_repositorio->Atualizar(id, item); }
+    void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) { m_repositorio->MudarOrdenacao(id, ordenacao); }
+
+protected:
+    // Sum of a field over the items in their current order (the order on screen stays).
+    double Somar(const IdDeclaracao &id, double (T::*campo)() const)
+    {
+        auto itens = Recuperar(id, OrdemAtual);
+        double total = 0;
+        for (int i = 0; i < itens->Quantidade(); ++i)
+            total = i == 0 ? (itens->GetItem(i)->*campo)() : total + (itens->GetItem(i)->*campo)();
+        return total;
+    }
+
+    // Runs each item's Validar in the order of entry, numbering the items from 1.
+    void ValidarItens(const IdDeclaracao &id, ListaPendencias &pendencias)
+    {
+        auto itens = Recuperar(id, OrdemEntrada);
+        for (int i = 0; i < itens->Quantidade(); ++i)
+            itens->GetItem(i)->Validar(pendencias, i + 1);
+    }
+
+    Repositorio &GetRepositorio() { return *m_repositorio; }
+
+private:
+    std::shared_ptr<Repositorio> m_repositorio;
+};
+
+} // namespace zirk

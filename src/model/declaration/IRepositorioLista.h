@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/IteradorItens.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The repository of a list family of the declaration. Items handed out belong to the repository;
+// an item given to Incluir passes to it; Excluir frees it.
+template<class T, class Iterador = IIteradorBusca<T>>
+class IRepositorioLista
+{
+public:
+    using TipoItem = T;
+    using TipoIterador = Iterador;
+
+    virtual ~IRepositorioLista() = default;
+    virtual void SetIgnorarErroChecksum(bool ignorar) = 0;
+    virtual bool GetIgnorarErroChecksum() const = 0;
+    // The items of the declaration in the asked ordering (Ordenacao).
+    virtual std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, int ordenacao) = 0;
+    virtual bool PodeAbrirDeclaracao(const IdDeclaracao &id) = 0;
+    virtual void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item) = 0;
+    virtual void Excluir(const IdDeclaracao &id, T *item) = 0;
+    virtual void Salvar(const IdDeclaracao &id) = 0;
+    // Records that an item already in the list was changed through its setters.
+    virtual void Atualizar(const IdDeclaracao &id, T *item) = 0;
+    virtual void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) = 0;
+};
+
+} // namespace zirk

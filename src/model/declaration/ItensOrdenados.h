@@ -1,0 +1,96 @@
+#pragma once
+
+#include "model/common/ListaPossuidora.h"
+#include "model/declaration/Ordenacao.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace zirk {
+
+// The items of one list of the open declaration as a repository keeps them: the owned items in the
+// order of entry, and the same objects in the current ordering (the display list), which the
+// family's iterator walks. The iterator is made once and keeps seeing the display list.
+template<class T, class Iterador, class Colecao>
+class ItensOrdenados
+{
+public:
+    // The key of ordering 2: the family's code read as an integer (0 when it does not convert).
+    using ChaveOrdenacao = std::function<long long(const T &)>;
+
+    explicit ItensOrdenados(ChaveOrdenacao chave)
+        : m_chave(std::move(chave)), m_itens(std::make_shared<ListaPossuidora<T>>()),
+          m_exibicao(std::make_shared<std::vector<T *>>())
+    {
+    }
+
+    std::shared_ptr<Iterador> GetIterador()
+    {
+        if (!m_iterador)
+            m_iterador = std::make_shared<Colecao>(VisaoLista<T>(m_exibicao));
+        return m_iterador;
+    }
+    bool TemIterador() const { return m_iterador != nullptr; }
+
+    // Frees every item; the display list empties with it.
+    void Liberar()
+    {
+        m_exibicao->clear();
+        m_itens->Limpar();
+    }
+
+    // Takes the items read from the document, in document order.
+    void Carregar(std::vector<std::unique_ptr<T>> lidos)
+    {
+        Liberar();
+        for (auto &item : lidos)
+            m_itens->Adicionar(std::move(item));
+        *m_exibicao = m_itens->Itens();
+    }
+
+    T *Incluir(std::unique_ptr<T> item)
+    {
+        T *incluido = m_itens->Adicionar(std::move(item));
+        m_exibicao->push_back(incluido);
+        return incluido;
+    }
+
+    // Removes and frees the item; false when it is not in the list.
+    bool Excluir(T *item)
+    {
+        auto retirado = m_itens->Retirar(item);
+        if (!retirado)
+            return false;
+        m_exibicao->erase(std::remove(m_exibicao->begin(), m_exibicao->end(), item), m_exibicao->end());
+        return true;
+    }
+
+    // 1 keeps the current ordering (and sorts again when it is 2); 0 and 2 become current.
+    void AplicarOrdenacao(int ordenacao)
+    {
+        if (ordenacao == OrdemAtual)
+            ordenacao = m_ordenacao;
+        else if (m_ordenacao == OrdemEntrada && ordenacao == OrdemEntrada)
+            return;
+        m_ordenacao = ordenacao;
+        if (ordenacao == OrdemEntrada)
+            *m_exibicao = m_itens->Itens();
+        else if (ordenacao == OrdemCodigo)
+            std::sort(m_exibicao->begin(), m_exibicao->end(),
+                      [this](const T *a, const T *b) { return m_chave(*a) < m_chave(*b); });
+    }
+
+    int GetOrdenacao() const { return m_ordenacao; }
+    // In the order of entry, whatever is on screen.
+    const std::vector<T *> &Itens() const { return m_itens->Itens(); }
+
+private:
+    ChaveOrdenacao m_chave;
+    std::shared_ptr<ListaPossuidora<T>> m_itens;
+    std::shared_ptr<std::vector<T *>> m_exibicao;
+    std::shared_ptr<Iterador> m_iterador;
+    int m_ordenacao = OrdemEntrada;
+};
+
+} // namespace zirk

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zirk {
+
+// Orderings of a list, the same for every family that offers them.
+enum Ordenacao : int {
+    OrdemEntrada = 0,   // the order in the declaration's file
+    OrdemAtual = 1,     // keep the current order
+    OrdemCodigo = 2,    // ascending by the family's code read as an integer (0 when it does not convert)
+};
+
+} // namespace zirk
