@@ -1,5 +1,6 @@
 #include "model/tables/CadastroTabelas.h"
 
+#include "model/common/Texto.h"
 #include "model/tables/ElementoTabelaComposite.h"
 
 namespace zirk {
@@ -80,6 +81,11 @@ void CadastroTabelas::VerificarElementoComposto(const ElementoTabela &elemento)
 void CadastroTabelas::VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela)
 {
     VerificarElemento(ElementoTabela(codigo, ""), tabela);
+}
+
+void CadastroTabelas::VerificarPais(const std::string &codigo)
+{
+    VerificarCodigo(Texto::PreencherEsquerda(Texto::Aparar(codigo), 3, '0'), *ObterPaises());
 }
 
 void CadastroTabelas::VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela)

@@ -44,6 +44,8 @@ public:
     void VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela);
     // VerificarElemento for a bare code.
     void VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela);
+    // A country code, trimmed and filled with '0' on the left to three digits, against table Paises.
+    void VerificarPais(const std::string &codigo);
 
     IRepositorioTabelas &GetRepositorio() { return *m_repositorio; }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/common/Pendencia.h"
+
+#include <string>
+
+namespace zirk {
+
+// An asset or right of the sheet "Bens e Direitos": its kind, description, where it lies and its
+// value on 31/12/2005 and 31/12/2006.
+class Bem
+{
+public:
+    static constexpr const char *Ficha = "Bens e Direitos";
+    enum Localizacao { Brasil = 0, Exterior = 1 };
+
+    const std::string &GetDiscriminacao() const { return m_discriminacao; }
+    void SetDiscriminacao(const std::string &valor) { m_discriminacao = valor; }
+    const std::string &GetCodigo() const { return m_codigo; }
+    void SetCodigo(const std::string &valor) { m_codigo = valor; }
+    int GetLocalizacao() const { return m_localizacao; }
+    void SetLocalizacao(int valor) { m_localizacao = valor; }
+    int GetCodigoPais() const { return m_codigoPais; }
+    void SetCodigoPais(int valor) { m_codigoPais = valor; }
+    double GetValorAnoAnterior() const { return m_valorAnoAnterior; }
+    void SetValorAnoAnterior(double valor) { m_valorAnoAnterior = valor; }
+    double GetValorAnoAtual() const { return m_valorAnoAtual; }
+    void SetValorAnoAtual(double valor) { m_valorAnoAtual = valor; }
+
+    // Checks of a candidate value; each raises EErroZirk with the field's message.
+    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarDiscriminacao(const std::string &discriminacao) const;
+    void ValidarCodigoPais(int codigoPais) const;
+
+    // Appends the pending issues of this asset, as row `item` of the sheet.
+    void Validar(ListaPendencias &pendencias, int item) const;
+
+private:
+    std::string m_discriminacao;
+    std::string m_codigo;
+    int m_localizacao = Brasil;
+    int m_codigoPais = 0;
+    double m_valorAnoAnterior = 0;
+    double m_valorAnoAtual = 0;
+};
+
+} // namespace zirk

@@ -1,0 +1,42 @@
+#include "model/declaration/Divida.h"
+
+#include "model/common/ColetorPendencias.h"
+#include "model/common/Texto.h"
+#include "model/tables/CadastroTabelas.h"
+
+namespace zirk {
+
+namespace {
+constexpr const char *CodigoInvalido = "Código de dívida/obrigação em branco ou inválido";
+}
+
+void Divida::ValidarCodigo(const std::string &codigo) const
+{
+    try {
+        auto &tabelas = CadastroTabelas::Instancia();
+        tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoDivida());
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk(CodigoInvalido);
+    }
+}
+
+void Divida::ValidarDiscriminacao(const std::string &discriminacao) const
+{
+    if (Texto::Aparar(discriminacao).empty())
+        throw EErroZirk("Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida");
+}
+
+void Divida::Validar(ListaPendencias &pendencias, int item) const
+{
+    ColetorPendencias coletor(pendencias, Ficha, item);
+    coletor.VerificarComTexto<Ezirk>("Código do Dívida", true, CodigoInvalido, [&] { ValidarCodigo(m_codigo); });
+    coletor.VerificarComTexto<std::exception>("Descrição da dívida", true,
+                                              "Discriminação da dívida não pode ser omitida",
+                                              [&] { ValidarDiscriminacao(m_discriminacao); });
+    if (m_valorAnoAnterior == 0 && m_valorAnoAtual == 0)
+        coletor.Adicionar(false, "Valor da Dívida no ano anterior", "Valor da dívida não informado ");
+    coletor.VerificarValorNaoNegativo("Valor da Dívida no ano anterior", m_valorAnoAnterior);
+    coletor.VerificarValorNaoNegativo("Valor da Dívida no ano atual", m_valorAnoAtual);
+}
+
+} // namespace zirk

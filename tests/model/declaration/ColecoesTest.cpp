@@ -1,0 +1,155 @@
+#include "model/declaration/ColecaoBens.h"
+#include "model/declaration/ColecaoDividas.h"
+#include "model/declaration/ColecaoEleicoes.h"
+#include "model/declaration/ItensOrdenados.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk {
+namespace {
+
+std::unique_ptr<Bem> NovoBem(const std::string &codigo)
+{
+    auto bem = std::make_unique<Bem>();
+    bem->SetCodigo(codigo);
+    return bem;
+}
+
+using BensOrdenados = ItensOrdenados<Bem, IIteratorBem, ColecaoBens>;
+
+BensOrdenados Bens(std::initializer_list<const char *> codigos)
+{
+    BensOrdenados bens([](const Bem &b) { return CodigoComoInteiro(b.GetCodigo()); });
+    for (const char *codigo : codigos)
+        bens.Incluir(NovoBem(codigo));
+    return bens;
+}
+
+std::vector<std::string> Codigos(const IIteratorBem &it)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < it.Quantidade(); ++i)
+        r.push_back(it.GetItem(i)->GetCodigo());
+    return r;
+}
+
+TEST(ColecaoItens, PercorreEComparaPorIdentidade)
+{
+    auto bens = Bens({"12", "11", "11"});
+    auto it = bens.GetIterador();
+    Bem *primeiro = it->Primeiro(), *ultimo = it->Ultimo();
+    EXPECT_EQ(it->Quantidade(), 3);
+    EXPECT_EQ(it->Proximo(primeiro), it->GetItem(1));
+    EXPECT_EQ(it->Proximo(ultimo), nullptr);
+    EXPECT_EQ(it->Anterior(primeiro), nullptr);
+    EXPECT_EQ(it->Anterior(ultimo), it->GetItem(1));
+    EXPECT_TRUE(it->TemProximo(primeiro));
+    EXPECT_FALSE(it->TemProximo(ultimo));
+    EXPECT_FALSE(it->TemAnterior(primeiro));
+    EXPECT_TRUE(it->TemAnterior(ultimo));
+
+    Bem deOutraLista;   // same content, another object
+    deOutraLista.SetCodigo("12");
+    EXPECT_EQ(it->GetIndice(&deOutraLista), -1);
+    EXPECT_EQ(it->Proximo(&deOutraLista), nullptr);
+    EXPECT_FALSE(it->TemProximo(&deOutraLista));
+    EXPECT_FALSE(it->TemAnterior(&deOutraLista));
+    EXPECT_THROW(it->GetItem(3), EListError);
+    EXPECT_THROW(it->GetItem(-1), EListError);
+}
+
+TEST(ColecaoItens, ListaVazia)
+{
+    auto bens = Bens({});
+    auto it = bens.GetIterador();
+    EXPECT_EQ(it->Quantidade(), 0);
+    EXPECT_THROW(it->Primeiro(), EListError);
+    EXPECT_THROW(it->Ultimo(), EListError);
+    EXPECT_EQ(it->BuscarPorCodigo("11"), nullptr);
+}
+
+TEST(ColecaoItens, BuscaPorCodigoDeCadaFamilia)
+{
+    auto bens = Bens({"12", "11", "11"});
+    auto it = bens.GetIterador();
+    EXPECT_EQ(it->BuscarPorCodigo("11"), it->GetItem(1));
+
+    auto so12 = Bens({"12"});
+    try {
+        so12.GetIterador()->BuscarPorCodigo("11");
+        FAIL();
+    } catch (const EErroZirk &) {
+        FAIL() << "a lookup that finds nothing is neither error nor warning";
+    } catch (const EAvisoZirk &) {
+        FAIL() << "a lookup that finds nothing is neither error nor warning";
+    } catch (const Ezirk &e) {
+        EXPECT_EQ(e.Mensagem(), "Bem com código 11 não encontrado.");
+    }
+
+    auto dividas = std::make_shared<ListaPossuidora<Divida>>();
+    dividas->Adicionar(std::make_unique<Divida>())->SetCodigo("01");
+    ColecaoDividas itDividas(Visao(dividas));
+    EXPECT_EQ(itDividas.BuscarPorCodigo("01"), (*dividas)[0]);
+    try {
+        itDividas.BuscarPorCodigo("11");
+        FAIL();
+    } catch (const Ezirk &e) {
+        EXPECT_EQ(e.Mensagem(), "Divida com código 11 não encontrada.");
+    }
+
+    auto doacoes = std::make_shared<ListaPossuidora<Eleicao>>();
+    Eleicao *doacao = doacoes->Adicionar(std::make_unique<Eleicao>());
+    doacao->SetNI("11222333000181");
+    doacao->SetDescricao("11");   // the lookup is by CNPJ, not by any code
+    ColecaoEleicoes itDoacoes(Visao(doacoes));
+    EXPECT_EQ(itDoacoes.BuscarPorCodigo("11222333000181"), doacao);
+    try {
+        itDoacoes.BuscarPorCodigo("11");
+        FAIL();
+    } catch (const Ezirk &e) {
+        EXPECT_EQ(e.Mensagem(), "Eleicao com código 11 não encontrado.");
+    }
+}
+
+TEST(ItensOrdenados, OrdemDeEntradaEPorCodigo)
+{
+    auto bens = Bens({"21", "x", "11"});
+    auto it = bens.GetIterador();
+    bens.AplicarOrdenacao(OrdemCodigo);
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"x", "11", "21"}));   // x counts as 0
+    bens.Incluir(NovoBem("5"));
+    bens.AplicarOrdenacao(OrdemAtual);   // the display in code order is sorted again
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"x", "5", "11", "21"}));
+    ASSERT_EQ(bens.Itens().size(), 4u);
+    EXPECT_EQ(bens.Itens()[0]->GetCodigo(), "21");   // the order of entry stays underneath
+    bens.AplicarOrdenacao(OrdemEntrada);
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"21", "x", "11", "5"}));
+    EXPECT_EQ(bens.GetIterador(), it) << "one iterator for the life of the list";
+}
+
+TEST(ItensOrdenados, ExcluirRetiraDasDuasListas)
+{
+    auto bens = Bens({"21", "11"});
+    bens.AplicarOrdenacao(OrdemCodigo);
+    auto it = bens.GetIterador();
+    Bem *onze = it->Primeiro();
+    EXPECT_TRUE(bens.Excluir(onze));
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"21"}));
+    EXPECT_EQ(bens.Itens().size(), 1u);
+    Bem estranho;
+    EXPECT_FALSE(bens.Excluir(&estranho));
+}
+
+TEST(Ordenacao, CodigoComoInteiro)
+{
+    EXPECT_EQ(CodigoComoInteiro("21"), 21);
+    EXPECT_EQ(CodigoComoInteiro("x"), 0);
+    EXPECT_EQ(CodigoComoInteiro(""), 0);
+    EXPECT_EQ(CodigoComoInteiro("00000000000191"), 191);
+    EXPECT_EQ(CodigoComoInteiro("11222333000181"), 0);   // does not fit in 32 bits
+    EXPECT_EQ(CodigoComoInteiro("2147483647"), 2147483647);
+    EXPECT_EQ(CodigoComoInteiro("2147483648"), 0);
+}
+
+} // namespace
+} // namespace zirk
