@@ -1,0 +1,114 @@
+#include "model/declaration/Contribuinte.h"
+
+#include "model/common/ColetorPendencias.h"
+#include "model/tables/CadastroTabelas.h"
+
+namespace zirk {
+
+namespace {
+
+// Natures of occupation that take any main occupation, also none.
+bool AceitaQualquerOcupacao(const std::string &natureza)
+{
+    return natureza == "13" || natureza == "61" || natureza == "62" || natureza == "71" || natureza == "72";
+}
+
+} // namespace
+
+Contribuinte::Contribuinte()
+    : m_dataNascimento(DataVazia), m_endereco(std::make_unique<Endereco>()), m_conjuge(std::make_unique<Conjuge>())
+{
+}
+
+void Contribuinte::SetEndereco(std::unique_ptr<Endereco> endereco)
+{
+    m_endereco = endereco ? std::move(endereco) : std::make_unique<Endereco>();
+}
+
+void Contribuinte::SetConjuge(std::unique_ptr<Conjuge> conjuge)
+{
+    m_conjuge = conjuge ? std::move(conjuge) : std::make_unique<Conjuge>();
+}
+
+void Contribuinte::ValidarDataNascimento(const std::string &data) const
+{
+    try {
+        Validador::ValidarData(data);
+    } catch (const EDataInvalida &e) {
+        throw EErroZirk(e.Mensagem());
+    }
+}
+
+void Contribuinte::ValidarTituloEleitoral(const std::string &numero) const
+{
+    try {
+        Validador::ValidarTituloEleitor(numero);
+    } catch (const ETituloEleitorInvalido &e) {
+        throw EAvisoZirk(e.Mensagem());
+    }
+}
+
+void Contribuinte::ValidarNaturezaOcupacao(const std::string &codigo) const
+{
+    if (codigo == NaturezaEspolio)
+        throw ENaturezaOcupacaoEspolio();
+    try {
+        Validador::ValidarNaturezaOcupacao(codigo);
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk("Código de Natureza da Ocupação em branco ou inválido");
+    }
+}
+
+void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza) const
+{
+    if (natureza == NaturezaEspolio) {
+        if (!ocupacao.empty())
+            throw EErroZirk(mensagens::OcupacaoNaoPermitidaEspolio);
+        return;
+    }
+    if (AceitaQualquerOcupacao(natureza))
+        return;
+    try {
+        Validador::ValidarOcupacaoPrincipal(ocupacao);
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk("Código de Ocupação Principal em branco ou inválido");
+    }
+}
+
+void Contribuinte::ValidarCodigoPais(const std::string &codigo) const
+{
+    try {
+        CadastroTabelas::Instancia().VerificarPais(codigo);
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk("Endereço inválido. Código do país em branco ou inválido");
+    }
+}
+
+void Contribuinte::Validar(ListaPendencias &pendencias) const
+{
+    ColetorPendencias coletor(pendencias, Ficha, 0);
+    coletor.Verificar("Data de Nascimento", [&] {
+        if (!Validador::DataInformada(m_dataNascimento))
+            throw EErroZirk("Data de nascimento em branco");
+        ValidarDataNascimento(DataHora::DataParaTexto(m_dataNascimento));
+    });
+    coletor.Verificar("Código de Ocupação Principal", [&] {
+        ValidarOcupacaoPrincipal(m_ocupacaoPrincipal.GetCodigo(), m_naturezaOcupacao.GetCodigo());
+    });
+    coletor.Verificar("Título Eleitoral", [&] { ValidarTituloEleitoral(m_tituloEleitoral); });
+    if (m_endereco->NoExteriorInformado())
+        coletor.Verificar("Código do País", [&] { ValidarCodigoPais(m_endereco->GetCodigoPais()); });
+    // The estate signal of nature 81 is no issue here; a damaged table still reaches the caller.
+    coletor.Verificar("Código de Natureza da Ocupação", [&] {
+        try {
+            ValidarNaturezaOcupacao(m_naturezaOcupacao.GetCodigo());
+        } catch (const ENaturezaOcupacaoEspolio &) {
+        }
+    });
+    ColetorPendencias(pendencias, Conjuge::Ficha, 0).Verificar("CPF do Cônjuge", [&] {
+        m_conjuge->ValidarCPF(m_conjuge->GetCPF());
+    });
+    m_endereco->Validar(pendencias);
+}
+
+} // namespace zirk

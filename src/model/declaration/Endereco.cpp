@@ -1,0 +1,160 @@
+#include "model/declaration/Endereco.h"
+
+#include "model/common/ColetorPendencias.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/tables/CadastroTabelas.h"
+
+namespace zirk {
+
+namespace {
+
+// An issue of this sheet whose text is fixed, raised where the rule is tested.
+bool SemTexto(const std::string &texto)
+{
+    return TClasseStr::RetirarEspacos(texto).empty();
+}
+
+} // namespace
+
+void Endereco::SetCEP(const std::string &cep)
+{
+    m_cep = Texto::Copiar(cep, 0, m_tipoEndereco == NoExterior ? 9 : 8);
+}
+
+void Endereco::SetEmail(const std::string &email)
+{
+    m_email = email;
+    if (email.empty())
+        m_contactarViaEmail = false;
+}
+
+void Endereco::SetTipoEndereco(int tipo)
+{
+    m_tipoEndereco = tipo == NoExterior ? NoExterior : NoBrasil;
+}
+
+void Endereco::ValidarCEP(const std::string &cep) const
+{
+    try {
+        Validador::ValidarCEP(cep);
+    } catch (const ECepInvalido &e) {
+        throw EErroZirk(e.Mensagem());
+    }
+}
+
+void Endereco::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio) const
+{
+    if (cep.empty())
+        return;
+    try {
+        Validador::ValidarCEPMunicipio(cep, codigoMunicipio);
+    } catch (const ECepInvalido &e) {
+        throw EErroZirk(e.Mensagem());
+    }
+}
+
+void Endereco::ValidarCodigoArea(const std::string &codigo) const
+{
+    try {
+        if (NoExteriorInformado())
+            Validador::ValidarDDI(codigo);
+        else
+            Validador::ValidarDDD(codigo);
+    } catch (const EDDDInvalido &e) {
+        throw EAvisoZirk(e.Mensagem());
+    }
+}
+
+void Endereco::ValidarDDDFone(const std::string &codigo) const
+{
+    ValidarCodigoArea(codigo);
+}
+
+void Endereco::ValidarDDDFax(const std::string &codigo) const
+{
+    ValidarCodigoArea(codigo);
+}
+
+void Endereco::ValidarEmail(const std::string &email) const
+{
+    if (email.empty())
+        return;
+    try {
+        Validador::ValidarEmail(email);
+    } catch (const EEmail &e) {
+        throw EErroZirk(e.Mensagem());
+    }
+}
+
+void Endereco::ValidarUF(const std::string &codigo) const
+{
+    try {
+        Validador::ValidarUF(codigo);
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk("UF em branco ou sigla inválida");
+    }
+}
+
+void Endereco::ValidarCodigoExterior(const std::string &codigo) const
+{
+    try {
+        Validador::ValidarRepresentacao(codigo);
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk("Código do exterior em branco/inválido");
+    }
+}
+
+void Endereco::ValidarCodigoPais(const std::string &codigo) const
+{
+    try {
+        CadastroTabelas::Instancia().VerificarPais(codigo);
+    } catch (const ElementoTabelaInvalidoException &) {
+        throw EErroZirk("Código do país em branco ou inválido");
+    }
+}
+
+bool Endereco::VerificarRepeticao(const std::string &texto)
+{
+    std::u32string c = Texto::Decodificar(texto);
+    for (size_t i = 0; i + 3 < c.size(); ++i)
+        if (!(c[i] >= U'0' && c[i] <= U'9') && c[i] == c[i + 1] && c[i] == c[i + 2] && c[i] == c[i + 3])
+            return true;
+    return false;
+}
+
+void Endereco::Validar(ListaPendencias &pendencias) const
+{
+    ColetorPendencias coletor(pendencias, Contribuinte::Ficha, 0);
+    bool exterior = NoExteriorInformado();
+    if (!exterior && SemTexto(m_tipoLogradouro))
+        coletor.Adicionar(true, "Tipo do Logradouro", " Tipo do logradouro em branco");
+    if (SemTexto(m_logradouro) && SemTexto(m_complemento))
+        coletor.Adicionar(true, "Nome do Logradouro", "Endereço inválido");
+    if (VerificarRepeticao(m_logradouro))
+        coletor.Adicionar(true, "Nome do Logradouro", "Logradouro inválido");
+    if (VerificarRepeticao(m_complemento))
+        coletor.Adicionar(true, "Complemento do Logradouro", "Complemento inválido");
+    if (VerificarRepeticao(m_bairro))
+        coletor.Adicionar(true, "Bairro", "Bairro inválido");
+    if (VerificarRepeticao(m_numero))
+        coletor.Adicionar(true, "Número", "Número inválido");
+    if (exterior)
+        coletor.Verificar("Cod. EX", [&] { ValidarCodigoExterior(m_codigoExterior); });
+    else
+        coletor.Verificar("UF", [&] { ValidarUF(m_uf.GetCodigo()); });
+    if (!exterior) {
+        coletor.Verificar("CEP", [&] { ValidarCEP(m_cep); });
+        if (!m_cep.empty())
+            coletor.VerificarComTexto<Ezirk>("CEP", false, "CEP não pertence ao município.",
+                                             [&] { ValidarCEPMunicipio(m_cep, m_municipio.GetCodigo()); });
+    }
+    if (exterior && Texto::Aparar(m_cidade).empty())
+        coletor.Adicionar(true, "Cidade", "Endereço inválido. Falta nome da cidade");
+    if (!exterior && Texto::Aparar(m_municipio.GetDescricao()).empty())
+        coletor.Adicionar(true, "Município", "Endereço inválido. Falta nome do município");
+    coletor.Verificar("Correio Eletrônico", [&] { ValidarEmail(m_email); });
+}
+
+} // namespace zirk

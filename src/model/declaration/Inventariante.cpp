@@ -1,0 +1,45 @@
+#include "model/declaration/Inventariante.h"
+
+#include "model/common/ColetorPendencias.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
+
+namespace zirk {
+
+void Inventariante::SetCPFInventariante(const std::string &cpf)
+{
+    m_cpf = TClasseStr::RetirarMascara(cpf);
+}
+
+void Inventariante::ValidarCPFInventariante(const std::string &cpf) const
+{
+    try {
+        Validador::ValidarCPF(cpf);
+    } catch (const ECpfInvalido &e) {
+        throw EErroZirk(e.Mensagem());
+    }
+}
+
+void Inventariante::ValidarNomeInventariante(const std::string &nome) const
+{
+    if (Texto::Aparar(m_cpf).empty())
+        return;
+    if (Texto::Aparar(nome).empty())
+        throw EErroZirk("Falta nome do inventariante");
+    try {
+        Validador::ValidarNome(nome);
+    } catch (const ENomeInvalido &e) {
+        throw EErroZirk(e.Mensagem());
+    }
+}
+
+void Inventariante::Validar(ListaPendencias &pendencias) const
+{
+    if (m_cpf.empty() && m_nome.empty() && m_endereco.empty())
+        return;
+    ColetorPendencias coletor(pendencias, Ficha, 0);
+    coletor.Verificar("N.º do CPF do Inventariante", [&] { ValidarCPFInventariante(m_cpf); });
+    coletor.Verificar("Nome do Inventariante", [&] { ValidarNomeInventariante(m_nome); });
+}
+
+} // namespace zirk

@@ -1,0 +1,24 @@
+#include "model/declaration/Procurador.h"
+
+#include "model/common/Formatador.h"
+#include "model/common/Texto.h"
+#include "model/common/Validador.h"
+#include "model/declaration/ExcecoesSaida.h"
+
+namespace zirk {
+
+std::string Procurador::GetCPFFormatado() const
+{
+    return Texto::Comprimento(m_cpf) == 11 ? Formatador::FormatarCPF(m_cpf) : m_cpf;
+}
+
+void Procurador::ValidarCPF(const std::string &cpf) const
+{
+    try {
+        Validador::ValidarCPF(cpf);
+    } catch (const ECpfInvalido &e) {
+        throw ECPFProcurador(e.Mensagem());
+    }
+}
+
+} // namespace zirk
