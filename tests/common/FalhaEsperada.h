@@ -1,0 +1,27 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <typeinfo>
+
+namespace zirk::teste {
+
+// The message of the exception of class E that the call raises, so that a table of cases can
+// compare class and text in one expectation. A call that raises nothing gives "<aceito>"; one that
+// raises another class gives "<outra exceção: ...>" with its type and message.
+template<class E, class F>
+std::string MensagemDaFalha(F &&chamada)
+{
+    try {
+        chamada();
+    } catch (const E &e) {
+        return e.what();
+    } catch (const std::exception &e) {
+        return std::string("<outra exceção: ") + typeid(e).name() + ": " + e.what() + ">";
+    }
+    return "<aceito>";
+}
+
+inline const std::string Aceito = "<aceito>";
+
+} // namespace zirk::teste
