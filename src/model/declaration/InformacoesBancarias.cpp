@@ -1,0 +1,10 @@
+#include "model/declaration/InformacoesBancarias.h"
+
+namespace zirk {
+
+void InformacoesBancarias::Limpar()
+{
+    *this = InformacoesBancarias();
+}
+
+} // namespace zirk

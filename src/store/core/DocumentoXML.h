@@ -1,0 +1,86 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace zirk {
+
+// The element tree of the store's documents, as every factory and repository uses it.
+//
+// Building an element. pugixml has no detached nodes, so a factory's GerarElemento builds its
+// element with NovoElemento as a loose top-level element of the document it is given: callers pass
+// a scratch document of their own (a local pugi::xml_document), never one of the store's documents.
+// A factory that writes children builds them in the same document and attaches them with Anexar
+// (a move inside one document). The finished element is then put in place in the store's document
+// with Anexar, InserirApos, InserirNaPosicao, Substituir or SubstituirOuInserirApos, which copy it
+// from the scratch document (or move it when it already belongs to the target document).
+//
+// Namespace. Every element is written without prefix; the store's namespace is declared once, as
+// the default namespace of each root. NovoElemento declares it on the loose element so that the
+// element is in the namespace wherever it goes; the placing operations drop that declaration again
+// when the new place already has the same default namespace in scope.
+class DocumentoXML
+{
+public:
+    static constexpr const char *LinhaDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+    // ---- documents
+    // Empties the document and gives it the root element with the default namespace declared.
+    static pugi::xml_node CriarRaiz(pugi::xml_document &documento, const std::string &nome,
+                                    const std::string &uri);
+    // A document is active when it has a root element.
+    static bool Ativo(const pugi::xml_document &documento);
+    // The declaration line followed by the root element, without any added white space.
+    static std::string Serializar(const pugi::xml_document &documento);
+    // Writes Serializar to the file at once or not at all: a failure leaves the old file whole.
+    static bool Gravar(const pugi::xml_document &documento, const std::string &caminho);
+
+    struct ResultadoCarga
+    {
+        enum class Situacao { Carregado, Ilegivel, ErroSintaxe };
+        Situacao situacao = Situacao::Carregado;
+        // Where the parser stopped, counted from 1; columns count characters. Only for ErroSintaxe.
+        int linha = 0;
+        int coluna = 0;
+        explicit operator bool() const { return situacao == Situacao::Carregado; }
+    };
+    // Reads and parses the file into the document; on failure the document is left empty.
+    static ResultadoCarga Carregar(pugi::xml_document &documento, const std::string &caminho);
+    // Line and column, from 1, of a byte offset into a text (used for the parser's position).
+    static void CalcularPosicao(const std::string &bytes, size_t deslocamento, int &linha, int &coluna);
+
+    // ---- elements
+    // A new loose element of `documento` in the namespace `uri`; an empty node when there is no document.
+    static pugi::xml_node NovoElemento(pugi::xml_document *documento, const std::string &nome,
+                                       const std::string &uri);
+
+    // The first child element with exactly that name; an empty node when there is none.
+    static pugi::xml_node BuscarFilho(pugi::xml_node pai, const std::string &nome);
+    // The first child element with that name; when missing, a new empty one is created in place,
+    // right after the first child named `irmaoAnterior` or, without such a child, as the last child.
+    static pugi::xml_node ObterOuCriarFilho(pugi::xml_node pai, const std::string &nome,
+                                            const std::string &irmaoAnterior = "");
+
+    // Each puts `novo` in place and returns the node now in the tree (empty when `pai` or `novo` is).
+    static pugi::xml_node Anexar(pugi::xml_node pai, pugi::xml_node novo);
+    // Right after the first child named `irmaoAnterior`; as the last child when there is none.
+    static pugi::xml_node InserirApos(pugi::xml_node pai, pugi::xml_node novo,
+                                      const std::string &irmaoAnterior);
+    // Before the child element at `posicao` (from 0); as the last child when there are not so many.
+    static pugi::xml_node InserirNaPosicao(pugi::xml_node pai, pugi::xml_node novo, size_t posicao);
+    // In the place of `antigo`, which is removed.
+    static pugi::xml_node Substituir(pugi::xml_node antigo, pugi::xml_node novo);
+    // The saving step of a repository: replaces the first child with the name of `novo` in its
+    // place; without one, inserts `novo` after `irmaoAnterior` (or as the last child).
+    static pugi::xml_node SubstituirOuInserirApos(pugi::xml_node pai, pugi::xml_node novo,
+                                                  const std::string &irmaoAnterior);
+
+private:
+    enum class Posicao { Fim, Antes, Depois };
+    static pugi::xml_node Colocar(pugi::xml_node pai, pugi::xml_node novo, pugi::xml_node referencia,
+                                  Posicao posicao);
+    static void RetirarNamespaceRepetido(pugi::xml_node no);
+};
+
+} // namespace zirk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/common/Excecoes.h"
+
+#include <string>
+
+namespace zirk {
+
+// Every failure of the XML store. Its text begins "Repositório XML - "; a repository that meets one
+// passes it on with the same text, so the user sees the innermost cause (file, line and column).
+class ERepositorioXMLError : public Exception
+{
+public:
+    using Exception::Exception;
+};
+
+namespace mensagens::xml {
+inline constexpr const char *ArquivoNaoEncontrado
+    = "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!";
+inline constexpr const char *DeclaracaoCorrompida
+    = "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : %d Coluna : %d";
+inline constexpr const char *DeclaracaoNaoAbre
+    = "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!";
+inline constexpr const char *GanhosCapitalCorrompido
+    = "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital está corrompido. Linha : %d Coluna : %d";
+inline constexpr const char *GanhosCapitalNaoAbre
+    = "Repositório XML - Erro Fatal, arquivo de Ganhos de Capital não pode ser aberto!";
+inline constexpr const char *VariacaoCambialCorrompido
+    = "Repositório XML - Erro Fatal, arquivo de Variação Cambial está corrompido. Linha : %d Coluna : %d";
+inline constexpr const char *VariacaoCambialNaoAbre
+    = "Repositório XML - Erro Fatal, arquivo de Variação Cambial não pode ser aberto!";
+inline constexpr const char *ErroSalvandoDeclaracao
+    = "Repositório XML - Erro salvando o arquivo de Declaração!";
+inline constexpr const char *ErroSalvandoGanhosCapital
+    = "Repositório XML - Erro salvando o arquivo de Ganhos de Capital!";
+inline constexpr const char *ErroSalvandoVariacaoCambial
+    = "Repositório XML - Erro salvando o arquivo de Variação Cambial!";
+inline constexpr const char *ErroSalvandoIndice
+    = "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!";
+// The key names a folder and files: it must be one plain component of a path.
+inline constexpr const char *IdentificadorInvalido = "Repositório XML - Identificador de declaração inválido";
+inline constexpr const char *ExportacaoIndisponivel
+    = "Repositório XML - Exportação integrada ainda não disponível";
+// The index is read only at start-up and rebuilt when it fails: these texts never reach the user.
+inline constexpr const char *IndiceCorrompido = "Repositório XML - Erro Fatal, arquivo de Identificação de "
+                                                "Declarações está corrompido. Linha : %d Coluna : %d";
+inline constexpr const char *IndiceNaoAbre
+    = "Repositório XML - Erro Fatal, arquivo de Identificação de Declarações não pode ser aberto!";
+} // namespace mensagens::xml
+
+} // namespace zirk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace zirk {
+
+// The element of a declaration key: an entry of the index and the child IdDeclaracao of the root of
+// every declaration document.
+//
+// Every factory of the store has this shape: GerarElemento builds a new element in `documento` (a
+// scratch document of the caller; see DocumentoXML) and returns it, not yet in place, or an empty
+// node when there is no document; an absent object gives the bare element. LerElemento reads a new
+// object from a node, which may be empty; the caller owns what it returns.
+class FabricaIdDeclaracao
+{
+public:
+    static constexpr const char *NomeElemento = "IdDeclaracao";
+
+    // Attributes in this order: IDDeclaracao, CPF, Nome, Gerada, Retificadora, Completa, Recibo.
+    static pugi::xml_node GerarElemento(const IdDeclaracao *id, const std::string &nome,
+                                        pugi::xml_document *documento, const std::string &uri);
+    // nullptr for an empty node or an empty IDDeclaracao.
+    static IdDeclaracaoPtr LerElemento(pugi::xml_node no);
+};
+
+} // namespace zirk

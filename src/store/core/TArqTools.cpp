@@ -1,0 +1,195 @@
+#include "store/core/TArqTools.h"
+
+#include "model/common/TIni.h"
+#include "model/tables/TDefRepositorios.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace zirk {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char *NomeIndice = "declaracoes.xml";
+
+std::function<void()> &Bipe()
+{
+    static std::function<void()> bipe;
+    return bipe;
+}
+
+std::string CaminhoDocumento(const std::string &chave, const char *prefixo)
+{
+    return TArqTools::ObterDirDados() + chave + "/" + prefixo + chave + ".xml";
+}
+
+bool ArquivoExiste(const std::string &caminho)
+{
+    std::error_code erro;
+    return fs::is_regular_file(caminho, erro);
+}
+
+std::string SeExistir(const IdDeclaracao &id, const char *prefixo)
+{
+    if (!TArqTools::ChaveValida(id.GetIDDeclaracao()))
+        return "";
+    std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo);
+    return ArquivoExiste(caminho) ? caminho : "";
+}
+
+constexpr const char *Prefixos[] = {"DEC", "GC", "VC"};
+
+} // namespace
+
+std::string TArqTools::ObterDirDados()
+{
+    return TIni::Create().GetDirDados();
+}
+
+ListaStr TArqTools::ListarDeclaracoes()
+{
+    ListaStr chaves;
+    std::error_code erro;
+    for (fs::directory_iterator item(ObterDirDados(), erro), fim; !erro && item != fim;
+         item.increment(erro)) {
+        std::string nome = item->path().filename().string();
+        if (ChaveValida(nome) && ArquivoExiste(CaminhoDocumento(nome, "DEC")))
+            chaves.push_back(nome);
+    }
+    std::sort(chaves.begin(), chaves.end());
+    return chaves;
+}
+
+ListaStr TArqTools::ListarArquivosDeclaracao()
+{
+    ListaStr caminhos;
+    for (const std::string &chave : ListarDeclaracoes())
+        caminhos.push_back(CaminhoDocumento(chave, "DEC"));
+    return caminhos;
+}
+
+std::string TArqTools::ObterNomeArquivoDeclaracao(const IdDeclaracao &id)
+{
+    return CaminhoDocumento(id.GetIDDeclaracao(), "DEC");
+}
+
+std::string TArqTools::ObterArquivoDeclaracaoExistente(const IdDeclaracao &id)
+{
+    return SeExistir(id, "DEC");
+}
+
+std::string TArqTools::ObterNomeArquivoGanhosCapital(const IdDeclaracao &id)
+{
+    return CaminhoDocumento(id.GetIDDeclaracao(), "GC");
+}
+
+std::string TArqTools::ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id)
+{
+    return SeExistir(id, "GC");
+}
+
+std::string TArqTools::ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id)
+{
+    return CaminhoDocumento(id.GetIDDeclaracao(), "VC");
+}
+
+std::string TArqTools::ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id)
+{
+    return SeExistir(id, "VC");
+}
+
+std::string TArqTools::ObterNomeArquivoIndice()
+{
+    return ObterDirDados() + NomeIndice;
+}
+
+bool TArqTools::ChaveValida(const std::string &chave)
+{
+    return !chave.empty() && chave != "." && chave != ".."
+        && chave.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id)
+{
+    const std::string &chave = id.GetIDDeclaracao();
+    if (!ChaveValida(chave))
+        return;
+    std::error_code erro;
+    for (const char *prefixo : Prefixos)
+        if (ArquivoExiste(CaminhoDocumento(chave, prefixo)))
+            fs::remove(CaminhoDocumento(chave, prefixo), erro);
+    // Never recursive: a folder that still holds other files stays where it is.
+    fs::path pasta = ObterDirDados() + chave;
+    if (fs::is_directory(pasta, erro))
+        fs::remove(pasta, erro);
+}
+
+void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino)
+{
+    const std::string &de = origem.GetIDDeclaracao();
+    const std::string &para = destino.GetIDDeclaracao();
+    if (!ChaveValida(de) || !ChaveValida(para))
+        return;
+    std::error_code erro;
+    fs::path pasta = ObterDirDados() + para;
+    fs::create_directories(pasta, erro);
+    if (erro || !fs::is_directory(pasta, erro))
+        return;
+    for (const char *prefixo : Prefixos) {
+        std::string fonte = CaminhoDocumento(de, prefixo);
+        if (ArquivoExiste(fonte))
+            fs::copy_file(fonte, CaminhoDocumento(para, prefixo), fs::copy_options::overwrite_existing, erro);
+    }
+}
+
+bool TArqTools::UnidadePronta(const std::string &pasta)
+{
+    std::error_code erro;
+    [[maybe_unused]] fs::space_info espaco = fs::space(pasta, erro);
+    if (!erro)
+        return true;
+    if (Bipe())
+        Bipe()();
+    return false;
+}
+
+bool TArqTools::TestarGravacao(const std::string &caminhoArquivo, int &codigo)
+{
+    codigo = 0;
+    int fd = ::open(caminhoArquivo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+    bool criado = fd >= 0;
+    if (!criado && errno == EEXIST)
+        fd = ::open(caminhoArquivo.c_str(), O_WRONLY);
+    if (fd < 0) {
+        codigo = (errno == ENOENT || errno == ENOTDIR) ? CodigoCaminhoNaoEncontrado : errno;
+        return true;
+    }
+    ::close(fd);
+    if (criado)
+        ::unlink(caminhoArquivo.c_str());
+    return false;
+}
+
+bool TArqTools::DiscoVazio(const std::string &pasta)
+{
+    std::error_code erro;
+    fs::space_info espaco = fs::space(pasta, erro);
+    return erro || espaco.free == espaco.capacity;
+}
+
+std::string TArqTools::ObterNomeArquivoTabela(int numero)
+{
+    return TDefRepositorios::ObterNomeArquivo(numero);
+}
+
+void TArqTools::DefinirBipe(std::function<void()> bipe)
+{
+    Bipe() = std::move(bipe);
+}
+
+} // namespace zirk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+using ListaStr = std::vector<std::string>;
+
+// Files and folders of the declaration store, under the data folder D of the settings (ending in
+// '/'): the index D + "declaracoes.xml" and, for the key k of each declaration, the folder D + k
+// holding "DEC" + k + ".xml", "GC" + k + ".xml" and "VC" + k + ".xml". Also the paths of the
+// reference-table files and the probes of a removable medium that the delivery side makes before it
+// writes. No operation raises.
+class TArqTools
+{
+public:
+    static std::string ObterDirDados();
+
+    // The keys k whose folder D + k holds its DEC file, sorted by name so that the order does not
+    // depend on the file system.
+    static ListaStr ListarDeclaracoes();
+    // The same search, giving the DEC paths.
+    static ListaStr ListarArquivosDeclaracao();
+
+    // The paths are built whether or not the files exist; the "Existente" forms give an empty text
+    // for a missing file (and for a key that cannot name a folder).
+    static std::string ObterNomeArquivoDeclaracao(const IdDeclaracao &id);
+    static std::string ObterArquivoDeclaracaoExistente(const IdDeclaracao &id);
+    static std::string ObterNomeArquivoGanhosCapital(const IdDeclaracao &id);
+    static std::string ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id);
+    static std::string ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id);
+    static std::string ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id);
+    static std::string ObterNomeArquivoIndice();
+
+    // A key names a folder of D: it must be one plain path component (not empty, no '/' or '\',
+    // not "." or "..", no NUL), or it would reach outside the declaration's own folder.
+    static bool ChaveValida(const std::string &chave);
+
+    // Deletes the three documents that exist, then the folder when it is left empty (a folder with
+    // other files stays). Nothing for a key that is not valid.
+    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id);
+    // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
+    // the files named for the target, overwriting; a failed copy is passed over. Nothing when either
+    // key is not valid or the folder cannot be created.
+    static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino);
+
+    // A folder stands for a drive. True when the total size of its file system can be read; else
+    // beeps and returns false.
+    static bool UnidadePronta(const std::string &pasta);
+    // Creates the file and, when that works, closes and deletes it. Returns true WHEN THE CREATION
+    // FAILED, with the system's error in `codigo` (3 when the folder does not exist); false and 0
+    // when it worked. A file that already exists is only opened for writing, never deleted.
+    static bool TestarGravacao(const std::string &caminhoArquivo, int &codigo);
+    // True when the free space equals the total size, and also when the sizes cannot be read.
+    static bool DiscoVazio(const std::string &pasta);
+
+    // The path of a reference-table file: the tables folder, the table's name and ".txt".
+    static std::string ObterNomeArquivoTabela(int numero);
+
+    // The windows install the system's message beep here; without one the beep is silent.
+    static void DefinirBipe(std::function<void()> bipe);
+
+    // The code TestarGravacao gives when the folder of the file does not exist.
+    static constexpr int CodigoCaminhoNaoEncontrado = 3;
+};
+
+} // namespace zirk

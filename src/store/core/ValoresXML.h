@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/common/DataHora.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace zirk {
+
+// The text forms of values in the store's documents, shared by every factory. All data are
+// attributes. Writers set the attribute (appending it, so attributes keep the order in which a
+// factory writes them); readers never raise: a missing attribute reads as empty text, and a number
+// or a date that does not convert gives the default the caller passes (the field keeps its value).
+// Nothing here depends on the process locale.
+class ValoresXML
+{
+public:
+    // Whether a date not later than the empty date is written or left out.
+    enum class DataVaziaXML { Omitir, Gravar };
+
+    static void GravarTexto(pugi::xml_node no, const char *nome, std::string_view valor);
+    // Decimal digits, '-' when negative.
+    static void GravarInteiro(pugi::xml_node no, const char *nome, long long valor);
+    // Up to 15 significant digits, ',' as decimal separator, no thousands: "1234,5", "0", "1E20".
+    static void GravarReal(pugi::xml_node no, const char *nome, double valor);
+    // "dd/mm/yyyy"; most writers leave out a date that is not later than the empty date.
+    static void GravarData(pugi::xml_node no, const char *nome, TDateTime valor,
+                           DataVaziaXML vazia = DataVaziaXML::Omitir);
+    // "true" or "false".
+    static void GravarLogico(pugi::xml_node no, const char *nome, bool valor);
+    // Tri-state 1/0/255 as "S", "N" or a blank.
+    static void GravarTriEstado(pugi::xml_node no, const char *nome, int valor);
+
+    static std::string LerTexto(pugi::xml_node no, const char *nome);
+    static int LerInteiro(pugi::xml_node no, const char *nome, int padrao);
+    static double LerReal(pugi::xml_node no, const char *nome, double padrao = 0);
+    static TDateTime LerData(pugi::xml_node no, const char *nome, TDateTime padrao = DataVazia);
+    // True only for the text "true".
+    static bool LerLogico(pugi::xml_node no, const char *nome);
+    // "S" or "V" 1, "N" or "F" 0, anything else 255.
+    static int LerTriEstado(pugi::xml_node no, const char *nome);
+};
+
+} // namespace zirk

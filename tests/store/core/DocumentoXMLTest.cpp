@@ -1,0 +1,195 @@
+#include "store/core/DocumentoXML.h"
+#include "common/PastaTemporaria.h"
+#include "store/core/FabricaIdDeclaracao.h"
+#include "store/core/FabricaInformacoesBancarias.h"
+#include "store/core/RepositorioZirkXML.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zirk {
+namespace {
+
+const std::string Uri = RepositorioZirkXML::NamespaceURI;
+
+// The names of the child elements, in order.
+std::string Filhos(pugi::xml_node pai)
+{
+    std::string nomes;
+    for (pugi::xml_node filho : pai.children())
+        nomes += (nomes.empty() ? "" : ",") + std::string(filho.name());
+    return nomes;
+}
+
+// A root with the children named in the list, each with an attribute telling it is the old one.
+pugi::xml_node RaizCom(pugi::xml_document &documento, const std::vector<const char *> &filhos)
+{
+    pugi::xml_node raiz = DocumentoXML::CriarRaiz(documento, "Declaracao", Uri);
+    for (const char *nome : filhos)
+        raiz.append_child(nome).append_attribute("velho").set_value("1");
+    return raiz;
+}
+
+TEST(DocumentoXMLTest, BytesExatosDeUmDocumentoGravado)
+{
+    IdDeclaracao id("123");
+    id.SetCPF("123.456.789-01");
+    id.SetNome("José & Cia <Ltda>");
+    id.SetGerada(true);
+    id.SetRetificadora(255);
+    InformacoesBancarias banco;
+    banco.SetDebitoAutomatico(true);
+    banco.SetCodigoBanco("001");
+
+    pugi::xml_document documento;
+    pugi::xml_node raiz = DocumentoXML::CriarRaiz(documento, "Declaracao", Uri);
+    pugi::xml_document rascunho;
+    pugi::xml_node dados = DocumentoXML::NovoElemento(&rascunho, "DadosDeclaracao", Uri);
+    DocumentoXML::Anexar(
+        dados, FabricaInformacoesBancarias::GerarElemento(&banco, "InformacoesBancarias", &rascunho, Uri));
+    DocumentoXML::Anexar(raiz, FabricaIdDeclaracao::GerarElemento(&id, "IdDeclaracao", &rascunho, Uri));
+    DocumentoXML::InserirNaPosicao(raiz, dados, 0);
+
+    teste::PastaTemporaria pasta;
+    ASSERT_TRUE(DocumentoXML::Gravar(documento, (pasta / "DEC123.xml").string()));
+    EXPECT_EQ(pasta.Ler("DEC123.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+              "<Declaracao xmlns=\"urn:zirk2007:declaracao\">"
+              "<DadosDeclaracao><InformacoesBancarias DebitoAutomatico=\"1\" CodigoBanco=\"001\" "
+              "CodigoAgencia=\"\" "
+              "DVAgencia=\"\" ContaCorrente=\"\" DVContaCorrente=\"\"/></DadosDeclaracao>"
+              "<IdDeclaracao IDDeclaracao=\"123\" CPF=\"12345678901\" Nome=\"José &amp; Cia &lt;Ltda>\" "
+              "Gerada=\"true\" Retificadora=\" \" Completa=\"false\" Recibo=\"\"/>"
+              "</Declaracao>");
+}
+
+TEST(DocumentoXMLTest, ElementoDeOutroDocumentoECopiadoEODoMesmoEMovido)
+{
+    pugi::xml_document documento;
+    pugi::xml_node raiz = RaizCom(documento, {"A"});
+    pugi::xml_document rascunho;
+    pugi::xml_node copiado = DocumentoXML::NovoElemento(&rascunho, "B", Uri);
+    EXPECT_STREQ(copiado.attribute("xmlns").value(), Uri.c_str()) << "a loose element carries its namespace";
+    pugi::xml_node colocado = DocumentoXML::Anexar(raiz, copiado);
+    EXPECT_FALSE(colocado.attribute("xmlns")) << "the namespace in force is not declared again";
+    EXPECT_TRUE(rascunho.child("B")) << "copied from the scratch document";
+
+    pugi::xml_node movido = DocumentoXML::NovoElemento(&documento, "C", Uri);
+    DocumentoXML::InserirApos(raiz, movido, "A");
+    EXPECT_EQ(Filhos(raiz), "A,C,B");
+    EXPECT_EQ(Filhos(documento), "Declaracao") << "moved, not left at the top";
+
+    // Where another namespace is in force the declaration stays.
+    pugi::xml_document outro;
+    pugi::xml_node semNamespace = outro.append_child("REPOSITORIOS");
+    EXPECT_STREQ(DocumentoXML::Anexar(semNamespace, copiado).attribute("xmlns").value(), Uri.c_str());
+
+    EXPECT_FALSE(DocumentoXML::NovoElemento(nullptr, "X", Uri));
+    EXPECT_FALSE(DocumentoXML::Anexar(pugi::xml_node(), copiado));
+    EXPECT_FALSE(DocumentoXML::Anexar(raiz, pugi::xml_node()));
+}
+
+TEST(DocumentoXMLTest, ColocarNoLugar)
+{
+    struct Caso
+    {
+        std::vector<const char *> filhos;
+        std::string operacao;
+        std::string esperado;
+    };
+    const std::vector<Caso> casos {
+        {{"Pagamentos", "Dividas"}, "InserirApos", "Pagamentos,Bens,Dividas"},
+        {{"Dividas"}, "InserirApos", "Dividas,Bens"},
+        {{}, "InserirApos", "Bens"},
+        {{"Pagamentos", "Bens", "Dividas"}, "SubstituirOuInserirApos", "Pagamentos,Bens,Dividas"},
+        {{"Dividas", "Bens"}, "SubstituirOuInserirApos", "Dividas,Bens"},
+        {{"Pagamentos", "Dividas"}, "SubstituirOuInserirApos", "Pagamentos,Bens,Dividas"},
+        {{"DadosDeclaracao", "Contribuinte"}, "InserirNaPosicao1", "DadosDeclaracao,Bens,Contribuinte"},
+        {{"DadosDeclaracao"}, "InserirNaPosicao1", "DadosDeclaracao,Bens"},
+        {{}, "InserirNaPosicao1", "Bens"},
+        {{"Contribuinte"}, "InserirNaPosicao0", "Bens,Contribuinte"},
+    };
+    for (const Caso &caso : casos) {
+        pugi::xml_document documento;
+        pugi::xml_node raiz = RaizCom(documento, caso.filhos);
+        pugi::xml_document rascunho;
+        pugi::xml_node novo = DocumentoXML::NovoElemento(&rascunho, "Bens", Uri);
+        pugi::xml_node colocado;
+        if (caso.operacao == "InserirApos")
+            colocado = DocumentoXML::InserirApos(raiz, novo, "Pagamentos");
+        else if (caso.operacao == "SubstituirOuInserirApos")
+            colocado = DocumentoXML::SubstituirOuInserirApos(raiz, novo, "Pagamentos");
+        else
+            colocado = DocumentoXML::InserirNaPosicao(raiz, novo, caso.operacao.back() - '0');
+        EXPECT_EQ(Filhos(raiz), caso.esperado) << caso.operacao << " " << caso.esperado;
+        EXPECT_EQ(colocado, raiz.child("Bens"));
+        EXPECT_FALSE(raiz.child("Bens").attribute("velho")) << "the new element took the old one's place";
+    }
+}
+
+TEST(DocumentoXMLTest, ObterOuCriarFilho)
+{
+    pugi::xml_document documento;
+    pugi::xml_node raiz = RaizCom(documento, {"Pagamentos", "Dividas", "Bens"});
+    EXPECT_TRUE(DocumentoXML::ObterOuCriarFilho(raiz, "Bens", "Pagamentos").attribute("velho"));
+    EXPECT_EQ(Filhos(raiz), "Pagamentos,Dividas,Bens");
+    DocumentoXML::ObterOuCriarFilho(raiz, "Eleicoes", "Dividas");
+    DocumentoXML::ObterOuCriarFilho(raiz, "Doacoes", "Inexistente");
+    DocumentoXML::ObterOuCriarFilho(raiz, "Outro");
+    EXPECT_EQ(Filhos(raiz), "Pagamentos,Dividas,Eleicoes,Bens,Doacoes,Outro");
+    EXPECT_FALSE(DocumentoXML::BuscarFilho(raiz, "bens")) << "names are compared exactly";
+}
+
+TEST(DocumentoXMLTest, CargaEPosicaoDoErro)
+{
+    teste::PastaTemporaria pasta;
+    pugi::xml_document documento;
+    EXPECT_EQ(DocumentoXML::Carregar(documento, (pasta / "nao-existe.xml").string()).situacao,
+              DocumentoXML::ResultadoCarga::Situacao::Ilegivel);
+    pasta.Escrever("vazio.xml", "");
+    pasta.Escrever("bom.xml",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Declaracoes>\r\n  <A/>\r\n</Declaracoes>");
+    pasta.Escrever("ruim.xml", "<a>\r\n<b>é</a>");
+    EXPECT_EQ(DocumentoXML::Carregar(documento, (pasta / "vazio.xml").string()).situacao,
+              DocumentoXML::ResultadoCarga::Situacao::ErroSintaxe);
+    ASSERT_TRUE(DocumentoXML::Carregar(documento, (pasta / "bom.xml").string()));
+    EXPECT_EQ(Filhos(documento.document_element()), "A") << "no text nodes from the line breaks";
+    DocumentoXML::ResultadoCarga ruim = DocumentoXML::Carregar(documento, (pasta / "ruim.xml").string());
+    EXPECT_EQ(ruim.situacao, DocumentoXML::ResultadoCarga::Situacao::ErroSintaxe);
+    EXPECT_FALSE(DocumentoXML::Ativo(documento)) << "a failed load leaves the document empty";
+    EXPECT_EQ(ruim.linha, 2);
+
+    struct Caso
+    {
+        std::string texto;
+        size_t deslocamento;
+        int linha, coluna;
+    };
+    for (const Caso &caso : std::vector<Caso> {{"abc", 0, 1, 1},
+                                               {"abc", 2, 1, 3},
+                                               {"a\nbc", 3, 2, 2},
+                                               {"a\r\nbc", 4, 2, 2},
+                                               {"a\rb", 2, 2, 1},
+                                               {"\n\nçãoX", 7, 3, 4},
+                                               {"ab", 99, 1, 3}}) {
+        int linha = 0, coluna = 0;
+        DocumentoXML::CalcularPosicao(caso.texto, caso.deslocamento, linha, coluna);
+        EXPECT_EQ(linha, caso.linha) << caso.texto << " @" << caso.deslocamento;
+        EXPECT_EQ(coluna, caso.coluna) << caso.texto << " @" << caso.deslocamento;
+    }
+}
+
+TEST(DocumentoXMLTest, DocumentoSemRaizNaoEAtivo)
+{
+    pugi::xml_document documento;
+    EXPECT_FALSE(DocumentoXML::Ativo(documento));
+    DocumentoXML::CriarRaiz(documento, "GanhosCapital", Uri);
+    EXPECT_TRUE(DocumentoXML::Ativo(documento));
+    EXPECT_EQ(DocumentoXML::Serializar(documento),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>");
+}
+
+} // namespace
+} // namespace zirk

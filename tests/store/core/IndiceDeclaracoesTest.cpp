@@ -1,0 +1,238 @@
+#include "common/AmbienteDeclaracoes.h"
+#include "common/FalhaEsperada.h"
+#include "model/common/GravacaoSegura.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/RepositorioZirkXML.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+namespace {
+
+using teste::AmbienteDeclaracoes;
+using teste::MensagemDaFalha;
+
+class IndiceDeclaracoesTest : public ::testing::Test
+{
+protected:
+    // The keys of the index file on disk, in order.
+    std::vector<std::string> ChavesDoArquivo() const
+    {
+        pugi::xml_document indice;
+        std::string texto = ambiente.Ler("declaracoes.xml");
+        EXPECT_TRUE(indice.load_string(texto.c_str())) << texto;
+        EXPECT_STREQ(indice.document_element().name(), "Declaracoes");
+        std::vector<std::string> chaves;
+        for (pugi::xml_node entrada : indice.document_element().children())
+            chaves.push_back(entrada.attribute("IDDeclaracao").value());
+        return chaves;
+    }
+    static std::vector<std::string> Chaves(IIteratorIdDeclaracao &lista)
+    {
+        std::vector<std::string> chaves;
+        for (int i = 0; i < lista.Quantidade(); ++i)
+            chaves.push_back(lista.GetItem(i)->GetIDDeclaracao());
+        return chaves;
+    }
+    // Attribute of the entry of a key in the index file.
+    std::string AtributoNoArquivo(const std::string &chave, const char *atributo) const
+    {
+        pugi::xml_document indice;
+        indice.load_string(ambiente.Ler("declaracoes.xml").c_str());
+        return indice.document_element()
+            .find_child_by_attribute("IdDeclaracao", "IDDeclaracao", chave.c_str())
+            .attribute(atributo)
+            .value();
+    }
+
+    AmbienteDeclaracoes ambiente;
+};
+
+using Chaves_ = std::vector<std::string>;
+
+TEST_F(IndiceDeclaracoesTest, PastaDeDadosVaziaGravaUmIndiceVazio)
+{
+    RepositorioZirkXML loja;
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracoes xmlns=\"urn:zirk2007:declaracao\"/>");
+    EXPECT_EQ(loja.RecuperarIdDeclaracoes()->Quantidade(), 0);
+    EXPECT_EQ(loja.BuscarIdDeclaracao("A"), nullptr);
+}
+
+TEST_F(IndiceDeclaracoesTest, EntradaSemPastaOuSemChaveSaiEAOrdemFica)
+{
+    for (const char *chave : {"A", "B", "C"})
+        ambiente.EscreverDeclaracao(chave);
+    ambiente.EscreverIndice({"A", "", "B", "C"});
+    ambiente.Apagar("B");
+    RepositorioZirkXML loja;
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "C"}));
+    EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "C"}));
+}
+
+TEST_F(IndiceDeclaracoesTest, EntradaIndexadaFicaComoEstaNoIndice)
+{
+    ambiente.EscreverDeclaracao("A", "Nome no arquivo");
+    ambiente.Escrever("declaracoes.xml",
+                      AmbienteDeclaracoes::Documento("Declaracoes",
+                                                     AmbienteDeclaracoes::ElementoId("A", "Nome no índice")));
+    RepositorioZirkXML loja;
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Nome no índice");
+}
+
+TEST_F(IndiceDeclaracoesTest, PastaForaDoIndiceEAcrescentadaComAChaveDoSeuDEC)
+{
+    ambiente.EscreverDeclaracao("A");
+    ambiente.EscreverDeclaracao("Z", "Zélia");
+    ambiente.EscreverDeclaracao("M");
+    ambiente.Escrever("SemId/DECSemId.xml", AmbienteDeclaracoes::Documento("Declaracao"));
+    ambiente.Escrever("Quebrado/DECQuebrado.xml", "<Declaracao");
+    ambiente.EscreverIndice({"A"});
+    RepositorioZirkXML loja;
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "M", "Z"}));
+    EXPECT_EQ(AtributoNoArquivo("Z", "Nome"), "Zélia");
+}
+
+TEST_F(IndiceDeclaracoesTest, PastaCujoDECNomeiaOutraChaveNaoDuplicaAEntrada)
+{
+    // "B" is a copy of "A": its DEC still names A.
+    ambiente.EscreverDeclaracao("A");
+    ambiente.EscreverDeclaracao("B");
+    ambiente.Escrever("B/DECB.xml", ambiente.Ler("A/DECA.xml"));
+    ambiente.EscreverIndice({"A"});
+    for (int inicio = 0; inicio < 3; ++inicio) {
+        RepositorioZirkXML loja;
+        EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"})) << "start " << inicio;
+    }
+    ambiente.Apagar("declaracoes.xml");
+    RepositorioZirkXML reconstruida;
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"}));
+}
+
+TEST_F(IndiceDeclaracoesTest, IndiceCorrompidoEReconstruidoSemOsDECQuebrados)
+{
+    ambiente.Escrever("0quebrado/DEC0quebrado.xml", "<?xml version=\"1.0\"?><Declaracao><IdDeclaracao");
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.EscreverDeclaracao("B");
+    ambiente.Escrever("declaracoes.xml", "<Declaracoes><IdDeclaracao IDDeclaracao=\"A\"></Declaracoes>");
+    RepositorioZirkXML loja;
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B"}));
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana");
+}
+
+TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
+{
+    ambiente.Escrever("0quebrado/DEC0quebrado.xml", "<Declaracao>");
+    ambiente.EscreverDeclaracao("A");
+    ambiente.Escrever("SemId/DECSemId.xml", AmbienteDeclaracoes::Documento("Declaracao"));
+    ambiente.Escrever("Z/DECZ.xml",
+                      AmbienteDeclaracoes::Documento("Declaracao", AmbienteDeclaracoes::ElementoId("../x")));
+    RepositorioZirkXML loja;
+    std::vector<DecStatus> relatorio = loja.ReconstruirIndice();
+    ASSERT_EQ(relatorio.size(), 4u);
+    struct Esperado
+    {
+        std::string chave;
+        int status;
+        std::string erro;
+    };
+    const std::vector<Esperado> esperados {
+        {"", DecStatus::Falhou,
+         "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 12"},
+        {"A", DecStatus::Lido, ""},
+        {"", DecStatus::Lido, ""},
+        {"../x", DecStatus::Falhou, "Repositório XML - Identificador de declaração inválido"}};
+    for (size_t i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(relatorio[i].chave, esperados[i].chave) << i;
+        EXPECT_EQ(relatorio[i].status, esperados[i].status) << i;
+        std::string erro;
+        if (relatorio[i].erro) {
+            try {
+                std::rethrow_exception(relatorio[i].erro);
+            } catch (const ERepositorioXMLError &e) {
+                erro = e.what();
+            }
+        }
+        EXPECT_EQ(erro, esperados[i].erro) << i;
+    }
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"}));
+}
+
+TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
+{
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    GravacaoSegura::DefinirSimuladorFalha(
+        [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([] { RepositorioZirkXML loja; }),
+              "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
+}
+
+TEST_F(IndiceDeclaracoesTest, BuscarERecuperarDaoChavesNovas)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.Escrever(
+        "declaracoes.xml",
+        AmbienteDeclaracoes::Documento(
+            "Declaracoes",
+            "<IdDeclaracao IDDeclaracao=\"A\" CPF=\"123.456.789-01\" Nome=\"Ana\" Gerada=\"true\" "
+            "Retificadora=\"S\" Completa=\"false\" Recibo=\"1234567890\"/>"));
+    RepositorioZirkXML loja;
+    EXPECT_EQ(loja.BuscarIdDeclaracao("B"), nullptr);
+    EXPECT_EQ(loja.BuscarIdDeclaracao(""), nullptr);
+    IdDeclaracaoPtr a = loja.BuscarIdDeclaracao("A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->GetCPF(), "12345678901");
+    EXPECT_EQ(a->GetNome(), "Ana");
+    EXPECT_TRUE(a->GetGerada());
+    EXPECT_EQ(a->GetRetificadora(), 1);
+    EXPECT_FALSE(a->GetCompleta());
+    EXPECT_EQ(a->GetRecibo(), "1234567890");
+    EXPECT_NE(loja.BuscarIdDeclaracao("A"), a);
+
+    auto primeira = loja.RecuperarIdDeclaracoes();
+    auto segunda = loja.RecuperarIdDeclaracoes();
+    ASSERT_EQ(primeira->Quantidade(), 1);
+    EXPECT_NE(primeira->Primeiro(), segunda->Primeiro());
+    EXPECT_EQ(primeira->Primeiro()->GetIDDeclaracao(), segunda->Primeiro()->GetIDDeclaracao());
+    EXPECT_EQ(primeira->Primeiro()->GetNome(), segunda->Primeiro()->GetNome());
+
+    // A key kept from the list outlives it.
+    IdDeclaracaoPtr guardada = dynamic_cast<ColecaoIdDeclaracoes &>(*primeira).GetChave(0);
+    EXPECT_EQ(dynamic_cast<ColecaoIdDeclaracoes &>(*primeira).GetChave(1), nullptr);
+    primeira.reset();
+    EXPECT_EQ(guardada->GetNome(), "Ana");
+}
+
+TEST_F(IndiceDeclaracoesTest, AcrescentarAtualizarERemoverGravamOIndice)
+{
+    ambiente.EscreverDeclaracao("A");
+    ambiente.EscreverDeclaracao("B");
+    ambiente.EscreverIndice({"A", "B"});
+    RepositorioZirkXML loja;
+
+    IdDeclaracao c("C");
+    loja.AdicionarAoIndice(c);
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"}));
+
+    IdDeclaracao a("A");
+    a.SetNome("Novo nome");
+    loja.AtualizarNoIndice(a);
+    loja.AtualizarNoIndice(IdDeclaracao("D"));
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C", "D"}));
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Novo nome");
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml").find("xmlns", 60), std::string::npos)
+        << "one namespace, on the root";
+
+    EXPECT_TRUE(loja.RemoverDoIndice(IdDeclaracao("B")));
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "C", "D"}));
+    // Nothing to remove: nothing is written (a write would fail here).
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    EXPECT_FALSE(loja.RemoverDoIndice(IdDeclaracao("B")));
+}
+
+} // namespace
+} // namespace zirk

@@ -1,0 +1,167 @@
+#include "store/core/TArqTools.h"
+#include "common/AmbienteDeclaracoes.h"
+#include "model/common/TIni.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::AmbienteDeclaracoes;
+
+class TArqToolsTest : public ::testing::Test
+{
+protected:
+    // Every file and folder under the test's temporary folder, for "nothing changed".
+    std::vector<std::string> Tudo() const
+    {
+        std::vector<std::string> nomes;
+        for (const fs::directory_entry &item : fs::recursive_directory_iterator(ambiente.Pasta().Caminho()))
+            nomes.push_back(fs::relative(item.path(), ambiente.Pasta().Caminho()).generic_string());
+        std::sort(nomes.begin(), nomes.end());
+        return nomes;
+    }
+
+    AmbienteDeclaracoes ambiente;
+    const std::string D = ambiente.DirDados();
+};
+
+TEST_F(TArqToolsTest, CaminhosDoIndiceEDosTresDocumentos)
+{
+    IdDeclaracao id("123");
+    EXPECT_EQ(TArqTools::ObterDirDados(), D);
+    EXPECT_EQ(TArqTools::ObterNomeArquivoIndice(), D + "declaracoes.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoDeclaracao(id), D + "123/DEC123.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoGanhosCapital(id), D + "123/GC123.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoVariacaoCambial(id), D + "123/VC123.xml");
+
+    EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(id), "");
+    ambiente.Escrever("123/DEC123.xml", "x");
+    ambiente.Escrever("123/VC123.xml", "x");
+    EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(id), D + "123/DEC123.xml");
+    EXPECT_EQ(TArqTools::ObterArquivoGanhosCapitalExistente(id), "");
+    EXPECT_EQ(TArqTools::ObterArquivoVariacaoCambialExistente(id), D + "123/VC123.xml");
+}
+
+TEST_F(TArqToolsTest, ListaSoPastasComSeuDEC)
+{
+    ambiente.Escrever("B/DECB.xml", "x");
+    ambiente.Escrever("B/outro.txt", "x");
+    ambiente.Escrever("A/DECA.xml", "x");
+    ambiente.Escrever("SoGC/GCSoGC.xml", "x");
+    ambiente.Escrever("Errado/DECoutro.xml", "x");
+    ambiente.Escrever("Vazia/.keep", "");
+    ambiente.Escrever("arquivo.xml", "x");
+    ambiente.Escrever("declaracoes.xml", "x");
+    EXPECT_EQ(TArqTools::ListarDeclaracoes(), (ListaStr {"A", "B"}));
+    EXPECT_EQ(TArqTools::ListarArquivosDeclaracao(), (ListaStr {D + "A/DECA.xml", D + "B/DECB.xml"}));
+}
+
+TEST_F(TArqToolsTest, PastaDeDadosAusenteNaoListaNada)
+{
+    fs::remove_all(D);
+    EXPECT_TRUE(TArqTools::ListarDeclaracoes().empty());
+}
+
+TEST_F(TArqToolsTest, ExcluirApagaOsTresEAPastaQuandoFicaVazia)
+{
+    ambiente.EscreverDeclaracao("7");
+    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("7"));
+    EXPECT_FALSE(ambiente.Existe("7"));
+
+    ambiente.EscreverDeclaracao("8");
+    ambiente.Escrever("8/alheio.txt", "fica");
+    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("8"));
+    EXPECT_EQ(ambiente.Listar("8"), std::vector<std::string> {"8/alheio.txt"});
+
+    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("inexistente")); // no error
+}
+
+TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
+{
+    ambiente.EscreverDeclaracao("orig");
+    ambiente.Apagar("orig/VCorig.xml");
+    ambiente.Escrever("copia/DECcopia.xml", "velho");
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("copia"));
+    EXPECT_EQ(ambiente.Listar("copia"),
+              (std::vector<std::string> {"copia/DECcopia.xml", "copia/GCcopia.xml"}));
+    EXPECT_EQ(ambiente.Ler("copia/DECcopia.xml"), ambiente.Ler("orig/DECorig.xml")); // overwritten
+
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("nada"), IdDeclaracao("nova"));
+    EXPECT_TRUE(ambiente.Existe("nova")) << "the target folder is made first";
+    EXPECT_TRUE(ambiente.Listar("nova").empty());
+}
+
+TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
+{
+    const std::string nul("a\0b", 3);
+    for (const std::string &chave : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
+                                     std::string("a\\b"), std::string("/"), nul})
+        EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
+    for (const char *chave : {"123", "a.b", "...", "Declaração 2007", "-x"})
+        EXPECT_TRUE(TArqTools::ChaveValida(chave)) << chave;
+
+    // What each key would aim at if it were used: the data folder itself, its parent, a subfolder.
+    ambiente.Escrever("DEC.xml", "x");
+    ambiente.Escrever("GC.xml", "x");
+    ambiente.Escrever("VC.xml", "x");
+    ambiente.Pasta().Escrever("DEC...xml", "x");
+    ambiente.Escrever("a/b/DECa/b.xml", "x");
+    ambiente.EscreverDeclaracao("boa");
+    const std::vector<std::string> antes = Tudo();
+    for (const std::string &chave : {std::string(), std::string(".."), std::string("a/b"), nul}) {
+        TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao(chave));
+        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), IdDeclaracao(chave));
+        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao(chave), IdDeclaracao("nova"));
+        EXPECT_EQ(Tudo(), antes) << chave;
+        EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave)), "") << chave;
+    }
+}
+
+TEST_F(TArqToolsTest, TestarGravacao)
+{
+    int codigo = -1;
+    EXPECT_TRUE(TArqTools::TestarGravacao(D + "nao/existe/teste.tmp", codigo));
+    EXPECT_EQ(codigo, TArqTools::CodigoCaminhoNaoEncontrado);
+    EXPECT_EQ(codigo, 3);
+    EXPECT_FALSE(ambiente.Existe("nao"));
+
+    codigo = -1;
+    EXPECT_FALSE(TArqTools::TestarGravacao(D + "teste.tmp", codigo));
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(ambiente.Listar().empty()) << "the probe file is gone";
+
+    ambiente.Escrever("existente.txt", "conteúdo");
+    EXPECT_FALSE(TArqTools::TestarGravacao(D + "existente.txt", codigo));
+    EXPECT_EQ(ambiente.Ler("existente.txt"), "conteúdo") << "a file that was there is never erased";
+}
+
+TEST_F(TArqToolsTest, SondasDeUnidade)
+{
+    int bipes = 0;
+    TArqTools::DefinirBipe([&] { ++bipes; });
+    EXPECT_TRUE(TArqTools::UnidadePronta(D));
+    EXPECT_EQ(bipes, 0);
+    EXPECT_FALSE(TArqTools::UnidadePronta(D + "nao-existe"));
+    EXPECT_EQ(bipes, 1);
+    TArqTools::DefinirBipe(nullptr);
+    EXPECT_FALSE(TArqTools::UnidadePronta(D + "nao-existe")); // without a beep installed
+
+    EXPECT_TRUE(TArqTools::DiscoVazio(D + "nao-existe")) << "sizes that cannot be read count as empty";
+    ambiente.Escrever("ocupa.bin", std::string(65536, 'x'));
+    EXPECT_FALSE(TArqTools::DiscoVazio(D));
+}
+
+TEST_F(TArqToolsTest, ArquivoDeTabela)
+{
+    EXPECT_EQ(TArqTools::ObterNomeArquivoTabela(37), TIni::Create().GetDirTabBases() + "Bancos.txt");
+}
+
+} // namespace
+} // namespace zirk
