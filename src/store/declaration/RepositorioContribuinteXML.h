@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/declaration/IRepositorioContribuinte.h"
+#include "store/declaration/FabricaContribuinte.h"
+#include "store/declaration/RepositorioRegistroXML.h"
+
+namespace zirk {
+
+// The taxpayer, with the address and the spouse inside: the element Contribuinte after IdDeclaracao.
+struct RegistroContribuinteXML
+{
+    using Item = Contribuinte;
+    static constexpr const char *Elemento = FabricaContribuinte::NomeElemento;
+    static constexpr const char *Antecessor = "IdDeclaracao";
+    static constexpr int TipoCache = tipocache::Contribuinte;
+    static constexpr const char *ErroRecuperando = "Repositório XML - Erro recuperando cache local de Contribuinte";
+    static constexpr const char *SalvarAntesDeRecuperar
+        = "Repositório XML - Salvar Contribuinte antes de Recuperar Contribuinte";
+    static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Contribuinte";
+
+    static pugi::xml_node Gerar(const Contribuinte &c, pugi::xml_document *rascunho, const std::string &uri)
+    {
+        return FabricaContribuinte::GerarElemento(&c, Elemento, rascunho, uri);
+    }
+    static std::unique_ptr<Contribuinte> Ler(pugi::xml_node no, const IdDeclaracao &id)
+    {
+        return FabricaContribuinte::LerElemento(no, id);
+    }
+    // Empty rows, an address in Brazil, a spouse without the declarant's CPF.
+    static std::unique_ptr<Contribuinte> Padrao() { return std::make_unique<Contribuinte>(); }
+};
+
+class RepositorioContribuinteXML : public RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>
+{
+public:
+    using RepositorioRegistroXML::RepositorioRegistroXML;
+
+    void SetIgnorarErroChecksum(bool) override {}
+    bool GetIgnorarErroChecksum() const override { return false; }
+};
+
+} // namespace zirk

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/declaration/IRepositorioInventariante.h"
+#include "store/declaration/FabricaInventariante.h"
+#include "store/declaration/RepositorioRegistroXML.h"
+
+namespace zirk {
+
+// The estate executor: the element Inventariante after Dividas.
+struct RegistroInventarianteXML
+{
+    using Item = Inventariante;
+    static constexpr const char *Elemento = FabricaInventariante::NomeElemento;
+    static constexpr const char *Antecessor = "Dividas";
+    static constexpr int TipoCache = tipocache::Inventariante;
+    static constexpr const char *ErroRecuperando
+        = "Repositório XML - Erro recuperando cache local de Inventariante!";
+    static constexpr const char *SalvarAntesDeRecuperar
+        = "Repositório XML - Salvar Inventariante antes de Recuperar Inventariante";
+    static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Inventariante";
+
+    static pugi::xml_node Gerar(const Inventariante &i, pugi::xml_document *rascunho, const std::string &uri)
+    {
+        return FabricaInventariante::GerarElemento(&i, Elemento, rascunho, uri);
+    }
+    static std::unique_ptr<Inventariante> Ler(pugi::xml_node no, const IdDeclaracao &)
+    {
+        return FabricaInventariante::LerElemento(no);
+    }
+    static std::unique_ptr<Inventariante> Padrao() { return std::make_unique<Inventariante>(); }
+};
+
+using RepositorioInventarianteXML = RepositorioRegistroXML<RegistroInventarianteXML>;
+
+} // namespace zirk

@@ -1,0 +1,329 @@
+#include "common/AmbienteDeclaracoes.h"
+#include "common/FalhaEsperada.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/RepositorioBemXML.h"
+#include "store/declaration/RepositorioDividaXML.h"
+#include "store/declaration/RepositorioEleicaoXML.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk {
+namespace {
+
+using teste::AmbienteDeclaracoes;
+
+std::vector<std::string> NomesFilhos(pugi::xml_node no)
+{
+    std::vector<std::string> nomes;
+    for (pugi::xml_node filho : no.children())
+        nomes.push_back(filho.name());
+    return nomes;
+}
+
+template<class T, class Campo>
+std::vector<std::string> Campos(const IIteradorItens<T> &it, Campo campo)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < it.Quantidade(); ++i)
+        r.push_back((it.GetItem(i)->*campo)());
+    return r;
+}
+
+std::unique_ptr<Bem> NovoBem(const std::string &codigo, const std::string &descricao = "x", double valor = 1)
+{
+    auto b = std::make_unique<Bem>();
+    b->SetCodigo(codigo);
+    b->SetDiscriminacao(descricao);
+    b->SetValorAnoAtual(valor);
+    return b;
+}
+
+class RepositorioListaXMLTest : public ::testing::Test
+{
+protected:
+    RepositorioListaXMLTest()
+    {
+        ambiente.EscreverDeclaracao("A", "Ana", "<Pagamentos/><Dividas/>");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        store = std::make_shared<RepositorioZirkXML>();
+    }
+
+    pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
+
+    // Reads the assets again from the file, through a fresh store and repository.
+    std::vector<std::unique_ptr<Bem>> BensNoArquivo(const std::string &chave)
+    {
+        pugi::xml_document documento;
+        EXPECT_TRUE(documento.load_file((ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC(chave)).c_str()));
+        return FabricaColecaoBens::LerLista(documento.document_element().child("Bens"));
+    }
+
+    AmbienteDeclaracoes ambiente;
+    std::shared_ptr<RepositorioZirkXML> store;
+    IdDeclaracao a{"A"}, b{"B"};
+};
+
+TEST_F(RepositorioListaXMLTest, BensIdaEVoltaCampoACampo)
+{
+    auto bens = std::make_unique<RepositorioBemXML>(store);
+    EXPECT_EQ(bens->Recuperar(a, OrdemEntrada)->Quantidade(), 0);
+    auto bem = std::make_unique<Bem>();
+    bem->SetDiscriminacao("Apartamento na Rua Á, nº 10 & garagem <2 vagas>");
+    bem->SetCodigo("11");
+    bem->SetLocalizacao(Bem::Exterior);
+    bem->SetCodigoPais(249);
+    bem->SetValorAnoAnterior(1234.5);
+    bem->SetValorAnoAtual(99999999999.99);
+    bens->Incluir(a, std::move(bem));
+    bens->Salvar(a);
+
+    auto lidos = BensNoArquivo("A");
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(lidos[0]->GetDiscriminacao(), "Apartamento na Rua Á, nº 10 & garagem <2 vagas>");
+    EXPECT_EQ(lidos[0]->GetCodigo(), "11");
+    EXPECT_EQ(lidos[0]->GetLocalizacao(), Bem::Exterior);
+    EXPECT_EQ(lidos[0]->GetCodigoPais(), 249);
+    EXPECT_EQ(lidos[0]->GetValorAnoAnterior(), 1234.5);
+    EXPECT_EQ(lidos[0]->GetValorAnoAtual(), 99999999999.99);
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A"))
+                  .find("<Bem Discriminacao=\"Apartamento na Rua Á, nº 10 &amp; garagem &lt;2 vagas>\" "
+                        "Codigo=\"11\" Localizacao=\"1\" CodigoPais=\"249\" ValorAnoAnterior=\"1234,5\" "
+                        "ValorAnoAtual=\"99999999999,99\"/>"),
+              std::string::npos);
+}
+
+TEST_F(RepositorioListaXMLTest, ListaCriadaNoLugarCerto)
+{
+    RepositorioBemXML bens(store);
+    bens.Recuperar(a, OrdemEntrada);
+    EXPECT_EQ(NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Dividas"}));
+    bens.Salvar(a);
+    EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("<Pagamentos/><Bens/><Dividas/>"),
+              std::string::npos);
+
+    // Without Pagamentos the list is the last child; the donations go right after the assets.
+    bens.Recuperar(b, OrdemEntrada);
+    RepositorioEleicaoXML doacoes(store);
+    doacoes.Recuperar(b, OrdemEntrada);
+    EXPECT_EQ(NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Bens", "Eleicoes"}));
+}
+
+TEST_F(RepositorioListaXMLTest, DoacoesEntramEntreBensEDividas)
+{
+    RepositorioBemXML bens(store);
+    RepositorioEleicaoXML doacoes(store);
+    bens.Recuperar(a, OrdemEntrada);
+    doacoes.Recuperar(a, OrdemEntrada);
+    EXPECT_EQ(NomesFilhos(Raiz()),
+              (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Eleicoes", "Dividas"}));
+}
+
+TEST_F(RepositorioListaXMLTest, BemEmBrancoNaoEhGravado)
+{
+    RepositorioBemXML bens(store);
+    bens.Recuperar(a, OrdemEntrada);
+    auto branco = std::make_unique<Bem>();
+    branco->SetLocalizacao(Bem::Exterior);   // the location alone does not make it filled
+    bens.Incluir(a, std::move(branco));
+    bens.Incluir(a, NovoBem("21"));
+    pugi::xml_node lista = Raiz().child("Bens");
+    ASSERT_EQ(NomesFilhos(lista).size(), 2u) << "added to the document at once";
+    EXPECT_EQ(std::distance(lista.first_child().attributes_begin(), lista.first_child().attributes_end()), 6);
+    EXPECT_EQ(bens.Recuperar(a, OrdemAtual)->Quantidade(), 2) << "and kept in memory";
+
+    bens.Salvar(a);
+    auto lidos = BensNoArquivo("A");
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(lidos[0]->GetCodigo(), "21");
+    store->LimparCache();
+    EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1);
+}
+
+TEST_F(RepositorioListaXMLTest, ValoresRuinsLidosComoPadrao)
+{
+    ambiente.EscreverDeclaracao("C", "", "<Bens><Bem Codigo=\"11\" ValorAnoAtual=\"abc\" ValorAnoAnterior=\"1.234,5\" "
+                                         "Localizacao=\"x\" CodigoPais=\"\"/><Outro Codigo=\"99\"/>"
+                                         "<Bem Discriminacao=\"y\"/></Bens>");
+    store = std::make_shared<RepositorioZirkXML>();
+    RepositorioBemXML bens(store);
+    auto it = bens.Recuperar(IdDeclaracao("C"), OrdemEntrada);
+    ASSERT_EQ(it->Quantidade(), 2) << "children with another name are ignored";
+    Bem *primeiro = it->Primeiro();
+    EXPECT_EQ(primeiro->GetValorAnoAtual(), 0);
+    EXPECT_EQ(primeiro->GetValorAnoAnterior(), 0);
+    EXPECT_EQ(primeiro->GetLocalizacao(), 0);
+    EXPECT_EQ(primeiro->GetCodigoPais(), 0);
+    EXPECT_EQ(primeiro->GetDiscriminacao(), "");
+    EXPECT_EQ(it->Ultimo()->GetCodigo(), "");
+}
+
+TEST_F(RepositorioListaXMLTest, OrdenacaoNaoMudaOArquivo)
+{
+    RepositorioBemXML bens(store);
+    bens.Recuperar(a, OrdemEntrada);
+    for (const char *codigo : {"21", "x", "11"})
+        bens.Incluir(a, NovoBem(codigo));
+    auto it = bens.Recuperar(a, OrdemCodigo);
+    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"x", "11", "21"}));
+    bens.Salvar(a);
+    std::vector<std::string> gravados;
+    for (const auto &bem : BensNoArquivo("A"))
+        gravados.push_back(bem->GetCodigo());
+    EXPECT_EQ(gravados, (std::vector<std::string>{"21", "x", "11"}));
+    bens.MudarOrdenacao(a, OrdemEntrada);
+    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"21", "x", "11"}));
+}
+
+TEST_F(RepositorioListaXMLTest, OperacoesAntesDeRecuperar)
+{
+    RepositorioBemXML bens(store);
+    auto it = bens.Recuperar(a, OrdemEntrada);
+    bens.Incluir(a, NovoBem("11"));
+    Bem *bem = it->Primeiro();
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { bens.Excluir(b, bem); }),
+              "Repositório XML - Excluir Bens antes de Recuperar Bens");
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { bens.Atualizar(b, bem); }),
+              "Repositório XML - Atualizar Bens antes de Recuperar Bens");
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { bens.Salvar(b); }),
+              "Repositório XML - Salvar Bens antes de Recuperar Bens");
+    EXPECT_EQ(it->Quantidade(), 1) << "nothing changed";
+
+    RepositorioDividaXML dividas(store);
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { dividas.Salvar(a); }),
+              "Repositório XML - Salvar Dividas antes de Recuperar Dividas");
+    RepositorioEleicaoXML doacoes(store);
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { doacoes.Excluir(a, nullptr); }),
+              "Repositório XML - Excluir Eleicoes antes de Recuperar Eleicoes");
+}
+
+TEST_F(RepositorioListaXMLTest, ExcluirSoValeDepoisDeSalvar)
+{
+    RepositorioBemXML bens(store);
+    auto it = bens.Recuperar(a, OrdemEntrada);
+    bens.Incluir(a, NovoBem("11"));
+    bens.Incluir(a, NovoBem("12"));
+    bens.Salvar(a);
+    bens.Excluir(a, it->Primeiro());
+    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(BensNoArquivo("A").size(), 2u);
+    bens.Salvar(a);
+    EXPECT_EQ(BensNoArquivo("A").size(), 1u);
+}
+
+TEST_F(RepositorioListaXMLTest, CacheLidoUmaVezAteOStoreEsquecer)
+{
+    RepositorioBemXML bens(store);
+    EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 0);
+    ambiente.EscreverDeclaracao("A", "Ana", "<Pagamentos/><Bens><Bem Codigo=\"11\"/></Bens>");
+    EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 0) << "nothing read from disk while cached";
+    store->LimparCache();
+    EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1) << "read again";
+}
+
+TEST_F(RepositorioListaXMLTest, TrocaDeDeclaracaoRecarrega)
+{
+    RepositorioBemXML bens(store);
+    bens.Recuperar(a, OrdemEntrada);
+    bens.Incluir(a, NovoBem("11"));
+    auto itB = bens.Recuperar(b, OrdemEntrada);   // opens B: A's documents are written first
+    EXPECT_EQ(itB->Quantidade(), 0);
+    EXPECT_EQ(BensNoArquivo("A").size(), 1u) << "an included asset is already in A's document";
+    EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1);
+}
+
+TEST_F(RepositorioListaXMLTest, ErroDoStorePassaComSeuTexto)
+{
+    ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"),
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao>\n <A b=c/>\n</Declaracao>\n");
+    RepositorioBemXML bens(store);
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { bens.Recuperar(b, OrdemEntrada); }),
+              "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 3 Coluna : 7");
+    EXPECT_FALSE(bens.PodeAbrirDeclaracao(b));
+    EXPECT_TRUE(bens.PodeAbrirDeclaracao(a));
+    EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 0) << "the next call tries again";
+}
+
+TEST_F(RepositorioListaXMLTest, DestruicaoSalvaAlteracoesDaDeclaracaoCorrente)
+{
+    {
+        RepositorioBemXML bens(store);
+        auto it = bens.Recuperar(a, OrdemEntrada);
+        bens.Incluir(a, NovoBem("11"));
+        bens.Salvar(a);
+        it->Primeiro()->SetCodigo("12");
+        bens.Atualizar(a, it->Primeiro());
+    }
+    auto lidos = BensNoArquivo("A");
+    ASSERT_EQ(lidos.size(), 1u);
+    EXPECT_EQ(lidos[0]->GetCodigo(), "12");
+}
+
+TEST_F(RepositorioListaXMLTest, DividasReordenamAoAtualizarDoacoesNao)
+{
+    RepositorioDividaXML dividas(store);
+    auto it = dividas.Recuperar(a, OrdemCodigo);
+    for (const char *codigo : {"20", "50"}) {
+        auto d = std::make_unique<Divida>();
+        d->SetCodigo(codigo);
+        dividas.Incluir(a, std::move(d));
+    }
+    it->Ultimo()->SetCodigo("11");
+    dividas.Atualizar(a, it->Ultimo());
+    EXPECT_EQ(Campos(*it, &Divida::GetCodigo), (std::vector<std::string>{"11", "20"}));
+
+    RepositorioEleicaoXML doacoes(store);
+    auto itDoacoes = doacoes.Recuperar(a, OrdemCodigo);
+    for (const char *ni : {"00000000000191", "11222333000181", "00000000000100"}) {
+        auto e = std::make_unique<Eleicao>();
+        e->SetNI(ni);
+        doacoes.Incluir(a, std::move(e));
+    }
+    // A CNPJ that does not fit in 32 bits counts as 0.
+    EXPECT_EQ(Campos(*itDoacoes, &Eleicao::GetNI),
+              (std::vector<std::string>{"11222333000181", "00000000000100", "00000000000191"}));
+    itDoacoes->Primeiro()->SetNI("00000000000999");
+    doacoes.Atualizar(a, itDoacoes->Primeiro());
+    EXPECT_EQ(itDoacoes->Primeiro()->GetNI(), "00000000000999") << "donations keep their order";
+}
+
+TEST_F(RepositorioListaXMLTest, DividasEDoacoesIdaEVolta)
+{
+    RepositorioDividaXML dividas(store);
+    RepositorioEleicaoXML doacoes(store);
+    dividas.Recuperar(a, OrdemEntrada);
+    doacoes.Recuperar(a, OrdemEntrada);
+    auto d = std::make_unique<Divida>();
+    d->SetDiscriminacao("Banco X, CNPJ 11.222.333/0001-81, financiamento");
+    d->SetCodigo("11");
+    d->SetValorAnoAnterior(0.1);
+    d->SetValorAnoAtual(1e10);
+    dividas.Incluir(a, std::move(d));
+    dividas.Incluir(a, std::make_unique<Divida>());   // blank: never written
+    auto e = std::make_unique<Eleicao>();
+    e->SetNI("11222333000181");
+    e->SetDescricao("COMITE FINANCEIRO");
+    e->SetValorDoacao(150.75);
+    doacoes.Incluir(a, std::move(e));
+    doacoes.Incluir(a, std::make_unique<Eleicao>());
+    dividas.Salvar(a);
+    doacoes.Salvar(a);
+
+    auto outro = std::make_shared<RepositorioZirkXML>();
+    RepositorioDividaXML dividasLidas(outro);
+    RepositorioEleicaoXML doacoesLidas(outro);
+    auto itD = dividasLidas.Recuperar(a, OrdemEntrada);
+    auto itE = doacoesLidas.Recuperar(a, OrdemEntrada);
+    ASSERT_EQ(itD->Quantidade(), 1);
+    ASSERT_EQ(itE->Quantidade(), 1);
+    EXPECT_EQ(itD->Primeiro()->GetDiscriminacao(), "Banco X, CNPJ 11.222.333/0001-81, financiamento");
+    EXPECT_EQ(itD->Primeiro()->GetCodigo(), "11");
+    EXPECT_EQ(itD->Primeiro()->GetValorAnoAnterior(), 0.1);
+    EXPECT_EQ(itD->Primeiro()->GetValorAnoAtual(), 1e10);
+    EXPECT_EQ(itE->Primeiro()->GetNI(), "11222333000181");
+    EXPECT_EQ(itE->Primeiro()->GetDescricao(), "COMITE FINANCEIRO");
+    EXPECT_EQ(itE->Primeiro()->GetValorDoacao(), 150.75);
+}
+
+} // namespace
+} // namespace zirk
