@@ -257,45 +257,52 @@ std::string NumeroTexto::RealParaTexto(double valor)
 
 std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
 {
-    std::string s = AsciiDe(texto);
-    if (s.empty())
-        return std::nullopt;
-    size_t i = 0;
-    std::string c;
-    if (s[i] == '+' || s[i] == '-')
-        c += s[i++] == '-' ? "-" : "";
-    bool digito = false, decimal = false;
-    for (; i < s.size(); ++i) {
-        char ch = s[i];
-        if (ch >= '0' && ch <= '9') {
-            c += ch;
-            digito = true;
-        } else if (ch == SeparadorDecimal && !decimal) {
-            c += '.';
-            decimal = true;
-        } else
-            break;
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
+        texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
+        texto.remove_suffix(1);
+    // The text in the form from_chars reads ('.' decimal, no '+'), in a buffer on the stack for the
+    // usual short numbers.
+    char local[64];
+    std::string longo;
+    char *c = local;
+    if (texto.size() >= sizeof local) {
+        longo.resize(texto.size() + 1);
+        c = longo.data();
     }
-    if (!digito)
-        return std::nullopt;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        c += 'e';
+    size_t n = 0, i = 0;
+    auto sinal = [&] {
+        if (i < texto.size() && (texto[i] == '+' || texto[i] == '-'))
+            if (texto[i++] == '-')
+                c[n++] = '-';
+    };
+    auto digitos = [&] {
+        size_t inicio = i;
+        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i)
+            c[n++] = texto[i];
+        return i - inicio;
+    };
+    sinal();
+    size_t quantos = digitos();
+    if (i < texto.size() && texto[i] == SeparadorDecimal) {
+        c[n++] = '.';
         ++i;
-        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-            c += s[i++] == '-' ? "-" : "";
-        bool digitoExpoente = false;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-            c += s[i];
-            digitoExpoente = true;
-        }
-        if (!digitoExpoente)
+        quantos += digitos();
+    }
+    if (quantos == 0)
+        return std::nullopt;
+    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
+        c[n++] = 'e';
+        ++i;
+        sinal();
+        if (digitos() == 0)
             return std::nullopt;
     }
-    if (i != s.size())
+    if (i != texto.size())
         return std::nullopt;
     double valor = 0;
-    auto r = std::from_chars(c.data(), c.data() + c.size(), valor);
-    if (r.ec != std::errc() || r.ptr != c.data() + c.size() || !std::isfinite(valor))
+    auto r = std::from_chars(c, c + n, valor);
+    if (r.ec != std::errc() || r.ptr != c + n || !std::isfinite(valor))
         return std::nullopt;
     return valor;
 }

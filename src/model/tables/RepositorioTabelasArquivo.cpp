@@ -2,6 +2,7 @@
 
 #include "model/common/Cp1252.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
@@ -60,11 +61,8 @@ std::string SomaComoTexto(long long soma)
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::string> LerBytes(const std::string &caminho)
 {
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        return std::nullopt;
-    std::string conteudo((std::istreambuf_iterator<char>(arquivo)), std::istreambuf_iterator<char>());
-    if (arquivo.bad())
+    std::string conteudo;
+    if (!LeituraArquivo::LerTudo(caminho, conteudo))
         return std::nullopt;
     return conteudo;
 }

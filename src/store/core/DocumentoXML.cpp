@@ -1,6 +1,7 @@
 #include "store/core/DocumentoXML.h"
 
 #include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
 
 #include <algorithm>
 #include <fstream>
@@ -28,15 +29,6 @@ public:
 private:
     std::string &m_destino;
 };
-
-bool LerBytes(const std::string &caminho, std::string &bytes)
-{
-    std::ifstream arquivo(caminho, std::ios::binary);
-    if (!arquivo)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
-    return !arquivo.bad();
-}
 
 // The default namespace in force at a node: the nearest declaration on it or above it.
 std::string NamespaceEmVigor(pugi::xml_node no)
@@ -82,7 +74,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
     ResultadoCarga resultado;
     documento.reset();
     std::string bytes;
-    if (!LerBytes(caminho, bytes)) {
+    if (!LeituraArquivo::LerTudo(caminho, bytes)) {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
         return resultado;
     }

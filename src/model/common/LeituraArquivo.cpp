@@ -1,0 +1,23 @@
+#include "model/common/LeituraArquivo.h"
+
+#include <fstream>
+
+namespace zirk {
+
+bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
+{
+    bytes.clear();
+    std::ifstream arquivo(caminho, std::ios::binary | std::ios::ate);
+    if (!arquivo)
+        return false;
+    std::streamoff tamanho = arquivo.tellg();
+    if (tamanho < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(tamanho));
+    arquivo.seekg(0);
+    arquivo.read(bytes.data(), tamanho);
+    bytes.resize(static_cast<size_t>(arquivo.gcount()));
+    return !arquivo.bad() && arquivo.gcount() == tamanho;
+}
+
+} // namespace zirk
