@@ -12,6 +12,15 @@ class ERepositorioXMLError : public Exception
 {
 public:
     using Exception::Exception;
+
+    // The rule of every repository: a store error goes on with its own text, any other failure is
+    // replaced by the operation's message.
+    [[noreturn]] static void Relancar(const std::exception &falha, const std::string &mensagem)
+    {
+        if (dynamic_cast<const ERepositorioXMLError *>(&falha))
+            throw ERepositorioXMLError(falha.what());
+        throw ERepositorioXMLError(mensagem);
+    }
 };
 
 namespace mensagens::xml {

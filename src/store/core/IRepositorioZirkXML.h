@@ -61,6 +61,16 @@ public:
     virtual bool EhDeclaracaoCorrente(const IdDeclaracao &id) const = 0;
     // Makes the declaration current, loading its three files (nothing when it already is).
     virtual void AbrirDeclaracao(const IdDeclaracao &id) = 0;
+    // Whether AbrirDeclaracao succeeds; never raises.
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id)
+    {
+        try {
+            AbrirDeclaracao(id);
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
 
     // One file holding the three documents of a declaration.
     virtual void ExportarArquivoIntegrado(const IdDeclaracao &id, const std::string &arquivo) = 0;

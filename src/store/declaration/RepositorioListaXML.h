@@ -68,15 +68,7 @@ public:
         return m_itens.GetIterador();
     }
 
-    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override
-    {
-        try {
-            m_store->AbrirDeclaracao(id);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
 
     void Incluir(const IdDeclaracao &id, std::unique_ptr<Item> item) override
     {
@@ -130,21 +122,12 @@ public:
             m_itens.AplicarOrdenacao(ordenacao);
         } catch (const std::exception &e) {
             Esquecer();
-            Relancar(e, Mensagem(std::string("Erro ao mudar índice de ordenação de ") + Familia::Plural));
+            ERepositorioXMLError::Relancar(e, Mensagem(std::string("Erro ao mudar índice de ordenação de ") + Familia::Plural));
         }
     }
 
 private:
     static std::string Mensagem(const std::string &texto) { return "Repositório XML - " + texto; }
-
-    // A store error keeps its own text, so the user sees the innermost cause; any other failure is
-    // replaced by the operation's message.
-    [[noreturn]] static void Relancar(const std::exception &e, const std::string &mensagem)
-    {
-        if (dynamic_cast<const ERepositorioXMLError *>(&e))
-            throw ERepositorioXMLError(e.what());
-        throw ERepositorioXMLError(mensagem);
-    }
 
     template<class Passos>
     static void Repassar(const std::string &mensagem, Passos &&passos)
@@ -152,7 +135,7 @@ private:
         try {
             passos();
         } catch (const std::exception &e) {
-            Relancar(e, mensagem);
+            ERepositorioXMLError::Relancar(e, mensagem);
         }
     }
 
@@ -210,7 +193,7 @@ private:
             AbrirECarregar(id);
         } catch (const std::exception &e) {
             Esquecer();
-            Relancar(e, Mensagem(std::string("Erro recuperando cache local de ") + Familia::Plural));
+            ERepositorioXMLError::Relancar(e, Mensagem(std::string("Erro recuperando cache local de ") + Familia::Plural));
         }
     }
 

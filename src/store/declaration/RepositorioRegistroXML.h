@@ -45,22 +45,12 @@ public:
             pugi::xml_node elemento = Registro::Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI());
             DocumentoXML::SubstituirOuInserirApos(Raiz(), elemento, Registro::Antecessor);
             m_store->SalvarArquivoDeclaracao();
-        } catch (const ERepositorioXMLError &) {
-            throw;
-        } catch (const std::exception &) {
-            throw ERepositorioXMLError(Registro::ErroSalvando);
+        } catch (const std::exception &e) {
+            ERepositorioXMLError::Relancar(e, Registro::ErroSalvando);
         }
     }
 
-    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override
-    {
-        try {
-            m_store->AbrirDeclaracao(id);
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
 
 private:
     pugi::xml_node Raiz() { return m_store->GetDocumentoDeclaracao().document_element(); }
@@ -82,9 +72,7 @@ private:
         } catch (const std::exception &e) {
             m_registro = Registro::Padrao();
             m_store->SetCache(nullptr, Registro::TipoCache);
-            if (dynamic_cast<const ERepositorioXMLError *>(&e))
-                throw ERepositorioXMLError(e.what());
-            throw ERepositorioXMLError(Registro::ErroRecuperando);
+            ERepositorioXMLError::Relancar(e, Registro::ErroRecuperando);
         }
     }
 
