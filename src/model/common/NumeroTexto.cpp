@@ -189,16 +189,6 @@ SecaoPadrao LerSecao(std::string_view secao)
     return s;
 }
 
-std::string AsciiDe(std::string_view texto)
-{
-    size_t i = 0, f = texto.size();
-    while (i < f && (texto[i] == ' ' || texto[i] == '\t'))
-        ++i;
-    while (f > i && (texto[f - 1] == ' ' || texto[f - 1] == '\t'))
-        --f;
-    return std::string(texto.substr(i, f - i));
-}
-
 } // namespace
 
 std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
@@ -262,7 +252,7 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
         texto.remove_suffix(1);
     // The text in the form from_chars reads ('.' decimal, no '+'), in a buffer on the stack for the
-    // usual short numbers.
+    // usual short numbers; the digits are also gathered as an integer for the exact short path.
     char local[64];
     std::string longo;
     char *c = local;
@@ -271,35 +261,54 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
         c = longo.data();
     }
     size_t n = 0, i = 0;
+    bool negativo = false;
     auto sinal = [&] {
+        bool menos = false;
         if (i < texto.size() && (texto[i] == '+' || texto[i] == '-'))
-            if (texto[i++] == '-')
+            if ((menos = texto[i++] == '-'))
                 c[n++] = '-';
+        return menos;
     };
-    auto digitos = [&] {
+    unsigned long long mantissa = 0;
+    size_t digitosMantissa = 0;
+    auto digitos = [&](bool daMantissa) {
         size_t inicio = i;
-        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i)
+        for (; i < texto.size() && texto[i] >= '0' && texto[i] <= '9'; ++i) {
             c[n++] = texto[i];
+            if (daMantissa && ++digitosMantissa <= 19)
+                mantissa = mantissa * 10 + static_cast<unsigned>(texto[i] - '0');
+        }
         return i - inicio;
     };
-    sinal();
-    size_t quantos = digitos();
+    negativo = sinal();
+    size_t quantos = digitos(true);
+    size_t decimais = 0;
     if (i < texto.size() && texto[i] == SeparadorDecimal) {
         c[n++] = '.';
         ++i;
-        quantos += digitos();
+        decimais = digitos(true);
+        quantos += decimais;
     }
     if (quantos == 0)
         return std::nullopt;
-    if (i < texto.size() && (texto[i] == 'E' || texto[i] == 'e')) {
+    bool expoente = i < texto.size() && (texto[i] == 'E' || texto[i] == 'e');
+    if (expoente) {
         c[n++] = 'e';
         ++i;
         sinal();
-        if (digitos() == 0)
+        if (digitos(false) == 0)
             return std::nullopt;
     }
     if (i != texto.size())
         return std::nullopt;
+    // Up to 15 digits and 22 decimals both the digits and the power of ten are exact doubles, so
+    // one division gives the correctly rounded value.
+    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (!expoente && digitosMantissa <= 15 && decimais <= 22) {
+        double valor = static_cast<double>(mantissa) / Potencias[decimais];
+        return negativo ? -valor : valor;
+    }
     double valor = 0;
     auto r = std::from_chars(c, c + n, valor);
     if (r.ec != std::errc() || r.ptr != c + n || !std::isfinite(valor))
@@ -316,14 +325,17 @@ double NumeroTexto::TextoParaRealOuErro(std::string_view texto)
 
 std::optional<long long> NumeroTexto::TextoParaInteiro(std::string_view texto)
 {
-    std::string s = AsciiDe(texto);
-    if (!s.empty() && s[0] == '+')
-        s.erase(0, 1);
-    if (s.empty() || s == "-")
+    while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
+        texto.remove_prefix(1);
+    while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
+        texto.remove_suffix(1);
+    if (!texto.empty() && texto.front() == '+')
+        texto.remove_prefix(1);
+    if (texto.empty() || texto == "-")
         return std::nullopt;
     long long valor = 0;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size())
+    auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size())
         return std::nullopt;
     return valor;
 }

@@ -44,35 +44,60 @@ void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor)
 
 std::string ValoresXML::LerTexto(pugi::xml_node no, const char *nome)
 {
-    return no.attribute(nome).value();
+    return LeitorAtributos(no).Texto(nome);
 }
 
 int ValoresXML::LerInteiro(pugi::xml_node no, const char *nome, int padrao)
 {
-    auto valor = NumeroTexto::TextoParaInteiro(no.attribute(nome).value());
+    return LeitorAtributos(no).Inteiro(nome, padrao);
+}
+
+double ValoresXML::LerReal(pugi::xml_node no, const char *nome, double padrao)
+{
+    return LeitorAtributos(no).Real(nome, padrao);
+}
+
+TDateTime ValoresXML::LerData(pugi::xml_node no, const char *nome, TDateTime padrao)
+{
+    return LeitorAtributos(no).Data(nome, padrao);
+}
+
+bool ValoresXML::LerLogico(pugi::xml_node no, const char *nome)
+{
+    return LeitorAtributos(no).Logico(nome);
+}
+
+int ValoresXML::LerTriEstado(pugi::xml_node no, const char *nome)
+{
+    return LeitorAtributos(no).TriEstado(nome);
+}
+
+int LeitorAtributos::Inteiro(const char *nome, int padrao)
+{
+    auto valor = NumeroTexto::TextoParaInteiro(Atributo(nome).value());
     if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
         return padrao;
     return static_cast<int>(*valor);
 }
 
-double ValoresXML::LerReal(pugi::xml_node no, const char *nome, double padrao)
+double LeitorAtributos::Real(const char *nome, double padrao)
 {
-    return NumeroTexto::TextoParaReal(no.attribute(nome).value()).value_or(padrao);
+    return NumeroTexto::TextoParaReal(Atributo(nome).value()).value_or(padrao);
 }
 
-TDateTime ValoresXML::LerData(pugi::xml_node no, const char *nome, TDateTime padrao)
+TDateTime LeitorAtributos::Data(const char *nome, TDateTime padrao)
 {
-    return DataHora::TextoParaData(no.attribute(nome).value()).value_or(padrao);
+    return DataHora::TextoParaData(Atributo(nome).value()).value_or(padrao);
 }
 
-bool ValoresXML::LerLogico(pugi::xml_node no, const char *nome)
+bool LeitorAtributos::Logico(const char *nome)
 {
-    return std::string_view(no.attribute(nome).value()) == "true";
+    return std::string_view(Atributo(nome).value()) == "true";
 }
 
-int ValoresXML::LerTriEstado(pugi::xml_node no, const char *nome)
+int LeitorAtributos::TriEstado(const char *nome)
 {
-    return TClasseStr::ConverterSNParaLogico(no.attribute(nome).value());
+    return TClasseStr::ConverterSNParaLogico(Atributo(nome).value());
 }
 
 } // namespace zirk

@@ -33,6 +33,8 @@ public:
     // Tri-state 1/0/255 as "S", "N" or a blank.
     static void GravarTriEstado(pugi::xml_node no, const char *nome, int valor);
 
+    // Each reader looks one attribute up; a factory that reads many attributes of one element uses
+    // LeitorAtributos, which finds them in one pass when they stand in the order they are read.
     static std::string LerTexto(pugi::xml_node no, const char *nome);
     static int LerInteiro(pugi::xml_node no, const char *nome, int padrao);
     static double LerReal(pugi::xml_node no, const char *nome, double padrao = 0);
@@ -41,6 +43,27 @@ public:
     static bool LerLogico(pugi::xml_node no, const char *nome);
     // "S" or "V" 1, "N" or "F" 0, anything else 255.
     static int LerTriEstado(pugi::xml_node no, const char *nome);
+};
+
+// Reads the attributes of one element with the conversions of ValoresXML, each search starting
+// after the attribute found last.
+class LeitorAtributos
+{
+public:
+    explicit LeitorAtributos(pugi::xml_node no) : m_no(no) {}
+
+    std::string Texto(const char *nome) { return Atributo(nome).value(); }
+    int Inteiro(const char *nome, int padrao);
+    double Real(const char *nome, double padrao = 0);
+    TDateTime Data(const char *nome, TDateTime padrao = DataVazia);
+    bool Logico(const char *nome);
+    int TriEstado(const char *nome);
+
+private:
+    pugi::xml_attribute Atributo(const char *nome) { return m_no.attribute(nome, m_dica); }
+
+    pugi::xml_node m_no;
+    pugi::xml_attribute m_dica;
 };
 
 } // namespace zirk

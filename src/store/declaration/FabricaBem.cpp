@@ -25,12 +25,13 @@ std::unique_ptr<Bem> FabricaBem::LerElemento(pugi::xml_node no)
     auto bem = std::make_unique<Bem>();
     if (!no)
         return bem;
-    bem->SetDiscriminacao(ValoresXML::LerTexto(no, "Discriminacao"));
-    bem->SetCodigo(ValoresXML::LerTexto(no, "Codigo"));
-    bem->SetLocalizacao(ValoresXML::LerInteiro(no, "Localizacao", 0));
-    bem->SetCodigoPais(ValoresXML::LerInteiro(no, "CodigoPais", 0));
-    bem->SetValorAnoAnterior(ValoresXML::LerReal(no, "ValorAnoAnterior"));
-    bem->SetValorAnoAtual(ValoresXML::LerReal(no, "ValorAnoAtual"));
+    LeitorAtributos atributos(no);
+    bem->SetDiscriminacao(atributos.Texto("Discriminacao"));
+    bem->SetCodigo(atributos.Texto("Codigo"));
+    bem->SetLocalizacao(atributos.Inteiro("Localizacao", 0));
+    bem->SetCodigoPais(atributos.Inteiro("CodigoPais", 0));
+    bem->SetValorAnoAnterior(atributos.Real("ValorAnoAnterior"));
+    bem->SetValorAnoAtual(atributos.Real("ValorAnoAtual"));
     return bem;
 }
 

@@ -23,10 +23,11 @@ std::unique_ptr<Divida> FabricaDivida::LerElemento(pugi::xml_node no)
     auto divida = std::make_unique<Divida>();
     if (!no)
         return divida;
-    divida->SetDiscriminacao(ValoresXML::LerTexto(no, "Discriminacao"));
-    divida->SetCodigo(ValoresXML::LerTexto(no, "Codigo"));
-    divida->SetValorAnoAnterior(ValoresXML::LerReal(no, "ValorAnoAnterior"));
-    divida->SetValorAnoAtual(ValoresXML::LerReal(no, "ValorAnoAtual"));
+    LeitorAtributos atributos(no);
+    divida->SetDiscriminacao(atributos.Texto("Discriminacao"));
+    divida->SetCodigo(atributos.Texto("Codigo"));
+    divida->SetValorAnoAnterior(atributos.Real("ValorAnoAnterior"));
+    divida->SetValorAnoAtual(atributos.Real("ValorAnoAtual"));
     return divida;
 }
 

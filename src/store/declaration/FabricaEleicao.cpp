@@ -22,9 +22,10 @@ std::unique_ptr<Eleicao> FabricaEleicao::LerElemento(pugi::xml_node no)
     auto eleicao = std::make_unique<Eleicao>();
     if (!no)
         return eleicao;
-    eleicao->SetDescricao(ValoresXML::LerTexto(no, "Descricao"));
-    eleicao->SetNI(ValoresXML::LerTexto(no, "NI"));
-    eleicao->SetValorDoacao(ValoresXML::LerReal(no, "ValorDoacao"));
+    LeitorAtributos atributos(no);
+    eleicao->SetDescricao(atributos.Texto("Descricao"));
+    eleicao->SetNI(atributos.Texto("NI"));
+    eleicao->SetValorDoacao(atributos.Real("ValorDoacao"));
     return eleicao;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace zirk {
@@ -75,6 +77,29 @@ TEST(NumeroTexto, RealNaFormaGeral)
         ASSERT_TRUE(lido) << c.texto;
         EXPECT_NEAR(*lido, c.valor, std::fabs(c.valor) * 1e-14) << c.texto;
     }
+}
+
+TEST(NumeroTexto, ReaisIdaEVoltaExatos)
+{
+    // Every amount in cents up to ten million, and values with more digits than the short path takes.
+    for (long long centavos = -100000; centavos <= 1000000000; centavos += 997) {
+        double valor = static_cast<double>(centavos) / 100;
+        ASSERT_EQ(NumeroTexto::TextoParaReal(NumeroTexto::RealParaTexto(valor)), valor) << centavos;
+    }
+    // The short path agrees with the general conversion.
+    auto referencia = [](std::string texto) {
+        std::replace(texto.begin(), texto.end(), ',', '.');
+        double valor = 0;
+        std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+        return valor;
+    };
+    for (const char *texto : {"0,1", "0,3", "0,333333333333333", "123456789,123456", "0,0000001", "99999999999,99",
+                              "-0,5", "1,5E-6", "9007199254740993", "0,000123456789012345"})
+        EXPECT_EQ(NumeroTexto::TextoParaReal(texto), referencia(texto)) << texto;
+    EXPECT_EQ(NumeroTexto::TextoParaReal("0,1"), 0.1);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("-1234,56"), -1234.56);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("12345678901234567890"), 12345678901234567890.0);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("0,00000000000000000000001"), 1e-23);
 }
 
 TEST(NumeroTexto, LeituraEstrita)
