@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/Texto.h"
 
 #include <chrono>
 #include <cmath>
@@ -41,7 +42,7 @@ std::optional<int> LerParte(std::string_view parte, size_t maximoDigitos)
     if (parte.empty() || parte.size() > maximoDigitos)
         return std::nullopt;
     auto v = NumeroTexto::TextoParaInteiro(parte);
-    if (!v || *v < 0 || parte.find_first_not_of("0123456789") != std::string_view::npos)
+    if (!v || !Texto::SoDigitos(parte))
         return std::nullopt;
     return static_cast<int>(*v);
 }
@@ -135,7 +136,7 @@ TDateTime DataHora::TextoParaDataOuErro(std::string_view texto)
 
 std::optional<TDateTime> DataHora::TextoDDMMAAAAParaData(std::string_view texto)
 {
-    if (texto.size() != 8 || texto.find_first_not_of("0123456789") != std::string_view::npos)
+    if (texto.size() != 8 || !Texto::SoDigitos(texto))
         return std::nullopt;
     auto n = [&](size_t pos, size_t tam) { return static_cast<int>(*NumeroTexto::TextoParaInteiro(texto.substr(pos, tam))); };
     return TentarCodificar(n(4, 4), n(2, 2), n(0, 2));
