@@ -64,10 +64,7 @@ IteratorTabela RepositorioTabelasMemoria::RecuperarOcupacaoPrincipal()
 {
     AntesDeRecuperar();
     IteratorTabela grupos = Iterador(m_ocupacoes);
-    // Every request starts the children over, as the file repository does.
-    for (ElementoTabela *grupo : grupos->GetLista())
-        if (auto *composto = dynamic_cast<ElementoTabelaComposite *>(grupo); composto && composto->GetFilhos())
-            composto->GetFilhos()->SetPosicao(0);
+    ElementoTabelaComposite::RebobinarFilhos(grupos->GetLista());
     return grupos;
 }
 

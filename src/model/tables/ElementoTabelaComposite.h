@@ -13,6 +13,14 @@ public:
 
     const IteratorTabela &GetFilhos() const { return m_filhos; }
 
+    // Every request for the occupation table starts the children iterators of its groups over.
+    static void RebobinarFilhos(const std::vector<ElementoTabela *> &grupos)
+    {
+        for (ElementoTabela *grupo : grupos)
+            if (auto *composto = dynamic_cast<ElementoTabelaComposite *>(grupo); composto && composto->GetFilhos())
+                composto->GetFilhos()->SetPosicao(0);
+    }
+
 private:
     IteratorTabela m_filhos;
 };

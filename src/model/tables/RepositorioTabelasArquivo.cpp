@@ -191,8 +191,7 @@ IteratorTabela RepositorioTabelasArquivo::RecuperarOcupacaoPrincipal()
         });
     }
     // Each group keeps one children iterator for the whole run; every request starts them over.
-    for (ElementoTabela *grupo : m_ocupacoes->Itens())
-        static_cast<ElementoTabelaComposite *>(grupo)->GetFilhos()->SetPosicao(0);
+    ElementoTabelaComposite::RebobinarFilhos(m_ocupacoes->Itens());
     return Iterador(m_ocupacoes);
 }
 
