@@ -2,9 +2,9 @@
 // store and its repositories, beside pugixml alone parsing and writing the same file.
 #include "model/common/TIni.h"
 #include "store/core/RepositorioZirkXML.h"
-#include "store/declaration/RepositorioBemXML.h"
-#include "store/declaration/RepositorioDividaXML.h"
-#include "store/declaration/RepositorioEleicaoXML.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/DividasXML.h"
+#include "store/declaration/EleicoesXML.h"
 
 #include <benchmark/benchmark.h>
 

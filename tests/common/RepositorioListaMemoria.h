@@ -11,13 +11,13 @@ namespace zirk::teste {
 
 // A list repository kept in memory, one list per declaration key, for testing registries without
 // the XML store. It counts the calls that tests want to see.
-template<class T, class Colecao, class Iterador = IIteradorBusca<T>>
-class RepositorioListaMemoria : public IRepositorioLista<T, Iterador>
+template<FamiliaDeLista F>
+class RepositorioListaMemoria : public IRepositorioDe<F>
 {
 public:
-    using Itens = ItensOrdenados<T, Iterador, Colecao>;
-
-    explicit RepositorioListaMemoria(typename Itens::ChaveOrdenacao chave) : m_chave(std::move(chave)) {}
+    using T = typename F::Item;
+    using Iterador = typename F::Iterador;
+    using Itens = ItensOrdenados<F>;
 
     void SetIgnorarErroChecksum(bool) override {}
     bool GetIgnorarErroChecksum() const override { return false; }
@@ -44,7 +44,7 @@ public:
     {
         auto &lista = m_listas[id.GetIDDeclaracao()];
         if (!lista)
-            lista = std::make_unique<Itens>(m_chave);
+            lista = std::make_unique<Itens>();
         return *lista;
     }
 
@@ -52,7 +52,6 @@ public:
     int salvamentos = 0;
 
 private:
-    typename Itens::ChaveOrdenacao m_chave;
     std::map<std::string, std::unique_ptr<Itens>> m_listas;
 };
 

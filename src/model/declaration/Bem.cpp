@@ -2,17 +2,17 @@
 
 #include "model/common/ColetorPendencias.h"
 #include "model/tables/CadastroTabelas.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
 void Bem::ValidarCodigo(const std::string &codigo) const
 {
-    try {
-        auto &tabelas = CadastroTabelas::Instancia();
-        tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBens());
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Código de bem/direito em branco ou inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] {
+            auto &tabelas = CadastroTabelas::Instancia();
+            tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBens());
+        }, "Código de bem/direito em branco ou inválido");
 }
 
 void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
@@ -23,11 +23,7 @@ void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
 
 void Bem::ValidarCodigoPais(int codigoPais) const
 {
-    try {
-        CadastroTabelas::Instancia().VerificarPais(std::to_string(codigoPais));
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Código de pais inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { CadastroTabelas::Instancia().VerificarPais(std::to_string(codigoPais)); }, "Código de pais inválido");
 }
 
 void Bem::Validar(ListaPendencias &pendencias, int item) const

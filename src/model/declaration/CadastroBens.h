@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/declaration/CadastroLista.h"
-#include "model/declaration/IRepositorioBem.h"
+#include "model/declaration/FamiliaBens.h"
 
 namespace zirk {
 
-class CadastroBens : public CadastroLista<Bem>
+class CadastroBens : public CadastroLista<FamiliaBens>
 {
 public:
     using CadastroLista::CadastroLista;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/declaration/CadastroLista.h"
-#include "model/declaration/IRepositorioDivida.h"
+#include "model/declaration/FamiliaDividas.h"
 
 namespace zirk {
 
-class CadastroDividas : public CadastroLista<Divida>
+class CadastroDividas : public CadastroLista<FamiliaDividas>
 {
 public:
     using CadastroLista::CadastroLista;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/declaration/CadastroLista.h"
-#include "model/declaration/IRepositorioEleicao.h"
+#include "model/declaration/FamiliaEleicoes.h"
 
 namespace zirk {
 
-class CadastroEleicoes : public CadastroLista<Eleicao>
+class CadastroEleicoes : public CadastroLista<FamiliaEleicoes>
 {
 public:
     using CadastroLista::CadastroLista;

@@ -7,12 +7,16 @@
 namespace zirk {
 
 // The registry of a list family: forwards to its repository and adds the totals and the check of
-// all items. A family's registry derives from it and names its totals.
-template<class T, class Iterador = IIteradorBusca<T>>
+// all items. A family's registry derives from it and names its totals. The operations are not
+// virtual: a family whose removal has further steps (unlinking the records that point at the item)
+// puts them in AoExcluir, which runs whoever holds the registry.
+template<FamiliaDeLista F>
 class CadastroLista
 {
 public:
-    using Repositorio = IRepositorioLista<T, Iterador>;
+    using T = typename F::Item;
+    using Iterador = typename F::Iterador;
+    using Repositorio = IRepositorioDe<F>;
 
     explicit CadastroLista(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
     virtual ~CadastroLista() = default;
@@ -22,12 +26,19 @@ public:
         return m_repositorio->Recuperar(id, ordenacao);
     }
     void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item) { m_repositorio->Incluir(id, std::move(item)); }
-    void Excluir(const IdDeclaracao &id, T *item) { m_repositorio->Excluir(id, item); }
+    void Excluir(const IdDeclaracao &id, T *item)
+    {
+        AoExcluir(id, *item);
+        m_repositorio->Excluir(id, item);
+    }
     void Salvar(const IdDeclaracao &id) { m_repositorio->Salvar(id); }
     void Atualizar(const IdDeclaracao &id, T *item) { m_repositorio->Atualizar(id, item); }
     void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) { m_repositorio->MudarOrdenacao(id, ordenacao); }
 
 protected:
+    // The further steps of a removal, before the item is freed.
+    virtual void AoExcluir(const IdDeclaracao &, T &) {}
+
     // Sum of a field over the items in their current order (the order on screen stays).
     double Somar(const IdDeclaracao &id, double (T::*campo)() const)
     {

@@ -4,6 +4,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -16,11 +17,7 @@ void Conjuge::ValidarCPF(const std::string &cpf) const
 {
     std::string aparado = Texto::Aparar(cpf);
     if (!aparado.empty()) {
-        try {
-            Validador::ValidarCPF(cpf);
-        } catch (const ECpfInvalido &e) {
-            throw EErroZirk(e.Mensagem());
-        }
+        RelancarNaFicha<ECpfInvalido>([&] { Validador::ValidarCPF(cpf); });
     }
     if (aparado == m_cpfDeclarante)
         throw EErroZirk("Numero de inscrição no CPF do Cônjuge não pode ser o mesmo do declarante");

@@ -2,6 +2,7 @@
 
 #include "model/common/ColetorPendencias.h"
 #include "model/tables/CadastroTabelas.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -32,31 +33,19 @@ void Contribuinte::SetConjuge(std::unique_ptr<Conjuge> conjuge)
 
 void Contribuinte::ValidarDataNascimento(const std::string &data) const
 {
-    try {
-        Validador::ValidarData(data);
-    } catch (const EDataInvalida &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<EDataInvalida>([&] { Validador::ValidarData(data); });
 }
 
 void Contribuinte::ValidarTituloEleitoral(const std::string &numero) const
 {
-    try {
-        Validador::ValidarTituloEleitor(numero);
-    } catch (const ETituloEleitorInvalido &e) {
-        throw EAvisoZirk(e.Mensagem());
-    }
+    RelancarNaFicha<ETituloEleitorInvalido, EAvisoZirk>([&] { Validador::ValidarTituloEleitor(numero); });
 }
 
 void Contribuinte::ValidarNaturezaOcupacao(const std::string &codigo) const
 {
     if (codigo == NaturezaEspolio)
         throw ENaturezaOcupacaoEspolio();
-    try {
-        Validador::ValidarNaturezaOcupacao(codigo);
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Código de Natureza da Ocupação em branco ou inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarNaturezaOcupacao(codigo); }, "Código de Natureza da Ocupação em branco ou inválido");
 }
 
 void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza) const
@@ -68,20 +57,12 @@ void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const s
     }
     if (AceitaQualquerOcupacao(natureza))
         return;
-    try {
-        Validador::ValidarOcupacaoPrincipal(ocupacao);
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Código de Ocupação Principal em branco ou inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarOcupacaoPrincipal(ocupacao); }, "Código de Ocupação Principal em branco ou inválido");
 }
 
 void Contribuinte::ValidarCodigoPais(const std::string &codigo) const
 {
-    try {
-        CadastroTabelas::Instancia().VerificarPais(codigo);
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Endereço inválido. Código do país em branco ou inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { CadastroTabelas::Instancia().VerificarPais(codigo); }, "Endereço inválido. Código do país em branco ou inválido");
 }
 
 void Contribuinte::Validar(ListaPendencias &pendencias) const

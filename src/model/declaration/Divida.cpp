@@ -3,6 +3,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -12,12 +13,11 @@ constexpr const char *CodigoInvalido = "Código de dívida/obrigação em branco
 
 void Divida::ValidarCodigo(const std::string &codigo) const
 {
-    try {
-        auto &tabelas = CadastroTabelas::Instancia();
-        tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoDivida());
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk(CodigoInvalido);
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] {
+            auto &tabelas = CadastroTabelas::Instancia();
+            tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoDivida());
+        }, CodigoInvalido);
 }
 
 void Divida::ValidarDiscriminacao(const std::string &discriminacao) const

@@ -1,25 +1,18 @@
 #include "model/declaration/Eleicao.h"
 
 #include "model/common/ColetorPendencias.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
 void Eleicao::ValidarNI(const std::string &ni) const
 {
-    try {
-        Validador::ValidarCNPJ(ni);
-    } catch (const ENIInvalido &) {
-        throw EErroZirk("CNPJ em branco ou inválido");
-    }
+    RelancarNaFicha<ENIInvalido>([&] { Validador::ValidarCNPJ(ni); }, "CNPJ em branco ou inválido");
 }
 
 void Eleicao::ValidarDescricao(const std::string &descricao) const
 {
-    try {
-        Validador::ValidarNome(descricao);
-    } catch (const ENomeInvalido &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<ENomeInvalido>([&] { Validador::ValidarNome(descricao); });
 }
 
 void Eleicao::Validar(ListaPendencias &pendencias, int item) const

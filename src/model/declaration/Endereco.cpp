@@ -5,6 +5,7 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/tables/CadastroTabelas.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -37,34 +38,25 @@ void Endereco::SetTipoEndereco(int tipo)
 
 void Endereco::ValidarCEP(const std::string &cep) const
 {
-    try {
-        Validador::ValidarCEP(cep);
-    } catch (const ECepInvalido &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<ECepInvalido>([&] { Validador::ValidarCEP(cep); });
 }
 
 void Endereco::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio) const
 {
     if (cep.empty())
         return;
-    try {
-        Validador::ValidarCEPMunicipio(cep, codigoMunicipio);
-    } catch (const ECepInvalido &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<ECepInvalido>([&] { Validador::ValidarCEPMunicipio(cep, codigoMunicipio); });
 }
 
 void Endereco::ValidarCodigoArea(const std::string &codigo) const
 {
-    try {
-        if (NoExteriorInformado())
-            Validador::ValidarDDI(codigo);
-        else
-            Validador::ValidarDDD(codigo);
-    } catch (const EDDDInvalido &e) {
-        throw EAvisoZirk(e.Mensagem());
-    }
+    RelancarNaFicha<EDDDInvalido, EAvisoZirk>(
+        [&] {
+            if (NoExteriorInformado())
+                Validador::ValidarDDI(codigo);
+            else
+                Validador::ValidarDDD(codigo);
+        });
 }
 
 void Endereco::ValidarDDDFone(const std::string &codigo) const
@@ -81,38 +73,22 @@ void Endereco::ValidarEmail(const std::string &email) const
 {
     if (email.empty())
         return;
-    try {
-        Validador::ValidarEmail(email);
-    } catch (const EEmail &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<EEmail>([&] { Validador::ValidarEmail(email); });
 }
 
 void Endereco::ValidarUF(const std::string &codigo) const
 {
-    try {
-        Validador::ValidarUF(codigo);
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("UF em branco ou sigla inválida");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarUF(codigo); }, "UF em branco ou sigla inválida");
 }
 
 void Endereco::ValidarCodigoExterior(const std::string &codigo) const
 {
-    try {
-        Validador::ValidarRepresentacao(codigo);
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Código do exterior em branco/inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarRepresentacao(codigo); }, "Código do exterior em branco/inválido");
 }
 
 void Endereco::ValidarCodigoPais(const std::string &codigo) const
 {
-    try {
-        CadastroTabelas::Instancia().VerificarPais(codigo);
-    } catch (const ElementoTabelaInvalidoException &) {
-        throw EErroZirk("Código do país em branco ou inválido");
-    }
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { CadastroTabelas::Instancia().VerificarPais(codigo); }, "Código do país em branco ou inválido");
 }
 
 bool Endereco::VerificarRepeticao(const std::string &texto)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/declaration/FamiliaLista.h"
 
 #include <memory>
 
@@ -28,6 +28,26 @@ public:
     // Records that an item already in the list was changed through its setters.
     virtual void Atualizar(const IdDeclaracao &id, T *item) = 0;
     virtual void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) = 0;
+};
+
+template<FamiliaDeLista F>
+using IRepositorioDe = IRepositorioLista<typename F::Item, typename F::Iterador>;
+
+// The repository of a family kept as several lists of one declaration, chosen by a key (the
+// holder's or the dependants', the Brasil or Exterior set, a list's name). Each list loads, changes
+// and saves apart from the others.
+template<FamiliaDeLista F, class Chave>
+class IRepositorioListasPorChave
+{
+public:
+    using T = typename F::Item;
+
+    virtual ~IRepositorioListasPorChave() = default;
+    virtual std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista) = 0;
+    virtual void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item, const Chave &lista) = 0;
+    virtual void Excluir(const IdDeclaracao &id, T *item, const Chave &lista) = 0;
+    virtual void Atualizar(const IdDeclaracao &id, T *item, const Chave &lista) = 0;
+    virtual void Salvar(const IdDeclaracao &id, const Chave &lista) = 0;
 };
 
 } // namespace zirk

@@ -3,6 +3,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -13,11 +14,7 @@ void Inventariante::SetCPFInventariante(const std::string &cpf)
 
 void Inventariante::ValidarCPFInventariante(const std::string &cpf) const
 {
-    try {
-        Validador::ValidarCPF(cpf);
-    } catch (const ECpfInvalido &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<ECpfInvalido>([&] { Validador::ValidarCPF(cpf); });
 }
 
 void Inventariante::ValidarNomeInventariante(const std::string &nome) const
@@ -26,11 +23,7 @@ void Inventariante::ValidarNomeInventariante(const std::string &nome) const
         return;
     if (Texto::Aparar(nome).empty())
         throw EErroZirk("Falta nome do inventariante");
-    try {
-        Validador::ValidarNome(nome);
-    } catch (const ENomeInvalido &e) {
-        throw EErroZirk(e.Mensagem());
-    }
+    RelancarNaFicha<ENomeInvalido>([&] { Validador::ValidarNome(nome); });
 }
 
 void Inventariante::Validar(ListaPendencias &pendencias) const

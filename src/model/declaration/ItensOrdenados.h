@@ -1,37 +1,40 @@
 #pragma once
 
 #include "model/common/ListaPossuidora.h"
+#include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/Ordenacao.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 namespace zirk {
 
 // The items of one list of the open declaration as a repository keeps them: the owned items in the
 // order of entry, and the same objects in the current ordering (the display list), which the
-// family's iterator walks. The iterator is made once and keeps seeing the display list.
-template<class T, class Iterador, class Colecao>
+// family's collection walks. The collection is made once and keeps seeing the display list.
+template<FamiliaDeLista F>
 class ItensOrdenados
 {
 public:
-    // The key of ordering 2: the family's code read as an integer (0 when it does not convert).
-    using ChaveOrdenacao = std::function<long long(const T &)>;
+    using T = typename F::Item;
+    using Colecao = ColecaoDe<F>;
 
-    explicit ItensOrdenados(ChaveOrdenacao chave)
-        : m_chave(std::move(chave)), m_itens(std::make_shared<ListaPossuidora<T>>()),
-          m_exibicao(std::make_shared<std::vector<T *>>())
+    ItensOrdenados()
+        : m_itens(std::make_shared<ListaPossuidora<T>>()), m_exibicao(std::make_shared<std::vector<T *>>())
     {
     }
 
-    std::shared_ptr<Iterador> GetIterador()
+    Colecao &GetColecao()
     {
-        if (!m_iterador)
-            m_iterador = std::make_shared<Colecao>(VisaoLista<T>(m_exibicao));
-        return m_iterador;
+        if (!m_colecao)
+            m_colecao = std::make_shared<Colecao>(VisaoLista<T>(m_exibicao));
+        return *m_colecao;
     }
-    bool TemIterador() const { return m_iterador != nullptr; }
+    std::shared_ptr<typename F::Iterador> GetIterador()
+    {
+        GetColecao();
+        return m_colecao;
+    }
 
     // Frees every item; the display list empties with it.
     void Liberar()
@@ -51,6 +54,8 @@ public:
 
     T *Incluir(std::unique_ptr<T> item)
     {
+        if (!item)
+            throw Exception("Item nulo não pode ser incluído na lista");
         T *incluido = m_itens->Adicionar(std::move(item));
         m_exibicao->push_back(incluido);
         return incluido;
@@ -78,7 +83,7 @@ public:
             *m_exibicao = m_itens->Itens();
         else if (ordenacao == OrdemCodigo)
             std::sort(m_exibicao->begin(), m_exibicao->end(),
-                      [this](const T *a, const T *b) { return m_chave(*a) < m_chave(*b); });
+                      [](const T *a, const T *b) { return F::ChaveOrdenacao(*a) < F::ChaveOrdenacao(*b); });
     }
 
     int GetOrdenacao() const { return m_ordenacao; }
@@ -86,10 +91,9 @@ public:
     const std::vector<T *> &Itens() const { return m_itens->Itens(); }
 
 private:
-    ChaveOrdenacao m_chave;
     std::shared_ptr<ListaPossuidora<T>> m_itens;
     std::shared_ptr<std::vector<T *>> m_exibicao;
-    std::shared_ptr<Iterador> m_iterador;
+    std::shared_ptr<Colecao> m_colecao;
     int m_ordenacao = OrdemEntrada;
 };
 

@@ -40,6 +40,27 @@ public:
     virtual T *BuscarPorCodigo(const std::string &codigo) const = 0;
 };
 
+// The running key of a list whose rows other records point at: the last key handed out. It never
+// goes below the largest key in use, so a key is never handed out twice.
+class IContadorNroOrdem
+{
+public:
+    virtual ~IContadorNroOrdem() = default;
+    virtual int GetUltimoNroOrdem() const = 0;
+    virtual void SetUltimoNroOrdem(int valor) = 0;
+    // The next key, which becomes the last one handed out.
+    virtual int IncrementarUltimoNroOrdem() = 0;
+};
+
+// The iterator of a fixed set of rows (the twelve months): the row of an index, or nullptr outside
+// the set; it never raises.
+template<class T>
+class IIteradorIndiceFixo : public IIteradorItens<T>
+{
+public:
+    virtual T *ObterPorIndice(int indice) const = 0;
+};
+
 // The walk over a shared view of a list, for any of the interfaces above.
 template<class T, class Interface = IIteradorItens<T>>
 class ColecaoItens : public Interface
@@ -83,26 +104,6 @@ protected:
 
 private:
     VisaoLista<T> m_lista;
-};
-
-// The collection of a family with a lookup. `Busca` names the key and the message:
-//   static const std::string &Chave(const T &item);
-//   static std::string NaoEncontrado(const std::string &codigo);
-template<class T, class Busca>
-class ColecaoComBusca : public ColecaoItens<T, IIteradorBusca<T>>
-{
-public:
-    using ColecaoItens<T, IIteradorBusca<T>>::ColecaoItens;
-
-    T *BuscarPorCodigo(const std::string &codigo) const override
-    {
-        if (this->Lista().empty())
-            return nullptr;
-        for (T *item : this->Lista())
-            if (Busca::Chave(*item) == codigo)
-                return item;
-        throw Ezirk(Busca::NaoEncontrado(codigo));
-    }
 };
 
 } // namespace zirk

@@ -4,6 +4,7 @@
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/ExcecoesSaida.h"
+#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -14,11 +15,7 @@ std::string Procurador::GetCPFFormatado() const
 
 void Procurador::ValidarCPF(const std::string &cpf) const
 {
-    try {
-        Validador::ValidarCPF(cpf);
-    } catch (const ECpfInvalido &e) {
-        throw ECPFProcurador(e.Mensagem());
-    }
+    RelancarNaFicha<ECpfInvalido, ECPFProcurador>([&] { Validador::ValidarCPF(cpf); });
 }
 
 } // namespace zirk

@@ -20,8 +20,9 @@ pugi::xml_node FabricaElementoTabela::GerarElemento(const ElementoTabela *linha,
 
 std::unique_ptr<ElementoTabela> FabricaElementoTabela::LerElemento(pugi::xml_node no)
 {
-    return std::make_unique<ElementoTabela>(ValoresXML::LerTexto(no, "Codigo"),
-                                            ValoresXML::LerTexto(no, "Descricao"));
+    LeitorAtributos atributos(no);
+    return std::make_unique<ElementoTabela>(atributos.Texto("Codigo"),
+                                            atributos.Texto("Descricao"));
 }
 
 } // namespace zirk

@@ -23,16 +23,17 @@ pugi::xml_node FabricaIdDeclaracao::GerarElemento(const IdDeclaracao *id, const 
 
 IdDeclaracaoPtr FabricaIdDeclaracao::LerElemento(pugi::xml_node no)
 {
-    std::string chave = ValoresXML::LerTexto(no, "IDDeclaracao");
+    LeitorAtributos atributos(no);
+    std::string chave = atributos.Texto("IDDeclaracao");
     if (!no || chave.empty())
         return nullptr;
     auto id = std::make_shared<IdDeclaracao>(chave);
-    id->SetCPF(ValoresXML::LerTexto(no, "CPF"));
-    id->SetNome(ValoresXML::LerTexto(no, "Nome"));
-    id->SetGerada(ValoresXML::LerLogico(no, "Gerada"));
-    id->SetRetificadora(ValoresXML::LerTriEstado(no, "Retificadora"));
-    id->SetCompleta(ValoresXML::LerLogico(no, "Completa"));
-    id->SetRecibo(ValoresXML::LerTexto(no, "Recibo"));
+    id->SetCPF(atributos.Texto("CPF"));
+    id->SetNome(atributos.Texto("Nome"));
+    id->SetGerada(atributos.Logico("Gerada"));
+    id->SetRetificadora(atributos.TriEstado("Retificadora"));
+    id->SetCompleta(atributos.Logico("Completa"));
+    id->SetRecibo(atributos.Texto("Recibo"));
     return id;
 }
 

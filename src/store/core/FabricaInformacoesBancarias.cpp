@@ -28,12 +28,13 @@ std::unique_ptr<InformacoesBancarias> FabricaInformacoesBancarias::LerElemento(p
     auto dados = std::make_unique<InformacoesBancarias>();
     if (!no)
         return dados;
-    dados->SetDebitoAutomatico(ValoresXML::LerTexto(no, "DebitoAutomatico") == "1");
-    dados->SetCodigoBanco(ValoresXML::LerTexto(no, "CodigoBanco"));
-    dados->SetCodigoAgencia(ValoresXML::LerTexto(no, "CodigoAgencia"));
-    dados->SetDVAgencia(ValoresXML::LerTexto(no, "DVAgencia"));
-    dados->SetContaCorrente(ValoresXML::LerTexto(no, "ContaCorrente"));
-    dados->SetDVContaCorrente(ValoresXML::LerTexto(no, "DVContaCorrente"));
+    LeitorAtributos atributos(no);
+    dados->SetDebitoAutomatico(atributos.Texto("DebitoAutomatico") == "1");
+    dados->SetCodigoBanco(atributos.Texto("CodigoBanco"));
+    dados->SetCodigoAgencia(atributos.Texto("CodigoAgencia"));
+    dados->SetDVAgencia(atributos.Texto("DVAgencia"));
+    dados->SetContaCorrente(atributos.Texto("ContaCorrente"));
+    dados->SetDVContaCorrente(atributos.Texto("DVContaCorrente"));
     return dados;
 }
 

@@ -1,5 +1,6 @@
 #include "store/core/ValoresXML.h"
 
+#include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 
@@ -42,41 +43,20 @@ void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor)
     GravarTexto(no, nome, TClasseStr::ConverterLogicoParaSN(valor));
 }
 
-std::string ValoresXML::LerTexto(pugi::xml_node no, const char *nome)
-{
-    return LeitorAtributos(no).Texto(nome);
-}
-
-int ValoresXML::LerInteiro(pugi::xml_node no, const char *nome, int padrao)
-{
-    return LeitorAtributos(no).Inteiro(nome, padrao);
-}
-
-double ValoresXML::LerReal(pugi::xml_node no, const char *nome, double padrao)
-{
-    return LeitorAtributos(no).Real(nome, padrao);
-}
-
-TDateTime ValoresXML::LerData(pugi::xml_node no, const char *nome, TDateTime padrao)
-{
-    return LeitorAtributos(no).Data(nome, padrao);
-}
-
-bool ValoresXML::LerLogico(pugi::xml_node no, const char *nome)
-{
-    return LeitorAtributos(no).Logico(nome);
-}
-
-int ValoresXML::LerTriEstado(pugi::xml_node no, const char *nome)
-{
-    return LeitorAtributos(no).TriEstado(nome);
-}
-
 int LeitorAtributos::Inteiro(const char *nome, int padrao)
 {
     auto valor = NumeroTexto::TextoParaInteiro(Atributo(nome).value());
     if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
         return padrao;
+    return static_cast<int>(*valor);
+}
+
+int LeitorAtributos::InteiroEstrito(const char *nome)
+{
+    const char *texto = Atributo(nome).value();
+    auto valor = NumeroTexto::TextoParaInteiro(texto);
+    if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
+        throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
     return static_cast<int>(*valor);
 }
 

@@ -11,9 +11,7 @@ namespace zirk {
 
 // The text forms of values in the store's documents, shared by every factory. All data are
 // attributes. Writers set the attribute (appending it, so attributes keep the order in which a
-// factory writes them); readers never raise: a missing attribute reads as empty text, and a number
-// or a date that does not convert gives the default the caller passes (the field keeps its value).
-// Nothing here depends on the process locale.
+// factory writes them); LeitorAtributos reads them back. Nothing here depends on the process locale.
 class ValoresXML
 {
 public:
@@ -32,21 +30,12 @@ public:
     static void GravarLogico(pugi::xml_node no, const char *nome, bool valor);
     // Tri-state 1/0/255 as "S", "N" or a blank.
     static void GravarTriEstado(pugi::xml_node no, const char *nome, int valor);
-
-    // Each reader looks one attribute up; a factory that reads many attributes of one element uses
-    // LeitorAtributos, which finds them in one pass when they stand in the order they are read.
-    static std::string LerTexto(pugi::xml_node no, const char *nome);
-    static int LerInteiro(pugi::xml_node no, const char *nome, int padrao);
-    static double LerReal(pugi::xml_node no, const char *nome, double padrao = 0);
-    static TDateTime LerData(pugi::xml_node no, const char *nome, TDateTime padrao = DataVazia);
-    // True only for the text "true".
-    static bool LerLogico(pugi::xml_node no, const char *nome);
-    // "S" or "V" 1, "N" or "F" 0, anything else 255.
-    static int LerTriEstado(pugi::xml_node no, const char *nome);
 };
 
-// Reads the attributes of one element with the conversions of ValoresXML, each search starting
-// after the attribute found last.
+// The one way the store reads attributes: those of one element, each search starting after the
+// attribute found last (one pass when they stand in the order they are read). Readers never raise,
+// but InteiroEstrito: a missing attribute reads as empty text, and a number or a date that does not
+// convert gives the default the caller passes (the field keeps its value).
 class LeitorAtributos
 {
 public:
@@ -54,6 +43,8 @@ public:
 
     std::string Texto(const char *nome) { return Atributo(nome).value(); }
     int Inteiro(const char *nome, int padrao);
+    // For a value whose loss must fail the whole load (a row's key): raises EConvertError.
+    int InteiroEstrito(const char *nome);
     double Real(const char *nome, double padrao = 0);
     TDateTime Data(const char *nome, TDateTime padrao = DataVazia);
     bool Logico(const char *nome);

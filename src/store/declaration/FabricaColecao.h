@@ -1,6 +1,7 @@
 #pragma once
 
-#include "store/core/DocumentoXML.h"
+#include "model/common/IdDeclaracao.h"
+#include "store/declaration/DescricaoListaXML.h"
 
 #include <memory>
 #include <string>
@@ -8,16 +9,14 @@
 
 namespace zirk {
 
-// The list factory of a family, built on its item factory. `Familia` names:
-//   using Item; using Fabrica;                       the entity and its item factory
-//   static constexpr const char *Elemento;           the name of one item's element
-// and the item factory offers GerarElemento, LerElemento and EhVazio (a blank item, never written).
-template<class Familia>
+// The list factory of a family, built on its item factory: blank items are never written; children
+// with another name than the item element are ignored when reading.
+template<class D>
 class FabricaColecao
 {
 public:
-    using Item = typename Familia::Item;
-    using Fabrica = typename Familia::Fabrica;
+    using Item = typename D::Item;
+    using Fabrica = FabricaDe<D>;
 
     // A new list element holding one child per item that is not blank, in the list's order.
     static pugi::xml_node GerarLista(const std::vector<Item *> *itens, const std::string &nome,
@@ -28,17 +27,17 @@ public:
             return lista;
         for (const Item *item : *itens)
             if (!Fabrica::EhVazio(*item))
-                DocumentoXML::Anexar(lista, Fabrica::GerarElemento(item, Familia::Elemento, documento, uri));
+                DocumentoXML::Anexar(lista, Fabrica::GerarElemento(item, D::Elemento, documento, uri));
         return lista;
     }
 
     // One item per child named as the family's item element, in document order.
-    static std::vector<std::unique_ptr<Item>> LerLista(pugi::xml_node lista)
+    static std::vector<std::unique_ptr<Item>> LerLista(pugi::xml_node lista, const IdDeclaracao &id)
     {
         std::vector<std::unique_ptr<Item>> itens;
-        for (pugi::xml_node filho : lista.children(Familia::Elemento))
+        for (pugi::xml_node filho : lista.children(D::Elemento))
             if (filho.type() == pugi::node_element)
-                itens.push_back(Fabrica::LerElemento(filho));
+                itens.push_back(Fabrica::LerElemento(filho, id));
         return itens;
     }
 };

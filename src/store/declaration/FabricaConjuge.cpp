@@ -28,15 +28,16 @@ std::unique_ptr<Conjuge> FabricaConjuge::LerElemento(pugi::xml_node no, const Id
     auto conjuge = std::make_unique<Conjuge>(id.GetCPF());
     if (!no)
         return conjuge;
-    if (std::string cpf = ValoresXML::LerTexto(no, "CPF"); !cpf.empty())
+    LeitorAtributos atributos(no);
+    if (std::string cpf = atributos.Texto("CPF"); !cpf.empty())
         conjuge->SetCPF(cpf);
-    conjuge->SetBaseCalculo(ValoresXML::LerReal(no, "BaseCalculo"));
-    conjuge->SetImpostoRetidoFonte(ValoresXML::LerReal(no, "ImpostoRetidoFonte"));
-    conjuge->SetCarneLeao(ValoresXML::LerReal(no, "CarneLeao"));
-    conjuge->SetRendIsentos(ValoresXML::LerReal(no, "RendIsentos"));
-    conjuge->SetRendTribExclusiva(ValoresXML::LerReal(no, "RendTribExclusiva"));
-    conjuge->SetBensComunsInformados(ValoresXML::LerTriEstado(no, "BensComunsInformados"));
-    conjuge->SetEhSimplificada(ValoresXML::LerTriEstado(no, "EhSimplificada"));
+    conjuge->SetBaseCalculo(atributos.Real("BaseCalculo"));
+    conjuge->SetImpostoRetidoFonte(atributos.Real("ImpostoRetidoFonte"));
+    conjuge->SetCarneLeao(atributos.Real("CarneLeao"));
+    conjuge->SetRendIsentos(atributos.Real("RendIsentos"));
+    conjuge->SetRendTribExclusiva(atributos.Real("RendTribExclusiva"));
+    conjuge->SetBensComunsInformados(atributos.TriEstado("BensComunsInformados"));
+    conjuge->SetEhSimplificada(atributos.TriEstado("EhSimplificada"));
     return conjuge;
 }
 

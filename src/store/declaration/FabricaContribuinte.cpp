@@ -31,8 +31,9 @@ std::unique_ptr<Contribuinte> FabricaContribuinte::LerElemento(pugi::xml_node no
     contribuinte->SetConjuge(FabricaConjuge::LerElemento(DocumentoXML::BuscarFilho(no, "Conjuge"), id));
     if (!no)
         return contribuinte;
-    contribuinte->SetDataNascimento(ValoresXML::LerData(no, "DataNascimento"));
-    contribuinte->SetTituloEleitoral(ValoresXML::LerTexto(no, "TituloEleitoral"));
+    LeitorAtributos atributos(no);
+    contribuinte->SetDataNascimento(atributos.Data("DataNascimento"));
+    contribuinte->SetTituloEleitoral(atributos.Texto("TituloEleitoral"));
     contribuinte->SetNaturezaOcupacao(
         *FabricaElementoTabela::LerElemento(DocumentoXML::BuscarFilho(no, "NaturezaOcupacao")));
     contribuinte->SetOcupacaoPrincipal(

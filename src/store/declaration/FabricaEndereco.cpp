@@ -38,24 +38,25 @@ std::unique_ptr<Endereco> FabricaEndereco::LerElemento(pugi::xml_node no)
     auto endereco = std::make_unique<Endereco>();
     if (!no)
         return endereco;
-    endereco->SetTipoEndereco(ValoresXML::LerInteiro(no, "TipoEndereco", Endereco::NoBrasil));
-    endereco->SetTipoLogradouro(ValoresXML::LerTexto(no, "TipoLogradouro"));
-    endereco->SetLogradouro(ValoresXML::LerTexto(no, "Logradouro"));
-    endereco->SetNumero(ValoresXML::LerTexto(no, "Numero"));
-    endereco->SetComplemento(ValoresXML::LerTexto(no, "Complemento"));
-    endereco->SetBairro(ValoresXML::LerTexto(no, "Bairro"));
-    endereco->SetCEP(ValoresXML::LerTexto(no, "CEP"));
-    endereco->SetCidade(ValoresXML::LerTexto(no, "Cidade"));
-    endereco->SetDDDFone(ValoresXML::LerTexto(no, "DDDFone"));
-    endereco->SetNumeroFone(ValoresXML::LerTexto(no, "NumeroFone"));
-    endereco->SetDDDFax(ValoresXML::LerTexto(no, "DDDFax"));
-    endereco->SetNumeroFax(ValoresXML::LerTexto(no, "NumeroFax"));
-    endereco->SetEmail(ValoresXML::LerTexto(no, "Email"));
-    endereco->SetContactarViaEmail(ValoresXML::LerLogico(no, "ContactarViaEmail"));
+    LeitorAtributos atributos(no);
+    endereco->SetTipoEndereco(atributos.Inteiro("TipoEndereco", Endereco::NoBrasil));
+    endereco->SetTipoLogradouro(atributos.Texto("TipoLogradouro"));
+    endereco->SetLogradouro(atributos.Texto("Logradouro"));
+    endereco->SetNumero(atributos.Texto("Numero"));
+    endereco->SetComplemento(atributos.Texto("Complemento"));
+    endereco->SetBairro(atributos.Texto("Bairro"));
+    endereco->SetCEP(atributos.Texto("CEP"));
+    endereco->SetCidade(atributos.Texto("Cidade"));
+    endereco->SetDDDFone(atributos.Texto("DDDFone"));
+    endereco->SetNumeroFone(atributos.Texto("NumeroFone"));
+    endereco->SetDDDFax(atributos.Texto("DDDFax"));
+    endereco->SetNumeroFax(atributos.Texto("NumeroFax"));
+    endereco->SetEmail(atributos.Texto("Email"));
+    endereco->SetContactarViaEmail(atributos.Logico("ContactarViaEmail"));
     endereco->SetUF(*FabricaElementoTabela::LerElemento(DocumentoXML::BuscarFilho(no, "UF")));
     endereco->SetMunicipio(*FabricaElementoTabela::LerElemento(DocumentoXML::BuscarFilho(no, "Municipio")));
-    endereco->SetCodigoExterior(ValoresXML::LerTexto(no, "CodigoExterior"));
-    endereco->SetCodigoPais(ValoresXML::LerTexto(no, "CodigoPais"));
+    endereco->SetCodigoExterior(atributos.Texto("CodigoExterior"));
+    endereco->SetCodigoPais(atributos.Texto("CodigoPais"));
     return endereco;
 }
 

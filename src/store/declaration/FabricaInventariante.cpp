@@ -22,9 +22,10 @@ std::unique_ptr<Inventariante> FabricaInventariante::LerElemento(pugi::xml_node 
     auto inventariante = std::make_unique<Inventariante>();
     if (!no)
         return inventariante;
-    inventariante->SetCPFInventariante(ValoresXML::LerTexto(no, "CPFInventariante"));
-    inventariante->SetNomeInventariante(ValoresXML::LerTexto(no, "NomeInventariante"));
-    inventariante->SetEndInventariante(ValoresXML::LerTexto(no, "EndInventariante"));
+    LeitorAtributos atributos(no);
+    inventariante->SetCPFInventariante(atributos.Texto("CPFInventariante"));
+    inventariante->SetNomeInventariante(atributos.Texto("NomeInventariante"));
+    inventariante->SetEndInventariante(atributos.Texto("EndInventariante"));
     return inventariante;
 }
 

@@ -26,11 +26,9 @@ struct RegistroContribuinteXML
     {
         return FabricaContribuinte::LerElemento(no, id);
     }
-    // Empty rows, an address in Brazil, a spouse without the declarant's CPF.
-    static std::unique_ptr<Contribuinte> Padrao() { return std::make_unique<Contribuinte>(); }
 };
 
-class RepositorioContribuinteXML : public RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>
+class RepositorioContribuinteXML final : public RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>
 {
 public:
     using RepositorioRegistroXML::RepositorioRegistroXML;

@@ -27,7 +27,6 @@ struct RegistroInventarianteXML
     {
         return FabricaInventariante::LerElemento(no);
     }
-    static std::unique_ptr<Inventariante> Padrao() { return std::make_unique<Inventariante>(); }
 };
 
 using RepositorioInventarianteXML = RepositorioRegistroXML<RegistroInventarianteXML>;

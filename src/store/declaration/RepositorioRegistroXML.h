@@ -4,80 +4,114 @@
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"
+#include "store/declaration/LocalXML.h"
 
 #include <memory>
+#include <optional>
 
 namespace zirk {
 
-// Where a single-record part lives in the declaration document. A description names:
+// How a single-record part lives in the store. A description names:
 //   using Item;
 //   static constexpr const char *Elemento, *Antecessor;  its element and the sibling it follows
+//                                                        (or static LocalXML Local();)
 //   static constexpr int TipoCache;
 //   static constexpr const char *ErroRecuperando, *SalvarAntesDeRecuperar, *ErroSalvando;
 //   static pugi::xml_node Gerar(const Item &, pugi::xml_document *rascunho, const std::string &uri);
 //   static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);
-//   static std::unique_ptr<Item> Padrao();               what stays cached after a failed load
-//
-// The repository keeps the record of the declaration its cache slot names; the sheet changes it in
-// place and asks for Salvar, which rewrites the element and the declaration file. Nothing is written
-// when the repository goes away.
-template<class Registro, class Interface = IRepositorioRegistro<typename Registro::Item>>
+// and may add:
+//   static std::unique_ptr<Item> Padrao(const IdDeclaracao &);   what stays after a failed load
+//   static void AposCarregar(Item &);                             e.g. hands the record its registries
+template<class R>
+concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_node no, const IdDeclaracao &id,
+                                        pugi::xml_document *rascunho) {
+    { R::TipoCache } -> std::convertible_to<int>;
+    { R::ErroRecuperando } -> std::convertible_to<const char *>;
+    { R::SalvarAntesDeRecuperar } -> std::convertible_to<const char *>;
+    { R::ErroSalvando } -> std::convertible_to<const char *>;
+    { R::Gerar(item, rascunho, std::string()) } -> std::same_as<pugi::xml_node>;
+    { R::Ler(no, id) } -> std::same_as<std::unique_ptr<typename R::Item>>;
+};
+
+// The repository keeps the record of one declaration; the sheet changes it in place and asks for
+// Salvar, which rewrites the element and the document's file. Nothing is written when the
+// repository goes away.
+template<DescricaoRegistroXML R, class Interface = IRepositorioRegistro<typename R::Item>>
 class RepositorioRegistroXML : public Interface
 {
 public:
-    using Item = typename Registro::Item;
+    using Item = typename R::Item;
 
     explicit RepositorioRegistroXML(std::shared_ptr<IRepositorioZirkXML> store) : m_store(std::move(store)) {}
 
     Item *Recuperar(const IdDeclaracao &id) override
     {
-        if (!EmCache(id))
+        if (!Carregado(id))
             Carregar(id);
         return m_registro.get();
     }
 
     void Salvar(const IdDeclaracao &id) override
     {
-        if (!EmCache(id))
-            throw ERepositorioXMLError(Registro::SalvarAntesDeRecuperar);
+        if (!Carregado(id))
+            throw ERepositorioXMLError(R::SalvarAntesDeRecuperar);
         try {
             pugi::xml_document rascunho;
-            pugi::xml_node elemento = Registro::Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI());
-            DocumentoXML::SubstituirOuInserirApos(Raiz(), elemento, Registro::Antecessor);
-            m_store->SalvarArquivoDeclaracao();
+            Local().Gravar(*m_store, R::Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
+            Local().SalvarDocumento(*m_store);
         } catch (const std::exception &e) {
-            ERepositorioXMLError::Relancar(e, Registro::ErroSalvando);
+            ERepositorioXMLError::Relancar(e, R::ErroSalvando);
         }
     }
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
 
 private:
-    pugi::xml_node Raiz() { return m_store->GetDocumentoDeclaracao().document_element(); }
-
-    bool EmCache(const IdDeclaracao &id) const
+    static LocalXML Local()
     {
-        const IdDeclaracao *cache = m_store->GetCache(Registro::TipoCache);
-        return m_registro && m_store->EhDeclaracaoCorrente(id) && cache && cache->MesmaDeclaracao(id);
+        if constexpr (requires { R::Local(); })
+            return R::Local();
+        else
+            return LocalXML::Filho(R::Elemento, R::Antecessor);
+    }
+
+    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id)
+    {
+        if constexpr (requires { R::Padrao(id); })
+            return R::Padrao(id);
+        else
+            return std::make_unique<Item>();
+    }
+
+    bool Carregado(const IdDeclaracao &id) const
+    {
+        const IdDeclaracao *slot = m_store->GetCache(R::TipoCache);
+        return m_registro && m_carregado && m_carregado->MesmaDeclaracao(id) && m_store->EhDeclaracaoCorrente(id)
+            && slot && slot->MesmaDeclaracao(id);
     }
 
     void Carregar(const IdDeclaracao &id)
     {
         try {
+            m_carregado.reset();
             m_store->AbrirDeclaracao(id);
-            m_store->SetCache(m_store->GetDeclaracaoCorrente(), Registro::TipoCache);
-            pugi::xml_node elemento = DocumentoXML::ObterOuCriarFilho(Raiz(), Registro::Elemento, Registro::Antecessor);
+            m_store->SetCache(m_store->GetDeclaracaoCorrente(), R::TipoCache);
+            pugi::xml_node elemento = Local().Obter(*m_store);
             m_registro.reset();
-            m_registro = Registro::Ler(elemento, id);
+            m_registro = R::Ler(elemento, id);
+            if constexpr (requires { R::AposCarregar(*m_registro); })
+                R::AposCarregar(*m_registro);
+            m_carregado = id;
         } catch (const std::exception &e) {
-            m_registro = Registro::Padrao();
-            m_store->SetCache(nullptr, Registro::TipoCache);
-            ERepositorioXMLError::Relancar(e, Registro::ErroRecuperando);
+            m_registro = Padrao(id);
+            m_store->SetCache(nullptr, R::TipoCache);
+            ERepositorioXMLError::Relancar(e, R::ErroRecuperando);
         }
     }
 
     std::shared_ptr<IRepositorioZirkXML> m_store;
     std::unique_ptr<Item> m_registro;
+    std::optional<IdDeclaracao> m_carregado;
 };
 
 } // namespace zirk

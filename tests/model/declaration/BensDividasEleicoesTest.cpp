@@ -177,10 +177,10 @@ TEST_F(FamiliasTest, RegrasDaDoacao)
 class CadastrosTest : public FamiliasTest
 {
 protected:
-    using RepositorioBens = teste::RepositorioListaMemoria<Bem, ColecaoBens>;
+    using RepositorioBens = teste::RepositorioListaMemoria<FamiliaBens>;
 
     CadastrosTest()
-        : repositorio(std::make_shared<RepositorioBens>([](const Bem &b) { return CodigoComoInteiro(b.GetCodigo()); })),
+        : repositorio(std::make_shared<RepositorioBens>()),
           bens(repositorio)
     {
     }
@@ -235,12 +235,12 @@ TEST_F(CadastrosTest, TotaisNaoMudamAOrdemNaTela)
 
 TEST_F(CadastrosTest, DividasEDoacoes)
 {
-    using RepositorioDividas = teste::RepositorioListaMemoria<Divida, ColecaoDividas>;
-    using RepositorioDoacoes = teste::RepositorioListaMemoria<Eleicao, ColecaoEleicoes>;
+    using RepositorioDividas = teste::RepositorioListaMemoria<FamiliaDividas>;
+    using RepositorioDoacoes = teste::RepositorioListaMemoria<FamiliaEleicoes>;
     CadastroDividas dividas(
-        std::make_shared<RepositorioDividas>([](const Divida &d) { return CodigoComoInteiro(d.GetCodigo()); }));
+        std::make_shared<RepositorioDividas>());
     CadastroEleicoes doacoes(
-        std::make_shared<RepositorioDoacoes>([](const Eleicao &e) { return CodigoComoInteiro(e.GetNI()); }));
+        std::make_shared<RepositorioDoacoes>());
     for (double v : {100.5, 200.25}) {
         auto d = std::make_unique<Divida>();
         d->SetValorAnoAnterior(v);

@@ -1,6 +1,6 @@
-#include "model/declaration/ColecaoBens.h"
-#include "model/declaration/ColecaoDividas.h"
-#include "model/declaration/ColecaoEleicoes.h"
+#include "model/declaration/FamiliaBens.h"
+#include "model/declaration/FamiliaDividas.h"
+#include "model/declaration/FamiliaEleicoes.h"
 #include "model/declaration/ItensOrdenados.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +15,11 @@ std::unique_ptr<Bem> NovoBem(const std::string &codigo)
     return bem;
 }
 
-using BensOrdenados = ItensOrdenados<Bem, IIteratorBem, ColecaoBens>;
+using BensOrdenados = ItensOrdenados<FamiliaBens>;
 
 BensOrdenados Bens(std::initializer_list<const char *> codigos)
 {
-    BensOrdenados bens([](const Bem &b) { return CodigoComoInteiro(b.GetCodigo()); });
+    BensOrdenados bens;
     for (const char *codigo : codigos)
         bens.Incluir(NovoBem(codigo));
     return bens;

@@ -43,7 +43,7 @@ TEST_F(ValoresXMLTest, ReaisNaFormaDaLoja)
         pugi::xml_node no = Com(nullptr);
         ValoresXML::GravarReal(no, "v", caso.valor);
         EXPECT_EQ(no.attribute("v").value(), caso.texto);
-        EXPECT_DOUBLE_EQ(ValoresXML::LerReal(no, "v"), caso.valor) << caso.texto;
+        EXPECT_DOUBLE_EQ(LeitorAtributos(no).Real("v"), caso.valor) << caso.texto;
     }
 }
 
@@ -51,12 +51,12 @@ TEST_F(ValoresXMLTest, NumeroRuimOuAusenteGuardaOPadrao)
 {
     for (const char *texto : {"abc", "", "1.234,5", "12x", static_cast<const char *>(nullptr)}) {
         std::string nome = texto ? texto : "<ausente>";
-        EXPECT_EQ(ValoresXML::LerReal(Com(texto), "v", 7.5), 7.5) << nome;
-        EXPECT_EQ(ValoresXML::LerReal(Com(texto), "v"), 0) << nome;
-        EXPECT_EQ(ValoresXML::LerInteiro(Com(texto), "v", 3), 3) << nome;
-        EXPECT_EQ(ValoresXML::LerData(Com(texto), "v"), DataVazia) << nome;
+        EXPECT_EQ(LeitorAtributos(Com(texto)).Real("v", 7.5), 7.5) << nome;
+        EXPECT_EQ(LeitorAtributos(Com(texto)).Real("v"), 0) << nome;
+        EXPECT_EQ(LeitorAtributos(Com(texto)).Inteiro("v", 3), 3) << nome;
+        EXPECT_EQ(LeitorAtributos(Com(texto)).Data("v"), DataVazia) << nome;
     }
-    EXPECT_EQ(ValoresXML::LerInteiro(Com("99999999999"), "v", 3), 3); // beyond an int
+    EXPECT_EQ(LeitorAtributos(Com("99999999999")).Inteiro("v", 3), 3); // beyond an int
 }
 
 TEST_F(ValoresXMLTest, Inteiros)
@@ -64,8 +64,8 @@ TEST_F(ValoresXMLTest, Inteiros)
     pugi::xml_node no = Com(nullptr);
     ValoresXML::GravarInteiro(no, "v", -42);
     EXPECT_STREQ(no.attribute("v").value(), "-42");
-    EXPECT_EQ(ValoresXML::LerInteiro(no, "v", 0), -42);
-    EXPECT_EQ(ValoresXML::LerInteiro(Com(" 7 "), "v", 0), 7);
+    EXPECT_EQ(LeitorAtributos(no).Inteiro("v", 0), -42);
+    EXPECT_EQ(LeitorAtributos(Com(" 7 ")).Inteiro("v", 0), 7);
 }
 
 TEST_F(ValoresXMLTest, DatasEDataVazia)
@@ -74,14 +74,14 @@ TEST_F(ValoresXMLTest, DatasEDataVazia)
     pugi::xml_node no = Com(nullptr);
     ValoresXML::GravarData(no, "v", data);
     EXPECT_STREQ(no.attribute("v").value(), "09/03/2006");
-    EXPECT_EQ(ValoresXML::LerData(no, "v"), data);
+    EXPECT_EQ(LeitorAtributos(no).Data("v"), data);
 
     no = Com(nullptr);
     ValoresXML::GravarData(no, "v", DataVazia);
     EXPECT_FALSE(no.attribute("v")) << "the empty date is left out by default";
     ValoresXML::GravarData(no, "v", DataVazia, ValoresXML::DataVaziaXML::Gravar);
     EXPECT_STREQ(no.attribute("v").value(), "31/12/1870");
-    EXPECT_EQ(ValoresXML::LerData(Com("31/02/2006"), "v", data), data);
+    EXPECT_EQ(LeitorAtributos(Com("31/02/2006")).Data("v", data), data);
 }
 
 TEST_F(ValoresXMLTest, LogicosETriEstados)
@@ -89,9 +89,9 @@ TEST_F(ValoresXMLTest, LogicosETriEstados)
     EXPECT_EQ(Escrito([](pugi::xml_node n, const char *a) { ValoresXML::GravarLogico(n, a, true); }), "true");
     EXPECT_EQ(Escrito([](pugi::xml_node n, const char *a) { ValoresXML::GravarLogico(n, a, false); }),
               "false");
-    EXPECT_TRUE(ValoresXML::LerLogico(Com("true"), "v"));
+    EXPECT_TRUE(LeitorAtributos(Com("true")).Logico("v"));
     for (const char *texto : {"1", "True", "TRUE", "S", "", static_cast<const char *>(nullptr)})
-        EXPECT_FALSE(ValoresXML::LerLogico(Com(texto), "v")) << (texto ? texto : "<ausente>");
+        EXPECT_FALSE(LeitorAtributos(Com(texto)).Logico("v")) << (texto ? texto : "<ausente>");
 
     EXPECT_EQ(Escrito([](pugi::xml_node n, const char *a) { ValoresXML::GravarTriEstado(n, a, 1); }), "S");
     EXPECT_EQ(Escrito([](pugi::xml_node n, const char *a) { ValoresXML::GravarTriEstado(n, a, 0); }), "N");
@@ -103,18 +103,18 @@ TEST_F(ValoresXMLTest, LogicosETriEstados)
     };
     for (const Caso &caso : std::vector<Caso> {
              {"S", 1}, {"V", 1}, {"N", 0}, {"F", 0}, {" ", 255}, {"", 255}, {"X", 255}, {nullptr, 255}})
-        EXPECT_EQ(ValoresXML::LerTriEstado(Com(caso.texto), "v"), caso.esperado)
+        EXPECT_EQ(LeitorAtributos(Com(caso.texto)).TriEstado("v"), caso.esperado)
             << (caso.texto ? caso.texto : "<ausente>");
 }
 
 TEST_F(ValoresXMLTest, TextoAusenteEVazioETextoComQuebras)
 {
-    EXPECT_EQ(ValoresXML::LerTexto(Com(nullptr), "v"), "");
+    EXPECT_EQ(LeitorAtributos(Com(nullptr)).Texto("v"), "");
     pugi::xml_node no = Com(nullptr);
     ValoresXML::GravarTexto(no, "v", "primeiro");
     ValoresXML::GravarTexto(no, "v", "linha 1\nlinha 2\t<&>\"'é"); // set, never a second attribute
     EXPECT_EQ(std::distance(no.attributes_begin(), no.attributes_end()), 1);
-    EXPECT_EQ(ValoresXML::LerTexto(no, "v"), "linha 1\nlinha 2\t<&>\"'é");
+    EXPECT_EQ(LeitorAtributos(no).Texto("v"), "linha 1\nlinha 2\t<&>\"'é");
 }
 
 } // namespace

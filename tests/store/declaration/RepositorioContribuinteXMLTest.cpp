@@ -195,10 +195,13 @@ TEST_F(RepositorioContribuinteXMLTest, ConjugeSalvoPeloContribuinte)
     store->LimparCache();
     RepositorioConjugeXML semContribuinteEmCache(contribuintes);
     EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { semContribuinteEmCache.Salvar(a); }),
-              "Repositório XML - Erro salvando repositório Conjuge!");
+              "Repositório XML - Erro salvando repositório Conjuge! "
+              "Repositório XML - Salvar Contribuinte antes de Recuperar Contribuinte");
+    // The store's cause stays with the spouse's message: the damaged file's line and column.
     ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"), "<Declaracao");
     EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { conjuges.Recuperar(b); }),
-              "Repositório XML - Erro recuperando repositório Conjuge!");
+              "Repositório XML - Erro recuperando repositório Conjuge! "
+              "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 11");
 }
 
 TEST_F(RepositorioContribuinteXMLTest, FalhaDeCargaDeixaRegistroPadraoERecomeca)

@@ -2,9 +2,9 @@
 #include "common/FalhaEsperada.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
-#include "store/declaration/RepositorioBemXML.h"
-#include "store/declaration/RepositorioDividaXML.h"
-#include "store/declaration/RepositorioEleicaoXML.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/DividasXML.h"
+#include "store/declaration/EleicoesXML.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ protected:
     {
         pugi::xml_document documento;
         EXPECT_TRUE(documento.load_file((ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC(chave)).c_str()));
-        return FabricaColecaoBens::LerLista(documento.document_element().child("Bens"));
+        return FabricaColecaoBens::LerLista(documento.document_element().child("Bens"), IdDeclaracao(chave));
     }
 
     AmbienteDeclaracoes ambiente;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "model/declaration/Bem.h"
+#include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/declaration/Ordenacao.h"
+
+namespace zirk {
+
+using IIteratorBem = IIteradorBusca<Bem>;
+
+struct FamiliaBens : FamiliaPadrao<Bem>
+{
+    using Iterador = IIteratorBem;
+    static const std::string &Chave(const Bem &bem) { return bem.GetCodigo(); }
+    static std::string NaoEncontrado(const std::string &codigo) { return "Bem com código " + codigo + " não encontrado."; }
+    static long long ChaveOrdenacao(const Bem &bem) { return CodigoComoInteiro(bem.GetCodigo()); }
+};
+
+using ColecaoBens = ColecaoDe<FamiliaBens>;
+using IRepositorioBem = IRepositorioDe<FamiliaBens>;
+
+} // namespace zirk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/declaration/Ordenacao.h"
+
+namespace zirk {
+
+using IIteratorDivida = IIteradorBusca<Divida>;
+
+struct FamiliaDividas : FamiliaPadrao<Divida>
+{
+    using Iterador = IIteratorDivida;
+    static const std::string &Chave(const Divida &divida) { return divida.GetCodigo(); }
+    static std::string NaoEncontrado(const std::string &codigo)
+    {
+        return "Divida com código " + codigo + " não encontrada.";
+    }
+    static long long ChaveOrdenacao(const Divida &divida) { return CodigoComoInteiro(divida.GetCodigo()); }
+};
+
+using ColecaoDividas = ColecaoDe<FamiliaDividas>;
+using IRepositorioDivida = IRepositorioDe<FamiliaDividas>;
+
+} // namespace zirk

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/FamiliaLista.h"
+#include "store/core/DocumentoXML.h"
+#include "store/declaration/CampoXML.h"
+#include "store/declaration/LocalXML.h"
+#include "store/declaration/MensagensLista.h"
+
+#include <concepts>
+#include <memory>
+#include <type_traits>
+
+namespace zirk {
+
+// How a list family lives in the store: the model's family description extended with XML facts
+// only. A description derives from the family and from ListaXMLPadrao and names
+//   static constexpr const char *Lista, *Elemento;   the list element and its items' element
+//   static constexpr const char *Antecessor;         the root's child after which the list stands
+//   static constexpr int TipoCache;                  its slot in the store
+//   static const CamposXML<Item> &Campos();          the attributes of an item, in writing order
+// and may replace a default:
+//   static LocalXML Local();                         in place of (Lista, Antecessor): nested,
+//                                                    grouped, pre-filled, must-exist, another document
+//   static MensagensLista Mensagens();               in place of the words Lista and Elemento
+//   using Fabrica = ...;                             a hand-written item factory in place of Campos
+//   static std::unique_ptr<Item> Novo(const IdDeclaracao &);   the item a reader fills
+//   the flags of ListaXMLPadrao
+struct ListaXMLPadrao
+{
+    static constexpr bool SalvarAoDestruir = true;   // unsaved changes of the open declaration are written
+    static constexpr bool Ordenavel = true;          // offers the orderings 0, 1 and 2
+    static constexpr bool OrdenarAoAtualizar = false; // Atualizar applies the current ordering again
+    static constexpr bool OrdenarSoNaCarga = false;  // ordering 2 once after each load, never on request
+    static constexpr bool SemBranco = false;         // every item is written, none counts as blank
+    static constexpr const char *AtributoNroOrdem = "ultimoNroOrdem";
+};
+
+template<class D>
+concept DescricaoListaXML = FamiliaDeLista<D> && requires {
+    { D::Elemento } -> std::convertible_to<const char *>;
+    { D::TipoCache } -> std::convertible_to<int>;
+    { D::SalvarAoDestruir } -> std::convertible_to<bool>;
+    requires requires { D::Local(); } || requires {
+        { D::Lista } -> std::convertible_to<const char *>;
+        { D::Antecessor } -> std::convertible_to<const char *>;
+    };
+    requires requires { typename D::Fabrica; } || requires { D::Campos(); };
+};
+
+template<class D>
+LocalXML LocalDe()
+{
+    if constexpr (requires { D::Local(); })
+        return D::Local();
+    else
+        return LocalXML::Filho(D::Lista, D::Antecessor);
+}
+
+template<class D>
+MensagensLista MensagensDe()
+{
+    if constexpr (requires { D::Mensagens(); })
+        return D::Mensagens();
+    else
+        return MensagensLista::Padrao(D::Lista, D::Elemento);
+}
+
+template<class D>
+std::unique_ptr<typename D::Item> NovoItemDe(const IdDeclaracao &id)
+{
+    if constexpr (requires { D::Novo(id); })
+        return D::Novo(id);
+    else
+        return std::make_unique<typename D::Item>();
+}
+
+// The item factory of a family described by its field table.
+template<class D>
+class FabricaPorCampos
+{
+public:
+    using Item = typename D::Item;
+
+    // A new loose element of the scratch document; the fields written when there is an item.
+    static pugi::xml_node GerarElemento(const Item *item, const std::string &nome, pugi::xml_document *documento,
+                                        const std::string &uri)
+    {
+        pugi::xml_node no = DocumentoXML::NovoElemento(documento, nome, uri);
+        if (!no || !item)
+            return no;
+        for (const auto &campo : D::Campos())
+            if (!campo.condicao || campo.condicao(*item))
+                campo.gravar(no, *item);
+        return no;
+    }
+
+    // A new item (made for the declaration `id`); an empty node leaves it as made.
+    static std::unique_ptr<Item> LerElemento(pugi::xml_node no, const IdDeclaracao &id)
+    {
+        auto item = NovoItemDe<D>(id);
+        if (!no)
+            return item;
+        LeitorAtributos atributos(no);
+        for (const auto &campo : D::Campos())
+            if (!campo.condicao || campo.condicao(*item))
+                campo.ler(atributos, *item);
+        return item;
+    }
+
+    // Every field that is looked at is blank; a family without such fields has no blank items.
+    static bool EhVazio(const Item &item)
+    {
+        bool algumOlhado = false;
+        for (const auto &campo : D::Campos()) {
+            if (!campo.branco)
+                continue;
+            algumOlhado = true;
+            if (!campo.branco(item))
+                return false;
+        }
+        return algumOlhado && !D::SemBranco;
+    }
+};
+
+template<class D>
+struct FabricaDoItem
+{
+    using Tipo = FabricaPorCampos<D>;
+};
+template<class D>
+    requires requires { typename D::Fabrica; }
+struct FabricaDoItem<D>
+{
+    using Tipo = typename D::Fabrica;
+};
+template<class D>
+using FabricaDe = typename FabricaDoItem<D>::Tipo;
+
+} // namespace zirk

@@ -1,0 +1,224 @@
+#pragma once
+
+#include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
+#include "model/declaration/ItensOrdenados.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/IRepositorioZirkXML.h"
+#include "store/declaration/FabricaColecao.h"
+
+#include <optional>
+
+namespace zirk {
+
+// One list of the open declaration as a repository keeps it: its place in the store, its slot, its
+// messages, the items with their display order, and what this list itself loaded. A list counts as
+// loaded for a declaration only when it loaded that declaration itself and the store's slot still
+// names it, so lists that share one slot never take each other's load for their own.
+template<DescricaoListaXML D>
+class ListaXML
+{
+public:
+    using Item = typename D::Item;
+
+    ListaXML(LocalXML local, int tipoCache, MensagensLista mensagens)
+        : m_local(std::move(local)), m_tipoCache(tipoCache), m_mensagens(std::move(mensagens))
+    {
+    }
+
+    const MensagensLista &Mensagens() const { return m_mensagens; }
+    bool Modificada() const { return m_modificada; }
+
+    bool Carregada(const IRepositorioZirkXML &store, const IdDeclaracao &id) const
+    {
+        const IdDeclaracao *slot = store.GetCache(m_tipoCache);
+        return m_carregada && m_carregada->MesmaDeclaracao(id) && store.EhDeclaracaoCorrente(id) && slot
+            && slot->MesmaDeclaracao(id);
+    }
+
+    std::shared_ptr<typename D::Iterador> Recuperar(IRepositorioZirkXML &store, const IdDeclaracao &id, int ordenacao)
+    {
+        Preparar(store, id);
+        if constexpr (D::Ordenavel && !D::OrdenarSoNaCarga)
+            m_itens.AplicarOrdenacao(ordenacao);
+        return m_itens.GetIterador();
+    }
+
+    void Incluir(IRepositorioZirkXML &store, const IdDeclaracao &id, std::unique_ptr<Item> item)
+    {
+        Repassar(m_mensagens.incluindo, [&] {
+            if (!item)
+                throw ERepositorioXMLError(m_mensagens.incluindo);
+            Preparar(store, id);
+            pugi::xml_document rascunho;
+            pugi::xml_node elemento = FabricaDe<D>::GerarElemento(item.get(), D::Elemento, &rascunho, store.GetNamespaceURI());
+            pugi::xml_node lista = m_local.Obter(store);
+            if (!DocumentoXML::Anexar(lista, elemento))
+                throw ERepositorioXMLError(m_mensagens.incluindo);
+            m_itens.Incluir(std::move(item));
+            AcertarNroOrdem(lista);
+            if constexpr (D::Ordenavel && !D::OrdenarSoNaCarga)
+                m_itens.AplicarOrdenacao(OrdemAtual);
+        });
+        m_modificada = true;
+    }
+
+    void Excluir(const IRepositorioZirkXML &store, const IdDeclaracao &id, Item *item)
+    {
+        Exigir(store, id, m_mensagens.excluirAntes);
+        m_itens.Excluir(item);
+        m_modificada = true;
+    }
+
+    void Atualizar(const IRepositorioZirkXML &store, const IdDeclaracao &id)
+    {
+        Exigir(store, id, m_mensagens.atualizarAntes);
+        m_modificada = true;
+        if constexpr (D::OrdenarAoAtualizar)
+            m_itens.AplicarOrdenacao(OrdemAtual);
+    }
+
+    void Salvar(IRepositorioZirkXML &store, const IdDeclaracao &id)
+    {
+        Exigir(store, id, m_mensagens.salvarAntes);
+        Repassar(m_mensagens.salvando, [&] {
+            pugi::xml_document rascunho;
+            pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(), &rascunho,
+                                                                 store.GetNamespaceURI());
+            GravarNroOrdem(lista);
+            m_local.Gravar(store, lista);
+            m_local.SalvarDocumento(store);
+        });
+        m_modificada = false;
+    }
+
+    void MudarOrdenacao(IRepositorioZirkXML &store, const IdDeclaracao &id, int ordenacao)
+    {
+        try {
+            const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
+            if (!corrente || !corrente->MesmaDeclaracao(id))
+                store.AbrirDeclaracao(id);
+            if (!Carregada(store, id))
+                CarregarCache(store);
+            m_itens.AplicarOrdenacao(ordenacao);
+        } catch (const std::exception &e) {
+            Esquecer(store);
+            ERepositorioXMLError::Relancar(e, m_mensagens.ordenando);
+        }
+    }
+
+    // The save on the repository's destruction: only the changes of the store's current declaration.
+    void SalvarSeModificada(IRepositorioZirkXML &store)
+    {
+        const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
+        if (!m_modificada || !corrente || !Carregada(store, *corrente))
+            return;
+        try {
+            Salvar(store, IdDeclaracao(*corrente));
+        } catch (const std::exception &e) {
+            TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + e.what());
+        }
+    }
+
+    // Loads the list for the declaration unless it is loaded; drops what another declaration left.
+    void Preparar(IRepositorioZirkXML &store, const IdDeclaracao &id)
+    {
+        if (!store.EhDeclaracaoCorrente(id))
+            Liberar();
+        if (!Carregada(store, id))
+            RecuperarCache(store, id);
+    }
+
+    ItensOrdenados<D> &Itens() { return m_itens; }
+
+private:
+    template<class Passos>
+    static void Repassar(const std::string &mensagem, Passos &&passos)
+    {
+        try {
+            passos();
+        } catch (const std::exception &e) {
+            ERepositorioXMLError::Relancar(e, mensagem);
+        }
+    }
+
+    void Exigir(const IRepositorioZirkXML &store, const IdDeclaracao &id, const std::string &mensagem) const
+    {
+        if (!Carregada(store, id))
+            throw ERepositorioXMLError(mensagem);
+    }
+
+    void Liberar()
+    {
+        m_itens.Liberar();
+        m_carregada.reset();
+    }
+
+    // Drops the items and the slot, so that the next Recuperar reads the document again.
+    void Esquecer(IRepositorioZirkXML &store)
+    {
+        Liberar();
+        store.SetCache(nullptr, m_tipoCache);
+    }
+
+    void CarregarCache(IRepositorioZirkXML &store)
+    {
+        Repassar(m_mensagens.carregando, [&] {
+            const IdDeclaracao corrente = *store.GetDeclaracaoCorrente();
+            store.SetCache(&corrente, m_tipoCache);
+            m_carregada.reset();
+            pugi::xml_node lista = m_local.Obter(store);
+            auto lidos = FabricaColecao<D>::LerLista(lista, corrente);
+            if constexpr (FamiliaDeIndiceFixo<D>)
+                lidos = FixarIndices<D>(std::move(lidos));
+            m_itens.Carregar(std::move(lidos));
+            LerNroOrdem(lista);
+            if constexpr (D::OrdenarSoNaCarga)
+                m_itens.AplicarOrdenacao(OrdemCodigo);
+            m_carregada = corrente;
+        });
+    }
+
+    void RecuperarCache(IRepositorioZirkXML &store, const IdDeclaracao &id)
+    {
+        try {
+            const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
+            if (!corrente || !corrente->MesmaDeclaracao(id))
+                store.AbrirDeclaracao(id);
+            CarregarCache(store);
+        } catch (const std::exception &e) {
+            Esquecer(store);
+            ERepositorioXMLError::Relancar(e, m_mensagens.recuperando);
+        }
+    }
+
+    // The running key lives on the list element; it never goes below the keys in use.
+    void LerNroOrdem(pugi::xml_node lista)
+    {
+        if constexpr (FamiliaComNroOrdem<D>)
+            m_itens.GetColecao().SetUltimoNroOrdem(LeitorAtributos(lista).Inteiro(D::AtributoNroOrdem, 0));
+    }
+    void GravarNroOrdem(pugi::xml_node lista)
+    {
+        if constexpr (FamiliaComNroOrdem<D>)
+            ValoresXML::GravarInteiro(lista, D::AtributoNroOrdem, m_itens.GetColecao().GetUltimoNroOrdem());
+    }
+    // An added row is in the document at once: so is the counter that covers its key.
+    void AcertarNroOrdem(pugi::xml_node lista)
+    {
+        if constexpr (FamiliaComNroOrdem<D>) {
+            lista.remove_attribute(D::AtributoNroOrdem);
+            lista.prepend_attribute(D::AtributoNroOrdem)
+                .set_value(NumeroTexto::InteiroParaTexto(m_itens.GetColecao().GetUltimoNroOrdem()).c_str());
+        }
+    }
+
+    LocalXML m_local;
+    int m_tipoCache;
+    MensagensLista m_mensagens;
+    ItensOrdenados<D> m_itens;
+    std::optional<IdDeclaracao> m_carregada;
+    bool m_modificada = false;
+};
+
+} // namespace zirk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "store/core/IRepositorioZirkXML.h"
+
+#include <pugixml.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The three documents of a declaration in the store.
+enum class DocumentoZirk { Declaracao, GanhosCapital, VariacaoCambial };
+
+// Where a list or a record lives in one of the store's documents: a path of elements from the root,
+// each step knowing where it stands among its siblings and how it is made when missing. Elements are
+// created in memory only; the owner of the place saves the document.
+//
+//   LocalXML::Filho("Bens", "Pagamentos")                        a child of the root after Pagamentos
+//   LocalXML::Filho("RendsPJ", "Contribuinte").PreenchidoCom(f).Dentro("Titular")   a nested list
+//   LocalXML::Filho("RendOutros", "RendTribExclusiva").EmGrupo(nomes)   created with its whole group
+//   LocalXML::Filho("GanhosCapital").Obrigatorio(texto)          its absence is an error
+class LocalXML
+{
+public:
+    // What a newly created element receives (the twelve months, the children of a set).
+    using Preenchimento = std::function<void(pugi::xml_node criado, const std::string &uri)>;
+
+    // A child of the root standing right after its first sibling named `antecessor`; the last child
+    // when there is no such sibling (or no `antecessor`).
+    static LocalXML Filho(std::string nome, std::string antecessor = "");
+    // A child of the root created as its first child.
+    static LocalXML PrimeiroFilho(std::string nome);
+
+    // Further down: a child of the element reached so far.
+    LocalXML Dentro(std::string nome, std::string antecessor = "") const;
+    // The last step is created together with the other names of its group, consecutively in the
+    // group's order, where the group's first missing member would stand.
+    LocalXML EmGrupo(std::vector<std::string> grupo) const;
+    // Fills the last step's element when it is created.
+    LocalXML PreenchidoCom(Preenchimento preencher) const;
+    // Nothing is created: a missing element raises ERepositorioXMLError with `mensagem`.
+    LocalXML Obrigatorio(std::string mensagem) const;
+    LocalXML NoDocumento(DocumentoZirk documento) const;
+
+    const std::string &Nome() const { return m_passos.back().nome; }
+    DocumentoZirk Documento() const { return m_documento; }
+
+    // The element, created with whatever is missing on its way.
+    pugi::xml_node Obter(IRepositorioZirkXML &store) const;
+    // Puts `novo` in the place of the element (made first when missing); raises when it cannot.
+    void Gravar(IRepositorioZirkXML &store, pugi::xml_node novo) const;
+    // Writes the document that holds the element to its file.
+    void SalvarDocumento(IRepositorioZirkXML &store) const;
+
+private:
+    struct Passo
+    {
+        std::string nome;
+        std::string antecessor;
+        bool primeiro = false;
+        std::vector<std::string> grupo;
+        Preenchimento preencher;
+    };
+
+    pugi::xml_node Raiz(IRepositorioZirkXML &store) const;
+    pugi::xml_node ObterPasso(pugi::xml_node pai, const Passo &passo, const std::string &uri) const;
+    static pugi::xml_node Criar(pugi::xml_node pai, const Passo &passo, const std::string &uri);
+
+    std::vector<Passo> m_passos;
+    DocumentoZirk m_documento = DocumentoZirk::Declaracao;
+    std::string m_obrigatorio;
+};
+
+} // namespace zirk

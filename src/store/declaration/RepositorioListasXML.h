@@ -1,0 +1,94 @@
+#pragma once
+
+#include "model/declaration/IRepositorioLista.h"
+#include "store/declaration/ListaXML.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace zirk {
+
+// The place, slot and messages of one list of a family kept as several lists.
+struct DescricaoListaPorChave
+{
+    LocalXML local;
+    int tipoCache;
+    MensagensLista mensagens;
+};
+
+// How a family kept as several lists names them. Beside DescricaoListaXML it has
+//   using Chave = ...;                                    bool, std::string...
+//   static std::vector<Chave> Chaves();                   every list, in a fixed order
+//   static DescricaoListaPorChave Descrever(const Chave &);   raises for a key that is not a list
+//   static constexpr bool CarregarTodas;                  loading one list loads them all
+template<class D>
+concept DescricaoListasXML = FamiliaDeLista<D> && requires(const typename D::Chave &chave) {
+    { D::Chaves() } -> std::convertible_to<std::vector<typename D::Chave>>;
+    { D::Descrever(chave) } -> std::same_as<DescricaoListaPorChave>;
+    { D::CarregarTodas } -> std::convertible_to<bool>;
+};
+
+// One repository over the several lists of a family, each with its own place, slot, load and
+// modified flag: a change to one list is never lost by working on another.
+template<class D>
+    requires DescricaoListaXML<D> && DescricaoListasXML<D>
+class RepositorioListasXML final : public IRepositorioListasPorChave<D, typename D::Chave>
+{
+public:
+    using Item = typename D::Item;
+    using Chave = typename D::Chave;
+
+    explicit RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store) : m_store(std::move(store)) {}
+
+    ~RepositorioListasXML() override
+    {
+        if constexpr (D::SalvarAoDestruir)
+            for (auto &[chave, lista] : m_listas)
+                lista.SalvarSeModificada(*m_store);
+    }
+
+    std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave) override
+    {
+        auto iterador = Lista(chave).Recuperar(*m_store, id, OrdemAtual);
+        CarregarAsOutras(id, chave);
+        return iterador;
+    }
+    void Incluir(const IdDeclaracao &id, std::unique_ptr<Item> item, const Chave &chave) override
+    {
+        Lista(chave).Incluir(*m_store, id, std::move(item));
+        CarregarAsOutras(id, chave);
+    }
+    void Excluir(const IdDeclaracao &id, Item *item, const Chave &chave) override
+    {
+        Lista(chave).Excluir(*m_store, id, item);
+    }
+    void Atualizar(const IdDeclaracao &id, Item *, const Chave &chave) override { Lista(chave).Atualizar(*m_store, id); }
+    void Salvar(const IdDeclaracao &id, const Chave &chave) override { Lista(chave).Salvar(*m_store, id); }
+
+    bool Modificada(const Chave &chave) { return Lista(chave).Modificada(); }
+
+private:
+    ListaXML<D> &Lista(const Chave &chave)
+    {
+        auto pos = m_listas.find(chave);
+        if (pos == m_listas.end()) {
+            DescricaoListaPorChave d = D::Descrever(chave);
+            pos = m_listas.emplace(chave, ListaXML<D>(std::move(d.local), d.tipoCache, std::move(d.mensagens))).first;
+        }
+        return pos->second;
+    }
+
+    void CarregarAsOutras(const IdDeclaracao &id, const Chave &carregada)
+    {
+        if constexpr (D::CarregarTodas)
+            for (const Chave &chave : D::Chaves())
+                if (!(chave == carregada))
+                    Lista(chave).Preparar(*m_store, id);
+    }
+
+    std::shared_ptr<IRepositorioZirkXML> m_store;
+    std::map<Chave, ListaXML<D>> m_listas;
+};
+
+} // namespace zirk
