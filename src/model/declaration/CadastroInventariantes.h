@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/IRepositorioInventariante.h"
+#include "model/declaration/FamiliaInventariante.h"
 
 namespace zirk {
 

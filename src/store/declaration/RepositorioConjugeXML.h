@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/IRepositorioConjuge.h"
+#include "model/declaration/FamiliaConjuge.h"
 #include "model/declaration/IRepositorioContribuinte.h"
 
 #include <memory>

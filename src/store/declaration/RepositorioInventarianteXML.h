@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/declaration/IRepositorioInventariante.h"
+#include "model/declaration/FamiliaInventariante.h"
 #include "store/declaration/FabricaInventariante.h"
 #include "store/declaration/RepositorioRegistroXML.h"
 

@@ -1,4 +1,4 @@
-#include "common/ApresentadorGravador.h"
+#include "common/model/ApresentadorGravador.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
 

@@ -4,7 +4,7 @@
 #include "model/tables/CadastroTabelas.h"
 
 #include "common/FalhaEsperada.h"
-#include "common/RepositorioTabelasMemoria.h"
+#include "common/model/RepositorioTabelasMemoria.h"
 
 #include <gtest/gtest.h>
 

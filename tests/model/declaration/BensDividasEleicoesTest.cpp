@@ -1,5 +1,5 @@
-#include "common/RepositorioListaMemoria.h"
-#include "common/TabelasDeTeste.h"
+#include "common/model/RepositorioListaMemoria.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"

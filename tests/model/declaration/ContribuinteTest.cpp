@@ -1,8 +1,8 @@
-#include "common/TabelasDeTeste.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/ExcecoesSaida.h"
-#include "model/declaration/IRepositorioProcurador.h"
+#include "model/declaration/RepositorioProcuradorAusente.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include <gtest/gtest.h>

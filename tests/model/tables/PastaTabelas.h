@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/PastaTemporaria.h"
-#include "common/TabelaArquivo.h"
+#include "common/model/TabelaArquivo.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/common/TIni.h"
 #include "model/tables/CadastroTabelas.h"

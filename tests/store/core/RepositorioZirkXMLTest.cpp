@@ -1,5 +1,5 @@
 #include "store/core/RepositorioZirkXML.h"
-#include "common/AmbienteDeclaracoes.h"
+#include "common/store/AmbienteDeclaracoes.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/DocumentoXML.h"

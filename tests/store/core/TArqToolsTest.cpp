@@ -1,5 +1,5 @@
 #include "store/core/TArqTools.h"
-#include "common/AmbienteDeclaracoes.h"
+#include "common/store/AmbienteDeclaracoes.h"
 #include "model/common/TIni.h"
 
 #include <gtest/gtest.h>

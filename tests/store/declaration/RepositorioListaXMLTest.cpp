@@ -1,4 +1,4 @@
-#include "common/AmbienteDeclaracoes.h"
+#include "common/store/AmbienteDeclaracoes.h"
 #include "common/FalhaEsperada.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"

@@ -1,4 +1,4 @@
-#include "common/AmbienteDeclaracoes.h"
+#include "common/store/AmbienteDeclaracoes.h"
 
 #include "model/common/GravacaoSegura.h"
 #include "model/common/TIni.h"

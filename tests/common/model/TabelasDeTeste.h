@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RepositorioTabelasMemoria.h"
+#include "common/model/RepositorioTabelasMemoria.h"
 
 #include <memory>
 

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "model/common/Excecoes.h"
-#include "model/declaration/IRepositorioRegistro.h"
-#include "model/declaration/Procurador.h"
+#include "model/declaration/FamiliaProcurador.h"
 
 namespace zirk {
-
-using IRepositorioProcurador = IRepositorioRegistro<Procurador>;
-
-// The attorney's registry: Recuperar and Salvar forwarded to the repository.
-using CadastroProcuradores = CadastroRegistro<Procurador>;
 
 // No store keeps the attorney's data (nothing creates the departure declaration that would use it):
 // this repository stands in its place and refuses every call with a clear message.

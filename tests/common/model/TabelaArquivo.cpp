@@ -1,4 +1,4 @@
-#include "common/TabelaArquivo.h"
+#include "common/model/TabelaArquivo.h"
 
 #include "model/common/Cp1252.h"
 #include "model/common/TClasseStr.h"

@@ -1,4 +1,4 @@
-#include "common/RepositorioTabelasMemoria.h"
+#include "common/model/RepositorioTabelasMemoria.h"
 
 #include "model/tables/ElementoTabelaComposite.h"
 

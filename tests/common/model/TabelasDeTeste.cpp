@@ -1,4 +1,4 @@
-#include "common/TabelasDeTeste.h"
+#include "common/model/TabelasDeTeste.h"
 
 #include "model/tables/CadastroTabelas.h"
 
