@@ -84,4 +84,12 @@ void AmbienteDeclaracoes::EscreverDeclaracao(const std::string &chave, const std
     Escrever(CaminhoVC(chave), Documento("VariacaoCambial"));
 }
 
+std::vector<std::string> AmbienteDeclaracoes::NomesFilhos(pugi::xml_node no)
+{
+    std::vector<std::string> nomes;
+    for (pugi::xml_node filho : no.children())
+        nomes.push_back(filho.name());
+    return nomes;
+}
+
 } // namespace zirk::teste

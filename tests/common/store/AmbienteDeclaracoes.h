@@ -2,6 +2,8 @@
 
 #include "common/PastaTemporaria.h"
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
 
@@ -43,6 +45,8 @@ public:
     // "k/GCk.xml" and "k/VCk.xml" with empty roots.
     void EscreverDeclaracao(const std::string &chave, const std::string &nome = "",
                             const std::string &filhosDEC = "") const;
+    // The names of the children of an element, in order.
+    static std::vector<std::string> NomesFilhos(pugi::xml_node no);
     static std::string CaminhoDEC(const std::string &chave) { return chave + "/DEC" + chave + ".xml"; }
     static std::string CaminhoGC(const std::string &chave) { return chave + "/GC" + chave + ".xml"; }
     static std::string CaminhoVC(const std::string &chave) { return chave + "/VC" + chave + ".xml"; }

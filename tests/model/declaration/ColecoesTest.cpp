@@ -1,6 +1,9 @@
 #include "model/declaration/FamiliaBens.h"
 #include "model/declaration/FamiliaDividas.h"
 #include "model/declaration/FamiliaEleicoes.h"
+#include "common/model/RepositorioListaMemoria.h"
+#include "model/common/RelancarNaFicha.h"
+#include "model/declaration/CadastroLista.h"
 #include "model/declaration/ItensOrdenados.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +152,113 @@ TEST(Ordenacao, CodigoComoInteiro)
     EXPECT_EQ(CodigoComoInteiro("11222333000181"), 0);   // does not fit in 32 bits
     EXPECT_EQ(CodigoComoInteiro("2147483647"), 2147483647);
     EXPECT_EQ(CodigoComoInteiro("2147483648"), 0);
+}
+
+// A family with a running key and one with a fixed set of rows, to try the generic layers alone.
+struct Numerada
+{
+    int chave = 0;
+    int mes = 0;
+};
+class IIteratorNumeradas : public IIteradorIndiceFixo<Numerada>, public IContadorNroOrdem
+{
+};
+struct FamiliaNumeradas : FamiliaPadrao<Numerada>
+{
+    using Iterador = IIteratorNumeradas;
+    static int NroOrdem(const Numerada &n) { return n.chave; }
+    static constexpr int QuantidadeFixa = 3;
+    static int Indice(const Numerada &n) { return n.mes; }
+    static std::unique_ptr<Numerada> NovoNoIndice(int mes) { return std::make_unique<Numerada>(Numerada{0, mes}); }
+};
+
+std::unique_ptr<Numerada> NovaNumerada(int chave, int mes = 0)
+{
+    return std::make_unique<Numerada>(Numerada{chave, mes});
+}
+
+TEST(ColecaoDe, ContadorNuncaFicaAbaixoDasChavesEmUso)
+{
+    ItensOrdenados<FamiliaNumeradas> itens;
+    auto lidos = std::vector<std::unique_ptr<Numerada>>();
+    lidos.push_back(NovaNumerada(4));
+    lidos.push_back(NovaNumerada(2));
+    itens.Carregar(std::move(lidos));
+    auto &colecao = itens.GetColecao();
+    colecao.SetUltimoNroOrdem(1);   // a stored counter behind the rows
+    EXPECT_EQ(colecao.GetUltimoNroOrdem(), 4);
+    Numerada *quatro = colecao.Primeiro();
+    itens.Excluir(quatro);
+    EXPECT_EQ(colecao.IncrementarUltimoNroOrdem(), 5) << "a deleted key is not given again";
+    colecao.SetUltimoNroOrdem(9);
+    EXPECT_EQ(colecao.GetUltimoNroOrdem(), 9);
+    itens.Incluir(NovaNumerada(20));
+    EXPECT_EQ(colecao.IncrementarUltimoNroOrdem(), 21);
+}
+
+TEST(ColecaoDe, IndicesFixosSemEntradaNula)
+{
+    std::vector<std::unique_ptr<Numerada>> lidos;
+    for (int mes : {3, 0, 3, 7})
+        lidos.push_back(NovaNumerada(mes * 10 + static_cast<int>(lidos.size()), mes));
+    lidos.push_back(nullptr);
+    auto fixos = FixarIndices<FamiliaNumeradas>(std::move(lidos));
+    ASSERT_EQ(fixos.size(), 3u);
+    EXPECT_EQ(fixos[0]->mes, 1);
+    EXPECT_EQ(fixos[1]->mes, 2);
+    EXPECT_EQ(fixos[2]->chave, 30) << "the first row of month 3 stays";
+
+    ItensOrdenados<FamiliaNumeradas> itens;
+    itens.Carregar(std::move(fixos));
+    EXPECT_EQ(itens.GetColecao().ObterPorIndice(3)->chave, 30);
+    EXPECT_EQ(itens.GetColecao().ObterPorIndice(4), nullptr);
+    EXPECT_EQ(itens.GetColecao().ObterPorIndice(0), nullptr);
+    EXPECT_THROW(itens.Incluir(nullptr), Exception);
+}
+
+// A registry whose removal has a further step, as the dependants' unlinking of payments.
+class CadastroComPasso : public CadastroLista<FamiliaNumeradas>
+{
+public:
+    using CadastroLista::CadastroLista;
+    std::vector<int> desvinculadas;
+
+protected:
+    void AoExcluir(const IdDeclaracao &, Numerada &item) override { desvinculadas.push_back(item.chave); }
+};
+
+TEST(CadastroLista, ExcluirSempreExecutaOPassoDaFamilia)
+{
+    auto repositorio = std::make_shared<teste::RepositorioListaMemoria<FamiliaNumeradas>>();
+    IdDeclaracao id("A");
+    Numerada *sete = repositorio->Adicionar(id, NovaNumerada(7));
+    CadastroComPasso cadastro(repositorio);
+    CadastroLista<FamiliaNumeradas> &comoBase = cadastro;   // whoever holds it
+    comoBase.Excluir(id, sete);
+    EXPECT_EQ(cadastro.desvinculadas, std::vector<int>{7});
+    EXPECT_EQ(repositorio->Recuperar(id, OrdemEntrada)->Quantidade(), 0);
+}
+
+TEST(RelancarNaFicha, FalhaEsperadaViraErroOuAvisoDaFicha)
+{
+    auto falha = [] { throw ECpfInvalido("CPF inválido"); };
+    EXPECT_THROW(RelancarNaFicha<ECpfInvalido>(falha), EErroZirk);
+    EXPECT_THROW((RelancarNaFicha<ECpfInvalido, EAvisoZirk>(falha)), EAvisoZirk);
+    try {
+        RelancarNaFicha<ECpfInvalido>(falha, "Texto fixo");
+        FAIL();
+    } catch (const EErroZirk &e) {
+        EXPECT_EQ(e.Mensagem(), "Texto fixo");
+    }
+    try {
+        RelancarNaFicha<ECpfInvalido>(falha);
+        FAIL();
+    } catch (const EErroZirk &e) {
+        EXPECT_EQ(e.Mensagem(), "CPF inválido");
+    }
+    // Another failure passes unchanged.
+    EXPECT_THROW(RelancarNaFicha<ECpfInvalido>([] { throw EInOutBasesError("tabela"); }), EInOutBasesError);
+    EXPECT_NO_THROW(RelancarNaFicha<ECpfInvalido>([] {}));
 }
 
 } // namespace

@@ -13,14 +13,6 @@ namespace {
 
 using teste::AmbienteDeclaracoes;
 
-std::vector<std::string> NomesFilhos(pugi::xml_node no)
-{
-    std::vector<std::string> nomes;
-    for (pugi::xml_node filho : no.children())
-        nomes.push_back(filho.name());
-    return nomes;
-}
-
 template<class T, class Campo>
 std::vector<std::string> Campos(const IIteradorItens<T> &it, Campo campo)
 {
@@ -97,7 +89,7 @@ TEST_F(RepositorioListaXMLTest, ListaCriadaNoLugarCerto)
 {
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
-    EXPECT_EQ(NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Dividas"}));
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Dividas"}));
     bens.Salvar(a);
     EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("<Pagamentos/><Bens/><Dividas/>"),
               std::string::npos);
@@ -106,17 +98,7 @@ TEST_F(RepositorioListaXMLTest, ListaCriadaNoLugarCerto)
     bens.Recuperar(b, OrdemEntrada);
     RepositorioEleicaoXML doacoes(store);
     doacoes.Recuperar(b, OrdemEntrada);
-    EXPECT_EQ(NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Bens", "Eleicoes"}));
-}
-
-TEST_F(RepositorioListaXMLTest, DoacoesEntramEntreBensEDividas)
-{
-    RepositorioBemXML bens(store);
-    RepositorioEleicaoXML doacoes(store);
-    bens.Recuperar(a, OrdemEntrada);
-    doacoes.Recuperar(a, OrdemEntrada);
-    EXPECT_EQ(NomesFilhos(Raiz()),
-              (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Eleicoes", "Dividas"}));
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Bens", "Eleicoes"}));
 }
 
 TEST_F(RepositorioListaXMLTest, BemEmBrancoNaoEhGravado)
@@ -128,7 +110,7 @@ TEST_F(RepositorioListaXMLTest, BemEmBrancoNaoEhGravado)
     bens.Incluir(a, std::move(branco));
     bens.Incluir(a, NovoBem("21"));
     pugi::xml_node lista = Raiz().child("Bens");
-    ASSERT_EQ(NomesFilhos(lista).size(), 2u) << "added to the document at once";
+    ASSERT_EQ(AmbienteDeclaracoes::NomesFilhos(lista).size(), 2u) << "added to the document at once";
     EXPECT_EQ(std::distance(lista.first_child().attributes_begin(), lista.first_child().attributes_end()), 6);
     EXPECT_EQ(bens.Recuperar(a, OrdemAtual)->Quantidade(), 2) << "and kept in memory";
 
@@ -257,72 +239,6 @@ TEST_F(RepositorioListaXMLTest, DestruicaoSalvaAlteracoesDaDeclaracaoCorrente)
     auto lidos = BensNoArquivo("A");
     ASSERT_EQ(lidos.size(), 1u);
     EXPECT_EQ(lidos[0]->GetCodigo(), "12");
-}
-
-TEST_F(RepositorioListaXMLTest, DividasReordenamAoAtualizarDoacoesNao)
-{
-    RepositorioDividaXML dividas(store);
-    auto it = dividas.Recuperar(a, OrdemCodigo);
-    for (const char *codigo : {"20", "50"}) {
-        auto d = std::make_unique<Divida>();
-        d->SetCodigo(codigo);
-        dividas.Incluir(a, std::move(d));
-    }
-    it->Ultimo()->SetCodigo("11");
-    dividas.Atualizar(a, it->Ultimo());
-    EXPECT_EQ(Campos(*it, &Divida::GetCodigo), (std::vector<std::string>{"11", "20"}));
-
-    RepositorioEleicaoXML doacoes(store);
-    auto itDoacoes = doacoes.Recuperar(a, OrdemCodigo);
-    for (const char *ni : {"00000000000191", "11222333000181", "00000000000100"}) {
-        auto e = std::make_unique<Eleicao>();
-        e->SetNI(ni);
-        doacoes.Incluir(a, std::move(e));
-    }
-    // A CNPJ that does not fit in 32 bits counts as 0.
-    EXPECT_EQ(Campos(*itDoacoes, &Eleicao::GetNI),
-              (std::vector<std::string>{"11222333000181", "00000000000100", "00000000000191"}));
-    itDoacoes->Primeiro()->SetNI("00000000000999");
-    doacoes.Atualizar(a, itDoacoes->Primeiro());
-    EXPECT_EQ(itDoacoes->Primeiro()->GetNI(), "00000000000999") << "donations keep their order";
-}
-
-TEST_F(RepositorioListaXMLTest, DividasEDoacoesIdaEVolta)
-{
-    RepositorioDividaXML dividas(store);
-    RepositorioEleicaoXML doacoes(store);
-    dividas.Recuperar(a, OrdemEntrada);
-    doacoes.Recuperar(a, OrdemEntrada);
-    auto d = std::make_unique<Divida>();
-    d->SetDiscriminacao("Banco X, CNPJ 11.222.333/0001-81, financiamento");
-    d->SetCodigo("11");
-    d->SetValorAnoAnterior(0.1);
-    d->SetValorAnoAtual(1e10);
-    dividas.Incluir(a, std::move(d));
-    dividas.Incluir(a, std::make_unique<Divida>());   // blank: never written
-    auto e = std::make_unique<Eleicao>();
-    e->SetNI("11222333000181");
-    e->SetDescricao("COMITE FINANCEIRO");
-    e->SetValorDoacao(150.75);
-    doacoes.Incluir(a, std::move(e));
-    doacoes.Incluir(a, std::make_unique<Eleicao>());
-    dividas.Salvar(a);
-    doacoes.Salvar(a);
-
-    auto outro = std::make_shared<RepositorioZirkXML>();
-    RepositorioDividaXML dividasLidas(outro);
-    RepositorioEleicaoXML doacoesLidas(outro);
-    auto itD = dividasLidas.Recuperar(a, OrdemEntrada);
-    auto itE = doacoesLidas.Recuperar(a, OrdemEntrada);
-    ASSERT_EQ(itD->Quantidade(), 1);
-    ASSERT_EQ(itE->Quantidade(), 1);
-    EXPECT_EQ(itD->Primeiro()->GetDiscriminacao(), "Banco X, CNPJ 11.222.333/0001-81, financiamento");
-    EXPECT_EQ(itD->Primeiro()->GetCodigo(), "11");
-    EXPECT_EQ(itD->Primeiro()->GetValorAnoAnterior(), 0.1);
-    EXPECT_EQ(itD->Primeiro()->GetValorAnoAtual(), 1e10);
-    EXPECT_EQ(itE->Primeiro()->GetNI(), "11222333000181");
-    EXPECT_EQ(itE->Primeiro()->GetDescricao(), "COMITE FINANCEIRO");
-    EXPECT_EQ(itE->Primeiro()->GetValorDoacao(), 150.75);
 }
 
 } // namespace

@@ -1,0 +1,123 @@
+#include "common/store/AmbienteDeclaracoes.h"
+#include "common/FalhaEsperada.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/DividasXML.h"
+#include "store/declaration/EleicoesXML.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk {
+namespace {
+
+using teste::AmbienteDeclaracoes;
+
+template<class T, class Campo>
+std::vector<std::string> Campos(const IIteradorItens<T> &it, Campo campo)
+{
+    std::vector<std::string> r;
+    for (int i = 0; i < it.Quantidade(); ++i)
+        r.push_back((it.GetItem(i)->*campo)());
+    return r;
+}
+
+class DividasEleicoesXMLTest : public ::testing::Test
+{
+protected:
+    DividasEleicoesXMLTest()
+    {
+        ambiente.EscreverDeclaracao("A", "Ana", "<Pagamentos/><Dividas/>");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        store = std::make_shared<RepositorioZirkXML>();
+    }
+
+    pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
+
+
+    AmbienteDeclaracoes ambiente;
+    std::shared_ptr<RepositorioZirkXML> store;
+    IdDeclaracao a{"A"}, b{"B"};
+};
+
+TEST_F(DividasEleicoesXMLTest, DoacoesEntramEntreBensEDividas)
+{
+    RepositorioBemXML bens(store);
+    RepositorioEleicaoXML doacoes(store);
+    bens.Recuperar(a, OrdemEntrada);
+    doacoes.Recuperar(a, OrdemEntrada);
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()),
+              (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Eleicoes", "Dividas"}));
+}
+
+
+TEST_F(DividasEleicoesXMLTest, DividasReordenamAoAtualizarDoacoesNao)
+{
+    RepositorioDividaXML dividas(store);
+    auto it = dividas.Recuperar(a, OrdemCodigo);
+    for (const char *codigo : {"20", "50"}) {
+        auto d = std::make_unique<Divida>();
+        d->SetCodigo(codigo);
+        dividas.Incluir(a, std::move(d));
+    }
+    it->Ultimo()->SetCodigo("11");
+    dividas.Atualizar(a, it->Ultimo());
+    EXPECT_EQ(Campos(*it, &Divida::GetCodigo), (std::vector<std::string>{"11", "20"}));
+
+    RepositorioEleicaoXML doacoes(store);
+    auto itDoacoes = doacoes.Recuperar(a, OrdemCodigo);
+    for (const char *ni : {"00000000000191", "11222333000181", "00000000000100"}) {
+        auto e = std::make_unique<Eleicao>();
+        e->SetNI(ni);
+        doacoes.Incluir(a, std::move(e));
+    }
+    // A CNPJ that does not fit in 32 bits counts as 0.
+    EXPECT_EQ(Campos(*itDoacoes, &Eleicao::GetNI),
+              (std::vector<std::string>{"11222333000181", "00000000000100", "00000000000191"}));
+    itDoacoes->Primeiro()->SetNI("00000000000999");
+    doacoes.Atualizar(a, itDoacoes->Primeiro());
+    EXPECT_EQ(itDoacoes->Primeiro()->GetNI(), "00000000000999") << "donations keep their order";
+}
+
+
+TEST_F(DividasEleicoesXMLTest, DividasEDoacoesIdaEVolta)
+{
+    RepositorioDividaXML dividas(store);
+    RepositorioEleicaoXML doacoes(store);
+    dividas.Recuperar(a, OrdemEntrada);
+    doacoes.Recuperar(a, OrdemEntrada);
+    auto d = std::make_unique<Divida>();
+    d->SetDiscriminacao("Banco X, CNPJ 11.222.333/0001-81, financiamento");
+    d->SetCodigo("11");
+    d->SetValorAnoAnterior(0.1);
+    d->SetValorAnoAtual(1e10);
+    dividas.Incluir(a, std::move(d));
+    dividas.Incluir(a, std::make_unique<Divida>());   // blank: never written
+    auto e = std::make_unique<Eleicao>();
+    e->SetNI("11222333000181");
+    e->SetDescricao("COMITE FINANCEIRO");
+    e->SetValorDoacao(150.75);
+    doacoes.Incluir(a, std::move(e));
+    doacoes.Incluir(a, std::make_unique<Eleicao>());
+    dividas.Salvar(a);
+    doacoes.Salvar(a);
+
+    auto outro = std::make_shared<RepositorioZirkXML>();
+    RepositorioDividaXML dividasLidas(outro);
+    RepositorioEleicaoXML doacoesLidas(outro);
+    auto itD = dividasLidas.Recuperar(a, OrdemEntrada);
+    auto itE = doacoesLidas.Recuperar(a, OrdemEntrada);
+    ASSERT_EQ(itD->Quantidade(), 1);
+    ASSERT_EQ(itE->Quantidade(), 1);
+    EXPECT_EQ(itD->Primeiro()->GetDiscriminacao(), "Banco X, CNPJ 11.222.333/0001-81, financiamento");
+    EXPECT_EQ(itD->Primeiro()->GetCodigo(), "11");
+    EXPECT_EQ(itD->Primeiro()->GetValorAnoAnterior(), 0.1);
+    EXPECT_EQ(itD->Primeiro()->GetValorAnoAtual(), 1e10);
+    EXPECT_EQ(itE->Primeiro()->GetNI(), "11222333000181");
+    EXPECT_EQ(itE->Primeiro()->GetDescricao(), "COMITE FINANCEIRO");
+    EXPECT_EQ(itE->Primeiro()->GetValorDoacao(), 150.75);
+}
+
+
+} // namespace
+} // namespace zirk

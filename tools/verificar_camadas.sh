@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Fails when a library includes one that stands above it: each layer may include only itself and
+# the layers below (model < store < facade < textformat < printing, operations < gui, demonstratives < app).
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+declare -A ACIMA=(
+    [model]="store facade textformat gui operations demonstratives printing app"
+    [store]="facade textformat gui operations demonstratives printing app"
+    [facade]="textformat gui operations demonstratives printing app"
+    [textformat]="gui operations demonstratives printing app"
+    [printing]="gui operations demonstratives app"
+    [operations]="gui demonstratives app"
+    [gui]="demonstratives app"
+    [demonstratives]="app"
+)
+
+falhas=0
+for camada in "${!ACIMA[@]}"; do
+    [ -d "$camada" ] || continue
+    for proibida in ${ACIMA[$camada]}; do
+        if grep -rnE "#include \"$proibida/" "$camada" --include='*.h' --include='*.cpp'; then
+            echo "A camada '$camada' não pode incluir '$proibida'." >&2
+            falhas=1
+        fi
+    done
+done
+# The model stays free of Qt.
+if grep -rnE '#include <Q' model --include='*.h' --include='*.cpp'; then
+    echo "A camada 'model' não pode incluir Qt." >&2
+    falhas=1
+fi
+exit $falhas
