@@ -1,4 +1,4 @@
-#include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/TesteComStore.h"
 #include "common/FalhaEsperada.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
@@ -13,15 +13,6 @@ namespace {
 
 using teste::AmbienteDeclaracoes;
 
-template<class T, class Campo>
-std::vector<std::string> Campos(const IIteradorItens<T> &it, Campo campo)
-{
-    std::vector<std::string> r;
-    for (int i = 0; i < it.Quantidade(); ++i)
-        r.push_back((it.GetItem(i)->*campo)());
-    return r;
-}
-
 std::unique_ptr<Bem> NovoBem(const std::string &codigo, const std::string &descricao = "x", double valor = 1)
 {
     auto b = std::make_unique<Bem>();
@@ -31,17 +22,10 @@ std::unique_ptr<Bem> NovoBem(const std::string &codigo, const std::string &descr
     return b;
 }
 
-class RepositorioListaXMLTest : public ::testing::Test
+class BensXMLTest : public teste::TesteComStore
 {
 protected:
-    RepositorioListaXMLTest()
-    {
-        ambiente.EscreverDeclaracao("A", "Ana", "<Pagamentos/><Dividas/>");
-        ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>();
-    }
-
-    pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
+    BensXMLTest() : TesteComStore("<Pagamentos/><Dividas/>") {}
 
     // Reads the assets again from the file, through a fresh store and repository.
     std::vector<std::unique_ptr<Bem>> BensNoArquivo(const std::string &chave)
@@ -50,13 +34,9 @@ protected:
         EXPECT_TRUE(documento.load_file((ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC(chave)).c_str()));
         return FabricaColecaoBens::LerLista(documento.document_element().child("Bens"), IdDeclaracao(chave));
     }
-
-    AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store;
-    IdDeclaracao a{"A"}, b{"B"};
 };
 
-TEST_F(RepositorioListaXMLTest, BensIdaEVoltaCampoACampo)
+TEST_F(BensXMLTest, BensIdaEVoltaCampoACampo)
 {
     auto bens = std::make_unique<RepositorioBemXML>(store);
     EXPECT_EQ(bens->Recuperar(a, OrdemEntrada)->Quantidade(), 0);
@@ -85,7 +65,7 @@ TEST_F(RepositorioListaXMLTest, BensIdaEVoltaCampoACampo)
               std::string::npos);
 }
 
-TEST_F(RepositorioListaXMLTest, ListaCriadaNoLugarCerto)
+TEST_F(BensXMLTest, ListaCriadaNoLugarCerto)
 {
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
@@ -101,7 +81,7 @@ TEST_F(RepositorioListaXMLTest, ListaCriadaNoLugarCerto)
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Bens", "Eleicoes"}));
 }
 
-TEST_F(RepositorioListaXMLTest, BemEmBrancoNaoEhGravado)
+TEST_F(BensXMLTest, BemEmBrancoNaoEhGravado)
 {
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
@@ -122,7 +102,7 @@ TEST_F(RepositorioListaXMLTest, BemEmBrancoNaoEhGravado)
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1);
 }
 
-TEST_F(RepositorioListaXMLTest, ValoresRuinsLidosComoPadrao)
+TEST_F(BensXMLTest, ValoresRuinsLidosComoPadrao)
 {
     ambiente.EscreverDeclaracao("C", "", "<Bens><Bem Codigo=\"11\" ValorAnoAtual=\"abc\" ValorAnoAnterior=\"1.234,5\" "
                                          "Localizacao=\"x\" CodigoPais=\"\"/><Outro Codigo=\"99\"/>"
@@ -140,7 +120,7 @@ TEST_F(RepositorioListaXMLTest, ValoresRuinsLidosComoPadrao)
     EXPECT_EQ(it->Ultimo()->GetCodigo(), "");
 }
 
-TEST_F(RepositorioListaXMLTest, OrdenacaoNaoMudaOArquivo)
+TEST_F(BensXMLTest, OrdenacaoNaoMudaOArquivo)
 {
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
@@ -157,7 +137,7 @@ TEST_F(RepositorioListaXMLTest, OrdenacaoNaoMudaOArquivo)
     EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"21", "x", "11"}));
 }
 
-TEST_F(RepositorioListaXMLTest, OperacoesAntesDeRecuperar)
+TEST_F(BensXMLTest, OperacoesAntesDeRecuperar)
 {
     RepositorioBemXML bens(store);
     auto it = bens.Recuperar(a, OrdemEntrada);
@@ -179,7 +159,7 @@ TEST_F(RepositorioListaXMLTest, OperacoesAntesDeRecuperar)
               "Repositório XML - Excluir Eleicoes antes de Recuperar Eleicoes");
 }
 
-TEST_F(RepositorioListaXMLTest, ExcluirSoValeDepoisDeSalvar)
+TEST_F(BensXMLTest, ExcluirSoValeDepoisDeSalvar)
 {
     RepositorioBemXML bens(store);
     auto it = bens.Recuperar(a, OrdemEntrada);
@@ -193,7 +173,7 @@ TEST_F(RepositorioListaXMLTest, ExcluirSoValeDepoisDeSalvar)
     EXPECT_EQ(BensNoArquivo("A").size(), 1u);
 }
 
-TEST_F(RepositorioListaXMLTest, CacheLidoUmaVezAteOStoreEsquecer)
+TEST_F(BensXMLTest, CacheLidoUmaVezAteOStoreEsquecer)
 {
     RepositorioBemXML bens(store);
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 0);
@@ -203,7 +183,7 @@ TEST_F(RepositorioListaXMLTest, CacheLidoUmaVezAteOStoreEsquecer)
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1) << "read again";
 }
 
-TEST_F(RepositorioListaXMLTest, TrocaDeDeclaracaoRecarrega)
+TEST_F(BensXMLTest, TrocaDeDeclaracaoRecarrega)
 {
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
@@ -214,7 +194,7 @@ TEST_F(RepositorioListaXMLTest, TrocaDeDeclaracaoRecarrega)
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1);
 }
 
-TEST_F(RepositorioListaXMLTest, ErroDoStorePassaComSeuTexto)
+TEST_F(BensXMLTest, ErroDoStorePassaComSeuTexto)
 {
     ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("B"),
                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Declaracao>\n <A b=c/>\n</Declaracao>\n");
@@ -226,7 +206,7 @@ TEST_F(RepositorioListaXMLTest, ErroDoStorePassaComSeuTexto)
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 0) << "the next call tries again";
 }
 
-TEST_F(RepositorioListaXMLTest, DestruicaoSalvaAlteracoesDaDeclaracaoCorrente)
+TEST_F(BensXMLTest, DestruicaoSalvaAlteracoesDaDeclaracaoCorrente)
 {
     {
         RepositorioBemXML bens(store);

@@ -1,4 +1,4 @@
-#include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/TesteComStore.h"
 #include "common/FalhaEsperada.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
@@ -13,31 +13,10 @@ namespace {
 
 using teste::AmbienteDeclaracoes;
 
-template<class T, class Campo>
-std::vector<std::string> Campos(const IIteradorItens<T> &it, Campo campo)
-{
-    std::vector<std::string> r;
-    for (int i = 0; i < it.Quantidade(); ++i)
-        r.push_back((it.GetItem(i)->*campo)());
-    return r;
-}
-
-class DividasEleicoesXMLTest : public ::testing::Test
+class DividasEleicoesXMLTest : public teste::TesteComStore
 {
 protected:
-    DividasEleicoesXMLTest()
-    {
-        ambiente.EscreverDeclaracao("A", "Ana", "<Pagamentos/><Dividas/>");
-        ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>();
-    }
-
-    pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
-
-
-    AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store;
-    IdDeclaracao a{"A"}, b{"B"};
+    DividasEleicoesXMLTest() : TesteComStore("<Pagamentos/><Dividas/>") {}
 };
 
 TEST_F(DividasEleicoesXMLTest, DoacoesEntramEntreBensEDividas)

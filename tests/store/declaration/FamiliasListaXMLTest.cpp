@@ -1,5 +1,5 @@
 #include "common/FalhaEsperada.h"
-#include "common/store/AmbienteDeclaracoes.h"
+#include "common/store/TesteComStore.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/DividasXML.h"
@@ -67,19 +67,10 @@ std::string Atributos(const typename D::Item &item)
 }
 
 template<class D>
-class FamiliasListaXMLTest : public ::testing::Test
+class FamiliasListaXMLTest : public teste::TesteComStore
 {
 protected:
-    FamiliasListaXMLTest()
-    {
-        ambiente.EscreverDeclaracao("A", "Ana", std::string("<Antes/><") + D::Antecessor + "/><Depois/>");
-        ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>();
-    }
-
-    AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store;
-    IdDeclaracao a{"A"}, b{"B"};
+    FamiliasListaXMLTest() : TesteComStore(std::string("<Antes/><") + D::Antecessor + "/><Depois/>") {}
 };
 
 using Familias = ::testing::Types<ListaBensXML, ListaDividasXML, ListaEleicoesXML>;
