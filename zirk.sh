@@ -15,7 +15,7 @@ PACOTES=(
     cmake ninja-build g++ ccache pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev zlib1g-dev libssl-dev
-    locales
+    locales clang-format
 )
 
 pacotes_ausentes() {
