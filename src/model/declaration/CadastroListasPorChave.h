@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/declaration/ColecaoPorChave.h"
 #include "model/declaration/IRepositorioLista.h"
+#include "model/declaration/IteradorItens.h"
 
 #include <concepts>
 #include <memory>

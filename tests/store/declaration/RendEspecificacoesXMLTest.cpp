@@ -95,6 +95,16 @@ TEST_F(RendEspecificacoesXMLTest, PrimeiraLeituraCriaAsDezenoveListas)
     EXPECT_EQ(NomesFilhos(Raiz()), ComAsListas({"IdDeclaracao", "Pagamentos", "*"}, "*"));
 }
 
+TEST(ListaRendEspecificacoesXML, CadaListaNoSeuSlot)
+{
+    std::vector<int> slots;
+    for (const std::string &lista : ListaRendEspecificacoesXML::Chaves())
+        slots.push_back(ListaRendEspecificacoesXML::Descrever(lista).tipoCache);
+    EXPECT_EQ(
+        slots,
+        (std::vector<int> {27, 28, 29, 30, 31, 32, 33, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49}));
+}
+
 TEST_F(RendEspecificacoesXMLTest, IdaEVoltaDeCadaLista)
 {
     for (size_t i = 0; i < Listas().size(); ++i) {
