@@ -82,6 +82,22 @@ using ColecaoDe = CamadaSe<FamiliaDeIndiceFixo<F>, CamadaIndiceFixo, F,
                                     CamadaSe<FamiliaComBusca<F>, CamadaBusca, F,
                                              ColecaoItens<typename F::Item, typename F::Iterador>>>>;
 
+// The collection a repository hands out: the family's own when it names one (`using Colecao`, a class
+// derived from ColecaoDe<F> with a lookup of its own), else ColecaoDe<F>.
+template<class F>
+struct ColecaoEscolhida
+{
+    using Tipo = ColecaoDe<F>;
+};
+template<class F>
+    requires requires { typename F::Colecao; }
+struct ColecaoEscolhida<F>
+{
+    using Tipo = typename F::Colecao;
+};
+template<class F>
+using ColecaoDaFamilia = typename ColecaoEscolhida<F>::Tipo;
+
 // The rows of a fixed set as read from a document, put in index order: exactly QuantidadeFixa rows,
 // a missing index filled with the family's new row, a row with an index outside the set or repeated
 // ignored (the first one stays). Never a null entry.

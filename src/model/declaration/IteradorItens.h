@@ -52,6 +52,17 @@ public:
     virtual int IncrementarUltimoNroOrdem() = 0;
 };
 
+// The iterator of a list whose rows carry a running key that other records point at (the income
+// specifications, the profits and dividends): the walk, the counter, and the lookup by key.
+template<class T>
+class IIteradorPorChave : public IIteradorItens<T>, public IContadorNroOrdem
+{
+public:
+    // The first row, from position 0, whose key equals `chave`; nullptr when none. Nothing keeps
+    // keys unique, so the first one wins.
+    virtual T *LocalizarPorChave(int chave) const = 0;
+};
+
 // The iterator of a fixed set of rows (the twelve months): the row of an index, or nullptr outside
 // the set; it never raises.
 template<class T>

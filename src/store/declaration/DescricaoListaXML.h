@@ -36,16 +36,23 @@ struct ListaXMLPadrao
     static constexpr const char *AtributoNroOrdem = "ultimoNroOrdem";
 };
 
+// What every description says of its items. A family kept as several lists gives each list's place
+// and slot through Descrever (RepositorioListasXML.h) and needs nothing more.
 template<class D>
-concept DescricaoListaXML = FamiliaDeLista<D> && requires {
+concept DescricaoItensXML = FamiliaDeLista<D> && requires {
     { D::Elemento } -> std::convertible_to<const char *>;
-    { D::TipoCache } -> std::convertible_to<int>;
     { D::SalvarAoDestruir } -> std::convertible_to<bool>;
+    requires requires { typename D::Fabrica; } || requires { D::Campos(); };
+};
+
+// A description of a single list: its items, its place and its slot.
+template<class D>
+concept DescricaoListaXML = DescricaoItensXML<D> && requires {
+    { D::TipoCache } -> std::convertible_to<int>;
     requires requires { D::Local(); } || requires {
         { D::Lista } -> std::convertible_to<const char *>;
         { D::Antecessor } -> std::convertible_to<const char *>;
     };
-    requires requires { typename D::Fabrica; } || requires { D::Campos(); };
 };
 
 template<class D>

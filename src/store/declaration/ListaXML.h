@@ -15,7 +15,7 @@ namespace zirk {
 // messages, the items with their display order, and what this list itself loaded. A list counts as
 // loaded for a declaration only when it loaded that declaration itself and the store's slot still
 // names it, so lists that share one slot never take each other's load for their own.
-template<DescricaoListaXML D>
+template<DescricaoItensXML D>
 class ListaXML
 {
 public:

@@ -17,7 +17,7 @@ struct DescricaoListaPorChave
     MensagensLista mensagens;
 };
 
-// How a family kept as several lists names them. Beside DescricaoListaXML it has
+// How a family kept as several lists names them. Beside DescricaoItensXML it has
 //   using Chave = ...;                                    bool, std::string...
 //   static std::vector<Chave> Chaves();                   every list, in a fixed order
 //   static DescricaoListaPorChave Descrever(const Chave &);   raises for a key that is not a list
@@ -29,10 +29,16 @@ concept DescricaoListasXML = FamiliaDeLista<D> && requires(const typename D::Cha
     { D::CarregarTodas } -> std::convertible_to<bool>;
 };
 
+// The error of Descrever for a key that names no list of the family.
+inline ERepositorioXMLError ListaDesconhecida(const std::string &familia, const std::string &nome)
+{
+    return ERepositorioXMLError("Repositório XML - Lista de " + familia + " desconhecida: " + nome);
+}
+
 // One repository over the several lists of a family, each with its own place, slot, load and
 // modified flag: a change to one list is never lost by working on another.
 template<class D>
-    requires DescricaoListaXML<D> && DescricaoListasXML<D>
+    requires DescricaoItensXML<D> && DescricaoListasXML<D>
 class RepositorioListasXML final : public IRepositorioListasPorChave<D, typename D::Chave>
 {
 public:

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/declaration/ColecaoPorChave.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/declaration/RendLucrosDividendos.h"
+
+#include <string>
+
+namespace zirk {
+
+using IIteratorRendLucrosDividendos = IIteradorPorChave<RendLucrosDividendos>;
+
+// The lines of profits and dividends: one list, numbered by a running key, whose repository takes
+// the list's name like the specifications' does.
+struct FamiliaRendLucrosDividendos : FamiliaPadrao<RendLucrosDividendos>
+{
+    using Iterador = IIteratorRendLucrosDividendos;
+    using Colecao = ColecaoPorChave<FamiliaRendLucrosDividendos>;
+    static int NroOrdem(const RendLucrosDividendos &linha) { return linha.GetChave(); }
+
+    static constexpr const char *Lista = "RendLucrosDividendos";
+};
+
+using ColecaoRendLucrosDividendos = FamiliaRendLucrosDividendos::Colecao;
+using IRepositorioRendLucrosDividendos = IRepositorioListasPorChave<FamiliaRendLucrosDividendos, std::string>;
+
+} // namespace zirk
