@@ -6,6 +6,22 @@
 
 namespace zirk {
 
+// Sum of a field over the items, in the iterator's order.
+template<class T> double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
+{
+    double total = 0;
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        total = i == 0 ? (itens.GetItem(i)->*campo)() : total + (itens.GetItem(i)->*campo)();
+    return total;
+}
+
+// Runs each item's Validar in the iterator's order, numbering the items from 1.
+template<class T> void ValidarCadaItem(const IIteradorItens<T> &itens, ListaPendencias &pendencias)
+{
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        itens.GetItem(i)->Validar(pendencias, i + 1);
+}
+
 // The registry of a list family: forwards to its repository and adds the totals and the check of
 // all items. A family's registry derives from it and names its totals. The operations are not
 // virtual: a family whose removal has further steps (unlinking the records that point at the item)
@@ -42,19 +58,13 @@ protected:
     // Sum of a field over the items in their current order (the order on screen stays).
     double Somar(const IdDeclaracao &id, double (T::*campo)() const)
     {
-        auto itens = Recuperar(id, OrdemAtual);
-        double total = 0;
-        for (int i = 0; i < itens->Quantidade(); ++i)
-            total = i == 0 ? (itens->GetItem(i)->*campo)() : total + (itens->GetItem(i)->*campo)();
-        return total;
+        return SomarItens(*Recuperar(id, OrdemAtual), campo);
     }
 
     // Runs each item's Validar in the order of entry, numbering the items from 1.
     void ValidarItens(const IdDeclaracao &id, ListaPendencias &pendencias)
     {
-        auto itens = Recuperar(id, OrdemEntrada);
-        for (int i = 0; i < itens->Quantidade(); ++i)
-            itens->GetItem(i)->Validar(pendencias, i + 1);
+        ValidarCadaItem(*Recuperar(id, OrdemEntrada), pendencias);
     }
 
     Repositorio &GetRepositorio() { return *m_repositorio; }

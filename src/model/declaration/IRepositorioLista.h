@@ -33,6 +33,23 @@ public:
 template<FamiliaDeLista F>
 using IRepositorioDe = IRepositorioLista<typename F::Item, typename F::Iterador>;
 
+// The repository of a fixed set of rows (the twelve months of a sheet): every row is always there,
+// so nothing is added, removed or ordered; the rows are changed through their setters and saved.
+template<class T, class Iterador = IIteradorIndiceFixo<T>> class IRepositorioIndiceFixo
+{
+public:
+    using TipoItem = T;
+    using TipoIterador = Iterador;
+
+    virtual ~IRepositorioIndiceFixo() = default;
+    // All the rows of the declaration, in index order.
+    virtual std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id) = 0;
+    virtual void Salvar(const IdDeclaracao &id) = 0;
+};
+
+template<FamiliaDeIndiceFixo F>
+using IRepositorioIndiceFixoDe = IRepositorioIndiceFixo<typename F::Item, typename F::Iterador>;
+
 // The repository of a family kept as several lists of one declaration, chosen by a key (the
 // holder's or the dependants', the Brasil or Exterior set, a list's name). Each list loads, changes
 // and saves apart from the others.

@@ -96,9 +96,7 @@ public:
         pugi::xml_node no = DocumentoXML::NovoElemento(documento, nome, uri);
         if (!no || !item)
             return no;
-        for (const auto &campo : D::Campos())
-            if (!campo.condicao || campo.condicao(*item))
-                campo.gravar(no, *item);
+        GravarCampos(no, *item);
         return no;
     }
 
@@ -109,10 +107,22 @@ public:
         if (!no)
             return item;
         LeitorAtributos atributos(no);
-        for (const auto &campo : D::Campos())
-            if (!campo.condicao || campo.condicao(*item))
-                campo.ler(atributos, *item);
+        LerCampos(atributos, *item);
         return item;
+    }
+
+    // The attributes alone, for a hand-written factory that adds children or makes its own item.
+    static void GravarCampos(pugi::xml_node no, const Item &item)
+    {
+        for (const auto &campo : D::Campos())
+            if (!campo.condicao || campo.condicao(item))
+                campo.gravar(no, item);
+    }
+    static void LerCampos(LeitorAtributos &atributos, Item &item)
+    {
+        for (const auto &campo : D::Campos())
+            if (!campo.condicao || campo.condicao(item))
+                campo.ler(atributos, item);
     }
 
     // Every field that is looked at is blank; a family without such fields has no blank items.

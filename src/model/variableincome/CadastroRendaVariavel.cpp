@@ -1,0 +1,143 @@
+#include "model/variableincome/CadastroRendaVariavel.h"
+
+#include <algorithm>
+
+namespace zirk {
+
+double CadastroRendaVariavel::CalcularResultadoMesOpComuns(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).Resultado(mes, Operacao::Comuns);
+}
+
+double CadastroRendaVariavel::CalcularResultadoMesDayTrade(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).Resultado(mes, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularResultNegAteMesAnteriorOpComuns(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).ResultNegAteMesAnterior(mes, Operacao::Comuns);
+}
+
+double CadastroRendaVariavel::CalcularResultNegAteMesAnteriorOpDayTrade(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).ResultNegAteMesAnterior(mes, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularBaseCalculoMesOpComuns(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).BaseCalculo(mes, Operacao::Comuns);
+}
+
+double CadastroRendaVariavel::CalcularBaseCalculoMesDayTrade(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).BaseCalculo(mes, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularPrejuizoCompensarMesOpComuns(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).PrejuizoCompensar(mes, Operacao::Comuns);
+}
+
+double CadastroRendaVariavel::CalcularPrejuizoCompensarMesDayTrade(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).PrejuizoCompensar(mes, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularImpostoDevidoMesOpComuns(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).ImpostoDevido(mes, Operacao::Comuns);
+}
+
+double CadastroRendaVariavel::CalcularImpostoDevidoMesDayTrade(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).ImpostoDevido(mes, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularTotalImpostoDevidoMes(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).TotalImpostoDevido(mes);
+}
+
+double CadastroRendaVariavel::CalcularIRFonteMesesAnterioresDayTrade(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).IRFonteMesesAnteriores(mes);
+}
+
+double CadastroRendaVariavel::CalcularIRFonteDayTradeACompensar(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).IRFonteACompensar(mes);
+}
+
+double CadastroRendaVariavel::CalcularImpostoAPagarMes(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).ImpostoAPagar(mes);
+}
+
+double CadastroRendaVariavel::ObterImpostoRendaFonteLeiMes(const IdDeclaracao &id, int mes)
+{
+    return Calculo(id).ImpostoRendaFonteLei(mes);
+}
+
+double CadastroRendaVariavel::CalcularTotalResultado(const IdDeclaracao &id)
+{
+    auto calculo = Calculo(id);
+    return calculo.SomarMeses([&](int mes) {
+        return calculo.Resultado(mes, Operacao::Comuns) + calculo.Resultado(mes, Operacao::DayTrade);
+    });
+}
+
+double CadastroRendaVariavel::CalcularTotalBaseCalculo(const IdDeclaracao &id)
+{
+    auto calculo = Calculo(id);
+    return calculo.SomarMeses([&](int mes) {
+        return calculo.BaseCalculo(mes, Operacao::Comuns) + calculo.BaseCalculo(mes, Operacao::DayTrade);
+    });
+}
+
+double CadastroRendaVariavel::CalcularTotalImpostoDevido(const IdDeclaracao &id)
+{
+    auto calculo = Calculo(id);
+    return calculo.SomarMeses([&](int mes) { return calculo.TotalImpostoDevido(mes); });
+}
+
+double CadastroRendaVariavel::CalcularTotalImpostoAPagar(const IdDeclaracao &id)
+{
+    auto calculo = Calculo(id);
+    return calculo.SomarMeses([&](int mes) { return calculo.ImpostoAPagar(mes); });
+}
+
+double CadastroRendaVariavel::CalcularIRFonteDayTradeACompensarDezembro(const IdDeclaracao &id)
+{
+    return Calculo(id).IRFonteACompensar(Dezembro);
+}
+
+double CadastroRendaVariavel::CalcularIRFonteMesesAnterioresDezembro(const IdDeclaracao &id)
+{
+    return Calculo(id).IRFonteMesesAnteriores(Dezembro);
+}
+
+double CadastroRendaVariavel::CalcularPrejuizoCompensarDezembro(const IdDeclaracao &id)
+{
+    auto calculo = Calculo(id);
+    return calculo.PrejuizoCompensar(Dezembro, Operacao::Comuns)
+        + calculo.PrejuizoCompensar(Dezembro, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularResultNegAteMesAnteriorDezembro(const IdDeclaracao &id)
+{
+    auto calculo = Calculo(id);
+    return calculo.ResultNegAteMesAnterior(Dezembro, Operacao::Comuns)
+        + calculo.ResultNegAteMesAnterior(Dezembro, Operacao::DayTrade);
+}
+
+double CadastroRendaVariavel::CalcularGanhosLiquidosRendaVariavel(const IdDeclaracao &id)
+{
+    // A negative sum of tax paid or of day-trade withholding counts as nothing; the tax withheld
+    // under the law is subtracted as it is.
+    double ganhos = CalcularTotalBaseCalculo(id) - std::max(0.0, CalcularTotalImpostoPagoRendaVariavel(id))
+        - std::max(0.0, CalcularTotalIRFonteDayTradeMes(id)) - CalcularTotalImpostoRendaFonteLei(id);
+    return ganhos >= 0 ? ganhos : 0;
+}
+
+} // namespace zirk

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/declaration/CadastroIndiceFixo.h"
+#include "model/variableincome/CalculoRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+
+namespace zirk {
+
+// The registry of the variable-income sheet and its tax. It keeps nothing between calls: every
+// value is computed afresh from the months the repository holds.
+class CadastroRendaVariavel : public CadastroIndiceFixo<FamiliaRendaVariavel>
+{
+public:
+    using CadastroIndiceFixo::CadastroIndiceFixo;
+
+    // ---- one month (`mes` 1 to 12; any other month gives 0)
+    double CalcularResultadoMesOpComuns(const IdDeclaracao &id, int mes);
+    double CalcularResultadoMesDayTrade(const IdDeclaracao &id, int mes);
+    double CalcularResultNegAteMesAnteriorOpComuns(const IdDeclaracao &id, int mes);
+    double CalcularResultNegAteMesAnteriorOpDayTrade(const IdDeclaracao &id, int mes);
+    double CalcularBaseCalculoMesOpComuns(const IdDeclaracao &id, int mes);
+    double CalcularBaseCalculoMesDayTrade(const IdDeclaracao &id, int mes);
+    double CalcularPrejuizoCompensarMesOpComuns(const IdDeclaracao &id, int mes);
+    double CalcularPrejuizoCompensarMesDayTrade(const IdDeclaracao &id, int mes);
+    double CalcularImpostoDevidoMesOpComuns(const IdDeclaracao &id, int mes);
+    double CalcularImpostoDevidoMesDayTrade(const IdDeclaracao &id, int mes);
+    double CalcularTotalImpostoDevidoMes(const IdDeclaracao &id, int mes);
+    double CalcularIRFonteMesesAnterioresDayTrade(const IdDeclaracao &id, int mes);
+    double CalcularIRFonteDayTradeACompensar(const IdDeclaracao &id, int mes);
+    double CalcularImpostoAPagarMes(const IdDeclaracao &id, int mes);
+    double ObterImpostoRendaFonteLeiMes(const IdDeclaracao &id, int mes);
+
+    // ---- the year
+    double CalcularTotalResultado(const IdDeclaracao &id);
+    double CalcularTotalBaseCalculo(const IdDeclaracao &id);
+    double CalcularTotalImpostoDevido(const IdDeclaracao &id);
+    double CalcularTotalImpostoDevidoMeses(const IdDeclaracao &id) { return CalcularTotalImpostoDevido(id); }
+    double CalcularTotalImpostoAPagar(const IdDeclaracao &id);
+    double CalcularTotalImpostoPagoRendaVariavel(const IdDeclaracao &id)
+    {
+        return Somar(id, &RendaVariavel::GetImpostoPago);
+    }
+    double CalcularTotalIRFonteDayTradeMes(const IdDeclaracao &id)
+    {
+        return Somar(id, &RendaVariavel::GetIRFonteDayTradeMes);
+    }
+    double CalcularTotalImpostoRendaFonteLei(const IdDeclaracao &id)
+    {
+        return Somar(id, &RendaVariavel::GetImpostoRendaFonteLei);
+    }
+
+    // ---- December, what passes to the next year
+    double CalcularIRFonteDayTradeACompensarDezembro(const IdDeclaracao &id);
+    double CalcularIRFonteMesesAnterioresDezembro(const IdDeclaracao &id);
+    double CalcularPrejuizoCompensarDezembro(const IdDeclaracao &id);
+    double CalcularResultNegAteMesAnteriorDezembro(const IdDeclaracao &id);
+
+    // The year's net gains that go to the exclusively taxed incomes; never below 0.
+    double CalcularGanhosLiquidosRendaVariavel(const IdDeclaracao &id);
+
+private:
+    using Operacao = CalculoRendaVariavel::Operacao;
+    static constexpr int Dezembro = 12;
+
+    CalculoRendaVariavel Calculo(const IdDeclaracao &id) { return CalculoRendaVariavel(Recuperar(id)); }
+};
+
+} // namespace zirk

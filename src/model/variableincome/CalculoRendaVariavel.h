@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/variableincome/FamiliaRendaVariavel.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The month-by-month tax of the variable-income sheet, over one load of the twelve months. Each kind
+// of operation forms a chain from January: what a month leaves to compensate is what the next month
+// carries; the day-trade withholding is carried the same way. Amounts are cut to cents (never
+// rounded) at the base, the loss to compensate and the tax due. A month outside 1 to 12 gives 0.
+class CalculoRendaVariavel
+{
+public:
+    enum class Operacao { Comuns, DayTrade };
+
+    static constexpr double AliquotaComuns = 0.15;
+    static constexpr double AliquotaDayTrade = 0.20;
+
+    explicit CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses)
+        : m_meses(std::move(meses))
+    {
+    }
+
+    // The sum of the month's market values of that kind.
+    double Resultado(int mes, Operacao operacao) const;
+    // January's stored value; later, what the month before left to compensate.
+    double ResultNegAteMesAnterior(int mes, Operacao operacao) const;
+    double BaseCalculo(int mes, Operacao operacao) const;
+    double PrejuizoCompensar(int mes, Operacao operacao) const;
+    double ImpostoDevido(int mes, Operacao operacao) const;
+    double TotalImpostoDevido(int mes) const;
+    // January's stored value; later, what the month before left to compensate.
+    double IRFonteMesesAnteriores(int mes) const;
+    double IRFonteACompensar(int mes) const;
+    double ImpostoAPagar(int mes) const;
+    double ImpostoRendaFonteLei(int mes) const;
+
+    // A monthly value added over the months 1 to 12, in that order.
+    template<class ValorDoMes> double SomarMeses(ValorDoMes valor) const
+    {
+        double total = 0;
+        for (int mes = 1; mes <= FamiliaRendaVariavel::QuantidadeFixa; ++mes)
+            total += valor(mes);
+        return total;
+    }
+
+private:
+    static bool MesValido(int mes) { return mes >= 1 && mes <= FamiliaRendaVariavel::QuantidadeFixa; }
+    // nullptr for a month that is not in the list.
+    const RendaVariavel *Mes(int mes) const { return m_meses->BuscarPorMes(mes); }
+    static const GanhosLiquidosPerdas &Valores(const RendaVariavel &mes, Operacao operacao);
+    static double ResultNegJaneiro(const RendaVariavel &janeiro, Operacao operacao);
+
+    std::shared_ptr<IIteratorRendaVariavel> m_meses;
+};
+
+} // namespace zirk

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/variableincome/IIteradorMeses.h"
+#include "model/variableincome/RendaVariavel.h"
+
+namespace zirk {
+
+using IIteratorRendaVariavel = IIteradorMeses<RendaVariavel>;
+
+// Always the twelve months of the year, placed by month.
+struct FamiliaRendaVariavel : FamiliaPadrao<RendaVariavel>
+{
+    using Iterador = IIteratorRendaVariavel;
+    static constexpr int QuantidadeFixa = 12;
+    static int Indice(const RendaVariavel &mes) { return mes.GetMes(); }
+    static std::unique_ptr<RendaVariavel> NovoNoIndice(int mes)
+    {
+        return std::make_unique<RendaVariavel>(mes);
+    }
+};
+
+using ColecaoRendaVariavel = ColecaoDe<FamiliaRendaVariavel>;
+using IRepositorioRendaVariavel = IRepositorioIndiceFixoDe<FamiliaRendaVariavel>;
+
+} // namespace zirk
