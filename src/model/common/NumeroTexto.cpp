@@ -160,7 +160,9 @@ std::string FormaGeral(const Expansao &e)
             s += NumeroTexto::SeparadorDecimal + e.digitos.substr(1);
         return s + "E" + std::to_string(e.expoente - 1);
     }
-    return sinal + Montar(e, 1, 0, DigitosFormaGeral, false);
+    // Every significant digit is shown, also those past the 15th decimal of a small value.
+    int decimais = std::max(0, static_cast<int>(e.digitos.size()) - e.expoente);
+    return sinal + Montar(e, 1, 0, decimais, false);
 }
 
 std::vector<std::string_view> Secoes(std::string_view padrao)

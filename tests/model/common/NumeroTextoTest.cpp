@@ -117,6 +117,7 @@ TEST(NumeroTexto, RealNaFormaGeral)
         {1234.5, "1234,5"}, {0, "0"},         {-0.25, "-0,25"},   {1e20, "1E20"},
         {1.5e-6, "1,5E-6"}, {0.00001, "0,00001"}, {1e14, "100000000000000"}, {1e15, "1E15"},
         {0.1 + 0.2, "0,3"}, {2137.2, "2137,2"}, {123456789012.34, "123456789012,34"},
+        {-1.2191740940567997e-05, "-0,000012191740940568"}, // all 15 digits, past the 15th decimal
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(NumeroTexto::RealParaTexto(c.valor), c.texto);
