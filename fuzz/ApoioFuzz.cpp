@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 const std::string &PastaTrabalho()
 {
-    static const std::string pasta = [] {
+    // Never destroyed: the removal at exit still needs the name.
+    static const std::string &pasta = *new std::string([] {
         // Memory-backed when the machine has it: every save of the store is flushed to the disk.
         std::error_code semShm;
         fs::path base = fs::is_directory("/dev/shm", semShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
@@ -30,7 +31,7 @@ const std::string &PastaTrabalho()
         // The folder goes when the process ends normally (a crash leaves it for inspection).
         std::atexit([] { std::error_code erro; fs::remove_all(PastaTrabalho(), erro); });
         return raiz;
-    }();
+    }());
     return pasta;
 }
 
