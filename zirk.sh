@@ -2,6 +2,9 @@
 # Set-up, build, tests and start of the program.
 #   ./zirk.sh test   installs what is missing, builds and runs every test
 #   ./zirk.sh run    the same set-up, then lays out build/programa and starts the program there
+#   ./zirk.sh fuzz [seconds]
+#                    builds the fuzz targets with clang and libFuzzer (build-fuzz) and fuzzes each one
+#                    for that many seconds (60 by default), at most three at a time
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -17,17 +20,19 @@ PACOTES=(
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
 )
+# The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
+PACOTES_FUZZ=(clang libclang-rt-14-dev)
 
 pacotes_ausentes() {
     local p
-    for p in "${PACOTES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
     done
 }
 
 instalar_dependencias() {
     local ausentes
-    ausentes=$(pacotes_ausentes)
+    ausentes=$(pacotes_ausentes "$@")
     if [ -n "$ausentes" ]; then
         if [ "$(id -u)" -ne 0 ]; then
             echo "Faltam pacotes Debian: $ausentes" >&2
@@ -63,6 +68,40 @@ testar() {
     ctest --preset "$PRESET" -j "$(nproc)"
 }
 
+# Each target fuzzes in build-fuzz/corpus/<target> (new inputs go there), starting from the kept
+# seeds of fuzz/corpus/<target>; a crash leaves its input in build-fuzz/artefatos/<target>/, to be
+# copied into fuzz/corpus/<target>/ once fixed.
+FUZZ_PARALELOS=3
+
+fuzzar_alvo() {
+    local alvo=$1 segundos=$2 dir="$RAIZ/build-fuzz"
+    mkdir -p "$dir/corpus/$alvo" "$dir/artefatos/$alvo"
+    "$dir/fuzz/fuzz_$alvo" -max_total_time="$segundos" -print_final_stats=1 \
+        -artifact_prefix="$dir/artefatos/$alvo/" "$dir/corpus/$alvo" "$RAIZ/fuzz/corpus/$alvo" \
+        > "$dir/fuzz_$alvo.log" 2>&1
+}
+
+fuzzar() {
+    local segundos=${1:-60} alvo falhas=0 pids=() nomes=() i
+    cmake --preset fuzz >/dev/null
+    cmake --build --preset fuzz -j "$(nproc)"
+    for alvo in $(sed -n 's/^set(ZIRK_ALVOS_FUZZ \(.*\))$/\1/p' "$RAIZ/fuzz/CMakeLists.txt"); do
+        fuzzar_alvo "$alvo" "$segundos" &
+        pids+=($!)
+        nomes+=("$alvo")
+        if [ "${#pids[@]}" -ge "$FUZZ_PARALELOS" ]; then
+            wait "${pids[0]}" || { echo "fuzz_${nomes[0]} falhou: veja build-fuzz/fuzz_${nomes[0]}.log" >&2; falhas=1; }
+            pids=("${pids[@]:1}")
+            nomes=("${nomes[@]:1}")
+        fi
+    done
+    for i in "${!pids[@]}"; do
+        wait "${pids[$i]}" || { echo "fuzz_${nomes[$i]} falhou: veja build-fuzz/fuzz_${nomes[$i]}.log" >&2; falhas=1; }
+    done
+    grep -H "stat::number_of_executed_units\|Done" "$RAIZ"/build-fuzz/fuzz_*.log || true
+    return "$falhas"
+}
+
 montar_pasta_programa() {
     local pasta="$BUILD_DIR/programa"
     mkdir -p "$pasta/Dados" "$pasta/TabelasBase" "$pasta/GRAVADAS" "$pasta/TRANSMITIDAS"
@@ -91,18 +130,23 @@ executar() {
 
 case "${1:-}" in
     test)
-        instalar_dependencias
+        instalar_dependencias "${PACOTES[@]}"
         compilar
         testar
         ;;
     run)
         shift
-        instalar_dependencias
+        instalar_dependencias "${PACOTES[@]}"
         compilar
         executar "$@"
         ;;
+    fuzz)
+        shift
+        instalar_dependencias "${PACOTES[@]}" "${PACOTES_FUZZ[@]}"
+        fuzzar "$@"
+        ;;
     *)
-        echo "Uso: $0 test | run" >&2
+        echo "Uso: $0 test | run | fuzz [segundos]" >&2
         exit 64
         ;;
 esac

@@ -40,10 +40,11 @@ void ClasseNumeroRecibo::Validar(const std::string &numero)
 
 std::string ClasseNumeroRecibo::GerarNumero(const std::string &numero)
 {
-    // The base is taken as given: blanks around it, like any other non-digit, leave it unchanged.
-    if (numero.empty() || numero.size() > TamanhoMaximoBase || !Texto::SoDigitos(numero))
+    // Blanks around the base do not count; any other non-digit leaves the text unchanged.
+    std::string base = Texto::Aparar(numero);
+    if (base.empty() || base.size() > TamanhoMaximoBase || !Texto::SoDigitos(base))
         return numero;
-    std::string recibo = numero + DigitoVerificador(numero);
+    std::string recibo = base + DigitoVerificador(base);
     return recibo + DigitoVerificador(recibo);
 }
 

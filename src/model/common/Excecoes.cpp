@@ -19,4 +19,9 @@ EInOutBasesError EInOutBasesError::ErroChecksum(const std::string &nomeArquivo)
     return EInOutBasesError(TMsgErro::FmtMsgErr(mensagens::ErroChecksum, {nomeArquivo}));
 }
 
+EInOutBasesError EInOutBasesError::ArquivoAusente(const std::string &nomeArquivo)
+{
+    return EInOutBasesError(TMsgErro::FmtMsgErr(mensagens::ArquivoTabelaAusente, {nomeArquivo}));
+}
+
 } // namespace zirk

@@ -85,6 +85,8 @@ public:
     using EInOutError::EInOutError;
     // "Erro de checksum ao ler o arquivo <nome>."
     static EInOutBasesError ErroChecksum(const std::string &nomeArquivo);
+    // "O arquivo <nome> não foi encontrado ou está vazio."
+    static EInOutBasesError ArquivoAusente(const std::string &nomeArquivo);
 };
 
 namespace mensagens {
@@ -93,6 +95,7 @@ inline constexpr const char *OcupacaoNaoPermitidaEspolio
     = "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )";
 inline constexpr const char *ElementoNaoEncontrado = "Elemento não encontrado na tabela";
 inline constexpr const char *ErroChecksum = "Erro de checksum ao ler o arquivo %s";
+inline constexpr const char *ArquivoTabelaAusente = "O arquivo %s não foi encontrado ou está vazio";
 } // namespace mensagens
 
 } // namespace zirk

@@ -80,12 +80,12 @@ std::string Formatador::FormatarCNPJ(const std::string &cnpj)
 
 std::string Formatador::FormatarValor(double valor)
 {
-    return NumeroTexto::FormatarNumero(valor, 2, 13);
+    return NumeroTexto::FormatarNumero(valor, 2);
 }
 
 std::string Formatador::FormatarValor4Casas(double valor)
 {
-    return NumeroTexto::FormatarNumero(valor, 4, 13);
+    return NumeroTexto::FormatarNumero(valor, 4);
 }
 
 std::string Formatador::LimparValor(const std::string &texto)

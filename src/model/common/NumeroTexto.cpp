@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -21,15 +22,20 @@ struct Expansao
     bool Zero() const { return digitos.empty(); }
 };
 
-Expansao Expandir(double valor, int significativos = 18)
+// Enough significant digits for the exact decimal expansion of any double (the longest, of the
+// smallest subnormal, has 767).
+constexpr int DigitosExatos = 767;
+
+// The exact decimal expansion of the value: every rounding is then made once, on the true digits.
+Expansao Expandir(double valor)
 {
     Expansao e;
     if (valor == 0 || !std::isfinite(valor))
         return e;
     e.negativo = valor < 0;
-    char buf[64];
+    char buf[DigitosExatos + 16];
     auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
-                           significativos - 1);
+                           DigitosExatos - 1);
     std::string_view texto(buf, r.ptr - buf);
     auto posE = texto.find('e');
     for (char c : texto.substr(0, posE))
@@ -69,6 +75,24 @@ void ArredondarDigitos(Expansao &e, int quantos)
         e.digitos.pop_back();
     if (e.digitos.empty())
         e.expoente = 0;
+}
+
+// Keeps `quantos` leading digits, dropping the rest without rounding.
+void CortarDigitos(Expansao &e, int quantos)
+{
+    if (quantos < static_cast<int>(e.digitos.size()))
+        e.digitos.resize(static_cast<size_t>(std::max(quantos, 0)));
+    while (!e.digitos.empty() && e.digitos.back() == '0')
+        e.digitos.pop_back();
+    if (e.digitos.empty())
+        e.expoente = 0;
+}
+
+// A count of decimals below zero would make the digit helpers read before their texts.
+void ConferirCasas(int casas)
+{
+    if (casas < 0)
+        throw EConvertError("Número de casas decimais inválido: " + std::to_string(casas));
 }
 
 void ArredondarCasas(Expansao &e, int casas)
@@ -122,6 +146,23 @@ std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, 
     if (decimais.empty())
         return inteiros;
     return inteiros + NumeroTexto::SeparadorDecimal + decimais;
+}
+
+constexpr int DigitosFormaGeral = 15;
+
+// The general form of an expansion already cut to its significant digits.
+std::string FormaGeral(const Expansao &e)
+{
+    std::string sinal = e.negativo ? "-" : "";
+    if (e.expoente > DigitosFormaGeral || e.expoente < -4) {
+        std::string s = sinal + e.digitos.substr(0, 1);
+        if (e.digitos.size() > 1)
+            s += NumeroTexto::SeparadorDecimal + e.digitos.substr(1);
+        return s + "E" + std::to_string(e.expoente - 1);
+    }
+    // Every significant digit is shown, also those past the 15th decimal of a small value.
+    int decimais = std::max(0, static_cast<int>(e.digitos.size()) - e.expoente);
+    return sinal + Montar(e, 1, 0, decimais, false);
 }
 
 std::vector<std::string_view> Secoes(std::string_view padrao)
@@ -207,16 +248,17 @@ std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
 
 std::string NumeroTexto::FormatarFixo(double valor, int casas)
 {
+    ConferirCasas(casas);
     Expansao e = Expandir(valor);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";
     return sinal + Montar(e, 1, casas, 0, false);
 }
 
-std::string NumeroTexto::FormatarNumero(double valor, int casas, int significativos)
+std::string NumeroTexto::FormatarNumero(double valor, int casas)
 {
+    ConferirCasas(casas);
     Expansao e = Expandir(valor);
-    ArredondarDigitos(e, significativos);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";
     return sinal + Montar(e, 1, casas, 0, true);
@@ -234,15 +276,15 @@ std::string NumeroTexto::RealParaTexto(double valor)
     Expansao e = Expandir(valor);
     if (e.Zero())
         return "0";
-    ArredondarDigitos(e, 15);
-    std::string sinal = e.negativo ? "-" : "";
-    if (e.expoente > 15 || e.expoente < -4) {
-        std::string s = sinal + e.digitos.substr(0, 1);
-        if (e.digitos.size() > 1)
-            s += SeparadorDecimal + e.digitos.substr(1);
-        return s + "E" + std::to_string(e.expoente - 1);
-    }
-    return sinal + Montar(e, 1, 0, 15, false);
+    Expansao arredondada = e;
+    ArredondarDigitos(arredondada, DigitosFormaGeral);
+    std::string texto = FormaGeral(arredondada);
+    if (TextoParaReal(texto))
+        return texto;
+    // Next to the largest double, rounding up passes it and the text would not read back: there the
+    // digits are cut instead.
+    CortarDigitos(e, DigitosFormaGeral);
+    return FormaGeral(e);
 }
 
 std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)

@@ -7,8 +7,9 @@
 namespace zirk {
 
 // Numbers as text in the Brazilian forms (',' decimal, '.' thousands), independent of any locale.
-// Rounding is half away from zero, applied to the value's decimal expansion taken to 18 significant
-// digits, so a double stored as 1.00499999... shows 1,00 at two decimals and 1.15 stays 1,15.
+// Rounding is half away from zero, made once on the value's exact decimal expansion, so a double
+// stored as 1.00499999... shows 1,00 at two decimals. A negative count of decimals raises
+// EConvertError.
 class NumeroTexto
 {
 public:
@@ -25,14 +26,14 @@ public:
     // Fixed number of decimals, without thousands separators ("1234,50").
     static std::string FormatarFixo(double valor, int casas);
 
-    // Fixed number of decimals with thousands separators ("1.234,50"), the value first rounded to the
-    // given number of significant digits.
-    static std::string FormatarNumero(double valor, int casas, int significativos = 18);
+    // Fixed number of decimals with thousands separators ("1.234,50").
+    static std::string FormatarNumero(double valor, int casas);
 
     // Money of messages: "R$1.234,50", negative "-R$1.234,50".
     static std::string FormatarMoeda(double valor);
 
-    // The general form with up to 15 significant digits: "1234,5", "0", "1E20", "1E-5".
+    // The general form with up to 15 significant digits: "1234,5", "0", "1E20", "1E-5". Always reads
+    // back: next to the largest double the digits are cut rather than rounded past it.
     static std::string RealParaTexto(double valor);
 
     // Strict reading of a real: blanks around, a sign, digits with one ',' and an exponent.

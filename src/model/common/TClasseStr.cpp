@@ -193,12 +193,21 @@ std::string TClasseStr::NormalizarData(const std::string &texto)
     auto data = DataHora::TextoParaData(semMascara);
     if (!data)
         throw EDataInvalida("Data inválida");
-    long long ano = NumeroTexto::TextoParaInteiroOuErro(Texto::Copiar(semMascara, 6, 4));
+    DataDecomposta d = DataHora::Decompor(*data);
+    // The year as typed, after the second '/': the conversion puts a short year in the current
+    // century, while a typed year from 7 to 99 belongs to the last one. Without a year the
+    // conversion's own (the current year) stands.
+    long long ano = d.ano;
+    if (auto barra = semMascara.find('/', semMascara.find('/') + 1); barra != std::string::npos) {
+        auto digitado = NumeroTexto::TextoParaInteiro(semMascara.substr(barra + 1));
+        if (!digitado)
+            throw EDataInvalida("Data inválida");
+        ano = *digitado;
+    }
     if (ano <= 6)
         ano += 2000;
     else if (ano <= 99)
         ano += 1900;
-    DataDecomposta d = DataHora::Decompor(*data);
     auto doisDigitos = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
     return doisDigitos(d.dia) + "/" + doisDigitos(d.mes) + "/"
         + Texto::PreencherEsquerda(std::to_string(ano), 4, '0');

@@ -31,7 +31,45 @@ size_t Deslocamento(std::string_view s, size_t indice)
     return i;
 }
 
+// The character at s[i] when its sequence is well-formed UTF-8 (shortest form, no surrogate, at most
+// U+10FFFF); -1 otherwise. `n` is the length TamanhoSequencia gives.
+long CaractereEstrito(std::string_view s, size_t i, size_t n)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    if (n == 1)
+        return b < 0x80 ? b : -1;
+    long c = n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < n; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    static constexpr long Minimo[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < Minimo[n] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return -1;
+    return c;
+}
+
+bool PermitidoEmXML(long c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || c >= 0x10000;
+}
+
 } // namespace
+
+std::string Texto::ValidoParaXML(std::string_view s)
+{
+    std::string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        size_t n = TamanhoSequencia(s, i);
+        long c = CaractereEstrito(s, i, n);
+        if (c < 0)
+            r += "\xEF\xBF\xBD"; // U+FFFD, the replacement character
+        else if (PermitidoEmXML(c))
+            r.append(s.substr(i, n));
+        i += n;
+    }
+    return r;
+}
 
 std::u32string Texto::Decodificar(std::string_view s)
 {

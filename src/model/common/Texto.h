@@ -32,6 +32,11 @@ public:
     static std::string Maiusculas(std::string_view texto);
 
     static bool SoDigitos(std::string_view texto);
+
+    // The text as an XML 1.0 document may hold it: each byte that does not start a valid UTF-8
+    // sequence becomes U+FFFD, and the characters XML forbids (control characters other than tab,
+    // line feed and carriage return, U+FFFE, U+FFFF) are dropped. A valid text comes back unchanged.
+    static std::string ValidoParaXML(std::string_view utf8);
 };
 
 } // namespace zirk

@@ -106,11 +106,13 @@ RepositorioTabelasArquivo::RepositorioTabelasArquivo()
 
 RepositorioTabelasArquivo::~RepositorioTabelasArquivo() = default;
 
-bool RepositorioTabelasArquivo::LerArquivo(int numero, const std::function<void(const Campos &)> &aoLer) const
+RepositorioTabelasArquivo::Leitura RepositorioTabelasArquivo::LerArquivo(
+    int numero, const std::function<void(const Campos &)> &aoLer) const
 {
     auto conteudo = LerBytes(TDefRepositorios::ObterNomeArquivo(numero));
-    if (!conteudo)
-        return false;
+    // Even the empty table has its trailer: an empty file is as good as a missing one.
+    if (!conteudo || conteudo->empty())
+        return Leitura::Ausente;
     const Layout &layout = m_layouts.at(numero);
     int colunas = TDefRepositorios::ContarCampos(numero);
     // The sum is taken on the bytes as they are in the file; the columns are cut from those bytes
@@ -127,22 +129,29 @@ bool RepositorioTabelasArquivo::LerArquivo(int numero, const std::function<void(
                                                                          layout.tamanhoRegistro, numero));
         aoLer(campos);
     }
-    return !linhas.empty() && EhTrailer(linhas.back())
-        && linhas.back().substr(MarcaTrailer.size()) == SomaComoTexto(soma);
+    bool valido = EhTrailer(linhas.back()) && linhas.back().substr(MarcaTrailer.size()) == SomaComoTexto(soma);
+    return valido ? Leitura::Valida : Leitura::Danificada;
 }
 
 template<class T, class Criar>
 const RepositorioTabelasArquivo::Lista<T> &RepositorioTabelasArquivo::Carregar(Lista<T> &lista, int numero,
                                                                                Criar criar)
 {
-    if (lista)
-        return lista;
-    // The list stays even when the load fails, so that a damaged table is not read again.
-    lista = std::make_shared<ListaPossuidora<T>>();
-    bool valido = LerArquivo(numero, [&](const Campos &campos) { lista->Adicionar(criar(campos)); });
-    if (!valido && !m_ignorarErroChecksum) {
-        lista->Limpar();
-        throw EInOutBasesError::ErroChecksum(TDefRepositorios::ObterNomeArquivo(numero));
+    if (!lista) {
+        // The list stays even when the load fails, so that a damaged table is not read again.
+        lista = std::make_shared<ListaPossuidora<T>>();
+        Leitura leitura = LerArquivo(numero, [&](const Campos &campos) { lista->Adicionar(criar(campos)); });
+        if (leitura != Leitura::Valida && !m_ignorarErroChecksum) {
+            lista->Limpar();
+            m_falhas[numero] = leitura;
+        }
+    }
+    // A table that failed keeps failing: read as empty, it would blame every code the user types.
+    if (auto falha = m_falhas.find(numero); falha != m_falhas.end()) {
+        std::string nome = TDefRepositorios::ObterNomeArquivo(numero);
+        if (falha->second == Leitura::Ausente)
+            throw EInOutBasesError::ArquivoAusente(nome);
+        throw EInOutBasesError::ErroChecksum(nome);
     }
     return lista;
 }

@@ -64,10 +64,13 @@ private:
 
     template<class T> using Lista = std::shared_ptr<ListaPossuidora<T>>;
 
+    enum class Leitura { Valida, Ausente, Danificada };
+
     // Reads the file of a table, handing the columns of every data line to `aoLer`; tells whether the
-    // file could be read and its trailer matches.
-    bool LerArquivo(int numero, const std::function<void(const Campos &)> &aoLer) const;
-    // The table's rows, read from its file on the first call.
+    // file is missing (or empty), damaged (its trailer does not match) or valid.
+    Leitura LerArquivo(int numero, const std::function<void(const Campos &)> &aoLer) const;
+    // The table's rows, read from its file on the first call. A table whose file was missing or
+    // damaged raises its error on every call (unless the tolerance flag was set when it was read).
     // `criar` makes one row from the columns of a line.
     template<class T, class Criar> const Lista<T> &Carregar(Lista<T> &lista, int numero, Criar criar);
     const Lista<ElementoTabela> &CarregarElementos(int numero);
@@ -80,6 +83,8 @@ private:
 
     bool m_ignorarErroChecksum = false;
     std::map<int, Layout> m_layouts;
+    // The tables whose load failed, with the way it failed.
+    std::map<int, Leitura> m_falhas;
 
     // Created at the first request of each table; null until then.
     std::map<int, Lista<ElementoTabela>> m_elementos;

@@ -1,9 +1,13 @@
 #include "store/core/DocumentoXML.h"
 
+#include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
+#include "model/common/Texto.h"
+#include "store/core/ERepositorioXMLError.h"
 
 #include <algorithm>
+#include <optional>
 #include <fstream>
 #include <iterator>
 
@@ -30,13 +34,89 @@ private:
     std::string &m_destino;
 };
 
-// The default namespace in force at a node: the nearest declaration on it or above it.
-std::string NamespaceEmVigor(pugi::xml_node no)
+// The namespace bound to a prefix at a node (the default namespace for an empty prefix): the
+// nearest declaration on it or above it.
+std::string NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
 {
+    std::string atributo = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
     for (; no; no = no.parent())
-        if (pugi::xml_attribute declaracao = no.attribute(AtributoNamespace))
+        if (pugi::xml_attribute declaracao = no.attribute(atributo.c_str()))
             return declaracao.value();
     return "";
+}
+
+// An entity reference as XML 1.0 defines it without a document type: one of the five predefined
+// names, or a character reference to a character XML allows.
+bool ReferenciaValida(std::string_view referencia)
+{
+    for (std::string_view nome : {"lt", "gt", "amp", "apos", "quot"})
+        if (referencia == nome)
+            return true;
+    if (referencia.size() < 2 || referencia[0] != '#')
+        return false;
+    bool hexadecimal = referencia[1] == 'x';
+    std::string_view digitos = referencia.substr(hexadecimal ? 2 : 1);
+    if (digitos.empty() || digitos.size() > 8)
+        return false;
+    long codigo = 0;
+    for (char c : digitos) {
+        int valor = c >= '0' && c <= '9' ? c - '0'
+            : hexadecimal && c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : hexadecimal && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                 : -1;
+        if (valor < 0)
+            return false;
+        codigo = codigo * (hexadecimal ? 16 : 10) + valor;
+    }
+    std::string caractere = Texto::Codificar(static_cast<char32_t>(codigo));
+    return codigo <= 0x10FFFF && Texto::ValidoParaXML(caractere) == caractere;
+}
+
+// A text as it stands in the file (references not yet replaced) that another XML reader takes as it
+// is and that the store writes back unchanged: valid characters, and references that are defined.
+bool TextoBemFormado(std::string_view texto)
+{
+    if (Texto::ValidoParaXML(texto) != texto)
+        return false;
+    for (size_t inicio = texto.find('&'); inicio != std::string_view::npos; inicio = texto.find('&', inicio + 1)) {
+        size_t fim = texto.find(';', inicio);
+        if (fim == std::string_view::npos || !ReferenciaValida(texto.substr(inicio + 1, fim - inicio - 1)))
+            return false;
+    }
+    return true;
+}
+
+// The first node or attribute whose text is not well-formed, or a second top-level element: its
+// offset in the file. pugixml accepts both, and the next save would silently change the file.
+std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes)
+{
+    pugi::xml_document cru;
+    if (!cru.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_escapes, pugi::encoding_auto))
+        return std::nullopt;
+    int elementos = 0;
+    for (pugi::xml_node no : cru.children())
+        if (no.type() == pugi::node_element && ++elementos > 1)
+            return no.offset_debug();
+    struct Verificador : pugi::xml_tree_walker
+    {
+        std::optional<ptrdiff_t> defeito;
+        bool for_each(pugi::xml_node &no) override
+        {
+            // Inside a CDATA section '&' is a plain character.
+            std::string_view valor = no.value();
+            bool valido = no.type() == pugi::node_cdata ? Texto::ValidoParaXML(valor) == valor : TextoBemFormado(valor);
+            if (!valido)
+                defeito = no.offset_debug();
+            for (pugi::xml_attribute atributo : no.attributes())
+                if (!defeito && (!TextoBemFormado(atributo.value()) || !TextoBemFormado(atributo.name())))
+                    defeito = no.offset_debug();
+            if (!defeito && !TextoBemFormado(no.name()))
+                defeito = no.offset_debug();
+            return !defeito;
+        }
+    } verificador;
+    cru.traverse(verificador);
+    return verificador.defeito;
 }
 
 } // namespace
@@ -82,6 +162,12 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         = documento.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     switch (analise.status) {
     case pugi::status_ok:
+        if (std::optional<ptrdiff_t> defeito = PrimeiroDefeito(bytes)) {
+            resultado.situacao = ResultadoCarga::Situacao::ErroSintaxe;
+            CalcularPosicao(bytes, static_cast<size_t>(std::max<ptrdiff_t>(*defeito, 0)), resultado.linha,
+                            resultado.coluna);
+            break;
+        }
         return resultado;
     case pugi::status_file_not_found:
     case pugi::status_io_error:
@@ -126,6 +212,17 @@ pugi::xml_node DocumentoXML::NovoElemento(pugi::xml_document *documento, const s
     return elemento;
 }
 
+bool DocumentoXML::EhElemento(pugi::xml_node no, std::string_view nome, const std::string &uri)
+{
+    if (no.type() != pugi::node_element)
+        return false;
+    std::string_view completo = no.name();
+    size_t doisPontos = completo.find(':');
+    std::string_view prefixo = doisPontos == std::string_view::npos ? std::string_view() : completo.substr(0, doisPontos);
+    std::string_view local = doisPontos == std::string_view::npos ? completo : completo.substr(doisPontos + 1);
+    return local == nome && NamespaceEmVigor(no, prefixo) == uri;
+}
+
 pugi::xml_node DocumentoXML::BuscarFilho(pugi::xml_node pai, const std::string &nome)
 {
     return pai.child(nome.c_str());
@@ -135,7 +232,7 @@ pugi::xml_node DocumentoXML::ObterOuCriarFilho(pugi::xml_node pai, const std::st
                                                const std::string &irmaoAnterior)
 {
     if (!pai)
-        return {};
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ElementoSemLugar, {nome}));
     if (pugi::xml_node existente = BuscarFilho(pai, nome))
         return existente;
     pugi::xml_node irmao = irmaoAnterior.empty() ? pugi::xml_node() : BuscarFilho(pai, irmaoAnterior);
@@ -187,8 +284,10 @@ pugi::xml_node DocumentoXML::SubstituirOuInserirApos(pugi::xml_node pai, pugi::x
 pugi::xml_node DocumentoXML::Colocar(pugi::xml_node pai, pugi::xml_node novo, pugi::xml_node referencia,
                                      Posicao posicao)
 {
+    // A save that found no place for its element must not report success.
     if (!pai || !novo)
-        return {};
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ElementoSemLugar,
+                                                                {std::string(novo ? novo.name() : "")}));
     pugi::xml_node colocado;
     // Inside one document the element is moved; from a scratch document it is copied.
     if (novo.root() == pai.root()) {

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
@@ -45,7 +46,9 @@ public:
         int coluna = 0;
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
-    // Reads and parses the file into the document; on failure the document is left empty.
+    // Reads and parses the file into the document; on failure the document is left empty. A file
+    // that another XML reader would refuse, or that the next save would change, is a syntax error
+    // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
     static ResultadoCarga Carregar(pugi::xml_document &documento, const std::string &caminho);
     // Line and column, from 1, of a byte offset into a text (used for the parser's position).
     static void CalcularPosicao(const std::string &bytes, size_t deslocamento, int &linha, int &coluna);
@@ -55,14 +58,20 @@ public:
     static pugi::xml_node NovoElemento(pugi::xml_document *documento, const std::string &nome,
                                        const std::string &uri);
 
+    // Whether the node is an element with that local name in the namespace `uri`, whatever prefix
+    // (or none) the file gave it: the namespace is found by URI, never by prefix.
+    static bool EhElemento(pugi::xml_node no, std::string_view nome, const std::string &uri);
+
     // The first child element with exactly that name; an empty node when there is none.
     static pugi::xml_node BuscarFilho(pugi::xml_node pai, const std::string &nome);
     // The first child element with that name; when missing, a new empty one is created in place,
     // right after the first child named `irmaoAnterior` or, without such a child, as the last child.
+    // Raises ERepositorioXMLError when there is no parent.
     static pugi::xml_node ObterOuCriarFilho(pugi::xml_node pai, const std::string &nome,
                                             const std::string &irmaoAnterior = "");
 
-    // Each puts `novo` in place and returns the node now in the tree (empty when `pai` or `novo` is).
+    // Each puts `novo` in place and returns the node now in the tree; raises ERepositorioXMLError
+    // when `pai` (or the node to replace) or `novo` is empty, so that a save never passes in silence.
     static pugi::xml_node Anexar(pugi::xml_node pai, pugi::xml_node novo);
     // Right after the first child named `irmaoAnterior`; as the last child when there is none.
     static pugi::xml_node InserirApos(pugi::xml_node pai, pugi::xml_node novo,

@@ -48,6 +48,9 @@ inline constexpr const char *ErroSalvandoIndice
     = "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!";
 // The key names a folder and files: it must be one plain component of a path.
 inline constexpr const char *IdentificadorInvalido = "Repositório XML - Identificador de declaração inválido";
+inline constexpr const char *ElementoSemLugar
+    = "Repositório XML - Erro interno, o elemento %s não tem onde ser gravado";
+inline constexpr const char *ErroCopiandoArquivo = "Repositório XML - Erro copiando o arquivo %s!";
 inline constexpr const char *ExportacaoIndisponivel
     = "Repositório XML - Exportação integrada ainda não disponível";
 // The index is read only at start-up and rebuilt when it fails: these texts never reach the user.

@@ -45,14 +45,18 @@ void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho
     throw ERepositorioXMLError(mensagens.naoAbre);
 }
 
-// The key of the IdDeclaracao child of a DEC file's root; nullptr when it has none. Raises the
-// DEC messages when the file does not load.
-IdDeclaracaoPtr LerChaveDoArquivo(const std::string &caminho)
+// The index entry of the declaration in folder `pasta`: the key is always the folder's name (the
+// name the declaration opens under), the other fields come from the IdDeclaracao child of its DEC
+// root, when it has one. Raises the DEC messages when the file does not load.
+IdDeclaracao LerEntradaDaPasta(const std::string &pasta)
 {
     pugi::xml_document documento;
-    CarregarDocumento(documento, caminho, CargaDeclaracao);
-    return FabricaIdDeclaracao::LerElemento(
+    CarregarDocumento(documento, TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta)), CargaDeclaracao);
+    IdDeclaracaoPtr lido = FabricaIdDeclaracao::LerElemento(
         DocumentoXML::BuscarFilho(documento.document_element(), FabricaIdDeclaracao::NomeElemento));
+    IdDeclaracao entrada = lido ? *lido : IdDeclaracao();
+    entrada.SetIDDeclaracao(pasta);
+    return entrada;
 }
 
 } // namespace
@@ -217,33 +221,31 @@ void RepositorioZirkXML::CarregarIndice()
 {
     ListaStr pastas = TArqTools::ListarDeclaracoes();
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
-    pugi::xml_document &indice = m_documentos->cacheIdDeclaracoes;
-    CarregarDocumento(indice, m_caminhoIndice, CargaIndice);
+    pugi::xml_document lido;
+    CarregarDocumento(lido, m_caminhoIndice, CargaIndice);
 
-    pugi::xml_node raiz = indice.document_element();
+    // The index is written again in the store's own form, holding exactly what the listing reads:
+    // the first entry of each declaration folder, in the index's order, then one entry for each
+    // folder the index left out. Anything else in the file (elements that are not entries, entries
+    // of folders that are gone, repeated keys) is dropped.
+    std::vector<IdDeclaracaoPtr> mantidas;
     std::set<std::string> indexadas;
-    for (pugi::xml_node entrada = raiz.first_child(), proxima; entrada; entrada = proxima) {
-        proxima = entrada.next_sibling();
-        std::string chave = entrada.attribute(AtributoChave).value();
-        if (!chave.empty() && existentes.count(chave))
-            indexadas.insert(chave);
-        else
-            raiz.remove_child(entrada);
-    }
+    for (pugi::xml_node entrada : lido.document_element().children())
+        if (IdDeclaracaoPtr id = LerEntrada(entrada))
+            if (existentes.count(id->GetIDDeclaracao()) && indexadas.insert(id->GetIDDeclaracao()).second)
+                mantidas.push_back(std::move(id));
 
+    DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
+    for (const IdDeclaracaoPtr &id : mantidas)
+        AnexarEntrada(*id);
     for (const std::string &pasta : pastas) {
         if (indexadas.count(pasta))
             continue;
-        IdDeclaracaoPtr id;
         try {
-            id = LerChaveDoArquivo(TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta)));
+            AnexarEntrada(LerEntradaDaPasta(pasta));
         } catch (const ERepositorioXMLError &) {
-            continue; // an unreadable declaration stays out of the index
+            // an unreadable declaration stays out of the index
         }
-        // A folder whose DEC names another key (a copied declaration) must not add that key again
-        // at every start.
-        if (id && TArqTools::ChaveValida(id->GetIDDeclaracao()) && !BuscarEntrada(id->GetIDDeclaracao()))
-            AnexarEntrada(*id);
     }
     SalvarIndice();
 }
@@ -252,16 +254,11 @@ std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
 {
     std::vector<DecStatus> relatorio;
     DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
-    for (const std::string &caminho : TArqTools::ListarArquivosDeclaracao()) {
+    for (const std::string &pasta : TArqTools::ListarDeclaracoes()) {
         DecStatus situacao;
+        situacao.chave = pasta;
         try {
-            IdDeclaracaoPtr id = LerChaveDoArquivo(caminho);
-            if (id) {
-                situacao.chave = id->GetIDDeclaracao();
-                ValidarChave(*id);
-                if (!BuscarEntrada(id->GetIDDeclaracao()))
-                    AnexarEntrada(*id);
-            }
+            AnexarEntrada(LerEntradaDaPasta(pasta));
         } catch (const std::exception &) {
             situacao.status = DecStatus::Falhou;
             situacao.erro = std::current_exception();
@@ -291,12 +288,14 @@ bool RepositorioZirkXML::RemoverDoIndice(const IdDeclaracao &id)
 
 void RepositorioZirkXML::AdicionarAoIndice(const IdDeclaracao &id)
 {
+    ValidarChave(id);
     AnexarEntrada(id);
     SalvarIndice();
 }
 
 void RepositorioZirkXML::AtualizarNoIndice(const IdDeclaracao &id)
 {
+    ValidarChave(id);
     if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
         pugi::xml_document rascunho;
         DocumentoXML::Substituir(entrada,
@@ -311,9 +310,8 @@ void RepositorioZirkXML::AtualizarNoIndice(const IdDeclaracao &id)
 std::shared_ptr<IIteratorIdDeclaracao> RepositorioZirkXML::RecuperarIdDeclaracoes() const
 {
     std::vector<IdDeclaracaoPtr> chaves;
-    for (pugi::xml_node entrada :
-         m_documentos->cacheIdDeclaracoes.document_element().children(FabricaIdDeclaracao::NomeElemento))
-        if (IdDeclaracaoPtr id = FabricaIdDeclaracao::LerElemento(entrada))
+    for (pugi::xml_node entrada : m_documentos->cacheIdDeclaracoes.document_element().children())
+        if (IdDeclaracaoPtr id = LerEntrada(entrada))
             chaves.push_back(std::move(id));
     return std::make_shared<ColecaoIdDeclaracoes>(std::move(chaves));
 }
@@ -335,8 +333,20 @@ pugi::xml_node RepositorioZirkXML::BuscarEntrada(const std::string &chave) const
 {
     if (chave.empty())
         return {};
-    return m_documentos->cacheIdDeclaracoes.document_element().find_child_by_attribute(
-        FabricaIdDeclaracao::NomeElemento, AtributoChave, chave.c_str());
+    for (pugi::xml_node entrada : m_documentos->cacheIdDeclaracoes.document_element().children())
+        if (EhEntrada(entrada) && chave == entrada.attribute(AtributoChave).value())
+            return entrada;
+    return {};
+}
+
+bool RepositorioZirkXML::EhEntrada(pugi::xml_node no) const
+{
+    return DocumentoXML::EhElemento(no, FabricaIdDeclaracao::NomeElemento, m_namespaceURI);
+}
+
+IdDeclaracaoPtr RepositorioZirkXML::LerEntrada(pugi::xml_node no) const
+{
+    return EhEntrada(no) ? FabricaIdDeclaracao::LerElemento(no) : nullptr;
 }
 
 void RepositorioZirkXML::AnexarEntrada(const IdDeclaracao &id)

@@ -80,9 +80,10 @@ public:
     void LimparCache();
 
     // ---- the index
-    // Keeps the entries whose declaration folder holds its DEC file, drops the others and those
-    // without a key, then appends an entry for each folder left out (read from the IdDeclaracao of
-    // its DEC root, unless the index already holds that key), and writes the index.
+    // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
+    // else, then appends an entry for each folder left out, and writes the index. Every folder whose
+    // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
+    // of its DEC root (empty when it has none), whatever key that element names.
     void CarregarIndice();
     // A new index from the DEC files; one report per file, in the order of the listing.
     std::vector<DecStatus> ReconstruirIndice();
@@ -90,7 +91,8 @@ public:
     void SalvarIndice();
     // Removes the first entry of the key and writes the index; false (nothing written) when none.
     bool RemoverDoIndice(const IdDeclaracao &id);
-    // Appends an entry for the key and writes the index.
+    // Appends an entry for the key and writes the index. Both raise ERepositorioXMLError for a key
+    // that cannot name a folder (ValidarChave), before anything changes.
     void AdicionarAoIndice(const IdDeclaracao &id);
     // Replaces the first entry of the key in its place, or appends one; writes the index.
     void AtualizarNoIndice(const IdDeclaracao &id);
@@ -107,6 +109,11 @@ private:
                          const char *mensagem);
     pugi::xml_node RaizIndiceGarantida();
     pugi::xml_node BuscarEntrada(const std::string &chave) const;
+    // An index entry is an element IdDeclaracao in the store's namespace (by URI, whatever its
+    // prefix); reading, listing and finding all go by this one test.
+    bool EhEntrada(pugi::xml_node no) const;
+    // The key of an entry; nullptr for a node that is not an entry or has no key.
+    IdDeclaracaoPtr LerEntrada(pugi::xml_node no) const;
     void AnexarEntrada(const IdDeclaracao &id);
 
     std::unique_ptr<TDataModuleRepositorio> m_documentos;

@@ -1,6 +1,10 @@
 #include "store/core/TArqTools.h"
 
+#include "model/common/ArgumentoMensagem.h"
+#include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
 #include "model/common/TIni.h"
+#include "store/core/ERepositorioXMLError.h"
 #include "model/tables/TDefRepositorios.h"
 
 #include <algorithm>
@@ -110,7 +114,7 @@ std::string TArqTools::ObterNomeArquivoIndice()
 
 bool TArqTools::ChaveValida(const std::string &chave)
 {
-    return !chave.empty() && chave != "." && chave != ".."
+    return !chave.empty() && chave.size() <= TamanhoMaximoChave && chave != "." && chave != ".."
         && chave.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
@@ -133,17 +137,25 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
-    if (!ChaveValida(de) || !ChaveValida(para))
+    if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC")))
         return;
     std::error_code erro;
     fs::path pasta = ObterDirDados() + para;
     fs::create_directories(pasta, erro);
     if (erro || !fs::is_directory(pasta, erro))
-        return;
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
     for (const char *prefixo : Prefixos) {
         std::string fonte = CaminhoDocumento(de, prefixo);
-        if (ArquivoExiste(fonte))
-            fs::copy_file(fonte, CaminhoDocumento(para, prefixo), fs::copy_options::overwrite_existing, erro);
+        if (!ArquivoExiste(fonte))
+            continue;
+        // Each file lands whole under its final name or not at all: the target's old file stays
+        // until the new one is complete.
+        std::string alvo = CaminhoDocumento(para, prefixo);
+        std::string bytes;
+        if (!LeituraArquivo::LerTudo(fonte, bytes))
+            throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte}));
+        if (!GravacaoSegura::GravarArquivo(alvo, bytes))
+            throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {alvo}));
     }
 }
 

@@ -14,7 +14,7 @@ using ListaStr = std::vector<std::string>;
 // '/'): the index D + "declaracoes.xml" and, for the key k of each declaration, the folder D + k
 // holding "DEC" + k + ".xml", "GC" + k + ".xml" and "VC" + k + ".xml". Also the paths of the
 // reference-table files and the probes of a removable medium that the delivery side makes before it
-// writes. No operation raises.
+// writes. Only the copy of a declaration raises.
 class TArqTools
 {
 public:
@@ -37,15 +37,19 @@ public:
     static std::string ObterNomeArquivoIndice();
 
     // A key names a folder of D: it must be one plain path component (not empty, no '/' or '\',
-    // not "." or "..", no NUL), or it would reach outside the declaration's own folder.
+    // not "." or "..", no NUL), or it would reach outside the declaration's own folder; and short
+    // enough that "DEC" + key + ".xml" fits in a file name of the file system.
     static bool ChaveValida(const std::string &chave);
+    static constexpr size_t TamanhoMaximoChave = 255 - 7; // NAME_MAX less "DEC" and ".xml"
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
     static void ExcluirArquivosDeclaracao(const IdDeclaracao &id);
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
-    // the files named for the target, overwriting; a failed copy is passed over. Nothing when either
-    // key is not valid or the folder cannot be created.
+    // the files named for the target, each written to a temporary name and renamed when whole.
+    // Nothing when either key is not valid or the source has no DEC file; a folder that cannot be
+    // made or a file that cannot be copied raises ERepositorioXMLError with that file's name (the
+    // target files not yet reached stay as they were).
     static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino);
 
     // A folder stands for a drive. True when the total size of its file system can be read; else

@@ -3,6 +3,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
 
 #include <limits>
 
@@ -13,7 +14,9 @@ void ValoresXML::GravarTexto(pugi::xml_node no, const char *nome, std::string_vi
     pugi::xml_attribute atributo = no.attribute(nome);
     if (!atributo)
         atributo = no.append_attribute(nome);
-    atributo.set_value(valor.data(), valor.size());
+    // Whatever a text holds, the file stays well-formed XML for any reader.
+    std::string valido = Texto::ValidoParaXML(valor);
+    atributo.set_value(valido.data(), valido.size());
 }
 
 void ValoresXML::GravarInteiro(pugi::xml_node no, const char *nome, long long valor)

@@ -26,6 +26,11 @@ TEST(Formatador, Valores)
     EXPECT_EQ(Formatador::FormatarValor(-0.005), "-0,01");
     EXPECT_EQ(Formatador::FormatarValor(99999999999.99), "99.999.999.999,99");
     EXPECT_EQ(Formatador::FormatarValor4Casas(1.23456), "1,2346");
+    // Rounded once, on the stored value: 1.005 is 1.00499999..., 2.00005 is 2.0000499999...
+    EXPECT_EQ(Formatador::FormatarValor(1.005), "1,00");
+    EXPECT_EQ(Formatador::FormatarValor(-1.005), "-1,00");
+    EXPECT_EQ(Formatador::FormatarValor4Casas(2.00005), "2,0000");
+    EXPECT_EQ(Formatador::FormatarValor(12345678901234.56), "12.345.678.901.234,56");
     EXPECT_EQ(Formatador::LimparValor("R$ 1.234,56"), "1234,56");
     EXPECT_EQ(Formatador::LimparValor("-12"), "12");
     EXPECT_EQ(Formatador::LimparValor("abc"), "0,00");

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace zirk {
 namespace {
@@ -59,6 +61,51 @@ TEST(NumeroTexto, FixoNumeroEMoeda)
     EXPECT_EQ(NumeroTexto::FormatarMoeda(-10), "-R$10,00");
 }
 
+TEST(NumeroTexto, ArredondaUmaVezSobreAExpansaoExata)
+{
+    struct Caso
+    {
+        std::string texto, esperado;
+    };
+    const Caso casos[] = {
+        // Stored as 1.00499999999999989...: below the half cent, whatever the count of digits shown.
+        {NumeroTexto::FormatarNumero(1.005, 2), "1,00"},
+        {NumeroTexto::FormatarFixo(1.005, 2), "1,00"},
+        {NumeroTexto::FormatarNumero(1234567.005, 2), "1.234.567,00"},
+        // Every digit of a large value is its own, not padding of a cut expansion.
+        {NumeroTexto::FormatarFixo(std::ldexp(1.0, 60), 0), "1152921504606846976"},
+        {NumeroTexto::FormatarNumero(std::ldexp(1.0, 60), 0), "1.152.921.504.606.846.976"},
+        {NumeroTexto::FormatarPadrao(std::ldexp(1.0, 60), "0"), "1152921504606846976"},
+        {NumeroTexto::FormatarFixo(0.1, 20), "0,10000000000000000555"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(c.texto, c.esperado);
+}
+
+TEST(NumeroTexto, CasasDecimaisNegativasSaoRecusadas)
+{
+    EXPECT_THROW(NumeroTexto::FormatarFixo(1.5, -1), EConvertError);
+    EXPECT_THROW(NumeroTexto::FormatarNumero(1.5, -3), EConvertError);
+    EXPECT_THROW(NumeroTexto::Arredondar(1.5, -2), EConvertError);
+}
+
+TEST(NumeroTexto, ExtremosDoDoubleVoltamComoForamGravados)
+{
+    // What is written reads back, and writing what was read gives the same text.
+    const double extremos[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+                               std::nextafter(std::numeric_limits<double>::max(), 0.0),
+                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min(), 9.99999999999999999e307};
+    for (double valor : extremos) {
+        std::string texto = NumeroTexto::RealParaTexto(valor);
+        auto lido = NumeroTexto::TextoParaReal(texto);
+        ASSERT_TRUE(lido) << texto;
+        EXPECT_NEAR(*lido / valor, 1.0, 1e-14) << texto;
+        EXPECT_EQ(NumeroTexto::RealParaTexto(*lido), texto);
+    }
+    EXPECT_EQ(NumeroTexto::RealParaTexto(std::numeric_limits<double>::max()), "1,79769313486231E308");
+}
+
 TEST(NumeroTexto, RealNaFormaGeral)
 {
     struct Caso
@@ -70,6 +117,7 @@ TEST(NumeroTexto, RealNaFormaGeral)
         {1234.5, "1234,5"}, {0, "0"},         {-0.25, "-0,25"},   {1e20, "1E20"},
         {1.5e-6, "1,5E-6"}, {0.00001, "0,00001"}, {1e14, "100000000000000"}, {1e15, "1E15"},
         {0.1 + 0.2, "0,3"}, {2137.2, "2137,2"}, {123456789012.34, "123456789012,34"},
+        {-1.2191740940567997e-05, "-0,000012191740940568"}, // all 15 digits, past the 15th decimal
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(NumeroTexto::RealParaTexto(c.valor), c.texto);

@@ -1,6 +1,8 @@
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 
+#include "common/FalhaEsperada.h"
+
 #include <gtest/gtest.h>
 
 namespace zirk {
@@ -94,6 +96,33 @@ TEST(TClasseStr, NormalizarData)
         EXPECT_STREQ(e.what(), "Data inválida");
     }
     EXPECT_THROW(TClasseStr::NormalizarData("__/__/2006"), EDataInvalida);
+}
+
+TEST(TClasseStr, NormalizarDataLeOAnoDigitadoOndeEleEsta)
+{
+    // Day or month typed with one digit moves the year: it is read after the second '/'.
+    struct Caso
+    {
+        const char *texto, *esperado;
+    };
+    const Caso casos[] = {
+        {"1_/12/1999", "01/12/1999"},
+        {"1/2/05", "01/02/2005"},
+        {"1/2/50__", "01/02/1950"},
+        {"_1/02/2006", "01/02/2006"},
+        // Once escaped as a conversion error of the year.
+        {"1/2/5", "01/02/2005"},
+        {" 01/02/2005", "01/02/2005"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(TClasseStr::NormalizarData(c.texto), c.esperado) << c.texto;
+}
+
+TEST(TClasseStr, NormalizarDataRecusaTudoComoDataInvalida)
+{
+    for (const char *texto : {"31/02/____", "ab/cd/efgh", "01/02/+5", "1/1/1/1", "//", "01/02/ -3"})
+        EXPECT_EQ(teste::MensagemDaFalha<EDataInvalida>([&] { TClasseStr::NormalizarData(texto); }), "Data inválida")
+            << texto;
 }
 
 TEST(TClasseStr, SimNao)

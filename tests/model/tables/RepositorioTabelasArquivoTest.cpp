@@ -1,6 +1,7 @@
 #include "model/tables/RepositorioTabelasArquivo.h"
 
 #include "PastaTabelas.h"
+#include "common/FalhaEsperada.h"
 #include "model/tables/ElementoTabelaComposite.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ protected:
     std::string MensagemChecksum(const std::string &nome) const
     {
         return "Erro de checksum ao ler o arquivo " + Arquivo(nome) + ".";
+    }
+    std::string MensagemAusente(const std::string &nome) const
+    {
+        return "O arquivo " + Arquivo(nome) + " não foi encontrado ou está vazio.";
     }
 };
 
@@ -92,36 +97,40 @@ TEST_F(RepositorioTabelasArquivoTest, ArquivosDanificados)
              {"a data line after the trailer", bom + "\r\nMGMinas Gerais"},
              {"the sum without its leading zeros", semZeros},
              {"no trailer", "SPSão Paulo\r\n"},
-             {"an empty file", ""},
+             {"only a line end", "\r\n"},
          }) {
         SCOPED_TRACE(caso.nome);
         pasta.Escrever("UFs.txt", caso.conteudo);
         RepositorioTabelasArquivo novo;
-        try {
-            novo.RecuperarUFs();
-            ADD_FAILURE() << "the load should fail";
-        } catch (const EInOutBasesError &erro) {
-            EXPECT_EQ(erro.Mensagem(), MensagemChecksum("UFs"));
+        // Every request blames the file, never an empty table; it is not read again in the run.
+        for (int pedido = 0; pedido < 3; ++pedido) {
+            EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { novo.RecuperarUFs(); }), MensagemChecksum("UFs"));
+            if (pedido == 0)
+                pasta.Escrever("UFs.txt", bom);
         }
-        // The rows read are dropped, and the table is not read again in the run.
-        EXPECT_EQ(novo.RecuperarUFs()->Quantidade(), 0);
     }
 }
 
-TEST_F(RepositorioTabelasArquivoTest, TabelaAusenteFalhaSoNoPrimeiroPedido)
+TEST_F(RepositorioTabelasArquivoTest, TabelaDanificadaNuncaPassaPorCodigoInexistente)
+{
+    Escrever("UFs", {"SPSão Paulo"}, false);
+    CadastroTabelas &cadastro = Cadastro();
+    EXPECT_THROW(cadastro.ObterUFs(), EInOutBasesError);
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterUFs(); }), MensagemChecksum("UFs"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { repositorio->RecuperarUFs(); }), MensagemChecksum("UFs"));
+}
+
+TEST_F(RepositorioTabelasArquivoTest, TabelaAusenteOuVaziaFalhaComoAusenteEmTodoPedido)
 {
     Escrever("UFs", {"SPSão Paulo"});
+    pasta.Escrever("Paises.txt", "");
     CadastroTabelas &cadastro = Cadastro();
     EXPECT_EQ(cadastro.ObterUFs()->Quantidade(), 1);
-    try {
-        cadastro.ObterBancos();
-        FAIL() << "Bancos.txt is missing";
-    } catch (const EInOutBasesError &erro) {
-        EXPECT_EQ(erro.Mensagem(), MensagemChecksum("Bancos"));
-    }
-    // Written now, it is still not read: a table is loaded once per run.
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterBancos(); }), MensagemAusente("Bancos"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterPaises(); }), MensagemAusente("Paises"));
+    // Written now, it is still not read (a table is loaded once per run), and it still fails.
     Escrever("Bancos", {"001Banco do Brasil S.A."});
-    EXPECT_EQ(cadastro.ObterBancos()->Quantidade(), 0);
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterBancos(); }), MensagemAusente("Bancos"));
 }
 
 TEST_F(RepositorioTabelasArquivoTest, NomeDoArquivoDistingueCaixa)

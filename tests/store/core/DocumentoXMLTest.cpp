@@ -1,10 +1,15 @@
 #include "store/core/DocumentoXML.h"
+
+#include "common/FalhaEsperada.h"
+#include "store/core/ERepositorioXMLError.h"
 #include "common/PastaTemporaria.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/FabricaInformacoesBancarias.h"
 #include "store/core/RepositorioZirkXML.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -87,8 +92,29 @@ TEST(DocumentoXMLTest, ElementoDeOutroDocumentoECopiadoEODoMesmoEMovido)
     EXPECT_STREQ(DocumentoXML::Anexar(semNamespace, copiado).attribute("xmlns").value(), Uri.c_str());
 
     EXPECT_FALSE(DocumentoXML::NovoElemento(nullptr, "X", Uri));
-    EXPECT_FALSE(DocumentoXML::Anexar(pugi::xml_node(), copiado));
-    EXPECT_FALSE(DocumentoXML::Anexar(raiz, pugi::xml_node()));
+}
+
+TEST(DocumentoXMLTest, ElementoSemLugarLevantaErro)
+{
+    pugi::xml_document documento;
+    pugi::xml_node raiz = RaizCom(documento, {"A"});
+    pugi::xml_document rascunho;
+    pugi::xml_node novo = DocumentoXML::NovoElemento(&rascunho, "Bens", Uri);
+    const pugi::xml_node nenhum;
+    const std::vector<std::pair<const char *, std::function<void()>>> operacoes {
+        {"Anexar", [&] { DocumentoXML::Anexar(nenhum, novo); }},
+        {"Anexar nada", [&] { DocumentoXML::Anexar(raiz, nenhum); }},
+        {"InserirApos", [&] { DocumentoXML::InserirApos(nenhum, novo, "A"); }},
+        {"InserirNaPosicao", [&] { DocumentoXML::InserirNaPosicao(nenhum, novo, 0); }},
+        {"Substituir", [&] { DocumentoXML::Substituir(nenhum, novo); }},
+        {"SubstituirOuInserirApos", [&] { DocumentoXML::SubstituirOuInserirApos(nenhum, novo, "A"); }},
+        {"ObterOuCriarFilho", [&] { DocumentoXML::ObterOuCriarFilho(nenhum, "Bens"); }},
+    };
+    for (const auto &[nome, operacao] : operacoes) {
+        std::string mensagem = teste::MensagemDaFalha<ERepositorioXMLError>(operacao);
+        EXPECT_EQ(mensagem.rfind("Repositório XML - Erro interno, o elemento ", 0), 0u) << nome << ": " << mensagem;
+    }
+    EXPECT_EQ(Filhos(raiz), "A") << "nothing placed anywhere";
 }
 
 TEST(DocumentoXMLTest, ColocarNoLugar)
@@ -179,6 +205,42 @@ TEST(DocumentoXMLTest, CargaEPosicaoDoErro)
         EXPECT_EQ(linha, caso.linha) << caso.texto << " @" << caso.deslocamento;
         EXPECT_EQ(coluna, caso.coluna) << caso.texto << " @" << caso.deslocamento;
     }
+}
+
+TEST(DocumentoXMLTest, ArquivoQueOutroLeitorRecusariaEstaCorrompido)
+{
+    // pugixml takes each of these, and the next save would change the file without a word.
+    struct Caso
+    {
+        const char *nome;
+        std::string texto;
+        int linha, coluna;
+    };
+    const std::string inicio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    for (const Caso &caso : std::vector<Caso> {
+             {"second top-level element", inicio + "<Declaracao/>\n  <Outra/>", 3, 4},
+             {"undefined entity in an attribute", inicio + "<Declaracao>\n<A v=\"&nada;\"/></Declaracao>", 3, 2},
+             {"undefined entity in text", inicio + "<Declaracao>x &nada; y</Declaracao>", 2, 13},
+             {"reference to a forbidden character", inicio + "<Declaracao v=\"&#1;\"/>", 2, 2},
+             {"unterminated reference", inicio + "<Declaracao v=\"a & b\"/>", 2, 2},
+             {"control character", inicio + "<Declaracao v=\"a\x02\"/>", 2, 2},
+             {"invalid UTF-8", inicio + "<Declaracao v=\"S\xE3o\"/>", 2, 2},
+         }) {
+        teste::PastaTemporaria pasta;
+        pasta.Escrever("d.xml", caso.texto);
+        pugi::xml_document documento;
+        DocumentoXML::ResultadoCarga resultado = DocumentoXML::Carregar(documento, (pasta / "d.xml").string());
+        EXPECT_EQ(resultado.situacao, DocumentoXML::ResultadoCarga::Situacao::ErroSintaxe) << caso.nome;
+        EXPECT_EQ(resultado.linha, caso.linha) << caso.nome;
+        EXPECT_EQ(resultado.coluna, caso.coluna) << caso.nome;
+        EXPECT_FALSE(DocumentoXML::Ativo(documento)) << caso.nome;
+    }
+    // What XML defines stays accepted (a tab in an attribute is a blank, as XML normalises it).
+    teste::PastaTemporaria pasta;
+    pasta.Escrever("d.xml", inicio + "<D v=\"&lt;&amp;&#233;&#x10000;\t\">a &gt; b<![CDATA[ & ]]></D>");
+    pugi::xml_document documento;
+    ASSERT_TRUE(DocumentoXML::Carregar(documento, (pasta / "d.xml").string()));
+    EXPECT_EQ(std::string(documento.document_element().attribute("v").value()), "<&é\xF0\x90\x80\x80 ");
 }
 
 TEST(DocumentoXMLTest, DocumentoSemRaizNaoEAtivo)

@@ -3,6 +3,7 @@
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
+#include "store/core/TArqTools.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +85,7 @@ TEST_F(IndiceDeclaracoesTest, EntradaIndexadaFicaComoEstaNoIndice)
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Nome no índice");
 }
 
-TEST_F(IndiceDeclaracoesTest, PastaForaDoIndiceEAcrescentadaComAChaveDoSeuDEC)
+TEST_F(IndiceDeclaracoesTest, PastaForaDoIndiceEAcrescentadaComAChaveDaPasta)
 {
     ambiente.EscreverDeclaracao("A");
     ambiente.EscreverDeclaracao("Z", "Zélia");
@@ -93,24 +94,89 @@ TEST_F(IndiceDeclaracoesTest, PastaForaDoIndiceEAcrescentadaComAChaveDoSeuDEC)
     ambiente.Escrever("Quebrado/DECQuebrado.xml", "<Declaracao");
     ambiente.EscreverIndice({"A"});
     RepositorioZirkXML loja;
-    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "M", "Z"}));
+    // A DEC without its key element is still a declaration: it is listed under its folder.
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "M", "SemId", "Z"}));
     EXPECT_EQ(AtributoNoArquivo("Z", "Nome"), "Zélia");
 }
 
-TEST_F(IndiceDeclaracoesTest, PastaCujoDECNomeiaOutraChaveNaoDuplicaAEntrada)
+TEST_F(IndiceDeclaracoesTest, PastaCujoDECNomeiaOutraChaveEListadaEAbertaPelaPasta)
 {
-    // "B" is a copy of "A": its DEC still names A.
-    ambiente.EscreverDeclaracao("A");
+    // "B" is a copy of "A" and "C" of a declaration long gone: their DEC files name other keys.
+    ambiente.EscreverDeclaracao("A", "Ana");
     ambiente.EscreverDeclaracao("B");
+    ambiente.EscreverDeclaracao("C");
     ambiente.Escrever("B/DECB.xml", ambiente.Ler("A/DECA.xml"));
-    ambiente.EscreverIndice({"A"});
-    for (int inicio = 0; inicio < 3; ++inicio) {
-        RepositorioZirkXML loja;
-        EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"})) << "start " << inicio;
+    ambiente.Escrever("C/DECC.xml", AmbienteDeclaracoes::Documento("Declaracao", AmbienteDeclaracoes::ElementoId("X", "Xavier")));
+    for (const std::vector<std::string> &indice : {Chaves_ {"A"}, Chaves_ {"A", "X"}, Chaves_ {}}) {
+        ambiente.EscreverIndice(indice);
+        for (int inicio = 0; inicio < 2; ++inicio) {
+            RepositorioZirkXML loja;
+            EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"})) << "start " << inicio;
+            EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C"}));
+            EXPECT_EQ(AtributoNoArquivo("B", "Nome"), "Ana") << "the other fields come from the file";
+            EXPECT_EQ(AtributoNoArquivo("C", "Nome"), "Xavier");
+            for (const char *chave : {"A", "B", "C"}) {
+                IdDeclaracaoPtr id = loja.BuscarIdDeclaracao(chave);
+                ASSERT_NE(id, nullptr) << chave;
+                EXPECT_NO_THROW(loja.AbrirDeclaracao(*id)) << chave;
+            }
+        }
     }
     ambiente.Apagar("declaracoes.xml");
     RepositorioZirkXML reconstruida;
-    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"}));
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"}));
+}
+
+TEST_F(IndiceDeclaracoesTest, LerEListarConcordamSobreOQueEUmaEntrada)
+{
+    // Entries under other names, or in another namespace, are not entries: their folders come back
+    // from their DEC files. The store's namespace under a prefix is an entry (by URI, not prefix).
+    for (const char *chave : {"A", "B", "C", "D"})
+        ambiente.EscreverDeclaracao(chave, std::string("Nome ") + chave);
+    const std::string uri = RepositorioZirkXML::NamespaceURI;
+    ambiente.Escrever("declaracoes.xml",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracoes xmlns=\"" + uri + "\" xmlns:z=\"" + uri
+                          + "\" xmlns:o=\"urn:outro\">"
+                          "<z:IdDeclaracao IDDeclaracao=\"A\" Nome=\"Prefixo do store\"/>"
+                          "<Outro IDDeclaracao=\"B\" Nome=\"Outro nome\"/>"
+                          "<o:IdDeclaracao IDDeclaracao=\"C\" Nome=\"Outro namespace\"/>"
+                          "<IdDeclaracao xmlns=\"\" IDDeclaracao=\"D\" Nome=\"Sem namespace\"/>"
+                          "</Declaracoes>");
+    RepositorioZirkXML loja;
+    EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C", "D"}));
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C", "D"}));
+    IdDeclaracaoPtr comPrefixo = loja.BuscarIdDeclaracao("A");
+    ASSERT_NE(comPrefixo, nullptr);
+    EXPECT_EQ(comPrefixo->GetNome(), "Prefixo do store");
+    for (const char *chave : {"B", "C", "D"}) {
+        IdDeclaracaoPtr id = loja.BuscarIdDeclaracao(chave);
+        ASSERT_NE(id, nullptr) << chave;
+        EXPECT_EQ(id->GetNome(), std::string("Nome ") + chave) << "read again from its DEC file";
+    }
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml").find("z:"), std::string::npos) << "written in the store's own form";
+}
+
+TEST_F(IndiceDeclaracoesTest, ChaveQueNaoNomeiaUmaPastaNaoEntraNoIndice)
+{
+    ambiente.EscreverDeclaracao("A");
+    RepositorioZirkXML loja;
+    const std::string antes = ambiente.Ler("declaracoes.xml");
+    for (const std::string &chave : {std::string("../x"), std::string(""), std::string("a/b"), std::string(".."),
+                                     std::string(300, 'k'), std::string(TArqTools::TamanhoMaximoChave + 1, 'k')}) {
+        IdDeclaracao id(chave);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.AdicionarAoIndice(id); }),
+                  "Repositório XML - Identificador de declaração inválido")
+            << chave;
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.AtualizarNoIndice(id); }),
+                  "Repositório XML - Identificador de declaração inválido")
+            << chave;
+    }
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml"), antes);
+    // The longest key the file system takes is a key like any other.
+    IdDeclaracao longa(std::string(TArqTools::TamanhoMaximoChave, 'k'));
+    EXPECT_NO_THROW(loja.AdicionarAoIndice(longa));
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.AbrirDeclaracao(longa); }),
+              "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!");
 }
 
 TEST_F(IndiceDeclaracoesTest, IndiceCorrompidoEReconstruidoSemOsDECQuebrados)
@@ -141,11 +207,12 @@ TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
         std::string erro;
     };
     const std::vector<Esperado> esperados {
-        {"", DecStatus::Falhou,
+        {"0quebrado", DecStatus::Falhou,
          "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 12"},
         {"A", DecStatus::Lido, ""},
-        {"", DecStatus::Lido, ""},
-        {"../x", DecStatus::Falhou, "Repositório XML - Identificador de declaração inválido"}};
+        {"SemId", DecStatus::Lido, ""},
+        // The key is the folder's, whatever the file names.
+        {"Z", DecStatus::Lido, ""}};
     for (size_t i = 0; i < esperados.size(); ++i) {
         EXPECT_EQ(relatorio[i].chave, esperados[i].chave) << i;
         EXPECT_EQ(relatorio[i].status, esperados[i].status) << i;
@@ -159,7 +226,7 @@ TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
         }
         EXPECT_EQ(erro, esperados[i].erro) << i;
     }
-    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"}));
+    EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "SemId", "Z"}));
 }
 
 TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)

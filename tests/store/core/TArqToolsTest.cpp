@@ -1,6 +1,9 @@
 #include "store/core/TArqTools.h"
+#include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/common/TIni.h"
+#include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>
 
@@ -94,16 +97,42 @@ TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
     EXPECT_EQ(ambiente.Ler("copia/DECcopia.xml"), ambiente.Ler("orig/DECorig.xml")); // overwritten
 
     TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("nada"), IdDeclaracao("nova"));
-    EXPECT_TRUE(ambiente.Existe("nova")) << "the target folder is made first";
-    EXPECT_TRUE(ambiente.Listar("nova").empty());
+    EXPECT_FALSE(ambiente.Existe("nova")) << "no source declaration: nothing is made";
+}
+
+TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
+{
+    ambiente.EscreverDeclaracao("orig", "Novo");
+    ambiente.EscreverDeclaracao("alvo", "Antigo");
+    const std::string decAntigo = ambiente.Ler("alvo/DECalvo.xml");
+    const std::string gcAntigo = ambiente.Ler("alvo/GCalvo.xml");
+    for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
+        // The disk fills up while the GC file is copied.
+        GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+            return qual == etapa && caminho == D + "alvo/GCalvo.xml";
+        });
+        EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>(
+                      [] { TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo")); }),
+                  "Repositório XML - Erro copiando o arquivo " + D + "alvo/GCalvo.xml!");
+        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        EXPECT_EQ(ambiente.Ler("alvo/GCalvo.xml"), gcAntigo) << "the failed file is whole";
+        EXPECT_EQ(ambiente.Listar("alvo"), (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml",
+                                                                      "alvo/VCalvo.xml"}))
+            << "no temporary file left behind";
+        ambiente.Escrever("alvo/DECalvo.xml", decAntigo);
+    }
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
+    EXPECT_EQ(ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("orig/DECorig.xml"));
 }
 
 TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
 {
     const std::string nul("a\0b", 3);
     for (const std::string &chave : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                     std::string("a\\b"), std::string("/"), nul})
+                                     std::string("a\\b"), std::string("/"), nul, std::string(300, 'k'),
+                                     std::string(TArqTools::TamanhoMaximoChave + 1, 'k')})
         EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
+    EXPECT_TRUE(TArqTools::ChaveValida(std::string(TArqTools::TamanhoMaximoChave, 'k')));
     for (const char *chave : {"123", "a.b", "...", "Declaração 2007", "-x"})
         EXPECT_TRUE(TArqTools::ChaveValida(chave)) << chave;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,40 @@ TEST_F(ValoresXMLTest, TextoAusenteEVazioETextoComQuebras)
     ValoresXML::GravarTexto(no, "v", "linha 1\nlinha 2\t<&>\"'é"); // set, never a second attribute
     EXPECT_EQ(std::distance(no.attributes_begin(), no.attributes_end()), 1);
     EXPECT_EQ(LeitorAtributos(no).Texto("v"), "linha 1\nlinha 2\t<&>\"'é");
+}
+
+TEST_F(ValoresXMLTest, TextoGravadoESempreXMLValido)
+{
+    struct Caso
+    {
+        std::string texto, gravado;
+    };
+    const std::string substituto = "\xEF\xBF\xBD";
+    for (const Caso &caso : std::vector<Caso> {
+             {std::string("a\x01" "b\x1F\x7F", 5), "ab\x7F"},
+             {std::string("nul\0fim", 7), "nulfim"},
+             {"tab\tlf\ncr\r", "tab\tlf\ncr\r"},
+             {"S\xE3o", "S" + substituto + "o"},             // a code page 1252 byte
+             {"\xC0\xAF", substituto},                       // an overlong '/'
+             {"\xED\xA0\x80", substituto},                  // a surrogate
+             {"fim\xE2\x82", "fim" + substituto + substituto}, // cut in the middle
+             {"\xEF\xBF\xBE!", "!"},                         // U+FFFE is no character
+             {"Conceição €", "Conceição €"},
+         }) {
+        pugi::xml_node no = Com(nullptr);
+        ValoresXML::GravarTexto(no, "v", caso.texto);
+        EXPECT_EQ(ValoresXML::LerTexto(no, "v"), caso.gravado) << caso.texto;
+    }
+}
+
+TEST_F(ValoresXMLTest, RealNoTopoDoDoubleVoltaComoFoiGravado)
+{
+    for (double valor : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        pugi::xml_node no = Com(nullptr);
+        ValoresXML::GravarReal(no, "v", valor);
+        double lido = ValoresXML::LerReal(no, "v", 7);
+        EXPECT_NEAR(lido / valor, 1.0, 1e-14) << no.attribute("v").value();
+    }
 }
 
 } // namespace
