@@ -138,7 +138,7 @@ TEST_F(ValoresXMLTest, TextoGravadoESempreXMLValido)
          }) {
         pugi::xml_node no = Com(nullptr);
         ValoresXML::GravarTexto(no, "v", caso.texto);
-        EXPECT_EQ(ValoresXML::LerTexto(no, "v"), caso.gravado) << caso.texto;
+        EXPECT_EQ(LeitorAtributos(no).Texto("v"), caso.gravado) << caso.texto;
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(ValoresXMLTest, RealNoTopoDoDoubleVoltaComoFoiGravado)
     for (double valor : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
         pugi::xml_node no = Com(nullptr);
         ValoresXML::GravarReal(no, "v", valor);
-        double lido = ValoresXML::LerReal(no, "v", 7);
+        double lido = LeitorAtributos(no).Real("v", 7);
         EXPECT_NEAR(lido / valor, 1.0, 1e-14) << no.attribute("v").value();
     }
 }
