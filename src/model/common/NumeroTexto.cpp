@@ -229,14 +229,14 @@ std::string NumeroTexto::FormatarMoeda(double valor)
     return (negativo ? "-" : "") + std::string(SimboloMoeda) + numero;
 }
 
-std::string NumeroTexto::RealParaTexto(double valor)
+std::string NumeroTexto::RealParaTexto(double valor, int significativos)
 {
     Expansao e = Expandir(valor);
     if (e.Zero())
         return "0";
-    ArredondarDigitos(e, 15);
+    ArredondarDigitos(e, significativos);
     std::string sinal = e.negativo ? "-" : "";
-    if (e.expoente > 15 || e.expoente < -4) {
+    if (e.expoente > significativos || e.expoente < -4) {
         std::string s = sinal + e.digitos.substr(0, 1);
         if (e.digitos.size() > 1)
             s += SeparadorDecimal + e.digitos.substr(1);

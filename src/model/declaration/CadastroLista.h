@@ -6,6 +6,16 @@
 
 namespace zirk {
 
+// Sum of a field over the items in the iterator's order, starting from the first item's value.
+template<class T>
+double SomarCampo(const IIteradorItens<T> &itens, double (T::*campo)() const)
+{
+    double total = 0;
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        total = i == 0 ? (itens.GetItem(i)->*campo)() : total + (itens.GetItem(i)->*campo)();
+    return total;
+}
+
 // The registry of a list family: forwards to its repository and adds the totals and the check of
 // all items. A family's registry derives from it and names its totals. The operations are not
 // virtual: a family whose removal has further steps (unlinking the records that point at the item)
@@ -42,11 +52,7 @@ protected:
     // Sum of a field over the items in their current order (the order on screen stays).
     double Somar(const IdDeclaracao &id, double (T::*campo)() const)
     {
-        auto itens = Recuperar(id, OrdemAtual);
-        double total = 0;
-        for (int i = 0; i < itens->Quantidade(); ++i)
-            total = i == 0 ? (itens->GetItem(i)->*campo)() : total + (itens->GetItem(i)->*campo)();
-        return total;
+        return SomarCampo(*Recuperar(id, OrdemAtual), campo);
     }
 
     // Runs each item's Validar in the order of entry, numbering the items from 1.
