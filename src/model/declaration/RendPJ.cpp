@@ -41,9 +41,12 @@ void RendPJ::ValidarCGCCPF(const std::string &cgccpf) const
                                "CNPJ/CPF da fonte pagadora em branco ou inválido.");
 }
 
+// A blank number is never the declarant's, even for an income read without the declarant's CPF:
+// the blank itself is reported by the check of the number.
 void RendPJ::ValidarCGCCPFDiferenteDeclarante(const std::string &cgccpf) const
 {
-    if (Texto::Aparar(cgccpf) == m_cpfDeclarante)
+    std::string aparado = Texto::Aparar(cgccpf);
+    if (!aparado.empty() && aparado == m_cpfDeclarante)
         throw EErroZirk("Número de inscrição no CPF não pode ser o mesmo do declarante");
 }
 

@@ -3,6 +3,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/NumeroTexto.h"
 
+#include <cmath>
 #include <limits>
 
 namespace zirk {
@@ -28,7 +29,10 @@ void RendimentoPFExterior::ValidarDeducaoDependentesJaneiro(double valor)
 // 32-bit range does not read as a whole number of cents and is refused.
 void RendimentoPFExterior::ValidarMultiplo(double valor, int centavos)
 {
-    auto lidos = NumeroTexto::TextoParaInteiro(NumeroTexto::RealParaTexto(valor * 100, 11));
+    // A value that is not a number has no text of its own (it would read as 0) and is refused.
+    auto lidos = std::isfinite(valor)
+        ? NumeroTexto::TextoParaInteiro(NumeroTexto::RealParaTexto(valor * 100, 11))
+        : std::nullopt;
     bool inteiro
         = lidos && *lidos >= std::numeric_limits<int>::min() && *lidos <= std::numeric_limits<int>::max();
     if (!inteiro || *lidos % centavos != 0)

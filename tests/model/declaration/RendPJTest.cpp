@@ -94,8 +94,14 @@ TEST(RendPJTest, ChecagensDosCampos)
     };
     for (const Caso &c : casos)
         EXPECT_EQ(teste::MensagemDaFalha<EErroZirk>(c.chamada), c.mensagem);
-    // Without a declarant nothing is refused as the declarant's.
+    // Without a declarant nothing is refused as the declarant's, not even a blank source.
     EXPECT_NO_THROW(RendPJ::CreateSemCPF()->ValidarCGCCPFDiferenteDeclarante(Declarante));
+    EXPECT_NO_THROW(RendPJ::CreateSemCPF()->ValidarCGCCPFDiferenteDeclarante(" "));
+    auto semDeclarante = RendPJ::CreateSemCPF();
+    semDeclarante->SetNomeFontePagadora("Fonte");
+    semDeclarante->SetRendimentos(1);
+    EXPECT_EQ(Pendencias(*semDeclarante),
+              (std::vector<Item> {{false, CampoFonte, "CNPJ/CPF da fonte pagadora em branco ou inválido."}}));
 }
 
 TEST(RendPJTest, PendenciasDaLinha)

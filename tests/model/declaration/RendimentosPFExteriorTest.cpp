@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace zirk {
 namespace {
 
@@ -33,6 +35,8 @@ TEST(RendimentoPFExteriorTest, DeducaoPorDependenteMultiplaDoValorMensal)
         {126.365, ValorMensal, ValorJaneiro}, // a fraction of a cent
         {126.36e8, ValorMensal, ValorJaneiro}, // a multiple beyond the 32-bit range of cents
         {1e15, ValorMensal, ValorJaneiro}, // written with an exponent
+        {std::numeric_limits<double>::infinity(), ValorMensal, ValorJaneiro},
+        {std::numeric_limits<double>::quiet_NaN(), ValorMensal, ValorJaneiro},
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(teste::MensagemDaFalha<EErroZirk>(
