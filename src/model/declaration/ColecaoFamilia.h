@@ -82,6 +82,20 @@ using ColecaoDe = CamadaSe<FamiliaDeIndiceFixo<F>, CamadaIndiceFixo, F,
                                     CamadaSe<FamiliaComBusca<F>, CamadaBusca, F,
                                              ColecaoItens<typename F::Item, typename F::Iterador>>>>;
 
+// The collection a family walks its items with: its own class when it names one (for a lookup the
+// layers do not offer), else the layers its description asks for.
+template<class F>
+struct ColecaoDaFamilia
+{
+    using Tipo = ColecaoDe<F>;
+};
+template<class F>
+    requires requires { typename F::Colecao; }
+struct ColecaoDaFamilia<F>
+{
+    using Tipo = typename F::Colecao;
+};
+
 // The rows of a fixed set as read from a document, put in index order: exactly QuantidadeFixa rows,
 // a missing index filled with the family's new row, a row with an index outside the set or repeated
 // ignored (the first one stays). Never a null entry.

@@ -20,6 +20,8 @@ namespace zirk {
 //     static long long ChaveOrdenacao(const T &);            ascending; the default keeps all equal
 //   a running key (rows pointed at by other records; the counter `ultimoNroOrdem`):
 //     static int NroOrdem(const T &);                        the row's key
+//   a collection class of its own, for a lookup the layers do not offer:
+//     using Colecao = ...;                                   derived from ColecaoDe<F>
 //   a fixed set of rows (the twelve months, the five herds), placed by index:
 //     static constexpr int QuantidadeFixa = 12;
 //     static int Indice(const T &);                          1 to QuantidadeFixa

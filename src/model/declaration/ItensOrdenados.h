@@ -9,20 +9,6 @@
 
 namespace zirk {
 
-// The collection a family walks its items with: its own class when it names one (for a lookup the
-// layers do not offer), else the layers its description asks for.
-template<class F>
-struct ColecaoDaFamilia
-{
-    using Tipo = ColecaoDe<F>;
-};
-template<class F>
-    requires requires { typename F::Colecao; }
-struct ColecaoDaFamilia<F>
-{
-    using Tipo = typename F::Colecao;
-};
-
 // The items of one list of the open declaration as a repository keeps them: the owned items in the
 // order of entry, and the same objects in the current ordering (the display list), which the
 // family's collection walks. The collection is made once and keeps seeing the display list.
