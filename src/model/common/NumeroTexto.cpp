@@ -148,13 +148,12 @@ std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, 
     return inteiros + NumeroTexto::SeparadorDecimal + decimais;
 }
 
-constexpr int DigitosFormaGeral = 15;
-
-// The general form of an expansion already cut to its significant digits.
-std::string FormaGeral(const Expansao &e)
+// The general form of an expansion already cut to its significant digits: with an exponent once
+// the integer part has more digits than that.
+std::string FormaGeral(const Expansao &e, int significativos)
 {
     std::string sinal = e.negativo ? "-" : "";
-    if (e.expoente > DigitosFormaGeral || e.expoente < -4) {
+    if (e.expoente > significativos || e.expoente < -4) {
         std::string s = sinal + e.digitos.substr(0, 1);
         if (e.digitos.size() > 1)
             s += NumeroTexto::SeparadorDecimal + e.digitos.substr(1);
@@ -271,20 +270,20 @@ std::string NumeroTexto::FormatarMoeda(double valor)
     return (negativo ? "-" : "") + std::string(SimboloMoeda) + numero;
 }
 
-std::string NumeroTexto::RealParaTexto(double valor)
+std::string NumeroTexto::RealParaTexto(double valor, int significativos)
 {
     Expansao e = Expandir(valor);
     if (e.Zero())
         return "0";
     Expansao arredondada = e;
-    ArredondarDigitos(arredondada, DigitosFormaGeral);
-    std::string texto = FormaGeral(arredondada);
+    ArredondarDigitos(arredondada, significativos);
+    std::string texto = FormaGeral(arredondada, significativos);
     if (TextoParaReal(texto))
         return texto;
     // Next to the largest double, rounding up passes it and the text would not read back: there the
     // digits are cut instead.
-    CortarDigitos(e, DigitosFormaGeral);
-    return FormaGeral(e);
+    CortarDigitos(e, significativos);
+    return FormaGeral(e, significativos);
 }
 
 std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)

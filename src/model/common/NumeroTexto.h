@@ -32,9 +32,10 @@ public:
     // Money of messages: "R$1.234,50", negative "-R$1.234,50".
     static std::string FormatarMoeda(double valor);
 
-    // The general form with up to 15 significant digits: "1234,5", "0", "1E20", "1E-5". Always reads
-    // back: next to the largest double the digits are cut rather than rounded past it.
-    static std::string RealParaTexto(double valor);
+    // The general form with up to 15 (or the given) significant digits: "1234,5", "0", "1E20", "1E-5";
+    // with an exponent once the integer part has more digits than that. Always reads back: next to
+    // the largest double the digits are cut rather than rounded past it.
+    static std::string RealParaTexto(double valor, int significativos = 15);
 
     // Strict reading of a real: blanks around, a sign, digits with one ',' and an exponent.
     static std::optional<double> TextoParaReal(std::string_view texto);

@@ -47,6 +47,18 @@ struct CampoXML
         return campo;
     }
 
+    // Written only while `quando` holds for the item, read always: a missing attribute reads as
+    // the field's default (a flag written only when it is set).
+    CampoXML GravadoSe(std::function<bool(const T &)> quando) const
+    {
+        CampoXML campo = *this;
+        campo.gravar = [gravar = gravar, quando = std::move(quando)](pugi::xml_node no, const T &item) {
+            if (quando(item))
+                gravar(no, item);
+        };
+        return campo;
+    }
+
     template<class G, class S>
     static CampoXML Texto(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {

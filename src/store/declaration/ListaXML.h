@@ -7,6 +7,7 @@
 #include "store/core/IRepositorioZirkXML.h"
 #include "store/declaration/FabricaColecao.h"
 
+#include <functional>
 #include <optional>
 
 namespace zirk {
@@ -78,13 +79,17 @@ public:
             m_itens.AplicarOrdenacao(OrdemAtual);
     }
 
-    void Salvar(IRepositorioZirkXML &store, const IdDeclaracao &id)
+    // `completar` adds to the new list element what the family keeps there beside its items.
+    void Salvar(IRepositorioZirkXML &store, const IdDeclaracao &id,
+                const std::function<void(pugi::xml_node lista)> &completar = nullptr)
     {
         Exigir(store, id, m_mensagens.salvarAntes);
         Repassar(m_mensagens.salvando, [&] {
             pugi::xml_document rascunho;
             pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(), &rascunho,
                                                                  store.GetNamespaceURI());
+            if (completar)
+                completar(lista);
             GravarNroOrdem(lista);
             m_local.Gravar(store, lista);
             m_local.SalvarDocumento(store);

@@ -127,6 +127,15 @@ TEST(NumeroTexto, RealNaFormaGeral)
     }
 }
 
+TEST(NumeroTexto, RealNaFormaGeralComMenosDigitos)
+{
+    EXPECT_EQ(NumeroTexto::RealParaTexto(1263.6 * 100, 11), "126360");
+    EXPECT_EQ(NumeroTexto::RealParaTexto(12636.5, 11), "12636,5");
+    EXPECT_EQ(NumeroTexto::RealParaTexto(12345678901, 11), "12345678901");
+    EXPECT_EQ(NumeroTexto::RealParaTexto(123456789012, 11), "1,2345678901E11");
+    EXPECT_EQ(static_cast<int>(1263.6 * 100), 126359) << "why the text is read rather than the double cut";
+}
+
 TEST(NumeroTexto, ReaisIdaEVoltaExatos)
 {
     // Every amount in cents up to ten million, and values with more digits than the short path takes.

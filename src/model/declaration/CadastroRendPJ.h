@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/common/Pendencia.h"
+#include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/TFonte.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The registry of the incomes from legal entities, over both lists: the totals of each list and the
+// rankings of sources and dependants that the delivery file's header carries.
+class CadastroRendPJ
+{
+public:
+    explicit CadastroRendPJ(std::shared_ptr<IRepositorioRendPJ> repositorio)
+        : m_repositorio(std::move(repositorio))
+    {
+    }
+
+    std::shared_ptr<IIteratorRendPJ> Recuperar(const IdDeclaracao &id, bool dependente)
+    {
+        return m_repositorio->Recuperar(id, dependente);
+    }
+    void Incluir(const IdDeclaracao &id, std::unique_ptr<RendPJ> item, bool dependente)
+    {
+        m_repositorio->Incluir(id, std::move(item), dependente);
+    }
+    void Excluir(const IdDeclaracao &id, RendPJ *item, bool dependente)
+    {
+        m_repositorio->Excluir(id, item, dependente);
+    }
+    void Salvar(const IdDeclaracao &id, bool dependente) { m_repositorio->Salvar(id, dependente); }
+
+    double CalcularTotalRendimentos(const IdDeclaracao &id, bool dependente);
+    double CalcularTotalImpostoRetidoFonte(const IdDeclaracao &id, bool dependente);
+    // The 13th salary and the official social security count only in the complete model: 0 in the
+    // simplified one, whatever the rows hold.
+    double CalcularTotalPrevidenciaOficial(const IdDeclaracao &id, bool dependente);
+    double CalcularTotalDecimoTerceiro(const IdDeclaracao &id, bool dependente);
+    double CalcularTotalDecimoTerceiroTitular(const IdDeclaracao &id)
+    {
+        return CalcularTotalDecimoTerceiro(id, false);
+    }
+    double CalcularTotalDecimoTerceiroDependentes(const IdDeclaracao &id)
+    {
+        return CalcularTotalDecimoTerceiro(id, true);
+    }
+
+    // The CNPJ/CPF of the row with the largest single income (the earliest on a tie); " " for an
+    // empty list.
+    std::string ObterPrincipalFontePagadora(const IdDeclaracao &id, bool dependente);
+
+    // Income summed by source over both lists, and by dependant over the dependants' list, keys in
+    // order of first appearance.
+    std::vector<TFonte> SomarRendimentosPorFonte(const IdDeclaracao &id);
+    std::vector<TFonte> SomarRendimentosPorDependente(const IdDeclaracao &id);
+
+    // Rankings by summed income: ties go to the key seen first, sums of 0 or less are never chosen,
+    // and a place that nobody takes is the empty text.
+    std::string ObterMaiorFonte(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorFonte(id), 1);
+    }
+    std::string ObterSegundaMaiorFonte(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorFonte(id), 2);
+    }
+    std::string ObterTerceiraMaiorFonte(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorFonte(id), 3);
+    }
+    std::string ObterDependenteMaiorRendimento(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorDependente(id), 1);
+    }
+    std::string ObterDependenteSegundoMaiorRendimento(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorDependente(id), 2);
+    }
+    std::string ObterDependenteTerceiroMaiorRendimento(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorDependente(id), 3);
+    }
+    std::string ObterDependenteQuartoMaiorRendimento(const IdDeclaracao &id)
+    {
+        return Classificar(SomarRendimentosPorDependente(id), 4);
+    }
+
+    // The holder's rows numbered from 1, then the dependants' rows numbered again from 1.
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);
+
+private:
+    double Somar(const IdDeclaracao &id, bool dependente, double (RendPJ::*campo)() const);
+    static void Acumular(std::vector<TFonte> &fontes, const std::string &ni, double valor);
+    // The key at `posicao` (from 1) of the ranking.
+    static std::string Classificar(const std::vector<TFonte> &fontes, int posicao);
+
+    std::shared_ptr<IRepositorioRendPJ> m_repositorio;
+};
+
+} // namespace zirk
