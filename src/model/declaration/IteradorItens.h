@@ -52,6 +52,11 @@ public:
     virtual int IncrementarUltimoNroOrdem() = 0;
 };
 
+// The iterator of a list whose rows carry a running key (dependants, alimentandos).
+template<class T> class IIteradorNroOrdem : public IIteradorItens<T>, public IContadorNroOrdem
+{
+};
+
 // The iterator of a fixed set of rows (the twelve months): the row of an index, or nullptr outside
 // the set; it never raises.
 template<class T>
