@@ -143,11 +143,10 @@ void Pagamento::Validar(ListaPendencias &pendencias, int item) const
         coletor.Adicionar(true, "Nome do Dependente / Alimentando", "Nome do Dependente/Alimentando ausente");
     if (m_valorPago == 0)
         coletor.Adicionar(true, CampoValorPago, "Valor do pagamento/doação não informado");
-    // Pensions, FAPI and the donations but the cultural one have no reimbursement to compare.
+    // Private pension, FAPI and the donations other than the cultural one are not reimbursed.
     if (UmDe(Texto::Aparar(m_codigo),
-             {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "16"})
-        && m_valorPago < m_valorDedutivel)
-        coletor.Adicionar(true, CampoValorDedutivel, DedutivelMaiorQuePago);
+             {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "16"}))
+        coletor.Verificar(CampoValorDedutivel, [&] { ValidarValorDedutivel(m_valorDedutivel); });
     coletor.VerificarValorNaoNegativo(CampoValorPago, m_valorPago);
     coletor.VerificarValorNaoNegativo(CampoValorDedutivel, m_valorDedutivel);
 }
