@@ -38,7 +38,8 @@ public:
     void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) { m_repositorio->MudarOrdenacao(id, ordenacao); }
 
     // The first item, in the order of entry, whose running key is `chave`; nullptr when none.
-    T *BuscarPorChave(const IdDeclaracao &id, int chave) requires FamiliaComNroOrdem<F>
+    T *BuscarPorChave(const IdDeclaracao &id, int chave)
+        requires FamiliaComNroOrdem<F>
     {
         auto itens = Recuperar(id, OrdemEntrada);
         for (int i = 0; i < itens->Quantidade(); ++i)
@@ -53,7 +54,8 @@ protected:
 
     // Sum of a value of each item (a getter, or any function of the item) over the items in their
     // current order (the order on screen stays).
-    template<class Valor> double Somar(const IdDeclaracao &id, Valor valor)
+    template<class Valor>
+    double Somar(const IdDeclaracao &id, Valor valor)
     {
         auto itens = Recuperar(id, OrdemAtual);
         double total = 0;

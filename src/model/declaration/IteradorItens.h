@@ -53,7 +53,8 @@ public:
 };
 
 // The iterator of a list whose rows carry a running key (dependants, alimentandos).
-template<class T> class IIteradorNroOrdem : public IIteradorItens<T>, public IContadorNroOrdem
+template<class T>
+class IIteradorNroOrdem : public IIteradorItens<T>, public IContadorNroOrdem
 {
 };
 
