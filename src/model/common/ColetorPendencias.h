@@ -29,14 +29,30 @@ public:
     }
 
     // An exception of the given class raised by the check becomes an issue with a fixed text.
+    // False when the check failed, for a record whose later checks make sense only after it.
     template<class Excecao, class Verificacao>
-    void VerificarComTexto(const std::string &campo, bool erro, const std::string &mensagem,
+    bool VerificarComTexto(const std::string &campo, bool erro, const std::string &mensagem,
                            Verificacao &&verificacao)
     {
         try {
             verificacao();
         } catch (const Excecao &) {
             Adicionar(erro, campo, mensagem);
+            return false;
+        }
+        return true;
+    }
+
+    // An Ezirk raised by the check becomes an issue with a fixed text, an error for EErroZirk and a
+    // warning otherwise: the sheet words the issue, the check decides how serious it is.
+    template<class Verificacao>
+    void VerificarComMensagem(const std::string &campo, const std::string &mensagem,
+                              Verificacao &&verificacao)
+    {
+        try {
+            verificacao();
+        } catch (const Ezirk &e) {
+            Adicionar(dynamic_cast<const EErroZirk *>(&e) != nullptr, campo, mensagem);
         }
     }
 

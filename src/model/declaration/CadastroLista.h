@@ -4,22 +4,29 @@
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
+#include <functional>
+
 namespace zirk {
 
-// Sum of a field over the items, in the iterator's order.
-template<class T> double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
+// Sum of a value of each item (a getter, or any function of the item), in the iterator's order.
+template<class T, class Valor>
+double SomarItens(const IIteradorItens<T> &itens, Valor valor)
 {
     double total = 0;
-    for (int i = 0; i < itens.Quantidade(); ++i)
-        total = i == 0 ? (itens.GetItem(i)->*campo)() : total + (itens.GetItem(i)->*campo)();
+    for (int i = 0; i < itens.Quantidade(); ++i) {
+        double parcela = std::invoke(valor, *itens.GetItem(i));
+        total = i == 0 ? parcela : total + parcela;
+    }
     return total;
 }
 
-// Runs each item's Validar in the iterator's order, numbering the items from 1.
-template<class T> void ValidarCadaItem(const IIteradorItens<T> &itens, ListaPendencias &pendencias)
+// Runs each item's Validar in the iterator's order, numbering the items from 1; `extras` follow the
+// item number (the reference date of the dependants' age rules).
+template<class T, class... Extras>
+void ValidarCadaItem(const IIteradorItens<T> &itens, ListaPendencias &pendencias, const Extras &...extras)
 {
     for (int i = 0; i < itens.Quantidade(); ++i)
-        itens.GetItem(i)->Validar(pendencias, i + 1);
+        itens.GetItem(i)->Validar(pendencias, i + 1, extras...);
 }
 
 // The registry of a list family: forwards to its repository and adds the totals and the check of
@@ -51,20 +58,35 @@ public:
     void Atualizar(const IdDeclaracao &id, T *item) { m_repositorio->Atualizar(id, item); }
     void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) { m_repositorio->MudarOrdenacao(id, ordenacao); }
 
+    // The first item, in the order of entry, whose running key is `chave`; nullptr when none.
+    T *BuscarPorChave(const IdDeclaracao &id, int chave)
+        requires FamiliaComNroOrdem<F>
+    {
+        auto itens = Recuperar(id, OrdemEntrada);
+        for (int i = 0; i < itens->Quantidade(); ++i)
+            if (F::NroOrdem(*itens->GetItem(i)) == chave)
+                return itens->GetItem(i);
+        return nullptr;
+    }
+
 protected:
     // The further steps of a removal, before the item is freed.
     virtual void AoExcluir(const IdDeclaracao &, T &) {}
 
-    // Sum of a field over the items in their current order (the order on screen stays).
-    double Somar(const IdDeclaracao &id, double (T::*campo)() const)
+    // Sum of a value of each item (a getter, or any function of the item) over the items in their
+    // current order (the order on screen stays).
+    template<class Valor>
+    double Somar(const IdDeclaracao &id, Valor valor)
     {
-        return SomarItens(*Recuperar(id, OrdemAtual), campo);
+        return SomarItens(*Recuperar(id, OrdemAtual), valor);
     }
 
-    // Runs each item's Validar in the order of entry, numbering the items from 1.
-    void ValidarItens(const IdDeclaracao &id, ListaPendencias &pendencias)
+    // Runs each item's Validar in the order of entry, numbering the items from 1; `extras` follow
+    // the item number (the reference date of the dependants' age rules).
+    template<class... Extras>
+    void ValidarItens(const IdDeclaracao &id, ListaPendencias &pendencias, const Extras &...extras)
     {
-        ValidarCadaItem(*Recuperar(id, OrdemEntrada), pendencias);
+        ValidarCadaItem(*Recuperar(id, OrdemEntrada), pendencias, extras...);
     }
 
     Repositorio &GetRepositorio() { return *m_repositorio; }

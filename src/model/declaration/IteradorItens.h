@@ -52,10 +52,16 @@ public:
     virtual int IncrementarUltimoNroOrdem() = 0;
 };
 
+// The iterator of a list whose rows carry a running key (dependants, alimentandos).
+template<class T>
+class IIteradorNroOrdem : public IIteradorItens<T>, public IContadorNroOrdem
+{
+};
+
 // The iterator of a list whose rows carry a running key that other records point at (the income
 // specifications, the profits and dividends): the walk, the counter, and the lookup by key.
 template<class T>
-class IIteradorPorChave : public IIteradorItens<T>, public IContadorNroOrdem
+class IIteradorPorChave : public IIteradorNroOrdem<T>
 {
 public:
     // The first row, from position 0, whose key equals `chave`; nullptr when none. Nothing keeps

@@ -105,7 +105,10 @@ public:
                 store.AbrirDeclaracao(id);
             if (!Carregada(store, id))
                 CarregarCache(store);
-            m_itens.AplicarOrdenacao(ordenacao);
+            // A list without orderings keeps the order of entry: its rows all have the same sort key,
+            // and the sort is not stable.
+            if constexpr (D::Ordenavel)
+                m_itens.AplicarOrdenacao(ordenacao);
         } catch (const std::exception &e) {
             Esquecer(store);
             ERepositorioXMLError::Relancar(e, m_mensagens.ordenando);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/declaration/CadastroLista.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/FamiliaAlimentandos.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The alimentandos' registry: the list in the order of entry, the lookup by running key, and a
+// removal that also unlinks the alimentando's education payments. No check and no total.
+class CadastroAlimentandos : public CadastroLista<FamiliaAlimentandos>
+{
+public:
+    CadastroAlimentandos(std::shared_ptr<IRepositorioAlimentando> repositorio,
+                         std::shared_ptr<CadastroPagamentos> pagamentos)
+        : CadastroLista(std::move(repositorio))
+        , m_pagamentos(std::move(pagamentos))
+    {
+    }
+
+    using CadastroLista::Recuperar;
+    std::shared_ptr<IIteratorAlimentandos> Recuperar(const IdDeclaracao &id)
+    {
+        return Recuperar(id, OrdemEntrada);
+    }
+
+protected:
+    void AoExcluir(const IdDeclaracao &id, Alimentando &alimentando) override
+    {
+        m_pagamentos->DesvincularBeneficiario(id, alimentando.GetChave(), "05");
+        m_pagamentos->DesvincularBeneficiario(id, alimentando.GetChave(), "06");
+    }
+
+private:
+    std::shared_ptr<CadastroPagamentos> m_pagamentos;
+};
+
+} // namespace zirk

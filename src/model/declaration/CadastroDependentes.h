@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/declaration/CadastroLista.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/FamiliaDependentes.h"
+#include "model/declaration/IGanhosCapitalDoContribuinte.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The dependants' registry: the deduction per dependant, the check of all dependants against the
+// taxpayer's birth date, the lookup by running key, and a removal that also unlinks the dependant's
+// education payments and drops the dependant's capital-gains items.
+class CadastroDependentes : public CadastroLista<FamiliaDependentes>
+{
+public:
+    CadastroDependentes(std::shared_ptr<IRepositorioDependente> repositorio,
+                        std::shared_ptr<CadastroPagamentos> pagamentos,
+                        std::shared_ptr<IGanhosCapitalDoContribuinte> ganhosCapital);
+
+    // Number of dependants times the deduction per dependant, not cut.
+    double CalcularDeducaoDependentes(const IdDeclaracao &id);
+    // `referencia` is the taxpayer's birth date, which the age rule of parents compares with.
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, TDateTime referencia)
+    {
+        ValidarItens(id, pendencias, referencia);
+    }
+
+protected:
+    void AoExcluir(const IdDeclaracao &id, Dependente &dependente) override;
+
+private:
+    std::shared_ptr<CadastroPagamentos> m_pagamentos;
+    std::shared_ptr<IGanhosCapitalDoContribuinte> m_ganhosCapital;
+};
+
+} // namespace zirk

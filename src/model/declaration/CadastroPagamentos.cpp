@@ -1,0 +1,128 @@
+#include "model/declaration/CadastroPagamentos.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace zirk {
+
+namespace {
+
+// What a payment counts in the sums by code.
+double ValorLiquido(const Pagamento &pagamento)
+{
+    return pagamento.GetValorPago() - pagamento.GetValorDedutivel();
+}
+
+// Said when the sheet has no payment at all, apart from "" (payments, but no beneficiary).
+const std::string SemPagamentos = " ";
+
+using TotalPorBeneficiario = std::pair<std::string, double>;
+
+// The first beneficiary, in table order, whose total is larger than every earlier one's and than 0;
+// `excluido` is not a candidate. "" when none qualifies.
+std::string MaiorTotal(const std::vector<TotalPorBeneficiario> &totais, const std::string *excluido = nullptr)
+{
+    std::string escolhido;
+    double maior = 0;
+    for (const auto &[ni, total] : totais) {
+        if (excluido && ni == *excluido)
+            continue;
+        if (total > maior) {
+            maior = total;
+            escolhido = ni;
+        }
+    }
+    return escolhido;
+}
+
+bool ContaParaDespesasMedicas(const Pagamento &pagamento)
+{
+    const std::string &codigo = pagamento.GetCodigo();
+    return codigo == "07" || codigo == "09" || codigo == "11";
+}
+
+// Medical expenses summed per beneficiary, in order of first appearance.
+std::vector<TotalPorBeneficiario> TotaisDespesasMedicas(const IIteratorPagamento &pagamentos)
+{
+    std::vector<TotalPorBeneficiario> totais;
+    for (int i = 0; i < pagamentos.Quantidade(); ++i) {
+        const Pagamento &pagamento = *pagamentos.GetItem(i);
+        if (!ContaParaDespesasMedicas(pagamento))
+            continue;
+        auto pos = std::find_if(totais.begin(), totais.end(),
+                                [&](const auto &par) { return par.first == pagamento.GetNIBeneficiario(); });
+        if (pos == totais.end())
+            totais.emplace_back(pagamento.GetNIBeneficiario(), pagamento.GetValorPago());
+        else
+            pos->second += pagamento.GetValorPago();
+    }
+    return totais;
+}
+
+} // namespace
+
+double CadastroPagamentos::CalcularTotalValorPago(const IdDeclaracao &id)
+{
+    return Somar(id, &Pagamento::GetValorPago);
+}
+
+double CadastroPagamentos::CalcularTotalPorCodigo(const IdDeclaracao &id, const std::string &codigo)
+{
+    return Somar(id, [&](const Pagamento &p) { return p.GetCodigo() == codigo ? ValorLiquido(p) : 0.0; });
+}
+
+double CadastroPagamentos::SomarCodigos(const IdDeclaracao &id, std::initializer_list<const char *> codigos)
+{
+    double total = 0;
+    for (const char *codigo : codigos)
+        total += CalcularTotalPorCodigo(id, codigo);
+    return total;
+}
+
+double CadastroPagamentos::SomarDaPessoa(const IdDeclaracao &id, int chave, const char *codigoBrasil,
+                                         const char *codigoExterior)
+{
+    return Somar(id, [&](const Pagamento &p) {
+        bool daPessoa = p.GetChaveDependente() == chave
+            && (p.GetCodigo() == codigoBrasil || p.GetCodigo() == codigoExterior);
+        return daPessoa ? ValorLiquido(p) : 0.0;
+    });
+}
+
+void CadastroPagamentos::DesvincularBeneficiario(const IdDeclaracao &id, int chave, const std::string &codigo)
+{
+    auto pagamentos = Recuperar(id, OrdemAtual);
+    for (int i = 0; i < pagamentos->Quantidade(); ++i) {
+        Pagamento *pagamento = pagamentos->GetItem(i);
+        if (pagamento->GetChaveDependente() == chave && pagamento->GetCodigo() == codigo)
+            pagamento->SetChaveDependente(0);
+    }
+    Salvar(id);
+}
+
+std::string CadastroPagamentos::ObterBeneficiarioDespesasMedicas(const IdDeclaracao &id, bool segundo)
+{
+    auto pagamentos = Recuperar(id, OrdemAtual);
+    if (pagamentos->Quantidade() == 0)
+        return SemPagamentos;
+    auto totais = TotaisDespesasMedicas(*pagamentos);
+    std::string principal = MaiorTotal(totais);
+    if (!segundo)
+        return principal;
+    return MaiorTotal(totais, &principal);
+}
+
+std::string CadastroPagamentos::ObterBeneficiarioPensaoAlimenticia(const IdDeclaracao &id)
+{
+    auto pagamentos = Recuperar(id, OrdemAtual);
+    const Pagamento *maior = nullptr;
+    for (int i = 0; i < pagamentos->Quantidade(); ++i) {
+        const Pagamento *pagamento = pagamentos->GetItem(i);
+        if (pagamento->GetCodigo() == "12" && (!maior || pagamento->GetValorPago() > maior->GetValorPago()))
+            maior = pagamento;
+    }
+    return maior && maior->GetValorPago() > 0 ? maior->GetNIBeneficiario() : SemPagamentos;
+}
+
+} // namespace zirk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/declaration/Pagamento.h"
+
+namespace zirk {
+
+using IIteratorPagamento = IIteradorBusca<Pagamento>;
+
+struct FamiliaPagamentos : FamiliaPadrao<Pagamento>
+{
+    using Iterador = IIteratorPagamento;
+    // A payment code that is not in the list is not a rule of the sheet: the base exception.
+    using ExcecaoNaoEncontrado = Exception;
+    static const std::string &Chave(const Pagamento &pagamento) { return pagamento.GetCodigo(); }
+    static std::string NaoEncontrado(const std::string &codigo)
+    {
+        return "Pagamento com código " + codigo + " não encontrado.";
+    }
+    static long long ChaveOrdenacao(const Pagamento &pagamento)
+    {
+        return CodigoComoInteiro(pagamento.GetCodigo());
+    }
+};
+
+using ColecaoPagamentos = ColecaoDe<FamiliaPagamentos>;
+using IRepositorioPagamento = IRepositorioDe<FamiliaPagamentos>;
+
+} // namespace zirk
