@@ -42,11 +42,7 @@ protected:
     // Sum of a field over the items in their current order (the order on screen stays).
     double Somar(const IdDeclaracao &id, double (T::*campo)() const)
     {
-        auto itens = Recuperar(id, OrdemAtual);
-        double total = 0;
-        for (int i = 0; i < itens->Quantidade(); ++i)
-            total = i == 0 ? (itens->GetItem(i)->*campo)() : total + (itens->GetItem(i)->*campo)();
-        return total;
+        return SomarItens(*Recuperar(id, OrdemAtual), campo);
     }
 
     // Runs each item's Validar in the order of entry, numbering the items from 1.

@@ -82,6 +82,25 @@ using ColecaoDe = CamadaSe<FamiliaDeIndiceFixo<F>, CamadaIndiceFixo, F,
                                     CamadaSe<FamiliaComBusca<F>, CamadaBusca, F,
                                              ColecaoItens<typename F::Item, typename F::Iterador>>>>;
 
+// The collection a repository makes for a family: ColecaoDe<F>, or the family's own class when its
+// iterator adds a lookup the layers do not offer. Such a family declares its class ahead
+// (`using Colecao = ...;`), derives it from ColecaoDe<F>, and its header brings the class along.
+template<class F>
+struct EscolhaColecao
+{
+    using Tipo = ColecaoDe<F>;
+};
+
+template<class F>
+    requires requires { typename F::Colecao; }
+struct EscolhaColecao<F>
+{
+    using Tipo = typename F::Colecao;
+};
+
+template<FamiliaDeLista F>
+using ColecaoDaFamilia = typename EscolhaColecao<F>::Tipo;
+
 // The rows of a fixed set as read from a document, put in index order: exactly QuantidadeFixa rows,
 // a missing index filled with the family's new row, a row with an index outside the set or repeated
 // ignored (the first one stays). Never a null entry.

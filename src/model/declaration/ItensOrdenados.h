@@ -17,7 +17,7 @@ class ItensOrdenados
 {
 public:
     using T = typename F::Item;
-    using Colecao = ColecaoDe<F>;
+    using Colecao = ColecaoDaFamilia<F>;
 
     ItensOrdenados()
         : m_itens(std::make_shared<ListaPossuidora<T>>()), m_exibicao(std::make_shared<std::vector<T *>>())
