@@ -11,11 +11,11 @@
 namespace zirk {
 
 namespace {
-// Activities carried on a property of one's own: its name, location and area are required.
+// The activities whose property must be named, located and measured; the ones after are only warned
+// about, code 15 for the name alone.
 constexpr std::string_view CodigosQueExigemImovel[] = {"10", "11", "12"};
-// The others that still name a property are only warned about; 15 names it without giving its size.
 constexpr std::string_view CodigosAvisadosPeloNome[] = {"13", "14", "15", "99"};
-constexpr std::string_view CodigosAvisadosPelaArea[] = {"13", "14", "99"};
+constexpr std::string_view CodigosAvisadosPeloLocalEArea[] = {"13", "14", "99"};
 
 constexpr const char *PesosDVN = "8765432";
 
@@ -52,12 +52,12 @@ void IdentificacaoAR::ValidarNomeImovel(const std::string &nome) const
 void IdentificacaoAR::ValidarLocalizacaoImovel(const std::string &localizacao) const
 {
     ExigirPelaAtividade(!localizacao.empty(), "Localização do imóvel não informada.",
-                        CodigosAvisadosPelaArea);
+                        CodigosAvisadosPeloLocalEArea);
 }
 
 void IdentificacaoAR::ValidarArea(double area) const
 {
-    ExigirPelaAtividade(area != 0, "Área do imóvel não informada.", CodigosAvisadosPelaArea);
+    ExigirPelaAtividade(area != 0, "Área do imóvel não informada.", CodigosAvisadosPeloLocalEArea);
 }
 
 void IdentificacaoAR::ValidarParticipacao(double percentual) const

@@ -3,6 +3,7 @@
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Validador.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/tables/CadastroTabelas.h"
 
