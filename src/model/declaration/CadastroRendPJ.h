@@ -2,6 +2,7 @@
 
 #include "model/common/Pendencia.h"
 #include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/Ordenacao.h"
 #include "model/declaration/TFonte.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ public:
 
     std::shared_ptr<IIteratorRendPJ> Recuperar(const IdDeclaracao &id, bool dependente)
     {
-        return m_repositorio->Recuperar(id, dependente);
+        return m_repositorio->Recuperar(id, dependente, OrdemAtual);
     }
     void Incluir(const IdDeclaracao &id, std::unique_ptr<RendPJ> item, bool dependente)
     {

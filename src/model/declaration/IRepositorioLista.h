@@ -2,6 +2,7 @@
 
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/FamiliaLista.h"
+#include "model/declaration/Ordenacao.h"
 
 #include <memory>
 
@@ -60,11 +61,20 @@ public:
     using T = typename F::Item;
 
     virtual ~IRepositorioListasPorChave() = default;
-    virtual std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista) = 0;
+    // The items of one list in the asked ordering (Ordenacao).
+    virtual std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista,
+                                                            int ordenacao) = 0;
     virtual void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item, const Chave &lista) = 0;
     virtual void Excluir(const IdDeclaracao &id, T *item, const Chave &lista) = 0;
     virtual void Atualizar(const IdDeclaracao &id, T *item, const Chave &lista) = 0;
     virtual void Salvar(const IdDeclaracao &id, const Chave &lista) = 0;
+    virtual void MudarOrdenacao(const IdDeclaracao &id, const Chave &lista, int ordenacao) = 0;
+
+    // The items of one list in its current order, for the families that offer no ordering.
+    std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista)
+    {
+        return Recuperar(id, lista, OrdemAtual);
+    }
 };
 
 } // namespace zirk

@@ -78,6 +78,16 @@ public:
     virtual T *ObterPorIndice(int indice) const = 0;
 };
 
+// Sum of a field over the items in the iterator's order; the first item's value as it is.
+template<class T>
+double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
+{
+    double total = 0;
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        total = i == 0 ? (itens.GetItem(i)->*campo)() : total + (itens.GetItem(i)->*campo)();
+    return total;
+}
+
 // The walk over a shared view of a list, for any of the interfaces above.
 template<class T, class Interface = IIteradorItens<T>>
 class ColecaoItens : public Interface

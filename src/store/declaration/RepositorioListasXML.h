@@ -42,6 +42,7 @@ template<class D>
 class RepositorioListasXML final : public IRepositorioListasPorChave<D, typename D::Chave>
 {
 public:
+    using IRepositorioListasPorChave<D, typename D::Chave>::Recuperar;
     using Item = typename D::Item;
     using Chave = typename D::Chave;
 
@@ -54,9 +55,9 @@ public:
                 lista.SalvarSeModificada(*m_store);
     }
 
-    std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave) override
+    std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave, int ordenacao) override
     {
-        auto iterador = Lista(chave).Recuperar(*m_store, id, OrdemAtual);
+        auto iterador = Lista(chave).Recuperar(*m_store, id, ordenacao);
         CarregarAsOutras(id, chave);
         return iterador;
     }
@@ -71,6 +72,10 @@ public:
     }
     void Atualizar(const IdDeclaracao &id, Item *, const Chave &chave) override { Lista(chave).Atualizar(*m_store, id); }
     void Salvar(const IdDeclaracao &id, const Chave &chave) override { Lista(chave).Salvar(*m_store, id); }
+    void MudarOrdenacao(const IdDeclaracao &id, const Chave &chave, int ordenacao) override
+    {
+        Lista(chave).MudarOrdenacao(*m_store, id, ordenacao);
+    }
 
     bool Modificada(const Chave &chave) { return Lista(chave).Modificada(); }
 

@@ -1,51 +1,53 @@
 #pragma once
 
-#include "model/declaration/IRepositorioLista.h"
-#include "model/declaration/ItensOrdenados.h"
+#include "common/model/RepositorioListaMemoria.h"
 
 #include <map>
-#include <memory>
-#include <string>
-#include <utility>
 
 namespace zirk::teste {
 
-// A repository of a family kept as several lists chosen by a key, in memory: one list per
-// declaration key and list key, for testing registries without the XML store.
+// A repository of a family kept as several lists chosen by a key, in memory: one in-memory list
+// repository per key, all held at once, for testing registries without the XML store. It counts the
+// calls of all lists together; each list's repository counts its own.
 template<FamiliaDeLista F, class Chave>
 class RepositorioListasMemoria : public IRepositorioListasPorChave<F, Chave>
 {
 public:
+    using IRepositorioListasPorChave<F, Chave>::Recuperar;
     using T = typename F::Item;
-    using Itens = ItensOrdenados<F>;
 
-    std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista) override
+    std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave,
+                                                    int ordenacao) override
     {
         ++recuperacoes;
-        return Lista(id, lista).GetIterador();
+        return Lista(chave).Recuperar(id, ordenacao);
     }
-    void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item, const Chave &lista) override
+    void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item, const Chave &chave) override
     {
-        Lista(id, lista).Incluir(std::move(item));
+        Lista(chave).Incluir(id, std::move(item));
     }
-    void Excluir(const IdDeclaracao &id, T *item, const Chave &lista) override
+    void Excluir(const IdDeclaracao &id, T *item, const Chave &chave) override { Lista(chave).Excluir(id, item); }
+    void Atualizar(const IdDeclaracao &id, T *item, const Chave &chave) override
     {
-        Lista(id, lista).Excluir(item);
+        ++atualizacoes;
+        Lista(chave).Atualizar(id, item);
     }
-    void Atualizar(const IdDeclaracao &, T *, const Chave &) override { ++atualizacoes; }
-    void Salvar(const IdDeclaracao &, const Chave &) override { ++salvamentos; }
+    void Salvar(const IdDeclaracao &id, const Chave &chave) override
+    {
+        ++salvamentos;
+        Lista(chave).Salvar(id);
+    }
+    void MudarOrdenacao(const IdDeclaracao &id, const Chave &chave, int ordenacao) override
+    {
+        Lista(chave).MudarOrdenacao(id, ordenacao);
+    }
 
+    // The repository of one key, for building fixtures and counting calls.
+    RepositorioListaMemoria<F> &Lista(const Chave &chave) { return m_listas[chave]; }
     // Adds an item straight away and returns it, for building fixtures.
-    T *Adicionar(const IdDeclaracao &id, const Chave &lista, std::unique_ptr<T> item)
+    T *Adicionar(const IdDeclaracao &id, const Chave &chave, std::unique_ptr<T> item)
     {
-        return Lista(id, lista).Incluir(std::move(item));
-    }
-    Itens &Lista(const IdDeclaracao &id, const Chave &lista)
-    {
-        auto &itens = m_listas[{id.GetIDDeclaracao(), lista}];
-        if (!itens)
-            itens = std::make_unique<Itens>();
-        return *itens;
+        return Lista(chave).Adicionar(id, std::move(item));
     }
 
     int recuperacoes = 0;
@@ -53,7 +55,7 @@ public:
     int salvamentos = 0;
 
 private:
-    std::map<std::pair<std::string, Chave>, std::unique_ptr<Itens>> m_listas;
+    std::map<Chave, RepositorioListaMemoria<F>> m_listas;
 };
 
 } // namespace zirk::teste

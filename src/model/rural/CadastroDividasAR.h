@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/rural/CadastroConjuntosAR.h"
+#include "model/rural/FamiliaDividasAR.h"
+
+namespace zirk {
+
+// The debts of the activity of both sets.
+class CadastroDividasAR : public CadastroConjuntosAR<FamiliaDividasAR>
+{
+public:
+    using CadastroConjuntosAR::CadastroConjuntosAR;
+
+    // Debts are kept in the order of entry.
+    void MudarOrdenacao(const IdDeclaracao &, const bool &, int) = delete;
+};
+
+} // namespace zirk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "model/rural/IRepositorioResultadoAR.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The result of each set and every line of its computation.
+class CadastroResultadoAR
+{
+public:
+    explicit CadastroResultadoAR(std::shared_ptr<IRepositorioResultadoAR> repositorio);
+
+    // The set's result, its `Pais` that of the set.
+    ResultadoAR *Recuperar(const IdDeclaracao &id, bool exterior);
+    void Salvar(const IdDeclaracao &id, bool exterior) { m_repositorio->Salvar(id, exterior); }
+
+    double CalcularReceitaTotal(const IdDeclaracao &id, bool exterior);
+    double CalcularDespesaTotal(const IdDeclaracao &id, bool exterior);
+    double CalcularResultadoI(const IdDeclaracao &id, bool exterior);
+    double CalcularResultadoAposCompensacao(const IdDeclaracao &id, bool exterior);
+    double CalcularOpcaoArbitramento(const IdDeclaracao &id, bool exterior);
+    double CalcularResultadoTributavel(const IdDeclaracao &id, bool exterior);
+    double CalcularPrejuizoACompensar(const IdDeclaracao &id, bool exterior);
+    double CalcularResultadoNaoTributavel(const IdDeclaracao &id, bool exterior);
+
+    // The result of Brasil, then that of Exterior.
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);
+
+private:
+    using Linha = double (ResultadoAR::*)(const IdDeclaracao &, bool) const;
+    double Calcular(const IdDeclaracao &id, bool exterior, Linha linha);
+
+    std::shared_ptr<IRepositorioResultadoAR> m_repositorio;
+};
+
+} // namespace zirk

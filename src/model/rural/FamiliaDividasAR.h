@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/IRepositorioLista.h"
+#include "model/rural/DividaAR.h"
+
+namespace zirk {
+
+using IIteratorDividasAR = IIteradorItens<DividaAR>;
+
+// Debts are shown in the order of entry only.
+struct FamiliaDividasAR : FamiliaPadrao<DividaAR>
+{
+    using Iterador = IIteratorDividasAR;
+};
+
+using ColecaoDividasAR = ColecaoDe<FamiliaDividasAR>;
+// One list per set: false for Brasil, true for Exterior.
+using IRepositorioDividasAR = IRepositorioListasPorChave<FamiliaDividasAR, bool>;
+
+} // namespace zirk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/common/Pendencia.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+
+// A pending issue as (error?, field, message), for comparing whole lists.
+struct ResumoPendencia
+{
+    bool erro;
+    std::string campo, mensagem;
+    bool operator==(const ResumoPendencia &) const = default;
+};
+
+inline std::ostream &operator<<(std::ostream &os, const ResumoPendencia &p)
+{
+    return os << (p.erro ? "erro" : "aviso") << " [" << p.campo << "] " << p.mensagem;
+}
+
+// The issues of a list, each expected on the given sheet and row.
+inline std::vector<ResumoPendencia> Resumir(const ListaPendencias &lista, const std::string &ficha, int item)
+{
+    std::vector<ResumoPendencia> resumo;
+    for (const auto &p : lista) {
+        EXPECT_EQ(p.Ficha, ficha) << p.Campo;
+        EXPECT_EQ(p.Item, item) << p.Campo;
+        resumo.push_back({p.Erro, p.Campo, p.Mensagem});
+    }
+    return resumo;
+}
+
+// The issues a record's Validar appends, each expected on the given sheet and row.
+template<class T>
+std::vector<ResumoPendencia> PendenciasDe(const T &registro, const std::string &ficha, int item = 1)
+{
+    ListaPendencias lista;
+    registro.Validar(lista, item);
+    return Resumir(lista, ficha, item);
+}
+
+} // namespace zirk::teste
