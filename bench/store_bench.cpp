@@ -28,14 +28,17 @@ public:
         std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
         pasta = ::mkdtemp(modelo.data());
         fs::create_directories(pasta / "Dados" / "bench");
-        std::ofstream(pasta / TIni::NomeArquivo) << "[DirDados]\r\nDir=" << (pasta / "Dados").string() << "\r\n";
+        std::ofstream(pasta / TIni::NomeArquivo)
+            << "[DirDados]\r\nDir=" << (pasta / "Dados").string() << "\r\n";
         TIni::Iniciar(pasta.string());
         std::string vazio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
         std::ofstream(pasta / "Dados/bench/DECbench.xml")
             << vazio << "<Declaracao xmlns=\"urn:zirk2007:declaracao\"><IdDeclaracao IDDeclaracao=\"bench\"/>"
             << "<Pagamentos/></Declaracao>";
-        std::ofstream(pasta / "Dados/bench/GCbench.xml") << vazio << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
-        std::ofstream(pasta / "Dados/bench/VCbench.xml") << vazio << "<VariacaoCambial xmlns=\"urn:zirk2007:declaracao\"/>";
+        std::ofstream(pasta / "Dados/bench/GCbench.xml")
+            << vazio << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
+        std::ofstream(pasta / "Dados/bench/VCbench.xml")
+            << vazio << "<VariacaoCambial xmlns=\"urn:zirk2007:declaracao\"/>";
         Preencher();
     }
     ~Ambiente() { fs::remove_all(pasta); }
@@ -57,7 +60,8 @@ private:
         for (int i = 0; i < 1000; ++i) {
             auto b = std::make_unique<Bem>();
             b->SetCodigo(std::to_string(11 + i % 80));
-            b->SetDiscriminacao("Imóvel residencial na Rua das Flores, " + std::to_string(i) + ", São Paulo - SP");
+            b->SetDiscriminacao("Imóvel residencial na Rua das Flores, " + std::to_string(i)
+                                + ", São Paulo - SP");
             b->SetValorAnoAnterior(1000.5 + i);
             b->SetValorAnoAtual(2000.25 + i);
             bens.Incluir(Chave, std::move(b));

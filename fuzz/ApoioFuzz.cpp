@@ -18,18 +18,23 @@ const std::string &PastaTrabalho()
     static const std::string &pasta = *new std::string([] {
         // Memory-backed when the machine has it: every save of the store is flushed to the disk.
         std::error_code semShm;
-        fs::path base = fs::is_directory("/dev/shm", semShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path base
+            = fs::is_directory("/dev/shm", semShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
         std::string modelo = (base / "zirk-fuzz-XXXXXX").string();
         if (!::mkdtemp(modelo.data()))
             std::abort();
         std::string raiz = modelo + "/";
         fs::create_directories(raiz + "Dados");
         fs::create_directories(raiz + "TabelasBase");
-        EscreverArquivo(raiz + TIni::NomeArquivo, "[DirDados]\r\nDir=" + raiz + "Dados/\r\n[DirTabBases]\r\nDir="
-                                                      + raiz + "TabelasBase/\r\n");
+        EscreverArquivo(raiz + TIni::NomeArquivo,
+                        "[DirDados]\r\nDir=" + raiz + "Dados/\r\n[DirTabBases]\r\nDir=" + raiz
+                            + "TabelasBase/\r\n");
         TIni::Iniciar(raiz);
         // The folder goes when the process ends normally (a crash leaves it for inspection).
-        std::atexit([] { std::error_code erro; fs::remove_all(PastaTrabalho(), erro); });
+        std::atexit([] {
+            std::error_code erro;
+            fs::remove_all(PastaTrabalho(), erro);
+        });
         return raiz;
     }());
     return pasta;

@@ -29,8 +29,13 @@ std::string DecComChave(const std::string &chave)
 
 std::vector<std::string> Campos(const IdDeclaracao &id)
 {
-    return {id.GetIDDeclaracao(), id.GetCPF(), id.GetNome(), std::to_string(id.GetGerada()),
-            std::to_string(id.GetRetificadora()), std::to_string(id.GetCompleta()), id.GetRecibo()};
+    return {id.GetIDDeclaracao(),
+            id.GetCPF(),
+            id.GetNome(),
+            std::to_string(id.GetGerada()),
+            std::to_string(id.GetRetificadora()),
+            std::to_string(id.GetCompleta()),
+            id.GetRecibo()};
 }
 
 } // namespace zirk::fuzz

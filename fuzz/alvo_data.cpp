@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     try {
         std::string normalizada = TClasseStr::NormalizarData(texto);
         if (normalizada != "__/__/____")
-            fuzz::Exigir(DataHora::TextoParaData(normalizada).has_value(), "a data normalizada não é uma data");
+            fuzz::Exigir(DataHora::TextoParaData(normalizada).has_value(),
+                         "a data normalizada não é uma data");
     } catch (const EDataInvalida &) {
     }
     return 0;

@@ -23,9 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     fuzz::Exigir(relido.Salvar(), "o arquivo de configuração não foi gravado de novo");
     fuzz::Exigir(fuzz::LerArquivo(caminho) == primeiraGravacao, "a segunda gravação mudou o arquivo");
 
-    const std::pair<const char *, const char *> chaves[] = {
-        {"DirDados", "Dir"}, {"DirTabBases", "Dir"}, {"DirAplicacao", "Dir"}, {"Excecao", "Excecao"},
-        {"Preferencias", "EfetuarLog"}};
+    const std::pair<const char *, const char *> chaves[] = {{"DirDados", "Dir"},
+                                                            {"DirTabBases", "Dir"},
+                                                            {"DirAplicacao", "Dir"},
+                                                            {"Excecao", "Excecao"},
+                                                            {"Preferencias", "EfetuarLog"}};
     for (auto [secao, chave] : chaves)
         fuzz::Exigir(lido.Ler(secao, chave) == relido.Ler(secao, chave), "um valor mudou na ida e volta");
     // The work folder's own settings come back for the other targets.

@@ -40,11 +40,18 @@ struct Tabela
 
 const Tabela Tabelas[] = {
     {"UFs.txt", [](RepositorioTabelasArquivo &r) { return Elementos(r.RecuperarUFs()); },
-     [](RepositorioTabelasArquivo &r) { r.SalvarUFs(); }},
+     [](RepositorioTabelasArquivo &r) {
+         r.SalvarUFs();
+     }},
     {"TipoBens.txt", [](RepositorioTabelasArquivo &r) { return Elementos(r.RecuperarTipoBens()); },
-     [](RepositorioTabelasArquivo &r) { r.SalvarTipoBens(); }},
-    {"Representacoes.txt", [](RepositorioTabelasArquivo &r) { return Representacoes(r.RecuperarRepresentacoes()); },
-     [](RepositorioTabelasArquivo &r) { r.SalvarRepresentacoes(); }},
+     [](RepositorioTabelasArquivo &r) {
+         r.SalvarTipoBens();
+     }},
+    {"Representacoes.txt",
+     [](RepositorioTabelasArquivo &r) { return Representacoes(r.RecuperarRepresentacoes()); },
+     [](RepositorioTabelasArquivo &r) {
+         r.SalvarRepresentacoes();
+     }},
 };
 
 } // namespace

@@ -9,8 +9,7 @@ namespace zirk::teste {
 // The message of the exception of class E that the call raises, so that a table of cases can
 // compare class and text in one expectation. A call that raises nothing gives "<aceito>"; one that
 // raises another class gives "<outra exceção: ...>" with its type and message.
-template<class E, class F>
-std::string MensagemDaFalha(F &&chamada)
+template<class E, class F> std::string MensagemDaFalha(F &&chamada)
 {
     try {
         chamada();

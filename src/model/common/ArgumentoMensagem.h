@@ -11,12 +11,30 @@ namespace zirk {
 class ArgumentoMensagem
 {
 public:
-    ArgumentoMensagem(std::string texto) : m_valor(std::move(texto)) {}
-    ArgumentoMensagem(const char *texto) : m_valor(std::string(texto)) {}
-    ArgumentoMensagem(int inteiro) : m_valor(static_cast<long long>(inteiro)) {}
-    ArgumentoMensagem(long inteiro) : m_valor(static_cast<long long>(inteiro)) {}
-    ArgumentoMensagem(long long inteiro) : m_valor(inteiro) {}
-    ArgumentoMensagem(double valor) : m_valor(valor) {}
+    ArgumentoMensagem(std::string texto)
+        : m_valor(std::move(texto))
+    {
+    }
+    ArgumentoMensagem(const char *texto)
+        : m_valor(std::string(texto))
+    {
+    }
+    ArgumentoMensagem(int inteiro)
+        : m_valor(static_cast<long long>(inteiro))
+    {
+    }
+    ArgumentoMensagem(long inteiro)
+        : m_valor(static_cast<long long>(inteiro))
+    {
+    }
+    ArgumentoMensagem(long long inteiro)
+        : m_valor(inteiro)
+    {
+    }
+    ArgumentoMensagem(double valor)
+        : m_valor(valor)
+    {
+    }
 
     const std::string *Texto() const { return std::get_if<std::string>(&m_valor); }
     const long long *Inteiro() const { return std::get_if<long long>(&m_valor); }

@@ -18,7 +18,10 @@ bool IguaisSemCaixa(const std::string &a, const std::string &b)
 
 } // namespace
 
-ArquivoIni::ArquivoIni(std::string caminho) : m_caminho(std::move(caminho)) {}
+ArquivoIni::ArquivoIni(std::string caminho)
+    : m_caminho(std::move(caminho))
+{
+}
 
 bool ArquivoIni::Carregar()
 {
@@ -37,8 +40,8 @@ bool ArquivoIni::Carregar()
         if (aparada.size() >= 2 && aparada.front() == '[' && aparada.back() == ']') {
             secaoAtual = Texto::Aparar(aparada.substr(1, aparada.size() - 2));
             linha.secao = secaoAtual;
-        } else if (auto igual = aparada.find('='); igual != std::string::npos && aparada[0] != ';'
-                                                   && !secaoAtual.empty()) {
+        } else if (auto igual = aparada.find('=');
+                   igual != std::string::npos && aparada[0] != ';' && !secaoAtual.empty()) {
             linha.chave = Texto::Aparar(aparada.substr(0, igual));
             linha.valor = Texto::Aparar(aparada.substr(igual + 1));
             linha.secao = secaoAtual;

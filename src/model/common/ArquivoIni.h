@@ -27,9 +27,9 @@ public:
 private:
     struct Linha
     {
-        std::string texto;     // the line as read (UTF-8), for lines that are not key=value
-        std::string secao;     // set on a section header
-        std::string chave;     // set on a key=value line
+        std::string texto; // the line as read (UTF-8), for lines that are not key=value
+        std::string secao; // set on a section header
+        std::string chave; // set on a key=value line
         std::string valor;
     };
 

@@ -50,8 +50,9 @@ std::string ClasseNumeroRecibo::GerarNumero(const std::string &numero)
 
 std::string ClasseNumeroRecibo::Formatar(const std::string &numero)
 {
-    return numero.size() == 12 && Texto::SoDigitos(numero) ? TClasseStr::AplicarMascara(numero, "99.99.99.99.99-99")
-                                                           : numero;
+    return numero.size() == 12 && Texto::SoDigitos(numero)
+        ? TClasseStr::AplicarMascara(numero, "99.99.99.99.99-99")
+        : numero;
 }
 
 } // namespace zirk

@@ -15,11 +15,14 @@ class ColetorPendencias
 {
 public:
     ColetorPendencias(ListaPendencias &lista, std::string ficha, int item)
-        : m_lista(lista), m_ficha(std::move(ficha)), m_item(item) {}
+        : m_lista(lista)
+        , m_ficha(std::move(ficha))
+        , m_item(item)
+    {
+    }
 
     // An Ezirk raised by the check becomes an issue with its message (an error for EErroZirk).
-    template<class Verificacao>
-    void Verificar(const std::string &campo, Verificacao &&verificacao)
+    template<class Verificacao> void Verificar(const std::string &campo, Verificacao &&verificacao)
     {
         try {
             verificacao();

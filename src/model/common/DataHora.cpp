@@ -92,7 +92,7 @@ DataDecomposta DataHora::Decompor(TDateTime data)
 {
     long long dias = static_cast<long long>(std::floor(data)) + DiasAteBase;
     // Civil-from-days on the count from 01/01/0001.
-    long long z = dias - 1 + 306;   // days since 01/03/0000
+    long long z = dias - 1 + 306; // days since 01/03/0000
     long long era = z / 146097;
     long long doe = z - era * 146097;
     long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -138,7 +138,9 @@ std::optional<TDateTime> DataHora::TextoDDMMAAAAParaData(std::string_view texto)
 {
     if (texto.size() != 8 || !Texto::SoDigitos(texto))
         return std::nullopt;
-    auto n = [&](size_t pos, size_t tam) { return static_cast<int>(*NumeroTexto::TextoParaInteiro(texto.substr(pos, tam))); };
+    auto n = [&](size_t pos, size_t tam) {
+        return static_cast<int>(*NumeroTexto::TextoParaInteiro(texto.substr(pos, tam)));
+    };
     return TentarCodificar(n(4, 4), n(2, 2), n(0, 2));
 }
 
@@ -173,7 +175,7 @@ std::string DataHora::DataHoraParaTexto(TDateTime data)
 TDateTime DataHora::Agora()
 {
     std::time_t t = std::time(nullptr);
-    std::tm local{};
+    std::tm local {};
     localtime_r(&t, &local);
     TDateTime dia = Codificar(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return dia + (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) / 86400.0;

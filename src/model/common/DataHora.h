@@ -31,10 +31,10 @@ public:
     // "ddmmyyyy": exactly eight digits.
     static std::optional<TDateTime> TextoDDMMAAAAParaData(std::string_view texto);
 
-    static std::string DataParaTexto(TDateTime data);        // "dd/mm/yyyy"
+    static std::string DataParaTexto(TDateTime data); // "dd/mm/yyyy"
     static std::string DataParaTextoDDMMAAAA(TDateTime data); // "ddmmyyyy"
-    static std::string HoraParaTexto(TDateTime data);         // "hh:mm:ss"
-    static std::string DataHoraParaTexto(TDateTime data);     // "dd/mm/yyyy hh:mm:ss"
+    static std::string HoraParaTexto(TDateTime data); // "hh:mm:ss"
+    static std::string DataHoraParaTexto(TDateTime data); // "dd/mm/yyyy hh:mm:ss"
 
     // The local date and time now.
     static TDateTime Agora();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <stdexcept>
+#include <string>
 
 namespace zirk {
 
@@ -9,7 +9,10 @@ namespace zirk {
 class Exception : public std::exception
 {
 public:
-    explicit Exception(std::string mensagem) : m_mensagem(std::move(mensagem)) {}
+    explicit Exception(std::string mensagem)
+        : m_mensagem(std::move(mensagem))
+    {
+    }
     const char *what() const noexcept override { return m_mensagem.c_str(); }
     const std::string &Mensagem() const noexcept { return m_mensagem; }
 
@@ -26,14 +29,17 @@ private:
     }
 
 // Failures of the run-time services themselves.
-ZIRK_DECLARAR_EXCECAO(EConvertError, Exception);   // a text that is not a number or a date
-ZIRK_DECLARAR_EXCECAO(EListError, Exception);      // a position outside a list
+ZIRK_DECLARAR_EXCECAO(EConvertError, Exception); // a text that is not a number or a date
+ZIRK_DECLARAR_EXCECAO(EListError, Exception); // a position outside a list
 
 class EInOutError : public Exception
 {
 public:
     explicit EInOutError(std::string mensagem, int codigoErro = 0)
-        : Exception(std::move(mensagem)), m_codigoErro(codigoErro) {}
+        : Exception(std::move(mensagem))
+        , m_codigoErro(codigoErro)
+    {
+    }
     int CodigoErro() const noexcept { return m_codigoErro; }
 
 private:
@@ -42,8 +48,8 @@ private:
 
 // Rules of the entities: what the user typed breaks a rule of the declaration.
 ZIRK_DECLARAR_EXCECAO(Ezirk, Exception);
-ZIRK_DECLARAR_EXCECAO(EErroZirk, Ezirk);   // blocking error
-ZIRK_DECLARAR_EXCECAO(EAvisoZirk, Ezirk);  // warning
+ZIRK_DECLARAR_EXCECAO(EErroZirk, Ezirk); // blocking error
+ZIRK_DECLARAR_EXCECAO(EAvisoZirk, Ezirk); // warning
 
 // Field checks and malformed input.
 ZIRK_DECLARAR_EXCECAO(EInvalido, Exception);
@@ -90,7 +96,8 @@ public:
 };
 
 namespace mensagens {
-inline constexpr const char *CadastroTabelasNaoConfigurado = "Singleton do Cadastro de Tabelas não configurado.";
+inline constexpr const char *CadastroTabelasNaoConfigurado
+    = "Singleton do Cadastro de Tabelas não configurado.";
 inline constexpr const char *OcupacaoNaoPermitidaEspolio
     = "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )";
 inline constexpr const char *ElementoNaoEncontrado = "Elemento não encontrado na tabela";

@@ -13,8 +13,8 @@ namespace {
 // Characters the delivery file takes as they are.
 bool AceitoComoEsta(char32_t c)
 {
-    return c == U' ' || c == U'!' || c == U'#' || c == U'$' || c == U'%' || c == U'&' || (c >= U'(' && c <= U'<')
-        || (c >= U'>' && c <= U'Z') || c == U'_';
+    return c == U' ' || c == U'!' || c == U'#' || c == U'$' || c == U'%' || c == U'&'
+        || (c >= U'(' && c <= U'<') || (c >= U'>' && c <= U'Z') || c == U'_';
 }
 
 std::string Filtrar(const std::string &texto, std::u32string_view aceitos)
@@ -38,8 +38,9 @@ char Formatador::LetraBase(char32_t c)
 {
     static constexpr std::u32string_view A = U"ÀÁÂÃÄÅÆàáâãäåæª", C = U"Çç¢", E = U"ÈÉÊËèéêë", I = U"ÌÍÎÏìíîï",
                                          N = U"Ññ", O = U"ÒÓÔÕÖòóôõöº", U = U"ÙÚÛÜùúûü", Y = U"ÝýÿŸ";
-    for (auto [letras, letra] : {std::pair{A, 'A'}, std::pair{C, 'C'}, std::pair{E, 'E'}, std::pair{I, 'I'},
-                                 std::pair{N, 'N'}, std::pair{O, 'O'}, std::pair{U, 'U'}, std::pair{Y, 'Y'}})
+    for (auto [letras, letra] :
+         {std::pair {A, 'A'}, std::pair {C, 'C'}, std::pair {E, 'E'}, std::pair {I, 'I'}, std::pair {N, 'N'},
+          std::pair {O, 'O'}, std::pair {U, 'U'}, std::pair {Y, 'Y'}})
         if (letras.find(c) != std::u32string_view::npos)
             return letra;
     return 0;

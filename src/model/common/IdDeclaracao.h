@@ -10,7 +10,10 @@ namespace zirk {
 class IdDeclaracao
 {
 public:
-    explicit IdDeclaracao(std::string idDeclaracao = "") : m_idDeclaracao(std::move(idDeclaracao)) {}
+    explicit IdDeclaracao(std::string idDeclaracao = "")
+        : m_idDeclaracao(std::move(idDeclaracao))
+    {
+    }
 
     const std::string &GetIDDeclaracao() const { return m_idDeclaracao; }
     void SetIDDeclaracao(const std::string &valor) { m_idDeclaracao = valor; }

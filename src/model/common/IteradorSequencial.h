@@ -9,8 +9,7 @@ namespace zirk {
 
 // Walks a list from a cursor: Proximo hands out the row at the cursor and moves on. The list
 // belongs to someone else; the iterator only keeps it alive.
-template<class T>
-class IIteradorSequencial
+template<class T> class IIteradorSequencial
 {
 public:
     virtual ~IIteradorSequencial() = default;
@@ -22,11 +21,13 @@ public:
     virtual const std::vector<T *> &GetLista() const = 0;
 };
 
-template<class T>
-class ColecaoSequencial : public IIteradorSequencial<T>
+template<class T> class ColecaoSequencial : public IIteradorSequencial<T>
 {
 public:
-    explicit ColecaoSequencial(VisaoLista<T> lista) : m_lista(std::move(lista)) {}
+    explicit ColecaoSequencial(VisaoLista<T> lista)
+        : m_lista(std::move(lista))
+    {
+    }
 
     T *Proximo() override
     {

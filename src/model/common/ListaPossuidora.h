@@ -11,8 +11,7 @@ namespace zirk {
 // A list that owns its items: what is added belongs to the list until it is taken back or the list
 // is destroyed. Its items are seen, in order, through a plain vector of pointers, which is what the
 // iterators walk.
-template<class T>
-class ListaPossuidora
+template<class T> class ListaPossuidora
 {
 public:
     ListaPossuidora() = default;
@@ -54,11 +53,9 @@ private:
 };
 
 // A shared view of the items of a list held elsewhere, kept alive by whoever shares it.
-template<class T>
-using VisaoLista = std::shared_ptr<const std::vector<T *>>;
+template<class T> using VisaoLista = std::shared_ptr<const std::vector<T *>>;
 
-template<class T>
-VisaoLista<T> Visao(const std::shared_ptr<ListaPossuidora<T>> &lista)
+template<class T> VisaoLista<T> Visao(const std::shared_ptr<ListaPossuidora<T>> &lista)
 {
     return VisaoLista<T>(lista, &lista->Itens());
 }

@@ -16,7 +16,7 @@ namespace {
 struct Expansao
 {
     bool negativo = false;
-    std::string digitos;   // no leading zeros; empty for zero
+    std::string digitos; // no leading zeros; empty for zero
     int expoente = 0;
 
     bool Zero() const { return digitos.empty(); }
@@ -344,8 +344,9 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
         return std::nullopt;
     // Up to 15 digits and 22 decimals both the digits and the power of ten are exact doubles, so
     // one division gives the correctly rounded value.
-    static constexpr double Potencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double Potencias[]
+        = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     if (!expoente && digitosMantissa <= 15 && decimais <= 22) {
         double valor = static_cast<double>(mantissa) / Potencias[decimais];
         return negativo ? -valor : valor;

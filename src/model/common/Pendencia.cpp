@@ -5,7 +5,9 @@
 namespace zirk {
 
 Pendencia::Pendencia(const std::exception *excecao, std::string ficha, std::string campo, int item)
-    : Item(item), Campo(std::move(campo)), Ficha(std::move(ficha))
+    : Item(item)
+    , Campo(std::move(campo))
+    , Ficha(std::move(ficha))
 {
     if (excecao) {
         Erro = dynamic_cast<const EErroZirk *>(excecao) != nullptr;
@@ -14,7 +16,11 @@ Pendencia::Pendencia(const std::exception *excecao, std::string ficha, std::stri
 }
 
 Pendencia::Pendencia(bool erro, std::string ficha, std::string campo, std::string mensagem, int item)
-    : Erro(erro), Mensagem(std::move(mensagem)), Item(item), Campo(std::move(campo)), Ficha(std::move(ficha))
+    : Erro(erro)
+    , Mensagem(std::move(mensagem))
+    , Item(item)
+    , Campo(std::move(campo))
+    , Ficha(std::move(ficha))
 {
 }
 

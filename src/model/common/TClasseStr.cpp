@@ -208,7 +208,9 @@ std::string TClasseStr::NormalizarData(const std::string &texto)
         ano += 2000;
     else if (ano <= 99)
         ano += 1900;
-    auto doisDigitos = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+    auto doisDigitos = [](int n) {
+        return (n < 10 ? "0" : "") + std::to_string(n);
+    };
     return doisDigitos(d.dia) + "/" + doisDigitos(d.mes) + "/"
         + Texto::PreencherEsquerda(std::to_string(ano), 4, '0');
 }

@@ -62,8 +62,9 @@ void TIni::Carregar(const std::string &pastaInicial)
     m_dirAplicacao = inicio;
     m_dirDados = inicio + "Dados/";
     m_dirTabBases = inicio + "TabelasBase/";
-    for (auto [secao, pasta] : {std::pair{"DirAplicacao", &m_dirAplicacao}, std::pair{"DirDados", &m_dirDados},
-                                std::pair{"DirTabBases", &m_dirTabBases}}) {
+    for (auto [secao, pasta] :
+         {std::pair {"DirAplicacao", &m_dirAplicacao}, std::pair {"DirDados", &m_dirDados},
+          std::pair {"DirTabBases", &m_dirTabBases}}) {
         std::string valor = LerTexto("Dir", secao);
         if (!valor.empty())
             *pasta = NormalizarPasta(valor);
@@ -101,24 +102,78 @@ void TIni::GravarPreferencia(const std::string &chave, bool valor)
     GravarLogico(chave, SecaoPreferencias, valor);
 }
 
-bool TIni::GetMostraTelasMensagens() const { return LerPreferencia("MostraTelasMensagens"); }
-bool TIni::GetMostraAnimacaoAbertura() const { return LerPreferencia("MostraAnimacaoAbertura"); }
-bool TIni::GetMostraAcessibilidade() const { return LerPreferencia("MostraAcessibilidade"); }
-bool TIni::GetOrdPagamentoItem() const { return LerPreferencia("OrdPagamentoItem"); }
-bool TIni::GetOrdBemItem() const { return LerPreferencia("OrdBemItem"); }
-bool TIni::GetOrdDividaItem() const { return LerPreferencia("OrdDividaItem"); }
-bool TIni::GetOrdPorCPF() const { return LerPreferencia("OrdPorCPF"); }
-bool TIni::GetOrdDescendente() const { return LerPreferencia("OrdDescendente"); }
-bool TIni::GetPendenciaAberta() const { return LerPreferencia("PendenciaAberta"); }
-bool TIni::GetEfetuarLog() const { return LerPreferencia("EfetuarLog"); }
+bool TIni::GetMostraTelasMensagens() const
+{
+    return LerPreferencia("MostraTelasMensagens");
+}
+bool TIni::GetMostraAnimacaoAbertura() const
+{
+    return LerPreferencia("MostraAnimacaoAbertura");
+}
+bool TIni::GetMostraAcessibilidade() const
+{
+    return LerPreferencia("MostraAcessibilidade");
+}
+bool TIni::GetOrdPagamentoItem() const
+{
+    return LerPreferencia("OrdPagamentoItem");
+}
+bool TIni::GetOrdBemItem() const
+{
+    return LerPreferencia("OrdBemItem");
+}
+bool TIni::GetOrdDividaItem() const
+{
+    return LerPreferencia("OrdDividaItem");
+}
+bool TIni::GetOrdPorCPF() const
+{
+    return LerPreferencia("OrdPorCPF");
+}
+bool TIni::GetOrdDescendente() const
+{
+    return LerPreferencia("OrdDescendente");
+}
+bool TIni::GetPendenciaAberta() const
+{
+    return LerPreferencia("PendenciaAberta");
+}
+bool TIni::GetEfetuarLog() const
+{
+    return LerPreferencia("EfetuarLog");
+}
 
-void TIni::SetMostraTelasMensagens(bool valor) { GravarPreferencia("MostraTelasMensagens", valor); }
-void TIni::SetMostraAnimacaoAbertura(bool valor) { GravarPreferencia("MostraAnimacaoAbertura", valor); }
-void TIni::SetMostraAcessibilidade(bool valor) { GravarPreferencia("MostraAcessibilidade", valor); }
-void TIni::SetOrdPagamentoItem(bool valor) { GravarPreferencia("OrdPagamentoItem", valor); }
-void TIni::SetOrdBemItem(bool valor) { GravarPreferencia("OrdBemItem", valor); }
-void TIni::SetOrdDividaItem(bool valor) { GravarPreferencia("OrdDividaItem", valor); }
-void TIni::SetOrdPorCPF(bool valor) { GravarPreferencia("OrdPorCPF", valor); }
-void TIni::SetOrdDescendente(bool valor) { GravarPreferencia("OrdDescendente", valor); }
+void TIni::SetMostraTelasMensagens(bool valor)
+{
+    GravarPreferencia("MostraTelasMensagens", valor);
+}
+void TIni::SetMostraAnimacaoAbertura(bool valor)
+{
+    GravarPreferencia("MostraAnimacaoAbertura", valor);
+}
+void TIni::SetMostraAcessibilidade(bool valor)
+{
+    GravarPreferencia("MostraAcessibilidade", valor);
+}
+void TIni::SetOrdPagamentoItem(bool valor)
+{
+    GravarPreferencia("OrdPagamentoItem", valor);
+}
+void TIni::SetOrdBemItem(bool valor)
+{
+    GravarPreferencia("OrdBemItem", valor);
+}
+void TIni::SetOrdDividaItem(bool valor)
+{
+    GravarPreferencia("OrdDividaItem", valor);
+}
+void TIni::SetOrdPorCPF(bool valor)
+{
+    GravarPreferencia("OrdPorCPF", valor);
+}
+void TIni::SetOrdDescendente(bool valor)
+{
+    GravarPreferencia("OrdDescendente", valor);
+}
 
 } // namespace zirk

@@ -90,8 +90,8 @@ int TMsgErro::AlargamentoBotoes(const std::string &rotuloSim, const std::string 
     return w;
 }
 
-std::shared_ptr<IApresentadorMensagens> TMsgErro::InstalarApresentador(
-    std::shared_ptr<IApresentadorMensagens> apresentador)
+std::shared_ptr<IApresentadorMensagens>
+TMsgErro::InstalarApresentador(std::shared_ptr<IApresentadorMensagens> apresentador)
 {
     auto anterior = Apresentador();
     Apresentador() = apresentador ? std::move(apresentador) : std::make_shared<ApresentadorTerminal>();
@@ -105,8 +105,9 @@ ResultadoModal TMsgErro::Apresentar(PedidoMensagem pedido)
     return Apresentador()->Apresentar(pedido);
 }
 
-ResultadoModal TMsgErro::MostrarMensagem(const std::string &texto, const std::string &titulo, TipoMensagem tipo,
-                                         BotoesMensagem botoes, bool tabulacao, int contextoAjuda)
+ResultadoModal TMsgErro::MostrarMensagem(const std::string &texto, const std::string &titulo,
+                                         TipoMensagem tipo, BotoesMensagem botoes, bool tabulacao,
+                                         int contextoAjuda)
 {
     PedidoMensagem p;
     p.texto = texto;
@@ -145,10 +146,12 @@ void TMsgErro::MostrarAtencao(const std::string &texto, const ArgumentosMensagem
 
 ResultadoModal TMsgErro::PerguntarOKCancelar(const std::string &texto, const ArgumentosMensagem &argumentos)
 {
-    return MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Informacao, BotaoOk | BotaoCancelar);
+    return MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Informacao,
+                           BotaoOk | BotaoCancelar);
 }
 
-ResultadoModal TMsgErro::PerguntarCancelarIgnorar(const std::string &texto, const ArgumentosMensagem &argumentos)
+ResultadoModal TMsgErro::PerguntarCancelarIgnorar(const std::string &texto,
+                                                  const ArgumentosMensagem &argumentos)
 {
     return MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Informacao,
                            BotaoCancelar | BotaoIgnorar);

@@ -18,14 +18,16 @@ public:
     // (a final '^' is dropped and suppresses the stop). Never raises.
     static std::string FmtMsgErr(const std::string &texto, const ArgumentosMensagem &argumentos = {});
 
-    static ResultadoModal MostrarMensagem(const std::string &texto, const std::string &titulo, TipoMensagem tipo,
-                                          BotoesMensagem botoes, bool tabulacao = false, int contextoAjuda = 0);
+    static ResultadoModal MostrarMensagem(const std::string &texto, const std::string &titulo,
+                                          TipoMensagem tipo, BotoesMensagem botoes, bool tabulacao = false,
+                                          int contextoAjuda = 0);
     static void MostrarErro(const std::string &texto, const ArgumentosMensagem &argumentos = {});
     static void MostrarAviso(const std::string &texto, const ArgumentosMensagem &argumentos = {});
     static void MostrarInformacao(const std::string &texto, const ArgumentosMensagem &argumentos = {});
     static ResultadoModal Confirmar(const std::string &texto, const ArgumentosMensagem &argumentos = {});
     static void MostrarAtencao(const std::string &texto, const ArgumentosMensagem &argumentos = {});
-    static ResultadoModal PerguntarOKCancelar(const std::string &texto, const ArgumentosMensagem &argumentos = {});
+    static ResultadoModal PerguntarOKCancelar(const std::string &texto,
+                                              const ArgumentosMensagem &argumentos = {});
     static ResultadoModal PerguntarCancelarIgnorar(const std::string &texto,
                                                    const ArgumentosMensagem &argumentos = {});
     static ResultadoModal PerguntarComBotoes(const std::string &texto, const ArgumentosMensagem &argumentos,
@@ -38,8 +40,8 @@ public:
     static int AlargamentoBotoes(const std::string &rotuloSim, const std::string &rotuloCancelar);
 
     // The presenter that shows the boxes; returns the one it replaces.
-    static std::shared_ptr<IApresentadorMensagens> InstalarApresentador(
-        std::shared_ptr<IApresentadorMensagens> apresentador);
+    static std::shared_ptr<IApresentadorMensagens>
+    InstalarApresentador(std::shared_ptr<IApresentadorMensagens> apresentador);
 
 private:
     static ResultadoModal Apresentar(PedidoMensagem pedido);

@@ -271,7 +271,8 @@ void Validador::ValidarTituloEleitor(const std::string &titulo)
     // remainder of 0.
     std::string uf = titulo.substr(9, 2);
     int regra = uf == "01" || uf == "02" ? 1 : 2;
-    if (!ConferirDV(titulo.substr(0, 9) + titulo[11], "", regra) || !ConferirDV(titulo.substr(9, 4), "", regra))
+    if (!ConferirDV(titulo.substr(0, 9) + titulo[11], "", regra)
+        || !ConferirDV(titulo.substr(9, 4), "", regra))
         throw ETituloEleitorInvalido(TituloInvalido);
 }
 

@@ -1,8 +1,8 @@
 #include "model/declaration/Bem.h"
 
 #include "model/common/ColetorPendencias.h"
-#include "model/tables/CadastroTabelas.h"
 #include "model/common/RelancarNaFicha.h"
+#include "model/tables/CadastroTabelas.h"
 
 namespace zirk {
 
@@ -12,7 +12,8 @@ void Bem::ValidarCodigo(const std::string &codigo) const
         [&] {
             auto &tabelas = CadastroTabelas::Instancia();
             tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBens());
-        }, "Código de bem/direito em branco ou inválido");
+        },
+        "Código de bem/direito em branco ou inválido");
 }
 
 void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
@@ -23,7 +24,9 @@ void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
 
 void Bem::ValidarCodigoPais(int codigoPais) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { CadastroTabelas::Instancia().VerificarPais(std::to_string(codigoPais)); }, "Código de pais inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { CadastroTabelas::Instancia().VerificarPais(std::to_string(codigoPais)); },
+        "Código de pais inválido");
 }
 
 void Bem::Validar(ListaPendencias &pendencias, int item) const

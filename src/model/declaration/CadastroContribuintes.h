@@ -8,7 +8,9 @@ class CadastroContribuintes : public CadastroRegistro<Contribuinte>
 {
 public:
     explicit CadastroContribuintes(std::shared_ptr<IRepositorioContribuinte> repositorio)
-        : CadastroRegistro(repositorio) {}
+        : CadastroRegistro(repositorio)
+    {
+    }
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return GetRepositorio().PodeAbrirDeclaracao(id); }
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { Recuperar(id)->Validar(pendencias); }

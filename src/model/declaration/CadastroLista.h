@@ -9,8 +9,7 @@
 namespace zirk {
 
 // Sum of a value of each item (a getter, or any function of the item), in the iterator's order.
-template<class T, class Valor>
-double SomarItens(const IIteradorItens<T> &itens, Valor valor)
+template<class T, class Valor> double SomarItens(const IIteradorItens<T> &itens, Valor valor)
 {
     double total = 0;
     for (int i = 0; i < itens.Quantidade(); ++i) {
@@ -33,22 +32,27 @@ void ValidarCadaItem(const IIteradorItens<T> &itens, ListaPendencias &pendencias
 // all items. A family's registry derives from it and names its totals. The operations are not
 // virtual: a family whose removal has further steps (unlinking the records that point at the item)
 // puts them in AoExcluir, which runs whoever holds the registry.
-template<FamiliaDeLista F>
-class CadastroLista
+template<FamiliaDeLista F> class CadastroLista
 {
 public:
     using T = typename F::Item;
     using Iterador = typename F::Iterador;
     using Repositorio = IRepositorioDe<F>;
 
-    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
+    explicit CadastroLista(std::shared_ptr<Repositorio> repositorio)
+        : m_repositorio(std::move(repositorio))
+    {
+    }
     virtual ~CadastroLista() = default;
 
     std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, int ordenacao)
     {
         return m_repositorio->Recuperar(id, ordenacao);
     }
-    void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item) { m_repositorio->Incluir(id, std::move(item)); }
+    void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item)
+    {
+        m_repositorio->Incluir(id, std::move(item));
+    }
     void Excluir(const IdDeclaracao &id, T *item)
     {
         AoExcluir(id, *item);
@@ -56,11 +60,13 @@ public:
     }
     void Salvar(const IdDeclaracao &id) { m_repositorio->Salvar(id); }
     void Atualizar(const IdDeclaracao &id, T *item) { m_repositorio->Atualizar(id, item); }
-    void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) { m_repositorio->MudarOrdenacao(id, ordenacao); }
+    void MudarOrdenacao(const IdDeclaracao &id, int ordenacao)
+    {
+        m_repositorio->MudarOrdenacao(id, ordenacao);
+    }
 
     // The first item, in the order of entry, whose running key is `chave`; nullptr when none.
-    T *BuscarPorChave(const IdDeclaracao &id, int chave)
-        requires FamiliaComNroOrdem<F>
+    T *BuscarPorChave(const IdDeclaracao &id, int chave) requires FamiliaComNroOrdem<F>
     {
         auto itens = Recuperar(id, OrdemEntrada);
         for (int i = 0; i < itens->Quantidade(); ++i)
@@ -71,12 +77,11 @@ public:
 
 protected:
     // The further steps of a removal, before the item is freed.
-    virtual void AoExcluir(const IdDeclaracao &, T &) {}
+    virtual void AoExcluir(const IdDeclaracao &, T &) { }
 
     // Sum of a value of each item (a getter, or any function of the item) over the items in their
     // current order (the order on screen stays).
-    template<class Valor>
-    double Somar(const IdDeclaracao &id, Valor valor)
+    template<class Valor> double Somar(const IdDeclaracao &id, Valor valor)
     {
         return SomarItens(*Recuperar(id, OrdemAtual), valor);
     }

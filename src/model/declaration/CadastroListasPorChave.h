@@ -15,8 +15,7 @@ namespace zirk {
 // repository with the key of the list, and adds the totals and the check of the items of one list.
 // One registry serves all the lists of its family; a family's registry derives from it and names its
 // totals and its check. AoRecuperar runs on every list handed out, the registry's own walks included.
-template<FamiliaDeLista F, class Chave>
-class CadastroListasPorChave
+template<FamiliaDeLista F, class Chave> class CadastroListasPorChave
 {
 public:
     using T = typename F::Item;
@@ -29,7 +28,8 @@ public:
     }
     virtual ~CadastroListasPorChave() = default;
 
-    std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista, int ordenacao = OrdemAtual)
+    std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista,
+                                        int ordenacao = OrdemAtual)
     {
         auto itens = m_repositorio->Recuperar(id, lista, ordenacao);
         AoRecuperar(*itens, lista);
@@ -39,7 +39,10 @@ public:
     {
         m_repositorio->Incluir(id, std::move(item), lista);
     }
-    void Excluir(const IdDeclaracao &id, T *item, const Chave &lista) { m_repositorio->Excluir(id, item, lista); }
+    void Excluir(const IdDeclaracao &id, T *item, const Chave &lista)
+    {
+        m_repositorio->Excluir(id, item, lista);
+    }
     void Atualizar(const IdDeclaracao &id, T *item, const Chave &lista)
     {
         m_repositorio->Atualizar(id, item, lista);
@@ -51,19 +54,18 @@ public:
     }
 
     // The first row of the list, in list order, with the running key `chave`; nullptr when none.
-    T *LocalizarPorChave(const IdDeclaracao &id, const Chave &lista, int chave)
-        requires std::derived_from<Iterador, IIteradorPorChave<T>>
+    T *LocalizarPorChave(const IdDeclaracao &id, const Chave &lista,
+                         int chave) requires std::derived_from<Iterador, IIteradorPorChave<T>>
     {
         return Recuperar(id, lista)->LocalizarPorChave(chave);
     }
 
 protected:
     // What the family makes sure of in the items of a list before anyone sees them.
-    virtual void AoRecuperar(Iterador &, const Chave &) {}
+    virtual void AoRecuperar(Iterador &, const Chave &) { }
 
     // Sum of a value of each item of one list in their current order.
-    template<class Valor>
-    double Somar(const IdDeclaracao &id, const Chave &lista, Valor valor)
+    template<class Valor> double Somar(const IdDeclaracao &id, const Chave &lista, Valor valor)
     {
         return SomarItens(*Recuperar(id, lista, OrdemAtual), valor);
     }

@@ -11,8 +11,7 @@ namespace zirk {
 // with a layer for each thing the family has (a lookup by code, a running key, a fixed set of rows).
 // ColecaoDe<F> stacks the layers the family description asks for.
 
-template<class F, class Base>
-class CamadaBusca : public Base
+template<class F, class Base> class CamadaBusca : public Base
 {
 public:
     using Base::Base;
@@ -30,8 +29,7 @@ public:
     }
 };
 
-template<class F, class Base>
-class CamadaNroOrdem : public Base
+template<class F, class Base> class CamadaNroOrdem : public Base
 {
 public:
     using Base::Base;
@@ -58,8 +56,7 @@ private:
     mutable int m_ultimo = 0;
 };
 
-template<class F, class Base>
-class CamadaIndiceFixo : public Base
+template<class F, class Base> class CamadaIndiceFixo : public Base
 {
 public:
     using Base::Base;
@@ -84,25 +81,27 @@ using ColecaoDe = CamadaSe<FamiliaDeIndiceFixo<F>, CamadaIndiceFixo, F,
 
 // The collection a repository hands out: the family's own when it names one (`using Colecao`, a class
 // derived from ColecaoDe<F> with a lookup of its own), else ColecaoDe<F>.
-template<class F>
-struct ColecaoEscolhida
+template<class F> struct ColecaoEscolhida
 {
     using Tipo = ColecaoDe<F>;
 };
 template<class F>
-    requires requires { typename F::Colecao; }
+requires requires
+{
+    typename F::Colecao;
+}
 struct ColecaoEscolhida<F>
 {
     using Tipo = typename F::Colecao;
 };
-template<class F>
-using ColecaoDaFamilia = typename ColecaoEscolhida<F>::Tipo;
+template<class F> using ColecaoDaFamilia = typename ColecaoEscolhida<F>::Tipo;
 
 // The rows of a fixed set as read from a document, put in index order: exactly QuantidadeFixa rows,
 // a missing index filled with the family's new row, a row with an index outside the set or repeated
 // ignored (the first one stays). Never a null entry.
 template<FamiliaDeIndiceFixo F>
-std::vector<std::unique_ptr<typename F::Item>> FixarIndices(std::vector<std::unique_ptr<typename F::Item>> lidos)
+std::vector<std::unique_ptr<typename F::Item>>
+FixarIndices(std::vector<std::unique_ptr<typename F::Item>> lidos)
 {
     std::vector<std::unique_ptr<typename F::Item>> fixos(F::QuantidadeFixa);
     for (auto &item : lidos) {

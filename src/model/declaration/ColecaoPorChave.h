@@ -6,8 +6,7 @@ namespace zirk {
 
 // The collection of a family whose iterator is an IIteradorPorChave: the family's own layers plus
 // the lookup by key. A family names it as its `Colecao`, so that its repositories hand it out.
-template<class F>
-class ColecaoPorChave final : public ColecaoDe<F>
+template<class F> class ColecaoPorChave final : public ColecaoDe<F>
 {
 public:
     using Base = ColecaoDe<F>;

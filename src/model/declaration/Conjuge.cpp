@@ -2,9 +2,9 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "model/common/RelancarNaFicha.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
-#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -25,7 +25,8 @@ void Conjuge::ValidarCPF(const std::string &cpf) const
 
 double Conjuge::CalcularResultado() const
 {
-    double resultado = m_baseCalculo - (m_impostoRetidoFonte + m_carneLeao) + m_rendIsentos + m_rendTribExclusiva;
+    double resultado
+        = m_baseCalculo - (m_impostoRetidoFonte + m_carneLeao) + m_rendIsentos + m_rendTribExclusiva;
     return resultado < 0 ? 0 : resultado;
 }
 

@@ -11,7 +11,10 @@ public:
     static constexpr const char *Ficha = "Informações do Cônjuge";
 
     // The declarant's CPF, used only to refuse a spouse with the same number.
-    explicit Conjuge(std::string cpfDeclarante = "") : m_cpfDeclarante(std::move(cpfDeclarante)) {}
+    explicit Conjuge(std::string cpfDeclarante = "")
+        : m_cpfDeclarante(std::move(cpfDeclarante))
+    {
+    }
 
     const std::string &GetCPF() const { return m_cpf; }
     void SetCPF(const std::string &valor) { m_cpf = valor; }

@@ -1,8 +1,8 @@
 #include "model/declaration/Contribuinte.h"
 
 #include "model/common/ColetorPendencias.h"
-#include "model/tables/CadastroTabelas.h"
 #include "model/common/RelancarNaFicha.h"
+#include "model/tables/CadastroTabelas.h"
 
 namespace zirk {
 
@@ -17,7 +17,9 @@ bool AceitaQualquerOcupacao(const std::string &natureza)
 } // namespace
 
 Contribuinte::Contribuinte()
-    : m_dataNascimento(DataVazia), m_endereco(std::make_unique<Endereco>()), m_conjuge(std::make_unique<Conjuge>())
+    : m_dataNascimento(DataVazia)
+    , m_endereco(std::make_unique<Endereco>())
+    , m_conjuge(std::make_unique<Conjuge>())
 {
 }
 
@@ -45,7 +47,8 @@ void Contribuinte::ValidarNaturezaOcupacao(const std::string &codigo) const
 {
     if (codigo == NaturezaEspolio)
         throw ENaturezaOcupacaoEspolio();
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarNaturezaOcupacao(codigo); }, "Código de Natureza da Ocupação em branco ou inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarNaturezaOcupacao(codigo); },
+                                                     "Código de Natureza da Ocupação em branco ou inválido");
 }
 
 void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza) const
@@ -57,12 +60,15 @@ void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const s
     }
     if (AceitaQualquerOcupacao(natureza))
         return;
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarOcupacaoPrincipal(ocupacao); }, "Código de Ocupação Principal em branco ou inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarOcupacaoPrincipal(ocupacao); },
+                                                     "Código de Ocupação Principal em branco ou inválido");
 }
 
 void Contribuinte::ValidarCodigoPais(const std::string &codigo) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { CadastroTabelas::Instancia().VerificarPais(codigo); }, "Endereço inválido. Código do país em branco ou inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { CadastroTabelas::Instancia().VerificarPais(codigo); },
+        "Endereço inválido. Código do país em branco ou inválido");
 }
 
 void Contribuinte::Validar(ListaPendencias &pendencias) const

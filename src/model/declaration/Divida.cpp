@@ -1,9 +1,9 @@
 #include "model/declaration/Divida.h"
 
 #include "model/common/ColetorPendencias.h"
+#include "model/common/RelancarNaFicha.h"
 #include "model/common/Texto.h"
 #include "model/tables/CadastroTabelas.h"
-#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -17,19 +17,22 @@ void Divida::ValidarCodigo(const std::string &codigo) const
         [&] {
             auto &tabelas = CadastroTabelas::Instancia();
             tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoDivida());
-        }, CodigoInvalido);
+        },
+        CodigoInvalido);
 }
 
 void Divida::ValidarDiscriminacao(const std::string &discriminacao) const
 {
     if (Texto::Aparar(discriminacao).empty())
-        throw EErroZirk("Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida");
+        throw EErroZirk(
+            "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida");
 }
 
 void Divida::Validar(ListaPendencias &pendencias, int item) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.VerificarComTexto<Ezirk>("Código do Dívida", true, CodigoInvalido, [&] { ValidarCodigo(m_codigo); });
+    coletor.VerificarComTexto<Ezirk>("Código do Dívida", true, CodigoInvalido,
+                                     [&] { ValidarCodigo(m_codigo); });
     coletor.VerificarComTexto<std::exception>("Descrição da dívida", true,
                                               "Discriminação da dívida não pode ser omitida",
                                               [&] { ValidarDiscriminacao(m_discriminacao); });

@@ -1,11 +1,11 @@
 #include "model/declaration/Endereco.h"
 
 #include "model/common/ColetorPendencias.h"
+#include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/tables/CadastroTabelas.h"
-#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 
@@ -50,13 +50,12 @@ void Endereco::ValidarCEPMunicipio(const std::string &cep, const std::string &co
 
 void Endereco::ValidarCodigoArea(const std::string &codigo) const
 {
-    RelancarNaFicha<EDDDInvalido, EAvisoZirk>(
-        [&] {
-            if (NoExteriorInformado())
-                Validador::ValidarDDI(codigo);
-            else
-                Validador::ValidarDDD(codigo);
-        });
+    RelancarNaFicha<EDDDInvalido, EAvisoZirk>([&] {
+        if (NoExteriorInformado())
+            Validador::ValidarDDI(codigo);
+        else
+            Validador::ValidarDDD(codigo);
+    });
 }
 
 void Endereco::ValidarDDDFone(const std::string &codigo) const
@@ -78,17 +77,20 @@ void Endereco::ValidarEmail(const std::string &email) const
 
 void Endereco::ValidarUF(const std::string &codigo) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarUF(codigo); }, "UF em branco ou sigla inválida");
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarUF(codigo); },
+                                                     "UF em branco ou sigla inválida");
 }
 
 void Endereco::ValidarCodigoExterior(const std::string &codigo) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarRepresentacao(codigo); }, "Código do exterior em branco/inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarRepresentacao(codigo); },
+                                                     "Código do exterior em branco/inválido");
 }
 
 void Endereco::ValidarCodigoPais(const std::string &codigo) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { CadastroTabelas::Instancia().VerificarPais(codigo); }, "Código do país em branco ou inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { CadastroTabelas::Instancia().VerificarPais(codigo); }, "Código do país em branco ou inválido");
 }
 
 bool Endereco::VerificarRepeticao(const std::string &texto)

@@ -13,7 +13,10 @@ struct FamiliaBens : FamiliaPadrao<Bem>
 {
     using Iterador = IIteratorBem;
     static const std::string &Chave(const Bem &bem) { return bem.GetCodigo(); }
-    static std::string NaoEncontrado(const std::string &codigo) { return "Bem com código " + codigo + " não encontrado."; }
+    static std::string NaoEncontrado(const std::string &codigo)
+    {
+        return "Bem com código " + codigo + " não encontrado.";
+    }
     static long long ChaveOrdenacao(const Bem &bem) { return CodigoComoInteiro(bem.GetCodigo()); }
 };
 

@@ -15,7 +15,10 @@ struct FamiliaEleicoes : FamiliaPadrao<Eleicao>
 {
     using Iterador = IIteratorEleicoes;
     static const std::string &Chave(const Eleicao &eleicao) { return eleicao.GetNI(); }
-    static std::string NaoEncontrado(const std::string &ni) { return "Eleicao com código " + ni + " não encontrado."; }
+    static std::string NaoEncontrado(const std::string &ni)
+    {
+        return "Eleicao com código " + ni + " não encontrado.";
+    }
     static long long ChaveOrdenacao(const Eleicao &eleicao) { return CodigoComoInteiro(eleicao.GetNI()); }
 };
 

@@ -26,8 +26,7 @@ namespace zirk {
 //     static constexpr int QuantidadeFixa = 12;
 //     static int Indice(const T &);                          1 to QuantidadeFixa
 //     static std::unique_ptr<T> NovoNoIndice(int indice);    the row made for a missing index
-template<class T>
-struct FamiliaPadrao
+template<class T> struct FamiliaPadrao
 {
     using Item = T;
     using Iterador = IIteradorItens<T>;
@@ -36,31 +35,50 @@ struct FamiliaPadrao
 };
 
 template<class F>
-concept FamiliaDeLista = requires(const typename F::Item &item) {
+concept FamiliaDeLista = requires(const typename F::Item &item)
+{
     typename F::Iterador;
     requires std::derived_from<typename F::Iterador, IIteradorItens<typename F::Item>>;
-    { F::ChaveOrdenacao(item) } -> std::convertible_to<long long>;
+    {
+        F::ChaveOrdenacao(item)
+        } -> std::convertible_to<long long>;
 };
 
 template<class F>
-concept FamiliaComBusca = FamiliaDeLista<F> && requires(const typename F::Item &item, const std::string &codigo) {
-    { F::Chave(item) } -> std::convertible_to<std::string>;
-    { F::NaoEncontrado(codigo) } -> std::convertible_to<std::string>;
+concept FamiliaComBusca
+    = FamiliaDeLista<F> && requires(const typename F::Item &item, const std::string &codigo)
+{
+    {
+        F::Chave(item)
+        } -> std::convertible_to<std::string>;
+    {
+        F::NaoEncontrado(codigo)
+        } -> std::convertible_to<std::string>;
     requires std::derived_from<typename F::ExcecaoNaoEncontrado, Exception>;
     requires std::derived_from<typename F::Iterador, IIteradorBusca<typename F::Item>>;
 };
 
 template<class F>
-concept FamiliaComNroOrdem = FamiliaDeLista<F> && requires(const typename F::Item &item) {
-    { F::NroOrdem(item) } -> std::convertible_to<int>;
+concept FamiliaComNroOrdem = FamiliaDeLista<F> && requires(const typename F::Item &item)
+{
+    {
+        F::NroOrdem(item)
+        } -> std::convertible_to<int>;
     requires std::derived_from<typename F::Iterador, IContadorNroOrdem>;
 };
 
 template<class F>
-concept FamiliaDeIndiceFixo = FamiliaDeLista<F> && requires(const typename F::Item &item) {
-    { F::QuantidadeFixa } -> std::convertible_to<int>;
-    { F::Indice(item) } -> std::convertible_to<int>;
-    { F::NovoNoIndice(1) } -> std::same_as<std::unique_ptr<typename F::Item>>;
+concept FamiliaDeIndiceFixo = FamiliaDeLista<F> && requires(const typename F::Item &item)
+{
+    {
+        F::QuantidadeFixa
+        } -> std::convertible_to<int>;
+    {
+        F::Indice(item)
+        } -> std::convertible_to<int>;
+    {
+        F::NovoNoIndice(1)
+        } -> std::same_as<std::unique_ptr<typename F::Item>>;
     requires std::derived_from<typename F::Iterador, IIteradorIndiceFixo<typename F::Item>>;
 };
 

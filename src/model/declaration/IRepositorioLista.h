@@ -10,8 +10,7 @@ namespace zirk {
 
 // The repository of a list family of the declaration. Items handed out belong to the repository;
 // an item given to Incluir passes to it; Excluir frees it.
-template<class T, class Iterador = IIteradorBusca<T>>
-class IRepositorioLista
+template<class T, class Iterador = IIteradorBusca<T>> class IRepositorioLista
 {
 public:
     using TipoItem = T;
@@ -31,8 +30,7 @@ public:
     virtual void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) = 0;
 };
 
-template<FamiliaDeLista F>
-using IRepositorioDe = IRepositorioLista<typename F::Item, typename F::Iterador>;
+template<FamiliaDeLista F> using IRepositorioDe = IRepositorioLista<typename F::Item, typename F::Iterador>;
 
 // The repository of a fixed set of rows (the twelve months of a sheet): every row is always there,
 // so nothing is added, removed or ordered; the rows are changed through their setters and saved.
@@ -54,8 +52,7 @@ using IRepositorioIndiceFixoDe = IRepositorioIndiceFixo<typename F::Item, typena
 // The repository of a family kept as several lists of one declaration, chosen by a key (the
 // holder's or the dependants', the Brasil or Exterior set, a list's name). Each list loads, changes
 // and saves apart from the others.
-template<FamiliaDeLista F, class Chave>
-class IRepositorioListasPorChave
+template<FamiliaDeLista F, class Chave> class IRepositorioListasPorChave
 {
 public:
     using T = typename F::Item;
@@ -63,7 +60,8 @@ public:
     virtual ~IRepositorioListasPorChave() = default;
     // The items of one list in the asked ordering (Ordenacao).
     virtual std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista,
-                                                            int ordenacao) = 0;
+                                                            int ordenacao)
+        = 0;
     virtual void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item, const Chave &lista) = 0;
     virtual void Excluir(const IdDeclaracao &id, T *item, const Chave &lista) = 0;
     virtual void Atualizar(const IdDeclaracao &id, T *item, const Chave &lista) = 0;

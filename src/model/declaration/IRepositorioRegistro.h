@@ -9,8 +9,7 @@ namespace zirk {
 // The repository of a part of the declaration that is a single record (the taxpayer, the spouse,
 // the estate executor...). The record handed out belongs to the repository; callers change it
 // through its setters and ask for Salvar.
-template<class T>
-class IRepositorioRegistro
+template<class T> class IRepositorioRegistro
 {
 public:
     using TipoRegistro = T;
@@ -22,13 +21,15 @@ public:
 };
 
 // The registry of a single-record part: forwards to its repository.
-template<class T>
-class CadastroRegistro
+template<class T> class CadastroRegistro
 {
 public:
     using Repositorio = IRepositorioRegistro<T>;
 
-    explicit CadastroRegistro(std::shared_ptr<Repositorio> repositorio) : m_repositorio(std::move(repositorio)) {}
+    explicit CadastroRegistro(std::shared_ptr<Repositorio> repositorio)
+        : m_repositorio(std::move(repositorio))
+    {
+    }
     virtual ~CadastroRegistro() = default;
 
     T *Recuperar(const IdDeclaracao &id) { return m_repositorio->Recuperar(id); }

@@ -12,15 +12,15 @@ namespace zirk {
 // The items of one list of the open declaration as a repository keeps them: the owned items in the
 // order of entry, and the same objects in the current ordering (the display list), which the
 // family's collection walks. The collection is made once and keeps seeing the display list.
-template<FamiliaDeLista F>
-class ItensOrdenados
+template<FamiliaDeLista F> class ItensOrdenados
 {
 public:
     using T = typename F::Item;
     using Colecao = ColecaoDaFamilia<F>;
 
     ItensOrdenados()
-        : m_itens(std::make_shared<ListaPossuidora<T>>()), m_exibicao(std::make_shared<std::vector<T *>>())
+        : m_itens(std::make_shared<ListaPossuidora<T>>())
+        , m_exibicao(std::make_shared<std::vector<T *>>())
     {
     }
 

@@ -11,8 +11,7 @@ namespace zirk {
 
 // How sheets, registries and the declaration walk the items of a list: by item, not by cursor.
 // Items are compared by identity; the list belongs to the repository that handed the iterator out.
-template<class T>
-class IIteradorItens
+template<class T> class IIteradorItens
 {
 public:
     virtual ~IIteradorItens() = default;
@@ -31,8 +30,7 @@ public:
 };
 
 // The iterator of a family that can also find an item by its code.
-template<class T>
-class IIteradorBusca : public IIteradorItens<T>
+template<class T> class IIteradorBusca : public IIteradorItens<T>
 {
 public:
     // nullptr on an empty list; the first item whose key equals the text exactly; else raises Ezirk
@@ -53,15 +51,13 @@ public:
 };
 
 // The iterator of a list whose rows carry a running key (dependants, alimentandos).
-template<class T>
-class IIteradorNroOrdem : public IIteradorItens<T>, public IContadorNroOrdem
+template<class T> class IIteradorNroOrdem : public IIteradorItens<T>, public IContadorNroOrdem
 {
 };
 
 // The iterator of a list whose rows carry a running key that other records point at (the income
 // specifications, the profits and dividends): the walk, the counter, and the lookup by key.
-template<class T>
-class IIteradorPorChave : public IIteradorNroOrdem<T>
+template<class T> class IIteradorPorChave : public IIteradorNroOrdem<T>
 {
 public:
     // The first row, from position 0, whose key equals `chave`; nullptr when none. Nothing keeps
@@ -71,16 +67,14 @@ public:
 
 // The iterator of a fixed set of rows (the twelve months): the row of an index, or nullptr outside
 // the set; it never raises.
-template<class T>
-class IIteradorIndiceFixo : public IIteradorItens<T>
+template<class T> class IIteradorIndiceFixo : public IIteradorItens<T>
 {
 public:
     virtual T *ObterPorIndice(int indice) const = 0;
 };
 
 // Sum of a field over the items in the iterator's order; the first item's value as it is.
-template<class T>
-double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
+template<class T> double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
 {
     double total = 0;
     for (int i = 0; i < itens.Quantidade(); ++i)
@@ -89,11 +83,13 @@ double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
 }
 
 // The walk over a shared view of a list, for any of the interfaces above.
-template<class T, class Interface = IIteradorItens<T>>
-class ColecaoItens : public Interface
+template<class T, class Interface = IIteradorItens<T>> class ColecaoItens : public Interface
 {
 public:
-    explicit ColecaoItens(VisaoLista<T> lista) : m_lista(std::move(lista)) {}
+    explicit ColecaoItens(VisaoLista<T> lista)
+        : m_lista(std::move(lista))
+    {
+    }
 
     T *Primeiro() const override { return GetItem(0); }
     T *Ultimo() const override { return GetItem(Quantidade() - 1); }

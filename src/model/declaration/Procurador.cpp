@@ -1,10 +1,10 @@
 #include "model/declaration/Procurador.h"
 
 #include "model/common/Formatador.h"
+#include "model/common/RelancarNaFicha.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/ExcecoesSaida.h"
-#include "model/common/RelancarNaFicha.h"
 
 namespace zirk {
 

@@ -6,8 +6,7 @@
 namespace zirk {
 
 // The registry of a rural family kept as two lists, the sets Brasil (false) and Exterior (true).
-template<FamiliaDeLista F>
-class CadastroConjuntosAR : public CadastroListasPorChave<F, bool>
+template<FamiliaDeLista F> class CadastroConjuntosAR : public CadastroListasPorChave<F, bool>
 {
 public:
     using CadastroListasPorChave<F, bool>::CadastroListasPorChave;

@@ -14,8 +14,7 @@ std::unique_ptr<CadastroTabelas> &Compartilhado()
 }
 
 // Stops at the first row with the code.
-template<class T>
-bool Contem(IIteradorSequencial<T> &tabela, const std::string &codigo)
+template<class T> bool Contem(IIteradorSequencial<T> &tabela, const std::string &codigo)
 {
     while (tabela.TemProximo())
         if (tabela.Proximo()->GetCodigo() == codigo)
@@ -88,7 +87,8 @@ void CadastroTabelas::VerificarPais(const std::string &codigo)
     VerificarCodigo(Texto::PreencherEsquerda(Texto::Aparar(codigo), 3, '0'), *ObterPaises());
 }
 
-void CadastroTabelas::VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela)
+void CadastroTabelas::VerificarRepresentacao(const Representacao &representacao,
+                                             IIteratorRepresentacao &tabela)
 {
     if (!Contem(tabela, representacao.GetCodigo()))
         throw ElementoTabelaInvalidoException();

@@ -10,7 +10,10 @@ class ElementoTabela
 public:
     ElementoTabela() = default;
     ElementoTabela(std::string codigo, std::string descricao)
-        : m_codigo(std::move(codigo)), m_descricao(std::move(descricao)) {}
+        : m_codigo(std::move(codigo))
+        , m_descricao(std::move(descricao))
+    {
+    }
     virtual ~ElementoTabela() = default;
 
     const std::string &GetCodigo() const { return m_codigo; }

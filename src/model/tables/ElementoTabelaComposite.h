@@ -9,7 +9,10 @@ class ElementoTabelaComposite : public ElementoTabela
 {
 public:
     ElementoTabelaComposite(std::string codigo, std::string descricao, IteratorTabela filhos)
-        : ElementoTabela(std::move(codigo), std::move(descricao)), m_filhos(std::move(filhos)) {}
+        : ElementoTabela(std::move(codigo), std::move(descricao))
+        , m_filhos(std::move(filhos))
+    {
+    }
 
     const IteratorTabela &GetFilhos() const { return m_filhos; }
 
@@ -17,7 +20,8 @@ public:
     static void RebobinarFilhos(const std::vector<ElementoTabela *> &grupos)
     {
         for (ElementoTabela *grupo : grupos)
-            if (auto *composto = dynamic_cast<ElementoTabelaComposite *>(grupo); composto && composto->GetFilhos())
+            if (auto *composto = dynamic_cast<ElementoTabelaComposite *>(grupo);
+                composto && composto->GetFilhos())
                 composto->GetFilhos()->SetPosicao(0);
     }
 

@@ -106,8 +106,8 @@ RepositorioTabelasArquivo::RepositorioTabelasArquivo()
 
 RepositorioTabelasArquivo::~RepositorioTabelasArquivo() = default;
 
-RepositorioTabelasArquivo::Leitura RepositorioTabelasArquivo::LerArquivo(
-    int numero, const std::function<void(const Campos &)> &aoLer) const
+RepositorioTabelasArquivo::Leitura
+RepositorioTabelasArquivo::LerArquivo(int numero, const std::function<void(const Campos &)> &aoLer) const
 {
     auto conteudo = LerBytes(TDefRepositorios::ObterNomeArquivo(numero));
     // Even the empty table has its trailer: an empty file is as good as a missing one.
@@ -129,7 +129,8 @@ RepositorioTabelasArquivo::Leitura RepositorioTabelasArquivo::LerArquivo(
                                                                          layout.tamanhoRegistro, numero));
         aoLer(campos);
     }
-    bool valido = EhTrailer(linhas.back()) && linhas.back().substr(MarcaTrailer.size()) == SomaComoTexto(soma);
+    bool valido
+        = EhTrailer(linhas.back()) && linhas.back().substr(MarcaTrailer.size()) == SomaComoTexto(soma);
     return valido ? Leitura::Valida : Leitura::Danificada;
 }
 

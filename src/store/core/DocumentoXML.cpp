@@ -7,9 +7,9 @@
 #include "store/core/ERepositorioXMLError.h"
 
 #include <algorithm>
-#include <optional>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace zirk {
 
@@ -38,7 +38,8 @@ private:
 // nearest declaration on it or above it.
 std::string NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
 {
-    std::string atributo = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
+    std::string atributo
+        = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
     for (; no; no = no.parent())
         if (pugi::xml_attribute declaracao = no.attribute(atributo.c_str()))
             return declaracao.value();
@@ -60,10 +61,10 @@ bool ReferenciaValida(std::string_view referencia)
         return false;
     long codigo = 0;
     for (char c : digitos) {
-        int valor = c >= '0' && c <= '9' ? c - '0'
+        int valor = c >= '0' && c <= '9'          ? c - '0'
             : hexadecimal && c >= 'a' && c <= 'f' ? c - 'a' + 10
             : hexadecimal && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                 : -1;
+                                                  : -1;
         if (valor < 0)
             return false;
         codigo = codigo * (hexadecimal ? 16 : 10) + valor;
@@ -78,7 +79,8 @@ bool TextoBemFormado(std::string_view texto)
 {
     if (Texto::ValidoParaXML(texto) != texto)
         return false;
-    for (size_t inicio = texto.find('&'); inicio != std::string_view::npos; inicio = texto.find('&', inicio + 1)) {
+    for (size_t inicio = texto.find('&'); inicio != std::string_view::npos;
+         inicio = texto.find('&', inicio + 1)) {
         size_t fim = texto.find(';', inicio);
         if (fim == std::string_view::npos || !ReferenciaValida(texto.substr(inicio + 1, fim - inicio - 1)))
             return false;
@@ -91,7 +93,8 @@ bool TextoBemFormado(std::string_view texto)
 std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes)
 {
     pugi::xml_document cru;
-    if (!cru.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_escapes, pugi::encoding_auto))
+    if (!cru.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_escapes,
+                         pugi::encoding_auto))
         return std::nullopt;
     int elementos = 0;
     for (pugi::xml_node no : cru.children())
@@ -104,7 +107,8 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes)
         {
             // Inside a CDATA section '&' is a plain character.
             std::string_view valor = no.value();
-            bool valido = no.type() == pugi::node_cdata ? Texto::ValidoParaXML(valor) == valor : TextoBemFormado(valor);
+            bool valido = no.type() == pugi::node_cdata ? Texto::ValidoParaXML(valor) == valor
+                                                        : TextoBemFormado(valor);
             if (!valido)
                 defeito = no.offset_debug();
             for (pugi::xml_attribute atributo : no.attributes())
@@ -218,8 +222,10 @@ bool DocumentoXML::EhElemento(pugi::xml_node no, std::string_view nome, const st
         return false;
     std::string_view completo = no.name();
     size_t doisPontos = completo.find(':');
-    std::string_view prefixo = doisPontos == std::string_view::npos ? std::string_view() : completo.substr(0, doisPontos);
-    std::string_view local = doisPontos == std::string_view::npos ? completo : completo.substr(doisPontos + 1);
+    std::string_view prefixo
+        = doisPontos == std::string_view::npos ? std::string_view() : completo.substr(0, doisPontos);
+    std::string_view local
+        = doisPontos == std::string_view::npos ? completo : completo.substr(doisPontos + 1);
     return local == nome && NamespaceEmVigor(no, prefixo) == uri;
 }
 

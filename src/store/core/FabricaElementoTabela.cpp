@@ -21,8 +21,7 @@ pugi::xml_node FabricaElementoTabela::GerarElemento(const ElementoTabela *linha,
 std::unique_ptr<ElementoTabela> FabricaElementoTabela::LerElemento(pugi::xml_node no)
 {
     LeitorAtributos atributos(no);
-    return std::make_unique<ElementoTabela>(atributos.Texto("Codigo"),
-                                            atributos.Texto("Descricao"));
+    return std::make_unique<ElementoTabela>(atributos.Texto("Codigo"), atributos.Texto("Descricao"));
 }
 
 } // namespace zirk

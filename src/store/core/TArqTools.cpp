@@ -4,8 +4,8 @@
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
 #include "model/common/TIni.h"
-#include "store/core/ERepositorioXMLError.h"
 #include "model/tables/TDefRepositorios.h"
+#include "store/core/ERepositorioXMLError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -143,7 +143,8 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
     fs::path pasta = ObterDirDados() + para;
     fs::create_directories(pasta, erro);
     if (erro || !fs::is_directory(pasta, erro))
-        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
+        throw ERepositorioXMLError(
+            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
     for (const char *prefixo : Prefixos) {
         std::string fonte = CaminhoDocumento(de, prefixo);
         if (!ArquivoExiste(fonte))
@@ -153,9 +154,11 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
         std::string alvo = CaminhoDocumento(para, prefixo);
         std::string bytes;
         if (!LeituraArquivo::LerTudo(fonte, bytes))
-            throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte}));
+            throw ERepositorioXMLError(
+                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte}));
         if (!GravacaoSegura::GravarArquivo(alvo, bytes))
-            throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {alvo}));
+            throw ERepositorioXMLError(
+                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {alvo}));
     }
 }
 

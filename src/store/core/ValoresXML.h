@@ -39,7 +39,10 @@ public:
 class LeitorAtributos
 {
 public:
-    explicit LeitorAtributos(pugi::xml_node no) : m_no(no) {}
+    explicit LeitorAtributos(pugi::xml_node no)
+        : m_no(no)
+    {
+    }
 
     std::string Texto(const char *nome) { return Atributo(nome).value(); }
     int Inteiro(const char *nome, int padrao);

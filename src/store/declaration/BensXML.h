@@ -16,10 +16,11 @@ struct ListaBensXML : FamiliaBens, ListaXMLPadrao
     static const CamposXML<Bem> &Campos()
     {
         using C = CampoXML<Bem>;
-        static const CamposXML<Bem> campos{
+        static const CamposXML<Bem> campos {
             C::Texto("Discriminacao", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
             C::Texto("Codigo", &Bem::GetCodigo, &Bem::SetCodigo),
-            C::Inteiro("Localizacao", &Bem::GetLocalizacao, &Bem::SetLocalizacao, C::Leitura::Tolerante, C::Branco::Ignorado),
+            C::Inteiro("Localizacao", &Bem::GetLocalizacao, &Bem::SetLocalizacao, C::Leitura::Tolerante,
+                       C::Branco::Ignorado),
             C::Inteiro("CodigoPais", &Bem::GetCodigoPais, &Bem::SetCodigoPais),
             C::Real("ValorAnoAnterior", &Bem::GetValorAnoAnterior, &Bem::SetValorAnoAnterior),
             C::Real("ValorAnoAtual", &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual),

@@ -18,14 +18,13 @@ namespace zirk {
 //   using C = CampoXML<Bem>;
 //   C::Texto("Codigo", &Bem::GetCodigo, &Bem::SetCodigo),
 //   C::Real("ValorAnoAtual", &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual),
-template<class T>
-struct CampoXML
+template<class T> struct CampoXML
 {
     // How the field counts when the writer asks whether an item is blank (never written).
     enum class Branco {
-        Vazio,        // text empty, number 0
+        Vazio, // text empty, number 0
         AparadoVazio, // text empty after removing the blanks at both ends
-        Ignorado,     // not looked at
+        Ignorado, // not looked at
     };
     // A reader that fails the whole load on a bad value, beside the ones that keep the default.
     enum class Leitura { Tolerante, Estrita };
@@ -62,21 +61,34 @@ struct CampoXML
     template<class G, class S>
     static CampoXML Texto(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {
-        auto valor = [get](const T &item) { return std::string(std::invoke(get, item)); };
+        auto valor = [get](const T &item) {
+            return std::string(std::invoke(get, item));
+        };
         std::function<bool(const T &)> branco;
         if (regra == Branco::Vazio)
-            branco = [valor](const T &item) { return valor(item).empty(); };
+            branco = [valor](const T &item) {
+                return valor(item).empty();
+            };
         else if (regra == Branco::AparadoVazio)
-            branco = [valor](const T &item) { return zirk::Texto::Aparar(valor(item)).empty(); };
-        return {nome, [nome, valor](pugi::xml_node no, const T &item) { ValoresXML::GravarTexto(no, nome, valor(item)); },
-                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Texto(nome)); }, branco, nullptr};
+            branco = [valor](const T &item) {
+                return zirk::Texto::Aparar(valor(item)).empty();
+            };
+        return {nome,
+                [nome, valor](pugi::xml_node no, const T &item) {
+                    ValoresXML::GravarTexto(no, nome, valor(item));
+                },
+                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Texto(nome)); }, branco,
+                nullptr};
     }
 
     template<class G, class S>
     static CampoXML Inteiro(const char *nome, G get, S set, Leitura leitura = Leitura::Tolerante,
                             Branco regra = Branco::Vazio)
     {
-        return {nome, [nome, get](pugi::xml_node no, const T &item) { ValoresXML::GravarInteiro(no, nome, std::invoke(get, item)); },
+        return {nome,
+                [nome, get](pugi::xml_node no, const T &item) {
+                    ValoresXML::GravarInteiro(no, nome, std::invoke(get, item));
+                },
                 [nome, get, set, leitura](LeitorAtributos &l, T &item) {
                     if (leitura == Leitura::Estrita)
                         std::invoke(set, item, l.InteiroEstrito(nome));
@@ -89,8 +101,13 @@ struct CampoXML
     template<class G, class S>
     static CampoXML Real(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {
-        return {nome, [nome, get](pugi::xml_node no, const T &item) { ValoresXML::GravarReal(no, nome, std::invoke(get, item)); },
-                [nome, get, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Real(nome, std::invoke(get, item))); },
+        return {nome,
+                [nome, get](pugi::xml_node no, const T &item) {
+                    ValoresXML::GravarReal(no, nome, std::invoke(get, item));
+                },
+                [nome, get, set](LeitorAtributos &l, T &item) {
+                    std::invoke(set, item, l.Real(nome, std::invoke(get, item)));
+                },
                 Zero(get, regra), nullptr};
     }
 
@@ -99,38 +116,51 @@ struct CampoXML
     static CampoXML Data(const char *nome, G get, S set, Branco regra = Branco::Vazio,
                          ValoresXML::DataVaziaXML vazia = ValoresXML::DataVaziaXML::Omitir)
     {
-        return {nome, [nome, get, vazia](pugi::xml_node no, const T &item) { ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia); },
-                [nome, get, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Data(nome, std::invoke(get, item))); },
+        return {nome,
+                [nome, get, vazia](pugi::xml_node no, const T &item) {
+                    ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia);
+                },
+                [nome, get, set](LeitorAtributos &l, T &item) {
+                    std::invoke(set, item, l.Data(nome, std::invoke(get, item)));
+                },
                 Zero(get, regra), nullptr};
     }
 
     template<class G, class S>
     static CampoXML Logico(const char *nome, G get, S set, Branco regra = Branco::Ignorado)
     {
-        return {nome, [nome, get](pugi::xml_node no, const T &item) { ValoresXML::GravarLogico(no, nome, std::invoke(get, item)); },
+        return {nome,
+                [nome, get](pugi::xml_node no, const T &item) {
+                    ValoresXML::GravarLogico(no, nome, std::invoke(get, item));
+                },
                 [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Logico(nome)); },
-                regra == Branco::Ignorado ? nullptr : std::function<bool(const T &)>([get](const T &item) { return !std::invoke(get, item); }),
+                regra == Branco::Ignorado ? nullptr : std::function<bool(const T &)>([get](const T &item) {
+                    return !std::invoke(get, item);
+                }),
                 nullptr};
     }
 
-    template<class G, class S>
-    static CampoXML TriEstado(const char *nome, G get, S set)
+    template<class G, class S> static CampoXML TriEstado(const char *nome, G get, S set)
     {
-        return {nome, [nome, get](pugi::xml_node no, const T &item) { ValoresXML::GravarTriEstado(no, nome, std::invoke(get, item)); },
-                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.TriEstado(nome)); }, nullptr, nullptr};
+        return {nome,
+                [nome, get](pugi::xml_node no, const T &item) {
+                    ValoresXML::GravarTriEstado(no, nome, std::invoke(get, item));
+                },
+                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.TriEstado(nome)); },
+                nullptr, nullptr};
     }
 
 private:
-    template<class G>
-    static std::function<bool(const T &)> Zero(G get, Branco regra)
+    template<class G> static std::function<bool(const T &)> Zero(G get, Branco regra)
     {
         if (regra == Branco::Ignorado)
             return nullptr;
-        return [get](const T &item) { return std::invoke(get, item) == 0; };
+        return [get](const T &item) {
+            return std::invoke(get, item) == 0;
+        };
     }
 };
 
-template<class T>
-using CamposXML = std::vector<CampoXML<T>>;
+template<class T> using CamposXML = std::vector<CampoXML<T>>;
 
 } // namespace zirk

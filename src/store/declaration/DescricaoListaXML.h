@@ -28,35 +28,56 @@ namespace zirk {
 //   the flags of ListaXMLPadrao
 struct ListaXMLPadrao
 {
-    static constexpr bool SalvarAoDestruir = true;   // unsaved changes of the open declaration are written
-    static constexpr bool Ordenavel = true;          // offers the orderings 0, 1 and 2
+    static constexpr bool SalvarAoDestruir = true; // unsaved changes of the open declaration are written
+    static constexpr bool Ordenavel = true; // offers the orderings 0, 1 and 2
     static constexpr bool OrdenarAoAtualizar = false; // Atualizar applies the current ordering again
-    static constexpr bool OrdenarSoNaCarga = false;  // ordering 2 once after each load, never on request
-    static constexpr bool SemBranco = false;         // every item is written, none counts as blank
+    static constexpr bool OrdenarSoNaCarga = false; // ordering 2 once after each load, never on request
+    static constexpr bool SemBranco = false; // every item is written, none counts as blank
     static constexpr const char *AtributoNroOrdem = "ultimoNroOrdem";
 };
 
 // What every description says of its items. A family kept as several lists gives each list's place
 // and slot through Descrever (RepositorioListasXML.h) and needs nothing more.
 template<class D>
-concept DescricaoItensXML = FamiliaDeLista<D> && requires {
-    { D::Elemento } -> std::convertible_to<const char *>;
-    { D::SalvarAoDestruir } -> std::convertible_to<bool>;
-    requires requires { typename D::Fabrica; } || requires { D::Campos(); };
+concept DescricaoItensXML = FamiliaDeLista<D> && requires
+{
+    {
+        D::Elemento
+        } -> std::convertible_to<const char *>;
+    {
+        D::SalvarAoDestruir
+        } -> std::convertible_to<bool>;
+    requires requires
+    {
+        typename D::Fabrica;
+    } || requires
+    {
+        D::Campos();
+    };
 };
 
 // A description of a single list: its items, its place and its slot.
 template<class D>
-concept DescricaoListaXML = DescricaoItensXML<D> && requires {
-    { D::TipoCache } -> std::convertible_to<int>;
-    requires requires { D::Local(); } || requires {
-        { D::Lista } -> std::convertible_to<const char *>;
-        { D::Antecessor } -> std::convertible_to<const char *>;
+concept DescricaoListaXML = DescricaoItensXML<D> && requires
+{
+    {
+        D::TipoCache
+        } -> std::convertible_to<int>;
+    requires requires
+    {
+        D::Local();
+    } || requires
+    {
+        {
+            D::Lista
+            } -> std::convertible_to<const char *>;
+        {
+            D::Antecessor
+            } -> std::convertible_to<const char *>;
     };
 };
 
-template<class D>
-LocalXML LocalDe()
+template<class D> LocalXML LocalDe()
 {
     if constexpr (requires { D::Local(); })
         return D::Local();
@@ -64,8 +85,7 @@ LocalXML LocalDe()
         return LocalXML::Filho(D::Lista, D::Antecessor);
 }
 
-template<class D>
-MensagensLista MensagensDe()
+template<class D> MensagensLista MensagensDe()
 {
     if constexpr (requires { D::Mensagens(); })
         return D::Mensagens();
@@ -73,8 +93,7 @@ MensagensLista MensagensDe()
         return MensagensLista::Padrao(D::Lista, D::Elemento);
 }
 
-template<class D>
-std::unique_ptr<typename D::Item> NovoItemDe(const IdDeclaracao &id)
+template<class D> std::unique_ptr<typename D::Item> NovoItemDe(const IdDeclaracao &id)
 {
     if constexpr (requires { D::Novo(id); })
         return D::Novo(id);
@@ -83,15 +102,14 @@ std::unique_ptr<typename D::Item> NovoItemDe(const IdDeclaracao &id)
 }
 
 // The item factory of a family described by its field table.
-template<class D>
-class FabricaPorCampos
+template<class D> class FabricaPorCampos
 {
 public:
     using Item = typename D::Item;
 
     // A new loose element of the scratch document; the fields written when there is an item.
-    static pugi::xml_node GerarElemento(const Item *item, const std::string &nome, pugi::xml_document *documento,
-                                        const std::string &uri)
+    static pugi::xml_node GerarElemento(const Item *item, const std::string &nome,
+                                        pugi::xml_document *documento, const std::string &uri)
     {
         pugi::xml_node no = DocumentoXML::NovoElemento(documento, nome, uri);
         if (!no || !item)
@@ -140,18 +158,19 @@ public:
     }
 };
 
-template<class D>
-struct FabricaDoItem
+template<class D> struct FabricaDoItem
 {
     using Tipo = FabricaPorCampos<D>;
 };
 template<class D>
-    requires requires { typename D::Fabrica; }
+requires requires
+{
+    typename D::Fabrica;
+}
 struct FabricaDoItem<D>
 {
     using Tipo = typename D::Fabrica;
 };
-template<class D>
-using FabricaDe = typename FabricaDoItem<D>::Tipo;
+template<class D> using FabricaDe = typename FabricaDoItem<D>::Tipo;
 
 } // namespace zirk

@@ -18,7 +18,7 @@ struct ListaDividasXML : FamiliaDividas, ListaXMLPadrao
     static const CamposXML<Divida> &Campos()
     {
         using C = CampoXML<Divida>;
-        static const CamposXML<Divida> campos{
+        static const CamposXML<Divida> campos {
             C::Texto("Discriminacao", &Divida::GetDiscriminacao, &Divida::SetDiscriminacao),
             C::Texto("Codigo", &Divida::GetCodigo, &Divida::SetCodigo),
             C::Real("ValorAnoAnterior", &Divida::GetValorAnoAnterior, &Divida::SetValorAnoAnterior),

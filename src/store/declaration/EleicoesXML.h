@@ -16,7 +16,7 @@ struct ListaEleicoesXML : FamiliaEleicoes, ListaXMLPadrao
     static const CamposXML<Eleicao> &Campos()
     {
         using C = CampoXML<Eleicao>;
-        static const CamposXML<Eleicao> campos{
+        static const CamposXML<Eleicao> campos {
             C::Texto("Descricao", &Eleicao::GetDescricao, &Eleicao::SetDescricao),
             C::Texto("NI", &Eleicao::GetNI, &Eleicao::SetNI),
             C::Real("ValorDoacao", &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao),

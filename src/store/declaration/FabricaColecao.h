@@ -11,8 +11,7 @@ namespace zirk {
 
 // The list factory of a family, built on its item factory: blank items are never written; children
 // with another name than the item element are ignored when reading.
-template<class D>
-class FabricaColecao
+template<class D> class FabricaColecao
 {
 public:
     using Item = typename D::Item;

@@ -14,14 +14,19 @@ pugi::xml_node FabricaContribuinte::GerarElemento(const Contribuinte *contribuin
     pugi::xml_node no = DocumentoXML::NovoElemento(documento, nome, uri);
     if (!no || !contribuinte)
         return no;
-    ValoresXML::GravarData(no, "DataNascimento", contribuinte->GetDataNascimento(), ValoresXML::DataVaziaXML::Gravar);
+    ValoresXML::GravarData(no, "DataNascimento", contribuinte->GetDataNascimento(),
+                           ValoresXML::DataVaziaXML::Gravar);
     ValoresXML::GravarTexto(no, "TituloEleitoral", contribuinte->GetTituloEleitoral());
-    DocumentoXML::Anexar(no, FabricaElementoTabela::GerarElemento(&contribuinte->GetNaturezaOcupacao(),
-                                                                 "NaturezaOcupacao", documento, uri));
-    DocumentoXML::Anexar(no, FabricaElementoTabela::GerarElemento(&contribuinte->GetOcupacaoPrincipal(),
-                                                                 "OcupacaoPrincipal", documento, uri));
-    DocumentoXML::Anexar(no, FabricaEndereco::GerarElemento(&contribuinte->GetEndereco(), "Endereco", documento, uri));
-    DocumentoXML::Anexar(no, FabricaConjuge::GerarElemento(&contribuinte->GetConjuge(), "Conjuge", documento, uri));
+    DocumentoXML::Anexar(no,
+                         FabricaElementoTabela::GerarElemento(&contribuinte->GetNaturezaOcupacao(),
+                                                              "NaturezaOcupacao", documento, uri));
+    DocumentoXML::Anexar(no,
+                         FabricaElementoTabela::GerarElemento(&contribuinte->GetOcupacaoPrincipal(),
+                                                              "OcupacaoPrincipal", documento, uri));
+    DocumentoXML::Anexar(
+        no, FabricaEndereco::GerarElemento(&contribuinte->GetEndereco(), "Endereco", documento, uri));
+    DocumentoXML::Anexar(
+        no, FabricaConjuge::GerarElemento(&contribuinte->GetConjuge(), "Conjuge", documento, uri));
     return no;
 }
 

@@ -26,7 +26,8 @@ pugi::xml_node FabricaEndereco::GerarElemento(const Endereco *endereco, const st
     ValoresXML::GravarTexto(no, "Email", endereco->GetEmail());
     ValoresXML::GravarLogico(no, "ContactarViaEmail", endereco->GetContactarViaEmail());
     DocumentoXML::Anexar(no, FabricaElementoTabela::GerarElemento(&endereco->GetUF(), "UF", documento, uri));
-    DocumentoXML::Anexar(no, FabricaElementoTabela::GerarElemento(&endereco->GetMunicipio(), "Municipio", documento, uri));
+    DocumentoXML::Anexar(
+        no, FabricaElementoTabela::GerarElemento(&endereco->GetMunicipio(), "Municipio", documento, uri));
     ValoresXML::GravarTexto(no, "CodigoExterior", endereco->GetCodigoExterior());
     ValoresXML::GravarTexto(no, "CodigoPais", endereco->GetCodigoPais());
     ValoresXML::GravarInteiro(no, "TipoEndereco", endereco->GetTipoEndereco());

@@ -5,8 +5,9 @@
 
 namespace zirk {
 
-pugi::xml_node FabricaInventariante::GerarElemento(const Inventariante *inventariante, const std::string &nome,
-                                                   pugi::xml_document *documento, const std::string &uri)
+pugi::xml_node FabricaInventariante::GerarElemento(const Inventariante *inventariante,
+                                                   const std::string &nome, pugi::xml_document *documento,
+                                                   const std::string &uri)
 {
     pugi::xml_node no = DocumentoXML::NovoElemento(documento, nome, uri);
     if (!no || !inventariante)

@@ -16,14 +16,15 @@ namespace zirk {
 // messages, the items with their display order, and what this list itself loaded. A list counts as
 // loaded for a declaration only when it loaded that declaration itself and the store's slot still
 // names it, so lists that share one slot never take each other's load for their own.
-template<DescricaoItensXML D>
-class ListaXML
+template<DescricaoItensXML D> class ListaXML
 {
 public:
     using Item = typename D::Item;
 
     ListaXML(LocalXML local, int tipoCache, MensagensLista mensagens)
-        : m_local(std::move(local)), m_tipoCache(tipoCache), m_mensagens(std::move(mensagens))
+        : m_local(std::move(local))
+        , m_tipoCache(tipoCache)
+        , m_mensagens(std::move(mensagens))
     {
     }
 
@@ -37,7 +38,8 @@ public:
             && slot->MesmaDeclaracao(id);
     }
 
-    std::shared_ptr<typename D::Iterador> Recuperar(IRepositorioZirkXML &store, const IdDeclaracao &id, int ordenacao)
+    std::shared_ptr<typename D::Iterador> Recuperar(IRepositorioZirkXML &store, const IdDeclaracao &id,
+                                                    int ordenacao)
     {
         Preparar(store, id);
         if constexpr (D::Ordenavel && !D::OrdenarSoNaCarga)
@@ -52,7 +54,8 @@ public:
                 throw ERepositorioXMLError(m_mensagens.incluindo);
             Preparar(store, id);
             pugi::xml_document rascunho;
-            pugi::xml_node elemento = FabricaDe<D>::GerarElemento(item.get(), D::Elemento, &rascunho, store.GetNamespaceURI());
+            pugi::xml_node elemento
+                = FabricaDe<D>::GerarElemento(item.get(), D::Elemento, &rascunho, store.GetNamespaceURI());
             pugi::xml_node lista = m_local.Obter(store);
             if (!DocumentoXML::Anexar(lista, elemento))
                 throw ERepositorioXMLError(m_mensagens.incluindo);
@@ -140,8 +143,7 @@ public:
     ItensOrdenados<D> &Itens() { return m_itens; }
 
 private:
-    template<class Passos>
-    static void Repassar(const std::string &mensagem, Passos &&passos)
+    template<class Passos> static void Repassar(const std::string &mensagem, Passos &&passos)
     {
         try {
             passos();

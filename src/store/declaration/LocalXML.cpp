@@ -98,7 +98,8 @@ pugi::xml_node LocalXML::ObterPasso(pugi::xml_node pai, const Passo &passo, cons
     for (const std::string &nome : passo.grupo) {
         pugi::xml_node membro = DocumentoXML::BuscarFilho(pai, nome);
         if (!membro)
-            membro = Criar(pai, {nome, anterior, false, {}, nome == passo.nome ? passo.preencher : nullptr}, uri);
+            membro = Criar(pai, {nome, anterior, false, {}, nome == passo.nome ? passo.preencher : nullptr},
+                           uri);
         if (nome == passo.nome)
             procurado = membro;
         anterior = nome;

@@ -8,14 +8,14 @@ namespace zirk {
 // family's words; a family whose texts are spelled otherwise changes only those fields.
 struct MensagensLista
 {
-    std::string carregando;      // reading the list failed
-    std::string recuperando;     // opening the declaration or reloading failed
-    std::string ordenando;       // MudarOrdenacao failed
-    std::string incluindo;       // Incluir failed
-    std::string excluirAntes;    // Excluir without the list loaded
-    std::string atualizarAntes;  // Atualizar without the list loaded
-    std::string salvarAntes;     // Salvar without the list loaded
-    std::string salvando;        // building, placing or writing the list failed
+    std::string carregando; // reading the list failed
+    std::string recuperando; // opening the declaration or reloading failed
+    std::string ordenando; // MudarOrdenacao failed
+    std::string incluindo; // Incluir failed
+    std::string excluirAntes; // Excluir without the list loaded
+    std::string atualizarAntes; // Atualizar without the list loaded
+    std::string salvarAntes; // Salvar without the list loaded
+    std::string salvando; // building, placing or writing the list failed
 
     static MensagensLista Padrao(const std::string &plural, const std::string &singular)
     {

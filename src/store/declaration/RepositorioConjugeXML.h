@@ -12,12 +12,17 @@ class RepositorioConjugeXML : public IRepositorioConjuge
 {
 public:
     explicit RepositorioConjugeXML(std::shared_ptr<IRepositorioContribuinte> contribuintes)
-        : m_contribuintes(std::move(contribuintes)) {}
+        : m_contribuintes(std::move(contribuintes))
+    {
+    }
 
     Conjuge *Recuperar(const IdDeclaracao &id) override;
     // Rewrites the whole taxpayer element, with the spouse inside, and the declaration file.
     void Salvar(const IdDeclaracao &id) override;
-    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_contribuintes->PodeAbrirDeclaracao(id); }
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override
+    {
+        return m_contribuintes->PodeAbrirDeclaracao(id);
+    }
 
 private:
     std::shared_ptr<IRepositorioContribuinte> m_contribuintes;

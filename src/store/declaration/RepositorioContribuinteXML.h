@@ -13,7 +13,8 @@ struct RegistroContribuinteXML
     static constexpr const char *Elemento = FabricaContribuinte::NomeElemento;
     static constexpr const char *Antecessor = "IdDeclaracao";
     static constexpr int TipoCache = tipocache::Contribuinte;
-    static constexpr const char *ErroRecuperando = "Repositório XML - Erro recuperando cache local de Contribuinte";
+    static constexpr const char *ErroRecuperando
+        = "Repositório XML - Erro recuperando cache local de Contribuinte";
     static constexpr const char *SalvarAntesDeRecuperar
         = "Repositório XML - Salvar Contribuinte antes de Recuperar Contribuinte";
     static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Contribuinte";
@@ -28,12 +29,13 @@ struct RegistroContribuinteXML
     }
 };
 
-class RepositorioContribuinteXML final : public RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>
+class RepositorioContribuinteXML final
+    : public RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>
 {
 public:
     using RepositorioRegistroXML::RepositorioRegistroXML;
 
-    void SetIgnorarErroChecksum(bool) override {}
+    void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
 };
 

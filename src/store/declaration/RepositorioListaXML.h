@@ -11,14 +11,14 @@ namespace zirk {
 // memory; they are read again when the store makes another declaration current or empties the
 // list's slot. Changes live in memory (an added item also in the document) until Salvar writes the
 // list element and the document's file.
-template<DescricaoListaXML D>
-class RepositorioListaXML final : public IRepositorioDe<D>
+template<DescricaoListaXML D> class RepositorioListaXML final : public IRepositorioDe<D>
 {
 public:
     using Item = typename D::Item;
 
     explicit RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store)
-        : m_store(std::move(store)), m_lista(LocalDe<D>(), D::TipoCache, MensagensDe<D>())
+        : m_store(std::move(store))
+        , m_lista(LocalDe<D>(), D::TipoCache, MensagensDe<D>())
     {
     }
 
@@ -28,7 +28,7 @@ public:
             m_lista.SalvarSeModificada(*m_store);
     }
 
-    void SetIgnorarErroChecksum(bool) override {}
+    void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
 
     std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, int ordenacao) override

@@ -23,10 +23,17 @@ struct DescricaoListaPorChave
 //   static DescricaoListaPorChave Descrever(const Chave &);   raises for a key that is not a list
 //   static constexpr bool CarregarTodas;                  loading one list loads them all
 template<class D>
-concept DescricaoListasXML = FamiliaDeLista<D> && requires(const typename D::Chave &chave) {
-    { D::Chaves() } -> std::convertible_to<std::vector<typename D::Chave>>;
-    { D::Descrever(chave) } -> std::same_as<DescricaoListaPorChave>;
-    { D::CarregarTodas } -> std::convertible_to<bool>;
+concept DescricaoListasXML = FamiliaDeLista<D> && requires(const typename D::Chave &chave)
+{
+    {
+        D::Chaves()
+        } -> std::convertible_to<std::vector<typename D::Chave>>;
+    {
+        D::Descrever(chave)
+        } -> std::same_as<DescricaoListaPorChave>;
+    {
+        D::CarregarTodas
+        } -> std::convertible_to<bool>;
 };
 
 // The error of Descrever for a key that names no list of the family.
@@ -38,7 +45,7 @@ inline ERepositorioXMLError ListaDesconhecida(const std::string &familia, const 
 // One repository over the several lists of a family, each with its own place, slot, load and
 // modified flag: a change to one list is never lost by working on another.
 template<class D>
-    requires DescricaoItensXML<D> && DescricaoListasXML<D>
+requires DescricaoItensXML<D> && DescricaoListasXML<D>
 class RepositorioListasXML final : public IRepositorioListasPorChave<D, typename D::Chave>
 {
 public:
@@ -46,7 +53,10 @@ public:
     using Item = typename D::Item;
     using Chave = typename D::Chave;
 
-    explicit RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store) : m_store(std::move(store)) {}
+    explicit RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store)
+        : m_store(std::move(store))
+    {
+    }
 
     ~RepositorioListasXML() override
     {
@@ -55,7 +65,8 @@ public:
                 lista.SalvarSeModificada(*m_store);
     }
 
-    std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave, int ordenacao) override
+    std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave,
+                                                    int ordenacao) override
     {
         auto iterador = Lista(chave).Recuperar(*m_store, id, ordenacao);
         CarregarAsOutras(id, chave);
@@ -70,7 +81,10 @@ public:
     {
         Lista(chave).Excluir(*m_store, id, item);
     }
-    void Atualizar(const IdDeclaracao &id, Item *, const Chave &chave) override { Lista(chave).Atualizar(*m_store, id); }
+    void Atualizar(const IdDeclaracao &id, Item *, const Chave &chave) override
+    {
+        Lista(chave).Atualizar(*m_store, id);
+    }
     void Salvar(const IdDeclaracao &id, const Chave &chave) override { Lista(chave).Salvar(*m_store, id); }
     void MudarOrdenacao(const IdDeclaracao &id, const Chave &chave, int ordenacao) override
     {
@@ -85,7 +99,9 @@ private:
         auto pos = m_listas.find(chave);
         if (pos == m_listas.end()) {
             DescricaoListaPorChave d = D::Descrever(chave);
-            pos = m_listas.emplace(chave, ListaXML<D>(std::move(d.local), d.tipoCache, std::move(d.mensagens))).first;
+            pos = m_listas
+                      .emplace(chave, ListaXML<D>(std::move(d.local), d.tipoCache, std::move(d.mensagens)))
+                      .first;
         }
         return pos->second;
     }

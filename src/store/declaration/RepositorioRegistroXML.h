@@ -23,14 +23,27 @@ namespace zirk {
 //   static std::unique_ptr<Item> Padrao(const IdDeclaracao &);   what stays after a failed load
 //   static void AposCarregar(Item &);                             e.g. hands the record its registries
 template<class R>
-concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_node no, const IdDeclaracao &id,
-                                        pugi::xml_document *rascunho) {
-    { R::TipoCache } -> std::convertible_to<int>;
-    { R::ErroRecuperando } -> std::convertible_to<const char *>;
-    { R::SalvarAntesDeRecuperar } -> std::convertible_to<const char *>;
-    { R::ErroSalvando } -> std::convertible_to<const char *>;
-    { R::Gerar(item, rascunho, std::string()) } -> std::same_as<pugi::xml_node>;
-    { R::Ler(no, id) } -> std::same_as<std::unique_ptr<typename R::Item>>;
+concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_node no,
+                                        const IdDeclaracao &id, pugi::xml_document *rascunho)
+{
+    {
+        R::TipoCache
+        } -> std::convertible_to<int>;
+    {
+        R::ErroRecuperando
+        } -> std::convertible_to<const char *>;
+    {
+        R::SalvarAntesDeRecuperar
+        } -> std::convertible_to<const char *>;
+    {
+        R::ErroSalvando
+        } -> std::convertible_to<const char *>;
+    {
+        R::Gerar(item, rascunho, std::string())
+        } -> std::same_as<pugi::xml_node>;
+    {
+        R::Ler(no, id)
+        } -> std::same_as<std::unique_ptr<typename R::Item>>;
 };
 
 // The repository keeps the record of one declaration; the sheet changes it in place and asks for
@@ -42,7 +55,10 @@ class RepositorioRegistroXML : public Interface
 public:
     using Item = typename R::Item;
 
-    explicit RepositorioRegistroXML(std::shared_ptr<IRepositorioZirkXML> store) : m_store(std::move(store)) {}
+    explicit RepositorioRegistroXML(std::shared_ptr<IRepositorioZirkXML> store)
+        : m_store(std::move(store))
+    {
+    }
 
     Item *Recuperar(const IdDeclaracao &id) override
     {
@@ -86,8 +102,8 @@ private:
     bool Carregado(const IdDeclaracao &id) const
     {
         const IdDeclaracao *slot = m_store->GetCache(R::TipoCache);
-        return m_registro && m_carregado && m_carregado->MesmaDeclaracao(id) && m_store->EhDeclaracaoCorrente(id)
-            && slot && slot->MesmaDeclaracao(id);
+        return m_registro && m_carregado && m_carregado->MesmaDeclaracao(id)
+            && m_store->EhDeclaracaoCorrente(id) && slot && slot->MesmaDeclaracao(id);
     }
 
     void Carregar(const IdDeclaracao &id)

@@ -33,7 +33,8 @@ class MensagensGravadas
 {
 public:
     MensagensGravadas()
-        : m_gravador(std::make_shared<ApresentadorGravador>()), m_anterior(TMsgErro::InstalarApresentador(m_gravador))
+        : m_gravador(std::make_shared<ApresentadorGravador>())
+        , m_anterior(TMsgErro::InstalarApresentador(m_gravador))
     {
     }
     ~MensagensGravadas() { TMsgErro::InstalarApresentador(m_anterior); }

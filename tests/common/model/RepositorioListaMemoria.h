@@ -11,15 +11,14 @@ namespace zirk::teste {
 
 // A list repository kept in memory, one list per declaration key, for testing registries without
 // the XML store. It counts the calls that tests want to see.
-template<FamiliaDeLista F>
-class RepositorioListaMemoria : public IRepositorioDe<F>
+template<FamiliaDeLista F> class RepositorioListaMemoria : public IRepositorioDe<F>
 {
 public:
     using T = typename F::Item;
     using Iterador = typename F::Iterador;
     using Itens = ItensOrdenados<F>;
 
-    void SetIgnorarErroChecksum(bool) override {}
+    void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
     std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, int ordenacao) override
     {
@@ -36,10 +35,16 @@ public:
     void Excluir(const IdDeclaracao &id, T *item) override { Lista(id).Excluir(item); }
     void Salvar(const IdDeclaracao &) override { ++salvamentos; }
     void Atualizar(const IdDeclaracao &id, T *) override { Lista(id).AplicarOrdenacao(OrdemAtual); }
-    void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) override { Lista(id).AplicarOrdenacao(ordenacao); }
+    void MudarOrdenacao(const IdDeclaracao &id, int ordenacao) override
+    {
+        Lista(id).AplicarOrdenacao(ordenacao);
+    }
 
     // Adds an item straight away and returns it, for building fixtures.
-    T *Adicionar(const IdDeclaracao &id, std::unique_ptr<T> item) { return Lista(id).Incluir(std::move(item)); }
+    T *Adicionar(const IdDeclaracao &id, std::unique_ptr<T> item)
+    {
+        return Lista(id).Incluir(std::move(item));
+    }
     Itens &Lista(const IdDeclaracao &id)
     {
         auto &lista = m_listas[id.GetIDDeclaracao()];

@@ -26,7 +26,10 @@ public:
     {
         Lista(chave).Incluir(id, std::move(item));
     }
-    void Excluir(const IdDeclaracao &id, T *item, const Chave &chave) override { Lista(chave).Excluir(id, item); }
+    void Excluir(const IdDeclaracao &id, T *item, const Chave &chave) override
+    {
+        Lista(chave).Excluir(id, item);
+    }
     void Atualizar(const IdDeclaracao &id, T *item, const Chave &chave) override
     {
         ++atualizacoes;

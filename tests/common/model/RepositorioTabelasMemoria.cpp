@@ -43,7 +43,8 @@ void RepositorioTabelasMemoria::SetOcupacaoPrincipal(const std::vector<GrupoOcup
     for (const GrupoOcupacao &grupo : grupos) {
         // The children's list lives as long as the iterator the group holds.
         auto filhos = std::make_shared<ColecaoElementosTabela>(Visao(CriarLista(grupo.filhos)));
-        m_ocupacoes->Adicionar(std::make_unique<ElementoTabelaComposite>(grupo.codigo, grupo.descricao, filhos));
+        m_ocupacoes->Adicionar(
+            std::make_unique<ElementoTabelaComposite>(grupo.codigo, grupo.descricao, filhos));
     }
 }
 

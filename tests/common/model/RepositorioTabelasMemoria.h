@@ -96,12 +96,23 @@ public:
 
 private:
     enum Tabela {
-        NaturezaOcupacao, UFs, Municipios, Paises, TipoLogradouros, Dependencias, TipoBens, TipoBensAR,
-        TipoDivida, TipoPagamentos, TipoAtividadesRurais, CondicoesExploracao, Bancos, BancosDebito,
+        NaturezaOcupacao,
+        UFs,
+        Municipios,
+        Paises,
+        TipoLogradouros,
+        Dependencias,
+        TipoBens,
+        TipoBensAR,
+        TipoDivida,
+        TipoPagamentos,
+        TipoAtividadesRurais,
+        CondicoesExploracao,
+        Bancos,
+        BancosDebito,
     };
 
-    template<class T>
-    using Lista = std::shared_ptr<ListaPossuidora<T>>;
+    template<class T> using Lista = std::shared_ptr<ListaPossuidora<T>>;
 
     static Lista<ElementoTabela> CriarLista(const Linhas &linhas);
     void Preencher(Tabela tabela, const Linhas &linhas) { m_tabelas[tabela] = CriarLista(linhas); }
@@ -109,8 +120,7 @@ private:
     // Raises the failure set by the test, and counts the request.
     void AntesDeRecuperar();
 
-    template<class T>
-    static std::shared_ptr<ColecaoSequencial<T>> Iterador(Lista<T> &lista)
+    template<class T> static std::shared_ptr<ColecaoSequencial<T>> Iterador(Lista<T> &lista)
     {
         if (!lista)
             lista = std::make_shared<ListaPossuidora<T>>();

@@ -4,11 +4,15 @@
 
 namespace zirk::teste {
 
-TabelasDeTeste::TabelasDeTeste() : m_repositorio(std::make_shared<RepositorioTabelasMemoria>())
+TabelasDeTeste::TabelasDeTeste()
+    : m_repositorio(std::make_shared<RepositorioTabelasMemoria>())
 {
     auto &r = *m_repositorio;
-    r.SetTipoBens({{"11", "Apartamento"}, {"12", "Casa"}, {"21", "Veículo automotor terrestre"},
-                   {"61", "Depósito em conta corrente no País"}, {"62", "Depósito em conta corrente no exterior"}});
+    r.SetTipoBens({{"11", "Apartamento"},
+                   {"12", "Casa"},
+                   {"21", "Veículo automotor terrestre"},
+                   {"61", "Depósito em conta corrente no País"},
+                   {"62", "Depósito em conta corrente no exterior"}});
     r.SetTipoDivida({{"11", "Estabelecimento bancário comercial"}, {"16", "Outras dívidas"}});
     r.SetDependencias({{"11", "Cônjuge"},
                        {"21", "Filho(a) ou enteado(a)"},
@@ -38,16 +42,24 @@ TabelasDeTeste::TabelasDeTeste() : m_repositorio(std::make_shared<RepositorioTab
                          {"18", "Previdência do empregado doméstico"}});
     r.SetPaises({{"005", "AFEGANISTAO"}, {"105", "BRASIL"}, {"249", "ESTADOS UNIDOS"}});
     r.SetUFs({{"RJ", "Rio de Janeiro"}, {"SP", "São Paulo"}});
-    r.SetMunicipios({{"", "RJ"}, {"6001", "Rio de Janeiro"}, {"", "SP"}, {"6291", "Campinas"},
-                     {"7107", "São Paulo"}});
-    r.SetCeps({{"6001", "20000000", "23799999"}, {"6291", "13000000", "13139999"},
-               {"7107", "01000000", "05999999"}, {"7107", "08000000", "08499999"}});
-    r.SetNaturezaOcupacao({{"11", "Empregado de empresa do setor privado"}, {"12", "Servidor público"},
-                           {"13", "Empregado doméstico"}, {"61", "Aposentado"}, {"62", "Pensionista"},
-                           {"71", "Bolsista"}, {"72", "Estudante"}, {"81", "Espólio"}});
+    r.SetMunicipios(
+        {{"", "RJ"}, {"6001", "Rio de Janeiro"}, {"", "SP"}, {"6291", "Campinas"}, {"7107", "São Paulo"}});
+    r.SetCeps({{"6001", "20000000", "23799999"},
+               {"6291", "13000000", "13139999"},
+               {"7107", "01000000", "05999999"},
+               {"7107", "08000000", "08499999"}});
+    r.SetNaturezaOcupacao({{"11", "Empregado de empresa do setor privado"},
+                           {"12", "Servidor público"},
+                           {"13", "Empregado doméstico"},
+                           {"61", "Aposentado"},
+                           {"62", "Pensionista"},
+                           {"71", "Bolsista"},
+                           {"72", "Estudante"},
+                           {"81", "Espólio"}});
     r.SetOcupacaoPrincipal({{"10", "Dirigentes", {{"101", "Diretor de empresa"}, {"102", "Gerente"}}},
                             {"20", "Profissionais liberais", {{"201", "Médico"}, {"202", "Advogado"}}}});
-    r.SetRepresentacoes({{"001", "ALEMANHA", "BERLIM", "Embaixada"}, {"002", "PORTUGAL", "LISBOA", "Consulado"}});
+    r.SetRepresentacoes(
+        {{"001", "ALEMANHA", "BERLIM", "Embaixada"}, {"002", "PORTUGAL", "LISBOA", "Consulado"}});
     CadastroTabelas::Liberar();
     CadastroTabelas::Create(m_repositorio);
 }

@@ -37,7 +37,7 @@ protected:
 
     AmbienteDeclaracoes ambiente;
     std::shared_ptr<RepositorioZirkXML> store;
-    IdDeclaracao a{"A"}, b{"B"};
+    IdDeclaracao a {"A"}, b {"B"};
 };
 
 } // namespace zirk::teste

@@ -50,7 +50,8 @@ TEST(ClasseNumeroRecibo, Validar)
         {"1234567-5", Invalido},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MensagemDaFalha<ENumeroReciboInvalido>([&] { ClasseNumeroRecibo::Validar(c.numero); }), c.mensagem)
+        EXPECT_EQ(MensagemDaFalha<ENumeroReciboInvalido>([&] { ClasseNumeroRecibo::Validar(c.numero); }),
+                  c.mensagem)
             << c.numero;
 }
 

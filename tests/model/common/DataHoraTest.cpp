@@ -29,8 +29,8 @@ TEST(DataHora, TextoParaData)
     EXPECT_EQ(DataHora::TextoParaData("1/2/2005"), DataHora::Codificar(2005, 2, 1));
     EXPECT_EQ(DataHora::TextoParaData(" 01/01/0999 "), DataHora::Codificar(999, 1, 1));
     EXPECT_EQ(DataHora::TextoParaData("01/02/05"), DataHora::Codificar(2005, 2, 1));
-    for (const char *ruim : {"", "30/02/2006", "32/01/2006", "01/13/2006", "aa/01/2006", "01-01-2006", "1/1/1/1",
-                             "01/01/12345", "00/01/2006"})
+    for (const char *ruim : {"", "30/02/2006", "32/01/2006", "01/13/2006", "aa/01/2006", "01-01-2006",
+                             "1/1/1/1", "01/01/12345", "00/01/2006"})
         EXPECT_FALSE(DataHora::TextoParaData(ruim)) << ruim;
     EXPECT_EQ(DataHora::TextoDDMMAAAAParaData("29022004"), DataHora::Codificar(2004, 2, 29));
     EXPECT_FALSE(DataHora::TextoDDMMAAAAParaData("29022005"));

@@ -16,7 +16,8 @@ class GravarLogTest : public ::testing::Test
 protected:
     void Iniciar(bool efetuarLog)
     {
-        pasta.Escrever(TIni::NomeArquivo, std::string("[Preferencias]\r\nEfetuarLog=") + (efetuarLog ? "1" : "0"));
+        pasta.Escrever(TIni::NomeArquivo,
+                       std::string("[Preferencias]\r\nEfetuarLog=") + (efetuarLog ? "1" : "0"));
         TIni::Iniciar(pasta.Caminho().string());
     }
     std::vector<std::string> Linhas() const
@@ -29,7 +30,7 @@ protected:
     }
 
     teste::PastaTemporaria pasta;
-    const std::regex dataHora{R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d, )"};
+    const std::regex dataHora {R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d, )"};
 };
 
 TEST_F(GravarLogTest, DesligadoNaoEscreve)
@@ -65,12 +66,15 @@ TEST_F(GravarLogTest, RecomecaPassandoDeUmMilhaoDeBytes)
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_NE(linhas[0].find(", Arquivo de log ZERADO\r"), std::string::npos);
     EXPECT_EQ(linhas[1], "\r");
-    EXPECT_NE(linhas[2].find(", recome\xE7" "a\r"), std::string::npos);
+    EXPECT_NE(linhas[2].find(", recome\xE7"
+                             "a\r"),
+              std::string::npos);
 }
 
 TEST_F(GravarLogTest, FalhaNaoLevantaExcecao)
 {
-    pasta.Escrever(TIni::NomeArquivo, "[Preferencias]\r\nEfetuarLog=1\r\n[DirAplicacao]\r\nDir=/nao/existe\r\n");
+    pasta.Escrever(TIni::NomeArquivo,
+                   "[Preferencias]\r\nEfetuarLog=1\r\n[DirAplicacao]\r\nDir=/nao/existe\r\n");
     TIni::Iniciar(pasta.Caminho().string());
     EXPECT_NO_THROW(TClasseStr::GravarLog("x"));
 }

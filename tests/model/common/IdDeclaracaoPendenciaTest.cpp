@@ -64,7 +64,7 @@ TEST(IdDeclaracao, ChecagensLevantamErroZirk)
     const Caso casos[] = {
         {IdDeclaracao::ValidarNome, "JOAO DA SILVA", Aceito},
         {IdDeclaracao::ValidarNome, "JOSÉ D'ÁVILA", "Nome tem caracteres inválidos"},
-        {IdDeclaracao::ValidarNome, "",  "Nome em branco"},
+        {IdDeclaracao::ValidarNome, "", "Nome em branco"},
         {IdDeclaracao::ValidarNome, "Espólio de João",
          "Na declaração de espólio, deve ser informado o nome do contribuinte, sem a palavra ESPÓLIO"},
         {IdDeclaracao::ValidarCPF, "52998224725", Aceito},

@@ -1,5 +1,5 @@
-#include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +29,11 @@ TEST(NumeroTexto, Padroes)
         {-1234.5, ",0.00;-,0.00", "-1.234,50"},
         {-1234.5, "#,##0.00;(#,##0.00)", "(1.234,50)"},
         {0, "0.00;-0.00;zero", "zero"},
-        {1.005, "0.00", "1,00"},                    // stored as 1.00499999999999989...
-        {1.015625, "0.00", "1,02"},                 // exact binary half: away from zero
+        {1.005, "0.00", "1,00"}, // stored as 1.00499999999999989...
+        {1.015625, "0.00", "1,02"}, // exact binary half: away from zero
         {2.5, "0", "3"},
         {-2.5, "0", "-3"},
-        {-0.004, "0.00", "0,00"},                   // no sign on a value that rounds to zero
+        {-0.004, "0.00", "0,00"}, // no sign on a value that rounds to zero
         {7, "000", "007"},
         {42, "0000000000", "0000000042"},
         {1.5, "0.##", "1,5"},
@@ -92,10 +92,13 @@ TEST(NumeroTexto, CasasDecimaisNegativasSaoRecusadas)
 TEST(NumeroTexto, ExtremosDoDoubleVoltamComoForamGravados)
 {
     // What is written reads back, and writing what was read gives the same text.
-    const double extremos[] = {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
+    const double extremos[] = {std::numeric_limits<double>::max(),
+                               -std::numeric_limits<double>::max(),
                                std::nextafter(std::numeric_limits<double>::max(), 0.0),
-                               std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(),
-                               -std::numeric_limits<double>::denorm_min(), 9.99999999999999999e307};
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::denorm_min(),
+                               9.99999999999999999e307};
     for (double valor : extremos) {
         std::string texto = NumeroTexto::RealParaTexto(valor);
         auto lido = NumeroTexto::TextoParaReal(texto);
@@ -114,9 +117,17 @@ TEST(NumeroTexto, RealNaFormaGeral)
         const char *texto;
     };
     const Caso casos[] = {
-        {1234.5, "1234,5"}, {0, "0"},         {-0.25, "-0,25"},   {1e20, "1E20"},
-        {1.5e-6, "1,5E-6"}, {0.00001, "0,00001"}, {1e14, "100000000000000"}, {1e15, "1E15"},
-        {0.1 + 0.2, "0,3"}, {2137.2, "2137,2"}, {123456789012.34, "123456789012,34"},
+        {1234.5, "1234,5"},
+        {0, "0"},
+        {-0.25, "-0,25"},
+        {1e20, "1E20"},
+        {1.5e-6, "1,5E-6"},
+        {0.00001, "0,00001"},
+        {1e14, "100000000000000"},
+        {1e15, "1E15"},
+        {0.1 + 0.2, "0,3"},
+        {2137.2, "2137,2"},
+        {123456789012.34, "123456789012,34"},
         {-1.2191740940567997e-05, "-0,000012191740940568"}, // all 15 digits, past the 15th decimal
     };
     for (const Caso &c : casos) {
@@ -150,8 +161,8 @@ TEST(NumeroTexto, ReaisIdaEVoltaExatos)
         std::from_chars(texto.data(), texto.data() + texto.size(), valor);
         return valor;
     };
-    for (const char *texto : {"0,1", "0,3", "0,333333333333333", "123456789,123456", "0,0000001", "99999999999,99",
-                              "-0,5", "1,5E-6", "9007199254740993", "0,000123456789012345"})
+    for (const char *texto : {"0,1", "0,3", "0,333333333333333", "123456789,123456", "0,0000001",
+                              "99999999999,99", "-0,5", "1,5E-6", "9007199254740993", "0,000123456789012345"})
         EXPECT_EQ(NumeroTexto::TextoParaReal(texto), referencia(texto)) << texto;
     EXPECT_EQ(NumeroTexto::TextoParaReal("0,1"), 0.1);
     EXPECT_EQ(NumeroTexto::TextoParaReal("-1234,56"), -1234.56);

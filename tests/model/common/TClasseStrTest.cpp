@@ -1,5 +1,5 @@
-#include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Excecoes.h"
 
 #include "common/FalhaEsperada.h"
 
@@ -15,9 +15,18 @@ TEST(TClasseStr, TruncarDuasCasas)
         double valor, esperado;
     };
     const Caso casos[] = {
-        {1.23456, 1.23}, {1.23996, 1.24}, {-1.239, -1.23}, {10.999, 10.99}, {10.99999, 11.00},
-        {-0.015, -0.01}, {0.29, 0.29},    {1.15, 1.15},    {1000 * 2.1372, 2137.20}, {0, 0},
-        {99999999999.999, 99999999999.99}, {0.1 + 0.2, 0.3},
+        {1.23456, 1.23},
+        {1.23996, 1.24},
+        {-1.239, -1.23},
+        {10.999, 10.99},
+        {10.99999, 11.00},
+        {-0.015, -0.01},
+        {0.29, 0.29},
+        {1.15, 1.15},
+        {1000 * 2.1372, 2137.20},
+        {0, 0},
+        {99999999999.999, 99999999999.99},
+        {0.1 + 0.2, 0.3},
     };
     for (const Caso &c : casos)
         EXPECT_DOUBLE_EQ(TClasseStr::TruncarDuasCasas(c.valor), c.esperado) << c.valor;
@@ -121,7 +130,8 @@ TEST(TClasseStr, NormalizarDataLeOAnoDigitadoOndeEleEsta)
 TEST(TClasseStr, NormalizarDataRecusaTudoComoDataInvalida)
 {
     for (const char *texto : {"31/02/____", "ab/cd/efgh", "01/02/+5", "1/1/1/1", "//", "01/02/ -3"})
-        EXPECT_EQ(teste::MensagemDaFalha<EDataInvalida>([&] { TClasseStr::NormalizarData(texto); }), "Data inválida")
+        EXPECT_EQ(teste::MensagemDaFalha<EDataInvalida>([&] { TClasseStr::NormalizarData(texto); }),
+                  "Data inválida")
             << texto;
 }
 
@@ -136,8 +146,8 @@ TEST(TClasseStr, SimNao)
         const char *texto;
         int logico;
     };
-    for (const Caso &c : {Caso{"S", 1}, Caso{"s", 1}, Caso{"V", 1}, Caso{"v", 1}, Caso{"N", 0}, Caso{"f", 0},
-                          Caso{"", 255}, Caso{"SIM", 255}, Caso{" S", 255}})
+    for (const Caso &c : {Caso {"S", 1}, Caso {"s", 1}, Caso {"V", 1}, Caso {"v", 1}, Caso {"N", 0},
+                          Caso {"f", 0}, Caso {"", 255}, Caso {"SIM", 255}, Caso {" S", 255}})
         EXPECT_EQ(TClasseStr::ConverterSNParaLogico(c.texto), c.logico) << c.texto;
     EXPECT_EQ(TClasseStr::ConverterIndiceParaLogico(0), 1);
     EXPECT_EQ(TClasseStr::ConverterIndiceParaLogico(1), 0);
@@ -152,7 +162,7 @@ TEST(TClasseStr, VerificarTamanhoValor)
     EXPECT_TRUE(TClasseStr::VerificarTamanhoValor("99999999999,99"));
     EXPECT_FALSE(TClasseStr::VerificarTamanhoValor("100000000000"));
     EXPECT_FALSE(TClasseStr::VerificarTamanhoValor("1,234"));
-    EXPECT_FALSE(TClasseStr::VerificarTamanhoValor("-12345678901"));   // the sign counts
+    EXPECT_FALSE(TClasseStr::VerificarTamanhoValor("-12345678901")); // the sign counts
     EXPECT_TRUE(TClasseStr::VerificarTamanhoValor("-1234567890,5"));
     EXPECT_THROW(TClasseStr::VerificarTamanhoValor("1.234,5"), EConvertError);
 }
@@ -160,22 +170,30 @@ TEST(TClasseStr, VerificarTamanhoValor)
 TEST(TClasseStr, NavegacaoNaGrade)
 {
     // Columns 1 to 3, rows 1 to 2.
-    auto av = [](int c, int l) { return TClasseStr::AvancarCelulaHorizontal(c, l, 1, 3, 1, 2); };
-    auto rh = [](int c, int l) { return TClasseStr::RecuarCelulaHorizontal(c, l, 1, 3, 1, 2); };
-    auto avv = [](int c, int l) { return TClasseStr::AvancarCelulaVertical(c, l, 1, 3, 1, 2); };
-    auto rv = [](int c, int l) { return TClasseStr::RecuarCelulaVertical(c, l, 1, 3, 1, 2); };
-    EXPECT_EQ(av(1, 1), (CelulaGrade{2, 1}));
-    EXPECT_EQ(av(3, 1), (CelulaGrade{1, 2}));
-    EXPECT_EQ(av(3, 2), (CelulaGrade{1, 1}));
-    EXPECT_EQ(rh(2, 2), (CelulaGrade{1, 2}));
-    EXPECT_EQ(rh(1, 2), (CelulaGrade{3, 1}));
-    EXPECT_EQ(rh(1, 1), (CelulaGrade{3, 2}));
-    EXPECT_EQ(avv(1, 1), (CelulaGrade{1, 2}));
-    EXPECT_EQ(avv(1, 2), (CelulaGrade{2, 1}));
-    EXPECT_EQ(avv(3, 2), (CelulaGrade{1, 1}));
-    EXPECT_EQ(rv(2, 2), (CelulaGrade{2, 1}));
-    EXPECT_EQ(rv(2, 1), (CelulaGrade{1, 2}));
-    EXPECT_EQ(rv(1, 1), (CelulaGrade{3, 2}));
+    auto av = [](int c, int l) {
+        return TClasseStr::AvancarCelulaHorizontal(c, l, 1, 3, 1, 2);
+    };
+    auto rh = [](int c, int l) {
+        return TClasseStr::RecuarCelulaHorizontal(c, l, 1, 3, 1, 2);
+    };
+    auto avv = [](int c, int l) {
+        return TClasseStr::AvancarCelulaVertical(c, l, 1, 3, 1, 2);
+    };
+    auto rv = [](int c, int l) {
+        return TClasseStr::RecuarCelulaVertical(c, l, 1, 3, 1, 2);
+    };
+    EXPECT_EQ(av(1, 1), (CelulaGrade {2, 1}));
+    EXPECT_EQ(av(3, 1), (CelulaGrade {1, 2}));
+    EXPECT_EQ(av(3, 2), (CelulaGrade {1, 1}));
+    EXPECT_EQ(rh(2, 2), (CelulaGrade {1, 2}));
+    EXPECT_EQ(rh(1, 2), (CelulaGrade {3, 1}));
+    EXPECT_EQ(rh(1, 1), (CelulaGrade {3, 2}));
+    EXPECT_EQ(avv(1, 1), (CelulaGrade {1, 2}));
+    EXPECT_EQ(avv(1, 2), (CelulaGrade {2, 1}));
+    EXPECT_EQ(avv(3, 2), (CelulaGrade {1, 1}));
+    EXPECT_EQ(rv(2, 2), (CelulaGrade {2, 1}));
+    EXPECT_EQ(rv(2, 1), (CelulaGrade {1, 2}));
+    EXPECT_EQ(rv(1, 1), (CelulaGrade {3, 2}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "common/PastaTemporaria.h"
 #include "model/common/TIni.h"
+#include "common/PastaTemporaria.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,10 @@ TEST_F(TIniTest, SemArquivoTudoPadrao)
     EXPECT_EQ(ini.GetDirTabBases(), inicio + "TabelasBase/");
     EXPECT_EQ(ini.GetNomeArquivo(), inicio + "ZIRK2007.INI");
     EXPECT_FALSE(ini.GetExcecao());
-    for (bool valor : {ini.GetMostraTelasMensagens(), ini.GetMostraAnimacaoAbertura(), ini.GetMostraAcessibilidade(),
-                       ini.GetOrdPagamentoItem(), ini.GetOrdBemItem(), ini.GetOrdDividaItem(), ini.GetOrdPorCPF(),
-                       ini.GetOrdDescendente(), ini.GetPendenciaAberta(), ini.GetEfetuarLog()})
+    for (bool valor :
+         {ini.GetMostraTelasMensagens(), ini.GetMostraAnimacaoAbertura(), ini.GetMostraAcessibilidade(),
+          ini.GetOrdPagamentoItem(), ini.GetOrdBemItem(), ini.GetOrdDividaItem(), ini.GetOrdPorCPF(),
+          ini.GetOrdDescendente(), ini.GetPendenciaAberta(), ini.GetEfetuarLog()})
         EXPECT_FALSE(valor);
 }
 
@@ -40,7 +41,7 @@ TEST_F(TIniTest, PastasComOuSemSeparadorFinal)
                         "[DirAplicacao]\r\nDir=\r\n");
     EXPECT_EQ(ini.GetDirDados(), "D:/Declaracoes/");
     EXPECT_EQ(ini.GetDirTabBases(), "/opt/tabelas/");
-    EXPECT_EQ(ini.GetDirAplicacao(), pasta.Texto());   // an empty Dir= keeps the default
+    EXPECT_EQ(ini.GetDirAplicacao(), pasta.Texto()); // an empty Dir= keeps the default
 }
 
 TEST_F(TIniTest, SecoesEChavesSemDistincaoDeCaixa)
@@ -57,8 +58,13 @@ TEST_F(TIniTest, LogicosComoInteiros)
         std::string valor;
         bool esperado;
     };
-    for (const Caso &caso : std::vector<Caso>{{"abc", false}, {"2", true}, {"1", true}, {"0", false}, {"", false},
-                                              {"-1", true}, {" 1 ", true}}) {
+    for (const Caso &caso : std::vector<Caso> {{"abc", false},
+                                               {"2", true},
+                                               {"1", true},
+                                               {"0", false},
+                                               {"", false},
+                                               {"-1", true},
+                                               {" 1 ", true}}) {
         TIni &ini = Iniciar("[Excecao]\r\nStatus=" + caso.valor + "\r\n");
         EXPECT_EQ(ini.GetExcecao(), caso.esperado) << caso.valor;
     }
@@ -75,7 +81,8 @@ TEST_F(TIniTest, PreferenciaGravadaEhVistaNaHora)
     EXPECT_TRUE(ini.GetOrdPorCPF());
     std::string arquivo = pasta.Ler(TIni::NomeArquivo);
     EXPECT_EQ(arquivo.rfind("; coment\xe1rio mantido\r\n", 0), 0u) << "other lines stay, in code page 1252";
-    EXPECT_NE(arquivo.find("[Preferencias]\r\nOrdBemItem=0\r\nOrdPorCPF=1\r\n"), std::string::npos) << arquivo;
+    EXPECT_NE(arquivo.find("[Preferencias]\r\nOrdBemItem=0\r\nOrdPorCPF=1\r\n"), std::string::npos)
+        << arquivo;
 }
 
 TEST_F(TIniTest, PastaMudadaNoArquivoSoValeNaProximaCarga)

@@ -1,6 +1,6 @@
+#include "model/common/TMsgErro.h"
 #include "common/model/ApresentadorGravador.h"
 #include "model/common/Excecoes.h"
-#include "model/common/TMsgErro.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ TEST(TMsgErro, MostrarMensagemUsaOTituloDadoOuOPadrao)
     EXPECT_EQ(gravadas->pedidos[0].titulo, "ZIRK2007");
     EXPECT_TRUE(gravadas->pedidos[0].tabulacao);
     EXPECT_EQ(gravadas->pedidos[0].contextoAjuda, 1234);
-    EXPECT_EQ(gravadas->pedidos[0].texto, "a");   // already formatted by the caller
+    EXPECT_EQ(gravadas->pedidos[0].texto, "a"); // already formatted by the caller
     EXPECT_EQ(gravadas->pedidos[1].titulo, "Confirmação");
 }
 
@@ -105,8 +105,8 @@ TEST(TMsgErro, PerguntarComBotoesRenomeiaEAlargaOsBotoes)
 {
     teste::MensagensGravadas gravadas;
     gravadas->respostas = {ResultadoModal::Sim};
-    auto r = TMsgErro::PerguntarComBotoes("Declaração transmitida", {}, "Informação", false, 0, "&Imprimir Recibo",
-                                          "&Fechar");
+    auto r = TMsgErro::PerguntarComBotoes("Declaração transmitida", {}, "Informação", false, 0,
+                                          "&Imprimir Recibo", "&Fechar");
     EXPECT_EQ(r, ResultadoModal::Sim);
     const auto &p = gravadas->pedidos.at(0);
     EXPECT_EQ(p.botoes, BotaoSim | BotaoCancelar);
@@ -120,8 +120,9 @@ TEST(TMsgErro, PerguntarComBotoesRenomeiaEAlargaOsBotoes)
 TEST(Excecoes, MensagensFixasEFamilias)
 {
     EXPECT_STREQ(ElementoTabelaInvalidoException().what(), "Elemento não encontrado na tabela");
-    EXPECT_STREQ(ENaturezaOcupacaoEspolio().what(),
-                 "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )");
+    EXPECT_STREQ(
+        ENaturezaOcupacaoEspolio().what(),
+        "Código de Ocupação Principal não é permitido quando a natureza da ocupação é Espólio (código 81 )");
     auto checksum = EInOutBasesError::ErroChecksum("/dados/TabelasBase/UFs.txt");
     EXPECT_STREQ(checksum.what(), "Erro de checksum ao ler o arquivo /dados/TabelasBase/UFs.txt.");
     EXPECT_EQ(checksum.CodigoErro(), 0);

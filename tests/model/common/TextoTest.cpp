@@ -1,5 +1,5 @@
-#include "model/common/Cp1252.h"
 #include "model/common/Texto.h"
+#include "model/common/Cp1252.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ TEST(Cp1252, IdaEVolta)
     const std::string utf8 = "Ação € “aspas” — Œuvre ž ÿ";
     std::string bytes = Cp1252::DeUtf8(utf8);
     EXPECT_EQ(bytes.size(), Texto::Comprimento(utf8));
-    EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0x80);   // euro sign
+    EXPECT_EQ(static_cast<unsigned char>(bytes[5]), 0x80); // euro sign
     EXPECT_EQ(Cp1252::ParaUtf8(bytes), utf8);
     EXPECT_EQ(Cp1252::DeUtf8("ação"), "a\xe7\xe3o");
 }

@@ -1,6 +1,6 @@
+#include "model/common/Validador.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Validador.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include "common/FalhaEsperada.h"
@@ -185,14 +185,20 @@ TEST(Validador, NIEscolhePeloTamanho)
 {
     const std::string Tamanho = "Tamanho de CNPJ/CPF inválido";
     const Caso casos[] = {
-        {"52998224725", Aceito},   {"11222333000181", Aceito},    {"52998224726", CpfInvalido},
-        {"11222333000182", CnpjInvalido}, {"", Tamanho},          {"123", Tamanho},
-        {"529982247250", Tamanho}, {"112223330001810", Tamanho},
+        {"52998224725", Aceito},
+        {"11222333000181", Aceito},
+        {"52998224726", CpfInvalido},
+        {"11222333000182", CnpjInvalido},
+        {"", Tamanho},
+        {"123", Tamanho},
+        {"529982247250", Tamanho},
+        {"112223330001810", Tamanho},
         // A CPF still in its mask has 14 characters and is taken for a CNPJ.
         {"529.982.247-25", CnpjInvalido},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MensagemDaFalha<ENIInvalido>([&] { Validador::ValidarNI(c.entrada); }), c.mensagem) << c.entrada;
+        EXPECT_EQ(MensagemDaFalha<ENIInvalido>([&] { Validador::ValidarNI(c.entrada); }), c.mensagem)
+            << c.entrada;
     // The class tells which number was checked.
     EXPECT_THROW(Validador::ValidarNI("52998224726"), ECpfInvalido);
     EXPECT_THROW(Validador::ValidarNI("11222333000182"), ECNPJInvalido);
@@ -225,7 +231,8 @@ TEST(Validador, NIT)
         {"1205641284-", Invalido},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MensagemDaFalha<ENIInvalido>([&] { Validador::ValidarNIT(c.entrada); }), c.mensagem) << c.entrada;
+        EXPECT_EQ(MensagemDaFalha<ENIInvalido>([&] { Validador::ValidarNIT(c.entrada); }), c.mensagem)
+            << c.entrada;
 }
 
 TEST(Validador, Data)
@@ -234,13 +241,13 @@ TEST(Validador, Data)
     const std::string Anterior = "Data inválida.";
     const std::string TresDigitos = "O ano informado tem 3 dígitos. Corrija-o";
     const Caso casos[] = {
-        {"31/12/2006", Aceito},       {"01/01/2007", Invalida},    {"01/01/1877", Aceito},
-        {"31/12/1876", Anterior},     {"01/01/1876", Anterior},    {"15/06/1980", Aceito},
-        {"29/02/2004", Aceito},       {"29/02/2006", Invalida},    {"30/02/2006", Invalida},
-        {"31/04/2006", Invalida},     {"00/01/2006", Invalida},    {"01/13/2006", Invalida},
-        {"01/01/0999", TresDigitos},  {"01/01/999", TresDigitos},  {"01/01/0100", TresDigitos},
-        {"01/01/0099", Anterior},     {"01/01/1000", Anterior},    {"", Invalida},
-        {"__/__/____", Invalida},     {"1/1/2000", Aceito},        {"01-01-2000", Invalida},
+        {"31/12/2006", Aceito},      {"01/01/2007", Invalida},   {"01/01/1877", Aceito},
+        {"31/12/1876", Anterior},    {"01/01/1876", Anterior},   {"15/06/1980", Aceito},
+        {"29/02/2004", Aceito},      {"29/02/2006", Invalida},   {"30/02/2006", Invalida},
+        {"31/04/2006", Invalida},    {"00/01/2006", Invalida},   {"01/13/2006", Invalida},
+        {"01/01/0999", TresDigitos}, {"01/01/999", TresDigitos}, {"01/01/0100", TresDigitos},
+        {"01/01/0099", Anterior},    {"01/01/1000", Anterior},   {"", Invalida},
+        {"__/__/____", Invalida},    {"1/1/2000", Aceito},       {"01-01-2000", Invalida},
         {"01/01/99", Invalida}, // a two-digit year falls in the current century
     };
     for (const Caso &c : casos)
@@ -275,7 +282,8 @@ TEST(Validador, Email)
         {"fulano@provedor.com outro@provedor.com", Invalido},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MensagemDaFalha<EEmail>([&] { Validador::ValidarEmail(c.entrada); }), c.mensagem) << c.entrada;
+        EXPECT_EQ(MensagemDaFalha<EEmail>([&] { Validador::ValidarEmail(c.entrada); }), c.mensagem)
+            << c.entrada;
 }
 
 TEST(Validador, Nome)
@@ -381,8 +389,9 @@ TEST(Validador, TituloEleitor)
         {"123456789AB07", Invalido},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MensagemDaFalha<ETituloEleitorInvalido>([&] { Validador::ValidarTituloEleitor(c.entrada); }),
-                  c.mensagem)
+        EXPECT_EQ(
+            MensagemDaFalha<ETituloEleitorInvalido>([&] { Validador::ValidarTituloEleitor(c.entrada); }),
+            c.mensagem)
             << c.entrada;
 }
 
@@ -398,7 +407,8 @@ TEST(Validador, DDDeDDI)
         {"6 1", "DDD inválido"},
     };
     for (const Caso &c : ddds)
-        EXPECT_EQ(MensagemDaFalha<EDDDInvalido>([&] { Validador::ValidarDDD(c.entrada); }), c.mensagem) << c.entrada;
+        EXPECT_EQ(MensagemDaFalha<EDDDInvalido>([&] { Validador::ValidarDDD(c.entrada); }), c.mensagem)
+            << c.entrada;
 
     const Caso ddis[] = {
         {"351", Aceito},
@@ -410,19 +420,21 @@ TEST(Validador, DDDeDDI)
         {"BR", "DDI inválido."},
     };
     for (const Caso &c : ddis)
-        EXPECT_EQ(MensagemDaFalha<EDDDInvalido>([&] { Validador::ValidarDDI(c.entrada); }), c.mensagem) << c.entrada;
+        EXPECT_EQ(MensagemDaFalha<EDDDInvalido>([&] { Validador::ValidarDDI(c.entrada); }), c.mensagem)
+            << c.entrada;
 }
 
 TEST(Validador, CEP)
 {
     const std::string Invalido = "CEP inválido. Informe-o com oito dígitos numéricos";
     const Caso casos[] = {
-        {"70040010", Aceito}, {"01310100", Aceito}, {"7004001", Invalido}, {"700400100", Invalido},
-        {"", Invalido},       {"7004001A", Invalido}, {"70040-01", Invalido}, {"70040-010", Invalido},
-        {" 7004001", Invalido},
+        {"70040010", Aceito},    {"01310100", Aceito},    {"7004001", Invalido},
+        {"700400100", Invalido}, {"", Invalido},          {"7004001A", Invalido},
+        {"70040-01", Invalido},  {"70040-010", Invalido}, {" 7004001", Invalido},
     };
     for (const Caso &c : casos)
-        EXPECT_EQ(MensagemDaFalha<ECepInvalido>([&] { Validador::ValidarCEP(c.entrada); }), c.mensagem) << c.entrada;
+        EXPECT_EQ(MensagemDaFalha<ECepInvalido>([&] { Validador::ValidarCEP(c.entrada); }), c.mensagem)
+            << c.entrada;
 }
 
 TEST(Validador, Valor)
@@ -457,10 +469,12 @@ TEST(Validador, Valor)
         {std::numeric_limits<double>::quiet_NaN(), Excede, Excede},
     };
     for (const CasoValor &c : casos) {
-        EXPECT_EQ(MensagemDaFalha<EValorMonetarioInvalido>([&] { Validador::ValidarValor(c.valor); }), c.mensagem)
+        EXPECT_EQ(MensagemDaFalha<EValorMonetarioInvalido>([&] { Validador::ValidarValor(c.valor); }),
+                  c.mensagem)
             << c.valor;
-        EXPECT_EQ(MensagemDaFalha<EValorMonetarioInvalido>([&] { Validador::ValidarValorNaoNegativo(c.valor); }),
-                  c.mensagemNaoNegativo)
+        EXPECT_EQ(
+            MensagemDaFalha<EValorMonetarioInvalido>([&] { Validador::ValidarValorNaoNegativo(c.valor); }),
+            c.mensagemNaoNegativo)
             << c.valor;
     }
     EXPECT_THROW(Validador::ValidarValorNaoNegativo(-1234.5), EValorMonetarioNegativo);
@@ -474,9 +488,11 @@ protected:
     {
         CadastroTabelas::Liberar();
         repositorio = std::make_shared<teste::RepositorioTabelasMemoria>();
-        repositorio->SetNaturezaOcupacao({{"11", "Empregado de empresa do setor privado"}, {"81", "Espólio"}});
+        repositorio->SetNaturezaOcupacao(
+            {{"11", "Empregado de empresa do setor privado"}, {"81", "Espólio"}});
         repositorio->SetUFs({{"AC", "Acre"}, {"DF", "Distrito Federal"}, {"SP", "São Paulo"}});
-        repositorio->SetCondicoesExploracao({{"1", "Proprietário"}, {"2", "Parceiro"}, {"3", "Arrendatário"}});
+        repositorio->SetCondicoesExploracao(
+            {{"1", "Proprietário"}, {"2", "Parceiro"}, {"3", "Arrendatário"}});
         repositorio->SetTipoAtividadesRurais({{"1", "Agricultura"}, {"2", "Pecuária"}});
         repositorio->SetRepresentacoes({{"001", "ALEMANHA", "BERLIM", "Embaixada"},
                                         {"002", "ARGENTINA", "BUENOS AIRES", "Consulado-Geral"}});
@@ -489,7 +505,7 @@ protected:
             {"7107", "01000000", "05999999"},
             {"9701", "73000000", "73699999"},
             {" 8801 ", "80000000", "82999999"}, // the code is compared trimmed
-            {"5555", "ABC", "99999999"},        // a damaged row matches nothing
+            {"5555", "ABC", "99999999"}, // a damaged row matches nothing
             {"5555", "60000000", "6099999X"},
             {"5555", "61000000", "61999999"},
         });
@@ -510,27 +526,17 @@ TEST_F(ValidadorTabelas, CEPMunicipio)
         std::string cep, municipio, mensagem;
     };
     const CasoCep casos[] = {
-        {"70040010", "9701", Aceito},
-        {"70000000", "9701", Aceito},
-        {"72799999", "9701", Aceito},
-        {"72800000", "9701", Fora}, // between the two ranges
-        {"73000000", "9701", Aceito},
-        {"73699999", "9701", Aceito},
-        {"73700000", "9701", Fora},
-        {"69999999", "9701", Fora},
-        {"01310100", "7107", Aceito},
-        {"70040010", "7107", Fora}, // in a range of another municipality
-        {"01310100", "9999", Fora},
-        {"80000000", "8801", Aceito},
+        {"70040010", "9701", Aceito},   {"70000000", "9701", Aceito},
+        {"72799999", "9701", Aceito},   {"72800000", "9701", Fora}, // between the two ranges
+        {"73000000", "9701", Aceito},   {"73699999", "9701", Aceito},
+        {"73700000", "9701", Fora},     {"69999999", "9701", Fora},
+        {"01310100", "7107", Aceito},   {"70040010", "7107", Fora}, // in a range of another municipality
+        {"01310100", "9999", Fora},     {"80000000", "8801", Aceito},
         {"80000000", " 8801 ", Fora}, // the caller's code is not trimmed
-        {"61500000", "5555", Aceito},
-        {"60500000", "5555", Fora},
-        {"99999999", "5555", Fora},
-        {"1310100", "7107", Aceito}, // compared as numbers, not as text
-        {"7004001A", "9701", Invalido},
-        {"70040-01", "9701", Invalido},
-        {"", "9701", Invalido},
-        {"999999999999999999999", "9701", Invalido},
+        {"61500000", "5555", Aceito},   {"60500000", "5555", Fora},
+        {"99999999", "5555", Fora},     {"1310100", "7107", Aceito}, // compared as numbers, not as text
+        {"7004001A", "9701", Invalido}, {"70040-01", "9701", Invalido},
+        {"", "9701", Invalido},         {"999999999999999999999", "9701", Invalido},
     };
     for (const CasoCep &c : casos)
         EXPECT_EQ(MensagemDaFalha<ECepInvalido>([&] { Validador::ValidarCEPMunicipio(c.cep, c.municipio); }),
@@ -560,13 +566,17 @@ TEST_F(ValidadorTabelas, CodigosDasTabelas)
         {"TipoAtividadeRural", Validador::ValidarTipoAtividadeRural, {"1", "2"}, {"3", ""}},
         {"Representacao", Validador::ValidarRepresentacao, {"001", "002"}, {"1", "003", "ALEMANHA", ""}},
         // Second-level codes only, under any first-level one.
-        {"OcupacaoPrincipal", Validador::ValidarOcupacaoPrincipal, {"101", "102", "201", "202"}, {"1", "2", "103", ""}},
+        {"OcupacaoPrincipal",
+         Validador::ValidarOcupacaoPrincipal,
+         {"101", "102", "201", "202"},
+         {"1", "2", "103", ""}},
     };
     for (const CasoTabela &c : casos) {
         // Twice each: every check walks a fresh iterator from the first row.
         for (int vez = 0; vez < 2; ++vez) {
             for (const std::string &codigo : c.aceitos)
-                EXPECT_EQ(MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo); }), Aceito)
+                EXPECT_EQ(MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo); }),
+                          Aceito)
                     << c.nome << " " << codigo;
             for (const std::string &codigo : c.recusados)
                 EXPECT_EQ(MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo); }),
@@ -581,12 +591,17 @@ TEST(ValidadorSemTabelas, CadastroNaoCriado)
     CadastroTabelas::Liberar();
     const std::string Mensagem = "Singleton do Cadastro de Tabelas não configurado.";
     void (*checagens[])(const std::string &) = {
-        Validador::ValidarNaturezaOcupacao, Validador::ValidarOcupacaoPrincipal,   Validador::ValidarUF,
-        Validador::ValidarRepresentacao,    Validador::ValidarCondicaoExploracao, Validador::ValidarTipoAtividadeRural,
+        Validador::ValidarNaturezaOcupacao,
+        Validador::ValidarOcupacaoPrincipal,
+        Validador::ValidarUF,
+        Validador::ValidarRepresentacao,
+        Validador::ValidarCondicaoExploracao,
+        Validador::ValidarTipoAtividadeRural,
     };
     for (auto validar : checagens)
         EXPECT_EQ(MensagemDaFalha<ECadastroTabelas>([&] { validar("1"); }), Mensagem);
-    EXPECT_EQ(MensagemDaFalha<ECadastroTabelas>([] { Validador::ValidarCEPMunicipio("70040010", "9701"); }), Mensagem);
+    EXPECT_EQ(MensagemDaFalha<ECadastroTabelas>([] { Validador::ValidarCEPMunicipio("70040010", "9701"); }),
+              Mensagem);
 }
 
 } // namespace

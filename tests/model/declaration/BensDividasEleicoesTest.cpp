@@ -23,8 +23,7 @@ std::ostream &operator<<(std::ostream &os, const Item &i)
     return os << (i.erro ? "erro" : "aviso") << " [" << i.campo << "] " << i.mensagem;
 }
 
-template<class T>
-std::vector<Item> Pendencias(const T &entidade, int item = 1)
+template<class T> std::vector<Item> Pendencias(const T &entidade, int item = 1)
 {
     ListaPendencias lista;
     entidade.Validar(lista, item);
@@ -37,8 +36,8 @@ std::vector<Item> Pendencias(const T &entidade, int item = 1)
     return r;
 }
 
-Bem NovoBem(const std::string &codigo, int localizacao, int pais, const std::string &descricao, double anterior,
-            double atual)
+Bem NovoBem(const std::string &codigo, int localizacao, int pais, const std::string &descricao,
+            double anterior, double atual)
 {
     Bem b;
     b.SetCodigo(codigo);
@@ -64,11 +63,12 @@ constexpr const char *ValorAtual = "Valor do Bem ou Direito no ano atual";
 
 TEST_F(FamiliasTest, BemNovoDaTresPendenciasNaOrdem)
 {
-    EXPECT_EQ(Pendencias(Bem()), (std::vector<Item>{
-                                     {true, TipoBem, "Código de bem/direito em branco ou inválido"},
-                                     {true, DescricaoBem, "Discriminação do bem não pode ser omitida"},
-                                     {false, ValorAnterior, "Valor do bem  não informado"},
-                                 }));
+    EXPECT_EQ(Pendencias(Bem()),
+              (std::vector<Item> {
+                  {true, TipoBem, "Código de bem/direito em branco ou inválido"},
+                  {true, DescricaoBem, "Discriminação do bem não pode ser omitida"},
+                  {false, ValorAnterior, "Valor do bem  não informado"},
+              }));
 }
 
 TEST_F(FamiliasTest, RegrasDoBem)
@@ -85,18 +85,24 @@ TEST_F(FamiliasTest, RegrasDoBem)
         {"61 no exterior", NovoBem("61", 1, 249, "Conta", 1, 1), {{true, TipoBem, incompativel}}},
         {"62 no Brasil", NovoBem("62", 0, 0, "Conta", 1, 1), {{true, TipoBem, incompativel}}},
         {"61 no Brasil", NovoBem("61", 0, 0, "Conta", 1, 1), {}},
-        {"código fora da tabela no exterior", NovoBem("99", 1, 249, "X", 1, 1),
+        {"código fora da tabela no exterior",
+         NovoBem("99", 1, 249, "X", 1, 1),
          {{true, TipoBem, "Código de bem/direito em branco ou inválido"}}},
-        {"sem país", NovoBem("62", 1, 0, "Conta", 1, 1),
+        {"sem país",
+         NovoBem("62", 1, 0, "Conta", 1, 1),
          {{true, PaisBem, "Falta informar o país de localização do bem"}}},
         {"país 5 lido como 005", NovoBem("62", 1, 5, "Conta", 1, 1), {}},
-        {"país fora da tabela", NovoBem("62", 1, 7, "Conta", 1, 1), {{true, PaisBem, "Código de pais inválido"}}},
+        {"país fora da tabela",
+         NovoBem("62", 1, 7, "Conta", 1, 1),
+         {{true, PaisBem, "Código de pais inválido"}}},
         {"país ignorado no Brasil", NovoBem("11", 0, 7, "Apto", 1, 1), {}},
         {"descrição de brancos", NovoBem("11", 0, 0, "   ", 1, 1), {}},
         {"valor negativo", NovoBem("11", 0, 0, "Apto", -1, 10), {{true, ValorAnterior, "Valor negativo"}}},
-        {"três decimais", NovoBem("11", 0, 0, "Apto", 10, 1.005),
+        {"três decimais",
+         NovoBem("11", 0, 0, "Apto", 10, 1.005),
          {{true, ValorAtual, "Parte fracionária com mais de dois dígitos"}}},
-        {"doze dígitos", NovoBem("11", 0, 0, "Apto", 100000000000.0, 1),
+        {"doze dígitos",
+         NovoBem("11", 0, 0, "Apto", 100000000000.0, 1),
          {{true, ValorAnterior, "Valor informado excede o tamanho do campo"}}},
         {"um valor zero basta", NovoBem("11", 0, 0, "Apto", 0, 10), {}},
     };
@@ -127,17 +133,19 @@ TEST_F(FamiliasTest, TabelaDanificadaChegaAoChamador)
 TEST_F(FamiliasTest, RegrasDaDivida)
 {
     Divida nova;
-    EXPECT_EQ(Pendencias(nova), (std::vector<Item>{
-                                    {true, "Código do Dívida", "Código de dívida/obrigação em branco ou inválido"},
-                                    {true, "Descrição da dívida", "Discriminação da dívida não pode ser omitida"},
-                                    {false, "Valor da Dívida no ano anterior", "Valor da dívida não informado "},
-                                }));
+    EXPECT_EQ(Pendencias(nova),
+              (std::vector<Item> {
+                  {true, "Código do Dívida", "Código de dívida/obrigação em branco ou inválido"},
+                  {true, "Descrição da dívida", "Discriminação da dívida não pode ser omitida"},
+                  {false, "Valor da Dívida no ano anterior", "Valor da dívida não informado "},
+              }));
     Divida d;
     d.SetCodigo("11");
     d.SetDiscriminacao("   ");
     d.SetValorAnoAtual(500);
-    EXPECT_EQ(Pendencias(d), (std::vector<Item>{
-                                 {true, "Descrição da dívida", "Discriminação da dívida não pode ser omitida"}}));
+    EXPECT_EQ(
+        Pendencias(d),
+        (std::vector<Item> {{true, "Descrição da dívida", "Discriminação da dívida não pode ser omitida"}}));
     try {
         d.ValidarDiscriminacao("   ");
         FAIL();
@@ -147,30 +155,33 @@ TEST_F(FamiliasTest, RegrasDaDivida)
     }
     d.SetDiscriminacao("Banco X, financiamento");
     d.SetValorAnoAnterior(-3);
-    EXPECT_EQ(Pendencias(d), (std::vector<Item>{{true, "Valor da Dívida no ano anterior", "Valor negativo"}}));
+    EXPECT_EQ(Pendencias(d),
+              (std::vector<Item> {{true, "Valor da Dívida no ano anterior", "Valor negativo"}}));
 }
 
 TEST_F(FamiliasTest, RegrasDaDoacao)
 {
     const char *cnpj = "CNPJ do Candidato", *nome = "Nome do Candidato", *valor = "Valor das doações";
-    EXPECT_EQ(Pendencias(Eleicao()), (std::vector<Item>{
-                                         {true, cnpj, "CNPJ em branco ou inválido"},
-                                         {true, nome, "Nome em branco"},
-                                         {true, valor, "Valor da doação  não informado"},
-                                     }));
+    EXPECT_EQ(Pendencias(Eleicao()),
+              (std::vector<Item> {
+                  {true, cnpj, "CNPJ em branco ou inválido"},
+                  {true, nome, "Nome em branco"},
+                  {true, valor, "Valor da doação  não informado"},
+              }));
     Eleicao e;
     e.SetNI("11222333000181");
     e.SetDescricao("COMITE FINANCEIRO UNICO");
     e.SetValorDoacao(-10);
-    EXPECT_EQ(Pendencias(e), (std::vector<Item>{{true, valor, "Valor negativo"}}));
+    EXPECT_EQ(Pendencias(e), (std::vector<Item> {{true, valor, "Valor negativo"}}));
     e.SetValorDoacao(150.25);
     EXPECT_TRUE(Pendencias(e).empty());
     e.SetNI("11222333000180");
     e.SetDescricao("A SILVA");
-    EXPECT_EQ(Pendencias(e), (std::vector<Item>{
-                                 {true, cnpj, "CNPJ em branco ou inválido"},
-                                 {true, nome, "Primeira parte do nome tem somente um caracter"},
-                             }));
+    EXPECT_EQ(Pendencias(e),
+              (std::vector<Item> {
+                  {true, cnpj, "CNPJ em branco ou inválido"},
+                  {true, nome, "Primeira parte do nome tem somente um caracter"},
+              }));
 }
 
 // The registries over an in-memory repository.
@@ -180,8 +191,8 @@ protected:
     using RepositorioBens = teste::RepositorioListaMemoria<FamiliaBens>;
 
     CadastrosTest()
-        : repositorio(std::make_shared<RepositorioBens>()),
-          bens(repositorio)
+        : repositorio(std::make_shared<RepositorioBens>())
+        , bens(repositorio)
     {
     }
 
@@ -193,7 +204,7 @@ protected:
         return incluido;
     }
 
-    IdDeclaracao id{"12345678909"};
+    IdDeclaracao id {"12345678909"};
     std::shared_ptr<RepositorioBens> repositorio;
     CadastroBens bens;
 };
@@ -213,12 +224,12 @@ TEST_F(CadastrosTest, ChecagemNumeraPelaOrdemDeEntradaEDeixaAOrdemDeEntrada)
     Bem *a = Incluir("21", "", 1, 1);
     Bem *b = Incluir("11", "", 1, 1);
     auto it = bens.Recuperar(id, OrdemCodigo);
-    ASSERT_EQ(it->Primeiro(), b);   // shown by code: B before A
+    ASSERT_EQ(it->Primeiro(), b); // shown by code: B before A
 
     ListaPendencias lista;
     bens.Validar(id, lista);
     ASSERT_EQ(lista.size(), 2u);
-    EXPECT_EQ(lista[0].Item, 1);   // A, entered first
+    EXPECT_EQ(lista[0].Item, 1); // A, entered first
     EXPECT_EQ(lista[1].Item, 2);
     EXPECT_EQ(lista[0].Campo, DescricaoBem);
     EXPECT_EQ(it->Primeiro(), a) << "after a check the list walks in the order of entry";
@@ -237,10 +248,8 @@ TEST_F(CadastrosTest, DividasEDoacoes)
 {
     using RepositorioDividas = teste::RepositorioListaMemoria<FamiliaDividas>;
     using RepositorioDoacoes = teste::RepositorioListaMemoria<FamiliaEleicoes>;
-    CadastroDividas dividas(
-        std::make_shared<RepositorioDividas>());
-    CadastroEleicoes doacoes(
-        std::make_shared<RepositorioDoacoes>());
+    CadastroDividas dividas(std::make_shared<RepositorioDividas>());
+    CadastroEleicoes doacoes(std::make_shared<RepositorioDoacoes>());
     for (double v : {100.5, 200.25}) {
         auto d = std::make_unique<Divida>();
         d->SetValorAnoAnterior(v);
@@ -257,7 +266,7 @@ TEST_F(CadastrosTest, DividasEDoacoes)
     ListaPendencias lista;
     dividas.Validar(id, lista);
     doacoes.Validar(id, lista);
-    ASSERT_EQ(lista.size(), 8u);   // code and description of each debt, CNPJ and name of each donation
+    ASSERT_EQ(lista.size(), 8u); // code and description of each debt, CNPJ and name of each donation
     EXPECT_EQ(lista[2].Item, 2);
     EXPECT_EQ(lista[4].Ficha, Eleicao::Ficha);
 }

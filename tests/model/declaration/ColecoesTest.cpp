@@ -1,9 +1,9 @@
-#include "model/declaration/FamiliaBens.h"
-#include "model/declaration/FamiliaDividas.h"
-#include "model/declaration/FamiliaEleicoes.h"
 #include "common/model/RepositorioListaMemoria.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/declaration/CadastroLista.h"
+#include "model/declaration/FamiliaBens.h"
+#include "model/declaration/FamiliaDividas.h"
+#include "model/declaration/FamiliaEleicoes.h"
 #include "model/declaration/ItensOrdenados.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST(ColecaoItens, PercorreEComparaPorIdentidade)
     EXPECT_FALSE(it->TemAnterior(primeiro));
     EXPECT_TRUE(it->TemAnterior(ultimo));
 
-    Bem deOutraLista;   // same content, another object
+    Bem deOutraLista; // same content, another object
     deOutraLista.SetCodigo("12");
     EXPECT_EQ(it->GetIndice(&deOutraLista), -1);
     EXPECT_EQ(it->Proximo(&deOutraLista), nullptr);
@@ -103,7 +103,7 @@ TEST(ColecaoItens, BuscaPorCodigoDeCadaFamilia)
     auto doacoes = std::make_shared<ListaPossuidora<Eleicao>>();
     Eleicao *doacao = doacoes->Adicionar(std::make_unique<Eleicao>());
     doacao->SetNI("11222333000181");
-    doacao->SetDescricao("11");   // the lookup is by CNPJ, not by any code
+    doacao->SetDescricao("11"); // the lookup is by CNPJ, not by any code
     ColecaoEleicoes itDoacoes(Visao(doacoes));
     EXPECT_EQ(itDoacoes.BuscarPorCodigo("11222333000181"), doacao);
     try {
@@ -119,14 +119,14 @@ TEST(ItensOrdenados, OrdemDeEntradaEPorCodigo)
     auto bens = Bens({"21", "x", "11"});
     auto it = bens.GetIterador();
     bens.AplicarOrdenacao(OrdemCodigo);
-    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"x", "11", "21"}));   // x counts as 0
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string> {"x", "11", "21"})); // x counts as 0
     bens.Incluir(NovoBem("5"));
-    bens.AplicarOrdenacao(OrdemAtual);   // the display in code order is sorted again
-    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"x", "5", "11", "21"}));
+    bens.AplicarOrdenacao(OrdemAtual); // the display in code order is sorted again
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string> {"x", "5", "11", "21"}));
     ASSERT_EQ(bens.Itens().size(), 4u);
-    EXPECT_EQ(bens.Itens()[0]->GetCodigo(), "21");   // the order of entry stays underneath
+    EXPECT_EQ(bens.Itens()[0]->GetCodigo(), "21"); // the order of entry stays underneath
     bens.AplicarOrdenacao(OrdemEntrada);
-    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"21", "x", "11", "5"}));
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string> {"21", "x", "11", "5"}));
     EXPECT_EQ(bens.GetIterador(), it) << "one iterator for the life of the list";
 }
 
@@ -137,7 +137,7 @@ TEST(ItensOrdenados, ExcluirRetiraDasDuasListas)
     auto it = bens.GetIterador();
     Bem *onze = it->Primeiro();
     EXPECT_TRUE(bens.Excluir(onze));
-    EXPECT_EQ(Codigos(*it), (std::vector<std::string>{"21"}));
+    EXPECT_EQ(Codigos(*it), (std::vector<std::string> {"21"}));
     EXPECT_EQ(bens.Itens().size(), 1u);
     Bem estranho;
     EXPECT_FALSE(bens.Excluir(&estranho));
@@ -149,7 +149,7 @@ TEST(Ordenacao, CodigoComoInteiro)
     EXPECT_EQ(CodigoComoInteiro("x"), 0);
     EXPECT_EQ(CodigoComoInteiro(""), 0);
     EXPECT_EQ(CodigoComoInteiro("00000000000191"), 191);
-    EXPECT_EQ(CodigoComoInteiro("11222333000181"), 0);   // does not fit in 32 bits
+    EXPECT_EQ(CodigoComoInteiro("11222333000181"), 0); // does not fit in 32 bits
     EXPECT_EQ(CodigoComoInteiro("2147483647"), 2147483647);
     EXPECT_EQ(CodigoComoInteiro("2147483648"), 0);
 }
@@ -169,12 +169,15 @@ struct FamiliaNumeradas : FamiliaPadrao<Numerada>
     static int NroOrdem(const Numerada &n) { return n.chave; }
     static constexpr int QuantidadeFixa = 3;
     static int Indice(const Numerada &n) { return n.mes; }
-    static std::unique_ptr<Numerada> NovoNoIndice(int mes) { return std::make_unique<Numerada>(Numerada{0, mes}); }
+    static std::unique_ptr<Numerada> NovoNoIndice(int mes)
+    {
+        return std::make_unique<Numerada>(Numerada {0, mes});
+    }
 };
 
 std::unique_ptr<Numerada> NovaNumerada(int chave, int mes = 0)
 {
-    return std::make_unique<Numerada>(Numerada{chave, mes});
+    return std::make_unique<Numerada>(Numerada {chave, mes});
 }
 
 TEST(ColecaoDe, ContadorNuncaFicaAbaixoDasChavesEmUso)
@@ -185,7 +188,7 @@ TEST(ColecaoDe, ContadorNuncaFicaAbaixoDasChavesEmUso)
     lidos.push_back(NovaNumerada(2));
     itens.Carregar(std::move(lidos));
     auto &colecao = itens.GetColecao();
-    colecao.SetUltimoNroOrdem(1);   // a stored counter behind the rows
+    colecao.SetUltimoNroOrdem(1); // a stored counter behind the rows
     EXPECT_EQ(colecao.GetUltimoNroOrdem(), 4);
     Numerada *quatro = colecao.Primeiro();
     itens.Excluir(quatro);
@@ -233,15 +236,17 @@ TEST(CadastroLista, ExcluirSempreExecutaOPassoDaFamilia)
     IdDeclaracao id("A");
     Numerada *sete = repositorio->Adicionar(id, NovaNumerada(7));
     CadastroComPasso cadastro(repositorio);
-    CadastroLista<FamiliaNumeradas> &comoBase = cadastro;   // whoever holds it
+    CadastroLista<FamiliaNumeradas> &comoBase = cadastro; // whoever holds it
     comoBase.Excluir(id, sete);
-    EXPECT_EQ(cadastro.desvinculadas, std::vector<int>{7});
+    EXPECT_EQ(cadastro.desvinculadas, std::vector<int> {7});
     EXPECT_EQ(repositorio->Recuperar(id, OrdemEntrada)->Quantidade(), 0);
 }
 
 TEST(RelancarNaFicha, FalhaEsperadaViraErroOuAvisoDaFicha)
 {
-    auto falha = [] { throw ECpfInvalido("CPF inválido"); };
+    auto falha = [] {
+        throw ECpfInvalido("CPF inválido");
+    };
     EXPECT_THROW(RelancarNaFicha<ECpfInvalido>(falha), EErroZirk);
     EXPECT_THROW((RelancarNaFicha<ECpfInvalido, EAvisoZirk>(falha)), EAvisoZirk);
     try {

@@ -57,7 +57,7 @@ std::unique_ptr<Contribuinte> ContribuinteEmOrdem()
     c->SetNaturezaOcupacao({"11", ""});
     c->SetOcupacaoPrincipal({"101", ""});
     c->SetEndereco(std::make_unique<Endereco>(EnderecoEmSaoPaulo()));
-    c->SetConjuge(std::make_unique<Conjuge>("12345678909"));   // the store gives the declarant's CPF
+    c->SetConjuge(std::make_unique<Conjuge>("12345678909")); // the store gives the declarant's CPF
     return c;
 }
 
@@ -86,7 +86,8 @@ TEST_F(ContribuinteTest, NovoComecaPelaDataDeNascimento)
     EXPECT_EQ(novo.GetDataNascimento(), DataVazia);
     auto pendencias = Pendencias(novo);
     ASSERT_FALSE(pendencias.empty());
-    EXPECT_EQ(pendencias[0], (Item{true, Identificacao, "Data de Nascimento", "Data de nascimento em branco"}));
+    EXPECT_EQ(pendencias[0],
+              (Item {true, Identificacao, "Data de Nascimento", "Data de nascimento em branco"}));
     EXPECT_TRUE(Pendencias(*ContribuinteEmOrdem()).empty());
 }
 
@@ -111,7 +112,9 @@ TEST_F(ContribuinteTest, NaturezaEOcupacao)
         {"12", "", {{true, Identificacao, ocupacao, "Código de Ocupação Principal em branco ou inválido"}}},
         {"12", "10", {{true, Identificacao, ocupacao, "Código de Ocupação Principal em branco ou inválido"}}},
         {"12", "202", {}},
-        {"99", "101", {{true, Identificacao, natureza, "Código de Natureza da Ocupação em branco ou inválido"}}},
+        {"99",
+         "101",
+         {{true, Identificacao, natureza, "Código de Natureza da Ocupação em branco ou inválido"}}},
     };
     for (const Caso &caso : casos) {
         auto c = ContribuinteEmOrdem();
@@ -135,11 +138,14 @@ TEST_F(ContribuinteTest, DataETituloEleitoral)
         {DataHora::Codificar(1877, 1, 1), "0043568701007", {}},
         {DataHora::Codificar(1876, 12, 31), "1234567890108", {{true, Identificacao, dn, "Data inválida."}}},
         {DataHora::Codificar(2007, 1, 1), "1234567890108", {{true, Identificacao, dn, "Data inválida"}}},
-        {DataHora::Codificar(1970, 1, 1), "",
+        {DataHora::Codificar(1970, 1, 1),
+         "",
          {{false, Identificacao, titulo, "Número do título eleitoral em branco. Informe-o, se houver"}}},
-        {DataHora::Codificar(1970, 1, 1), "123456789010",
+        {DataHora::Codificar(1970, 1, 1),
+         "123456789010",
          {{false, Identificacao, titulo, "Número do título eleitoral inválido"}}},
-        {DataHora::Codificar(1970, 1, 1), "1234567890109",
+        {DataHora::Codificar(1970, 1, 1),
+         "1234567890109",
          {{false, Identificacao, titulo, "Número do título eleitoral inválido"}}},
     };
     for (const Caso &caso : casos) {
@@ -155,12 +161,14 @@ TEST_F(ContribuinteTest, CpfDoConjuge)
     auto c = ContribuinteEmOrdem();
     c->SetConjuge(std::make_unique<Conjuge>("12345678909"));
     c->GetConjuge().SetCPF("12345678909");
-    EXPECT_EQ(Pendencias(*c), (std::vector<Item>{{true, "Informações do Cônjuge", "CPF do Cônjuge",
-                                                  "Numero de inscrição no CPF do Cônjuge não pode ser o mesmo do "
-                                                  "declarante"}}));
+    EXPECT_EQ(Pendencias(*c),
+              (std::vector<Item> {{true, "Informações do Cônjuge", "CPF do Cônjuge",
+                                   "Numero de inscrição no CPF do Cônjuge não pode ser o mesmo do "
+                                   "declarante"}}));
     c->GetConjuge().SetCPF("11144477734");
-    EXPECT_EQ(Pendencias(*c), (std::vector<Item>{{true, "Informações do Cônjuge", "CPF do Cônjuge",
-                                                  "Número de inscrição no CPF inválido"}}));
+    EXPECT_EQ(Pendencias(*c),
+              (std::vector<Item> {{true, "Informações do Cônjuge", "CPF do Cônjuge",
+                                   "Número de inscrição no CPF inválido"}}));
     c->GetConjuge().SetCPF("   ");
     EXPECT_TRUE(Pendencias(*c).empty());
 }
@@ -172,8 +180,9 @@ TEST_F(ContribuinteTest, EnderecoNoExteriorSemPais)
     e.SetTipoEndereco(Endereco::NoExterior);
     e.SetCodigoExterior("002");
     e.SetCidade("LISBOA");
-    EXPECT_EQ(Pendencias(*c), (std::vector<Item>{{true, Identificacao, "Código do País",
-                                                  "Endereço inválido. Código do país em branco ou inválido"}}));
+    EXPECT_EQ(Pendencias(*c),
+              (std::vector<Item> {{true, Identificacao, "Código do País",
+                                   "Endereço inválido. Código do país em branco ou inválido"}}));
     e.SetCodigoPais("5");
     EXPECT_TRUE(Pendencias(*c).empty());
 }
@@ -198,37 +207,61 @@ TEST_F(ContribuinteTest, RegrasDoEndereco)
         std::function<void(Endereco &)> mudar;
         std::vector<Item> esperado;
     };
-    auto erro = [&](const char *campo, const char *mensagem) { return Item{true, Identificacao, campo, mensagem}; };
+    auto erro = [&](const char *campo, const char *mensagem) {
+        return Item {true, Identificacao, campo, mensagem};
+    };
     const std::vector<Caso> casos = {
         {"em ordem", [](Endereco &) {}, {}},
-        {"sem tipo", [](Endereco &e) { e.SetTipoLogradouro("  "); },
+        {"sem tipo",
+         [](Endereco &e) { e.SetTipoLogradouro("  "); },
          {erro("Tipo do Logradouro", " Tipo do logradouro em branco")}},
-        {"sem logradouro nem complemento", [](Endereco &e) { e.SetLogradouro(" "); },
+        {"sem logradouro nem complemento",
+         [](Endereco &e) { e.SetLogradouro(" "); },
          {erro("Nome do Logradouro", "Endereço inválido")}},
-        {"só o complemento", [](Endereco &e) { e.SetLogradouro(""); e.SetComplemento("BLOCO B"); }, {}},
-        {"quatro letras iguais", [](Endereco &e) { e.SetLogradouro("AAAA"); },
+        {"só o complemento",
+         [](Endereco &e) {
+             e.SetLogradouro("");
+             e.SetComplemento("BLOCO B");
+         },
+         {}},
+        {"quatro letras iguais",
+         [](Endereco &e) { e.SetLogradouro("AAAA"); },
          {erro("Nome do Logradouro", "Logradouro inválido")}},
-        {"quatro brancos", [](Endereco &e) { e.SetComplemento("A    B"); },
+        {"quatro brancos",
+         [](Endereco &e) { e.SetComplemento("A    B"); },
          {erro("Complemento do Logradouro", "Complemento inválido")}},
         {"bairro repetido", [](Endereco &e) { e.SetBairro("XXXXX"); }, {erro("Bairro", "Bairro inválido")}},
         {"número de dígitos iguais", [](Endereco &e) { e.SetNumero("1111"); }, {}},
-        {"número com letras iguais", [](Endereco &e) { e.SetNumero("SSSS"); }, {erro("Número", "Número inválido")}},
-        {"UF fora da tabela", [](Endereco &e) { e.SetUF({"sp", ""}); },
+        {"número com letras iguais",
+         [](Endereco &e) { e.SetNumero("SSSS"); },
+         {erro("Número", "Número inválido")}},
+        {"UF fora da tabela",
+         [](Endereco &e) {
+             e.SetUF({"sp", ""});
+         },
          {erro("UF", "UF em branco ou sigla inválida")}},
-        {"CEP curto", [](Endereco &e) { e.SetCEP("0131010"); },
+        {"CEP curto",
+         [](Endereco &e) { e.SetCEP("0131010"); },
          {erro("CEP", "CEP inválido. Informe-o com oito dígitos numéricos"),
           {false, Identificacao, "CEP", "CEP não pertence ao município."}}},
-        {"CEP com letra", [](Endereco &e) { e.SetCEP("0131010A"); },
+        {"CEP com letra",
+         [](Endereco &e) { e.SetCEP("0131010A"); },
          {erro("CEP", "CEP inválido. Informe-o com oito dígitos numéricos"),
           {false, Identificacao, "CEP", "CEP não pertence ao município."}}},
-        {"CEP de outro município", [](Endereco &e) { e.SetCEP("13010000"); },
+        {"CEP de outro município",
+         [](Endereco &e) { e.SetCEP("13010000"); },
          {{false, Identificacao, "CEP", "CEP não pertence ao município."}}},
         {"CEP na segunda faixa", [](Endereco &e) { e.SetCEP("08000000"); }, {}},
-        {"CEP vazio", [](Endereco &e) { e.SetCEP(""); },
+        {"CEP vazio",
+         [](Endereco &e) { e.SetCEP(""); },
          {erro("CEP", "CEP inválido. Informe-o com oito dígitos numéricos")}},
-        {"sem município", [](Endereco &e) { e.SetMunicipio({"7107", "  "}); },
+        {"sem município",
+         [](Endereco &e) {
+             e.SetMunicipio({"7107", "  "});
+         },
          {erro("Município", "Endereço inválido. Falta nome do município")}},
-        {"e-mail ruim", [](Endereco &e) { e.SetEmail("joao@@exemplo.com"); },
+        {"e-mail ruim",
+         [](Endereco &e) { e.SetEmail("joao@@exemplo.com"); },
          {erro("Correio Eletrônico", "Correio eletrônico inválido")}},
         {"e-mail bom", [](Endereco &e) { e.SetEmail("joao@exemplo.com.br"); }, {}},
         {"exterior completo",
@@ -319,15 +352,18 @@ TEST(Inventariante, Pendencias)
     Inventariante soEndereco;
     soEndereco.SetEndInventariante("RUA A, 1");
     soEndereco.Validar(lista);
-    EXPECT_EQ(Itens(lista), (std::vector<Item>{{true, "Espólio", "N.º do CPF do Inventariante",
-                                                "Número de inscrição no CPF em branco"}}));
+    EXPECT_EQ(Itens(lista),
+              (std::vector<Item> {
+                  {true, "Espólio", "N.º do CPF do Inventariante", "Número de inscrição no CPF em branco"}}));
 
     Inventariante completo;
     completo.SetCPFInventariante("123.456.789-09");
     EXPECT_EQ(completo.GetCPFInventariante(), "12345678909");
     lista.clear();
     completo.Validar(lista);
-    EXPECT_EQ(Itens(lista), (std::vector<Item>{{true, "Espólio", "Nome do Inventariante", "Falta nome do inventariante"}}));
+    EXPECT_EQ(
+        Itens(lista),
+        (std::vector<Item> {{true, "Espólio", "Nome do Inventariante", "Falta nome do inventariante"}}));
     completo.SetNomeInventariante("MARIA DA SILVA");
     lista.clear();
     completo.Validar(lista);
@@ -360,8 +396,7 @@ TEST(Procurador, SemArmazenamentoRecusaComMensagemClara)
 }
 
 // A single-record repository kept in memory.
-template<class Interface, class T>
-class RegistroMemoria : public Interface
+template<class Interface, class T> class RegistroMemoria : public Interface
 {
 public:
     T *Recuperar(const IdDeclaracao &) override { return &registro; }
@@ -374,7 +409,7 @@ public:
 class ContribuinteMemoria : public RegistroMemoria<IRepositorioContribuinte, Contribuinte>
 {
 public:
-    void SetIgnorarErroChecksum(bool) override {}
+    void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
 };
 

@@ -84,7 +84,7 @@ TEST_F(BensDividasARTest, RegrasDoBem)
     BemAR semDescricao = Bem("Brasil", "01", 0, 1);
     semDescricao.SetDiscriminacao("");
     EXPECT_EQ(teste::PendenciasDe(semDescricao, FichaBensBrasil),
-              (std::vector<ResumoPendencia>{{true, DescricaoBem, DescricaoBemFalta}}));
+              (std::vector<ResumoPendencia> {{true, DescricaoBem, DescricaoBemFalta}}));
 }
 
 TEST_F(BensDividasARTest, RegrasDaDivida)
@@ -92,7 +92,7 @@ TEST_F(BensDividasARTest, RegrasDaDivida)
     DividaAR divida;
     divida.SetPais("Brasil");
     EXPECT_EQ(teste::PendenciasDe(divida, FichaDividasBrasil),
-              (std::vector<ResumoPendencia>{{true, "Descricao da Dívida", DescricaoDividaFalta}}));
+              (std::vector<ResumoPendencia> {{true, "Descricao da Dívida", DescricaoDividaFalta}}));
 
     divida.SetPais("Exterior");
     divida.SetDiscriminacao("Banco X, CNPJ 11.222.333/0001-81, custeio");
@@ -100,7 +100,7 @@ TEST_F(BensDividasARTest, RegrasDaDivida)
     divida.SetContraidaAnoAtual(10.001);
     divida.SetPagaAnoAtual(-0.01);
     EXPECT_EQ(teste::PendenciasDe(divida, FichaDividasExterior, 3),
-              (std::vector<ResumoPendencia>{
+              (std::vector<ResumoPendencia> {
                   {true, "Contraídas até 2005 R$:", "Valor negativo"},
                   {true, "Contraídas em 2006 R$:", "Parte fracionária com mais de dois dígitos"},
                   {true, "Efetivamente Pagas em  2006 R$:", "Valor negativo"},

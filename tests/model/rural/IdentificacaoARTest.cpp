@@ -73,7 +73,7 @@ TEST_F(IdentificacaoARTest, ImovelNovoDoBrasilPedeCodigoCondicaoENumero)
     IdentificacaoAR brasil;
     brasil.SetPais("Brasil");
     EXPECT_EQ(teste::PendenciasDe(brasil, FichaBrasil),
-              (std::vector<ResumoPendencia>{
+              (std::vector<ResumoPendencia> {
                   {true, Codigo, "Informe primeiramente o código da atividade."},
                   {true, Condicao, CondicaoInvalida},
                   {false, DVN, DVNInvalido},
@@ -81,7 +81,7 @@ TEST_F(IdentificacaoARTest, ImovelNovoDoBrasilPedeCodigoCondicaoENumero)
     IdentificacaoAR exterior;
     exterior.SetPais("Exterior");
     EXPECT_EQ(teste::PendenciasDe(exterior, FichaExterior, 3),
-              (std::vector<ResumoPendencia>{
+              (std::vector<ResumoPendencia> {
                   {true, Codigo, "Informe primeiramente o código da atividade."},
                   {true, Condicao, CondicaoInvalida},
               }));

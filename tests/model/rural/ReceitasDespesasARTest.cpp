@@ -57,7 +57,7 @@ TEST(ReceitaDespesaAR, MesEValores)
     invalido.SetReceitaBrutaMensal(-1);
     invalido.SetDespesaCusteioInvestimento(1e12);
     EXPECT_EQ(teste::PendenciasDe(invalido, "Receitas e Despesas - Brasil", 13),
-              (std::vector<ResumoPendencia>{
+              (std::vector<ResumoPendencia> {
                   {true, "Mês", "Mês inválido"},
                   {true, "Receitas", "Valor negativo"},
                   {true, "Despesas", ExcedeCampo},
@@ -143,7 +143,7 @@ TEST_F(CadastrosReceitasDespesasARTest, MesesDoBrasil)
     ListaPendencias lista;
     meses.Validar(id, lista);
     EXPECT_EQ(teste::Resumir(lista, "Receitas e Despesas - Brasil", 7),
-              (std::vector<ResumoPendencia>{{true, "Despesas", "Valor negativo"}}));
+              (std::vector<ResumoPendencia> {{true, "Despesas", "Valor negativo"}}));
     meses.Salvar(id);
     EXPECT_EQ(repositorioMeses->salvamentos, 1);
 }
@@ -167,7 +167,7 @@ TEST_F(CadastrosReceitasDespesasARTest, PaisesDoExterior)
     ListaPendencias pendencias;
     paises.Validar(id, pendencias);
     EXPECT_EQ(teste::Resumir(pendencias, FichaExterior, 2),
-              (std::vector<ResumoPendencia>{{true, "Pais", "Código inválido de país"}}));
+              (std::vector<ResumoPendencia> {{true, "Pais", "Código inválido de país"}}));
 
     paises.Excluir(id, lista->GetItem(1));
     paises.Atualizar(id, lista->GetItem(0));

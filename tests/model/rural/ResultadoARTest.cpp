@@ -180,19 +180,19 @@ TEST_F(ResultadoARTest, LinhasDoExteriorEmDolarConvertidoECortado)
     id.SetCompleta(true);
 
     Digitar(true, 0, 0, 0, 500);
-    EXPECT_EQ(Calcular(true), (Linhas{2638.50, 2638.50, 500, 500, 0, 2138.50}))
+    EXPECT_EQ(Calcular(true), (Linhas {2638.50, 2638.50, 500, 500, 0, 2138.50}))
         << "1234.56 x 2.1372 = 2638.501632";
     EXPECT_EQ(resultados.CalcularReceitaTotal(id, true), 5800) << "each in its own currency, as typed";
     EXPECT_EQ(resultados.CalcularDespesaTotal(id, true), 3900);
 
     Digitar(true, 0);
-    EXPECT_EQ(Calcular(true), (Linhas{2638.50, 2638.50, 0, 2638.50, 0, 0}));
+    EXPECT_EQ(Calcular(true), (Linhas {2638.50, 2638.50, 0, 2638.50, 0, 0}));
 
     // A loss abroad is cut toward zero and carried.
     paises.Recuperar(id)->GetItem(0)->SetResultadoDolar(-1000);
     paises.Recuperar(id)->GetItem(1)->SetResultadoDolar(-234.56);
     Digitar(true, 100, 0, 0, 500);
-    EXPECT_EQ(Calcular(true), (Linhas{-2638.50, -2738.50, 500, -2738.50, 2738.50, 0}));
+    EXPECT_EQ(Calcular(true), (Linhas {-2638.50, -2738.50, 500, -2738.50, 2738.50, 0}));
 
     paises.Recuperar(id)->GetItem(0)->SetResultadoDolar(1.01);
     paises.Recuperar(id)->GetItem(1)->SetResultadoDolar(0);
@@ -239,9 +239,9 @@ TEST_F(ResultadoARTest, ChecagemDosDoisConjuntos)
     resultados.Validar(id, lista);
     ASSERT_EQ(lista.size(), 3u);
     EXPECT_EQ(teste::Resumir({lista[0]}, "Apuração do Resultado - Brasil", 0),
-              (std::vector<ResumoPendencia>{{true, prejuizo, "Valor negativo"}}));
+              (std::vector<ResumoPendencia> {{true, prejuizo, "Valor negativo"}}));
     EXPECT_EQ(teste::Resumir({lista[1], lista[2]}, "Apuração do Resultado - Exterior", 0),
-              (std::vector<ResumoPendencia>{{true, atual, "Valor negativo"},
+              (std::vector<ResumoPendencia> {{true, atual, "Valor negativo"},
                                              {true, anterior, "Valor informado excede o tamanho do campo"}}));
 
     EXPECT_EQ(resultados.Recuperar(id, true), exterior) << "checking Brasil did not drop the Exterior result";

@@ -104,7 +104,8 @@ TEST_F(RepositorioTabelasArquivoTest, ArquivosDanificados)
         RepositorioTabelasArquivo novo;
         // Every request blames the file, never an empty table; it is not read again in the run.
         for (int pedido = 0; pedido < 3; ++pedido) {
-            EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { novo.RecuperarUFs(); }), MensagemChecksum("UFs"));
+            EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { novo.RecuperarUFs(); }),
+                      MensagemChecksum("UFs"));
             if (pedido == 0)
                 pasta.Escrever("UFs.txt", bom);
         }
@@ -116,8 +117,10 @@ TEST_F(RepositorioTabelasArquivoTest, TabelaDanificadaNuncaPassaPorCodigoInexist
     Escrever("UFs", {"SPSão Paulo"}, false);
     CadastroTabelas &cadastro = Cadastro();
     EXPECT_THROW(cadastro.ObterUFs(), EInOutBasesError);
-    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterUFs(); }), MensagemChecksum("UFs"));
-    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { repositorio->RecuperarUFs(); }), MensagemChecksum("UFs"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterUFs(); }),
+              MensagemChecksum("UFs"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { repositorio->RecuperarUFs(); }),
+              MensagemChecksum("UFs"));
 }
 
 TEST_F(RepositorioTabelasArquivoTest, TabelaAusenteOuVaziaFalhaComoAusenteEmTodoPedido)
@@ -126,11 +129,14 @@ TEST_F(RepositorioTabelasArquivoTest, TabelaAusenteOuVaziaFalhaComoAusenteEmTodo
     pasta.Escrever("Paises.txt", "");
     CadastroTabelas &cadastro = Cadastro();
     EXPECT_EQ(cadastro.ObterUFs()->Quantidade(), 1);
-    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterBancos(); }), MensagemAusente("Bancos"));
-    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterPaises(); }), MensagemAusente("Paises"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterBancos(); }),
+              MensagemAusente("Bancos"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterPaises(); }),
+              MensagemAusente("Paises"));
     // Written now, it is still not read (a table is loaded once per run), and it still fails.
     Escrever("Bancos", {"001Banco do Brasil S.A."});
-    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterBancos(); }), MensagemAusente("Bancos"));
+    EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { cadastro.ObterBancos(); }),
+              MensagemAusente("Bancos"));
 }
 
 TEST_F(RepositorioTabelasArquivoTest, NomeDoArquivoDistingueCaixa)

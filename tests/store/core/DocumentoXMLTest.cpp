@@ -1,8 +1,8 @@
 #include "store/core/DocumentoXML.h"
 
 #include "common/FalhaEsperada.h"
-#include "store/core/ERepositorioXMLError.h"
 #include "common/PastaTemporaria.h"
+#include "store/core/ERepositorioXMLError.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/FabricaInformacoesBancarias.h"
 #include "store/core/RepositorioZirkXML.h"
@@ -102,17 +102,39 @@ TEST(DocumentoXMLTest, ElementoSemLugarLevantaErro)
     pugi::xml_node novo = DocumentoXML::NovoElemento(&rascunho, "Bens", Uri);
     const pugi::xml_node nenhum;
     const std::vector<std::pair<const char *, std::function<void()>>> operacoes {
-        {"Anexar", [&] { DocumentoXML::Anexar(nenhum, novo); }},
-        {"Anexar nada", [&] { DocumentoXML::Anexar(raiz, nenhum); }},
-        {"InserirApos", [&] { DocumentoXML::InserirApos(nenhum, novo, "A"); }},
-        {"InserirNaPosicao", [&] { DocumentoXML::InserirNaPosicao(nenhum, novo, 0); }},
-        {"Substituir", [&] { DocumentoXML::Substituir(nenhum, novo); }},
-        {"SubstituirOuInserirApos", [&] { DocumentoXML::SubstituirOuInserirApos(nenhum, novo, "A"); }},
-        {"ObterOuCriarFilho", [&] { DocumentoXML::ObterOuCriarFilho(nenhum, "Bens"); }},
+        {"Anexar",
+         [&] {
+             DocumentoXML::Anexar(nenhum, novo);
+         }},
+        {"Anexar nada",
+         [&] {
+             DocumentoXML::Anexar(raiz, nenhum);
+         }},
+        {"InserirApos",
+         [&] {
+             DocumentoXML::InserirApos(nenhum, novo, "A");
+         }},
+        {"InserirNaPosicao",
+         [&] {
+             DocumentoXML::InserirNaPosicao(nenhum, novo, 0);
+         }},
+        {"Substituir",
+         [&] {
+             DocumentoXML::Substituir(nenhum, novo);
+         }},
+        {"SubstituirOuInserirApos",
+         [&] {
+             DocumentoXML::SubstituirOuInserirApos(nenhum, novo, "A");
+         }},
+        {"ObterOuCriarFilho",
+         [&] {
+             DocumentoXML::ObterOuCriarFilho(nenhum, "Bens");
+         }},
     };
     for (const auto &[nome, operacao] : operacoes) {
         std::string mensagem = teste::MensagemDaFalha<ERepositorioXMLError>(operacao);
-        EXPECT_EQ(mensagem.rfind("Repositório XML - Erro interno, o elemento ", 0), 0u) << nome << ": " << mensagem;
+        EXPECT_EQ(mensagem.rfind("Repositório XML - Erro interno, o elemento ", 0), 0u)
+            << nome << ": " << mensagem;
     }
     EXPECT_EQ(Filhos(raiz), "A") << "nothing placed anywhere";
 }
@@ -219,7 +241,8 @@ TEST(DocumentoXMLTest, ArquivoQueOutroLeitorRecusariaEstaCorrompido)
     const std::string inicio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     for (const Caso &caso : std::vector<Caso> {
              {"second top-level element", inicio + "<Declaracao/>\n  <Outra/>", 3, 4},
-             {"undefined entity in an attribute", inicio + "<Declaracao>\n<A v=\"&nada;\"/></Declaracao>", 3, 2},
+             {"undefined entity in an attribute", inicio + "<Declaracao>\n<A v=\"&nada;\"/></Declaracao>", 3,
+              2},
              {"undefined entity in text", inicio + "<Declaracao>x &nada; y</Declaracao>", 2, 13},
              {"reference to a forbidden character", inicio + "<Declaracao v=\"&#1;\"/>", 2, 2},
              {"unterminated reference", inicio + "<Declaracao v=\"a & b\"/>", 2, 2},
@@ -229,7 +252,8 @@ TEST(DocumentoXMLTest, ArquivoQueOutroLeitorRecusariaEstaCorrompido)
         teste::PastaTemporaria pasta;
         pasta.Escrever("d.xml", caso.texto);
         pugi::xml_document documento;
-        DocumentoXML::ResultadoCarga resultado = DocumentoXML::Carregar(documento, (pasta / "d.xml").string());
+        DocumentoXML::ResultadoCarga resultado
+            = DocumentoXML::Carregar(documento, (pasta / "d.xml").string());
         EXPECT_EQ(resultado.situacao, DocumentoXML::ResultadoCarga::Situacao::ErroSintaxe) << caso.nome;
         EXPECT_EQ(resultado.linha, caso.linha) << caso.nome;
         EXPECT_EQ(resultado.coluna, caso.coluna) << caso.nome;

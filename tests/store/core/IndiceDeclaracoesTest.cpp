@@ -1,5 +1,5 @@
-#include "common/store/AmbienteDeclaracoes.h"
 #include "common/FalhaEsperada.h"
+#include "common/store/AmbienteDeclaracoes.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
@@ -106,7 +106,9 @@ TEST_F(IndiceDeclaracoesTest, PastaCujoDECNomeiaOutraChaveEListadaEAbertaPelaPas
     ambiente.EscreverDeclaracao("B");
     ambiente.EscreverDeclaracao("C");
     ambiente.Escrever("B/DECB.xml", ambiente.Ler("A/DECA.xml"));
-    ambiente.Escrever("C/DECC.xml", AmbienteDeclaracoes::Documento("Declaracao", AmbienteDeclaracoes::ElementoId("X", "Xavier")));
+    ambiente.Escrever(
+        "C/DECC.xml",
+        AmbienteDeclaracoes::Documento("Declaracao", AmbienteDeclaracoes::ElementoId("X", "Xavier")));
     for (const std::vector<std::string> &indice : {Chaves_ {"A"}, Chaves_ {"A", "X"}, Chaves_ {}}) {
         ambiente.EscreverIndice(indice);
         for (int inicio = 0; inicio < 2; ++inicio) {
@@ -135,13 +137,14 @@ TEST_F(IndiceDeclaracoesTest, LerEListarConcordamSobreOQueEUmaEntrada)
         ambiente.EscreverDeclaracao(chave, std::string("Nome ") + chave);
     const std::string uri = RepositorioZirkXML::NamespaceURI;
     ambiente.Escrever("declaracoes.xml",
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracoes xmlns=\"" + uri + "\" xmlns:z=\"" + uri
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracoes xmlns=\"" + uri
+                          + "\" xmlns:z=\"" + uri
                           + "\" xmlns:o=\"urn:outro\">"
-                          "<z:IdDeclaracao IDDeclaracao=\"A\" Nome=\"Prefixo do store\"/>"
-                          "<Outro IDDeclaracao=\"B\" Nome=\"Outro nome\"/>"
-                          "<o:IdDeclaracao IDDeclaracao=\"C\" Nome=\"Outro namespace\"/>"
-                          "<IdDeclaracao xmlns=\"\" IDDeclaracao=\"D\" Nome=\"Sem namespace\"/>"
-                          "</Declaracoes>");
+                            "<z:IdDeclaracao IDDeclaracao=\"A\" Nome=\"Prefixo do store\"/>"
+                            "<Outro IDDeclaracao=\"B\" Nome=\"Outro nome\"/>"
+                            "<o:IdDeclaracao IDDeclaracao=\"C\" Nome=\"Outro namespace\"/>"
+                            "<IdDeclaracao xmlns=\"\" IDDeclaracao=\"D\" Nome=\"Sem namespace\"/>"
+                            "</Declaracoes>");
     RepositorioZirkXML loja;
     EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C", "D"}));
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C", "D"}));
@@ -153,7 +156,8 @@ TEST_F(IndiceDeclaracoesTest, LerEListarConcordamSobreOQueEUmaEntrada)
         ASSERT_NE(id, nullptr) << chave;
         EXPECT_EQ(id->GetNome(), std::string("Nome ") + chave) << "read again from its DEC file";
     }
-    EXPECT_EQ(ambiente.Ler("declaracoes.xml").find("z:"), std::string::npos) << "written in the store's own form";
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml").find("z:"), std::string::npos)
+        << "written in the store's own form";
 }
 
 TEST_F(IndiceDeclaracoesTest, ChaveQueNaoNomeiaUmaPastaNaoEntraNoIndice)
@@ -161,8 +165,9 @@ TEST_F(IndiceDeclaracoesTest, ChaveQueNaoNomeiaUmaPastaNaoEntraNoIndice)
     ambiente.EscreverDeclaracao("A");
     RepositorioZirkXML loja;
     const std::string antes = ambiente.Ler("declaracoes.xml");
-    for (const std::string &chave : {std::string("../x"), std::string(""), std::string("a/b"), std::string(".."),
-                                     std::string(300, 'k'), std::string(TArqTools::TamanhoMaximoChave + 1, 'k')}) {
+    for (const std::string &chave :
+         {std::string("../x"), std::string(""), std::string("a/b"), std::string(".."), std::string(300, 'k'),
+          std::string(TArqTools::TamanhoMaximoChave + 1, 'k')}) {
         IdDeclaracao id(chave);
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja.AdicionarAoIndice(id); }),
                   "Repositório XML - Identificador de declaração inválido")

@@ -1,6 +1,6 @@
 #include "store/core/RepositorioZirkXML.h"
-#include "common/store/AmbienteDeclaracoes.h"
 #include "common/FalhaEsperada.h"
+#include "common/store/AmbienteDeclaracoes.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"

@@ -111,13 +111,14 @@ TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
         GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
             return qual == etapa && caminho == D + "alvo/GCalvo.xml";
         });
-        EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>(
-                      [] { TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo")); }),
+        EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([] {
+                      TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
+                  }),
                   "Repositório XML - Erro copiando o arquivo " + D + "alvo/GCalvo.xml!");
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
         EXPECT_EQ(ambiente.Ler("alvo/GCalvo.xml"), gcAntigo) << "the failed file is whole";
-        EXPECT_EQ(ambiente.Listar("alvo"), (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml",
-                                                                      "alvo/VCalvo.xml"}))
+        EXPECT_EQ(ambiente.Listar("alvo"),
+                  (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml", "alvo/VCalvo.xml"}))
             << "no temporary file left behind";
         ambiente.Escrever("alvo/DECalvo.xml", decAntigo);
     }
@@ -128,9 +129,9 @@ TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
 TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
 {
     const std::string nul("a\0b", 3);
-    for (const std::string &chave : {std::string(), std::string("."), std::string(".."), std::string("a/b"),
-                                     std::string("a\\b"), std::string("/"), nul, std::string(300, 'k'),
-                                     std::string(TArqTools::TamanhoMaximoChave + 1, 'k')})
+    for (const std::string &chave :
+         {std::string(), std::string("."), std::string(".."), std::string("a/b"), std::string("a\\b"),
+          std::string("/"), nul, std::string(300, 'k'), std::string(TArqTools::TamanhoMaximoChave + 1, 'k')})
         EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
     EXPECT_TRUE(TArqTools::ChaveValida(std::string(TArqTools::TamanhoMaximoChave, 'k')));
     for (const char *chave : {"123", "a.b", "...", "Declaração 2007", "-x"})

@@ -126,14 +126,17 @@ TEST_F(ValoresXMLTest, TextoGravadoESempreXMLValido)
     };
     const std::string substituto = "\xEF\xBF\xBD";
     for (const Caso &caso : std::vector<Caso> {
-             {std::string("a\x01" "b\x1F\x7F", 5), "ab\x7F"},
+             {std::string("a\x01"
+                          "b\x1F\x7F",
+                          5),
+              "ab\x7F"},
              {std::string("nul\0fim", 7), "nulfim"},
              {"tab\tlf\ncr\r", "tab\tlf\ncr\r"},
-             {"S\xE3o", "S" + substituto + "o"},             // a code page 1252 byte
-             {"\xC0\xAF", substituto},                       // an overlong '/'
-             {"\xED\xA0\x80", substituto},                  // a surrogate
+             {"S\xE3o", "S" + substituto + "o"}, // a code page 1252 byte
+             {"\xC0\xAF", substituto}, // an overlong '/'
+             {"\xED\xA0\x80", substituto}, // a surrogate
              {"fim\xE2\x82", "fim" + substituto + substituto}, // cut in the middle
-             {"\xEF\xBF\xBE!", "!"},                         // U+FFFE is no character
+             {"\xEF\xBF\xBE!", "!"}, // U+FFFE is no character
              {"Conceição €", "Conceição €"},
          }) {
         pugi::xml_node no = Com(nullptr);

@@ -1,8 +1,8 @@
-#include "common/store/TesteComStore.h"
+#include "store/declaration/BensXML.h"
 #include "common/FalhaEsperada.h"
+#include "common/store/TesteComStore.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
-#include "store/declaration/BensXML.h"
 #include "store/declaration/DividasXML.h"
 #include "store/declaration/EleicoesXML.h"
 
@@ -25,13 +25,17 @@ std::unique_ptr<Bem> NovoBem(const std::string &codigo, const std::string &descr
 class BensXMLTest : public teste::TesteComStore
 {
 protected:
-    BensXMLTest() : TesteComStore("<Pagamentos/><Dividas/>") {}
+    BensXMLTest()
+        : TesteComStore("<Pagamentos/><Dividas/>")
+    {
+    }
 
     // Reads the assets again from the file, through a fresh store and repository.
     std::vector<std::unique_ptr<Bem>> BensNoArquivo(const std::string &chave)
     {
         pugi::xml_document documento;
-        EXPECT_TRUE(documento.load_file((ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC(chave)).c_str()));
+        EXPECT_TRUE(
+            documento.load_file((ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC(chave)).c_str()));
         return FabricaColecaoBens::LerLista(documento.document_element().child("Bens"), IdDeclaracao(chave));
     }
 };
@@ -69,7 +73,8 @@ TEST_F(BensXMLTest, ListaCriadaNoLugarCerto)
 {
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
-    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Dividas"}));
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()),
+              (std::vector<std::string> {"IdDeclaracao", "Pagamentos", "Bens", "Dividas"}));
     bens.Salvar(a);
     EXPECT_NE(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")).find("<Pagamentos/><Bens/><Dividas/>"),
               std::string::npos);
@@ -78,7 +83,8 @@ TEST_F(BensXMLTest, ListaCriadaNoLugarCerto)
     bens.Recuperar(b, OrdemEntrada);
     RepositorioEleicaoXML doacoes(store);
     doacoes.Recuperar(b, OrdemEntrada);
-    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Bens", "Eleicoes"}));
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()),
+              (std::vector<std::string> {"IdDeclaracao", "Bens", "Eleicoes"}));
 }
 
 TEST_F(BensXMLTest, BemEmBrancoNaoEhGravado)
@@ -86,7 +92,7 @@ TEST_F(BensXMLTest, BemEmBrancoNaoEhGravado)
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
     auto branco = std::make_unique<Bem>();
-    branco->SetLocalizacao(Bem::Exterior);   // the location alone does not make it filled
+    branco->SetLocalizacao(Bem::Exterior); // the location alone does not make it filled
     bens.Incluir(a, std::move(branco));
     bens.Incluir(a, NovoBem("21"));
     pugi::xml_node lista = Raiz().child("Bens");
@@ -104,9 +110,10 @@ TEST_F(BensXMLTest, BemEmBrancoNaoEhGravado)
 
 TEST_F(BensXMLTest, ValoresRuinsLidosComoPadrao)
 {
-    ambiente.EscreverDeclaracao("C", "", "<Bens><Bem Codigo=\"11\" ValorAnoAtual=\"abc\" ValorAnoAnterior=\"1.234,5\" "
-                                         "Localizacao=\"x\" CodigoPais=\"\"/><Outro Codigo=\"99\"/>"
-                                         "<Bem Discriminacao=\"y\"/></Bens>");
+    ambiente.EscreverDeclaracao("C", "",
+                                "<Bens><Bem Codigo=\"11\" ValorAnoAtual=\"abc\" ValorAnoAnterior=\"1.234,5\" "
+                                "Localizacao=\"x\" CodigoPais=\"\"/><Outro Codigo=\"99\"/>"
+                                "<Bem Discriminacao=\"y\"/></Bens>");
     store = std::make_shared<RepositorioZirkXML>();
     RepositorioBemXML bens(store);
     auto it = bens.Recuperar(IdDeclaracao("C"), OrdemEntrada);
@@ -127,14 +134,14 @@ TEST_F(BensXMLTest, OrdenacaoNaoMudaOArquivo)
     for (const char *codigo : {"21", "x", "11"})
         bens.Incluir(a, NovoBem(codigo));
     auto it = bens.Recuperar(a, OrdemCodigo);
-    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"x", "11", "21"}));
+    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string> {"x", "11", "21"}));
     bens.Salvar(a);
     std::vector<std::string> gravados;
     for (const auto &bem : BensNoArquivo("A"))
         gravados.push_back(bem->GetCodigo());
-    EXPECT_EQ(gravados, (std::vector<std::string>{"21", "x", "11"}));
+    EXPECT_EQ(gravados, (std::vector<std::string> {"21", "x", "11"}));
     bens.MudarOrdenacao(a, OrdemEntrada);
-    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"21", "x", "11"}));
+    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string> {"21", "x", "11"}));
 }
 
 TEST_F(BensXMLTest, OperacoesAntesDeRecuperar)
@@ -167,7 +174,7 @@ TEST_F(BensXMLTest, ExcluirSoValeDepoisDeSalvar)
     bens.Incluir(a, NovoBem("12"));
     bens.Salvar(a);
     bens.Excluir(a, it->Primeiro());
-    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string>{"12"}));
+    EXPECT_EQ(Campos(*it, &Bem::GetCodigo), (std::vector<std::string> {"12"}));
     EXPECT_EQ(BensNoArquivo("A").size(), 2u);
     bens.Salvar(a);
     EXPECT_EQ(BensNoArquivo("A").size(), 1u);
@@ -188,7 +195,7 @@ TEST_F(BensXMLTest, TrocaDeDeclaracaoRecarrega)
     RepositorioBemXML bens(store);
     bens.Recuperar(a, OrdemEntrada);
     bens.Incluir(a, NovoBem("11"));
-    auto itB = bens.Recuperar(b, OrdemEntrada);   // opens B: A's documents are written first
+    auto itB = bens.Recuperar(b, OrdemEntrada); // opens B: A's documents are written first
     EXPECT_EQ(itB->Quantidade(), 0);
     EXPECT_EQ(BensNoArquivo("A").size(), 1u) << "an included asset is already in A's document";
     EXPECT_EQ(bens.Recuperar(a, OrdemEntrada)->Quantidade(), 1);

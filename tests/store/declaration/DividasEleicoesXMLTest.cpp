@@ -1,5 +1,5 @@
-#include "common/store/TesteComStore.h"
 #include "common/FalhaEsperada.h"
+#include "common/store/TesteComStore.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
@@ -16,7 +16,10 @@ using teste::AmbienteDeclaracoes;
 class DividasEleicoesXMLTest : public teste::TesteComStore
 {
 protected:
-    DividasEleicoesXMLTest() : TesteComStore("<Pagamentos/><Dividas/>") {}
+    DividasEleicoesXMLTest()
+        : TesteComStore("<Pagamentos/><Dividas/>")
+    {
+    }
 };
 
 TEST_F(DividasEleicoesXMLTest, DoacoesEntramEntreBensEDividas)
@@ -26,9 +29,8 @@ TEST_F(DividasEleicoesXMLTest, DoacoesEntramEntreBensEDividas)
     bens.Recuperar(a, OrdemEntrada);
     doacoes.Recuperar(a, OrdemEntrada);
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()),
-              (std::vector<std::string>{"IdDeclaracao", "Pagamentos", "Bens", "Eleicoes", "Dividas"}));
+              (std::vector<std::string> {"IdDeclaracao", "Pagamentos", "Bens", "Eleicoes", "Dividas"}));
 }
-
 
 TEST_F(DividasEleicoesXMLTest, DividasReordenamAoAtualizarDoacoesNao)
 {
@@ -41,7 +43,7 @@ TEST_F(DividasEleicoesXMLTest, DividasReordenamAoAtualizarDoacoesNao)
     }
     it->Ultimo()->SetCodigo("11");
     dividas.Atualizar(a, it->Ultimo());
-    EXPECT_EQ(Campos(*it, &Divida::GetCodigo), (std::vector<std::string>{"11", "20"}));
+    EXPECT_EQ(Campos(*it, &Divida::GetCodigo), (std::vector<std::string> {"11", "20"}));
 
     RepositorioEleicaoXML doacoes(store);
     auto itDoacoes = doacoes.Recuperar(a, OrdemCodigo);
@@ -52,12 +54,11 @@ TEST_F(DividasEleicoesXMLTest, DividasReordenamAoAtualizarDoacoesNao)
     }
     // A CNPJ that does not fit in 32 bits counts as 0.
     EXPECT_EQ(Campos(*itDoacoes, &Eleicao::GetNI),
-              (std::vector<std::string>{"11222333000181", "00000000000100", "00000000000191"}));
+              (std::vector<std::string> {"11222333000181", "00000000000100", "00000000000191"}));
     itDoacoes->Primeiro()->SetNI("00000000000999");
     doacoes.Atualizar(a, itDoacoes->Primeiro());
     EXPECT_EQ(itDoacoes->Primeiro()->GetNI(), "00000000000999") << "donations keep their order";
 }
-
 
 TEST_F(DividasEleicoesXMLTest, DividasEDoacoesIdaEVolta)
 {
@@ -71,7 +72,7 @@ TEST_F(DividasEleicoesXMLTest, DividasEDoacoesIdaEVolta)
     d->SetValorAnoAnterior(0.1);
     d->SetValorAnoAtual(1e10);
     dividas.Incluir(a, std::move(d));
-    dividas.Incluir(a, std::make_unique<Divida>());   // blank: never written
+    dividas.Incluir(a, std::make_unique<Divida>()); // blank: never written
     auto e = std::make_unique<Eleicao>();
     e->SetNI("11222333000181");
     e->SetDescricao("COMITE FINANCEIRO");
@@ -96,7 +97,6 @@ TEST_F(DividasEleicoesXMLTest, DividasEDoacoesIdaEVolta)
     EXPECT_EQ(itE->Primeiro()->GetDescricao(), "COMITE FINANCEIRO");
     EXPECT_EQ(itE->Primeiro()->GetValorDoacao(), 150.75);
 }
-
 
 } // namespace
 } // namespace zirk

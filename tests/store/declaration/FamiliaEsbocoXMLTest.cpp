@@ -46,7 +46,7 @@ std::unique_ptr<Linha> NovaLinha(const std::string &nome, int chave = 0)
 const CamposXML<Linha> &CamposLinha()
 {
     using C = CampoXML<Linha>;
-    static const CamposXML<Linha> campos{
+    static const CamposXML<Linha> campos {
         C::Inteiro("Chave", &Linha::GetChave, &Linha::SetChave, C::Leitura::Estrita),
         C::Inteiro("Mes", &Linha::GetMes, &Linha::SetMes),
         C::Texto("Nome", &Linha::GetNome, &Linha::SetNome, C::Branco::AparadoVazio),
@@ -144,13 +144,14 @@ protected:
 
     AmbienteDeclaracoes ambiente;
     std::shared_ptr<RepositorioZirkXML> store;
-    IdDeclaracao a{"A"};
+    IdDeclaracao a {"A"};
 };
 
 TEST_F(FamiliaEsbocoXMLTest, ContadorSobreviveASalvarERecarregarENuncaRecua)
 {
     // The stored counter (1) is behind the keys in use (5): it is brought up to them.
-    Escrever("<Grupo><Primeira ultimoNroOrdem=\"1\"><Linha Chave=\"5\" Nome=\"cinco\"/></Primeira><Segunda/></Grupo>");
+    Escrever("<Grupo><Primeira ultimoNroOrdem=\"1\"><Linha Chave=\"5\" "
+             "Nome=\"cinco\"/></Primeira><Segunda/></Grupo>");
     {
         RepositorioListaXML<LinhasXML> linhas(store);
         auto it = linhas.Recuperar(a, OrdemEntrada);
@@ -175,18 +176,22 @@ TEST_F(FamiliaEsbocoXMLTest, LugarAninhadoCriadoComSeuGrupo)
     Escrever("<Depois/>");
     RepositorioListaXML<LinhasXML> linhas(store);
     linhas.Recuperar(a, OrdemEntrada);
-    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()), (std::vector<std::string>{"IdDeclaracao", "Grupo", "Depois"}));
-    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz().child("Grupo")), (std::vector<std::string>{"Primeira", "Segunda"}));
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()),
+              (std::vector<std::string> {"IdDeclaracao", "Grupo", "Depois"}));
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz().child("Grupo")),
+              (std::vector<std::string> {"Primeira", "Segunda"}));
     linhas.Incluir(a, NovaLinha("x", 1));
     linhas.Salvar(a);
-    EXPECT_NE(DEC().find("<Grupo><Primeira ultimoNroOrdem=\"1\"><Linha Chave=\"1\" Mes=\"0\" Nome=\"x\" Valor=\"0\"/></Primeira><Segunda/></Grupo>"),
+    EXPECT_NE(DEC().find("<Grupo><Primeira ultimoNroOrdem=\"1\"><Linha Chave=\"1\" Mes=\"0\" Nome=\"x\" "
+                         "Valor=\"0\"/></Primeira><Segunda/></Grupo>"),
               std::string::npos);
 }
 
 TEST_F(FamiliaEsbocoXMLTest, DozeMesesDeUmDocumentoComMesesRuinsERepetidos)
 {
-    Escrever("<Meses><Linha Chave=\"1\" Mes=\"0\" Valor=\"9\"/><Linha Chave=\"2\" Mes=\"3\" Valor=\"3\"/>"
-             "<Linha Chave=\"3\" Mes=\"3\" Valor=\"33\"/><Linha Chave=\"4\" Mes=\"14\" Valor=\"14\"/></Meses>");
+    Escrever(
+        "<Meses><Linha Chave=\"1\" Mes=\"0\" Valor=\"9\"/><Linha Chave=\"2\" Mes=\"3\" Valor=\"3\"/>"
+        "<Linha Chave=\"3\" Mes=\"3\" Valor=\"33\"/><Linha Chave=\"4\" Mes=\"14\" Valor=\"14\"/></Meses>");
     RepositorioListaXML<MesesXML> meses(store);
     auto it = meses.Recuperar(a, OrdemEntrada);
     ASSERT_EQ(it->Quantidade(), 12);

@@ -17,11 +17,9 @@ namespace {
 using teste::AmbienteDeclaracoes;
 
 // A filled item of each family, every field away from its default.
-template<class D>
-std::unique_ptr<typename D::Item> ItemCheio();
+template<class D> std::unique_ptr<typename D::Item> ItemCheio();
 
-template<>
-std::unique_ptr<Bem> ItemCheio<ListaBensXML>()
+template<> std::unique_ptr<Bem> ItemCheio<ListaBensXML>()
 {
     auto bem = std::make_unique<Bem>();
     bem->SetDiscriminacao("Casa & <terreno> \"Á\"");
@@ -33,8 +31,7 @@ std::unique_ptr<Bem> ItemCheio<ListaBensXML>()
     return bem;
 }
 
-template<>
-std::unique_ptr<Divida> ItemCheio<ListaDividasXML>()
+template<> std::unique_ptr<Divida> ItemCheio<ListaDividasXML>()
 {
     auto divida = std::make_unique<Divida>();
     divida->SetDiscriminacao("Financiamento");
@@ -44,8 +41,7 @@ std::unique_ptr<Divida> ItemCheio<ListaDividasXML>()
     return divida;
 }
 
-template<>
-std::unique_ptr<Eleicao> ItemCheio<ListaEleicoesXML>()
+template<> std::unique_ptr<Eleicao> ItemCheio<ListaEleicoesXML>()
 {
     auto eleicao = std::make_unique<Eleicao>();
     eleicao->SetDescricao("Comitê");
@@ -55,8 +51,7 @@ std::unique_ptr<Eleicao> ItemCheio<ListaEleicoesXML>()
 }
 
 // The attributes an item is written with, in order: equal lists mean equal fields.
-template<class D>
-std::string Atributos(const typename D::Item &item)
+template<class D> std::string Atributos(const typename D::Item &item)
 {
     pugi::xml_document rascunho;
     pugi::xml_node no = FabricaDe<D>::GerarElemento(&item, "x", &rascunho, "");
@@ -66,11 +61,13 @@ std::string Atributos(const typename D::Item &item)
     return texto;
 }
 
-template<class D>
-class FamiliasListaXMLTest : public teste::TesteComStore
+template<class D> class FamiliasListaXMLTest : public teste::TesteComStore
 {
 protected:
-    FamiliasListaXMLTest() : TesteComStore(std::string("<Antes/><") + D::Antecessor + "/><Depois/>") {}
+    FamiliasListaXMLTest()
+        : TesteComStore(std::string("<Antes/><") + D::Antecessor + "/><Depois/>")
+    {
+    }
 };
 
 using Familias = ::testing::Types<ListaBensXML, ListaDividasXML, ListaEleicoesXML>;
@@ -112,7 +109,7 @@ TYPED_TEST(FamiliasListaXMLTest, ListaCriadaLogoAposSeuAntecessor)
     RepositorioListaXML<D> repositorio(this->store);
     repositorio.Recuperar(this->a, OrdemEntrada);
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(this->store->GetDocumentoDeclaracao().document_element()),
-              (std::vector<std::string>{"IdDeclaracao", "Antes", D::Antecessor, D::Lista, "Depois"}));
+              (std::vector<std::string> {"IdDeclaracao", "Antes", D::Antecessor, D::Lista, "Depois"}));
 }
 
 TYPED_TEST(FamiliasListaXMLTest, OperacoesAntesDeCarregarDaoSuasMensagens)
@@ -122,11 +119,16 @@ TYPED_TEST(FamiliasListaXMLTest, OperacoesAntesDeCarregarDaoSuasMensagens)
     repositorio.Recuperar(this->a, OrdemEntrada);
     const MensagensLista m = MensagensDe<D>();
     typename D::Item item;
-    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Excluir(this->b, &item); }), m.excluirAntes);
-    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Atualizar(this->b, &item); }), m.atualizarAntes);
-    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Salvar(this->b); }), m.salvarAntes);
-    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Incluir(this->a, nullptr); }), m.incluindo);
-    EXPECT_EQ(repositorio.Recuperar(this->a, OrdemEntrada)->Quantidade(), 0) << "a refused item leaves no entry";
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Excluir(this->b, &item); }),
+              m.excluirAntes);
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Atualizar(this->b, &item); }),
+              m.atualizarAntes);
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Salvar(this->b); }),
+              m.salvarAntes);
+    EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] { repositorio.Incluir(this->a, nullptr); }),
+              m.incluindo);
+    EXPECT_EQ(repositorio.Recuperar(this->a, OrdemEntrada)->Quantidade(), 0)
+        << "a refused item leaves no entry";
 }
 
 } // namespace

@@ -1,12 +1,12 @@
-#include "common/store/AmbienteDeclaracoes.h"
+#include "store/declaration/RepositorioContribuinteXML.h"
 #include "common/FalhaEsperada.h"
+#include "common/store/AmbienteDeclaracoes.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/FabricaConjuge.h"
 #include "store/declaration/FabricaContribuinte.h"
 #include "store/declaration/FabricaEndereco.h"
 #include "store/declaration/RepositorioConjugeXML.h"
-#include "store/declaration/RepositorioContribuinteXML.h"
 #include "store/declaration/RepositorioInventarianteXML.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +91,20 @@ TEST(FabricaContribuinte, TodosOsCamposIdaEVolta)
     EXPECT_EQ(l->GetNaturezaOcupacao().GetDescricao(), "Empregado");
     EXPECT_EQ(l->GetOcupacaoPrincipal().GetCodigo(), "101");
     const Endereco &le = l->GetEndereco();
-    for (auto [lido, escrito] : std::vector<std::pair<std::string, std::string>>{
-             {le.GetTipoLogradouro(), "RUA"}, {le.GetLogradouro(), "DAS FLORES"}, {le.GetNumero(), "100"},
-             {le.GetComplemento(), "AP 1"}, {le.GetBairro(), "CENTRO"}, {le.GetCEP(), "01310100"},
-             {le.GetDDDFone(), "11"}, {le.GetNumeroFone(), "33334444"}, {le.GetDDDFax(), "11"},
-             {le.GetNumeroFax(), "33335555"}, {le.GetEmail(), "a@b.com.br"}, {le.GetUF().GetCodigo(), "SP"},
-             {le.GetMunicipio().GetDescricao(), "São Paulo"}})
+    for (auto [lido, escrito] :
+         std::vector<std::pair<std::string, std::string>> {{le.GetTipoLogradouro(), "RUA"},
+                                                           {le.GetLogradouro(), "DAS FLORES"},
+                                                           {le.GetNumero(), "100"},
+                                                           {le.GetComplemento(), "AP 1"},
+                                                           {le.GetBairro(), "CENTRO"},
+                                                           {le.GetCEP(), "01310100"},
+                                                           {le.GetDDDFone(), "11"},
+                                                           {le.GetNumeroFone(), "33334444"},
+                                                           {le.GetDDDFax(), "11"},
+                                                           {le.GetNumeroFax(), "33335555"},
+                                                           {le.GetEmail(), "a@b.com.br"},
+                                                           {le.GetUF().GetCodigo(), "SP"},
+                                                           {le.GetMunicipio().GetDescricao(), "São Paulo"}})
         EXPECT_EQ(lido, escrito);
     EXPECT_TRUE(le.GetContactarViaEmail());
     const Conjuge &lj = l->GetConjuge();
@@ -113,8 +121,9 @@ TEST(FabricaContribuinte, TodosOsCamposIdaEVolta)
 TEST(FabricaEndereco, CepCortadoPeloTipoDeEndereco)
 {
     pugi::xml_document d;
-    ASSERT_TRUE(d.load_string("<E TipoEndereco=\"1\" CEP=\"123456789\" Email=\"\" ContactarViaEmail=\"true\"/>"
-                              "<F TipoEndereco=\"0\" CEP=\"123456789\"/><G TipoEndereco=\"x\" CEP=\"123456789\"/>"));
+    ASSERT_TRUE(
+        d.load_string("<E TipoEndereco=\"1\" CEP=\"123456789\" Email=\"\" ContactarViaEmail=\"true\"/>"
+                      "<F TipoEndereco=\"0\" CEP=\"123456789\"/><G TipoEndereco=\"x\" CEP=\"123456789\"/>"));
     auto exterior = FabricaEndereco::LerElemento(d.child("E"));
     EXPECT_EQ(exterior->GetCEP(), "123456789");
     EXPECT_TRUE(exterior->GetContactarViaEmail()) << "read after the e-mail";
@@ -125,8 +134,9 @@ TEST(FabricaEndereco, CepCortadoPeloTipoDeEndereco)
 TEST(FabricaConjuge, ValoresRuinsFicamNoPadrao)
 {
     pugi::xml_document d;
-    ASSERT_TRUE(d.load_string("<Conjuge CPF=\"\" BaseCalculo=\"x\" CarneLeao=\"1,5\" BensComunsInformados=\"V\" "
-                              "EhSimplificada=\"talvez\"/>"));
+    ASSERT_TRUE(
+        d.load_string("<Conjuge CPF=\"\" BaseCalculo=\"x\" CarneLeao=\"1,5\" BensComunsInformados=\"V\" "
+                      "EhSimplificada=\"talvez\"/>"));
     IdDeclaracao id("1");
     auto j = FabricaConjuge::LerElemento(d.child("Conjuge"), id);
     EXPECT_EQ(j->GetCPF(), "");
@@ -152,21 +162,23 @@ protected:
     AmbienteDeclaracoes ambiente;
     std::shared_ptr<RepositorioZirkXML> store;
     std::shared_ptr<RepositorioContribuinteXML> contribuintes;
-    IdDeclaracao a{"A"}, b{"B"};
+    IdDeclaracao a {"A"}, b {"B"};
 };
 
 TEST_F(RepositorioContribuinteXMLTest, ElementoCriadoDepoisDoIdESalvo)
 {
     Contribuinte *c = contribuintes->Recuperar(a);
-    EXPECT_EQ(std::string(store->GetDocumentoDeclaracao().document_element().first_child().next_sibling().name()),
-              "Contribuinte");
+    EXPECT_EQ(
+        std::string(store->GetDocumentoDeclaracao().document_element().first_child().next_sibling().name()),
+        "Contribuinte");
     c->SetTituloEleitoral("1234567890108");
     c->GetEndereco().SetLogradouro("RUA A");
     contribuintes->Salvar(a);
     std::string dec = DEC("A");
-    EXPECT_NE(dec.find("<Contribuinte DataNascimento=\"31/12/1870\" TituloEleitoral=\"1234567890108\">"
-                       "<NaturezaOcupacao/><OcupacaoPrincipal/><Endereco TipoLogradouro=\"\" Logradouro=\"RUA A\""),
-              std::string::npos)
+    EXPECT_NE(
+        dec.find("<Contribuinte DataNascimento=\"31/12/1870\" TituloEleitoral=\"1234567890108\">"
+                 "<NaturezaOcupacao/><OcupacaoPrincipal/><Endereco TipoLogradouro=\"\" Logradouro=\"RUA A\""),
+        std::string::npos)
         << dec;
     EXPECT_LT(dec.find("<IdDeclaracao"), dec.find("<Contribuinte"));
     EXPECT_LT(dec.find("<Contribuinte"), dec.find("<Bens"));
@@ -224,9 +236,10 @@ TEST_F(RepositorioContribuinteXMLTest, InventarianteDepoisDasDividas)
     i->SetEndInventariante("RUA B, 2");
     inventariantes.Salvar(a);
     std::string dec = DEC("A");
-    EXPECT_NE(dec.find("<Dividas/><Inventariante CPFInventariante=\"12345678909\" NomeInventariante=\"MARIA\" "
-                       "EndInventariante=\"RUA B, 2\"/>"),
-              std::string::npos)
+    EXPECT_NE(
+        dec.find("<Dividas/><Inventariante CPFInventariante=\"12345678909\" NomeInventariante=\"MARIA\" "
+                 "EndInventariante=\"RUA B, 2\"/>"),
+        std::string::npos)
         << dec;
 
     store->LimparCache();
