@@ -1,15 +1,8 @@
 #include "model/declaration/CadastroRendPJ.h"
 
-#include "model/declaration/CadastroLista.h"
-
 #include <algorithm>
 
 namespace zirk {
-
-double CadastroRendPJ::Somar(const IdDeclaracao &id, bool dependente, double (RendPJ::*campo)() const)
-{
-    return SomarItens(*Recuperar(id, dependente), campo);
-}
 
 double CadastroRendPJ::CalcularTotalRendimentos(const IdDeclaracao &id, bool dependente)
 {

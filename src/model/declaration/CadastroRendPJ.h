@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/Pendencia.h"
+#include "model/declaration/CadastroListasPorChave.h"
 #include "model/declaration/FamiliaRendPJ.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/TFonte.h"
 
 #include <memory>
@@ -13,27 +13,10 @@ namespace zirk {
 
 // The registry of the incomes from legal entities, over both lists: the totals of each list and the
 // rankings of sources and dependants that the delivery file's header carries.
-class CadastroRendPJ
+class CadastroRendPJ : public CadastroListasPorChave<FamiliaRendPJ, bool>
 {
 public:
-    explicit CadastroRendPJ(std::shared_ptr<IRepositorioRendPJ> repositorio)
-        : m_repositorio(std::move(repositorio))
-    {
-    }
-
-    std::shared_ptr<IIteratorRendPJ> Recuperar(const IdDeclaracao &id, bool dependente)
-    {
-        return m_repositorio->Recuperar(id, dependente, OrdemAtual);
-    }
-    void Incluir(const IdDeclaracao &id, std::unique_ptr<RendPJ> item, bool dependente)
-    {
-        m_repositorio->Incluir(id, std::move(item), dependente);
-    }
-    void Excluir(const IdDeclaracao &id, RendPJ *item, bool dependente)
-    {
-        m_repositorio->Excluir(id, item, dependente);
-    }
-    void Salvar(const IdDeclaracao &id, bool dependente) { m_repositorio->Salvar(id, dependente); }
+    using CadastroListasPorChave::CadastroListasPorChave;
 
     double CalcularTotalRendimentos(const IdDeclaracao &id, bool dependente);
     double CalcularTotalImpostoRetidoFonte(const IdDeclaracao &id, bool dependente);
@@ -94,12 +77,9 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);
 
 private:
-    double Somar(const IdDeclaracao &id, bool dependente, double (RendPJ::*campo)() const);
     static void Acumular(std::vector<TFonte> &fontes, const std::string &ni, double valor);
     // The key at `posicao` (from 1) of the ranking.
     static std::string Classificar(const std::vector<TFonte> &fontes, int posicao);
-
-    std::shared_ptr<IRepositorioRendPJ> m_repositorio;
 };
 
 } // namespace zirk
