@@ -32,8 +32,7 @@ std::optional<std::string> Reescrever()
     } catch (const ERepositorioXMLError &) {
         return std::nullopt;
     }
-    for (TipoVariacaoCambial tipo : {TipoVariacaoCambial::Reais, TipoVariacaoCambial::MoedaEstrangeira,
-                                     TipoVariacaoCambial::Mista, TipoVariacaoCambial::Especie})
+    for (TipoVariacaoCambial tipo : TiposVariacaoCambial)
         repositorio.Recuperar(Chave, tipo);
     repositorio.RecuperarTransportes(Chave);
     // A text that names nobody keeps every item: each section is read and written whole.

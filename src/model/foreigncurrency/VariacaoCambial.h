@@ -13,6 +13,11 @@ enum class TipoVariacaoCambial {
     Especie = 3, // sales of foreign currency in cash: Especie
 };
 
+// The kinds in the order of the table, which is the order in which they are searched.
+inline constexpr TipoVariacaoCambial TiposVariacaoCambial[]
+    = {TipoVariacaoCambial::Reais, TipoVariacaoCambial::MoedaEstrangeira, TipoVariacaoCambial::Mista,
+       TipoVariacaoCambial::Especie};
+
 // One item of the demonstrative, as the separate foreign-currency program exported it. The
 // declaration only shows these items: every value is kept as received and none is checked.
 class VariacaoCambial

@@ -13,11 +13,13 @@ namespace zirk {
 // The element Variacao of one item of the foreign-currency document. The element does not say its
 // kind: the section that holds it does, and the kind chooses the attributes, the children and the
 // class of the item read.
-//   Reais              the attributes of ApuracaoReal; ColecaoPrazoVCReal, IdentificacaoVC
-//   MoedaEstrangeira   the attributes of ApuracaoEstrangeira; ColecaoPrazoVCE, IdentificacaoVC
-//   Mista              NumeroItem, CPFContribuinte; IdentificacaoVC, ApuracaoReal, ApuracaoEstrangeira,
-//   ColecaoICM Especie            NumeroItem, CPFContribuinte, NomePais, NomeMoeda, GanhoCapital, Imposto;
-//   ColecaoCAE
+// - Reais: the attributes of ApuracaoReal; children ColecaoPrazoVCReal, IdentificacaoVC.
+// - MoedaEstrangeira: the attributes of ApuracaoEstrangeira; children ColecaoPrazoVCE,
+//   IdentificacaoVC.
+// - Mista: NumeroItem, CPFContribuinte; children IdentificacaoVC, ApuracaoReal,
+//   ApuracaoEstrangeira, ColecaoICM.
+// - Especie: NumeroItem, CPFContribuinte, NomePais, NomeMoeda, GanhoCapital, Imposto; child
+//   ColecaoCAE.
 // A missing part is written as an empty element; a missing child reads as an empty part.
 class FabricaVariacaoCambial
 {

@@ -11,9 +11,6 @@ namespace zirk {
 
 namespace {
 
-constexpr TipoVariacaoCambial Tipos[] = {TipoVariacaoCambial::Reais, TipoVariacaoCambial::MoedaEstrangeira,
-                                         TipoVariacaoCambial::Mista, TipoVariacaoCambial::Especie};
-
 LocalXML Secao(TipoVariacaoCambial tipo)
 {
     return LocalXML::Filho(VariacoesCambiaisXML::Secao(tipo)).NoDocumento(DocumentoZirk::VariacaoCambial);
@@ -73,7 +70,7 @@ std::shared_ptr<IIteratorVariacaoCambial> RepositorioVariacaoCambialXML::Recuper
 template<class Condicao>
 bool RepositorioVariacaoCambialXML::AlgumItem(const IdDeclaracao &id, Condicao condicao)
 {
-    for (TipoVariacaoCambial tipo : Tipos) {
+    for (TipoVariacaoCambial tipo : TiposVariacaoCambial) {
         auto itens = Recuperar(id, tipo);
         for (int i = 0; i < itens->Quantidade(); ++i)
             if (condicao(*itens->GetItem(i)))
@@ -175,7 +172,7 @@ void RepositorioVariacaoCambialXML::ExcluirVariacoesDoContribuinte(const IdDecla
     auto deOutro = [&](const auto &item) {
         return !VariacaoCambial::EhDoContribuinte(item.GetCPFContribuinte(), oitoPrimeiros);
     };
-    for (TipoVariacaoCambial tipo : Tipos)
+    for (TipoVariacaoCambial tipo : TiposVariacaoCambial)
         Reescrever<FabricaColecaoVariacaoCambial>(
             DocumentoXML::BuscarFilho(raiz, VariacoesCambiaisXML::Secao(tipo)), id, uri, deOutro, tipo);
     Reescrever<FabricaColecaoTransportesVariacaoCambial>(

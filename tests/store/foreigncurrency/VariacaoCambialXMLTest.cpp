@@ -655,7 +655,7 @@ TEST_F(VariacaoCambialXMLTest, ExcluirDoContribuinteTiraOsItensDeTodosOsTiposEOs
     EXPECT_TRUE(repositorio->PossuiVariacoesDoContribuinte(a, "11144477"));
 
     Reabrir(); // the file was written
-    for (Tipo tipo : {Tipo::Reais, Tipo::MoedaEstrangeira, Tipo::Mista, Tipo::Especie})
+    for (Tipo tipo : TiposVariacaoCambial)
         EXPECT_EQ(CPFs(tipo), std::vector<std::string> {Declarante}) << static_cast<int>(tipo);
     auto mistas = repositorio->Recuperar(a, Tipo::Mista);
     auto *mista = dynamic_cast<VariacaoCambialMista *>(mistas->Primeiro());
