@@ -15,6 +15,12 @@ template<class T> class ListaPossuidora
 {
 public:
     ListaPossuidora() = default;
+    // Takes over the items, in their order.
+    explicit ListaPossuidora(std::vector<std::unique_ptr<T>> itens)
+    {
+        for (auto &item : itens)
+            Adicionar(std::move(item));
+    }
     ~ListaPossuidora() { Limpar(); }
     ListaPossuidora(const ListaPossuidora &) = delete;
     ListaPossuidora &operator=(const ListaPossuidora &) = delete;

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 namespace zirk {
@@ -162,5 +163,13 @@ private:
 };
 
 template<class T> using CamposXML = std::vector<CampoXML<T>>;
+
+// A table that begins with the fields of another: those a derived class shares with its base,
+// written first, then its own.
+template<class T> CamposXML<T> Acrescentar(CamposXML<T> campos, std::initializer_list<CampoXML<T>> proprios)
+{
+    campos.insert(campos.end(), proprios);
+    return campos;
+}
 
 } // namespace zirk

@@ -18,25 +18,32 @@ public:
     using Fabrica = FabricaDe<D>;
 
     // A new list element holding one child per item that is not blank, in the list's order.
+    // `extras` go on to the item factory after its own arguments (the kind of a list whose items
+    // are of several classes).
+    template<class... Extras>
     static pugi::xml_node GerarLista(const std::vector<Item *> *itens, const std::string &nome,
-                                     pugi::xml_document *documento, const std::string &uri)
+                                     pugi::xml_document *documento, const std::string &uri,
+                                     const Extras &...extras)
     {
         pugi::xml_node lista = DocumentoXML::NovoElemento(documento, nome, uri);
         if (!lista || !itens)
             return lista;
         for (const Item *item : *itens)
             if (!Fabrica::EhVazio(*item))
-                DocumentoXML::Anexar(lista, Fabrica::GerarElemento(item, D::Elemento, documento, uri));
+                DocumentoXML::Anexar(lista,
+                                     Fabrica::GerarElemento(item, D::Elemento, documento, uri, extras...));
         return lista;
     }
 
     // One item per child named as the family's item element, in document order.
-    static std::vector<std::unique_ptr<Item>> LerLista(pugi::xml_node lista, const IdDeclaracao &id)
+    template<class... Extras>
+    static std::vector<std::unique_ptr<Item>> LerLista(pugi::xml_node lista, const IdDeclaracao &id,
+                                                       const Extras &...extras)
     {
         std::vector<std::unique_ptr<Item>> itens;
         for (pugi::xml_node filho : lista.children(D::Elemento))
             if (filho.type() == pugi::node_element)
-                itens.push_back(Fabrica::LerElemento(filho, id));
+                itens.push_back(Fabrica::LerElemento(filho, id, extras...));
         return itens;
     }
 };

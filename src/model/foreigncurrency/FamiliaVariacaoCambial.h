@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/declaration/ColecaoFamilia.h"
+#include "model/foreigncurrency/IIteratorVariacaoCambial.h"
+
+namespace zirk {
+
+class ColecaoVariacaoCambial;
+
+// The items of one kind of the demonstrative, in the order of the document: no ordering, no code.
+struct FamiliaVariacaoCambial : FamiliaPadrao<VariacaoCambial>
+{
+    using Iterador = IIteratorVariacaoCambial;
+    using Colecao = ColecaoVariacaoCambial;
+};
+
+} // namespace zirk
+
+#include "model/foreigncurrency/ColecaoVariacaoCambial.h"

@@ -1,0 +1,17 @@
+#include "model/foreigncurrency/VariacaoCambial.h"
+
+#include "model/common/Texto.h"
+
+namespace zirk {
+
+namespace {
+constexpr size_t TamanhoPrefixoCPF = 8;
+} // namespace
+
+bool VariacaoCambial::EhDoContribuinte(const std::string &cpfContribuinte, const std::string &oitoPrimeiros)
+{
+    return Texto::Comprimento(oitoPrimeiros) == TamanhoPrefixoCPF
+        && Texto::Copiar(cpfContribuinte, 0, TamanhoPrefixoCPF) == oitoPrimeiros;
+}
+
+} // namespace zirk

@@ -1,0 +1,183 @@
+#include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
+
+#include "model/foreigncurrency/ColecaoVariacaoCambial.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/LocalXML.h"
+#include "store/foreigncurrency/PartesVariacaoCambialXML.h"
+#include "store/foreigncurrency/VariacaoCambialXML.h"
+
+namespace zirk {
+
+namespace {
+
+LocalXML Secao(TipoVariacaoCambial tipo)
+{
+    return LocalXML::Filho(VariacoesCambiaisXML::Secao(tipo)).NoDocumento(DocumentoZirk::VariacaoCambial);
+}
+
+// Reading the totals puts TransportesVC first in the document; adding a transport item to a
+// document without it puts it last. Both find it by name wherever it stands.
+LocalXML TransportesParaLeitura()
+{
+    return LocalXML::PrimeiroFilho(TransportesVariacaoCambialXML::Lista)
+        .NoDocumento(DocumentoZirk::VariacaoCambial);
+}
+
+LocalXML TransportesParaInclusao()
+{
+    return LocalXML::Filho(TransportesVariacaoCambialXML::Lista).NoDocumento(DocumentoZirk::VariacaoCambial);
+}
+
+// Writes the list element again with only the items read from it that `manter` keeps, in their
+// order; nothing when there is no such element.
+template<class FabricaLista, class Manter, class... Extras>
+void Reescrever(pugi::xml_node lista, const IdDeclaracao &id, const std::string &uri, Manter manter,
+                const Extras &...extras)
+{
+    if (!lista)
+        return;
+    auto lidos = FabricaLista::LerLista(lista, id, extras...);
+    std::vector<typename FabricaLista::Item *> mantidos;
+    for (const auto &item : lidos)
+        if (manter(*item))
+            mantidos.push_back(item.get());
+    pugi::xml_document rascunho;
+    DocumentoXML::Substituir(lista,
+                             FabricaLista::GerarLista(&mantidos, lista.name(), &rascunho, uri, extras...));
+}
+
+} // namespace
+
+RepositorioVariacaoCambialXML::RepositorioVariacaoCambialXML(std::shared_ptr<IRepositorioZirkXML> store)
+    : m_store(std::move(store))
+{
+}
+
+std::shared_ptr<IIteratorVariacaoCambial> RepositorioVariacaoCambialXML::Recuperar(const IdDeclaracao &id,
+                                                                                   TipoVariacaoCambial tipo)
+{
+    try {
+        m_store->AbrirDeclaracao(id);
+        auto itens = std::make_shared<ListaPossuidora<VariacaoCambial>>(
+            FabricaColecaoVariacaoCambial::LerLista(Secao(tipo).Obter(*m_store), id, tipo));
+        return std::make_shared<ColecaoVariacaoCambial>(Visao(itens));
+    } catch (const std::exception &e) {
+        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroRecuperando);
+    }
+}
+
+template<class Condicao>
+bool RepositorioVariacaoCambialXML::AlgumItem(const IdDeclaracao &id, Condicao condicao)
+{
+    for (TipoVariacaoCambial tipo : TiposVariacaoCambial) {
+        auto itens = Recuperar(id, tipo);
+        for (int i = 0; i < itens->Quantidade(); ++i)
+            if (condicao(*itens->GetItem(i)))
+                return true;
+    }
+    return false;
+}
+
+bool RepositorioVariacaoCambialXML::PossuiVariacoes(const IdDeclaracao &id)
+{
+    return AlgumItem(id, [](const VariacaoCambial &) { return true; });
+}
+
+bool RepositorioVariacaoCambialXML::PossuiVariacoesDoContribuinte(const IdDeclaracao &id,
+                                                                  const std::string &oitoPrimeiros)
+{
+    return AlgumItem(id, [&](const VariacaoCambial &item) {
+        return VariacaoCambial::EhDoContribuinte(item.GetCPFContribuinte(), oitoPrimeiros);
+    });
+}
+
+void RepositorioVariacaoCambialXML::Incluir(const IdDeclaracao &id, TipoVariacaoCambial tipo,
+                                            const VariacaoCambial &item)
+{
+    try {
+        m_store->AbrirDeclaracao(id);
+        pugi::xml_document rascunho;
+        pugi::xml_node elemento = FabricaVariacaoCambial::GerarElemento(
+            &item, VariacoesCambiaisXML::Elemento, &rascunho, m_store->GetNamespaceURI(), tipo);
+        DocumentoXML::Anexar(Secao(tipo).Obter(*m_store), elemento);
+    } catch (const std::exception &e) {
+        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroIncluindo);
+    }
+}
+
+std::vector<TransportesVariacaoCambial>
+RepositorioVariacaoCambialXML::RecuperarItensTransporte(const IdDeclaracao &id)
+{
+    try {
+        m_store->AbrirDeclaracao(id);
+        std::vector<TransportesVariacaoCambial> itens;
+        for (const auto &lido :
+             FabricaColecaoTransportesVariacaoCambial::LerLista(TransportesParaLeitura().Obter(*m_store), id))
+            itens.push_back(*lido);
+        return itens;
+    } catch (const std::exception &e) {
+        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroRecuperandoTransportes);
+    }
+}
+
+// The totals are those of the transport items, so that they always agree with the items listed.
+TransportesVariacaoCambial RepositorioVariacaoCambialXML::RecuperarTransportes(const IdDeclaracao &id)
+{
+    TransportesVariacaoCambial total;
+    for (const TransportesVariacaoCambial &item : RecuperarItensTransporte(id))
+        total.Somar(item);
+    return total;
+}
+
+void RepositorioVariacaoCambialXML::IncluirTransporte(const IdDeclaracao &id,
+                                                      const TransportesVariacaoCambial &transporte)
+{
+    try {
+        m_store->AbrirDeclaracao(id);
+        pugi::xml_document rascunho;
+        pugi::xml_node elemento = FabricaTransportesVariacaoCambial::GerarElemento(
+            &transporte, TransportesVariacaoCambialXML::Elemento, &rascunho, m_store->GetNamespaceURI());
+        DocumentoXML::Anexar(TransportesParaInclusao().Obter(*m_store), elemento);
+    } catch (const std::exception &e) {
+        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroIncluindoTransporte);
+    }
+}
+
+void RepositorioVariacaoCambialXML::ExigirCorrente(const IdDeclaracao &id, const char *mensagem) const
+{
+    if (!m_store->EhDeclaracaoCorrente(id))
+        throw ERepositorioXMLError(mensagem);
+}
+
+void RepositorioVariacaoCambialXML::Salvar(const IdDeclaracao &id)
+{
+    ExigirCorrente(id, mensagens::vc::SalvarAntes);
+    m_store->SalvarArquivoVariacaoCambial();
+}
+
+void RepositorioVariacaoCambialXML::LimparRepositorio(const IdDeclaracao &id)
+{
+    ExigirCorrente(id, mensagens::vc::ExcluirAntes);
+    DocumentoXML::CriarRaiz(m_store->GetDocumentoVariacaoCambial(), RepositorioZirkXML::RaizVariacaoCambial,
+                            m_store->GetNamespaceURI());
+}
+
+void RepositorioVariacaoCambialXML::ExcluirVariacoesDoContribuinte(const IdDeclaracao &id,
+                                                                   const std::string &oitoPrimeiros)
+{
+    ExigirCorrente(id, mensagens::vc::ExcluirAntes);
+    const std::string &uri = m_store->GetNamespaceURI();
+    pugi::xml_node raiz = m_store->GetDocumentoVariacaoCambial().document_element();
+    auto deOutro = [&](const auto &item) {
+        return !VariacaoCambial::EhDoContribuinte(item.GetCPFContribuinte(), oitoPrimeiros);
+    };
+    for (TipoVariacaoCambial tipo : TiposVariacaoCambial)
+        Reescrever<FabricaColecaoVariacaoCambial>(
+            DocumentoXML::BuscarFilho(raiz, VariacoesCambiaisXML::Secao(tipo)), id, uri, deOutro, tipo);
+    Reescrever<FabricaColecaoTransportesVariacaoCambial>(
+        DocumentoXML::BuscarFilho(raiz, TransportesVariacaoCambialXML::Lista), id, uri, deOutro);
+    m_store->SalvarArquivoVariacaoCambial();
+}
+
+} // namespace zirk
