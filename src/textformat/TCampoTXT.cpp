@@ -106,7 +106,7 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     if (Texto::Comprimento(normalizado) > static_cast<size_t>(m_tamanho))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
                         + ")");
-    if (Indicador()) {
+    if (SoSimOuNao()) {
         if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
             throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + m_nome);
         m_conteudo = normalizado.empty() ? std::string(" ") : normalizado;

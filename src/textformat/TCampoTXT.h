@@ -46,7 +46,8 @@ public:
 
 private:
     bool Numerico() const { return m_tipo == 'N'; }
-    bool Indicador() const { return m_tipo == 'I' || m_tipo == 'D'; }
+    // Indicator and date fields take only "S", "N" or a blank from text.
+    bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
     void LerTipo(const std::string &tipo);
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;

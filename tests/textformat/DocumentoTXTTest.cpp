@@ -135,6 +135,15 @@ TEST_F(DocumentoTXTTest, GravacaoSemBackupOuSemMudanca)
 
 TEST_F(DocumentoTXTTest, FalhaDeGravacao)
 {
+    // The old file cannot be moved onto a folder that holds something.
+    pasta.Escrever("A.DEC", "antigo\r\n");
+    pasta.Escrever("A.BAK/ocupado", "");
+    DocumentoDeTeste semCopia(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    semCopia.AdicionarLinhas({"novo"});
+    EXPECT_EQ(MensagemDaFalha<Exception>([&] { semCopia.Gravar(); }),
+              "Erro na cópia do arquivo de gravacao.");
+    EXPECT_EQ(pasta.Ler("A.DEC"), "antigo\r\n");
+
     const std::string semPasta = Caminho("nao/existe/A.DEC");
     DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, semPasta);
     documento.AdicionarLinhas({"16"});
