@@ -112,6 +112,11 @@ montar_pasta_programa() {
         printf '[DirAplicacao]\r\nDir=%s/\r\n[DirDados]\r\nDir=%s/Dados/\r\n[DirTabBases]\r\nDir=%s/TabelasBase/\r\n' \
             "$pasta" "$pasta" "$pasta" > "$pasta/ZIRK2007.INI"
     fi
+    # The signing key of the receipts is a setting of this folder, made once at random.
+    if [ ! -f "$pasta/PLIXOR32.INI" ]; then
+        printf '[Assinatura]\r\nChave=%s\r\n' "$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')" \
+            > "$pasta/PLIXOR32.INI"
+    fi
     echo "$pasta"
 }
 

@@ -1,5 +1,6 @@
 #include "model/common/LeituraArquivo.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace zirk {
@@ -7,6 +8,10 @@ namespace zirk {
 bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
 {
     bytes.clear();
+    // A folder opens as a stream on some systems and reports a size that is no size at all.
+    std::error_code erro;
+    if (std::filesystem::is_directory(caminho, erro))
+        return false;
     std::ifstream arquivo(caminho, std::ios::binary | std::ios::ate);
     if (!arquivo)
         return false;

@@ -1,0 +1,175 @@
+#include "textformat/DocumentoTXT.h"
+
+#include "model/common/Cp1252.h"
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
+#include "model/common/TIni.h"
+
+#include <filesystem>
+
+namespace zirk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string NomeSemPasta(const std::string &caminho)
+{
+    const size_t barra = caminho.find_last_of("/\\");
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+
+// Restores the document's own file name and backup setting however the copy ends.
+class Restauracao
+{
+public:
+    Restauracao(std::string &nome, bool &backup)
+        : m_nome(nome)
+        , m_backup(backup)
+        , m_nomeAnterior(nome)
+        , m_backupAnterior(backup)
+    {
+    }
+    ~Restauracao()
+    {
+        m_nome = m_nomeAnterior;
+        m_backup = m_backupAnterior;
+    }
+    Restauracao(const Restauracao &) = delete;
+    Restauracao &operator=(const Restauracao &) = delete;
+
+private:
+    std::string &m_nome;
+    bool &m_backup;
+    std::string m_nomeAnterior;
+    bool m_backupAnterior;
+};
+
+} // namespace
+
+DocumentoTXT::DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso)
+    : m_tipo(tipo)
+    , m_nomeArquivo(std::move(nomeArquivo))
+    , m_progresso(std::move(progresso))
+{
+}
+
+void DocumentoTXT::Avancar() const
+{
+    if (m_progresso)
+        m_progresso();
+}
+
+void DocumentoTXT::Ler()
+{
+    std::string bytes;
+    if (!LeituraArquivo::LerTudo(m_nomeArquivo, bytes))
+        throw EInvalido("Arquivo de leitura inválido - " + m_nomeArquivo);
+    // A line ends at CRLF or at a lone LF; the last one may lack its terminator.
+    size_t inicio = 0;
+    while (inicio < bytes.size()) {
+        size_t fim = bytes.find('\n', inicio);
+        size_t proximo = fim == std::string::npos ? bytes.size() : fim + 1;
+        if (fim == std::string::npos)
+            fim = bytes.size();
+        else if (fim > inicio && bytes[fim - 1] == '\r')
+            --fim;
+        m_linhas.push_back(Cp1252::ParaUtf8(std::string_view(bytes).substr(inicio, fim - inicio)));
+        Avancar();
+        inicio = proximo;
+    }
+}
+
+void DocumentoTXT::Gravar()
+{
+    if (!m_alterado)
+        return;
+    if (m_backup)
+        GuardarAnterior();
+    std::string conteudo;
+    for (const std::string &linha : m_linhas) {
+        conteudo += Cp1252::DeUtf8(linha);
+        conteudo += "\r\n";
+        Avancar();
+    }
+    if (!GravacaoSegura::GravarArquivo(m_nomeArquivo, conteudo))
+        throw EInvalido("Erro ao gravar arquivo - " + m_nomeArquivo);
+}
+
+void DocumentoTXT::GuardarAnterior() const
+{
+    std::error_code erro;
+    if (!fs::exists(m_nomeArquivo, erro))
+        return;
+    const fs::path copia = fs::path(m_nomeArquivo).replace_extension(".BAK");
+    // A file that already bears the backup's name has no other name to be kept under: moving it onto
+    // itself would only lose it.
+    if (copia == fs::path(m_nomeArquivo))
+        return;
+    fs::rename(m_nomeArquivo, copia, erro);
+    if (erro)
+        throw Exception("Erro na cópia do arquivo de gravacao.");
+}
+
+void DocumentoTXT::GravarCopiaTransmitida()
+{
+    Restauracao restauracao(m_nomeArquivo, m_backup);
+    const std::string aplicacao = TIni::Create().GetDirAplicacao();
+    const std::string pasta = aplicacao.substr(0, aplicacao.find_last_of("/\\") + 1);
+    m_nomeArquivo = pasta + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo);
+    m_backup = false;
+    Gravar();
+}
+
+void DocumentoTXT::AdicionarLinhas(const std::vector<std::string> &linhas)
+{
+    for (const std::string &linha : linhas) {
+        m_linhas.push_back(linha);
+        Avancar();
+    }
+    m_alterado = true;
+}
+
+std::vector<std::string> DocumentoTXT::Filtrar(const std::string &prefixo) const
+{
+    std::vector<std::string> filtradas;
+    for (const std::string &linha : m_linhas) {
+        // UTF-8 keeps whole characters apart, so comparing bytes compares the first characters.
+        if (linha.compare(0, prefixo.size(), prefixo) == 0)
+            filtradas.push_back(linha);
+        Avancar();
+    }
+    return filtradas;
+}
+
+std::unique_ptr<ListaRegistros> DocumentoTXT::ObterRegistros(const std::string &codigo)
+{
+    return ConverterLinhasEmRegistros(Filtrar(codigo), m_tipo, codigo);
+}
+
+std::unique_ptr<ListaRegistros> DocumentoTXT::ObterRegistros(const std::string &prefixo,
+                                                             const std::string &codigo)
+{
+    return ConverterLinhasEmRegistros(Filtrar(prefixo), m_tipo, codigo);
+}
+
+void DocumentoTXT::TrocarLinhas(std::string (*troca)(const std::string &))
+{
+    for (std::string &linha : m_linhas)
+        linha = troca(linha);
+    m_alterado = true;
+}
+
+void DocumentoTXT::Normalizar()
+{
+    TrocarLinhas(&Formatador::NormalizarTexto);
+}
+
+void DocumentoTXT::NormalizarMantendoAcentos()
+{
+    TrocarLinhas(&Formatador::TrocarInvalidos);
+}
+
+} // namespace zirk

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "textformat/TRegistroTXT.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// A text file held in memory as its lines (UTF-8 here; code page 1252 with CRLF on disk). It reads
+// and writes the file, keeps the previous version as ".BAK" when it overwrites one, filters lines
+// by their first characters, and turns lines into records and back through the two operations each
+// file family implements.
+class DocumentoTXT
+{
+public:
+    // Called once for every line that Filtrar, AdicionarLinhas, Gravar and Ler handle.
+    using Progresso = std::function<void()>;
+
+    // File kinds, handed to the record layouts.
+    static constexpr int TipoDeclaracao = 1;
+    static constexpr int TipoDeclaracaoAnterior = 5;
+    static constexpr int TipoRecibo = 6;
+
+    // The file is not touched; the document starts changed and with backups on.
+    DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso = {});
+    virtual ~DocumentoTXT() = default;
+    DocumentoTXT(const DocumentoTXT &) = delete;
+    DocumentoTXT &operator=(const DocumentoTXT &) = delete;
+
+    virtual std::vector<std::string> ConverterRegistrosEmLinhas(const ListaRegistros &registros) = 0;
+    // One record of kind `tipo` and code `codigo` per line, read from it.
+    virtual std::unique_ptr<ListaRegistros> ConverterLinhasEmRegistros(const std::vector<std::string> &linhas,
+                                                                       int tipo, const std::string &codigo)
+        = 0;
+
+    // Appends the file's lines; EInvalido "Arquivo de leitura inválido - <file>" when it cannot be read.
+    void Ler();
+    // Writes the lines when the document changed; EInvalido "Erro ao gravar arquivo - <file>" on
+    // failure, with the old file kept as ".BAK" when backups are on.
+    void Gravar();
+    // Writes the same lines into the folder TRANSMITIDAS of the application folder; the document
+    // keeps its own file name and backup setting whatever happens.
+    void GravarCopiaTransmitida();
+
+    void Limpar() { m_linhas.clear(); }
+    void AdicionarLinhas(const std::vector<std::string> &linhas);
+    // The lines that begin with exactly the prefix (letter case counts), in file order.
+    std::vector<std::string> Filtrar(const std::string &prefixo) const;
+    std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &codigo);
+    // The lines that begin with the prefix, read with the layout of the code.
+    std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &prefixo, const std::string &codigo);
+    // Every line upper case without accents, other characters blank.
+    void Normalizar();
+    // Every line with the characters outside the file's set blank, case and accents kept.
+    void NormalizarMantendoAcentos();
+
+    void MarcarAlterado() { m_alterado = true; }
+    void DesligarBackup() { m_backup = false; }
+
+    const std::vector<std::string> &GetLinhas() const { return m_linhas; }
+    const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
+    int GetTipo() const { return m_tipo; }
+    bool GetAlterado() const { return m_alterado; }
+    bool GetBackup() const { return m_backup; }
+
+private:
+    void Avancar() const;
+    void GuardarAnterior() const;
+    void TrocarLinhas(std::string (*troca)(const std::string &));
+
+    std::vector<std::string> m_linhas;
+    int m_tipo;
+    bool m_alterado = true;
+    bool m_backup = true;
+    std::string m_nomeArquivo;
+    Progresso m_progresso;
+};
+
+} // namespace zirk

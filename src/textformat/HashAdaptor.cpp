@@ -1,0 +1,54 @@
+#include "textformat/HashAdaptor.h"
+
+#include "model/common/Cp1252.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TIni.h"
+#include "model/common/Texto.h"
+
+#include <plixor32.h>
+
+#include <climits>
+
+namespace zirk {
+
+uint32_t HashAdaptor::CRC32(const char *buffer, int tamanho, uint32_t &semente)
+{
+    return ::CRC32(buffer, tamanho, &semente);
+}
+
+uint8_t HashAdaptor::VA5(const char *assinatura, const char *ni, const char *valor, int dia, int mes, int ano,
+                         int hora, int minuto, int segundo)
+{
+    PlixorDefinirPasta(TIni::Create().GetDirAplicacao().c_str());
+    return ::VA5(assinatura, ni, valor, dia, mes, ano, hora, minuto, segundo);
+}
+
+std::string HashAdaptor::NumeroControle(const std::string &texto)
+{
+    uint32_t semente = 0;
+    return Encadear(texto, semente);
+}
+
+std::string HashAdaptor::NumeroControleEncadeado(const std::string &texto, const std::string &anterior)
+{
+    uint32_t semente = static_cast<uint32_t>(NumeroTexto::TextoParaInteiroOuErro(anterior));
+    return Encadear(texto, semente);
+}
+
+std::string HashAdaptor::Encadear(const std::string &texto, uint32_t &semente)
+{
+    // The whole text is handed over with its own length: a line from outside may be longer than any
+    // record, and no fixed buffer stands between it and the library.
+    const std::string bytes = Cp1252::DeUtf8(texto);
+    const int tamanho
+        = bytes.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(bytes.size());
+    semente = CRC32(bytes.c_str(), tamanho, semente);
+    return FormatarNumeroControle(semente);
+}
+
+std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)
+{
+    return Texto::PreencherEsquerda(NumeroTexto::InteiroParaTexto(valor), 10, '0');
+}
+
+} // namespace zirk

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zirk {
+
+// The one door to the checksum and signature library. Texts are handed to it as their bytes in code
+// page 1252, the bytes of the file's lines; control numbers are the 32-bit results written as exactly
+// 10 digits.
+class HashAdaptor
+{
+public:
+    static uint32_t CRC32(const char *buffer, int tamanho, uint32_t &semente);
+    // Non-zero when the receipt's signature belongs to the taxpayer number, the declaration hash and
+    // the moment of reception. The library reads its key from the application folder.
+    static uint8_t VA5(const char *assinatura, const char *ni, const char *valor, int dia, int mes, int ano,
+                       int hora, int minuto, int segundo);
+
+    // The control number of the text with seed 0.
+    static std::string NumeroControle(const std::string &texto);
+    // The control number of the text seeded by the control number `anterior` (its low 32 bits); a
+    // seed that is not a number raises EConvertError.
+    static std::string NumeroControleEncadeado(const std::string &texto, const std::string &anterior);
+    // The checksum of the text continued from `semente`, which then holds the result.
+    static std::string Encadear(const std::string &texto, uint32_t &semente);
+    static std::string FormatarNumeroControle(uint32_t valor);
+};
+
+} // namespace zirk

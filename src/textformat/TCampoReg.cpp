@@ -1,0 +1,10 @@
+#include "textformat/TCampoReg.h"
+
+namespace zirk {
+
+TCampoReg::TCampoReg(const std::string &nome, const std::string &tipo, bool controle)
+    : m_campo(nome, tipo, controle)
+{
+}
+
+} // namespace zirk

@@ -1,0 +1,291 @@
+#include "textformat/TCampoTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/Texto.h"
+#include "model/common/Validador.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+
+namespace zirk {
+
+namespace {
+
+constexpr char Decimal = NumeroTexto::SeparadorDecimal;
+constexpr char Milhar = NumeroTexto::SeparadorMilhar;
+const std::string Aspas = "\"";
+
+// A width or a count of decimals of a typespec; anything else is the run time's conversion error.
+int NumeroDoTipo(const std::string &texto)
+{
+    long long valor = NumeroTexto::TextoParaInteiroOuErro(texto);
+    if (valor < 0 || valor > INT_MAX)
+        throw EConvertError("'" + texto + "' não é um valor inteiro válido");
+    return static_cast<int>(valor);
+}
+
+int ParaInteiro(const std::string &texto)
+{
+    long long valor = NumeroTexto::TextoParaInteiroOuErro(texto);
+    if (valor < INT_MIN || valor > INT_MAX)
+        throw EConvertError("'" + texto + "' não é um valor inteiro válido");
+    return static_cast<int>(valor);
+}
+
+// Only a sign in front, digits and, in a field with decimals, one decimal separator: the forms that
+// the field can write back into its columns as a line it reads again.
+bool FormaNumerica(const std::string &texto, bool comDecimais)
+{
+    size_t i = (!texto.empty() && texto[0] == '-') ? 1 : 0;
+    size_t digitos = 0;
+    while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9')
+        ++i, ++digitos;
+    if (digitos == 0)
+        return false;
+    if (i < texto.size() && texto[i] == Decimal && comDecimais)
+        ++i;
+    while (i < texto.size() && texto[i] >= '0' && texto[i] <= '9')
+        ++i;
+    return i == texto.size();
+}
+
+size_t DecimaisEscritos(const std::string &texto)
+{
+    size_t virgula = texto.find(Decimal);
+    return virgula == std::string::npos ? 0 : texto.size() - virgula - 1;
+}
+
+std::string SemSeparadores(std::string texto)
+{
+    std::erase(texto, Decimal);
+    std::erase(texto, Milhar);
+    return texto;
+}
+
+} // namespace
+
+TCampoTXT::TCampoTXT(std::string nome, const std::string &tipo, bool controle)
+    : m_nome(std::move(nome))
+    , m_controle(controle)
+{
+    LerTipo(tipo);
+}
+
+void TCampoTXT::LerTipo(const std::string &tipo)
+{
+    char letra = tipo.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(tipo[0])));
+    if (letra != 'C' && letra != 'D' && letra != 'I' && letra != 'N')
+        throw EInvalido("Tipo de Campo inválido! - " + Texto::Copiar(tipo, 0, 1));
+    m_tipo = letra;
+    const std::string resto = tipo.substr(1);
+    if (letra == 'I')
+        m_tamanho = 1;
+    else if (letra == 'D')
+        m_tamanho = 8;
+    else if (letra == 'C')
+        m_tamanho = NumeroDoTipo(resto);
+    else {
+        size_t virgula = resto.find(Decimal);
+        m_tamanho = NumeroDoTipo(resto.substr(0, virgula));
+        if (virgula != std::string::npos)
+            m_decimais = NumeroDoTipo(resto.substr(virgula + 1, 2));
+        if (m_decimais > m_tamanho)
+            throw EInvalido("Quantidade de decimais( " + NumeroTexto::InteiroParaTexto(m_decimais)
+                            + " ) maior que o tamanho do campo ( " + NumeroTexto::InteiroParaTexto(m_tamanho)
+                            + " )");
+    }
+}
+
+void TCampoTXT::SetConteudo(const std::string &texto)
+{
+    const std::string normalizado = Texto::Aparar(Formatador::NormalizarTexto(texto));
+    if (Texto::Comprimento(normalizado) > static_cast<size_t>(m_tamanho))
+        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
+                        + ")");
+    if (SoSimOuNao()) {
+        if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
+            throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + m_nome);
+        m_conteudo = normalizado.empty() ? std::string(" ") : normalizado;
+        return;
+    }
+    if (Numerico())
+        ConferirNumero(texto, normalizado);
+    m_conteudo = normalizado;
+}
+
+void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
+{
+    if (normalizado.empty())
+        throw ENumericoNaoPreenchido("Campo " + m_nome + " (numérico) em branco.");
+    const bool comDecimais = m_decimais > 0;
+    const bool converte = comDecimais ? NumeroTexto::TextoParaReal(normalizado).has_value()
+                                      : NumeroTexto::TextoParaInteiro(normalizado).has_value();
+    if (!FormaNumerica(normalizado, comDecimais) || !converte)
+        throw EInvalido("Erro na atribuicao de " + Aspas + texto + Aspas + " ao campo " + m_nome);
+    const size_t decimais = DecimaisEscritos(normalizado);
+    if (decimais > static_cast<size_t>(m_decimais))
+        throw EInvalido("Quantidade de decimais maior que o permitido no campo " + m_nome);
+    // Written decimals are completed up to the field's own, so the columns must hold them too.
+    long long colunas = static_cast<long long>(normalizado.size());
+    if (normalizado.find(Decimal) != std::string::npos)
+        colunas += m_decimais - static_cast<long long>(decimais) - 1;
+    if (colunas > m_tamanho)
+        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
+                        + ")");
+}
+
+std::string TCampoTXT::GetConteudoFormatado() const
+{
+    if (Numerico())
+        return FormatarNumero();
+    return Texto::AjustarDireita(Texto::Aparar(m_conteudo), static_cast<size_t>(m_tamanho));
+}
+
+std::string TCampoTXT::FormatarNumero() const
+{
+    std::string texto = Texto::Aparar(m_conteudo);
+    // "12,5" in a field of two decimals means 12,50: the missing decimals are zeros, not the
+    // integer digits moved to the right.
+    size_t virgula = texto.find(Decimal);
+    if (virgula != std::string::npos) {
+        size_t escritos = texto.size() - virgula - 1;
+        texto.erase(virgula, 1);
+        if (escritos < static_cast<size_t>(m_decimais))
+            texto.append(static_cast<size_t>(m_decimais) - escritos, '0');
+    }
+    std::erase(texto, Milhar);
+    if (Texto::Comprimento(texto) > static_cast<size_t>(m_tamanho + m_decimais))
+        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
+                        + ")");
+    texto = Texto::PreencherEsquerda(texto, static_cast<size_t>(m_tamanho), '0');
+    size_t menos = texto.find('-');
+    if (menos != std::string::npos) {
+        texto.erase(menos, 1);
+        texto.insert(texto.begin(), '-');
+    }
+    return texto;
+}
+
+void TCampoTXT::SetConteudoBooleano(bool valor)
+{
+    if (m_tipo == 'I' || m_tipo == 'C')
+        m_conteudo = valor ? "S" : "N";
+    else
+        m_conteudo = valor ? "1" : "0";
+}
+
+bool TCampoTXT::GetConteudoBooleano() const
+{
+    if (m_conteudo == "S" || m_conteudo == "1")
+        return true;
+    if (m_conteudo == "N" || m_conteudo == "0")
+        return false;
+    throw EInvalido("Erro acessando campo tipo " + std::string(1, m_tipo)
+                    + " como booleano - conteúdo = " + m_conteudo);
+}
+
+void TCampoTXT::SetConteudoDecimal(double valor)
+{
+    if (m_tipo == 'I') {
+        if (valor != 0 && valor != 1)
+            throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + m_nome
+                            + ")");
+        m_conteudo = valor == 1 ? "S" : "N";
+        return;
+    }
+    const std::string tamanhoMaior
+        = "Erro atribuindo campo decimal com tamanho maior que o definido - " + m_nome;
+    if (!std::isfinite(valor))
+        throw EInvalido(tamanhoMaior);
+    std::string formatado = NumeroTexto::FormatarNumero(valor, m_decimais);
+    if (Texto::Comprimento(SemSeparadores(formatado)) > static_cast<size_t>(m_tamanho))
+        throw EInvalido(tamanhoMaior);
+    if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
+        throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + m_nome);
+    m_conteudo = formatado;
+}
+
+double TCampoTXT::GetConteudoDecimal() const
+{
+    if (Numerico()) {
+        // Read from the columns, so that a value set with separators reads back like one read from a line.
+        double valor = static_cast<double>(NumeroTexto::TextoParaInteiroOuErro(FormatarNumero()));
+        return m_decimais == 0 ? valor : valor / std::pow(10.0, m_decimais);
+    }
+    if (m_tipo == 'C') {
+        if (auto valor = NumeroTexto::TextoParaReal(m_conteudo))
+            return *valor;
+        throw EInvalido("Erro acessando campo (" + m_nome + ") " + Aspas + "C" + Aspas + " como decimal.");
+    }
+    return m_conteudo == "S" ? 1 : 0;
+}
+
+void TCampoTXT::SetConteudoInteiro(int valor)
+{
+    if (m_tipo == 'I') {
+        if (valor != 0 && valor != 1)
+            throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + m_nome + ")");
+        m_conteudo = valor == 1 ? "S" : "N";
+        return;
+    }
+    std::string texto = NumeroTexto::InteiroParaTexto(valor);
+    if (texto.size() > static_cast<size_t>(m_tamanho))
+        throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + m_nome + ")");
+    m_conteudo = texto;
+}
+
+int TCampoTXT::GetConteudoInteiro() const
+{
+    if (Numerico())
+        return ParaInteiro(FormatarNumero());
+    if (m_tipo == 'C') {
+        std::string texto = Texto::Aparar(m_conteudo);
+        if (texto.empty())
+            throw ENumericoNaoPreenchido("Campo numérico (" + m_nome + ") em branco.");
+        try {
+            return ParaInteiro(texto);
+        } catch (const EConvertError &) {
+            throw EInvalido("Erro acessando campo " + Aspas + "C" + Aspas + " (" + m_nome
+                            + ") como inteiro.");
+        }
+    }
+    return m_conteudo == "S" ? 1 : 0;
+}
+
+void TCampoTXT::SetConteudoData(TDateTime data)
+{
+    m_conteudo = Validador::DataInformada(data) ? DataHora::DataParaTextoDDMMAAAA(data) : std::string(8, ' ');
+}
+
+TDateTime TCampoTXT::GetConteudoData() const
+{
+    std::string texto = Texto::Copiar(m_conteudo, 0, 2) + "/" + Texto::Copiar(m_conteudo, 2, 2) + "/"
+        + Texto::Copiar(m_conteudo, 4, 8);
+    return DataHora::TextoParaData(texto).value_or(DataVazia);
+}
+
+void TCampoTXT::SetConteudoLogico(int valor)
+{
+    m_conteudo = valor == 1 ? "S" : valor == 0 ? "N" : " ";
+}
+
+int TCampoTXT::GetConteudoLogico() const
+{
+    return m_conteudo == "S" ? 1 : m_conteudo == "N" ? 0 : 255;
+}
+
+bool TCampoTXT::TemConteudo() const
+{
+    if (m_controle || m_conteudo.empty())
+        return false;
+    if (!Numerico())
+        return true;
+    const std::string colunas = FormatarNumero();
+    return std::any_of(colunas.begin(), colunas.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+} // namespace zirk

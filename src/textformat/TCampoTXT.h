@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/common/DataHora.h"
+
+#include <string>
+
+namespace zirk {
+
+// One typed field of a fixed-width record: its value as text, written into its columns of a line and
+// taken back from them. A typespec gives the type letter and the width: "C60" text, "N13,2" a number
+// of 13 columns whose last two are decimals, "I1" an indicator, "D" a date as ddmmyyyy. Every setter
+// checks before it assigns, so a refused value leaves the previous content.
+class TCampoTXT
+{
+public:
+    // Raises EInvalido for an unknown type letter or more decimals than columns, EConvertError for a
+    // width that is not a number.
+    TCampoTXT(std::string nome, const std::string &tipo, bool controle = false);
+
+    const std::string &GetNome() const { return m_nome; }
+    int GetTamanho() const { return m_tamanho; }
+    int GetDecimais() const { return m_decimais; }
+    char GetTipo() const { return m_tipo; }
+    // A control field never makes its record count as filled.
+    bool GetControle() const { return m_controle; }
+
+    // The path of every value read from a line: normalised for the file, trimmed and checked.
+    void SetConteudo(const std::string &texto);
+    const std::string &GetConteudo() const { return m_conteudo; }
+    // Exactly the text of the field's columns.
+    std::string GetConteudoFormatado() const;
+
+    void SetConteudoBooleano(bool valor);
+    bool GetConteudoBooleano() const;
+    void SetConteudoDecimal(double valor);
+    double GetConteudoDecimal() const;
+    void SetConteudoInteiro(int valor);
+    int GetConteudoInteiro() const;
+    void SetConteudoData(TDateTime data);
+    TDateTime GetConteudoData() const;
+    // The tri-state of the model: 1 yes, 0 no, anything else not answered.
+    void SetConteudoLogico(int valor);
+    int GetConteudoLogico() const;
+
+    bool TemConteudo() const;
+
+private:
+    bool Numerico() const { return m_tipo == 'N'; }
+    // Indicator and date fields take only "S", "N" or a blank from text.
+    bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
+    void LerTipo(const std::string &tipo);
+    void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
+    std::string FormatarNumero() const;
+
+    std::string m_nome;
+    int m_tamanho = 0;
+    int m_decimais = 0;
+    char m_tipo = 'C';
+    std::string m_conteudo;
+    bool m_controle = false;
+};
+
+} // namespace zirk

@@ -1,0 +1,88 @@
+#include "textformat/TRegistroTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zirk {
+
+void TRegistroTXT::IniciarLayout(const std::string &codigo)
+{
+    m_codigo = codigo;
+    m_campos.clear();
+    m_posicao = 0;
+}
+
+void TRegistroTXT::AdicionarCampo(const std::string &nome, const std::string &tipo)
+{
+    Adicionar(std::make_unique<TCampoReg>(nome, tipo));
+}
+
+void TRegistroTXT::AdicionarCampoControle(const std::string &nome, const std::string &tipo, bool controle)
+{
+    Adicionar(std::make_unique<TCampoReg>(nome, tipo, controle));
+}
+
+void TRegistroTXT::Adicionar(std::unique_ptr<TCampoReg> campo)
+{
+    campo->SetInicio(m_posicao);
+    m_posicao += campo->GetCampo().GetTamanho();
+    m_campos.push_back(std::move(campo));
+}
+
+TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome)
+{
+    return const_cast<TCampoTXT &>(std::as_const(*this).ObterCampo(nome));
+}
+
+const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
+{
+    const std::string procurado = Texto::Maiusculas(nome);
+    for (const auto &campo : m_campos)
+        if (Texto::Maiusculas(campo->GetCampo().GetNome()) == procurado)
+            return campo->GetCampo();
+    throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + m_codigo + ".");
+}
+
+std::string TRegistroTXT::GerarLinha() const
+{
+    std::string linha;
+    for (const auto &campo : m_campos)
+        linha += campo->GetCampo().GetConteudoFormatado();
+    return linha;
+}
+
+void TRegistroTXT::LerLinha(const std::string &linha)
+{
+    const size_t comprimento = Texto::Comprimento(linha);
+    if (comprimento != static_cast<size_t>(TamanhoRegistro()))
+        throw EInvalido(
+            TMsgErro::FmtMsgErr("Tamanho da linha (%d) diferente do tamanho do registro %s (%d)",
+                                {static_cast<long long>(comprimento), m_codigo, TamanhoRegistro()}));
+    const std::u32string caracteres = Texto::Decodificar(linha);
+    for (const auto &campo : m_campos) {
+        const size_t inicio = static_cast<size_t>(campo->GetInicio());
+        const size_t tamanho = static_cast<size_t>(campo->GetCampo().GetTamanho());
+        campo->GetCampo().SetConteudo(
+            Texto::Codificar(std::u32string_view(caracteres).substr(inicio, tamanho)));
+    }
+}
+
+int TRegistroTXT::TamanhoRegistro() const
+{
+    int tamanho = 0;
+    for (const auto &campo : m_campos)
+        tamanho += campo->GetCampo().GetTamanho();
+    return tamanho;
+}
+
+bool TRegistroTXT::TemConteudo() const
+{
+    return std::any_of(m_campos.begin(), m_campos.end(),
+                       [](const auto &campo) { return campo->GetCampo().TemConteudo(); });
+}
+
+} // namespace zirk

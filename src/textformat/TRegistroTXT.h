@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/common/ListaPossuidora.h"
+#include "textformat/TCampoReg.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// One line of a fixed-width text file seen as a record: typed fields side by side, without
+// separators, in the order the layout adds them. Each file family gives its records their fields in
+// DefinirLayout; a subclass's constructor calls it, since a base constructor cannot reach it.
+class TRegistroTXT
+{
+public:
+    virtual ~TRegistroTXT() = default;
+    TRegistroTXT(const TRegistroTXT &) = delete;
+    TRegistroTXT &operator=(const TRegistroTXT &) = delete;
+
+    // Stores the code and adds the fields of that file kind and record code.
+    virtual void DefinirLayout(int tipo, const std::string &codigo) = 0;
+
+    void AdicionarCampo(const std::string &nome, const std::string &tipo);
+    void AdicionarCampoControle(const std::string &nome, const std::string &tipo, bool controle);
+
+    // The first field of that name, compared without regard to letter case; EInvalido when missing.
+    TCampoTXT &ObterCampo(const std::string &nome);
+    const TCampoTXT &ObterCampo(const std::string &nome) const;
+
+    std::string GerarLinha() const;
+    // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the
+    // reading. A line of another length is refused before any field changes.
+    void LerLinha(const std::string &linha);
+
+    int TamanhoRegistro() const;
+    const std::string &GetCodigo() const { return m_codigo; }
+    // True when a field that is not a control field holds a value.
+    bool TemConteudo() const;
+
+    bool GetOpcional() const { return m_opcional; }
+    void SetOpcional(bool valor) { m_opcional = valor; }
+
+protected:
+    TRegistroTXT() = default;
+    // The start of every layout: the code stored, no fields, the next field at column 0.
+    void IniciarLayout(const std::string &codigo);
+
+private:
+    void Adicionar(std::unique_ptr<TCampoReg> campo);
+
+    std::vector<std::unique_ptr<TCampoReg>> m_campos;
+    std::string m_codigo;
+    int m_posicao = 0;
+    bool m_opcional = false;
+};
+
+// Records handed from a document to its caller; the list owns them.
+using ListaRegistros = ListaPossuidora<TRegistroTXT>;
+
+} // namespace zirk

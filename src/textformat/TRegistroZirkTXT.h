@@ -1,0 +1,49 @@
+#pragma once
+
+#include "textformat/TRegistroTXT.h"
+
+#include <string>
+
+namespace zirk {
+
+// A record of the declaration family of files (the declaration file, last year's file, the delivery
+// receipt): its line ends in the 10-digit control number "NR_CONTROLE", computed on the line without
+// it, normalised as the file holds it. The header's number also covers the file's name, chains tie
+// the lines of a receipt together, and a receipt's signature is checked against its declaration.
+class TRegistroZirkTXT : public TRegistroTXT
+{
+public:
+    TRegistroZirkTXT(int tipo, const std::string &codigo, bool opcional = false);
+
+    // The frame every record shares: "NR_REG" (holding the code) and "NR_CPF" in front,
+    // "NR_CONTROLE" at the end, all control fields.
+    void DefinirLayout(int tipo, const std::string &codigo) override;
+
+    void DefinirNumeroControle();
+    // The control number of the line preceded by the prefix of the file's name.
+    std::string CalcularNumeroControle(const std::string &prefixo) const;
+    // EInvalido "Número de controle inválido no registro <code>" when the stored number differs
+    // from the one computed, which the field keeps.
+    void VerificarNumeroControle();
+    // On return `anterior` holds the number computed for this line, the seed of the next one.
+    void VerificarNumeroControleEncadeado(std::string &anterior);
+    // The same on the line as it stands, without normalising it.
+    void VerificarNumeroControleEncadeadoLiteral(std::string &anterior);
+    // `valor` is the hash of the delivered declaration's header.
+    void VerificarRecibo(const std::string &valor);
+
+    // The first 8 characters of the file's name without its folder, then its extension with the dot.
+    static std::string PrefixoNomeArquivo(const std::string &nomeArquivo);
+
+protected:
+    // For records of other layouts, which call their own DefinirLayout.
+    TRegistroZirkTXT() = default;
+
+private:
+    std::string LinhaNormalizada() const;
+    size_t TamanhoSemControle() const;
+    std::string SemControle(const std::string &linha) const;
+    void ConferirEncadeado(const std::string &linha, std::string &anterior) const;
+};
+
+} // namespace zirk

@@ -1,0 +1,205 @@
+#include "textformat/DocumentoTXT.h"
+
+#include "ChaveDeTeste.h"
+#include "common/FalhaEsperada.h"
+#include "common/PastaTemporaria.h"
+#include "model/common/Excecoes.h"
+#include "textformat/TRegistroZirkTXT.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zirk {
+namespace {
+
+using teste::MensagemDaFalha;
+using Linhas = std::vector<std::string>;
+
+// A document whose records are the bare frame of the declaration family.
+class DocumentoDeTeste : public DocumentoTXT
+{
+public:
+    using DocumentoTXT::DocumentoTXT;
+
+    Linhas ConverterRegistrosEmLinhas(const ListaRegistros &registros) override
+    {
+        Linhas linhas;
+        for (const TRegistroTXT *registro : registros.Itens())
+            linhas.push_back(registro->GerarLinha());
+        return linhas;
+    }
+
+    std::unique_ptr<ListaRegistros> ConverterLinhasEmRegistros(const Linhas &linhas, int tipo,
+                                                               const std::string &codigo) override
+    {
+        auto registros = std::make_unique<ListaRegistros>();
+        for (const std::string &linha : linhas)
+            registros->Adicionar(std::make_unique<TRegistroZirkTXT>(tipo, codigo))->LerLinha(linha);
+        return registros;
+    }
+};
+
+class DocumentoTXTTest : public ::testing::Test
+{
+protected:
+    std::string Caminho(const std::string &nome) const { return (pasta / nome).string(); }
+
+    std::unique_ptr<DocumentoDeTeste> Lido(const std::string &nome)
+    {
+        auto documento = std::make_unique<DocumentoDeTeste>(DocumentoTXT::TipoDeclaracao, Caminho(nome));
+        documento->Ler();
+        return documento;
+    }
+
+    teste::PastaTemporaria pasta;
+};
+
+TEST_F(DocumentoTXTTest, LinhasEmPagina1252ComCRLF)
+{
+    pasta.Escrever("A.DEC", "16A\xC7\xC3O\r\n17\nT9\xC9");
+    int passos = 0;
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"), [&] { ++passos; });
+    EXPECT_TRUE(documento.GetAlterado());
+    EXPECT_TRUE(documento.GetBackup());
+    documento.Ler();
+    EXPECT_EQ(documento.GetLinhas(), (Linhas {"16A\xC3\x87\xC3\x83O", "17", "T9\xC3\x89"}));
+    EXPECT_EQ(passos, 3);
+
+    documento.DesligarBackup();
+    documento.Gravar();
+    EXPECT_EQ(pasta.Ler("A.DEC"), "16A\xC7\xC3O\r\n17\r\nT9\xC9\r\n");
+    EXPECT_EQ(passos, 6);
+    EXPECT_FALSE(std::filesystem::exists(pasta / "A.BAK"));
+
+    documento.Ler(); // reading again appends
+    EXPECT_EQ(documento.GetLinhas().size(), 6u);
+}
+
+TEST_F(DocumentoTXTTest, ArquivoVazioEDocumentoSemLinhas)
+{
+    pasta.Escrever("V.DEC", "");
+    EXPECT_TRUE(Lido("V.DEC")->GetLinhas().empty());
+    pasta.Escrever("B.DEC", "\r\n");
+    EXPECT_EQ(Lido("B.DEC")->GetLinhas(), Linhas {""});
+
+    DocumentoDeTeste vazio(DocumentoTXT::TipoDeclaracao, Caminho("N.DEC"));
+    vazio.Gravar();
+    EXPECT_EQ(pasta.Ler("N.DEC"), "");
+}
+
+TEST_F(DocumentoTXTTest, ArquivoIlegivel)
+{
+    const std::string ausente = Caminho("nao_existe.DEC");
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, ausente);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento.Ler(); }),
+              "Arquivo de leitura inválido - " + ausente);
+    DocumentoDeTeste pastaComoArquivo(DocumentoTXT::TipoDeclaracao, pasta.Caminho().string());
+    EXPECT_THROW(pastaComoArquivo.Ler(), EInvalido);
+}
+
+TEST_F(DocumentoTXTTest, GravacaoGuardaOAnteriorComoBAK)
+{
+    struct Caso
+    {
+        std::string arquivo, copia;
+    };
+    for (const Caso &c : {Caso {"A.DEC", "A.BAK"}, Caso {"A.DBK", "A.BAK"}, Caso {"SEM", "SEM.BAK"}}) {
+        pasta.Escrever(c.arquivo, "antigo\r\n");
+        pasta.Escrever(c.copia, "mais antigo\r\n");
+        DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho(c.arquivo));
+        documento.AdicionarLinhas({"novo"});
+        documento.Gravar();
+        EXPECT_EQ(pasta.Ler(c.arquivo), "novo\r\n") << c.arquivo;
+        EXPECT_EQ(pasta.Ler(c.copia), "antigo\r\n") << c.arquivo;
+    }
+}
+
+TEST_F(DocumentoTXTTest, GravacaoSemBackupOuSemMudanca)
+{
+    pasta.Escrever("A.DEC", "antigo\r\n");
+    auto documento = Lido("A.DEC");
+    documento->DesligarBackup();
+    documento->AdicionarLinhas({"novo"});
+    documento->Gravar();
+    EXPECT_EQ(pasta.Ler("A.DEC"), "antigo\r\nnovo\r\n");
+    EXPECT_FALSE(std::filesystem::exists(pasta / "A.BAK"));
+
+    // A file already named .BAK is overwritten in place, never lost to a backup of itself.
+    pasta.Escrever("C.BAK", "antigo\r\n");
+    DocumentoDeTeste copia(DocumentoTXT::TipoDeclaracao, Caminho("C.BAK"));
+    copia.AdicionarLinhas({"novo"});
+    copia.Gravar();
+    EXPECT_EQ(pasta.Ler("C.BAK"), "novo\r\n");
+}
+
+TEST_F(DocumentoTXTTest, FalhaDeGravacao)
+{
+    // The old file cannot be moved onto a folder that holds something.
+    pasta.Escrever("A.DEC", "antigo\r\n");
+    pasta.Escrever("A.BAK/ocupado", "");
+    DocumentoDeTeste semCopia(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    semCopia.AdicionarLinhas({"novo"});
+    EXPECT_EQ(MensagemDaFalha<Exception>([&] { semCopia.Gravar(); }),
+              "Erro na cópia do arquivo de gravacao.");
+    EXPECT_EQ(pasta.Ler("A.DEC"), "antigo\r\n");
+
+    const std::string semPasta = Caminho("nao/existe/A.DEC");
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, semPasta);
+    documento.AdicionarLinhas({"16"});
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento.Gravar(); }),
+              "Erro ao gravar arquivo - " + semPasta);
+}
+
+TEST_F(DocumentoTXTTest, FiltrarEObterRegistros)
+{
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    const std::string cpf = "12345678909";
+    documento.AdicionarLinhas({"16" + cpf + "0000000001", "17" + cpf + "0000000002",
+                               "20" + cpf + "0000000003", "19" + cpf + "0000000004", "1a"});
+    EXPECT_EQ(documento.Filtrar("1").size(), 4u);
+    EXPECT_EQ(documento.Filtrar("1A").size(), 0u); // letter case counts
+    EXPECT_EQ(documento.Filtrar("").size(), 5u);
+    EXPECT_EQ(documento.Filtrar("17"), Linhas {"17" + cpf + "0000000002"});
+
+    auto registros = documento.ObterRegistros("19");
+    ASSERT_EQ(registros->Quantidade(), 1u);
+    EXPECT_EQ((*registros)[0]->ObterCampo("NR_CONTROLE").GetConteudoInteiro(), 4);
+    auto porPrefixo = documento.ObterRegistros("20", "T9");
+    ASSERT_EQ(porPrefixo->Quantidade(), 1u);
+    EXPECT_EQ((*porPrefixo)[0]->GetCodigo(), "T9");
+    EXPECT_EQ(documento.ConverterRegistrosEmLinhas(*registros), Linhas {"19" + cpf + "0000000004"});
+}
+
+TEST_F(DocumentoTXTTest, Normalizacoes)
+{
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    documento.AdicionarLinhas({"16 João=\"x\""});
+    documento.NormalizarMantendoAcentos();
+    EXPECT_EQ(documento.GetLinhas()[0], "16 João  x ");
+    documento.Normalizar();
+    EXPECT_EQ(documento.GetLinhas()[0], "16 JOAO  X ");
+}
+
+TEST_F(DocumentoTXTTest, CopiaTransmitidaMantemONomeEOBackup)
+{
+    teste::ChaveDeTeste aplicacao;
+    std::filesystem::create_directory(aplicacao.pasta / "TRANSMITIDAS");
+    pasta.Escrever("12345678909.DEC", "antigo\r\n");
+    auto documento = Lido("12345678909.DEC");
+    documento->GravarCopiaTransmitida();
+    EXPECT_EQ(aplicacao.pasta.Ler("TRANSMITIDAS/12345678909.DEC"), "antigo\r\n");
+    EXPECT_EQ(documento->GetNomeArquivo(), Caminho("12345678909.DEC"));
+    EXPECT_TRUE(documento->GetBackup());
+    documento->GravarCopiaTransmitida(); // over an earlier copy, without a backup
+    EXPECT_FALSE(std::filesystem::exists(aplicacao.pasta / "TRANSMITIDAS/12345678909.BAK"));
+
+    std::filesystem::remove_all(aplicacao.pasta / "TRANSMITIDAS");
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento->GravarCopiaTransmitida(); }),
+              "Erro ao gravar arquivo - " + aplicacao.pasta.Texto() + "TRANSMITIDAS/12345678909.DEC");
+    EXPECT_EQ(documento->GetNomeArquivo(), Caminho("12345678909.DEC"));
+    EXPECT_TRUE(documento->GetBackup());
+}
+
+} // namespace
+} // namespace zirk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "textformat/TRegistroZirkTXT.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zirk::teste {
+
+// A record of the declaration family with the layout the test gives; a field "NR_REG" holds the code.
+class RegistroDeTeste : public TRegistroZirkTXT
+{
+public:
+    struct Campo
+    {
+        std::string nome, tipo;
+        bool controle = false;
+    };
+
+    RegistroDeTeste(const std::string &codigo, std::vector<Campo> campos)
+        : m_campos(std::move(campos))
+    {
+        DefinirLayout(0, codigo);
+    }
+
+    void DefinirLayout(int, const std::string &codigo) override
+    {
+        IniciarLayout(codigo);
+        for (const Campo &campo : m_campos) {
+            if (campo.controle)
+                AdicionarCampoControle(campo.nome, campo.tipo, true);
+            else
+                AdicionarCampo(campo.nome, campo.tipo);
+            if (campo.nome == "NR_REG")
+                ObterCampo("NR_REG").SetConteudo(codigo);
+        }
+    }
+
+    // The receipt record: the frame around the signature and the moment of reception.
+    static RegistroDeTeste Recibo(const std::string &codigo = "RC")
+    {
+        return RegistroDeTeste(codigo,
+                               {{"NR_REG", "C2", true},
+                                {"NR_CPF", "C11", true},
+                                {"ASSINATURA", "C10"},
+                                {"DIAREC", "N2"},
+                                {"MESREC", "N2"},
+                                {"ANOREC", "N4"},
+                                {"HORAREC", "N2"},
+                                {"MINREC", "N2"},
+                                {"SEGREC", "N2"},
+                                {"NR_CONTROLE", "N10", true}});
+    }
+
+private:
+    std::vector<Campo> m_campos;
+};
+
+} // namespace zirk::teste
