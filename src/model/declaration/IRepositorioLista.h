@@ -52,15 +52,12 @@ using IRepositorioIndiceFixoDe = IRepositorioIndiceFixo<typename F::Item, typena
 // The repository of a family kept as several lists of one declaration, chosen by a key (the
 // holder's or the dependants', the Brasil or Exterior set, a list's name). Each list loads, changes
 // and saves apart from the others.
-template<FamiliaDeLista F, class Chave> class IRepositorioListasPorChave
+template<class T, class Iterador, class Chave> class IRepositorioListas
 {
 public:
-    using T = typename F::Item;
-
-    virtual ~IRepositorioListasPorChave() = default;
+    virtual ~IRepositorioListas() = default;
     // The items of one list in the asked ordering (Ordenacao).
-    virtual std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista,
-                                                            int ordenacao)
+    virtual std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista, int ordenacao)
         = 0;
     virtual void Incluir(const IdDeclaracao &id, std::unique_ptr<T> item, const Chave &lista) = 0;
     virtual void Excluir(const IdDeclaracao &id, T *item, const Chave &lista) = 0;
@@ -69,10 +66,15 @@ public:
     virtual void MudarOrdenacao(const IdDeclaracao &id, const Chave &lista, int ordenacao) = 0;
 
     // The items of one list in its current order, for the families that offer no ordering.
-    std::shared_ptr<typename F::Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista)
+    std::shared_ptr<Iterador> Recuperar(const IdDeclaracao &id, const Chave &lista)
     {
         return Recuperar(id, lista, OrdemAtual);
     }
 };
+
+// Named by the item and its iterator only, like IRepositorioDe, so that the store's repository over
+// a description derived from the family is the very interface the family's registry takes.
+template<FamiliaDeLista F, class Chave>
+using IRepositorioListasPorChave = IRepositorioListas<typename F::Item, typename F::Iterador, Chave>;
 
 } // namespace zirk

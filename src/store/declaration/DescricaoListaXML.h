@@ -32,6 +32,9 @@ struct ListaXMLPadrao
     static constexpr bool Ordenavel = true; // offers the orderings 0, 1 and 2
     static constexpr bool OrdenarAoAtualizar = false; // Atualizar applies the current ordering again
     static constexpr bool OrdenarSoNaCarga = false; // ordering 2 once after each load, never on request
+    // Recuperar applies the asked ordering only when it reads the list: a list already held keeps the
+    // order it is shown in until MudarOrdenacao.
+    static constexpr bool RecuperarOrdenaSoNaCarga = false;
     static constexpr bool SemBranco = false; // every item is written, none counts as blank
     static constexpr const char *AtributoNroOrdem = "ultimoNroOrdem";
 };

@@ -41,9 +41,10 @@ public:
     std::shared_ptr<typename D::Iterador> Recuperar(IRepositorioZirkXML &store, const IdDeclaracao &id,
                                                     int ordenacao)
     {
-        Preparar(store, id);
+        const bool lida = Preparar(store, id);
         if constexpr (D::Ordenavel && !D::OrdenarSoNaCarga)
-            m_itens.AplicarOrdenacao(ordenacao);
+            if (lida || !D::RecuperarOrdenaSoNaCarga)
+                m_itens.AplicarOrdenacao(ordenacao);
         return m_itens.GetIterador();
     }
 
@@ -132,12 +133,15 @@ public:
     }
 
     // Loads the list for the declaration unless it is loaded; drops what another declaration left.
-    void Preparar(IRepositorioZirkXML &store, const IdDeclaracao &id)
+    // True when it read the list now.
+    bool Preparar(IRepositorioZirkXML &store, const IdDeclaracao &id)
     {
         if (!store.EhDeclaracaoCorrente(id))
             Liberar();
-        if (!Carregada(store, id))
-            RecuperarCache(store, id);
+        if (Carregada(store, id))
+            return false;
+        RecuperarCache(store, id);
+        return true;
     }
 
     ItensOrdenados<D> &Itens() { return m_itens; }

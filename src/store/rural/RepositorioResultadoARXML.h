@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/rural/IRepositorioResultadoAR.h"
+#include "store/declaration/RepositorioRegistroXML.h"
+#include "store/rural/ResultadoARXML.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The results of the two sets of the open declaration, both held at once, each on its own slot and
+// saved apart: a result handed to a sheet stays valid, with its edits, whichever set the computations
+// ask for next. Nothing is written when the repository goes away.
+class RepositorioResultadoARXML final : public IRepositorioResultadoAR
+{
+public:
+    explicit RepositorioResultadoARXML(std::shared_ptr<IRepositorioZirkXML> store);
+
+    ResultadoAR *Recuperar(const IdDeclaracao &id, bool exterior) override;
+    void Salvar(const IdDeclaracao &id, bool exterior) override;
+    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) override;
+    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) override;
+
+private:
+    RepositorioRegistroXML<RegistroResultadoARXML<false>> m_brasil;
+    RepositorioRegistroXML<RegistroResultadoARXML<true>> m_exterior;
+    CadastroReceitasDespesasAR *m_receitasBrasil = nullptr;
+    CadastroReceitasDespesasExteriorAR *m_receitasExterior = nullptr;
+};
+
+} // namespace zirk
