@@ -306,6 +306,18 @@ TEST_F(ImpTextoTeste, FalhaAoAbrirAPortaAvisaComATextoDoSistema)
     EXPECT_FALSE(fs::exists(sistema->ArquivoSaida()));
 }
 
+TEST_F(ImpTextoTeste, SemServicoDeImpressoraNaoHaImpressoraPadrao)
+{
+    ImpTexto::InstalarSistema(nullptr);
+    auto imp = NovoTrabalho();
+    EXPECT_EQ(imp->Porta(), "");
+    imp->ImprimirTexto("texto");
+    imp->EnviarImpressora();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto,
+              "Falha ao abrir porta \rNenhuma impressora padrão está disponível.");
+}
+
 TEST_F(ImpTextoTeste, ArquivoTemporarioUnicoNaPastaDoUsuarioEApagadoNoFim)
 {
     {
