@@ -206,6 +206,20 @@ TEST_F(ImpTextoTeste, SaltoForcadoAntesDoPrimeiroTextoNaoFazNada)
     EXPECT_EQ(Enviar(*imp), (std::vector<std::string> {Traco, "   CPF:1", Traco, "   texto", Salto}));
 }
 
+TEST_F(ImpTextoTeste, CabecalhoEAcentuacaoFicamParaOTrabalhoSeguinte)
+{
+    NovoTrabalho({"DECLARAÇÃO"}, "BASE");
+    auto seguinte = std::make_unique<ImpTexto>();
+    seguinte->ImprimirTexto("é");
+    EXPECT_EQ(Enviar(*seguinte),
+              (std::vector<std::string> {Traco, "   DECLARAC\b,A\b~O", Traco, "   e\b'", Salto}));
+    // A layout that wants no header lines empties the list: only the two rules stay.
+    auto recibo = std::make_unique<ImpTexto>();
+    recibo->LimparCabecalho();
+    recibo->ImprimirTexto("RECIBO");
+    EXPECT_EQ(Enviar(*recibo), (std::vector<std::string> {Traco, Traco, "   RECIBO", Salto}));
+}
+
 TEST_F(ImpTextoTeste, TracosAntesDoPrimeiroTextoNaoTrazemCabecalho)
 {
     auto imp = NovoTrabalho({"CPF:1"});
