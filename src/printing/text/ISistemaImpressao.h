@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/text/ISaidaImpressao.h"
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The default printer as the platform's printer object describes it.
+struct DadosImpressora
+{
+    std::string dispositivo;
+    std::string driver;
+    std::string porta;
+};
+
+// What the text print asks of the system about printers. The program installs one at start-up;
+// tests install one that answers as told and writes to files.
+class ISistemaImpressao
+{
+public:
+    virtual ~ISistemaImpressao() = default;
+
+    virtual DadosImpressora ImpressoraPadrao() = 0;
+    // The printer's entry in the system's list of printer devices: the spooler, a comma, the port
+    // and a colon ("winspool,LPT1:"); empty when the list has none.
+    virtual std::string EntradaDispositivos(const std::string &dispositivo) = 0;
+
+    // The device file of a line printer's port, such as /dev/lp0.
+    virtual std::unique_ptr<ISaidaImpressao> AbrirDispositivo(const std::string &caminho) = 0;
+    // The default printer of the system, for every port that is not a line printer's.
+    virtual std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao() = 0;
+};
+
+} // namespace zirk

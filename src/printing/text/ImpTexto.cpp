@@ -1,0 +1,237 @@
+#include "printing/text/ImpTexto.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
+#include "printing/text/QuebraTexto.h"
+#include "printing/text/SistemaImpressaoLocal.h"
+#include "printing/text/TabelaAcentos.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zirk {
+
+namespace {
+
+// What one job leaves to the next within a run.
+struct EstadoDaExecucao
+{
+    std::string acentuacao;
+    std::vector<std::string> cabecalho;
+    std::shared_ptr<ISistemaImpressao> sistema = std::make_shared<SistemaImpressaoLocal>();
+};
+
+EstadoDaExecucao &Execucao()
+{
+    static EstadoDaExecucao estado;
+    return estado;
+}
+
+// A wrapped text continues on a new line that carries the margin too.
+const std::string SeparadorQuebra = std::string("\r\n") + ImpTexto::Margem;
+const std::string Traco = ImpTexto::Margem + std::string(ImpTexto::LarguraTexto, '_');
+const std::string Tracejado = ImpTexto::Margem + std::string(ImpTexto::LarguraTexto, '-');
+
+// The line printers' ports and the device files that stand for them; the names are compared as
+// written, so "lpt1" is not a port of these.
+std::optional<std::string> DispositivoDaPorta(const std::string &porta)
+{
+    static const std::pair<const char *, const char *> Portas[] = {
+        {"LPT1", "/dev/lp0"},   {"LPT2", "/dev/lp1"},   {"LPT3", "/dev/lp2"},   {"LPT4", "/dev/lp3"},
+        {"COM1", "/dev/ttyS0"}, {"COM2", "/dev/ttyS1"}, {"COM3", "/dev/ttyS2"}, {"COM4", "/dev/ttyS3"},
+    };
+    for (const auto &[nome, dispositivo] : Portas)
+        if (porta == nome)
+            return dispositivo;
+    return std::nullopt;
+}
+
+void ApagarTodos(std::string &texto, const std::string &trecho)
+{
+    for (std::size_t pos; (pos = texto.find(trecho)) != std::string::npos;)
+        texto.erase(pos, trecho.size());
+}
+
+// "winspool,LPT1:" gives "LPT1".
+std::string PortaDaEntrada(std::string entrada)
+{
+    for (const char *trecho : {"winspool", ",", ":"})
+        ApagarTodos(entrada, trecho);
+    return Texto::Aparar(entrada);
+}
+
+void MostrarFalha(const std::string &texto)
+{
+    TMsgErro::MostrarMensagem(texto, "", TipoMensagem::Personalizada, BotaoOk);
+}
+
+} // namespace
+
+ImpTexto::ImpTexto()
+{
+    ObterPortaImpressora();
+}
+
+ImpTexto::~ImpTexto() = default;
+
+std::shared_ptr<ISistemaImpressao> ImpTexto::InstalarSistema(std::shared_ptr<ISistemaImpressao> sistema)
+{
+    auto anterior = std::move(Execucao().sistema);
+    Execucao().sistema = sistema ? std::move(sistema) : std::make_shared<SistemaImpressaoLocal>();
+    return anterior;
+}
+
+std::string ImpTexto::ObterPastaTemporaria()
+{
+    return ArquivoTemporario::Pasta();
+}
+
+// The port is looked up for every job: a port found for an earlier job says nothing about the
+// printer that is the default now. When the printer object names a port itself, the job goes to
+// the default printer, which prints on that port anyway.
+void ImpTexto::ObterPortaImpressora()
+{
+    ISistemaImpressao &sistema = *Execucao().sistema;
+    DadosImpressora impressora = sistema.ImpressoraPadrao();
+    if (!impressora.porta.empty()) {
+        m_porta.clear();
+        return;
+    }
+    m_porta = PortaDaEntrada(sistema.EntradaDispositivos(impressora.dispositivo));
+}
+
+void ImpTexto::DefinirAcentuacao(const std::string &modo)
+{
+    Execucao().acentuacao = modo;
+}
+
+void ImpTexto::LimparCabecalho()
+{
+    Execucao().cabecalho.clear();
+}
+
+void ImpTexto::AdicionarCabecalho(const std::string &linha)
+{
+    Execucao().cabecalho.push_back(linha);
+}
+
+std::string ImpTexto::ConverterAcentos(const std::string &texto) const
+{
+    return TabelaAcentos::Converter(texto, TabelaAcentos::ModoDe(Execucao().acentuacao));
+}
+
+// Wrapping comes before the accent conversion, so that a letter printed as several bytes still
+// takes one column.
+void ImpTexto::ImprimirTexto(const std::string &texto)
+{
+    try {
+        if (m_linhasContadas > LimiteLinhasTexto) {
+            SaltarPagina();
+        } else if (m_primeiraPagina) {
+            ImprimirCabecalho();
+            m_primeiraPagina = false;
+        }
+        std::string linhas = Margem + QuebraTexto::Quebrar(texto, LarguraTexto, SeparadorQuebra);
+        m_linhasContadas += static_cast<int>(std::count(linhas.begin(), linhas.end(), '\r')) + 1;
+        m_arquivo.EscreverLinha(ConverterAcentos(linhas));
+    } catch (const EInOutError &) {
+        MostrarFalha(FalhaGravacaoTexto);
+    }
+}
+
+void ImpTexto::ImprimirTraco()
+{
+    ImprimirLinhaFixa(Traco);
+}
+
+void ImpTexto::ImprimirTracejado()
+{
+    ImprimirLinhaFixa(Tracejado);
+}
+
+void ImpTexto::ImprimirLinhaFixa(const std::string &linha)
+{
+    try {
+        if (m_linhasContadas == LimiteLinhasTraco)
+            SaltarPagina();
+        EscreverLinhaFixa(linha);
+    } catch (const EInOutError &) {
+        MostrarFalha(FalhaGravacaoLinha);
+    }
+}
+
+void ImpTexto::EscreverLinhaFixa(const std::string &linha)
+{
+    m_arquivo.EscreverLinha(linha);
+    ++m_linhasContadas;
+}
+
+void ImpTexto::ForcarSaltoPagina()
+{
+    if (!m_primeiraPagina)
+        m_linhasContadas = LimiteLinhasTraco;
+}
+
+// Between two rules; a header of n lines writes n + 2 lines and counts n + 4, which keeps the room
+// the page gives to the texts. The header's own rules never start a page: that would print the
+// header inside itself.
+void ImpTexto::ImprimirCabecalho()
+{
+    EscreverLinhaFixa(Traco);
+    ++m_linhasContadas;
+    for (const std::string &linha : Execucao().cabecalho) {
+        m_arquivo.EscreverLinha(ConverterAcentos(Margem + linha));
+        ++m_linhasContadas;
+    }
+    EscreverLinhaFixa(Traco);
+    ++m_linhasContadas;
+}
+
+void ImpTexto::SaltarPagina()
+{
+    m_arquivo.EscreverLinha(SaltoPagina);
+    m_linhasContadas = 0;
+    ImprimirCabecalho();
+}
+
+void ImpTexto::FinalizarPagina()
+{
+    try {
+        m_arquivo.EscreverLinha(SaltoPagina);
+    } catch (const EInOutError &) {
+        MostrarFalha(FalhaGravacaoLinha);
+    }
+}
+
+void ImpTexto::EnviarImpressora()
+{
+    FinalizarPagina();
+    try {
+        CopiarParaSaida();
+    } catch (const std::exception &e) {
+        MostrarFalha(FalhaPorta + m_porta + "\r" + e.what());
+    }
+}
+
+void ImpTexto::CopiarParaSaida()
+{
+    std::vector<std::string> linhas = m_arquivo.LerLinhas();
+    std::unique_ptr<ISaidaImpressao> saida = AbrirSaida();
+    for (const std::string &linha : linhas)
+        saida->EscreverLinha(linha);
+    saida->Fechar();
+}
+
+std::unique_ptr<ISaidaImpressao> ImpTexto::AbrirSaida() const
+{
+    ISistemaImpressao &sistema = *Execucao().sistema;
+    if (std::optional<std::string> dispositivo = DispositivoDaPorta(m_porta))
+        return sistema.AbrirDispositivo(*dispositivo);
+    return sistema.AbrirImpressoraPadrao();
+}
+
+} // namespace zirk

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "printing/text/ArquivoTemporario.h"
+#include "printing/text/ISistemaImpressao.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// Prints plain text on a line printer. A layout hands it one text at a time; the engine puts a margin
+// of three blanks before every line, wraps long texts at 74 columns, counts the lines of the page,
+// starts a new page with a form feed and the page header, converts the accented letters as the
+// accent mode says, and spools everything to a temporary file. EnviarImpressora then copies the
+// spool, line by line, to the printer's port or to the default printer.
+//
+// The accent mode and the page header belong to the run, not to one job: a layout sets the mode and
+// empties the header before it starts. One text print runs at a time.
+class ImpTexto
+{
+public:
+    static constexpr std::size_t LarguraTexto = 74;
+    static constexpr const char *Margem = "   ";
+    // A text line starts a new page above this many counted lines; a rule line at exactly the next.
+    static constexpr int LimiteLinhasTexto = 60;
+    static constexpr int LimiteLinhasTraco = 61;
+    static constexpr const char *SaltoPagina = "\f";
+
+    static constexpr const char *FalhaGravacaoTexto = "Arquivo temporario não pode ser gravado";
+    static constexpr const char *FalhaGravacaoLinha = "Arquivo não pode ser gravado";
+    static constexpr const char *FalhaPorta = "Falha ao abrir porta ";
+
+    // Creates the spool file and finds the default printer's port. Raises EInOutError with the
+    // system's text when the temporary folder or file cannot be had; nothing is left behind then.
+    ImpTexto();
+    // Removes the spool file.
+    ~ImpTexto();
+    ImpTexto(const ImpTexto &) = delete;
+    ImpTexto &operator=(const ImpTexto &) = delete;
+
+    // "S/ACENTO", "C/ACENTO" or "BASE"; any other value prints without accents.
+    void DefinirAcentuacao(const std::string &modo);
+    void LimparCabecalho();
+    void AdicionarCabecalho(const std::string &linha);
+
+    // A write failure shows its message box and loses that one call's lines; printing goes on.
+    void ImprimirTexto(const std::string &texto);
+    void ImprimirTraco();
+    void ImprimirTracejado();
+    // The next text or rule line begins a new page; before the first text there is nothing to end.
+    void ForcarSaltoPagina();
+    // Ends the last page and sends the job. A failure shows "Falha ao abrir porta " with the port and
+    // the system's text, and nothing more of the job is sent.
+    void EnviarImpressora();
+
+    // The printer's bytes for a text in the current accent mode.
+    std::string ConverterAcentos(const std::string &texto) const;
+
+    const std::string &ObterArquivoTemporario() const { return m_arquivo.Caminho(); }
+    static std::string ObterPastaTemporaria();
+    // The port the job goes to ("LPT1", a network port, or empty for the default printer).
+    const std::string &Porta() const { return m_porta; }
+    int LinhasContadas() const { return m_linhasContadas; }
+
+    // The system service the engine asks about printers; returns the one it replaces. With none
+    // installed (or null), SistemaImpressaoLocal.
+    static std::shared_ptr<ISistemaImpressao> InstalarSistema(std::shared_ptr<ISistemaImpressao> sistema);
+
+private:
+    void ObterPortaImpressora();
+    void ImprimirCabecalho();
+    void SaltarPagina();
+    void FinalizarPagina();
+    void ImprimirLinhaFixa(const std::string &linha);
+    void EscreverLinhaFixa(const std::string &linha);
+    void CopiarParaSaida();
+    std::unique_ptr<ISaidaImpressao> AbrirSaida() const;
+
+    ArquivoTemporario m_arquivo;
+    std::string m_porta;
+    int m_linhasContadas = 0;
+    bool m_primeiraPagina = true;
+};
+
+} // namespace zirk

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "printing/text/ISistemaImpressao.h"
+
+namespace zirk {
+
+// The system as the text print sees it before the windows install a printer service: no printer
+// object and no list of devices, port devices opened as files, and no default printer to print on.
+class SistemaImpressaoLocal : public ISistemaImpressao
+{
+public:
+    static constexpr const char *SemImpressoraPadrao = "Nenhuma impressora padrão está disponível.";
+
+    DadosImpressora ImpressoraPadrao() override { return {}; }
+    std::string EntradaDispositivos(const std::string &) override { return {}; }
+    std::unique_ptr<ISaidaImpressao> AbrirDispositivo(const std::string &caminho) override;
+    // Raises EInOutError with SemImpressoraPadrao.
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao() override;
+};
+
+} // namespace zirk

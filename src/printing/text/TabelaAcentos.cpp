@@ -1,0 +1,121 @@
+#include "printing/text/TabelaAcentos.h"
+
+#include "model/common/Cp1252.h"
+#include "model/common/Texto.h"
+
+namespace zirk {
+
+namespace {
+
+// One accented letter and its three printed forms. The code page 437 bytes are written in hex;
+// "\b" is the backspace that makes the printer strike the mark over the letter.
+struct LinhaAcento
+{
+    char32_t letra;
+    const char *semAcento;
+    const char *comAcento;
+    const char *base;
+};
+
+// clang-format off
+constexpr LinhaAcento Linhas[] = {
+    {U'ç', "c", "\x87", "c\b,"},
+    {U'â', "a", "\x83", "a\b^"},
+    {U'ê', "e", "\x88", "e\b^"},
+    {U'î', "i", "\x8C", "i\b^"},
+    {U'ô', "o", "\x93", "o\b^"},
+    {U'û', "u", "\x96", "u\b^"},
+    {U'ã', "a", "a\b~", "a\b~"},
+    {U'õ', "o", "o\b~", "o\b~"},
+    {U'á', "a", "\xA0", "a\b'"},
+    {U'é', "e", "\x82", "e\b'"},
+    {U'í', "i", "\xA1", "i\b'"},
+    {U'ó', "o", "\xA2", "o\b'"},
+    {U'ú', "u", "\xA3", "u\b'"},
+    {U'à', "a", "\x85", "a\b`"},
+    {U'è', "e", "\x8A", "e\b`"},
+    {U'ì', "i", "\x8D", "i\b`"},
+    {U'ò', "o", "\x95", "o\b`"},
+    {U'ù', "u", "\x97", "u\b`"},
+    {U'ä', "a", "\x84", "a\b\""},
+    {U'ë', "e", "\x89", "e\b\""},
+    {U'ï', "i", "\x8B", "i\b\""},
+    {U'ö', "o", "\x94", "o\b\""},
+    {U'ü', "u", "\x81", "u\b\""},
+    {U'Ç', "C", "\x80", "C\b,"},
+    {U'Â', "A", "A\b^", "A\b^"},
+    {U'Ê', "E", "E\b^", "E\b^"},
+    {U'Î', "I", "I\b^", "I\b^"},
+    {U'Ô', "O", "O\b^", "O\b^"},
+    {U'Û', "U", "U\b^", "U\b^"},
+    {U'Ã', "A", "A\b~", "A\b~"},
+    {U'Õ', "O", "O\b~", "O\b~"},
+    {U'Á', "A", "A\b'", "A\b'"},
+    {U'É', "E", "\x90", "E\b'"},
+    {U'Í', "I", "I\b'", "I\b'"},
+    {U'Ó', "O", "O\b'", "O\b'"},
+    {U'Ú', "U", "U\b'", "U\b'"},
+    {U'À', "A", "A\b`", "A\b`"},
+    {U'È', "E", "E\b`", "E\b`"},
+    {U'Ì', "I", "I\b`", "I\b`"},
+    {U'Ò', "O", "O\b`", "O\b`"},
+    {U'Ù', "U", "U\b`", "U\b`"},
+    {U'Ä', "A", "\x8E", "A\b\""},
+    {U'Ë', "E", "E\b\"", "E\b\""},
+    {U'Ï', "I", "I\b\"", "I\b\""},
+    {U'Ö', "O", "O\b\"", "O\b\""},
+    {U'Ü', "U", "U\b\"", "U\b\""},
+    {U'ñ', "n", "\xA4", "n\b~"},
+    {U'Ñ', "N", "\xA5", "N\b~"},
+    {U'ª', ".", "\xA6", "."},
+    {U'º', ".", "\xA7", "."},
+};
+// clang-format on
+
+const LinhaAcento *Procurar(char32_t letra)
+{
+    for (const LinhaAcento &linha : Linhas)
+        if (linha.letra == letra)
+            return &linha;
+    return nullptr;
+}
+
+const char *Forma(const LinhaAcento &linha, TabelaAcentos::Modo modo)
+{
+    switch (modo) {
+    case TabelaAcentos::Modo::ComAcento:
+        return linha.comAcento;
+    case TabelaAcentos::Modo::Base:
+        return linha.base;
+    case TabelaAcentos::Modo::SemAcento:
+        break;
+    }
+    return linha.semAcento;
+}
+
+} // namespace
+
+TabelaAcentos::Modo TabelaAcentos::ModoDe(const std::string &nome)
+{
+    if (nome == NomeBase)
+        return Modo::Base;
+    if (nome == NomeComAcento)
+        return Modo::ComAcento;
+    return Modo::SemAcento;
+}
+
+std::string TabelaAcentos::Converter(std::string_view texto, Modo modo)
+{
+    std::string bytes;
+    bytes.reserve(texto.size());
+    for (char32_t c : Texto::Decodificar(texto)) {
+        if (const LinhaAcento *linha = Procurar(c)) {
+            bytes += Forma(*linha, modo);
+        } else {
+            bytes += Cp1252::DeUtf8(Texto::Codificar(c));
+        }
+    }
+    return bytes;
+}
+
+} // namespace zirk

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zirk {
+
+// How accented letters reach a line printer, in the three forms the text print offers: without
+// accents (the plain letter), with the accented letters of the IBM PC code page 437 the printers
+// carry, or the plain letter overstruck with its mark (letter, backspace, mark).
+class TabelaAcentos
+{
+public:
+    enum class Modo { SemAcento, ComAcento, Base };
+
+    static constexpr const char *NomeSemAcento = "S/ACENTO";
+    static constexpr const char *NomeComAcento = "C/ACENTO";
+    static constexpr const char *NomeBase = "BASE";
+
+    // "BASE" and "C/ACENTO" as written; any other name is the plain form.
+    static Modo ModoDe(const std::string &nome);
+
+    // The bytes the printer receives for a UTF-8 text: each of the 50 accented letters of the table
+    // replaced in the mode's form, every other character as its code page 1252 byte ('?' when the
+    // code page lacks it).
+    static std::string Converter(std::string_view texto, Modo modo);
+};
+
+} // namespace zirk

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "model/common/Excecoes.h"
+#include "printing/text/ISistemaImpressao.h"
+#include "printing/text/SaidaArquivo.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+
+// A system with the printer, devices entry and failures a test sets. Whatever output a job opens,
+// a port's device or the default printer, it writes to the file saida.prn of the given folder and
+// is noted in `aberturas`.
+class SistemaImpressaoDeTeste : public ISistemaImpressao
+{
+public:
+    static constexpr const char *ImpressoraDoSistema = "<impressora padrão>";
+
+    explicit SistemaImpressaoDeTeste(std::filesystem::path pasta)
+        : m_arquivoSaida(std::move(pasta) / "saida.prn")
+    {
+    }
+
+    DadosImpressora ImpressoraPadrao() override { return impressora; }
+    std::string EntradaDispositivos(const std::string &dispositivo) override
+    {
+        dispositivosConsultados.push_back(dispositivo);
+        return entradaDispositivos;
+    }
+    std::unique_ptr<ISaidaImpressao> AbrirDispositivo(const std::string &caminho) override
+    {
+        return Abrir(caminho);
+    }
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao() override { return Abrir(ImpressoraDoSistema); }
+
+    const std::filesystem::path &ArquivoSaida() const { return m_arquivoSaida; }
+
+    DadosImpressora impressora {"Impressora", "driver", ""};
+    std::string entradaDispositivos;
+    std::string falhaAoAbrir; // when set, opening the output raises EInOutError with it
+    std::vector<std::string> dispositivosConsultados;
+    std::vector<std::string> aberturas;
+
+private:
+    std::unique_ptr<ISaidaImpressao> Abrir(const std::string &nome)
+    {
+        aberturas.push_back(nome);
+        if (!falhaAoAbrir.empty())
+            throw EInOutError(falhaAoAbrir);
+        return std::make_unique<SaidaArquivo>(m_arquivoSaida.string(), SaidaArquivo::Abertura::ArquivoNovo);
+    }
+
+    std::filesystem::path m_arquivoSaida;
+};
+
+} // namespace zirk::teste
