@@ -140,6 +140,14 @@ public:
             RecuperarCache(store, id);
     }
 
+    // Drops the items and the slot, so that the next Recuperar reads the document again (also after
+    // the owner has emptied the document).
+    void Esquecer(IRepositorioZirkXML &store)
+    {
+        Liberar();
+        store.SetCache(nullptr, m_tipoCache);
+    }
+
     ItensOrdenados<D> &Itens() { return m_itens; }
 
 private:
@@ -162,13 +170,6 @@ private:
     {
         m_itens.Liberar();
         m_carregada.reset();
-    }
-
-    // Drops the items and the slot, so that the next Recuperar reads the document again.
-    void Esquecer(IRepositorioZirkXML &store)
-    {
-        Liberar();
-        store.SetCache(nullptr, m_tipoCache);
     }
 
     void CarregarCache(IRepositorioZirkXML &store)
