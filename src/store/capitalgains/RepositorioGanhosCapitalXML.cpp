@@ -27,15 +27,6 @@ LocalXML TransportesIncluidos()
     return DocumentoGanhosCapital::Local(LocalXML::Filho(DocumentoGanhosCapital::Transportes));
 }
 
-template<class Passos> auto Repassar(const std::string &mensagem, Passos &&passos)
-{
-    try {
-        return passos();
-    } catch (const std::exception &e) {
-        ERepositorioXMLError::Relancar(e, mensagem);
-    }
-}
-
 } // namespace
 
 RepositorioGanhosCapitalXML::RepositorioGanhosCapitalXML(std::shared_ptr<IRepositorioZirkXML> store)
@@ -135,7 +126,7 @@ bool RepositorioGanhosCapitalXML::PossuiDaPessoa(ListaXML<D> &lista, const IdDec
 std::unique_ptr<TransportesGanhoCapital>
 RepositorioGanhosCapitalXML::RecuperarTransportes(const IdDeclaracao &id)
 {
-    return Repassar(ErroTransportes, [&] {
+    return ERepositorioXMLError::Repassar(ErroTransportes, [&] {
         m_store->AbrirDeclaracao(id);
         return FabricaTransportesGanhoCapital::LerTotais(TransportesLidos().Obter(*m_store));
     });
@@ -144,7 +135,7 @@ RepositorioGanhosCapitalXML::RecuperarTransportes(const IdDeclaracao &id)
 std::vector<std::unique_ptr<TransportesGanhoCapital>>
 RepositorioGanhosCapitalXML::RecuperarItensTransporte(const IdDeclaracao &id)
 {
-    return Repassar(ErroTransportes, [&] {
+    return ERepositorioXMLError::Repassar(ErroTransportes, [&] {
         m_store->AbrirDeclaracao(id);
         return FabricaColecaoTransportesGanhoCapital::LerLista(TransportesLidos().Obter(*m_store), id);
     });
@@ -153,7 +144,7 @@ RepositorioGanhosCapitalXML::RecuperarItensTransporte(const IdDeclaracao &id)
 void RepositorioGanhosCapitalXML::IncluirTransporte(const IdDeclaracao &id,
                                                     const TransportesGanhoCapital &transporte)
 {
-    Repassar(ErroIncluindoTransporte, [&] {
+    ERepositorioXMLError::Repassar(ErroIncluindoTransporte, [&] {
         m_store->AbrirDeclaracao(id);
         pugi::xml_document rascunho;
         DocumentoXML::Anexar(
