@@ -3,7 +3,7 @@
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
-#include "model/capitalgains/IIteratorGanhoCapital.h"
+#include "model/capitalgains/ColecaoBemGanhoCapital.h"
 #include "model/declaration/FamiliaLista.h"
 
 namespace zirk {
