@@ -617,6 +617,10 @@ TEST_F(RepositorioGanhosCapitalXMLTest, MensagensAntesDeRecuperar)
          r + "Erro ao Incluir Bem Participação Societária no repositório"},
         {[&] { repositorio->RecuperarBensMoveis(IdDeclaracao("C")); },
          r + "Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
+        {[&] { repositorio->RecuperarTransportes(IdDeclaracao("C")); },
+         r + "Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
+        {[&] { repositorio->IncluirTransporte(IdDeclaracao("C"), TransportesGanhoCapital()); },
+         r + "Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
     };
     for (const Caso &caso : casos)
         EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>(caso.operacao), caso.mensagem);
