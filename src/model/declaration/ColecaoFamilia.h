@@ -115,4 +115,21 @@ FixarIndices(std::vector<std::unique_ptr<typename F::Item>> lidos)
     return fixos;
 }
 
+// The rows read placed over a fixed set that already holds a row at every index (the monthly rows
+// of a sale in instalments): only a list of 1 to QuantidadeFixa rows is placed, each row at its
+// index, a later row for an index replacing the one before; a row outside the set is dropped. A
+// longer list places nothing, so the set keeps the rows it had. Unlike FixarIndices, the last one wins.
+template<FamiliaDeIndiceFixo F>
+void SobreporIndices(std::vector<std::unique_ptr<typename F::Item>> &fixos,
+                     std::vector<std::unique_ptr<typename F::Item>> lidos)
+{
+    if (lidos.empty() || lidos.size() > static_cast<size_t>(F::QuantidadeFixa))
+        return;
+    for (auto &item : lidos) {
+        int indice = item ? F::Indice(*item) : 0;
+        if (indice >= 1 && indice <= F::QuantidadeFixa)
+            fixos.at(indice - 1) = std::move(item);
+    }
+}
+
 } // namespace zirk

@@ -21,6 +21,16 @@ public:
             throw ERepositorioXMLError(falha.what());
         throw ERepositorioXMLError(mensagem);
     }
+
+    // Runs the steps of an operation under that rule, giving back what they give.
+    template<class Passos> static auto Repassar(const std::string &mensagem, Passos &&passos)
+    {
+        try {
+            return passos();
+        } catch (const std::exception &e) {
+            Relancar(e, mensagem);
+        }
+    }
 };
 
 namespace mensagens::xml {

@@ -50,7 +50,7 @@ public:
 
     void Incluir(IRepositorioZirkXML &store, const IdDeclaracao &id, std::unique_ptr<Item> item)
     {
-        Repassar(m_mensagens.incluindo, [&] {
+        ERepositorioXMLError::Repassar(m_mensagens.incluindo, [&] {
             if (!item)
                 throw ERepositorioXMLError(m_mensagens.incluindo);
             Preparar(store, id);
@@ -88,7 +88,7 @@ public:
                 const std::function<void(pugi::xml_node lista)> &completar = nullptr)
     {
         Exigir(store, id, m_mensagens.salvarAntes);
-        Repassar(m_mensagens.salvando, [&] {
+        ERepositorioXMLError::Repassar(m_mensagens.salvando, [&] {
             pugi::xml_document rascunho;
             pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(), &rascunho,
                                                                  store.GetNamespaceURI());
@@ -144,18 +144,17 @@ public:
         return true;
     }
 
+    // Drops the items and the slot, so that the next Recuperar reads the document again (also after
+    // the owner has emptied the document).
+    void Esquecer(IRepositorioZirkXML &store)
+    {
+        Liberar();
+        store.SetCache(nullptr, m_tipoCache);
+    }
+
     ItensOrdenados<D> &Itens() { return m_itens; }
 
 private:
-    template<class Passos> static void Repassar(const std::string &mensagem, Passos &&passos)
-    {
-        try {
-            passos();
-        } catch (const std::exception &e) {
-            ERepositorioXMLError::Relancar(e, mensagem);
-        }
-    }
-
     void Exigir(const IRepositorioZirkXML &store, const IdDeclaracao &id, const std::string &mensagem) const
     {
         if (!Carregada(store, id))
@@ -168,16 +167,9 @@ private:
         m_carregada.reset();
     }
 
-    // Drops the items and the slot, so that the next Recuperar reads the document again.
-    void Esquecer(IRepositorioZirkXML &store)
-    {
-        Liberar();
-        store.SetCache(nullptr, m_tipoCache);
-    }
-
     void CarregarCache(IRepositorioZirkXML &store)
     {
-        Repassar(m_mensagens.carregando, [&] {
+        ERepositorioXMLError::Repassar(m_mensagens.carregando, [&] {
             const IdDeclaracao corrente = *store.GetDeclaracaoCorrente();
             store.SetCache(&corrente, m_tipoCache);
             m_carregada.reset();

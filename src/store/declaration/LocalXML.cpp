@@ -56,6 +56,13 @@ LocalXML LocalXML::NoDocumento(DocumentoZirk documento) const
     return local;
 }
 
+LocalXML LocalXML::SemRaizCriadoCom(DocumentoVazio criar) const
+{
+    LocalXML local = *this;
+    local.m_criarDocumento = std::move(criar);
+    return local;
+}
+
 pugi::xml_node LocalXML::Raiz(IRepositorioZirkXML &store) const
 {
     pugi::xml_document *documento = nullptr;
@@ -71,6 +78,10 @@ pugi::xml_node LocalXML::Raiz(IRepositorioZirkXML &store) const
         break;
     }
     pugi::xml_node raiz = documento->document_element();
+    if (!raiz && m_criarDocumento) {
+        m_criarDocumento(*documento, store.GetNamespaceURI());
+        raiz = documento->document_element();
+    }
     if (!raiz)
         throw ERepositorioXMLError("Repositório XML - Documento da declaração sem elemento raiz: " + Nome());
     return raiz;

@@ -21,11 +21,15 @@ enum class DocumentoZirk { Declaracao, GanhosCapital, VariacaoCambial };
 //   LocalXML::Filho("RendsPJ", "Contribuinte").PreenchidoCom(f).Dentro("Titular")   a nested list
 //   LocalXML::Filho("RendOutros", "RendTribExclusiva").EmGrupo(nomes)   created with its whole group
 //   LocalXML::Filho("GanhosCapital").Obrigatorio(texto)          its absence is an error
+//   LocalXML::PrimeiroFilho("BensImoveis").NoDocumento(d).SemRaizCriadoCom(f)   a document without
+//                                                                root is made empty first
 class LocalXML
 {
 public:
     // What a newly created element receives (the twelve months, the children of a set).
     using Preenchimento = std::function<void(pugi::xml_node criado, const std::string &uri)>;
+    // What a document without a root element is made into before the place is looked for.
+    using DocumentoVazio = std::function<void(pugi::xml_document &documento, const std::string &uri)>;
 
     // A child of the root standing right after its first sibling named `antecessor`; the last child
     // when there is no such sibling (or no `antecessor`).
@@ -43,6 +47,9 @@ public:
     // Nothing is created: a missing element raises ERepositorioXMLError with `mensagem`.
     LocalXML Obrigatorio(std::string mensagem) const;
     LocalXML NoDocumento(DocumentoZirk documento) const;
+    // A document found without a root element is first made empty with `criar` (in memory), instead
+    // of raising.
+    LocalXML SemRaizCriadoCom(DocumentoVazio criar) const;
 
     const std::string &Nome() const { return m_passos.back().nome; }
     DocumentoZirk Documento() const { return m_documento; }
@@ -71,6 +78,7 @@ private:
     std::vector<Passo> m_passos;
     DocumentoZirk m_documento = DocumentoZirk::Declaracao;
     std::string m_obrigatorio;
+    DocumentoVazio m_criarDocumento;
 };
 
 } // namespace zirk

@@ -219,6 +219,34 @@ TEST(ColecaoDe, IndicesFixosSemEntradaNula)
     EXPECT_THROW(itens.Incluir(nullptr), Exception);
 }
 
+TEST(ColecaoDe, IndicesSobrepostosOUltimoVence)
+{
+    auto fixos = FixarIndices<FamiliaNumeradas>({});
+    struct Caso
+    {
+        const char *nome;
+        std::vector<std::pair<int, int>> lidos; // key, index
+        std::vector<int> chaves; // at indices 1 to 3 afterwards
+    };
+    const Caso casos[] = {
+        {"o último do índice vence", {{31, 3}, {0, 0}, {32, 3}}, {0, 0, 32}},
+        {"índices fora do conjunto caem", {{40, 4}, {11, 1}}, {11, 0, 32}},
+        {"lista mais longa que o conjunto não coloca nada", {{1, 1}, {2, 2}, {3, 3}, {4, 1}}, {11, 0, 32}},
+        {"lista vazia não muda nada", {}, {11, 0, 32}},
+    };
+    for (const Caso &caso : casos) {
+        std::vector<std::unique_ptr<Numerada>> lidos;
+        for (auto [chave, indice] : caso.lidos)
+            lidos.push_back(NovaNumerada(chave, indice));
+        SobreporIndices<FamiliaNumeradas>(fixos, std::move(lidos));
+        std::vector<int> chaves;
+        for (const auto &fixo : fixos)
+            chaves.push_back(fixo->chave);
+        EXPECT_EQ(chaves, caso.chaves) << caso.nome;
+        ASSERT_EQ(fixos.size(), 3u);
+    }
+}
+
 // A registry whose removal has a further step, as the dependants' unlinking of payments.
 class CadastroComPasso : public CadastroLista<FamiliaNumeradas>
 {
