@@ -69,6 +69,13 @@ Celula Celula::Centro() const
     return copia;
 }
 
+Celula Celula::Justificada() const
+{
+    Celula copia = *this;
+    copia.m_alinhamento = Alinhamento::Justificado;
+    return copia;
+}
+
 Celula Celula::Negrito() const
 {
     Celula copia = *this;

@@ -7,7 +7,7 @@ namespace zirk::relatorio {
 
 class FonteDados;
 
-enum class Alinhamento { Esquerda, Centro, Direita };
+enum class Alinhamento { Esquerda, Centro, Direita, Justificado };
 
 // One piece of a line: a fixed caption, a field of the section's data asked for by name, a value
 // computed when the line is laid out, or the page-of-pages text of a page footer. Positions and widths
@@ -33,6 +33,8 @@ public:
     Celula AteOFim() const;
     Celula Direita() const;
     Celula Centro() const;
+    // Both edges straight, for the paragraphs of a legal text; meant for a cell that breaks its text.
+    Celula Justificada() const;
     Celula Negrito() const;
     Celula Tamanho(double pontos) const;
     // Breaks its text into as many lines as its width asks for; the line grows with it.

@@ -18,7 +18,6 @@ public:
 
     double Largura() const;
     double Milimetros(double mm) const;
-    QPaintDevice &Dispositivo() const { return m_dispositivo; }
 
     // Page numbers matter only to the page-of-pages cells of a page band.
     Bloco Compor(const Banda &banda, int registro, const FonteDados *fonte, int pagina = 0,

@@ -18,6 +18,8 @@ Qt::Alignment AlinhamentoQt(Alinhamento alinhamento)
         return Qt::AlignHCenter;
     case Alinhamento::Direita:
         return Qt::AlignRight;
+    case Alinhamento::Justificado:
+        return Qt::AlignJustify;
     }
     return Qt::AlignLeft;
 }

@@ -62,26 +62,28 @@ private:
     std::deque<Bloco> m_blocos;
 };
 
+// The room the page header takes above the sections and the footer below them.
+struct Faixas
+{
+    double topo;
+    double rodape;
+};
+
 double AlturaComEspaco(const Bloco &bloco, double espaco)
 {
     return bloco.Altura() > 0 ? bloco.Altura() + espaco : 0;
 }
 
-} // namespace
-
-int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispositivo)
+Faixas MedirFaixas(const Relatorio &relatorio, const Compositor &compositor)
 {
-    const Compositor compositor(dispositivo);
-    const double espaco = compositor.Milimetros(Relatorio::EspacoEntreSecoesMm);
     // The page bands are laid out again on every page; their height does not depend on the numbers.
-    const double topo
-        = AlturaComEspaco(compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, 1, 1), espaco);
-    const double rodape
-        = AlturaComEspaco(compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, 1, 1), espaco);
+    const double espaco = compositor.Milimetros(Relatorio::EspacoEntreSecoesMm);
+    return {AlturaComEspaco(compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, 1, 1), espaco),
+            AlturaComEspaco(compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, 1, 1), espaco)};
+}
 
-    Composicao composicao(compositor);
-    Paginacao paginacao(dispositivo.height() - topo - rodape, espaco,
-                        compositor.Milimetros(FolgaDaMolduraMm));
+void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &paginacao)
+{
     for (const Secao &secao : relatorio.Secoes()) {
         if (secao.Visivel()) {
             const Secao &impressa = secao.Impressa();
@@ -89,10 +91,41 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
                                    impressa.GetMoldura());
         }
     }
+}
+
+void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const Faixas &faixas,
+                  const Paginacao::Pagina &pagina, int numero, int total, QPainter &pintor)
+{
+    QPaintDevice &dispositivo = *pintor.device();
+    const double pena = compositor.Milimetros(LarguraPenaMm);
+    compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, numero, total)
+        .Pintar(pintor, &dispositivo, pena, 0, 0);
+    for (const auto &colocacao : pagina.blocos) {
+        colocacao.bloco->Pintar(pintor, &dispositivo, pena, 0, faixas.topo + colocacao.y);
+    }
+    pintor.setPen(QPen(Qt::black, pena));
+    pintor.setBrush(Qt::NoBrush);
+    for (const auto &[de, ate] : pagina.molduras) {
+        pintor.drawRect(QRectF(0, faixas.topo + de, compositor.Largura(), ate - de));
+    }
+    const Bloco rodape = compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, numero, total);
+    rodape.Pintar(pintor, &dispositivo, pena, 0, dispositivo.height() - rodape.Altura());
+}
+
+} // namespace
+
+int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispositivo)
+{
+    const Compositor compositor(dispositivo);
+    const Faixas faixas = MedirFaixas(relatorio, compositor);
+    Composicao composicao(compositor);
+    Paginacao paginacao(dispositivo.height() - faixas.topo - faixas.rodape,
+                        compositor.Milimetros(Relatorio::EspacoEntreSecoesMm),
+                        compositor.Milimetros(FolgaDaMolduraMm));
+    Paginar(relatorio, composicao, paginacao);
 
     const auto &paginas = paginacao.Paginas();
     const int total = static_cast<int>(paginas.size());
-    const double pena = compositor.Milimetros(LarguraPenaMm);
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) {
         throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
@@ -101,19 +134,7 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
         if (numero > 1) {
             dispositivo.newPage();
         }
-        const auto &pagina = paginas[numero - 1];
-        compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, numero, total)
-            .Pintar(pintor, &dispositivo, pena, 0, 0);
-        for (const auto &colocacao : pagina.blocos) {
-            colocacao.bloco->Pintar(pintor, &dispositivo, pena, 0, topo + colocacao.y);
-        }
-        pintor.setPen(QPen(Qt::black, pena));
-        pintor.setBrush(Qt::NoBrush);
-        for (const auto &[de, ate] : pagina.molduras) {
-            pintor.drawRect(QRectF(0, topo + de, compositor.Largura(), ate - de));
-        }
-        const Bloco baixo = compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, numero, total);
-        baixo.Pintar(pintor, &dispositivo, pena, 0, dispositivo.height() - baixo.Altura());
+        PintarPagina(relatorio, compositor, faixas, paginas[numero - 1], numero, total, pintor);
     }
     pintor.end();
     return total;

@@ -27,10 +27,10 @@ Secao &Relatorio::Procurar(const std::string &nome)
     throw std::out_of_range("O relatório não tem a seção " + nome + ".");
 }
 
-QPageLayout Relatorio::LayoutDaPagina(const QPageSize &tamanho)
+QPageLayout Relatorio::LayoutDaPagina(const QPageSize &tamanho) const
 {
-    return QPageLayout(tamanho, QPageLayout::Portrait, QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm),
-                       QPageLayout::Millimeter);
+    return QPageLayout(tamanho, m_paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(MargemMm, MargemMm, MargemMm, MargemMm), QPageLayout::Millimeter);
 }
 
 } // namespace zirk::relatorio

@@ -20,6 +20,8 @@ public:
     Relatorio();
 
     void DefinirPapel(const Papel &papel) { m_papel = papel; }
+    // The paper turned on its side, for a wide grid.
+    void DefinirPaisagem(bool paisagem) { m_paisagem = paisagem; }
     void DefinirNomeDocumento(const std::string &nome) { m_nomeDocumento = nome; }
     void DefinirCabecalhoPagina(Banda banda) { m_cabecalhoPagina = std::move(banda); }
     // By default the footer says "Página n de m" at the right margin.
@@ -36,14 +38,16 @@ public:
     const Banda &GetRodapePagina() const { return m_rodapePagina; }
     const std::deque<Secao> &Secoes() const { return m_secoes; }
 
-    // The page on any device: the given paper upright, with the report's margins on all four sides.
-    static QPageLayout LayoutDaPagina(const QPageSize &tamanho);
+    // The page on any device: the given paper in the report's orientation, with its margins on all
+    // four sides.
+    QPageLayout LayoutDaPagina(const QPageSize &tamanho) const;
 
     static constexpr double MargemMm = 6.35;
     static constexpr double EspacoEntreSecoesMm = 2.0;
 
 private:
     Papel m_papel;
+    bool m_paisagem = false;
     std::string m_nomeDocumento;
     Banda m_cabecalhoPagina;
     Banda m_rodapePagina;

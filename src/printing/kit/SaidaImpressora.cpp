@@ -36,7 +36,7 @@ bool SaidaImpressora::Imprimir(const Relatorio &relatorio, IVisualizacaoImpressa
 {
     QPrinter impressora(QPrinter::HighResolution);
     impressora.setDocName(QString::fromStdString(relatorio.GetNomeDocumento()));
-    impressora.setPageLayout(Relatorio::LayoutDaPagina(PapelNaImpressora(relatorio.GetPapel(), impressora)));
+    impressora.setPageLayout(relatorio.LayoutDaPagina(PapelNaImpressora(relatorio.GetPapel(), impressora)));
     return visualizacao.Exibir(
         impressora, [&relatorio](QPrinter &destino) { PintorRelatorio::Pintar(relatorio, destino); });
 }

@@ -20,7 +20,7 @@ int SaidaPdf::Gravar(const Relatorio &relatorio, const std::string &caminho)
     {
         QPdfWriter pdf(&arquivo);
         pdf.setTitle(QString::fromStdString(relatorio.GetNomeDocumento()));
-        pdf.setPageLayout(Relatorio::LayoutDaPagina(relatorio.GetPapel().Tamanho()));
+        pdf.setPageLayout(relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()));
         paginas = PintorRelatorio::Pintar(relatorio, pdf);
     }
     if (!arquivo.commit()) {

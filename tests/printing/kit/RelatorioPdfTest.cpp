@@ -1,6 +1,7 @@
 #include "common/PastaTemporaria.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
+#include "model/common/Formatador.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/Relatorio.h"
 #include "printing/kit/SaidaPdf.h"
@@ -143,6 +144,29 @@ TEST_F(RelatorioPdfTest, SecaoEscondidaNaoSaiEAsSeguintesSobem)
     // Nothing but blank lines would stand where the hidden section was.
     const std::string entre = texto.substr(posicoes[0], posicoes[1] - posicoes[0]);
     EXPECT_LE(Ocorrencias(entre, "\n"), 4) << texto;
+}
+
+TEST_F(RelatorioPdfTest, ListaEscondidaDentroDaSecaoNaoSaiEAsLinhasFixasFicam)
+{
+    int quantidade = 2;
+    relatorio.Adicionar(
+        Secao("isentos")
+            .Linhas({Linha::Titulo("RENDIMENTOS ISENTOS"), Linha {Celula::Rotulo("Lucros e dividendos")}})
+            .ComLista(ListaComColunas("LUCROS", ListaDeItens(quantidade)))
+            .Linhas({Linha {Celula::Rotulo("Poupança")}}));
+
+    std::string texto = Imprimir();
+    EXPECT_LT(texto.find("Lucros e dividendos"), texto.find("Item 002"));
+    EXPECT_LT(texto.find("Item 002"), texto.find("Poupança"));
+
+    relatorio.Procurar("isentos").ProcurarLista("LUCROS")->Mostrar(false);
+    texto = Imprimir();
+    EXPECT_EQ(texto.find("LISTA LUCROS"), std::string::npos);
+    EXPECT_EQ(texto.find("Item 00"), std::string::npos);
+    EXPECT_EQ(texto.find("TOTAL DA LISTA"), std::string::npos);
+    EXPECT_LT(texto.find("Lucros e dividendos"), texto.find("Poupança"));
+    EXPECT_NE(texto.find("Poupança"), std::string::npos);
+    EXPECT_THROW(relatorio.Procurar("não existe"), std::out_of_range);
 }
 
 TEST_F(RelatorioPdfTest, ListaVaziaDaLugarASubstitutaENaoAoCabecalho)
@@ -316,6 +340,49 @@ TEST_F(RelatorioPdfTest, PapelPorNome)
     relatorio.DefinirPapel(Papel::PorNome("A4"));
     Imprimir();
     EXPECT_EQ(LeitorPdf::TamanhoEmPontos(Arquivo()), "595 x 842");
+}
+
+TEST_F(RelatorioPdfTest, ValoresEmReaisNaFormaDoFormatadorDoChamadorAteOCentavo)
+{
+    // The kit prints texts; the caller gives money in the program's own form.
+    const std::vector<double> valores {1234.56, 0.1 + 0.2, -1234.5, 1000000, 99999999999.99};
+    auto fonte = std::make_shared<CamposPorNome>([&valores] { return static_cast<int>(valores.size()); });
+    fonte->Campo("Valor", [&valores](int registro) { return Formatador::FormatarValor(valores[registro]); });
+    Lista lista("valores", fonte);
+    lista.Detalhe({Linha {Celula::Rotulo("valor").Largura(50), Celula::Campo("Valor").AteOFim().Direita()}})
+        .Rodape({Linha {Celula::Rotulo("TOTAL").Largura(50),
+                        Celula::Valor([&valores] {
+                            double total = 0;
+                            for (double valor : valores) {
+                                total += valor;
+                            }
+                            return Formatador::FormatarValor(total);
+                        })
+                            .AteOFim()
+                            .Direita()}});
+    relatorio.Adicionar(Secao("valores").ComLista(std::move(lista)));
+
+    const std::string texto = Imprimir();
+
+    const auto posicoes = Posicoes(texto,
+                                   {"1.234,56", "0,30", "-1.234,50", "1.000.000,00", "99.999.999.999,99",
+                                    "TOTAL", "100.001.000.000,35"});
+    for (std::size_t i = 1; i < posicoes.size(); ++i) {
+        EXPECT_LT(posicoes[i - 1], posicoes[i]) << i << "\n" << texto;
+    }
+    EXPECT_NE(posicoes.back(), std::string::npos) << texto;
+}
+
+TEST_F(RelatorioPdfTest, PaisagemViraOPapel)
+{
+    relatorio.Adicionar(SecaoFixa("grade", "GRADE LARGA", "doze colunas"));
+    relatorio.DefinirPapel(Papel::Carta());
+    relatorio.DefinirPaisagem(true);
+
+    const std::string texto = Imprimir();
+
+    EXPECT_EQ(LeitorPdf::TamanhoEmPontos(Arquivo()), "792 x 612");
+    EXPECT_NE(texto.find("GRADE LARGA"), std::string::npos);
 }
 
 TEST_F(RelatorioPdfTest, SemSecaoVisivelSaiUmaPaginaSoComCabecalhoERodape)
