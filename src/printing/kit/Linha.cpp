@@ -21,11 +21,6 @@ Linha Linha::Titulo(const std::string &titulo, const std::string &notaADireita)
     return Linha(std::move(celulas)).ReguaAbaixo();
 }
 
-Linha Linha::Espaco()
-{
-    return Linha {Celula::Rotulo({})};
-}
-
 Linha Linha::ReguaAcima() const
 {
     Linha copia = *this;

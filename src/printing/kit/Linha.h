@@ -22,8 +22,6 @@ public:
     // A section's title in bold with a rule under it and, optionally, a note at the right margin
     // (such as "(Valores em Reais)").
     static Linha Titulo(const std::string &titulo, const std::string &notaADireita = {});
-    // A line of blank height, to part groups of lines.
-    static Linha Espaco();
 
     Linha ReguaAcima() const;
     Linha ReguaAbaixo() const;

@@ -15,7 +15,9 @@ void AplicacaoQt::Garantir()
     static int argc = 1;
     static char nome[] = "zirk_printing_tests";
     static char *argv[] = {nome, nullptr};
-    static QApplication aplicacao(argc, argv);
+    // Never destroyed: at the end of the run Qt's own globals may already be gone, and the process
+    // frees everything anyway.
+    new QApplication(argc, argv);
 }
 
 } // namespace zirk::teste
