@@ -6,7 +6,8 @@ class QWidget;
 
 namespace zirk::relatorio {
 
-// Qt's print preview dialog, modal over the given window.
+// Qt's print preview dialog, modal over the given window. A failure while painting closes it and is
+// raised by Exibir.
 class VisualizacaoImpressaoQt : public IVisualizacaoImpressao
 {
 public:

@@ -293,6 +293,30 @@ TEST_F(RelatorioPdfTest, SecaoMantidaJuntaComecaNaPaginaSeguinteQuandoNaoCabe)
     EXPECT_NE(segunda.find("linha do resumo 29"), std::string::npos);
 }
 
+TEST_F(RelatorioPdfTest, BandaMaiorQueUmaPaginaSeguePelasPaginasSemPerderLinha)
+{
+    Banda linhas;
+    for (int i = 1; i <= 150; ++i) {
+        linhas.push_back(Linha {Celula::Rotulo("linha fixa " + std::to_string(i) + ".")});
+    }
+    relatorio.Adicionar(SecaoFixa("antes", "ANTES", "um"));
+    relatorio.Adicionar(Secao("grande").MantidaJunta().Linhas(std::move(linhas)));
+    relatorio.Adicionar(SecaoFixa("depois", "DEPOIS", "dois"));
+
+    const std::string texto = Imprimir();
+
+    EXPECT_GE(paginas, 3);
+    std::size_t anterior = texto.find("ANTES");
+    for (int i = 1; i <= 150; ++i) {
+        const std::string linha = "linha fixa " + std::to_string(i) + ".";
+        EXPECT_EQ(Ocorrencias(texto, linha), 1) << linha;
+        EXPECT_LT(anterior, texto.find(linha)) << linha;
+        anterior = texto.find(linha);
+    }
+    EXPECT_LT(anterior, texto.find("DEPOIS"));
+    EXPECT_NE(texto.find("DEPOIS"), std::string::npos);
+}
+
 TEST_F(RelatorioPdfTest, CamposPorNomeLinhasCondicionaisETextoQueQuebra)
 {
     int quantidade = 2;

@@ -92,5 +92,23 @@ TEST_F(SaidaImpressoraTest, VisualizacaoDoQtPintaAsPaginasEFechadaSemImprimirRes
     EXPECT_GE(pinturas, 1);
 }
 
+TEST_F(SaidaImpressoraTest, FalhaAoPintarNaVisualizacaoDoQtFechaODialogoESaiComoExcecao)
+{
+    QObject guarda;
+    // Should the dialog stay open, this stands for the person who closes it, so the run never hangs.
+    QTimer::singleShot(5000, &guarda, [] {
+        if (QWidget *dialogo = QApplication::activeModalWidget()) {
+            dialogo->close();
+        }
+    });
+    VisualizacaoImpressaoQt visualizacao;
+    QPrinter impressora;
+
+    EXPECT_THROW(
+        visualizacao.Exibir(impressora, [](QPrinter &) { throw std::runtime_error("valor ilegível"); }),
+        std::runtime_error);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 } // namespace
 } // namespace zirk::relatorio
