@@ -27,6 +27,15 @@ struct ItemDesenho
     bool quebra = false;
     // The line of its band it belongs to.
     std::size_t linha = 0;
+
+    // A rule (along the top of the area) or a box.
+    static ItemDesenho Traco(Tipo tipo, const QRectF &area)
+    {
+        ItemDesenho item;
+        item.tipo = tipo;
+        item.area = area;
+        return item;
+    }
 };
 
 // A band laid out for one record: what to paint, its height and the heights at which its lines end

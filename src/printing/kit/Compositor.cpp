@@ -4,6 +4,7 @@
 #include "printing/kit/FonteDados.h"
 
 #include <QPaintDevice>
+#include <QPointF>
 
 #include <algorithm>
 
@@ -47,8 +48,6 @@ Bloco Compositor::Compor(const Banda &banda, int registro, const FonteDados *fon
 
 void Compositor::ComporLinha(const Linha &linha, const Contexto &contexto, Bloco &bloco) const
 {
-    const double folgaH = Milimetros(FolgaHorizontalMm);
-    const double folgaV = Milimetros(FolgaVerticalMm);
     const double topo = bloco.Altura();
     double alturaTexto = 0;
     double x = 0;
@@ -57,43 +56,51 @@ void Compositor::ComporLinha(const Linha &linha, const Contexto &contexto, Bloco
         if (celula.TemPosicao()) {
             x = celula.GetPosicao() * Largura() / 100;
         }
-        const std::string texto = celula.GetTipo() == Celula::Tipo::Paginas
-            ? Celula::TextoPaginas(contexto.pagina, contexto.paginas)
-            : celula.Texto(contexto.registro, contexto.fonte);
-        ItemDesenho item;
-        item.texto = QString::fromStdString(texto);
-        item.fonte = Fonte(celula);
-        item.alinhamento = celula.GetAlinhamento();
-        item.quebra = celula.GetQuebra();
-        const DisposicaoTexto natural(item.texto, item.fonte, &m_dispositivo, -1, item.alinhamento, false);
-        const double largura = LarguraDaCelula(celula, x, natural.LarguraNatural() + 2 * folgaH);
-        const double larguraTexto = std::max(0.0, largura - 2 * folgaH);
-        const DisposicaoTexto disposto(item.texto, item.fonte, &m_dispositivo, larguraTexto, item.alinhamento,
-                                       item.quebra);
-        item.area = QRectF(x + folgaH, topo + folgaV, larguraTexto, disposto.Altura());
-        alturaTexto = std::max(alturaTexto, disposto.Altura());
-        bloco.Acrescentar(std::move(item));
+        const Medida medida = ComporCelula(celula, contexto, QPointF(x, topo), bloco);
         if (celula.GetMoldura()) {
-            molduras.emplace_back(x, topo, largura, 0);
+            molduras.emplace_back(x, topo, medida.largura, 0);
         }
-        x += largura;
+        alturaTexto = std::max(alturaTexto, medida.altura);
+        x += medida.largura;
     }
-    const double altura = alturaTexto + 2 * folgaV;
+    const double altura = alturaTexto + 2 * Milimetros(FolgaVerticalMm);
     for (QRectF moldura : molduras) {
         moldura.setHeight(altura);
-        bloco.Acrescentar({ItemDesenho::Tipo::Moldura, moldura, {}, {}, {}, false, 0});
+        bloco.Acrescentar(ItemDesenho::Traco(ItemDesenho::Tipo::Moldura, moldura));
     }
     if (linha.GetReguaAcima()) {
-        bloco.Acrescentar({ItemDesenho::Tipo::Regua, QRectF(0, topo, Largura(), 0), {}, {}, {}, false, 0});
+        bloco.Acrescentar(ItemDesenho::Traco(ItemDesenho::Tipo::Regua, QRectF(0, topo, Largura(), 0)));
     }
     if (linha.GetReguaAbaixo()) {
         bloco.Acrescentar(
-            {ItemDesenho::Tipo::Regua, QRectF(0, topo + altura, Largura(), 0), {}, {}, {}, false, 0});
+            ItemDesenho::Traco(ItemDesenho::Tipo::Regua, QRectF(0, topo + altura, Largura(), 0)));
     }
     bloco.FecharLinha(altura);
 }
 
-double Compositor::LarguraDaCelula(const Celula &celula, double x, double larguraNatural) const
+Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto &contexto,
+                                            const QPointF &canto, Bloco &bloco) const
+{
+    const std::string texto = celula.GetTipo() == Celula::Tipo::Paginas
+        ? Celula::TextoPaginas(contexto.pagina, contexto.paginas)
+        : celula.Texto(contexto.registro, contexto.fonte);
+    ItemDesenho item;
+    item.texto = QString::fromStdString(texto);
+    item.fonte = Fonte(celula);
+    item.alinhamento = celula.GetAlinhamento();
+    item.quebra = celula.GetQuebra();
+    const double folga = Milimetros(FolgaHorizontalMm);
+    const double largura = LarguraDaCelula(celula, canto.x(), item);
+    const double larguraTexto = std::max(0.0, largura - 2 * folga);
+    const DisposicaoTexto disposto(item.texto, item.fonte, &m_dispositivo, larguraTexto, item.alinhamento,
+                                   item.quebra);
+    item.area
+        = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, disposto.Altura());
+    bloco.Acrescentar(std::move(item));
+    return {largura, disposto.Altura()};
+}
+
+double Compositor::LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const
 {
     if (celula.GetLargura() > 0) {
         return celula.GetLargura() * Largura() / 100;
@@ -101,7 +108,8 @@ double Compositor::LarguraDaCelula(const Celula &celula, double x, double largur
     if (celula.GetLargura() < 0) {
         return std::max(0.0, Largura() - x);
     }
-    return larguraNatural;
+    const DisposicaoTexto natural(item.texto, item.fonte, &m_dispositivo, -1, item.alinhamento, false);
+    return natural.LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
 }
 
 QFont Compositor::Fonte(const Celula &celula)

@@ -4,6 +4,7 @@
 #include "printing/kit/Linha.h"
 
 class QPaintDevice;
+class QPointF;
 
 namespace zirk::relatorio {
 
@@ -34,8 +35,18 @@ private:
         int paginas;
     };
 
+    struct Medida
+    {
+        double largura;
+        double altura;
+    };
+
     void ComporLinha(const Linha &linha, const Contexto &contexto, Bloco &bloco) const;
-    double LarguraDaCelula(const Celula &celula, double x, double larguraNatural) const;
+    // Places the cell's text with its top-left corner at `canto`; answers its width and its text's height.
+    Medida ComporCelula(const Celula &celula, const Contexto &contexto, const QPointF &canto,
+                        Bloco &bloco) const;
+    // Its own width, the room up to the right margin, or as wide as its text.
+    double LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const;
     static QFont Fonte(const Celula &celula);
 
     QPaintDevice &m_dispositivo;
