@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a library includes one that stands above it: each layer may include only itself and
-# the layers below (model < store < facade < textformat < printing, operations < gui, demonstratives < app).
+# the layers below (model < store < facade < textformat < printing, operations < gui, demonstratives < app);
+# the report kit in printing/kit includes nothing of the program.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -28,6 +29,12 @@ done
 # The model stays free of Qt.
 if grep -rnE '#include <Q' model --include='*.h' --include='*.cpp'; then
     echo "A camada 'model' não pode incluir Qt." >&2
+    falhas=1
+fi
+# The report kit knows nothing of the declaration: it includes only itself (and Qt).
+if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --include='*.cpp' \
+    | grep -vE '#include "printing/kit/'; then
+    echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
 exit $falhas

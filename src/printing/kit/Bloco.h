@@ -1,0 +1,65 @@
+#pragma once
+
+#include "printing/kit/Celula.h"
+
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace zirk::relatorio {
+
+// One thing to paint, placed relative to the top of its block.
+struct ItemDesenho
+{
+    enum class Tipo { Texto, Regua, Moldura };
+
+    Tipo tipo = Tipo::Texto;
+    QRectF area;
+    QString texto;
+    QFont fonte;
+    Alinhamento alinhamento = Alinhamento::Esquerda;
+    bool quebra = false;
+    // The line of its band it belongs to.
+    std::size_t linha = 0;
+
+    // A rule (along the top of the area) or a box.
+    static ItemDesenho Traco(Tipo tipo, const QRectF &area)
+    {
+        ItemDesenho item;
+        item.tipo = tipo;
+        item.area = area;
+        return item;
+    }
+};
+
+// A band laid out for one record: what to paint, its height and the heights at which its lines end
+// (the only places where a band taller than a page may be cut).
+class Bloco
+{
+public:
+    // Items belong to the line being composed until it is closed.
+    void Acrescentar(ItemDesenho item);
+    void FecharLinha(double altura);
+
+    double Altura() const { return m_altura; }
+    const std::vector<ItemDesenho> &Itens() const { return m_itens; }
+
+    // The lines that end within the given height, and the rest moved up; at least one line goes
+    // first, so a single line taller than the room is not cut.
+    std::pair<Bloco, Bloco> Dividir(double limite) const;
+
+    void Pintar(QPainter &pintor, QPaintDevice *dispositivo, double larguraPena, double x, double y) const;
+
+private:
+    std::vector<ItemDesenho> m_itens;
+    std::vector<double> m_finsDeLinha;
+    double m_altura = 0;
+};
+
+} // namespace zirk::relatorio

@@ -1,0 +1,125 @@
+#include "printing/kit/Compositor.h"
+
+#include "printing/kit/DisposicaoTexto.h"
+#include "printing/kit/FonteDados.h"
+
+#include <QPaintDevice>
+#include <QPointF>
+
+#include <algorithm>
+
+namespace zirk::relatorio {
+
+namespace {
+
+// Room left around a cell's text, so that neighbouring columns and the section's box never touch it.
+constexpr double FolgaHorizontalMm = 0.8;
+constexpr double FolgaVerticalMm = 0.3;
+
+} // namespace
+
+Compositor::Compositor(QPaintDevice &dispositivo)
+    : m_dispositivo(dispositivo)
+{
+}
+
+double Compositor::Largura() const
+{
+    return m_dispositivo.width();
+}
+
+double Compositor::Milimetros(double mm) const
+{
+    return mm * m_dispositivo.logicalDpiY() / 25.4;
+}
+
+Bloco Compositor::Compor(const Banda &banda, int registro, const FonteDados *fonte, int pagina,
+                         int paginas) const
+{
+    Bloco bloco;
+    const Contexto contexto {registro, fonte, pagina, paginas};
+    for (const Linha &linha : banda) {
+        if (linha.Visivel(registro)) {
+            ComporLinha(linha, contexto, bloco);
+        }
+    }
+    return bloco;
+}
+
+void Compositor::ComporLinha(const Linha &linha, const Contexto &contexto, Bloco &bloco) const
+{
+    const double topo = bloco.Altura();
+    double alturaTexto = 0;
+    double x = 0;
+    std::vector<QRectF> molduras;
+    for (const Celula &celula : linha.Celulas()) {
+        if (celula.TemPosicao()) {
+            x = celula.GetPosicao() * Largura() / 100;
+        }
+        const Medida medida = ComporCelula(celula, contexto, QPointF(x, topo), bloco);
+        if (celula.GetMoldura()) {
+            molduras.emplace_back(x, topo, medida.largura, 0);
+        }
+        alturaTexto = std::max(alturaTexto, medida.altura);
+        x += medida.largura;
+    }
+    const double altura = alturaTexto + 2 * Milimetros(FolgaVerticalMm);
+    for (QRectF moldura : molduras) {
+        moldura.setHeight(altura);
+        bloco.Acrescentar(ItemDesenho::Traco(ItemDesenho::Tipo::Moldura, moldura));
+    }
+    if (linha.GetReguaAcima()) {
+        bloco.Acrescentar(ItemDesenho::Traco(ItemDesenho::Tipo::Regua, QRectF(0, topo, Largura(), 0)));
+    }
+    if (linha.GetReguaAbaixo()) {
+        bloco.Acrescentar(
+            ItemDesenho::Traco(ItemDesenho::Tipo::Regua, QRectF(0, topo + altura, Largura(), 0)));
+    }
+    bloco.FecharLinha(altura);
+}
+
+Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto &contexto,
+                                            const QPointF &canto, Bloco &bloco) const
+{
+    const std::string texto = celula.GetTipo() == Celula::Tipo::Paginas
+        ? Celula::TextoPaginas(contexto.pagina, contexto.paginas)
+        : celula.Texto(contexto.registro, contexto.fonte);
+    ItemDesenho item;
+    item.texto = QString::fromStdString(texto);
+    item.fonte = Fonte(celula);
+    item.alinhamento = celula.GetAlinhamento();
+    item.quebra = celula.GetQuebra();
+    const double folga = Milimetros(FolgaHorizontalMm);
+    const double largura = LarguraDaCelula(celula, canto.x(), item);
+    const double larguraTexto = std::max(0.0, largura - 2 * folga);
+    const DisposicaoTexto disposto(item.texto, item.fonte, &m_dispositivo, larguraTexto, item.alinhamento,
+                                   item.quebra);
+    item.area
+        = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, disposto.Altura());
+    bloco.Acrescentar(std::move(item));
+    return {largura, disposto.Altura()};
+}
+
+double Compositor::LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const
+{
+    if (celula.GetLargura() > 0) {
+        return celula.GetLargura() * Largura() / 100;
+    }
+    if (celula.GetLargura() < 0) {
+        return std::max(0.0, Largura() - x);
+    }
+    const DisposicaoTexto natural(item.texto, item.fonte, &m_dispositivo, -1, item.alinhamento, false);
+    return natural.LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
+}
+
+QFont Compositor::Fonte(const Celula &celula)
+{
+    QFont fonte(FamiliaFonte);
+    fonte.setPointSizeF(celula.GetTamanho());
+    fonte.setBold(celula.GetNegrito());
+    // Without ligatures, so that "fi" stays two letters for whoever searches or copies the PDF.
+    fonte.setStyleStrategy(QFont::PreferNoShaping);
+    return fonte;
+}
+
+} // namespace zirk::relatorio

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "printing/kit/Celula.h"
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+
+class QPainter;
+class QPaintDevice;
+class QPointF;
+
+namespace zirk::relatorio {
+
+// The lines of one cell's text on a device, laid out once and used both to measure the cell and to
+// paint it, so that what was measured is what is painted. Words that do not fit the width are broken
+// anywhere rather than run out of the cell.
+class DisposicaoTexto
+{
+public:
+    // A negative width lays the text on one line as long as it is (an explicit "\n" still breaks it).
+    DisposicaoTexto(const QString &texto, const QFont &fonte, QPaintDevice *dispositivo, double largura,
+                    Alinhamento alinhamento, bool quebra);
+    DisposicaoTexto(const DisposicaoTexto &) = delete;
+    DisposicaoTexto &operator=(const DisposicaoTexto &) = delete;
+
+    double Altura() const { return m_altura; }
+    double LarguraNatural() const { return m_larguraNatural; }
+    void Desenhar(QPainter &pintor, const QPointF &origem) const;
+
+private:
+    QTextLayout m_layout;
+    double m_altura = 0;
+    double m_larguraNatural = 0;
+};
+
+} // namespace zirk::relatorio

@@ -1,0 +1,143 @@
+#include "printing/kit/PintorRelatorio.h"
+
+#include "printing/kit/Compositor.h"
+#include "printing/kit/Paginacao.h"
+#include "printing/kit/Relatorio.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPen>
+
+#include <deque>
+#include <stdexcept>
+
+namespace zirk::relatorio {
+
+namespace {
+
+constexpr double LarguraPenaMm = 0.2;
+constexpr double FolgaDaMolduraMm = 0.6;
+
+class Composicao
+{
+public:
+    explicit Composicao(const Compositor &compositor)
+        : m_compositor(compositor)
+    {
+    }
+
+    std::vector<Paginacao::Unidade> ComporSecao(const Secao &secao)
+    {
+        std::vector<Paginacao::Unidade> unidades;
+        for (const auto &parte : secao.Partes()) {
+            if (const auto *banda = std::get_if<Banda>(&parte)) {
+                unidades.push_back({&Guardar(*banda, 0, secao.GetValores())});
+            } else if (const auto &lista = std::get<Lista>(parte); lista.Visivel()) {
+                AcrescentarLista(lista, secao.GetValores(), unidades);
+            }
+        }
+        return unidades;
+    }
+
+private:
+    void AcrescentarLista(const Lista &lista, const FonteDados *valores,
+                          std::vector<Paginacao::Unidade> &unidades)
+    {
+        const Bloco &cabecalho = Guardar(lista.GetCabecalho(), 0, valores);
+        unidades.push_back({&cabecalho, nullptr, true});
+        const Bloco *repetido = lista.RepeteCabecalho() ? &cabecalho : nullptr;
+        const int quantidade = lista.Fonte().Quantidade();
+        for (int registro = 0; registro < quantidade; ++registro) {
+            unidades.push_back({&Guardar(lista.GetDetalhe(), registro, &lista.Fonte()), repetido});
+        }
+        unidades.push_back({&Guardar(lista.GetRodape(), 0, valores)});
+    }
+
+    const Bloco &Guardar(const Banda &banda, int registro, const FonteDados *fonte)
+    {
+        return m_blocos.emplace_back(m_compositor.Compor(banda, registro, fonte));
+    }
+
+    const Compositor &m_compositor;
+    std::deque<Bloco> m_blocos;
+};
+
+// The room the page header takes above the sections and the footer below them.
+struct Faixas
+{
+    double topo;
+    double rodape;
+};
+
+double AlturaComEspaco(const Bloco &bloco, double espaco)
+{
+    return bloco.Altura() > 0 ? bloco.Altura() + espaco : 0;
+}
+
+Faixas MedirFaixas(const Relatorio &relatorio, const Compositor &compositor)
+{
+    // The page bands are laid out again on every page; their height does not depend on the numbers.
+    const double espaco = compositor.Milimetros(Relatorio::EspacoEntreSecoesMm);
+    return {AlturaComEspaco(compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, 1, 1), espaco),
+            AlturaComEspaco(compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, 1, 1), espaco)};
+}
+
+void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &paginacao)
+{
+    for (const Secao &secao : relatorio.Secoes()) {
+        if (secao.Visivel()) {
+            const Secao &impressa = secao.Impressa();
+            paginacao.ColocarSecao(composicao.ComporSecao(impressa), impressa.GetMantidaJunta(),
+                                   impressa.GetMoldura());
+        }
+    }
+}
+
+void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const Faixas &faixas,
+                  const Paginacao::Pagina &pagina, int numero, int total, QPainter &pintor)
+{
+    QPaintDevice &dispositivo = *pintor.device();
+    const double pena = compositor.Milimetros(LarguraPenaMm);
+    compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, numero, total)
+        .Pintar(pintor, &dispositivo, pena, 0, 0);
+    for (const auto &colocacao : pagina.blocos) {
+        colocacao.bloco->Pintar(pintor, &dispositivo, pena, 0, faixas.topo + colocacao.y);
+    }
+    pintor.setPen(QPen(Qt::black, pena));
+    pintor.setBrush(Qt::NoBrush);
+    for (const auto &[de, ate] : pagina.molduras) {
+        pintor.drawRect(QRectF(0, faixas.topo + de, compositor.Largura(), ate - de));
+    }
+    const Bloco rodape = compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, numero, total);
+    rodape.Pintar(pintor, &dispositivo, pena, 0, dispositivo.height() - rodape.Altura());
+}
+
+} // namespace
+
+int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispositivo)
+{
+    const Compositor compositor(dispositivo);
+    const Faixas faixas = MedirFaixas(relatorio, compositor);
+    Composicao composicao(compositor);
+    Paginacao paginacao(dispositivo.height() - faixas.topo - faixas.rodape,
+                        compositor.Milimetros(Relatorio::EspacoEntreSecoesMm),
+                        compositor.Milimetros(FolgaDaMolduraMm));
+    Paginar(relatorio, composicao, paginacao);
+
+    const auto &paginas = paginacao.Paginas();
+    const int total = static_cast<int>(paginas.size());
+    QPainter pintor;
+    if (!pintor.begin(&dispositivo)) {
+        throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
+    }
+    for (int numero = 1; numero <= total; ++numero) {
+        if (numero > 1) {
+            dispositivo.newPage();
+        }
+        PintarPagina(relatorio, compositor, faixas, paginas[numero - 1], numero, total, pintor);
+    }
+    pintor.end();
+    return total;
+}
+
+} // namespace zirk::relatorio

@@ -1,0 +1,40 @@
+#include "printing/kit/VisualizacaoImpressaoQt.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include <exception>
+
+namespace zirk::relatorio {
+
+VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela)
+    : m_janela(janela)
+{
+}
+
+bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar)
+{
+    QPrintPreviewDialog dialogo(&impressora, m_janela);
+    std::exception_ptr falha;
+    QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
+        // No exception may cross Qt's event loop: the dialog closes and the failure is raised again
+        // once it has returned. The first pages are painted while the dialog is being shown, before
+        // its loop runs, so the closing waits for the loop.
+        try {
+            pintar(*destino);
+        } catch (...) {
+            if (!falha) {
+                falha = std::current_exception();
+            }
+            QMetaObject::invokeMethod(
+                &dialogo, [&dialogo] { dialogo.reject(); }, Qt::QueuedConnection);
+        }
+    });
+    const bool impresso = dialogo.exec() == QDialog::Accepted;
+    if (falha) {
+        std::rethrow_exception(falha);
+    }
+    return impresso;
+}
+
+} // namespace zirk::relatorio

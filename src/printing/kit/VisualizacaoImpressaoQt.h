@@ -1,0 +1,22 @@
+#pragma once
+
+#include "printing/kit/IVisualizacaoImpressao.h"
+
+class QWidget;
+
+namespace zirk::relatorio {
+
+// Qt's print preview dialog, modal over the given window. A failure while painting closes it and is
+// raised by Exibir.
+class VisualizacaoImpressaoQt : public IVisualizacaoImpressao
+{
+public:
+    explicit VisualizacaoImpressaoQt(QWidget *janela = nullptr);
+
+    bool Exibir(QPrinter &impressora, const Pintura &pintar) override;
+
+private:
+    QWidget *m_janela;
+};
+
+} // namespace zirk::relatorio

@@ -1,0 +1,114 @@
+#include "printing/kit/SaidaImpressora.h"
+#include "common/PastaTemporaria.h"
+#include "common/printing/AplicacaoQt.h"
+#include "common/printing/LeitorPdf.h"
+#include "printing/kit/IVisualizacaoImpressao.h"
+#include "printing/kit/Relatorio.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace zirk::relatorio {
+namespace {
+
+using teste::LeitorPdf;
+
+// Stands for the person at the preview: sends the pages to a PDF file as if to the printer.
+class VisualizacaoParaPdf : public IVisualizacaoImpressao
+{
+public:
+    explicit VisualizacaoParaPdf(std::string arquivo)
+        : m_arquivo(std::move(arquivo))
+    {
+    }
+
+    bool Exibir(QPrinter &impressora, const Pintura &pintar) override
+    {
+        nomeDocumento = impressora.docName().toStdString();
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QString::fromStdString(m_arquivo));
+        pintar(impressora);
+        return true;
+    }
+
+    std::string nomeDocumento;
+
+private:
+    std::string m_arquivo;
+};
+
+class SaidaImpressoraTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::AplicacaoQt::Garantir(); }
+
+    SaidaImpressoraTest()
+    {
+        relatorio.DefinirNomeDocumento("111.111.111-11-Declaração-ZIRK 2007");
+        relatorio.DefinirPapel(Papel::Carta());
+        relatorio.DefinirCabecalhoPagina({Linha {Celula::Rotulo("IMPOSTO DE RENDA - PESSOA FÍSICA")}});
+        relatorio.Adicionar(Secao("unica").Linhas({Linha::Titulo("IDENTIFICAÇÃO DO CONTRIBUINTE")}));
+    }
+
+    teste::PastaTemporaria pasta;
+    Relatorio relatorio;
+};
+
+TEST_F(SaidaImpressoraTest, ImprimeAtravesDaVisualizacaoComNomeEPapelDoRelatorio)
+{
+    const std::string arquivo = (pasta / "impressora.pdf").string();
+    VisualizacaoParaPdf visualizacao(arquivo);
+
+    EXPECT_TRUE(SaidaImpressora::Imprimir(relatorio, visualizacao));
+
+    EXPECT_EQ(visualizacao.nomeDocumento, "111.111.111-11-Declaração-ZIRK 2007");
+    const std::string texto = LeitorPdf::Texto(arquivo);
+    EXPECT_NE(texto.find("IMPOSTO DE RENDA - PESSOA FÍSICA"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("IDENTIFICAÇÃO DO CONTRIBUINTE"), std::string::npos);
+    EXPECT_NE(texto.find("Página 1 de 1"), std::string::npos);
+    EXPECT_EQ(LeitorPdf::TamanhoEmPontos(arquivo), "612 x 792");
+}
+
+TEST_F(SaidaImpressoraTest, VisualizacaoDoQtPintaAsPaginasEFechadaSemImprimirRespondeFalso)
+{
+    // The preview is modal: a timer plays the person who closes it without printing.
+    QTimer::singleShot(0, [] {
+        if (QWidget *dialogo = QApplication::activeModalWidget()) {
+            dialogo->close();
+        }
+    });
+    int pinturas = 0;
+    VisualizacaoImpressaoQt visualizacao;
+    QPrinter impressora;
+
+    const bool impresso = visualizacao.Exibir(impressora, [&pinturas](QPrinter &) { ++pinturas; });
+
+    EXPECT_FALSE(impresso);
+    EXPECT_GE(pinturas, 1);
+}
+
+TEST_F(SaidaImpressoraTest, FalhaAoPintarNaVisualizacaoDoQtFechaODialogoESaiComoExcecao)
+{
+    QObject guarda;
+    // Should the dialog stay open, this stands for the person who closes it, so the run never hangs.
+    QTimer::singleShot(5000, &guarda, [] {
+        if (QWidget *dialogo = QApplication::activeModalWidget()) {
+            dialogo->close();
+        }
+    });
+    VisualizacaoImpressaoQt visualizacao;
+    QPrinter impressora;
+
+    EXPECT_THROW(
+        visualizacao.Exibir(impressora, [](QPrinter &) { throw std::runtime_error("valor ilegível"); }),
+        std::runtime_error);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace
+} // namespace zirk::relatorio
