@@ -157,7 +157,7 @@ TEST_F(DocumentoTXTTest, FiltrarEObterRegistros)
     const std::string cpf = "12345678909";
     // Codes without a layout of their own, read as the frame alone.
     documento.AdicionarLinhas({"11" + cpf + "0000000001", "12" + cpf + "0000000002",
-                               "14" + cpf + "0000000003", "13" + cpf + "0000000004", "1a"});
+                               "94" + cpf + "0000000003", "13" + cpf + "0000000004", "1a"});
     EXPECT_EQ(documento.Filtrar("1").size(), 4u);
     EXPECT_EQ(documento.Filtrar("1A").size(), 0u); // letter case counts
     EXPECT_EQ(documento.Filtrar("").size(), 5u);
@@ -166,7 +166,7 @@ TEST_F(DocumentoTXTTest, FiltrarEObterRegistros)
     auto registros = documento.ObterRegistros("13");
     ASSERT_EQ(registros->Quantidade(), 1u);
     EXPECT_EQ((*registros)[0]->ObterCampo("NR_CONTROLE").GetConteudoInteiro(), 4);
-    auto porPrefixo = documento.ObterRegistros("14", "X9");
+    auto porPrefixo = documento.ObterRegistros("94", "X9");
     ASSERT_EQ(porPrefixo->Quantidade(), 1u);
     EXPECT_EQ((*porPrefixo)[0]->GetCodigo(), "X9");
     EXPECT_EQ(documento.ConverterRegistrosEmLinhas(*registros), Linhas {"13" + cpf + "0000000004"});
