@@ -132,6 +132,12 @@ void DocumentoTXT::AdicionarLinhas(const std::vector<std::string> &linhas)
     m_alterado = true;
 }
 
+void DocumentoTXT::SubstituirLinha(size_t indice, std::string linha)
+{
+    m_linhas.at(indice) = std::move(linha);
+    m_alterado = true;
+}
+
 std::vector<std::string> DocumentoTXT::Filtrar(const std::string &prefixo) const
 {
     std::vector<std::string> filtradas;

@@ -66,6 +66,10 @@ public:
     bool GetAlterado() const { return m_alterado; }
     bool GetBackup() const { return m_backup; }
 
+protected:
+    // A line rewritten where it stands, as a header is once the rest of the file is known.
+    void SubstituirLinha(size_t indice, std::string linha);
+
 private:
     void Avancar() const;
     void GuardarAnterior() const;

@@ -31,8 +31,13 @@ std::string HashAdaptor::NumeroControle(const std::string &texto)
 
 std::string HashAdaptor::NumeroControleEncadeado(const std::string &texto, const std::string &anterior)
 {
-    uint32_t semente = static_cast<uint32_t>(NumeroTexto::TextoParaInteiroOuErro(anterior));
+    uint32_t semente = Semente(anterior);
     return Encadear(texto, semente);
+}
+
+uint32_t HashAdaptor::Semente(const std::string &controle)
+{
+    return static_cast<uint32_t>(NumeroTexto::TextoParaInteiroOuErro(controle));
 }
 
 std::string HashAdaptor::Encadear(const std::string &texto, uint32_t &semente)

@@ -25,6 +25,9 @@ public:
     // The checksum of the text continued from `semente`, which then holds the result.
     static std::string Encadear(const std::string &texto, uint32_t &semente);
     static std::string FormatarNumeroControle(uint32_t valor);
+    // A control number given as text as the seed of a chain: its low 32 bits; a text that is not a
+    // number raises EConvertError.
+    static uint32_t Semente(const std::string &controle);
 };
 
 } // namespace zirk

@@ -56,6 +56,11 @@ std::string TRegistroZirkTXT::SemControle(const std::string &linha) const
     return Texto::Copiar(linha, 0, TamanhoSemControle());
 }
 
+void TRegistroZirkTXT::Normalizar()
+{
+    LerLinha(LinhaNormalizada());
+}
+
 void TRegistroZirkTXT::DefinirNumeroControle()
 {
     ObterCampo(NomeControle).SetConteudo(HashAdaptor::NumeroControle(SemControle(LinhaNormalizada())));

@@ -21,6 +21,9 @@ public:
     void DefinirLayout(int tipo, const std::string &codigo) override;
 
     void DefinirNumeroControle();
+    // The record takes back its own line as the file holds it: upper case, accents folded, other
+    // characters blank.
+    void Normalizar();
     // The control number of the line preceded by the prefix of the file's name.
     std::string CalcularNumeroControle(const std::string &prefixo) const;
     // EInvalido "Número de controle inválido no registro <code>" when the stored number differs

@@ -1,0 +1,260 @@
+#include "textformat/DocumentoAjusteTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Texto.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/HashAdaptor.h"
+#include "textformat/LayoutsZirk.h"
+
+namespace zirk {
+
+namespace {
+
+const std::string CodigoCabecalho(LayoutsZirk::CodigoCabecalho);
+const std::string CodigoTrailer = "T9";
+const std::string CodigoFechoResumo = "R9";
+constexpr size_t TamanhoControle = 10;
+constexpr size_t InicioDistribuicao = 152; // the fine notice's distribution number, columns 153-166
+constexpr size_t TamanhoDistribuicao = 14;
+
+// Every record of this family is built by the factory; another kind in the list is a programming
+// error, reported by the cast.
+TRegistroZirkTXT &ComoZirk(TRegistroTXT *registro)
+{
+    return dynamic_cast<TRegistroZirkTXT &>(*registro);
+}
+
+std::string CodigoDaLinha(const std::string &linha)
+{
+    return Texto::Copiar(linha, 0, 2);
+}
+
+[[noreturn]] void CpfDiferente(const std::string &inicio, const IdDeclaracao &id)
+{
+    throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
+}
+
+} // namespace
+
+DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso)
+    : DocumentoTXT(tipo, std::move(nomeArquivo), std::move(progresso))
+    , m_trailer(FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoTrailer))
+{
+}
+
+std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const ListaRegistros &registros)
+{
+    std::vector<std::string> linhas;
+    for (TRegistroTXT *item : registros.Itens()) {
+        TRegistroZirkTXT &registro = ComoZirk(item);
+        if (registro.GetCodigo() != CodigoCabecalho)
+            registro.DefinirNumeroControle();
+        if (!registro.GetOpcional() || registro.TemConteudo())
+            linhas.push_back(registro.GerarLinha());
+    }
+    return linhas;
+}
+
+std::unique_ptr<ListaRegistros>
+DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &linhas, int tipo,
+                                               const std::string &codigo)
+{
+    // Last year's file and the receipt are checked as a whole by their own verifications.
+    const bool conferir = codigo != CodigoCabecalho && tipo != TipoDeclaracaoAnterior && tipo != TipoRecibo;
+    auto registros = std::make_unique<ListaRegistros>();
+    for (const std::string &linha : linhas) {
+        std::unique_ptr<TRegistroZirkTXT> registro = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, codigo);
+        registro->LerLinha(linha);
+        if (conferir)
+            registro->VerificarNumeroControle();
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
+
+void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
+{
+    const std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
+    AdicionarLinhas(linhas);
+    size_t inicio = 0;
+    while (inicio < linhas.size()) {
+        const std::string codigo = CodigoDaLinha(linhas[inicio]);
+        size_t fim = inicio + 1;
+        while (fim < linhas.size() && CodigoDaLinha(linhas[fim]) == codigo)
+            ++fim;
+        IncrementarContador(codigo, static_cast<int>(fim - inicio));
+        inicio = fim;
+    }
+}
+
+void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quantidade)
+{
+    // The header has no counter of its own but counts in the total like every other line.
+    TCampoTXT *contador = nullptr;
+    try {
+        contador = &m_trailer->ObterCampo("QT_R" + codigo);
+    } catch (const EInvalido &) {
+    }
+    if (contador)
+        contador->SetConteudoInteiro(contador->GetConteudoInteiro() + quantidade);
+    TCampoTXT &total = m_trailer->ObterCampo("QT_TOTAL");
+    total.SetConteudoInteiro(total.GetConteudoInteiro() + quantidade);
+}
+
+void DocumentoAjusteTXT::AdicionarTrailer(const std::string &cpf)
+{
+    m_trailer->ObterCampo("NR_CPF").SetConteudo(cpf);
+    m_trailer->DefinirNumeroControle();
+    AdicionarLinhas({m_trailer->GerarLinha()});
+}
+
+std::string DocumentoAjusteTXT::CalcularCRC(const std::string &linha, uint32_t &semente)
+{
+    return HashAdaptor::Encadear(linha, semente);
+}
+
+void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
+{
+    const std::vector<std::string> &linhas = GetLinhas();
+    if (linhas.size() < 2)
+        return;
+    uint32_t semente = 0;
+    for (size_t i = 1; i < linhas.size(); ++i)
+        hash = CalcularCRC(linhas[i], semente);
+}
+
+std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()
+{
+    const std::vector<std::string> linhas = Filtrar(CodigoCabecalho);
+    if (linhas.empty())
+        throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
+    std::unique_ptr<TRegistroZirkTXT> cabecalho
+        = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipo(), CodigoCabecalho);
+    cabecalho->LerLinha(linhas.front());
+    return cabecalho;
+}
+
+void DocumentoAjusteTXT::GravarHash(const std::string &hash)
+{
+    std::unique_ptr<TRegistroZirkTXT> cabecalho = LerCabecalho();
+    cabecalho->ObterCampo("NR_HASH").SetConteudo(hash);
+    cabecalho->Normalizar();
+    const std::string prefixo = TRegistroZirkTXT::PrefixoNomeArquivo(GetNomeArquivo());
+    cabecalho->ObterCampo("NR_CONTROLE").SetConteudo(cabecalho->CalcularNumeroControle(prefixo));
+    SubstituirLinha(0, cabecalho->GerarLinha());
+}
+
+void DocumentoAjusteTXT::GravarNumeroRecibo(const std::string &recibo)
+{
+    std::unique_ptr<TRegistroZirkTXT> cabecalho = LerCabecalho();
+    cabecalho->ObterCampo("NR_RECIBO_DECLARACAO_TRANSMITIDA").SetConteudo(recibo);
+    SubstituirLinha(0, cabecalho->GerarLinha());
+}
+
+void DocumentoAjusteTXT::AdicionarResumoRecibo(const ListaRegistros &registros, const std::string &hash)
+{
+    uint32_t semente = HashAdaptor::Semente(hash);
+    std::vector<std::string> linhas;
+    for (TRegistroTXT *item : registros.Itens()) {
+        TRegistroZirkTXT &registro = ComoZirk(item);
+        registro.Normalizar();
+        if (registro.GetCodigo() == CodigoFechoResumo) {
+            registro.ObterCampo("NR_HASH").SetConteudo(HashAdaptor::FormatarNumeroControle(semente));
+            registro.DefinirNumeroControle();
+            linhas.push_back(registro.GerarLinha());
+        } else {
+            registro.DefinirNumeroControle();
+            linhas.push_back(registro.GerarLinha());
+            CalcularCRC(linhas.back(), semente);
+        }
+    }
+    AdicionarLinhas(linhas);
+}
+
+const std::string &DocumentoAjusteTXT::Linha(size_t indice) const
+{
+    if (indice >= GetLinhas().size())
+        throw EInvalido("Arquivo de leitura inválido - " + GetNomeArquivo());
+    return GetLinhas()[indice];
+}
+
+void DocumentoAjusteTXT::VerificarLinhas() const
+{
+    const std::vector<std::string> &linhas = GetLinhas();
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const size_t comprimento = Texto::Comprimento(linhas[i]);
+        const size_t corpo = comprimento > TamanhoControle ? comprimento - TamanhoControle : 0;
+        if (Texto::Copiar(linhas[i], corpo)
+            != HashAdaptor::NumeroControle(Texto::Copiar(linhas[i], 0, corpo)))
+            throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro "
+                            + CodigoDaLinha(linhas[i]) + ".");
+    }
+}
+
+void DocumentoAjusteTXT::ConferirCabecalho(int tipo, const IdDeclaracao &id, bool verificarControle)
+{
+    std::unique_ptr<TRegistroZirkTXT> cabecalho
+        = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoCabecalho);
+    cabecalho->LerLinha(Linha(0));
+    if (id.GetCPF() != cabecalho->ObterCampo("NR_CPF").GetConteudo())
+        CpfDiferente("Declaração não pertence ao CPF ", id);
+    // The name is compared as the delivery folder gives it back, in capitals; a header sealed under
+    // a name in small letters does not verify.
+    const std::string prefixo = TRegistroZirkTXT::PrefixoNomeArquivo(Texto::Maiusculas(GetNomeArquivo()));
+    if (verificarControle
+        && cabecalho->CalcularNumeroControle(prefixo)
+            != cabecalho->ObterCampo("NR_CONTROLE").GetConteudoFormatado())
+        throw EInvalido("As informações do Header da declaração foram corrompidas após sua gravação.");
+    if (cabecalho->ObterCampo("SISTEMA").GetConteudo() != LayoutsZirk::NomeSistema)
+        throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
+}
+
+void DocumentoAjusteTXT::VerificarHeader(const IdDeclaracao &id)
+{
+    ConferirCabecalho(GetTipo(), id, true);
+}
+
+void DocumentoAjusteTXT::VerificarHeaderExercicioAnterior(const IdDeclaracao &id, bool verificarControle)
+{
+    ConferirCabecalho(TipoDeclaracaoAnterior, id, verificarControle);
+}
+
+void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta)
+{
+    std::string anterior = "0";
+    const auto conferir = [&](size_t indice, const std::string &codigo) {
+        std::unique_ptr<TRegistroZirkTXT> registro
+            = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, codigo);
+        registro->LerLinha(Linha(indice));
+        registro->VerificarNumeroControleEncadeado(anterior);
+        if (registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
+            CpfDiferente("Recibo não pertence ao CPF ", id);
+    };
+    conferir(0, "HC");
+    conferir(1, "RC");
+    const std::string &terceira = Linha(2);
+    if (CodigoDaLinha(terceira) != "NC") {
+        conferir(2, "TC");
+        return;
+    }
+    // A fine notice without a distribution number has a layout of its own.
+    const std::string distribuicao = Texto::Copiar(terceira, InicioDistribuicao, TamanhoDistribuicao);
+    const bool semDistribuicao = distribuicao.find_first_not_of(' ') == std::string::npos;
+    std::unique_ptr<TRegistroZirkTXT> multa
+        = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, semDistribuicao ? "NP" : codigoMulta);
+    multa->LerLinha(terceira);
+    multa->VerificarNumeroControleEncadeadoLiteral(anterior);
+    conferir(3, "TC");
+}
+
+void DocumentoAjusteTXT::VerificarRecibo(const IdDeclaracao &id)
+{
+    ConferirRecibo(id, "NC");
+}
+
+void DocumentoAjusteTXT::VerificarReciboExercicioAnterior(const IdDeclaracao &id)
+{
+    ConferirRecibo(id, "NA");
+}
+
+} // namespace zirk

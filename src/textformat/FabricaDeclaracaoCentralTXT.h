@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+#include "textformat/TRegistroZirkTXT.h"
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// Turns the open declaration into the records of a declaration file and records read from a file
+// back into entities. It keeps no state: every operation is a class operation.
+class FabricaDeclaracaoCentralTXT
+{
+public:
+    FabricaDeclaracaoCentralTXT() = delete;
+
+    // A record of that file kind with the layout of that code, every field empty.
+    static std::unique_ptr<TRegistroZirkTXT> CriarRegistro(int tipo, const std::string &codigo);
+    // The same record; an optional one leaves no line in the file while only its control fields
+    // hold something.
+    static std::unique_ptr<TRegistroZirkTXT> CriarRegistroOpcional(int tipo, const std::string &codigo,
+                                                                   bool opcional);
+
+    // The key of a current-year file, from the first of its header records. The CPF names the
+    // declaration's folder, so only a valid CPF becomes a key, in both readers: anything else raises
+    // the EInvalido of the CPF check.
+    static IdDeclaracaoPtr LerIdDeclaracao(const ListaRegistros &registros);
+    // The key of last year's file, from the first of its header records; never marked as delivered.
+    static IdDeclaracaoPtr LerIdDeclaracaoExercicioAnterior(const ListaRegistros &registros);
+
+private:
+    static const TRegistroTXT &PrimeiroRegistro(const ListaRegistros &registros);
+    static IdDeclaracaoPtr CriarId(const TRegistroTXT &cabecalho);
+};
+
+} // namespace zirk
