@@ -1,13 +1,18 @@
 // The line documents of the delivery text format: a file that is read, written and read again holds
 // the same lines; each line, fitted to a record of every field type, is refused only with EInvalido,
 // and a record that took a line writes a line that reads back the same. Control numbers are taken
-// on lines of any length.
+// on lines of any length. The same file, taken as a declaration file, last year's file and a
+// delivery receipt, is verified and its key read with nothing but EInvalido for a refusal, and a
+// key read is always a CPF of 11 digits.
 #include "ApoioFuzz.h"
 
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
+#include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/DocumentoTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
+#include "textformat/LayoutsZirk.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 using namespace zirk;
@@ -82,6 +87,55 @@ void ConferirRegistro(const std::string &linha)
     }
 }
 
+template<class F> void Recusavel(F &&passo)
+{
+    try {
+        passo();
+    } catch (const EInvalido &) {
+    }
+}
+
+// The key of a file names a folder: nothing but 11 digits may come out of a header.
+IdDeclaracaoPtr ChaveLida(DocumentoAjusteTXT &documento)
+{
+    IdDeclaracaoPtr chave;
+    Recusavel([&] {
+        auto cabecalhos = documento.ObterRegistros(std::string(LayoutsZirk::CodigoCabecalho));
+        chave = documento.GetTipo() == DocumentoTXT::TipoDeclaracao
+            ? FabricaDeclaracaoCentralTXT::LerIdDeclaracao(*cabecalhos)
+            : FabricaDeclaracaoCentralTXT::LerIdDeclaracaoExercicioAnterior(*cabecalhos);
+    });
+    if (chave)
+        fuzz::Exigir(chave->GetIDDeclaracao().size() == 11 && Texto::SoDigitos(chave->GetIDDeclaracao()),
+                     "a chave lida não é um CPF");
+    return chave;
+}
+
+void ConferirDeclaracao(const std::string &arquivo, const std::vector<std::string> &linhas)
+{
+    for (int tipo : {DocumentoTXT::TipoDeclaracao, DocumentoTXT::TipoDeclaracaoAnterior}) {
+        DocumentoAjusteTXT documento(tipo, arquivo);
+        documento.AdicionarLinhas(linhas);
+        Recusavel([&] { documento.VerificarLinhas(); });
+        IdDeclaracao qualquer("12345678909");
+        qualquer.SetCPF("12345678909");
+        IdDeclaracaoPtr chave = ChaveLida(documento);
+        const IdDeclaracao &id = chave ? *chave : qualquer;
+        if (tipo == DocumentoTXT::TipoDeclaracao)
+            Recusavel([&] { documento.VerificarHeader(id); });
+        else
+            Recusavel([&] { documento.VerificarHeaderExercicioAnterior(id, true); });
+        for (const char *codigo : {"16", "27", "T9", "R9"})
+            Recusavel([&] { documento.ObterRegistros(codigo); });
+    }
+    DocumentoAjusteTXT recibo(DocumentoTXT::TipoRecibo, arquivo);
+    recibo.AdicionarLinhas(linhas);
+    IdDeclaracao id("12345678909");
+    id.SetCPF("12345678909");
+    Recusavel([&] { recibo.VerificarRecibo(id); });
+    Recusavel([&] { recibo.VerificarReciboExercicioAnterior(id); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
@@ -94,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     lido.Ler();
     for (const std::string &linha : lido.GetLinhas())
         ConferirRegistro(linha);
+    ConferirDeclaracao(pasta + "ENTRADA.DEC", lido.GetLinhas());
 
     DocumentoLinhas gravado(DocumentoTXT::TipoDeclaracao, pasta + "SAIDA.DEC");
     gravado.AdicionarLinhas(lido.GetLinhas());
