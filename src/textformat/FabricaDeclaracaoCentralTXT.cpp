@@ -1,10 +1,59 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Validador.h"
+#include "textformat/ProvedorSistemaOperacionalLocal.h"
 
 namespace zirk {
+
+namespace {
+
+std::shared_ptr<const IProvedorSistemaOperacional> &Provedor()
+{
+    static std::shared_ptr<const IProvedorSistemaOperacional> provedor
+        = std::make_shared<ProvedorSistemaOperacionalLocal>();
+    return provedor;
+}
+
+std::string NomeWindows9x(const VersaoSistemaOperacional &versao)
+{
+    // The service text's second character marks the later editions of the same version.
+    const char edicao = versao.servico.size() > 1 ? versao.servico[1] : '\0';
+    if (versao.maior != 4)
+        return "";
+    switch (versao.menor) {
+    case 0:
+        return std::string("Windows 95") + (edicao == 'C' || edicao == 'B' ? " OSR2" : "");
+    case 10:
+        return std::string("Windows 98") + (edicao == 'A' ? " SE" : "");
+    case 90:
+        return "Windows ME";
+    default:
+        return "";
+    }
+}
+
+std::string NomeWindowsNT(const VersaoSistemaOperacional &versao)
+{
+    if (versao.maior <= 4)
+        return "Windows NT";
+    if (versao.maior != 5)
+        return "";
+    switch (versao.menor) {
+    case 0:
+        return "Windows 2000";
+    case 1:
+        return "Windows XP";
+    case 2:
+        return "Windows .NET Server";
+    default:
+        return "";
+    }
+}
+
+} // namespace
 
 std::unique_ptr<TRegistroZirkTXT> FabricaDeclaracaoCentralTXT::CriarRegistro(int tipo,
                                                                              const std::string &codigo)
@@ -56,6 +105,38 @@ IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::LerIdDeclaracaoExercicioAnterior(co
     id->SetCompleta(cabecalho.ObterCampo("IN_COMPLETA").GetConteudoBooleano());
     id->SetGerada(false);
     return id;
+}
+
+std::string FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional()
+{
+    const std::optional<VersaoSistemaOperacional> versao = Provedor()->ObterVersao();
+    if (!versao)
+        return "SO não identificado";
+    switch (versao->plataforma) {
+    case VersaoSistemaOperacional::Plataforma::Win32s:
+        return "Win32s on Windows 3.1";
+    case VersaoSistemaOperacional::Plataforma::Windows9x:
+        return NomeWindows9x(*versao);
+    case VersaoSistemaOperacional::Plataforma::WindowsNT:
+        return NomeWindowsNT(*versao);
+    case VersaoSistemaOperacional::Plataforma::Outra:
+        break;
+    }
+    return "";
+}
+
+std::string FabricaDeclaracaoCentralTXT::ObterVersaoSistemaOperacional()
+{
+    const std::optional<VersaoSistemaOperacional> versao = Provedor()->ObterVersao();
+    return versao
+        ? NumeroTexto::InteiroParaTexto(versao->maior) + NumeroTexto::InteiroParaTexto(versao->menor)
+        : std::string();
+}
+
+void FabricaDeclaracaoCentralTXT::DefinirProvedorSistemaOperacional(
+    std::shared_ptr<const IProvedorSistemaOperacional> provedor)
+{
+    Provedor() = provedor ? std::move(provedor) : std::make_shared<ProvedorSistemaOperacionalLocal>();
 }
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "textformat/IProvedorSistemaOperacional.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 #include <memory>
@@ -28,6 +29,15 @@ public:
     static IdDeclaracaoPtr LerIdDeclaracao(const ListaRegistros &registros);
     // The key of last year's file, from the first of its header records; never marked as delivered.
     static IdDeclaracaoPtr LerIdDeclaracaoExercicioAnterior(const ListaRegistros &registros);
+
+    // The running system's name in the tax authority's table ("Windows XP"), empty for a system
+    // outside it and "SO não identificado" when the version is unknown.
+    static std::string ObterNomeSistemaOperacional();
+    // Major and minor version side by side without padding (5.1 gives "51"); empty when unknown.
+    static std::string ObterVersaoSistemaOperacional();
+    // Where both come from; nullptr gives back the running system's own.
+    static void
+    DefinirProvedorSistemaOperacional(std::shared_ptr<const IProvedorSistemaOperacional> provedor);
 
 private:
     static const TRegistroTXT &PrimeiroRegistro(const ListaRegistros &registros);

@@ -115,5 +115,71 @@ TEST(FabricaDeclaracaoCentralTXTTest, SoUmCpfValidoViraChave)
               "Arquivo não é declaração ZIRK.\rOperação cancelada.");
 }
 
+// Hands out the version a case gives, none for an unknown one.
+class ProvedorDeTeste : public IProvedorSistemaOperacional
+{
+public:
+    explicit ProvedorDeTeste(std::optional<VersaoSistemaOperacional> versao)
+        : m_versao(std::move(versao))
+    {
+    }
+    std::optional<VersaoSistemaOperacional> ObterVersao() const override { return m_versao; }
+
+private:
+    std::optional<VersaoSistemaOperacional> m_versao;
+};
+
+class SistemaOperacionalTest : public ::testing::Test
+{
+protected:
+    ~SistemaOperacionalTest() override { Fabrica::DefinirProvedorSistemaOperacional(nullptr); }
+};
+
+TEST_F(SistemaOperacionalTest, NomeEVersaoPelaTabela)
+{
+    using P = VersaoSistemaOperacional::Plataforma;
+    struct Caso
+    {
+        P plataforma;
+        int maior, menor;
+        std::string servico, nome, versao;
+    };
+    const std::vector<Caso> casos = {
+        {P::Win32s, 3, 10, "", "Win32s on Windows 3.1", "310"},
+        {P::Windows9x, 4, 0, "", "Windows 95", "40"},
+        {P::Windows9x, 4, 0, " C", "Windows 95 OSR2", "40"},
+        {P::Windows9x, 4, 0, " B", "Windows 95 OSR2", "40"},
+        {P::Windows9x, 4, 10, "", "Windows 98", "410"},
+        {P::Windows9x, 4, 10, " A", "Windows 98 SE", "410"},
+        {P::Windows9x, 4, 90, "", "Windows ME", "490"},
+        {P::Windows9x, 4, 20, "", "", "420"},
+        {P::WindowsNT, 3, 51, "", "Windows NT", "351"},
+        {P::WindowsNT, 4, 0, "", "Windows NT", "40"},
+        {P::WindowsNT, 5, 0, "", "Windows 2000", "50"},
+        {P::WindowsNT, 5, 1, "Service Pack 2", "Windows XP", "51"},
+        {P::WindowsNT, 5, 2, "", "Windows .NET Server", "52"},
+        {P::WindowsNT, 6, 0, "", "", "60"}, // later versions keep only their digits
+        {P::Outra, 6, 1, "", "", "61"},
+    };
+    for (const Caso &caso : casos) {
+        Fabrica::DefinirProvedorSistemaOperacional(std::make_shared<ProvedorDeTeste>(
+            VersaoSistemaOperacional {caso.plataforma, caso.maior, caso.menor, caso.servico}));
+        EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(), caso.nome) << caso.versao << caso.servico;
+        EXPECT_EQ(Fabrica::ObterVersaoSistemaOperacional(), caso.versao) << caso.nome;
+    }
+    Fabrica::DefinirProvedorSistemaOperacional(std::make_shared<ProvedorDeTeste>(std::nullopt));
+    EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(), "SO não identificado");
+    EXPECT_EQ(Fabrica::ObterVersaoSistemaOperacional(), "");
+}
+
+TEST_F(SistemaOperacionalTest, SistemaEmUsoForaDaTabela)
+{
+    Fabrica::DefinirProvedorSistemaOperacional(nullptr);
+    EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(), "");
+    const std::string versao = Fabrica::ObterVersaoSistemaOperacional();
+    EXPECT_GE(versao.size(), 2u);
+    EXPECT_LE(versao.size(), 10u); // the header's room for it
+}
+
 } // namespace
 } // namespace zirk
