@@ -1,10 +1,17 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
+#include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/LayoutsZirk.h"
 #include "textformat/ProvedorSistemaOperacionalLocal.h"
+
+#include <algorithm>
+#include <array>
 
 namespace zirk {
 
@@ -53,6 +60,73 @@ std::string NomeWindowsNT(const VersaoSistemaOperacional &versao)
     }
 }
 
+const std::string VersaoPrograma = "1.00";
+constexpr int CodigoVelixa = 1700;
+constexpr size_t TamanhoRecibo = 10; // the header's room for a receipt without its check digits
+
+// 1 to pay, 3 to pay by automatic debit, 2 to refund, 0 for a balance of exactly zero.
+int ResultadoImposto(const DadosCabecalho &dados)
+{
+    if (dados.saldo > 0)
+        return dados.debitoAutomatico ? 3 : 1;
+    return dados.saldo < 0 ? 2 : 0;
+}
+
+// Whether last year's receipt was given and is a receipt at all; a rectifying declaration is tied
+// to this year's instead.
+int Seguranca(const DadosCabecalho &dados)
+{
+    if (dados.retificadora == 1)
+        return 0;
+    try {
+        ClasseNumeroRecibo::Validar(dados.reciboUltimaDeclaracao);
+        return 2;
+    } catch (const std::exception &) {
+        return 1;
+    }
+}
+
+int ImpostoPago(const DadosCabecalho &dados)
+{
+    const bool carneLeao = dados.carneLeaoTitular > 0 || dados.carneLeaoDependentes > 0;
+    int flags = 0;
+    if (dados.retidoFonteTitular > 0 || dados.retidoFonteDependentes > 0)
+        flags += 1;
+    if (carneLeao)
+        flags += 2;
+    // The simplified model has no complementary tax of its own: its carnê-leão stands for it.
+    if (dados.completa ? dados.impostoComplementar > 0 : carneLeao)
+        flags += 4;
+    if (dados.completa && dados.impostoPagoExteriorDedutivel > 0)
+        flags += 8;
+    if (dados.retidoFonteLei11033 > 0)
+        flags += 16;
+    return flags;
+}
+
+// The complete model names a dependant in every slot it can: a slot the incomes left empty takes
+// the first dependant not named in an earlier slot.
+std::array<std::string, 4> DependentesDoCabecalho(const DadosCabecalho &dados)
+{
+    std::array<std::string, 4> vagas;
+    std::copy(std::begin(dados.dependentesMaioresRendimentos), std::end(dados.dependentesMaioresRendimentos),
+              vagas.begin());
+    if (!dados.completa)
+        return vagas;
+    for (size_t i = 0; i < vagas.size(); ++i) {
+        if (!vagas[i].empty())
+            continue;
+        const auto anteriores = vagas.begin() + static_cast<std::ptrdiff_t>(i);
+        for (const std::string &cpf : dados.cpfsDependentes) {
+            if (std::find(vagas.begin(), anteriores, cpf) == anteriores) {
+                vagas[i] = cpf;
+                break;
+            }
+        }
+    }
+    return vagas;
+}
+
 } // namespace
 
 std::unique_ptr<TRegistroZirkTXT> FabricaDeclaracaoCentralTXT::CriarRegistro(int tipo,
@@ -65,6 +139,81 @@ std::unique_ptr<TRegistroZirkTXT>
 FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(int tipo, const std::string &codigo, bool opcional)
 {
     return std::make_unique<TRegistroZirkTXT>(tipo, codigo, opcional);
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const DadosCabecalho &dados)
+{
+    std::unique_ptr<TRegistroZirkTXT> cabecalho
+        = CriarRegistro(DocumentoTXT::TipoDeclaracao, std::string(LayoutsZirk::CodigoCabecalho));
+    PreencherIdentificacao(*cabecalho, dados);
+    PreencherSituacao(*cabecalho, dados);
+    PreencherClassificacoes(*cabecalho, dados);
+    auto lista = std::make_unique<ListaRegistros>();
+    lista->Adicionar(std::move(cabecalho));
+    return lista;
+}
+
+void FabricaDeclaracaoCentralTXT::PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
+{
+    cabecalho.ObterCampo("SISTEMA").SetConteudo(std::string(LayoutsZirk::NomeSistema));
+    cabecalho.ObterCampo("EXERCICIO").SetConteudo("2007");
+    cabecalho.ObterCampo("ANO_BASE").SetConteudo("2006");
+    cabecalho.ObterCampo("CODIGO_VELIXA").SetConteudoInteiro(CodigoVelixa);
+    cabecalho.ObterCampo("IN_RETIFICADORA").SetConteudoInteiro(dados.retificadora == 1 ? 1 : 0);
+    cabecalho.ObterCampo("NR_CPF").SetConteudo(dados.cpf);
+    cabecalho.ObterCampo("FILLER1").SetConteudo("   ");
+    cabecalho.ObterCampo("TIPO_NI").SetConteudoInteiro(1);
+    cabecalho.ObterCampo("NR_VERSAO")
+        .SetConteudo(Texto::Copiar(TClasseStr::RetirarMascara(VersaoPrograma), 0, 3));
+    cabecalho.ObterCampo("NM_NOME").SetConteudo(dados.nome);
+    cabecalho.ObterCampo("SG_UF").SetConteudo(dados.enderecoExterior ? "EX" : dados.uf);
+    cabecalho.ObterCampo("NR_HASH").SetConteudoInteiro(0);
+    cabecalho.ObterCampo("IN_CERTIFICAVEL").SetConteudo("1");
+    cabecalho.ObterCampo("DT_NASCIM").SetConteudoData(dados.nascimento);
+    cabecalho.ObterCampo("IN_COMPLETA").SetConteudoBooleano(dados.completa);
+}
+
+void FabricaDeclaracaoCentralTXT::PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
+{
+    cabecalho.ObterCampo("IN_RESULTADO_IMPOSTO").SetConteudoInteiro(ResultadoImposto(dados));
+    cabecalho.ObterCampo("IN_GERADA").SetConteudoBooleano(dados.gerada);
+    if (dados.retificadora == 1)
+        cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ATUAL")
+            .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0, TamanhoRecibo));
+    cabecalho.ObterCampo("IN_PLATAFORMAQMZ ").SetConteudo("1");
+    cabecalho.ObterCampo("NOME_SO").SetConteudo(ObterNomeSistemaOperacional());
+    cabecalho.ObterCampo("VERSAO_SO").SetConteudo(ObterVersaoSistemaOperacional());
+    cabecalho.ObterCampo("NR_RECIBO_DECLARACAO_TRANSMITIDA").SetConteudo(dados.reciboTransmitido);
+    const std::string municipio = dados.municipioComDescricao ? dados.municipio : "0000";
+    cabecalho.ObterCampo("CD_MUNICIPIO").SetConteudo(dados.enderecoExterior ? "9701" : municipio);
+    cabecalho.ObterCampo("NR_CONJ").SetConteudo(dados.cpfConjuge);
+    cabecalho.ObterCampo("OBRIGAT_ENTREGA").SetConteudo(dados.obrigatoria ? "1" : "0");
+    cabecalho.ObterCampo("VR_IMPDEVIDO").SetConteudoDecimal(dados.impostoDevido);
+    cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR")
+        .SetConteudo(Texto::Copiar(dados.reciboUltimaDeclaracao, 0, TamanhoRecibo));
+}
+
+void FabricaDeclaracaoCentralTXT::PreencherClassificacoes(TRegistroTXT &cabecalho,
+                                                          const DadosCabecalho &dados)
+{
+    const char *fontes[] = {"NR_BASE_FONTE_MAIOR", "NR_BASE_FONTE_DOIS", "NR_BASE_FONTE_TRES"};
+    for (size_t i = 0; i < std::size(fontes); ++i)
+        cabecalho.ObterCampo(fontes[i]).SetConteudo(dados.fontes[i]);
+    const char *dependentes[]
+        = {"CPF_DEPE_REND_MAIOR", "CPF_DEPE_REND_DOIS", "CPF_DEPE_REND_TRES", "CPF_DEPE_REND_QUATRO"};
+    const std::array<std::string, 4> vagas = DependentesDoCabecalho(dados);
+    for (size_t i = 0; i < vagas.size(); ++i)
+        cabecalho.ObterCampo(dependentes[i]).SetConteudo(vagas[i]);
+    if (dados.completa) {
+        cabecalho.ObterCampo("BASE_BENEF_DESP_MED_MAIOR").SetConteudo(dados.beneficiariosDespesaMedica[0]);
+        cabecalho.ObterCampo("BASE_BENEF_DESP_MED_DOIS").SetConteudo(dados.beneficiariosDespesaMedica[1]);
+        cabecalho.ObterCampo("CPF_DEST_PENSAO_ALIMENT_MAIOR").SetConteudo(dados.beneficiarioPensao);
+    }
+    cabecalho.ObterCampo("IN_SEGURANCA").SetConteudoInteiro(Seguranca(dados));
+    cabecalho.ObterCampo("IN_IMPOSTO_PAGO").SetConteudoInteiro(ImpostoPago(dados));
+    cabecalho.ObterCampo("CPF_INVENTARIANTE").SetConteudo(dados.cpfInventariante);
+    cabecalho.ObterCampo("FILLER2").SetConteudo("");
+    cabecalho.ObterCampo("VERSAOTESTEQMZ").SetConteudo("   ");
 }
 
 const TRegistroTXT &FabricaDeclaracaoCentralTXT::PrimeiroRegistro(const ListaRegistros &registros)

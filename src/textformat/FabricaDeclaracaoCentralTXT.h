@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "textformat/DadosCabecalho.h"
 #include "textformat/IProvedorSistemaOperacional.h"
 #include "textformat/TRegistroZirkTXT.h"
 
@@ -23,6 +24,10 @@ public:
     static std::unique_ptr<TRegistroZirkTXT> CriarRegistroOpcional(int tipo, const std::string &codigo,
                                                                    bool opcional);
 
+    // The list of the one header record of a declaration file. The hash is left at zero: the
+    // document puts it there once the other lines are known.
+    static std::unique_ptr<ListaRegistros> GerarHeader(const DadosCabecalho &dados);
+
     // The key of a current-year file, from the first of its header records. The CPF names the
     // declaration's folder, so only a valid CPF becomes a key, in both readers: anything else raises
     // the EInvalido of the CPF check.
@@ -40,6 +45,9 @@ public:
     DefinirProvedorSistemaOperacional(std::shared_ptr<const IProvedorSistemaOperacional> provedor);
 
 private:
+    static void PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
+    static void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
+    static void PreencherClassificacoes(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
     static const TRegistroTXT &PrimeiroRegistro(const ListaRegistros &registros);
     static IdDeclaracaoPtr CriarId(const TRegistroTXT &cabecalho);
 };

@@ -1,6 +1,7 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "common/FalhaEsperada.h"
+#include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "textformat/DocumentoTXT.h"
 
@@ -179,6 +180,227 @@ TEST_F(SistemaOperacionalTest, SistemaEmUsoForaDaTabela)
     const std::string versao = Fabrica::ObterVersaoSistemaOperacional();
     EXPECT_GE(versao.size(), 2u);
     EXPECT_LE(versao.size(), 10u); // the header's room for it
+}
+
+// A complete declaration whose every field of the header has something to show.
+DadosCabecalho DadosCompletos()
+{
+    DadosCabecalho dados;
+    dados.completa = true;
+    dados.retificadora = 0;
+    dados.gerada = true;
+    dados.cpf = Cpf;
+    dados.nome = "Ana de Araújo";
+    dados.nascimento = *DataHora::TextoParaData("05/03/1970");
+    dados.uf = "RJ";
+    dados.municipio = "6001";
+    dados.municipioComDescricao = true;
+    dados.reciboUltimaDeclaracao = ClasseNumeroRecibo::GerarNumero("1234567890");
+    dados.reciboTransmitido = "9876543210";
+    dados.cpfConjuge = "98765432100";
+    dados.cpfInventariante = "11144477735";
+    dados.obrigatoria = true;
+    dados.impostoDevido = 1234.56;
+    dados.saldo = 100;
+    dados.fontes[0] = "11222333000181";
+    dados.fontes[1] = "98765432100";
+    dados.dependentesMaioresRendimentos[0] = "52998224725";
+    dados.cpfsDependentes = {"52998224725"};
+    dados.beneficiariosDespesaMedica[0] = "11444777000161";
+    dados.beneficiarioPensao = "11144477735";
+    dados.retidoFonteTitular = 10;
+    return dados;
+}
+
+std::string Campo(const ListaRegistros &lista, const std::string &nome)
+{
+    return lista[0]->ObterCampo(nome).GetConteudo();
+}
+
+class GerarHeaderTest : public SistemaOperacionalTest
+{
+protected:
+    GerarHeaderTest()
+    {
+        Fabrica::DefinirProvedorSistemaOperacional(std::make_shared<ProvedorDeTeste>(
+            VersaoSistemaOperacional {VersaoSistemaOperacional::Plataforma::WindowsNT, 5, 1, ""}));
+    }
+};
+
+TEST_F(GerarHeaderTest, CabecalhoCampoACampo)
+{
+    auto lista = Fabrica::GerarHeader(DadosCompletos());
+    ASSERT_EQ(lista->Quantidade(), 1u);
+    const std::string linha = lista->Itens()[0]->GerarLinha();
+    EXPECT_EQ(linha.size(), 374u);
+    EXPECT_EQ(linha.substr(0, 39), "ZIRK    200720061700012345678909   1100");
+    const std::vector<std::pair<std::string, std::string>> esperados = {
+        {"NM_NOME", "ANA DE ARAUJO"},
+        {"SG_UF", "RJ"},
+        {"NR_HASH", "0"},
+        {"IN_CERTIFICAVEL", "1"},
+        {"DT_NASCIM", "05031970"},
+        {"IN_COMPLETA", "S"},
+        {"IN_RESULTADO_IMPOSTO", "1"},
+        {"IN_GERADA", "S"},
+        {"NR_RECIBO_ULTIMA_DEC_EX_ATUAL", ""},
+        {"IN_PLATAFORMAQMZ ", "1"},
+        {"NOME_SO", "WINDOWS XP"},
+        {"VERSAO_SO", "51"},
+        {"NR_RECIBO_DECLARACAO_TRANSMITIDA", "9876543210"},
+        {"CD_MUNICIPIO", "6001"},
+        {"NR_CONJ", "98765432100"},
+        {"OBRIGAT_ENTREGA", "1"},
+        {"NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR", "1234567890"},
+        {"NR_BASE_FONTE_MAIOR", "11222333000181"},
+        {"NR_BASE_FONTE_DOIS", "98765432100"},
+        {"NR_BASE_FONTE_TRES", ""},
+        {"CPF_DEPE_REND_MAIOR", "52998224725"},
+        {"CPF_DEPE_REND_DOIS", ""},
+        {"BASE_BENEF_DESP_MED_MAIOR", "11444777000161"},
+        {"BASE_BENEF_DESP_MED_DOIS", ""},
+        {"CPF_DEST_PENSAO_ALIMENT_MAIOR", "11144477735"},
+        {"IN_SEGURANCA", "2"},
+        {"IN_IMPOSTO_PAGO", "1"},
+        {"CPF_INVENTARIANTE", "11144477735"},
+    };
+    for (const auto &[nome, conteudo] : esperados)
+        EXPECT_EQ(Campo(*lista, nome), conteudo) << nome;
+    EXPECT_EQ(lista->Itens()[0]->ObterCampo("VR_IMPDEVIDO").GetConteudoFormatado(), "0000000123456");
+    EXPECT_EQ(linha.substr(352, 12), std::string(12, ' ')); // the two fillers
+}
+
+TEST_F(GerarHeaderTest, ResultadoDoImposto)
+{
+    struct Caso
+    {
+        double saldo;
+        bool debito;
+        std::string resultado;
+    };
+    for (const Caso &caso :
+         {Caso {0.01, false, "1"}, Caso {0.01, true, "3"}, Caso {-5, true, "2"}, Caso {0, true, "0"}}) {
+        DadosCabecalho dados = DadosCompletos();
+        dados.saldo = caso.saldo;
+        dados.debitoAutomatico = caso.debito;
+        EXPECT_EQ(Campo(*Fabrica::GerarHeader(dados), "IN_RESULTADO_IMPOSTO"), caso.resultado) << caso.saldo;
+    }
+}
+
+TEST_F(GerarHeaderTest, RetificadoraESegurancaDoReciboAnterior)
+{
+    struct Caso
+    {
+        int retificadora;
+        std::string reciboUltima, retificadoraNoArquivo, seguranca, reciboAtual;
+    };
+    const std::string doze = ClasseNumeroRecibo::GerarNumero("1234567890");
+    const std::vector<Caso> casos = {
+        {1, doze, "1", "0", "1122334455"}, // the receipt replaced, cut to 10
+        {0, "", "0", "1", ""},
+        {255, "", "0", "1", ""},
+        {0, "123456784", "0", "1", ""},
+        {0, "123456785", "0", "2", ""},
+        {0, doze, "0", "2", ""},
+    };
+    for (const Caso &caso : casos) {
+        DadosCabecalho dados = DadosCompletos();
+        dados.retificadora = caso.retificadora;
+        dados.reciboUltimaDeclaracao = caso.reciboUltima;
+        dados.reciboDeclaracaoAnterior = "112233445566";
+        auto lista = Fabrica::GerarHeader(dados);
+        EXPECT_EQ(Campo(*lista, "IN_RETIFICADORA"), caso.retificadoraNoArquivo) << caso.reciboUltima;
+        EXPECT_EQ(Campo(*lista, "IN_SEGURANCA"), caso.seguranca) << caso.reciboUltima;
+        EXPECT_EQ(Campo(*lista, "NR_RECIBO_ULTIMA_DEC_EX_ATUAL"), caso.reciboAtual) << caso.reciboUltima;
+    }
+}
+
+TEST_F(GerarHeaderTest, SomaDosIndicadoresDeImpostoPago)
+{
+    struct Caso
+    {
+        std::string nome;
+        bool completa;
+        double DadosCabecalho::*imposto;
+        int soma;
+    };
+    const std::vector<Caso> casos = {
+        {"retido do titular", true, &DadosCabecalho::retidoFonteTitular, 1},
+        {"retido dos dependentes", false, &DadosCabecalho::retidoFonteDependentes, 1},
+        {"carnê-leão dos dependentes", true, &DadosCabecalho::carneLeaoDependentes, 2},
+        {"carnê-leão na simplificada", false, &DadosCabecalho::carneLeaoTitular, 6},
+        {"complementar", true, &DadosCabecalho::impostoComplementar, 4},
+        {"complementar na simplificada", false, &DadosCabecalho::impostoComplementar, 0},
+        {"pago no exterior", true, &DadosCabecalho::impostoPagoExteriorDedutivel, 8},
+        {"exterior na simplificada", false, &DadosCabecalho::impostoPagoExteriorDedutivel, 0},
+        {"lei 11.033", true, &DadosCabecalho::retidoFonteLei11033, 16},
+        {"lei 11.033 na simplificada", false, &DadosCabecalho::retidoFonteLei11033, 16},
+    };
+    for (const Caso &caso : casos) {
+        DadosCabecalho dados = DadosCompletos();
+        dados.completa = caso.completa;
+        dados.retidoFonteTitular = 0;
+        dados.*caso.imposto = 0.01;
+        EXPECT_EQ(Campo(*Fabrica::GerarHeader(dados), "IN_IMPOSTO_PAGO"), std::to_string(caso.soma))
+            << caso.nome;
+    }
+    DadosCabecalho todos = DadosCompletos();
+    for (double DadosCabecalho::*imposto :
+         {&DadosCabecalho::carneLeaoTitular, &DadosCabecalho::impostoComplementar,
+          &DadosCabecalho::impostoPagoExteriorDedutivel, &DadosCabecalho::retidoFonteLei11033})
+        todos.*imposto = 1;
+    EXPECT_EQ(Campo(*Fabrica::GerarHeader(todos), "IN_IMPOSTO_PAGO"), "31");
+    todos.retidoFonteTitular = todos.carneLeaoTitular = todos.impostoComplementar = -1;
+    todos.impostoPagoExteriorDedutivel = todos.retidoFonteLei11033 = 0;
+    EXPECT_EQ(Campo(*Fabrica::GerarHeader(todos), "IN_IMPOSTO_PAGO"), "0");
+}
+
+TEST_F(GerarHeaderTest, DependentesCompletadosSoNoModeloCompleto)
+{
+    const char *vagas[]
+        = {"CPF_DEPE_REND_MAIOR", "CPF_DEPE_REND_DOIS", "CPF_DEPE_REND_TRES", "CPF_DEPE_REND_QUATRO"};
+    struct Caso
+    {
+        bool completa;
+        std::string maior;
+        std::vector<std::string> esperados;
+    };
+    const std::vector<std::string> cpfs = {"52998224725", "11144477735", "98765432100"};
+    const std::vector<Caso> casos = {
+        {false, "", {"", "", "", ""}},
+        {true, "", {"52998224725", "11144477735", "98765432100", ""}},
+        // The dependant with incomes keeps the first slot and is not named twice.
+        {true, "11144477735", {"11144477735", "52998224725", "98765432100", ""}},
+    };
+    for (const Caso &caso : casos) {
+        DadosCabecalho dados = DadosCompletos();
+        dados.completa = caso.completa;
+        dados.dependentesMaioresRendimentos[0] = caso.maior;
+        dados.cpfsDependentes = cpfs;
+        auto lista = Fabrica::GerarHeader(dados);
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Campo(*lista, vagas[i]), caso.esperados[i]) << caso.completa << " " << vagas[i];
+    }
+}
+
+TEST_F(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
+{
+    DadosCabecalho dados = DadosCompletos();
+    dados.completa = false;
+    auto simplificada = Fabrica::GerarHeader(dados);
+    EXPECT_EQ(Campo(*simplificada, "IN_COMPLETA"), "N");
+    for (const char *nome :
+         {"BASE_BENEF_DESP_MED_MAIOR", "BASE_BENEF_DESP_MED_DOIS", "CPF_DEST_PENSAO_ALIMENT_MAIOR"})
+        EXPECT_EQ(Campo(*simplificada, nome), "") << nome;
+
+    dados.enderecoExterior = true;
+    auto exterior = Fabrica::GerarHeader(dados);
+    EXPECT_EQ(Campo(*exterior, "SG_UF"), "EX");
+    EXPECT_EQ(Campo(*exterior, "CD_MUNICIPIO"), "9701");
+
+    dados.enderecoExterior = false;
+    dados.municipioComDescricao = false;
+    EXPECT_EQ(Campo(*Fabrica::GerarHeader(dados), "CD_MUNICIPIO"), "0000");
 }
 
 } // namespace
