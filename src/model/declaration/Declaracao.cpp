@@ -43,6 +43,14 @@ void VerificarPasso(ListaPendencias &pendencias, const std::string &ficha, const
     ColetorPendencias(pendencias, ficha, 0).VerificarSemInterromper(campo, passo);
 }
 
+// A registry's check appends its own issues; a failure of the registry itself (a part that could not
+// be read) becomes one issue on its sheet.
+template<class Validar>
+void VerificarCadastro(ListaPendencias &pendencias, const char *ficha, Validar &&validar)
+{
+    VerificarPasso(pendencias, ficha, "", validar);
+}
+
 } // namespace
 
 Declaracao::Declaracao(IdDeclaracao *id)
@@ -657,31 +665,39 @@ void Declaracao::ValidarIdentificacaoAR()
 
 // ---- the pending-issue check
 
-void Declaracao::VerificarPendencias(ListaPendencias &pendencias)
+// Every step in its fixed order; no failure of one step keeps the steps after it from running.
+void Declaracao::VerificarPendencias(ListaPendencias &lista)
+{
+    VerificarAtividadeRural(lista);
+    VerificarIdentificacao(lista);
+    VerificarEspolioEBanco(lista);
+    VerificarDemaisFichas(lista);
+}
+
+void Declaracao::VerificarAtividadeRural(ListaPendencias &lista)
 {
     const IdDeclaracao &id = *m_id;
-    auto &lista = pendencias;
-    // A registry's own check appends its issues; a failure of the registry itself (a part that
-    // could not be read) becomes one issue on its sheet.
-    auto registro = [&](const char *ficha, auto &&validar) {
-        VerificarPasso(lista, ficha, "", validar);
-    };
-
     VerificarPasso(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
                    [&] { ValidarIdentificacaoAR(); });
-    registro(IdentificacaoAR::Ficha, [&] { m_identificacaoAR->Validar(id, lista); });
-    registro(ReceitaDespesaAR::Ficha, [&] { m_receitasAR->Validar(id, lista); });
-    registro(ReceitaDespesaExteriorAR::Ficha, [&] { m_receitasExteriorAR->Validar(id, lista); });
-    registro(ResultadoAR::Ficha, [&] { m_resultadoAR->Validar(id, lista); });
-    registro(RebanhoAR::Ficha, [&] { m_rebanhoAR->Validar(id, lista); });
-    registro(BemAR::Ficha, [&] { m_bensAR->Validar(id, lista); });
-    registro(DividaAR::Ficha, [&] { m_dividasAR->Validar(id, lista); });
+    VerificarCadastro(lista, IdentificacaoAR::Ficha, [&] { m_identificacaoAR->Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaAR::Ficha, [&] { m_receitasAR->Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha,
+                      [&] { m_receitasExteriorAR->Validar(id, lista); });
+    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { m_resultadoAR->Validar(id, lista); });
+    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { m_rebanhoAR->Validar(id, lista); });
+    VerificarCadastro(lista, BemAR::Ficha, [&] { m_bensAR->Validar(id, lista); });
+    VerificarCadastro(lista, DividaAR::Ficha, [&] { m_dividasAR->Validar(id, lista); });
+}
 
+// The receipts are tested only once the rectifying question is answered: the previous one of a
+// rectifying declaration, the last one of the year before of a first declaration.
+void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
+{
     VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
                    [&] { IdDeclaracao::ValidarCPF(GetCPF()); });
     VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
                    [&] { IdDeclaracao::ValidarNome(GetNome()); });
-    registro(Contribuinte::Ficha, [&] { m_contribuintes->Validar(id, lista); });
+    VerificarCadastro(lista, Contribuinte::Ficha, [&] { m_contribuintes->Validar(*m_id, lista); });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é em conjunto\"",
                    [&] { ValidarRespostaDeclaracaoConjunta(m_declaracaoConjunta); });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é retificadora\"",
@@ -697,19 +713,27 @@ void Declaracao::VerificarPendencias(ListaPendencias &pendencias)
             lista, FichaIdentificacao,
             "Nº do recibo da última declaração entregue do exercício de 2006 em branco ou inválido.",
             [&] { ValidarNumeroReciboUltimaDeclaracao(m_reciboUltima); });
+}
 
-    registro(Inventariante::Ficha, [&] { m_inventariantes->Validar(id, lista); });
+void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
+{
+    VerificarCadastro(lista, Inventariante::Ficha, [&] { m_inventariantes->Validar(*m_id, lista); });
     VerificarPasso(lista, Inventariante::Ficha, "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
                    [&] { ValidarCPFInventariante(); });
+    // The bank data sit on the sheet that closes each model.
     VerificarPasso(lista, GetCompleta() ? "Cálculo do Imposto" : "Resumo da Declaração", "Código do Banco",
                    [&] { ValidarInformacoesBancarias(); });
+}
 
-    registro(Bem::Ficha, [&] { m_bens->Validar(id, lista); });
-    registro(Eleicao::Ficha, [&] { m_eleicoes->Validar(id, lista); });
-    registro(Divida::Ficha, [&] { m_dividas->Validar(id, lista); });
-    registro(RendPJ::FichaTitular, [&] { m_rendPJ->Validar(id, lista); });
-    registro(RendaVariavel::Ficha, [&] { m_rendaVariavel->Validar(id, lista); });
-    registro(RendaVariavel::Ficha, [&] { m_planilha->Validar(id, lista); });
+void Declaracao::VerificarDemaisFichas(ListaPendencias &lista)
+{
+    const IdDeclaracao &id = *m_id;
+    VerificarCadastro(lista, Bem::Ficha, [&] { m_bens->Validar(id, lista); });
+    VerificarCadastro(lista, Eleicao::Ficha, [&] { m_eleicoes->Validar(id, lista); });
+    VerificarCadastro(lista, Divida::Ficha, [&] { m_dividas->Validar(id, lista); });
+    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { m_rendPJ->Validar(id, lista); });
+    VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_rendaVariavel->Validar(id, lista); });
+    VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_planilha->Validar(id, lista); });
 }
 
 } // namespace zirk

@@ -259,6 +259,12 @@ protected:
     CadastroRendPJ *m_rendPJ = nullptr;
 
 private:
+    // The steps of the pending-issue check, in their order.
+    void VerificarAtividadeRural(ListaPendencias &lista);
+    void VerificarIdentificacao(ListaPendencias &lista);
+    void VerificarEspolioEBanco(ListaPendencias &lista);
+    void VerificarDemaisFichas(ListaPendencias &lista);
+
     bool OutraFichaRuralBrasilPreenchida();
     bool TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const;
 
