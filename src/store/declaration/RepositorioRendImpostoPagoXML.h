@@ -6,20 +6,10 @@
 
 namespace zirk {
 
-// The other incomes and tax paid of the simplified model: the element RendImpostoPago after
-// Procurador, its fourteen amounts as attributes and one empty IsentosDependente child, which
-// readers ignore.
-struct RegistroRendImpostoPagoXML
+// The fourteen amounts of the other incomes and tax paid, in the order of the attributes.
+struct RendImpostoPagoXML
 {
     using Item = RendImpostoPago;
-    static constexpr const char *Elemento = "RendImpostoPago";
-    static constexpr const char *Antecessor = "Procurador";
-    static constexpr int TipoCache = tipocache::RendImpostoPago;
-    static constexpr const char *ErroRecuperando
-        = "Repositório XML - Erro recuperando cache local de Rendimentos e Imposto Pago!";
-    static constexpr const char *SalvarAntesDeRecuperar
-        = "Repositório XML - Salvar Rendimentos e Imposto Pago antes de Recuperar Rendimentos e Imposto Pago";
-    static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Rendimentos e Imposto Pago";
 
     static const CamposXML<Item> &Campos()
     {
@@ -51,22 +41,47 @@ struct RegistroRendImpostoPagoXML
         };
         return campos;
     }
+};
 
-    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
+// The element RendImpostoPago: the attributes, then one empty IsentosDependente child, which readers
+// ignore.
+class FabricaRendImpostoPago : public FabricaPorCampos<RendImpostoPagoXML>
+{
+public:
+    static pugi::xml_node GerarElemento(const RendImpostoPago *registro, const std::string &nome,
+                                        pugi::xml_document *documento, const std::string &uri)
     {
-        pugi::xml_node no
-            = FabricaPorCampos<RegistroRendImpostoPagoXML>::GerarElemento(&registro, Elemento, rascunho, uri);
-        if (no)
+        pugi::xml_node no = FabricaPorCampos::GerarElemento(registro, nome, documento, uri);
+        if (no && registro)
             no.append_child("IsentosDependente");
         return no;
     }
+};
+
+// The other incomes and tax paid of the simplified model: the element RendImpostoPago after
+// Procurador.
+struct RegistroRendImpostoPagoXML
+{
+    using Item = RendImpostoPago;
+    static constexpr const char *Elemento = "RendImpostoPago";
+    static constexpr const char *Antecessor = "Procurador";
+    static constexpr int TipoCache = tipocache::RendImpostoPago;
+    static constexpr const char *ErroRecuperando
+        = "Repositório XML - Erro recuperando cache local de Rendimentos e Imposto Pago!";
+    static constexpr const char *SalvarAntesDeRecuperar
+        = "Repositório XML - Salvar Rendimentos e Imposto Pago antes de Recuperar Rendimentos e Imposto Pago";
+    static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Rendimentos e Imposto Pago";
+
+    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
+    {
+        return FabricaRendImpostoPago::GerarElemento(&registro, Elemento, rascunho, uri);
+    }
     static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
     {
-        return FabricaPorCampos<RegistroRendImpostoPagoXML>::LerElemento(no, id);
+        return FabricaRendImpostoPago::LerElemento(no, id);
     }
 };
 
-using FabricaRendImpostoPago = FabricaPorCampos<RegistroRendImpostoPagoXML>;
 using RepositorioRendImpostoPagoXML = RepositorioRegistroXML<RegistroRendImpostoPagoXML>;
 
 } // namespace zirk

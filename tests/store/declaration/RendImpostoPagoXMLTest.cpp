@@ -13,6 +13,20 @@ namespace {
 using teste::AmbienteDeclaracoes;
 using teste::MensagemDaFalha;
 
+TEST(FabricaRendImpostoPago, SemRegistroOuSemDocumento)
+{
+    pugi::xml_document rascunho;
+    pugi::xml_node vazio
+        = FabricaRendImpostoPago::GerarElemento(nullptr, "RendImpostoPago", &rascunho, "urn:x");
+    ASSERT_TRUE(vazio);
+    EXPECT_FALSE(vazio.attribute("RendTribPFImpPago")) << "only the namespace of a loose element";
+    EXPECT_FALSE(vazio.first_child()) << "the child comes with the amounts only";
+    RendImpostoPago registro;
+    EXPECT_FALSE(FabricaRendImpostoPago::GerarElemento(&registro, "RendImpostoPago", nullptr, "urn:x"));
+    EXPECT_EQ(FabricaRendImpostoPago::LerElemento(pugi::xml_node(), IdDeclaracao("A"))->GetImpRendFonteTit(),
+              0);
+}
+
 class RendImpostoPagoXMLTest : public teste::TesteComStore
 {
 protected:
