@@ -1,7 +1,8 @@
 #include "model/declaration/RendImpostoPago.h"
+#include "common/model/DemonstrativosDeTeste.h"
 #include "common/model/RepositorioIndiceFixoMemoria.h"
 #include "model/capitalgains/ColecaoBemGanhoCapital.h"
-#include "model/declaration/IDemonstrativosLei11033.h"
+#include "model/declaration/DemonstrativosLei11033.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,30 @@ TEST(RendImpostoPago, SemDemonstrativosSoFalhaQuandoPrecisaDeles)
     registro.SetImpRendFonteTit(1);
     ListaPendencias lista;
     EXPECT_THROW(registro.Validar(IdDeclaracao("A"), lista, nullptr), Exception);
+}
+
+// The registries themselves answering the check, as a program assembled without the facade does.
+TEST(RendImpostoPago, DemonstrativosPelosPropriosCadastros)
+{
+    const IdDeclaracao a("A");
+    teste::DemonstrativosDeTeste d;
+    std::vector<std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>> bens;
+    auto participacoes = std::make_shared<std::vector<BemParticipacaoSocietariaGanhoCapital *>>();
+    ON_CALL(*d.repositorioGanhosCapital, RecuperarParticipacoes).WillByDefault([&](const IdDeclaracao &) {
+        return std::make_shared<ColecaoBemGanhoCapital<BemParticipacaoSocietariaGanhoCapital>>(participacoes);
+    });
+    DemonstrativosLei11033 demonstrativos(d.ganhosCapital, d.rendaVariavel);
+    RendImpostoPago registro;
+    registro.SetImpRendFonteTit(100);
+    EXPECT_EQ(Pendencias(registro, &demonstrativos), (std::vector<Vista> {{Titular, Lei, Indevido}}));
+
+    d.repositorioRendaVariavel->Linha(a, 3).GetGCDayTrade().SetMercVistaAcoes(1);
+    EXPECT_EQ(Pendencias(registro, &demonstrativos), std::vector<Vista> {}) << "a day-trade month";
+
+    d.repositorioRendaVariavel->Linha(a, 3).GetGCDayTrade().SetMercVistaAcoes(0);
+    bens.push_back(std::make_unique<BemParticipacaoSocietariaGanhoCapital>());
+    participacoes->push_back(bens.back().get());
+    EXPECT_EQ(Pendencias(registro, &demonstrativos), std::vector<Vista> {}) << "a company share";
 }
 
 } // namespace
