@@ -34,12 +34,14 @@ public:
         resultado->SetCadastroReceitasDespesasExteriorAR(m_exterior);
         return resultado.get();
     }
-    void Salvar(const IdDeclaracao &, bool) override { }
+    void Salvar(const IdDeclaracao &, bool exterior) override { ++salvamentos[exterior]; }
     void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) override { m_brasil = cadastro; }
     void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) override
     {
         m_exterior = cadastro;
     }
+
+    std::map<bool, int> salvamentos;
 
 private:
     std::map<bool, std::unique_ptr<ResultadoAR>> m_resultados;

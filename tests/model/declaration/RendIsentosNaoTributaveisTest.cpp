@@ -1,6 +1,6 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "common/model/DemonstrativosDeTeste.h"
-#include "common/model/ResumoPendencias.h"
+#include "common/model/PendenciasDeTeste.h"
 
 #include <gtest/gtest.h>
 

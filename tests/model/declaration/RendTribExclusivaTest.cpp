@@ -1,7 +1,7 @@
 #include "model/declaration/RendTribExclusiva.h"
 #include "common/FalhaEsperada.h"
 #include "common/model/DemonstrativosDeTeste.h"
-#include "common/model/ResumoPendencias.h"
+#include "common/model/PendenciasDeTeste.h"
 
 #include <gtest/gtest.h>
 
