@@ -3,6 +3,9 @@
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendEspecificacoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
@@ -44,6 +47,7 @@ public:
     virtual void SetCadastroEleicoes(CadastroEleicoes *cadastro) = 0;
     virtual void SetCadastroDividas(CadastroDividas *cadastro) = 0;
     virtual void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *cadastro) = 0;
+    virtual void SetCadastroRendImpostoPago(CadastroRendImpostoPago *cadastro) = 0;
     virtual void SetCadastroPagamentos(CadastroPagamentos *cadastro) = 0;
     // The seven lists of income specifications share one registry; each setter keeps its own
     // reference, and none is handed to a declaration.
@@ -59,6 +63,8 @@ public:
     virtual void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *cadastro) = 0;
     virtual void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) = 0;
     virtual void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) = 0;
+    virtual void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *cadastro) = 0;
+    virtual void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *cadastro) = 0;
     virtual void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *cadastro) = 0;
     virtual void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) = 0;
     virtual void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) = 0;

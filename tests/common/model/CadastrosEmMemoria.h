@@ -1,124 +1,73 @@
 #pragma once
 
-#include "common/model/GanhosCapitalMemoria.h"
-#include "common/model/RepositorioIndiceFixoMemoria.h"
-#include "common/model/RepositorioListaMemoria.h"
-#include "common/model/RepositorioListasMemoria.h"
+#include "common/model/DemonstrativosDeTeste.h"
 #include "common/model/RepositorioRegistroMemoria.h"
-#include "common/model/RepositorioResultadoMemoria.h"
-#include "common/model/VariacaoCambialMemoria.h"
 #include "model/declaration/Declaracao.h"
 
 #include <memory>
 
 namespace zirk::teste {
 
-// Every registry a declaration borrows, each over a repository kept in memory, as the composition
-// root wires them over the store: a declaration handed to Montar works on an empty declaration
-// (the twelve revenue months of Brasil present and empty) that the test then fills through the
-// repositories or the registries.
-struct CadastrosEmMemoria
+// Every registry a declaration borrows, over repositories in memory, as the composition root wires
+// them over the store: a declaration handed to Montar works on an empty declaration (the twelve
+// revenue months of Brasil present and empty) that the test then fills through the repositories.
+// The capital-gains assets are the lists below, which the repository mock hands out.
+struct CadastrosEmMemoria : DemonstrativosDeTeste
 {
-    CadastrosEmMemoria()
-    {
-        for (int mes = 1; mes <= 12; ++mes)
-            receitasAR->Adicionar(id, FamiliaReceitasDespesasAR::NovoNoIndice(mes));
-        resultadoAR->SetCadastroReceitasDespesasAR(&cadastroReceitasAR);
-        resultadoAR->SetCadastroReceitasDespesasExteriorAR(&cadastroReceitasExteriorAR);
-    }
+    CadastrosEmMemoria();
 
     // Gives the declaration every registry.
-    void Montar(Declaracao &declaracao)
-    {
-        declaracao.SetCadastroContribuintes(&cadastroContribuintes);
-        declaracao.SetCadastroInventariantes(&cadastroInventariantes);
-        declaracao.SetCadastroConjuges(&cadastroConjuges);
-        declaracao.SetCadastroDependentes(&cadastroDependentes);
-        declaracao.SetCadastroBens(&cadastroBens);
-        declaracao.SetCadastroRendLucrosDividendos(&cadastroLucrosDividendos);
-        declaracao.SetCadastroEleicoes(&cadastroEleicoes);
-        declaracao.SetCadastroDividas(&cadastroDividas);
-        declaracao.SetCadastroRendaVariavel(&cadastroRendaVariavel);
-        declaracao.SetCadastroRendaVariavelPlanilha(&cadastroPlanilha);
-        declaracao.SetCadastroGanhosCapital(cadastroGanhosCapital.get());
-        declaracao.SetCadastroVariacaoCambial(&cadastroVariacaoCambial);
-        declaracao.SetCadastroIdentificacaoAR(&cadastroIdentificacaoAR);
-        declaracao.SetCadastroReceitasDespesasAR(&cadastroReceitasAR);
-        declaracao.SetCadastroReceitasDespesasExteriorAR(&cadastroReceitasExteriorAR);
-        declaracao.SetCadastroBensAR(&cadastroBensAR);
-        declaracao.SetCadastroDividasAR(&cadastroDividasAR);
-        declaracao.SetCadastroRebanhoAR(&cadastroRebanhoAR);
-        declaracao.SetCadastroResultadoAR(&cadastroResultadoAR);
-        declaracao.SetCadastroRendPJ(&cadastroRendPJ);
-    }
+    void Montar(Declaracao &declaracao);
 
     IdDeclaracao id {"1"};
 
-    std::shared_ptr<ContribuinteMemoria> contribuinte = std::make_shared<ContribuinteMemoria>();
-    CadastroContribuintes cadastroContribuintes {contribuinte};
-    std::shared_ptr<RegistroMemoria<IRepositorioInventariante, Inventariante>> inventariante
+    std::shared_ptr<ListaPossuidora<BemImovelGanhoCapital>> bensImoveis
+        = std::make_shared<ListaPossuidora<BemImovelGanhoCapital>>();
+    std::shared_ptr<ListaPossuidora<BemMovelGanhoCapital>> bensMoveis
+        = std::make_shared<ListaPossuidora<BemMovelGanhoCapital>>();
+    std::shared_ptr<ListaPossuidora<BemParticipacaoSocietariaGanhoCapital>> participacoes
+        = std::make_shared<ListaPossuidora<BemParticipacaoSocietariaGanhoCapital>>();
+
+    std::shared_ptr<ContribuinteMemoria> repositorioContribuinte = std::make_shared<ContribuinteMemoria>();
+    CadastroContribuintes contribuintes {repositorioContribuinte};
+    std::shared_ptr<RegistroMemoria<IRepositorioInventariante, Inventariante>> repositorioInventariante
         = std::make_shared<RegistroMemoria<IRepositorioInventariante, Inventariante>>();
-    CadastroInventariantes cadastroInventariantes {inventariante};
-    std::shared_ptr<RegistroMemoria<IRepositorioConjuge, Conjuge>> conjuge
+    CadastroInventariantes inventariantes {repositorioInventariante};
+    std::shared_ptr<RegistroMemoria<IRepositorioConjuge, Conjuge>> repositorioConjuge
         = std::make_shared<RegistroMemoria<IRepositorioConjuge, Conjuge>>();
-    CadastroConjuges cadastroConjuges {conjuge};
+    CadastroConjuges conjuges {repositorioConjuge};
 
-    std::shared_ptr<RepositorioListaMemoria<FamiliaPagamentos>> pagamentos
-        = std::make_shared<RepositorioListaMemoria<FamiliaPagamentos>>();
-    std::shared_ptr<CadastroPagamentos> cadastroPagamentos = std::make_shared<CadastroPagamentos>(pagamentos);
-    std::shared_ptr<GanhosCapitalMemoria> ganhosCapital = std::make_shared<GanhosCapitalMemoria>();
-    std::shared_ptr<CadastroGanhosCapital> cadastroGanhosCapital
-        = std::make_shared<CadastroGanhosCapital>(ganhosCapital);
-    std::shared_ptr<RepositorioListaMemoria<FamiliaDependentes>> dependentes
+    std::shared_ptr<CadastroPagamentos> pagamentos = std::make_shared<CadastroPagamentos>(
+        std::make_shared<RepositorioListaMemoria<FamiliaPagamentos>>());
+    std::shared_ptr<RepositorioListaMemoria<FamiliaDependentes>> repositorioDependentes
         = std::make_shared<RepositorioListaMemoria<FamiliaDependentes>>();
-    CadastroDependentes cadastroDependentes {dependentes, cadastroPagamentos, cadastroGanhosCapital};
+    // The capital-gains registry is a member: the dependants' registry only points at it.
+    CadastroDependentes dependentes {
+        repositorioDependentes, pagamentos,
+        std::shared_ptr<IGanhosCapitalDoContribuinte>(std::shared_ptr<void>(), &ganhosCapital)};
 
-    std::shared_ptr<RepositorioListaMemoria<FamiliaBens>> bens
+    std::shared_ptr<RepositorioListaMemoria<FamiliaBens>> repositorioBens
         = std::make_shared<RepositorioListaMemoria<FamiliaBens>>();
-    CadastroBens cadastroBens {bens};
-    std::shared_ptr<RepositorioListaMemoria<FamiliaEleicoes>> eleicoes
+    CadastroBens bens {repositorioBens};
+    std::shared_ptr<RepositorioListaMemoria<FamiliaEleicoes>> repositorioEleicoes
         = std::make_shared<RepositorioListaMemoria<FamiliaEleicoes>>();
-    CadastroEleicoes cadastroEleicoes {eleicoes};
-    std::shared_ptr<RepositorioListaMemoria<FamiliaDividas>> dividas
+    CadastroEleicoes eleicoes {repositorioEleicoes};
+    std::shared_ptr<RepositorioListaMemoria<FamiliaDividas>> repositorioDividas
         = std::make_shared<RepositorioListaMemoria<FamiliaDividas>>();
-    CadastroDividas cadastroDividas {dividas};
-    std::shared_ptr<RepositorioListasMemoria<FamiliaRendLucrosDividendos, std::string>> lucrosDividendos
-        = std::make_shared<RepositorioListasMemoria<FamiliaRendLucrosDividendos, std::string>>();
-    CadastroRendLucrosDividendos cadastroLucrosDividendos {lucrosDividendos};
-    std::shared_ptr<RepositorioListasMemoria<FamiliaRendPJ, bool>> rendPJ
-        = std::make_shared<RepositorioListasMemoria<FamiliaRendPJ, bool>>();
-    CadastroRendPJ cadastroRendPJ {rendPJ};
+    CadastroDividas dividas {repositorioDividas};
 
-    std::shared_ptr<RepositorioIndiceFixoMemoria<FamiliaRendaVariavel>> rendaVariavel
-        = std::make_shared<RepositorioIndiceFixoMemoria<FamiliaRendaVariavel>>();
-    CadastroRendaVariavel cadastroRendaVariavel {rendaVariavel};
-    std::shared_ptr<RepositorioIndiceFixoMemoria<FamiliaRendaVariavelPlanilha>> planilha
-        = std::make_shared<RepositorioIndiceFixoMemoria<FamiliaRendaVariavelPlanilha>>();
-    CadastroRendaVariavelPlanilha cadastroPlanilha {planilha};
-    std::shared_ptr<VariacaoCambialMemoria> variacaoCambial = std::make_shared<VariacaoCambialMemoria>();
-    CadastroVariacaoCambial cadastroVariacaoCambial {variacaoCambial};
-
-    std::shared_ptr<RepositorioListasMemoria<FamiliaIdentificacaoAR, bool>> identificacaoAR
+    std::shared_ptr<RepositorioListasMemoria<FamiliaIdentificacaoAR, bool>> repositorioIdentificacaoAR
         = std::make_shared<RepositorioListasMemoria<FamiliaIdentificacaoAR, bool>>();
-    CadastroIdentificacaoAR cadastroIdentificacaoAR {identificacaoAR};
-    std::shared_ptr<RepositorioListaMemoria<FamiliaReceitasDespesasAR>> receitasAR
-        = std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasAR>>();
-    CadastroReceitasDespesasAR cadastroReceitasAR {receitasAR};
-    std::shared_ptr<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>> receitasExteriorAR
-        = std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>>();
-    CadastroReceitasDespesasExteriorAR cadastroReceitasExteriorAR {receitasExteriorAR};
-    std::shared_ptr<RepositorioListasMemoria<FamiliaBensAR, bool>> bensAR
+    CadastroIdentificacaoAR identificacaoAR {repositorioIdentificacaoAR};
+    std::shared_ptr<RepositorioListasMemoria<FamiliaBensAR, bool>> repositorioBensAR
         = std::make_shared<RepositorioListasMemoria<FamiliaBensAR, bool>>();
-    CadastroBensAR cadastroBensAR {bensAR};
-    std::shared_ptr<RepositorioListasMemoria<FamiliaDividasAR, bool>> dividasAR
+    CadastroBensAR bensAR {repositorioBensAR};
+    std::shared_ptr<RepositorioListasMemoria<FamiliaDividasAR, bool>> repositorioDividasAR
         = std::make_shared<RepositorioListasMemoria<FamiliaDividasAR, bool>>();
-    CadastroDividasAR cadastroDividasAR {dividasAR};
-    std::shared_ptr<RepositorioListasMemoria<FamiliaRebanhoAR, bool>> rebanhoAR
+    CadastroDividasAR dividasAR {repositorioDividasAR};
+    std::shared_ptr<RepositorioListasMemoria<FamiliaRebanhoAR, bool>> repositorioRebanhoAR
         = std::make_shared<RepositorioListasMemoria<FamiliaRebanhoAR, bool>>();
-    CadastroRebanhoAR cadastroRebanhoAR {rebanhoAR};
-    std::shared_ptr<RepositorioResultadoMemoria> resultadoAR
-        = std::make_shared<RepositorioResultadoMemoria>();
-    CadastroResultadoAR cadastroResultadoAR {resultadoAR};
+    CadastroRebanhoAR rebanhoAR {repositorioRebanhoAR};
 };
 
 } // namespace zirk::teste

@@ -61,7 +61,7 @@ struct DeclaracaoMontada
         id.SetRetificadora(0);
         declaracao.SetDeclaracaoConjunta(0);
         declaracao.SetMudancaEndereco(0);
-        cadastros.contribuinte->registro = std::move(*teste::ContribuinteEmOrdem());
+        cadastros.repositorioContribuinte->registro = std::move(*teste::ContribuinteEmOrdem());
     }
 
     std::vector<Vista> Pendencias()
@@ -214,7 +214,8 @@ TEST_F(DeclaracaoTest, ResultadoTributavelDaAtividadeRural)
         meses->BuscarPorMes(1)->SetDespesaCusteioInvestimento(despesa);
         declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(prejuizo);
     };
-    auto *pais = cadastros.receitasExteriorAR->Adicionar(id, std::make_unique<ReceitaDespesaExteriorAR>());
+    auto *pais = cadastros.repositorioReceitasExteriorAR->Adicionar(
+        id, std::make_unique<ReceitaDespesaExteriorAR>());
     auto exterior = [&](double dolares, double prejuizo) {
         pais->SetResultadoDolar(dolares);
         declaracao.RecuperarResultadoAR(true)->SetPrejuizoExercicioAnterior(prejuizo);
@@ -241,7 +242,7 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
         auto bem = std::make_unique<Bem>();
         bem->SetValorAnoAnterior(valor);
         bem->SetValorAnoAtual(2 * valor);
-        cadastros.bens->Adicionar(id, std::move(bem));
+        cadastros.repositorioBens->Adicionar(id, std::move(bem));
     }
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalBensAnoAnterior(), 300.75);
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalBensAnoAtual(), 601.5);
@@ -253,7 +254,7 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
         rend->SetCGCCPF(fonte);
         rend->SetRendimentos(rendimento);
         rend->SetImpostoRetidoFonte(rendimento / 10);
-        cadastros.rendPJ->Adicionar(id, dependente, std::move(rend));
+        cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
     }
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJTitular(), 4000) << "cut to cents";
     EXPECT_DOUBLE_EQ(declaracao.CalcularTotalImpostoRetidoFontePJTitular(), 400);
@@ -262,16 +263,16 @@ TEST_F(DeclaracaoTest, TotaisDosCadastros)
     EXPECT_EQ(declaracao.ObterFontePagadoraSegunda(), "11222333000181");
     EXPECT_EQ(declaracao.ObterFontePagadoraTerceira(), "");
 
-    cadastros.ganhosCapital->transportes.SetTotalImpostoPago(12.5);
+    cadastros.transportesGanhosCapital.SetTotalImpostoPago(12.5);
     EXPECT_DOUBLE_EQ(declaracao.ObterImpostoPagoGanhosCapital(), 12.5);
-    cadastros.variacaoCambial->transportes.SetImpostoBens(3);
-    cadastros.variacaoCambial->transportes.SetImpostoEspecie(4);
+    cadastros.repositorioVariacaoCambial->transportes.SetImpostoBens(3);
+    cadastros.repositorioVariacaoCambial->transportes.SetImpostoEspecie(4);
     EXPECT_DOUBLE_EQ(declaracao.ObterImpostoBensVariacaoCambial(), 3);
     EXPECT_DOUBLE_EQ(declaracao.ObterImpostoEspecieVariacaoCambial(), 4);
 
-    cadastros.conjuge->registro.SetBaseCalculo(900);
+    cadastros.repositorioConjuge->registro.SetBaseCalculo(900);
     EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoConjuge(), 900);
-    cadastros.contribuinte->podeAbrir = false;
+    cadastros.repositorioContribuinte->podeAbrir = false;
     EXPECT_EQ(declaracao.GetContribuinte(), nullptr);
 }
 
@@ -285,16 +286,16 @@ TEST_F(DeclaracaoTest, OperacoesEmRendaVariavel)
 TEST_F(DeclaracaoTest, ImpostoDeGanhosDeCapitalEmQualquerDasListas)
 {
     EXPECT_FALSE(declaracao.TemImpostoGanhosCapital());
-    cadastros.ganhosCapital->IncluirBemImovel(id, std::make_unique<BemImovelGanhoCapital>());
+    cadastros.bensImoveis->Adicionar(std::make_unique<BemImovelGanhoCapital>());
     auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     participacao->SetImpostoDevido(0.01);
-    cadastros.ganhosCapital->IncluirParticipacao(id, std::move(participacao));
+    cadastros.participacoes->Adicionar(std::move(participacao));
     EXPECT_TRUE(declaracao.TemImpostoGanhosCapital());
 }
 
 TEST_F(DeclaracaoTest, ImpostoDeVariacaoCambialPercorreTodosOsItens)
 {
-    auto &repositorio = *cadastros.variacaoCambial;
+    auto &repositorio = *cadastros.repositorioVariacaoCambial;
     repositorio.Adicionar(TipoVariacaoCambial::Reais, std::make_unique<VariacaoCambialReais>());
     auto mista = std::make_unique<VariacaoCambialMista>();
     mista->SetApuracaoReal(std::make_unique<ApuracaoVCReal>());
@@ -316,45 +317,48 @@ TEST_F(DeclaracaoTest, ImpostoDeVariacaoCambialPercorreTodosOsItens)
 
 TEST_F(DeclaracaoTest, SalvarGravaCadaParteUmaVez)
 {
-    declaracao.Salvar();
-    EXPECT_EQ(cadastros.inventariante->salvamentos, 1);
-    EXPECT_EQ(cadastros.contribuinte->salvamentos, 1);
-    EXPECT_EQ(cadastros.conjuge->salvamentos, 1);
-    EXPECT_EQ(cadastros.bens->salvamentos, 1);
-    EXPECT_EQ(cadastros.eleicoes->salvamentos, 1);
-    EXPECT_EQ(cadastros.dividas->salvamentos, 1);
-    EXPECT_EQ(cadastros.rendaVariavel->salvamentos, 1);
-    EXPECT_EQ(cadastros.planilha->salvamentos, 1);
-    EXPECT_EQ(cadastros.ganhosCapital->salvamentosImoveis, 1);
-    EXPECT_EQ(cadastros.ganhosCapital->salvamentosMoveis, 1);
-    EXPECT_EQ(cadastros.ganhosCapital->salvamentosParticipacoes, 1);
-    EXPECT_EQ(cadastros.receitasAR->salvamentos, 1);
-    EXPECT_EQ(cadastros.receitasExteriorAR->salvamentos, 1);
-    for (bool exterior : {false, true}) {
-        EXPECT_EQ(cadastros.identificacaoAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.bensAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.dividasAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.rebanhoAR->Lista(exterior).salvamentos, 1);
-        EXPECT_EQ(cadastros.resultadoAR->salvamentos[exterior], 1);
+    {
+        ::testing::InSequence ordem;
+        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarBensImoveis(::testing::_));
+        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarBensMoveis(::testing::_));
+        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarParticipacoes(::testing::_));
     }
-    EXPECT_EQ(cadastros.rendPJ->salvamentos, 0) << "saved by the models";
+    declaracao.Salvar();
+    EXPECT_EQ(cadastros.repositorioInventariante->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioContribuinte->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioConjuge->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioEleicoes->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioDividas->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioRendaVariavel->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioPlanilha->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasAR->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasExteriorAR->salvamentos, 1);
+    for (bool exterior : {false, true}) {
+        EXPECT_EQ(cadastros.repositorioIdentificacaoAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioBensAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioDividasAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioRebanhoAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioResultadoAR->salvamentos[exterior], 1);
+    }
+    EXPECT_EQ(cadastros.repositorioRendPJ->salvamentos, 0) << "saved by the models";
 }
 
 TEST_F(DeclaracaoTest, RecuperarCarregaCadaParte)
 {
     declaracao.Recuperar();
-    EXPECT_EQ(cadastros.bens->recuperacoes, 1);
-    EXPECT_EQ(cadastros.eleicoes->recuperacoes, 1);
-    EXPECT_EQ(cadastros.dividas->recuperacoes, 1);
-    EXPECT_EQ(cadastros.rendaVariavel->recuperacoes, 1);
-    EXPECT_EQ(cadastros.planilha->recuperacoes, 1);
-    EXPECT_EQ(cadastros.receitasAR->recuperacoes, 1);
-    EXPECT_EQ(cadastros.receitasExteriorAR->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioBens->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioEleicoes->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioDividas->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioRendaVariavel->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioPlanilha->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasAR->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasExteriorAR->recuperacoes, 1);
     for (bool exterior : {false, true}) {
-        EXPECT_EQ(cadastros.identificacaoAR->Lista(exterior).recuperacoes, 1);
-        EXPECT_EQ(cadastros.bensAR->Lista(exterior).recuperacoes, 1);
-        EXPECT_EQ(cadastros.dividasAR->Lista(exterior).recuperacoes, 1);
-        EXPECT_EQ(cadastros.rebanhoAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioIdentificacaoAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioBensAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioDividasAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioRebanhoAR->Lista(exterior).recuperacoes, 1);
     }
 }
 
@@ -374,14 +378,16 @@ TEST_F(DeclaracaoTest, CadaPassoDaVerificacaoComSuaFichaECampo)
         Vista esperada;
     };
     const Caso casos[] = {
-        {[](Montada &m) { m.cadastros.dividasAR->Adicionar(m.id, false, std::make_unique<DividaAR>()); },
+        {[](Montada &m) {
+             m.cadastros.repositorioDividasAR->Adicionar(m.id, false, std::make_unique<DividaAR>());
+         },
          {true, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
           "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida."}},
         {[](Montada &m) { m.id.SetCPF("11111111111"); },
          {true, Identificacao, "Nome do Contribuinte", "Número de inscrição no CPF inválido"}},
         {[](Montada &m) { m.id.SetNome(""); },
          {true, Identificacao, "Nome do Contribuinte", "Nome em branco"}},
-        {[](Montada &m) { m.cadastros.contribuinte->registro = Contribuinte(); },
+        {[](Montada &m) { m.cadastros.repositorioContribuinte->registro = Contribuinte(); },
          {true, Identificacao, "Data de Nascimento", "Data de nascimento em branco"}},
         {[](Montada &m) { m.declaracao.SetDeclaracaoConjunta(255); },
          {true, Identificacao, "Pergunta \"Esta declaração é em conjunto\"",
@@ -405,7 +411,9 @@ TEST_F(DeclaracaoTest, CadaPassoDaVerificacaoComSuaFichaECampo)
          {false, Identificacao,
           "Nº do recibo da última declaração entregue do exercício de 2006 em branco ou inválido.",
           "Nº do recibo da última declaração entregue do exercício de 2006 inválido."}},
-        {[](Montada &m) { m.cadastros.inventariante->registro.SetCPFInventariante("111.444.777-35"); },
+        {[](Montada &m) {
+             m.cadastros.repositorioInventariante->registro.SetCPFInventariante("111.444.777-35");
+         },
          {true, "Espólio", "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
           "O CPF do Inventariante não pode ser o mesmo do Contribuinte"}},
         {[](Montada &m) {
@@ -451,23 +459,23 @@ TEST_F(DeclaracaoTest, RecibosSoConformeARetificadora)
 
 TEST_F(DeclaracaoTest, IdentificacaoRuralSoPeloBrasil)
 {
-    cadastros.dividasAR->Adicionar(id, true, std::make_unique<DividaAR>());
-    cadastros.bensAR->Adicionar(id, true, std::make_unique<BemAR>());
+    cadastros.repositorioDividasAR->Adicionar(id, true, std::make_unique<DividaAR>());
+    cadastros.repositorioBensAR->Adicionar(id, true, std::make_unique<BemAR>());
     EXPECT_NO_THROW(declaracao.ValidarIdentificacaoAR()) << "data abroad alone";
 
     declaracao.RecuperarResultadoAR(false)->SetValorAdiantamentoAteAnoAnterior(1);
     EXPECT_THROW(declaracao.ValidarIdentificacaoAR(), EErroZirk);
     auto imovel = std::make_unique<IdentificacaoAR>();
-    cadastros.identificacaoAR->Adicionar(id, false, std::move(imovel));
+    cadastros.repositorioIdentificacaoAR->Adicionar(id, false, std::move(imovel));
     EXPECT_NO_THROW(declaracao.ValidarIdentificacaoAR());
 }
 
 TEST_F(DeclaracaoTest, CadastrosAcrescentamSuasPendencias)
 {
-    cadastros.bens->Adicionar(id, std::make_unique<Bem>());
+    cadastros.repositorioBens->Adicionar(id, std::make_unique<Bem>());
     auto rend = std::make_unique<RendPJ>();
     rend->SetRendimentos(10);
-    cadastros.rendPJ->Adicionar(id, false, std::move(rend));
+    cadastros.repositorioRendPJ->Adicionar(id, false, std::move(rend));
     auto pendencias = Pendencias();
     auto naFicha = [&](const std::string &ficha) {
         return std::count_if(pendencias.begin(), pendencias.end(),
@@ -478,7 +486,7 @@ TEST_F(DeclaracaoTest, CadastrosAcrescentamSuasPendencias)
 }
 
 // A part that cannot be read stops only its own steps: the rest of the declaration is still checked.
-class ResultadoIlegivel : public teste::RepositorioResultadoMemoria
+class ResultadoIlegivel : public teste::RepositorioResultadoARMemoria
 {
 public:
     ResultadoAR *Recuperar(const IdDeclaracao &, bool) override
@@ -556,6 +564,7 @@ public:
     void SetCadastroEleicoes(CadastroEleicoes *) override { }
     void SetCadastroDividas(CadastroDividas *) override { }
     void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *) override { }
+    void SetCadastroRendImpostoPago(CadastroRendImpostoPago *) override { }
     void SetCadastroPagamentos(CadastroPagamentos *) override { }
     void SetCadastroRendEspecificacoes1(CadastroRendEspecificacoes *) override { }
     void SetCadastroRendEspecificacoes2(CadastroRendEspecificacoes *) override { }
@@ -569,6 +578,8 @@ public:
     void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *) override { }
     void SetCadastroGanhosCapital(CadastroGanhosCapital *) override { }
     void SetCadastroVariacaoCambial(CadastroVariacaoCambial *) override { }
+    void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *) override { }
+    void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *) override { }
     void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *) override { }
     void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *) override { }
     void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *) override { }

@@ -1,6 +1,6 @@
+#include "common/model/DemonstrativosDeTeste.h"
+#include "common/model/PendenciasDeTeste.h"
 #include "common/model/RepositorioListaMemoria.h"
-#include "common/model/RepositorioResultadoMemoria.h"
-#include "common/model/ResumoPendencias.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"
@@ -12,8 +12,9 @@
 namespace zirk {
 namespace {
 
-using teste::RepositorioResultadoMemoria;
 using teste::ResumoPendencia;
+
+using RepositorioResultadoMemoria = teste::RepositorioResultadoARMemoria;
 
 // The lines of a result, in the order of the sheet.
 struct Linhas
