@@ -101,6 +101,10 @@ TEST_F(DeclaracaoTest, ValoresIniciais)
     EXPECT_EQ(nova.GetNumeroReciboUltimaDeclaracao(), "");
     EXPECT_FALSE(nova.GetInformacoesBancarias().GetDebitoAutomatico());
     EXPECT_EQ(&nova.GetIdDeclaracao(), &id);
+    auto banco = std::make_unique<InformacoesBancarias>();
+    banco->SetCodigoBanco("001");
+    nova.SetInformacoesBancarias(std::move(banco));
+    EXPECT_EQ(nova.GetInformacoesBancarias().GetCodigoBanco(), "001");
 
     nova.SetRetificadora(1);
     nova.SetGerada(true);
