@@ -6,6 +6,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "model/declaration/Declaracao.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/LayoutsZirk.h"
 #include "textformat/ProvedorSistemaOperacionalLocal.h"
@@ -139,6 +140,64 @@ std::unique_ptr<TRegistroZirkTXT>
 FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(int tipo, const std::string &codigo, bool opcional)
 {
     return std::make_unique<TRegistroZirkTXT>(tipo, codigo, opcional);
+}
+
+DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declaracao)
+{
+    DadosCabecalho dados;
+    dados.completa = declaracao.GetCompleta();
+    dados.retificadora = declaracao.GetRetificadora();
+    dados.gerada = declaracao.GetGerada();
+    dados.cpf = declaracao.GetCPF();
+    dados.nome = declaracao.GetNome();
+    const Contribuinte *contribuinte = declaracao.GetContribuinte();
+    if (!contribuinte)
+        throw EInvalido("Contribuinte da declaração não encontrado.");
+    const Endereco &endereco = contribuinte->GetEndereco();
+    dados.nascimento = contribuinte->GetDataNascimento();
+    dados.enderecoExterior = endereco.GetTipoEndereco() == 1;
+    dados.uf = endereco.GetUF().GetCodigo();
+    dados.municipio = endereco.GetMunicipio().GetCodigo();
+    dados.municipioComDescricao = !endereco.GetMunicipio().GetDescricao().empty();
+
+    dados.reciboDeclaracaoAnterior = declaracao.GetNumeroReciboDeclaracaoAnterior();
+    dados.reciboUltimaDeclaracao = declaracao.GetNumeroReciboUltimaDeclaracao();
+    dados.reciboTransmitido = declaracao.GetIdDeclaracao().GetRecibo();
+    if (const Conjuge *conjuge = declaracao.GetConjuge())
+        dados.cpfConjuge = conjuge->GetCPF();
+    if (const Inventariante *inventariante = declaracao.GetInventariante())
+        dados.cpfInventariante = inventariante->GetCPFInventariante();
+
+    dados.obrigatoria = declaracao.VerificarObrigatoriedade();
+    dados.impostoDevido = declaracao.CalcularImpostoDevido();
+    dados.saldo = declaracao.CalcularSaldoImposto();
+    dados.debitoAutomatico = declaracao.GetInformacoesBancarias().GetDebitoAutomatico();
+
+    dados.fontes[0] = declaracao.ObterFontePagadoraMaior();
+    dados.fontes[1] = declaracao.ObterFontePagadoraSegunda();
+    dados.fontes[2] = declaracao.ObterFontePagadoraTerceira();
+    dados.dependentesMaioresRendimentos[0] = declaracao.ObterCPFDependenteMaior();
+    dados.dependentesMaioresRendimentos[1] = declaracao.ObterCPFDependenteSegundo();
+    dados.dependentesMaioresRendimentos[2] = declaracao.ObterCPFDependenteTerceiro();
+    dados.dependentesMaioresRendimentos[3] = declaracao.ObterCPFDependenteQuarto();
+    const auto dependentes = declaracao.RecuperarDependentes();
+    for (int i = 0; i < dependentes->Quantidade(); ++i)
+        dados.cpfsDependentes.push_back(dependentes->GetItem(i)->GetCPF());
+
+    dados.retidoFonteTitular = declaracao.CalcularTotalImpostoRetidoFontePJTitular();
+    dados.retidoFonteDependentes = declaracao.CalcularTotalImpostoRetidoFontePJDependentes();
+    // The complete model's own figure is the tax under Lei 11.033 typed on its sheet. The values that
+    // only the two models compute (carnê-leão, complementary tax, deductible tax paid abroad, the
+    // simplified model's tax under Lei 11.033, the medical and alimony beneficiaries) are not read
+    // here: the declaration offers no model of its own yet.
+    if (dados.completa)
+        dados.retidoFonteLei11033 = declaracao.CalcularImpostoRetidoFonte();
+    return dados;
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(Declaracao &declaracao)
+{
+    return GerarHeader(LerDadosCabecalho(declaracao));
 }
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const DadosCabecalho &dados)
@@ -286,6 +345,13 @@ void FabricaDeclaracaoCentralTXT::DefinirProvedorSistemaOperacional(
     std::shared_ptr<const IProvedorSistemaOperacional> provedor)
 {
     Provedor() = provedor ? std::move(provedor) : std::make_shared<ProvedorSistemaOperacionalLocal>();
+}
+
+void FabricaDeclaracaoCentralTXT::LerReciboExercicioAnterior(const ListaRegistros &registros,
+                                                             Declaracao &declaracao)
+{
+    const std::string hash = PrimeiroRegistro(registros).ObterCampo("NR_HASH").GetConteudo();
+    declaracao.SetNumeroReciboUltimaDeclaracao(ClasseNumeroRecibo::GerarNumero(hash));
 }
 
 } // namespace zirk

@@ -10,6 +10,8 @@
 
 namespace zirk {
 
+class Declaracao;
+
 // Turns the open declaration into the records of a declaration file and records read from a file
 // back into entities. It keeps no state: every operation is a class operation.
 class FabricaDeclaracaoCentralTXT
@@ -26,6 +28,7 @@ public:
 
     // The list of the one header record of a declaration file. The hash is left at zero: the
     // document puts it there once the other lines are known.
+    static std::unique_ptr<ListaRegistros> GerarHeader(Declaracao &declaracao);
     static std::unique_ptr<ListaRegistros> GerarHeader(const DadosCabecalho &dados);
 
     // The key of a current-year file, from the first of its header records. The CPF names the
@@ -34,6 +37,9 @@ public:
     static IdDeclaracaoPtr LerIdDeclaracao(const ListaRegistros &registros);
     // The key of last year's file, from the first of its header records; never marked as delivered.
     static IdDeclaracaoPtr LerIdDeclaracaoExercicioAnterior(const ListaRegistros &registros);
+    // Last year's receipt of a new declaration: the hash of last year's header, completed with its
+    // check digits.
+    static void LerReciboExercicioAnterior(const ListaRegistros &registros, Declaracao &declaracao);
 
     // The running system's name in the tax authority's table ("Windows XP"), empty for a system
     // outside it and "SO não identificado" when the version is unknown.
@@ -45,6 +51,7 @@ public:
     DefinirProvedorSistemaOperacional(std::shared_ptr<const IProvedorSistemaOperacional> provedor);
 
 private:
+    static DadosCabecalho LerDadosCabecalho(Declaracao &declaracao);
     static void PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
     static void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
     static void PreencherClassificacoes(TRegistroTXT &cabecalho, const DadosCabecalho &dados);

@@ -1,6 +1,8 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "common/FalhaEsperada.h"
+#include "common/model/CadastrosEmMemoria.h"
+#include "common/model/ContribuinteEmOrdem.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "textformat/DocumentoTXT.h"
@@ -401,6 +403,119 @@ TEST_F(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
     dados.enderecoExterior = false;
     dados.municipioComDescricao = false;
     EXPECT_EQ(Campo(*Fabrica::GerarHeader(dados), "CD_MUNICIPIO"), "0000");
+}
+
+// A model whose computations are the values the test sets.
+class DeclaracaoDeTeste : public Declaracao
+{
+public:
+    using Declaracao::Declaracao;
+
+    bool VerificarObrigatoriedade() override { return obrigatoria; }
+    double CalcularImpostoDevido() override { return impostoDevido; }
+    double CalcularTotalImpostoPago() override { return impostoPago; }
+    double CalcularImpostoRetidoFonte() override { return retidoLei11033; }
+
+    bool obrigatoria = false;
+    double impostoDevido = 0;
+    double impostoPago = 0;
+    double retidoLei11033 = 0;
+};
+
+class HeaderDaDeclaracaoTest : public GerarHeaderTest
+{
+protected:
+    HeaderDaDeclaracaoTest()
+    {
+        cadastros.Montar(declaracao);
+        cadastros.id.SetCPF(Cpf);
+        cadastros.id.SetNome("Ana de Araújo");
+        cadastros.id.SetCompleta(true);
+        cadastros.id.SetRecibo("9876543210");
+        cadastros.repositorioContribuinte->registro = std::move(*teste::ContribuinteEmOrdem());
+    }
+
+    void Rendimento(bool dependente, const std::string &fonte, double valor, double retido,
+                    const std::string &beneficiario = "")
+    {
+        auto rendimento = std::make_unique<RendPJ>(Cpf);
+        rendimento->SetCGCCPF(fonte);
+        rendimento->SetRendimentos(valor);
+        rendimento->SetImpostoRetidoFonte(retido);
+        if (!beneficiario.empty())
+            rendimento->SetCpfBeneficiario(beneficiario);
+        cadastros.repositorioRendPJ->Adicionar(cadastros.id, dependente, std::move(rendimento));
+    }
+
+    void Dependente(const std::string &cpf)
+    {
+        auto dependente = std::make_unique<zirk::Dependente>(Cpf);
+        dependente->SetCPF(cpf);
+        cadastros.repositorioDependentes->Adicionar(cadastros.id, std::move(dependente));
+    }
+
+    teste::CadastrosEmMemoria cadastros;
+    DeclaracaoDeTeste declaracao {&cadastros.id};
+};
+
+TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracao)
+{
+    declaracao.obrigatoria = true;
+    declaracao.impostoDevido = 500.25;
+    declaracao.impostoPago = 600;
+    declaracao.retidoLei11033 = 3;
+    declaracao.SetNumeroReciboUltimaDeclaracao("123456785");
+    cadastros.repositorioInventariante->registro.SetCPFInventariante("11144477735");
+    cadastros.repositorioConjuge->registro.SetCPF("39053344705");
+    Rendimento(false, "11222333000181", 1000, 10);
+    Rendimento(true, "11444777000161", 3000, 0, "52998224725");
+    Dependente("98765432100");
+    Dependente("52998224725");
+
+    auto lista = Fabrica::GerarHeader(declaracao);
+    const std::vector<std::pair<std::string, std::string>> esperados = {
+        {"NR_CPF", Cpf},
+        {"NM_NOME", "ANA DE ARAUJO"},
+        {"SG_UF", "SP"},
+        {"CD_MUNICIPIO", "7107"},
+        {"DT_NASCIM", "15081970"},
+        {"IN_COMPLETA", "S"},
+        {"IN_RESULTADO_IMPOSTO", "2"},
+        {"NR_RECIBO_DECLARACAO_TRANSMITIDA", "9876543210"},
+        {"NR_CONJ", "39053344705"},
+        {"OBRIGAT_ENTREGA", "1"},
+        {"NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR", "123456785"},
+        {"NR_BASE_FONTE_MAIOR", "11444777000161"},
+        {"NR_BASE_FONTE_DOIS", "11222333000181"},
+        {"CPF_DEPE_REND_MAIOR", "52998224725"},
+        {"CPF_DEPE_REND_DOIS", "98765432100"}, // completed from the list of dependants
+        {"CPF_DEPE_REND_TRES", ""},
+        {"IN_SEGURANCA", "2"},
+        {"IN_IMPOSTO_PAGO", "17"},
+        {"CPF_INVENTARIANTE", "11144477735"},
+    };
+    for (const auto &[nome, conteudo] : esperados)
+        EXPECT_EQ(Campo(*lista, nome), conteudo) << nome;
+    EXPECT_EQ(lista->Itens()[0]->ObterCampo("VR_IMPDEVIDO").GetConteudoDecimal(), 500.25);
+
+    cadastros.repositorioContribuinte->registro.GetEndereco().SetTipoEndereco(1);
+    auto exterior = Fabrica::GerarHeader(declaracao);
+    EXPECT_EQ(Campo(*exterior, "SG_UF"), "EX");
+    EXPECT_EQ(Campo(*exterior, "CD_MUNICIPIO"), "9701");
+}
+
+TEST_F(HeaderDaDeclaracaoTest, ReciboDoAnoAnteriorCompletadoComOsDigitos)
+{
+    const auto ler = [&](const std::string &hash) {
+        Fabrica::LerReciboExercicioAnterior(
+            *Cabecalhos(DocumentoTXT::TipoDeclaracaoAnterior, "NR_HASH", hash), declaracao);
+        return declaracao.GetNumeroReciboUltimaDeclaracao();
+    };
+    const std::string recibo = ler("0012345678");
+    EXPECT_EQ(recibo.substr(0, 10), "0012345678");
+    EXPECT_EQ(recibo.size(), 12u);
+    EXPECT_NO_THROW(ClasseNumeroRecibo::Validar(recibo));
+    EXPECT_EQ(ler("0"), ClasseNumeroRecibo::GerarNumero("0"));
 }
 
 } // namespace
