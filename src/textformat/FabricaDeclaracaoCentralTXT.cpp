@@ -6,7 +6,8 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
-#include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/LayoutsZirk.h"
 #include "textformat/ProvedorSistemaOperacionalLocal.h"
@@ -186,13 +187,25 @@ DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declar
 
     dados.retidoFonteTitular = declaracao.CalcularTotalImpostoRetidoFontePJTitular();
     dados.retidoFonteDependentes = declaracao.CalcularTotalImpostoRetidoFontePJDependentes();
-    // The complete model's own figure is the tax under Lei 11.033 typed on its sheet. The values that
-    // only the two models compute (carnê-leão, complementary tax, deductible tax paid abroad, the
-    // simplified model's tax under Lei 11.033, the medical and alimony beneficiaries) are not read
-    // here: the declaration offers no model of its own yet.
-    if (dados.completa)
-        dados.retidoFonteLei11033 = declaracao.CalcularImpostoRetidoFonte();
+    LerDadosDoModelo(declaracao, dados);
     return dados;
+}
+
+void FabricaDeclaracaoCentralTXT::LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
+{
+    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
+        dados.carneLeaoTitular = completa->ObterCarneLeao(false);
+        dados.carneLeaoDependentes = completa->ObterCarneLeao(true);
+        dados.impostoComplementar = completa->GetImpostoComplementar();
+        dados.impostoPagoExteriorDedutivel = completa->CalcularImpostoPagoExteriorDedutivel();
+        dados.retidoFonteLei11033 = completa->CalcularImpostoRetidoFonte();
+        dados.beneficiariosDespesaMedica[0] = completa->ObterCPFBeneficiarioDespesasMedicas(false);
+        dados.beneficiariosDespesaMedica[1] = completa->ObterCPFBeneficiarioDespesasMedicas(true);
+        dados.beneficiarioPensao = completa->ObterCPFBeneficiarioPensao();
+    } else if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao)) {
+        dados.carneLeaoTitular = simplificada->CalcularCarneLeao();
+        dados.retidoFonteLei11033 = simplificada->ObterImpRendFonteLei();
+    }
 }
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(Declaracao &declaracao)

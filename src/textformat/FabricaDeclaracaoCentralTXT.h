@@ -52,6 +52,8 @@ public:
 
 private:
     static DadosCabecalho LerDadosCabecalho(Declaracao &declaracao);
+    // What only the complete or the simplified model computes.
+    static void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados);
     static void PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
     static void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
     static void PreencherClassificacoes(TRegistroTXT &cabecalho, const DadosCabecalho &dados);

@@ -5,6 +5,8 @@
 #include "common/model/ContribuinteEmOrdem.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "textformat/DocumentoTXT.h"
 
 #include <gtest/gtest.h>
@@ -405,23 +407,8 @@ TEST_F(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
     EXPECT_EQ(Campo(*Fabrica::GerarHeader(dados), "CD_MUNICIPIO"), "0000");
 }
 
-// A model whose computations are the values the test sets.
-class DeclaracaoDeTeste : public Declaracao
-{
-public:
-    using Declaracao::Declaracao;
-
-    bool VerificarObrigatoriedade() override { return obrigatoria; }
-    double CalcularImpostoDevido() override { return impostoDevido; }
-    double CalcularTotalImpostoPago() override { return impostoPago; }
-    double CalcularImpostoRetidoFonte() override { return retidoLei11033; }
-
-    bool obrigatoria = false;
-    double impostoDevido = 0;
-    double impostoPago = 0;
-    double retidoLei11033 = 0;
-};
-
+// A complete declaration over registries in memory: the taxpayer in order, everything else empty
+// until the test enters it.
 class HeaderDaDeclaracaoTest : public GerarHeaderTest
 {
 protected:
@@ -454,23 +441,33 @@ protected:
         cadastros.repositorioDependentes->Adicionar(cadastros.id, std::move(dependente));
     }
 
+    void Pagar(const std::string &codigo, const std::string &beneficiario, double valor)
+    {
+        auto pagamento = std::make_unique<Pagamento>(Cpf);
+        pagamento->SetCodigo(codigo);
+        pagamento->SetNIBeneficiario(beneficiario);
+        pagamento->SetValorPago(valor);
+        cadastros.repositorioPagamentos->Adicionar(cadastros.id, std::move(pagamento));
+    }
+
     teste::CadastrosEmMemoria cadastros;
-    DeclaracaoDeTeste declaracao {&cadastros.id};
+    DeclaracaoCompleta declaracao {&cadastros.id};
 };
 
-TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracao)
+TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracaoCompleta)
 {
-    declaracao.obrigatoria = true;
-    declaracao.impostoDevido = 500.25;
-    declaracao.impostoPago = 600;
-    declaracao.retidoLei11033 = 3;
     declaracao.SetNumeroReciboUltimaDeclaracao("123456785");
+    declaracao.SetImpostoComplementar(1);
+    declaracao.SetImpRendaFonteLei(3);
+    cadastros.mesesTitular->itens.GetColecao().BuscarPorMes(1)->SetCarneLeao(5);
     cadastros.repositorioInventariante->registro.SetCPFInventariante("11144477735");
     cadastros.repositorioConjuge->registro.SetCPF("39053344705");
     Rendimento(false, "11222333000181", 1000, 10);
     Rendimento(true, "11444777000161", 3000, 0, "52998224725");
     Dependente("98765432100");
     Dependente("52998224725");
+    Pagar("07", "11444777000161", 200);
+    Pagar("12", "39053344705", 50);
 
     auto lista = Fabrica::GerarHeader(declaracao);
     const std::vector<std::pair<std::string, std::string>> esperados = {
@@ -480,28 +477,51 @@ TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracao)
         {"CD_MUNICIPIO", "7107"},
         {"DT_NASCIM", "15081970"},
         {"IN_COMPLETA", "S"},
-        {"IN_RESULTADO_IMPOSTO", "2"},
         {"NR_RECIBO_DECLARACAO_TRANSMITIDA", "9876543210"},
         {"NR_CONJ", "39053344705"},
-        {"OBRIGAT_ENTREGA", "1"},
+        {"OBRIGAT_ENTREGA", declaracao.VerificarObrigatoriedade() ? "1" : "0"},
         {"NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR", "123456785"},
         {"NR_BASE_FONTE_MAIOR", "11444777000161"},
         {"NR_BASE_FONTE_DOIS", "11222333000181"},
         {"CPF_DEPE_REND_MAIOR", "52998224725"},
         {"CPF_DEPE_REND_DOIS", "98765432100"}, // completed from the list of dependants
         {"CPF_DEPE_REND_TRES", ""},
+        {"BASE_BENEF_DESP_MED_MAIOR", "11444777000161"},
+        {"CPF_DEST_PENSAO_ALIMENT_MAIOR", "39053344705"},
         {"IN_SEGURANCA", "2"},
-        {"IN_IMPOSTO_PAGO", "17"},
+        {"IN_IMPOSTO_PAGO", "23"}, // withheld, carnê-leão, complementary, Lei 11.033
         {"CPF_INVENTARIANTE", "11144477735"},
     };
     for (const auto &[nome, conteudo] : esperados)
         EXPECT_EQ(Campo(*lista, nome), conteudo) << nome;
-    EXPECT_EQ(lista->Itens()[0]->ObterCampo("VR_IMPDEVIDO").GetConteudoDecimal(), 500.25);
+    EXPECT_DOUBLE_EQ(lista->Itens()[0]->ObterCampo("VR_IMPDEVIDO").GetConteudoDecimal(),
+                     declaracao.CalcularImpostoDevido());
+    EXPECT_TRUE(declaracao.TemImpostoARestituir()); // the tax withheld exceeds a tax of zero
+    EXPECT_EQ(Campo(*lista, "IN_RESULTADO_IMPOSTO"), "2");
 
     cadastros.repositorioContribuinte->registro.GetEndereco().SetTipoEndereco(1);
     auto exterior = Fabrica::GerarHeader(declaracao);
     EXPECT_EQ(Campo(*exterior, "SG_UF"), "EX");
     EXPECT_EQ(Campo(*exterior, "CD_MUNICIPIO"), "9701");
+}
+
+TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracaoSimplificada)
+{
+    DeclaracaoSimplificada simplificada(&cadastros.id);
+    cadastros.Montar(simplificada);
+    cadastros.id.SetCompleta(false);
+    cadastros.repositorioRendImpostoPago->registro.SetImpComplementarPFImpPago(5);
+    Dependente("98765432100");
+    Pagar("07", "11444777000161", 200);
+
+    auto lista = Fabrica::GerarHeader(simplificada);
+    EXPECT_EQ(Campo(*lista, "IN_COMPLETA"), "N");
+    EXPECT_EQ(Campo(*lista, "IN_IMPOSTO_PAGO"), "6"); // carnê-leão alone
+    EXPECT_EQ(Campo(*lista, "CPF_DEPE_REND_MAIOR"), "");
+    EXPECT_EQ(Campo(*lista, "BASE_BENEF_DESP_MED_MAIOR"), "");
+
+    cadastros.repositorioRendImpostoPago->registro.SetImpRendFonteTit(2);
+    EXPECT_EQ(Campo(*Fabrica::GerarHeader(simplificada), "IN_IMPOSTO_PAGO"), "22");
 }
 
 TEST_F(HeaderDaDeclaracaoTest, ReciboDoAnoAnteriorCompletadoComOsDigitos)
