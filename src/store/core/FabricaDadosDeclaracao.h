@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/Declaracao.h"
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The first child of every declaration document: the answers of the whole declaration, the quotas,
+// the receipts and the bank data. Attributes in this order: DeclaracaoConjunta, MudancaEndereco
+// (tri-states), NumeroQuotas, NumeroReciboDeclaracaoAnterior, NumeroReciboUltimaDeclaracao; then the
+// child InformacoesBancarias. The factory shape is told on FabricaIdDeclaracao.
+class FabricaDadosDeclaracao
+{
+public:
+    static constexpr const char *NomeElemento = "DadosDeclaracao";
+    // The values of the complete model; a simplified declaration keeps the child it finds (see
+    // RepositorioZirkXML::SalvarDeclaracao), so they survive a change of model.
+    static constexpr const char *ElementoCompleta = "Completa";
+
+    // Which model LerElemento builds.
+    enum Tipo { Simplificada = 0, Completa = 1 };
+
+    static pugi::xml_node GerarElemento(const Declaracao *declaracao, const std::string &nome,
+                                        pugi::xml_document *documento, const std::string &uri);
+    // A new declaration of the model `tipo` for the key, filled from the node (the defaults for an
+    // empty node). The key is not owned and must outlive the declaration. A bad value never raises:
+    // it leaves the field's default.
+    static std::unique_ptr<Declaracao> LerElemento(pugi::xml_node no, Tipo tipo, IdDeclaracao *id);
+    static Tipo TipoDe(const IdDeclaracao &id) { return id.GetCompleta() ? Completa : Simplificada; }
+
+private:
+    static std::unique_ptr<Declaracao> NovaDeclaracao(Tipo tipo, IdDeclaracao *id);
+};
+
+} // namespace zirk
