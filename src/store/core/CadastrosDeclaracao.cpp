@@ -1,5 +1,8 @@
 #include "store/core/CadastrosDeclaracao.h"
 
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
+
 namespace zirk {
 
 void CadastrosDeclaracao::Entregar(Declaracao &declaracao) const
@@ -24,6 +27,15 @@ void CadastrosDeclaracao::Entregar(Declaracao &declaracao) const
     declaracao.SetCadastroDividasAR(dividasAR);
     declaracao.SetCadastroResultadoAR(resultadoAR);
     declaracao.SetCadastroInventariantes(inventariantes);
+    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
+        completa->SetCadastroAlimentandos(alimentandos);
+        completa->SetCadastroRendimentosPFExterior(rendimentosPFExterior);
+        completa->SetCadastroPagamentos(pagamentos);
+        completa->SetCadastroRendIsentosNaoTributaveis(rendIsentosNaoTributaveis);
+        completa->SetCadastroRendTribExclusiva(rendTribExclusiva);
+    }
+    if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao))
+        simplificada->SetCadastroRendImpostoPago(rendImpostoPago);
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #include "store/core/FabricaDadosDeclaracao.h"
 
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/FabricaInformacoesBancarias.h"
 #include "store/core/ValoresXML.h"
@@ -23,6 +24,29 @@ pugi::xml_node FabricaDadosDeclaracao::GerarElemento(const Declaracao *declaraca
                          FabricaInformacoesBancarias::GerarElemento(&declaracao->GetInformacoesBancarias(),
                                                                     FabricaInformacoesBancarias::NomeElemento,
                                                                     documento, uri));
+    if (const auto *completa = dynamic_cast<const DeclaracaoCompleta *>(declaracao))
+        DocumentoXML::Anexar(elemento, GerarCompleta(*completa, documento, uri));
+    if (const auto *saida = dynamic_cast<const DeclaracaoSaida *>(declaracao))
+        DocumentoXML::Anexar(elemento, GerarSaida(*saida, documento, uri));
+    return elemento;
+}
+
+pugi::xml_node FabricaDadosDeclaracao::GerarCompleta(const DeclaracaoCompleta &declaracao,
+                                                     pugi::xml_document *documento, const std::string &uri)
+{
+    pugi::xml_node elemento = DocumentoXML::NovoElemento(documento, ElementoCompleta, uri);
+    ValoresXML::GravarReal(elemento, "ImpostoPagoExterior", declaracao.GetImpostoPagoExterior());
+    ValoresXML::GravarReal(elemento, "ImpostoRendaFontaLei", declaracao.GetImpRendaFonteLei());
+    ValoresXML::GravarReal(elemento, "ImpostoComplementar", declaracao.GetImpostoComplementar());
+    return elemento;
+}
+
+pugi::xml_node FabricaDadosDeclaracao::GerarSaida(const DeclaracaoSaida &declaracao,
+                                                  pugi::xml_document *documento, const std::string &uri)
+{
+    pugi::xml_node elemento = DocumentoXML::NovoElemento(documento, ElementoSaida, uri);
+    ValoresXML::GravarData(elemento, "DataNaoResidente", declaracao.GetDataNaoResidente());
+    ValoresXML::GravarData(elemento, "DataResidente", declaracao.GetDataResidente());
     return elemento;
 }
 
@@ -40,12 +64,26 @@ std::unique_ptr<Declaracao> FabricaDadosDeclaracao::LerElemento(pugi::xml_node n
     declaracao->SetNumeroReciboUltimaDeclaracao(atributos.Texto("NumeroReciboUltimaDeclaracao"));
     declaracao->SetInformacoesBancarias(FabricaInformacoesBancarias::LerElemento(
         DocumentoXML::BuscarFilho(no, FabricaInformacoesBancarias::NomeElemento)));
+    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(declaracao.get()))
+        LerCompleta(DocumentoXML::BuscarFilho(no, ElementoCompleta), *completa);
     return declaracao;
 }
 
-std::unique_ptr<Declaracao> FabricaDadosDeclaracao::NovaDeclaracao(Tipo, IdDeclaracao *id)
+void FabricaDadosDeclaracao::LerCompleta(pugi::xml_node no, DeclaracaoCompleta &declaracao)
 {
-    return std::make_unique<Declaracao>(id);
+    if (!no)
+        return;
+    LeitorAtributos atributos(no);
+    declaracao.SetImpostoPagoExterior(atributos.Real("ImpostoPagoExterior"));
+    declaracao.SetImpostoComplementar(atributos.Real("ImpostoComplementar"));
+    declaracao.SetImpRendaFonteLei(atributos.Real("ImpostoRendaFontaLei"));
+}
+
+std::unique_ptr<Declaracao> FabricaDadosDeclaracao::NovaDeclaracao(Tipo tipo, IdDeclaracao *id)
+{
+    if (tipo == Completa)
+        return std::make_unique<DeclaracaoCompleta>(id);
+    return std::make_unique<DeclaracaoSimplificada>(id);
 }
 
 } // namespace zirk

@@ -65,7 +65,10 @@ TEST_F(EsqueletoDeclaracaoTest, ConteudoDeCadaFilho)
     pugi::xml_node raiz = RaizLida();
     EXPECT_STREQ(raiz.child("DadosDeclaracao").attribute("NumeroQuotas").value(), "1");
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(raiz.child("DadosDeclaracao")),
-              std::vector<std::string> {"InformacoesBancarias"});
+              (std::vector<std::string> {"InformacoesBancarias", "Completa"}))
+        << "written from a new complete declaration";
+    EXPECT_STREQ(raiz.child("DadosDeclaracao").child("Completa").attribute("ImpostoPagoExterior").value(),
+                 "0");
     EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("IDDeclaracao").value(), "N");
     EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Nome").value(), "Nina");
     EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Completa").value(), "true");

@@ -1,5 +1,6 @@
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "common/store/AmbienteDeclaracoes.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "store/core/DocumentoXML.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ private:
 TEST(FabricaDadosDeclaracao, GravaOsCincoAtributosEOsDadosBancariosEmOrdem)
 {
     IdDeclaracao id("12345678909");
-    Declaracao declaracao(&id);
+    DeclaracaoSimplificada declaracao(&id);
     declaracao.SetDeclaracaoConjunta(1);
     declaracao.SetMudancaEndereco(Declaracao::SemResposta);
     declaracao.SetNumeroQuotas(3);
@@ -52,7 +53,7 @@ TEST(FabricaDadosDeclaracao, GravaOsCincoAtributosEOsDadosBancariosEmOrdem)
                   "xmlns=" + Uri, "DeclaracaoConjunta=S", "MudancaEndereco= ", "NumeroQuotas=3",
                   "NumeroReciboDeclaracaoAnterior=1234567890", "NumeroReciboUltimaDeclaracao=0987654321"}));
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(no), std::vector<std::string> {"InformacoesBancarias"})
-        << "only the complete model writes its own values";
+        << "the simplified model has no values of the complete one";
     EXPECT_STREQ(no.child("InformacoesBancarias").attribute("DebitoAutomatico").value(), "1");
     EXPECT_STREQ(no.child("InformacoesBancarias").attribute("CodigoBanco").value(), "001");
 }
@@ -98,7 +99,7 @@ TEST(FabricaDadosDeclaracao, LeituraDeValoresRuinsDeixaOPadrao)
 TEST(FabricaDadosDeclaracao, OQueEGravadoVoltaIgual)
 {
     IdDeclaracao id("A");
-    Declaracao original(&id);
+    DeclaracaoSimplificada original(&id);
     original.SetDeclaracaoConjunta(0);
     original.SetMudancaEndereco(1);
     original.SetNumeroQuotas(6);
@@ -126,9 +127,55 @@ TEST(FabricaDadosDeclaracao, OQueEGravadoVoltaIgual)
                   + lido.GetDVContaCorrente(),
               "2371234598765X");
 
+    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(lida.get()), nullptr);
+
     auto padrao = FabricaDadosDeclaracao::LerElemento({}, FabricaDadosDeclaracao::Completa, &id);
+    EXPECT_NE(dynamic_cast<DeclaracaoCompleta *>(padrao.get()), nullptr);
     EXPECT_EQ(padrao->GetNumeroQuotas(), 1);
     EXPECT_EQ(padrao->GetDeclaracaoConjunta(), Declaracao::SemResposta);
+}
+
+TEST(FabricaDadosDeclaracao, ValoresDaCompletaIdaEVolta)
+{
+    IdDeclaracao id("A");
+    DeclaracaoCompleta completa(&id);
+    completa.SetImpostoPagoExterior(100.5);
+    completa.SetImpRendaFonteLei(2);
+    completa.SetImpostoComplementar(0.25);
+    pugi::xml_document rascunho;
+    pugi::xml_node no = FabricaDadosDeclaracao::GerarElemento(&completa, "DadosDeclaracao", &rascunho, Uri);
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(no),
+              (std::vector<std::string> {"InformacoesBancarias", "Completa"}));
+    EXPECT_EQ(Atributos(no.child("Completa")),
+              (std::vector<std::string> {"ImpostoPagoExterior=100,5", "ImpostoRendaFontaLei=2",
+                                         "ImpostoComplementar=0,25"}));
+
+    auto lida = FabricaDadosDeclaracao::LerElemento(no, FabricaDadosDeclaracao::Completa, &id);
+    auto &relida = dynamic_cast<DeclaracaoCompleta &>(*lida);
+    EXPECT_DOUBLE_EQ(relida.GetImpostoPagoExterior(), 100.5);
+    EXPECT_DOUBLE_EQ(relida.GetImpRendaFonteLei(), 2);
+    EXPECT_DOUBLE_EQ(relida.GetImpostoComplementar(), 0.25);
+
+    // Each value is guarded on its own.
+    ElementoLido ruim(R"(<DadosDeclaracao><Completa ImpostoPagoExterior="x" ImpostoRendaFontaLei="3,5"/>)"
+                      R"(</DadosDeclaracao>)");
+    auto parcial = FabricaDadosDeclaracao::LerElemento(ruim.No(), FabricaDadosDeclaracao::Completa, &id);
+    EXPECT_DOUBLE_EQ(dynamic_cast<DeclaracaoCompleta &>(*parcial).GetImpostoPagoExterior(), 0);
+    EXPECT_DOUBLE_EQ(dynamic_cast<DeclaracaoCompleta &>(*parcial).GetImpRendaFonteLei(), 3.5);
+}
+
+TEST(FabricaDadosDeclaracao, SaidaGravaSuasDatasDepoisDaCompleta)
+{
+    IdDeclaracao id("A");
+    DeclaracaoSaida saida(&id);
+    saida.SetDataNaoResidente(DataHora::Codificar(2007, 5, 10));
+    saida.SetDataResidente(DataVazia);
+    pugi::xml_document rascunho;
+    pugi::xml_node no = FabricaDadosDeclaracao::GerarElemento(&saida, "DadosDeclaracao", &rascunho, Uri);
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(no),
+              (std::vector<std::string> {"InformacoesBancarias", "Completa", "Saida"}));
+    EXPECT_EQ(Atributos(no.child("Saida")), std::vector<std::string> {"DataNaoResidente=10/05/2007"})
+        << "the empty date is left out";
 }
 
 } // namespace

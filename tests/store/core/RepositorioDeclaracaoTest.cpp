@@ -1,7 +1,11 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/PagamentosXML.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +69,39 @@ TEST_F(RepositorioDeclaracaoTest, RecuperarLeOsDadosEGuardaODeclaracao)
 
     EXPECT_EQ(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("B"))->GetNome(), "Bia");
     EXPECT_EQ(store->GetCache(tipocache::Declaracao)->GetIDDeclaracao(), "B");
+}
+
+TEST_F(RepositorioDeclaracaoTest, ModeloConformeAChaveComSeusCadastros)
+{
+    CadastroBens bens(std::make_shared<RepositorioBemXML>(store));
+    CadastroPagamentos pagamentos(std::make_shared<RepositorioPagamentoXML>(store));
+    store->SetCadastroBens(&bens);
+    store->SetCadastroPagamentos(&pagamentos);
+
+    auto *completa
+        = dynamic_cast<DeclaracaoCompleta *>(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A")));
+    ASSERT_NE(completa, nullptr) << "the key of A says complete";
+    EXPECT_DOUBLE_EQ(completa->GetImpostoPagoExterior(), 7.5);
+    EXPECT_EQ(completa->RecuperarBens()->Quantidade(), 0);
+    EXPECT_EQ(completa->RecuperarPagamentos()->Quantidade(), 0)
+        << "the complete model gets its own registries";
+
+    IdDeclaracao simplificada("N");
+    Declaracao *nova = store->RecuperarDeclaracao(simplificada);
+    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(nova), nullptr);
+    EXPECT_EQ(nova->RecuperarBens()->Quantidade(), 0);
+}
+
+TEST_F(RepositorioDeclaracaoTest, SimplificadaGuardaOsValoresDaCompleta)
+{
+    IdDeclaracao simplificada("A"); // the key given decides the model
+    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(store->RecuperarDeclaracao(simplificada)), nullptr);
+    store->SalvarDeclaracao(simplificada);
+    pugi::xml_document lido;
+    pugi::xml_node dados = LerDEC(lido, "A").child("DadosDeclaracao");
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(dados),
+              (std::vector<std::string> {"InformacoesBancarias", "Completa"}));
+    EXPECT_STREQ(dados.child("Completa").attribute("ImpostoPagoExterior").value(), "7,5");
 }
 
 TEST_F(RepositorioDeclaracaoTest, DECSemDadosGanhaUmVazioComoPrimeiroFilho)
@@ -143,7 +180,10 @@ TEST_F(RepositorioDeclaracaoTest, TrocarDeDeclaracaoGravaAAtualAntes)
 
 TEST_F(RepositorioDeclaracaoTest, SalvarGravaDadosChaveEIndice)
 {
-    Declaracao *declaracao = store->RecuperarDeclaracao(a);
+    auto *declaracao
+        = dynamic_cast<DeclaracaoCompleta *>(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A")));
+    ASSERT_NE(declaracao, nullptr);
+    declaracao->SetImpostoComplementar(1.25);
     declaracao->SetNumeroQuotas(2);
     declaracao->SetDeclaracaoConjunta(0);
     declaracao->SetRetificadora(1);
@@ -151,6 +191,8 @@ TEST_F(RepositorioDeclaracaoTest, SalvarGravaDadosChaveEIndice)
 
     pugi::xml_document lido;
     pugi::xml_node raiz = LerDEC(lido, "A");
+    EXPECT_STREQ(raiz.child("DadosDeclaracao").child("Completa").attribute("ImpostoComplementar").value(),
+                 "1,25");
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(raiz),
               (std::vector<std::string> {"IdDeclaracao", "DadosDeclaracao"}))
         << "each replaced in its place";
@@ -159,7 +201,7 @@ TEST_F(RepositorioDeclaracaoTest, SalvarGravaDadosChaveEIndice)
     EXPECT_STREQ(dados.attribute("DeclaracaoConjunta").value(), "N");
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(dados),
               (std::vector<std::string> {"InformacoesBancarias", "Completa"}))
-        << "the complete model's values are kept";
+        << "the complete model writes its values";
     EXPECT_STREQ(dados.child("Completa").attribute("ImpostoPagoExterior").value(), "7,5");
     EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Retificadora").value(), "S");
     EXPECT_EQ(store->BuscarIdDeclaracao("A")->GetRetificadora(), 1);
