@@ -426,8 +426,11 @@ bool RepositorioZirkXML::PodeAbrirDeclaracao(const IdDeclaracao &id)
     }
 }
 
-void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
+void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, const IdDeclaracao &destinoDado)
 {
+    // Either key may be the store's current one, which closing empties.
+    const IdDeclaracao origem = origemDada;
+    const IdDeclaracao destino = destinoDado;
     try {
         ValidarChave(origem);
         ValidarChave(destino);
@@ -456,8 +459,9 @@ void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::s
         throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao);
 }
 
-void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &id)
+void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
 {
+    const IdDeclaracao id = chave; // may be the store's current key, which closing empties
     if (!EhDeclaracaoCorrente(id))
         GravarCorrente();
     FecharDeclaracao();

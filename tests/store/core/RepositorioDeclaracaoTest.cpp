@@ -265,6 +265,14 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
 }
 
+TEST_F(RepositorioDeclaracaoTest, ExcluirComAChaveDaPropriaDeclaracao)
+{
+    Declaracao *declaracao = store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A"));
+    store->ExcluirDeclaracao(declaracao->GetIdDeclaracao());
+    EXPECT_FALSE(ambiente.Existe("A"));
+    EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
+}
+
 TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
 {
     store->RecuperarDeclaracao(a);
