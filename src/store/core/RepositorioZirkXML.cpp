@@ -323,7 +323,8 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
 {
     if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id)) {
         ValidarChave(id);
-        if (SemNenhumArquivo(id))
+        // An open declaration is read from memory, whatever became of its files meanwhile.
+        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id))
             CriarDeclaracao(id);
         else
             CarregarDeclaracao(id);
@@ -356,8 +357,7 @@ void RepositorioZirkXML::CarregarDeclaracao(const IdDeclaracao &id)
 
 void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
 {
-    if (id.GetIDDeclaracao().empty())
-        return;
+    ValidarChave(id);
     const IdDeclaracao chave = id;
     GravarCorrente();
     FecharDeclaracao();
@@ -447,8 +447,8 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
     }
 }
 
-// The copied DEC file still names its source; the index read from the files would list the source's
-// key twice.
+// The copied DEC file still names its source: read back from the files, the copy would carry the
+// source's key and its index entry would repeat the source's.
 void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri)
 {
     const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino);
