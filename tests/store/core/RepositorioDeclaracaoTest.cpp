@@ -1,5 +1,6 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "store/core/DocumentoXML.h"
@@ -165,6 +166,21 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
         MensagemDaFalha<ERepositorioXMLError>([&] { store->RecuperarDeclaracao(IdDeclaracao("../x")); }),
         "Repositório XML - Identificador de declaração inválido");
     EXPECT_FALSE(ambiente.Existe("../x"));
+}
+
+TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)
+{
+    for (const std::string &falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
+        const std::string alvo = ambiente.DirDados() + falha;
+        GravacaoSegura::DefinirSimuladorFalha(
+            [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == alvo; });
+        EXPECT_THROW(store->RecuperarDeclaracao(IdDeclaracao("N")), ERepositorioXMLError) << falha;
+        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        EXPECT_FALSE(ambiente.Existe("N")) << falha;
+        EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
+        EXPECT_NE(store->RecuperarDeclaracao(IdDeclaracao("N")), nullptr) << "it is created on the next call";
+        store->ExcluirDeclaracao(IdDeclaracao("N"));
+    }
 }
 
 TEST_F(RepositorioDeclaracaoTest, TrocarDeDeclaracaoGravaAAtualAntes)
