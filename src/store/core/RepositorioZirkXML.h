@@ -88,7 +88,8 @@ public:
     // No current declaration and every cache slot empty; the documents keep their content and paths,
     // and the next opening of another declaration does not write them.
     void FecharDeclaracao();
-    // No current declaration and every cache slot empty: every repository reloads on its next access.
+    // No current declaration and every cache slot empty: every repository reloads on its next access,
+    // and the declaration object is dropped.
     void LimparCache() override;
 
     // ---- whole declarations
