@@ -123,6 +123,9 @@ QWidget *TFMPrincipal::MontarFundoPrincipal()
     m_tvTreeView = new QTreeWidget;
     m_tvTreeView->setObjectName("tvTreeView");
     m_tvTreeView->header()->hide();
+    // Long node texts scroll sideways instead of being cut short in the narrow panel.
+    m_tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tvTreeView->header()->setStretchLastSection(false);
     m_tvTreeView->setIndentation(19);
     m_tvTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tvTreeView->setMouseTracking(true); // hot tracking
@@ -214,6 +217,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
         return;
     m_declaracao = id;
     MontarArvoreFichas();
+    m_barras.menuPreenchimento->menuAction()->setVisible(true);
     m_fundos->setCurrentIndex(1);
     VoltarTopo();
 }
@@ -226,6 +230,7 @@ void TFMPrincipal::FecharDeclaracao()
     m_declaracao.reset();
     m_grupoAtual.reset();
     m_barras.menuFichas->menuAction()->setVisible(false);
+    m_barras.menuPreenchimento->menuAction()->setVisible(false);
     m_pTitulo->clear();
     m_fundos->setCurrentIndex(0);
 }
@@ -267,6 +272,7 @@ QTreeWidgetItem *TFMPrincipal::NovoNo(QTreeWidgetItem *pai, const std::string &t
 {
     auto *no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(m_tvTreeView);
     no->setText(0, QString::fromStdString(texto));
+    no->setToolTip(0, no->text(0));
     m_ordem.push_back(no);
     return no;
 }
@@ -572,7 +578,8 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
         TMsgErro::MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         TMsgErro::MostrarErro("Arquivo corrompido: %s", {mensagem});
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        // The program ends once the message is closed: without the tables nothing can go on.
+        QTimer::singleShot(0, this, &QWidget::close);
     } else if (!mensagem.empty() && TIni::Create().GetExcecao()) {
         TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }
