@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 #include <memory>
 
@@ -28,5 +29,8 @@ int main(int argc, char **argv)
     QObject::connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela,
                      &TFMPrincipal::RestaurarJanela);
     janela.show();
+    // For the start-up measurement: end as soon as the window has been shown.
+    if (QCoreApplication::arguments().contains("--sair-apos-mostrar"))
+        QTimer::singleShot(0, &janela, &QWidget::close);
     return QApplication::exec();
 }

@@ -187,7 +187,6 @@ QWidget *TFMPrincipal::MontarLadoConteudo()
 
 template<class Acao> void TFMPrincipal::Ligar(QAction *acao, Acao acaoProtegida)
 {
-    acao->setEnabled(true);
     connect(acao, &QAction::triggered, this, [acaoProtegida] { GuardaExcecoes::Executar(acaoProtegida); });
 }
 
@@ -196,6 +195,7 @@ void TFMPrincipal::LigarComandos()
     connect(m_barras.Sairdoprograma1, &QAction::triggered, this, &QWidget::close);
     Ligar(m_barras.tbTreeView, [this] { miMostrarTreeViewClick(true); });
     Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
+    m_barras.miMostrarTreeView->setEnabled(true);
     m_barras.tbTreeView->setChecked(true);
     m_barras.miMostrarTreeView->setChecked(true);
 }
@@ -218,6 +218,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
     m_declaracao = id;
     MontarArvoreFichas();
     m_barras.menuPreenchimento->menuAction()->setVisible(true);
+    m_barras.tbTreeView->setEnabled(true);
     m_fundos->setCurrentIndex(1);
     VoltarTopo();
 }
@@ -231,6 +232,9 @@ void TFMPrincipal::FecharDeclaracao()
     m_grupoAtual.reset();
     m_barras.menuFichas->menuAction()->setVisible(false);
     m_barras.menuPreenchimento->menuAction()->setVisible(false);
+    // Without a declaration there is no sheet to move to and no tree to show or hide.
+    for (QAction *acao : {m_barras.tbAnterior, m_barras.tbProximo, m_barras.tbTreeView})
+        acao->setEnabled(false);
     m_pTitulo->clear();
     m_fundos->setCurrentIndex(0);
 }

@@ -216,6 +216,8 @@ TEST_P(ArvoreFichasTest, CadaAberturaTemFichasNovas)
     EXPECT_EQ(janela->Arvore()->topLevelItemCount(), 0);
     EXPECT_EQ(janela->FichaAtual(), nullptr);
     EXPECT_FALSE(janela->Barras().menuFichas->menuAction()->isVisible());
+    EXPECT_FALSE(janela->Barras().tbAnterior->isEnabled());
+    EXPECT_FALSE(janela->Barras().tbProximo->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modelos, ArvoreFichasTest, ::testing::Values(true, false),
