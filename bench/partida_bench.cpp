@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -28,6 +29,7 @@ void Executar(benchmark::State &estado, const std::string &programa, std::vector
     for (std::string &a : argumentos)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    double cpuFilhos = 0;
     for (auto _ : estado) {
         pid_t pid = 0;
         if (posix_spawn(&pid, programa.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
@@ -35,12 +37,18 @@ void Executar(benchmark::State &estado, const std::string &programa, std::vector
             return;
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        rusage uso {};
+        wait4(pid, &status, 0, &uso);
+        cpuFilhos += (uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) * 1e3
+            + (uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e3;
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             estado.SkipWithError("o programa terminou com erro");
             return;
         }
     }
+    // The processor time of the started program itself, steadier than the wall time on a busy machine.
+    estado.counters["cpu_programa_ms"]
+        = benchmark::Counter(cpuFilhos / static_cast<double>(estado.iterations()));
 }
 
 void BM_JanelaVazia(benchmark::State &estado)
