@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSysInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +98,35 @@ TEST_F(InstanciaAnteriorTest, TravaDeUmaExecucaoQueCaiuNaoImpede)
     InstanciaAnterior seguinte(Pasta());
     EXPECT_FALSE(seguinte.VerificarInstanciaAnterior());
     EXPECT_TRUE(Esperar(restaurar));
+}
+
+// The program itself: a second start ends at once, without error, and the first keeps running.
+TEST_F(InstanciaAnteriorTest, SegundoProgramaTerminaEOPrimeiroContinua)
+{
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("QT_QPA_PLATFORM", "offscreen");
+    ambiente.insert("XDG_RUNTIME_DIR", Pasta());
+    QProcess primeiro, segundo;
+    for (QProcess *programa : {&primeiro, &segundo}) {
+        programa->setProcessEnvironment(ambiente);
+        programa->setWorkingDirectory(Pasta());
+    }
+    primeiro.start(ZIRK_PROGRAMA, {});
+    ASSERT_TRUE(primeiro.waitForStarted(5000));
+    const QString socket = Pasta() + "/" + InstanciaAnterior::NomeInstancia;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!QFile::exists(socket) && relogio.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(socket));
+
+    segundo.start(ZIRK_PROGRAMA, {});
+    ASSERT_TRUE(segundo.waitForFinished(5000));
+    EXPECT_EQ(segundo.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(segundo.exitCode(), 0);
+    EXPECT_EQ(primeiro.state(), QProcess::Running);
+    primeiro.kill();
+    primeiro.waitForFinished(5000);
 }
 
 } // namespace
