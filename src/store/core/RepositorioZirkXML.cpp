@@ -48,10 +48,11 @@ void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho
 // The index entry of the declaration in folder `pasta`: the key is always the folder's name (the
 // name the declaration opens under), the other fields come from the IdDeclaracao child of its DEC
 // root, when it has one. Raises the DEC messages when the file does not load.
-IdDeclaracao LerEntradaDaPasta(const std::string &pasta)
+IdDeclaracao LerEntradaDaPasta(const std::string &pasta, const std::string &dirDados)
 {
     pugi::xml_document documento;
-    CarregarDocumento(documento, TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta)), CargaDeclaracao);
+    CarregarDocumento(documento, TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta), dirDados),
+                      CargaDeclaracao);
     IdDeclaracaoPtr lido = FabricaIdDeclaracao::LerElemento(
         DocumentoXML::BuscarFilho(documento.document_element(), FabricaIdDeclaracao::NomeElemento));
     IdDeclaracao entrada = lido ? *lido : IdDeclaracao();
@@ -62,8 +63,14 @@ IdDeclaracao LerEntradaDaPasta(const std::string &pasta)
 } // namespace
 
 RepositorioZirkXML::RepositorioZirkXML()
+    : RepositorioZirkXML(TArqTools::ObterDirDados())
+{
+}
+
+RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     : m_documentos(std::make_unique<TDataModuleRepositorio>())
-    , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice())
+    , m_dirDados(std::move(dirDados))
+    , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
     std::error_code erro;
@@ -106,9 +113,9 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     SalvarArquivoGanhosCapital();
     SalvarArquivoVariacaoCambial();
 
-    std::string caminhoDeclaracao = TArqTools::ObterArquivoDeclaracaoExistente(chave);
-    std::string caminhoGanhosCapital = TArqTools::ObterArquivoGanhosCapitalExistente(chave);
-    std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave);
+    std::string caminhoDeclaracao = TArqTools::ObterArquivoDeclaracaoExistente(chave, m_dirDados);
+    std::string caminhoGanhosCapital = TArqTools::ObterArquivoGanhosCapitalExistente(chave, m_dirDados);
+    std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave, m_dirDados);
     if (caminhoDeclaracao.empty() || caminhoGanhosCapital.empty() || caminhoVariacaoCambial.empty())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
 
@@ -219,7 +226,7 @@ void RepositorioZirkXML::LimparCache()
 
 void RepositorioZirkXML::CarregarIndice()
 {
-    ListaStr pastas = TArqTools::ListarDeclaracoes();
+    ListaStr pastas = TArqTools::ListarDeclaracoes(m_dirDados);
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     pugi::xml_document lido;
     CarregarDocumento(lido, m_caminhoIndice, CargaIndice);
@@ -242,7 +249,7 @@ void RepositorioZirkXML::CarregarIndice()
         if (indexadas.count(pasta))
             continue;
         try {
-            AnexarEntrada(LerEntradaDaPasta(pasta));
+            AnexarEntrada(LerEntradaDaPasta(pasta, m_dirDados));
         } catch (const ERepositorioXMLError &) {
             // an unreadable declaration stays out of the index
         }
@@ -254,11 +261,11 @@ std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
 {
     std::vector<DecStatus> relatorio;
     DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
-    for (const std::string &pasta : TArqTools::ListarDeclaracoes()) {
+    for (const std::string &pasta : TArqTools::ListarDeclaracoes(m_dirDados)) {
         DecStatus situacao;
         situacao.chave = pasta;
         try {
-            AnexarEntrada(LerEntradaDaPasta(pasta));
+            AnexarEntrada(LerEntradaDaPasta(pasta, m_dirDados));
         } catch (const std::exception &) {
             situacao.status = DecStatus::Falhou;
             situacao.erro = std::current_exception();

@@ -1,0 +1,151 @@
+#include "facade/FabricaZirk.h"
+
+#include "facade/FachadaZirk.h"
+#include "model/common/TIni.h"
+#include "model/tables/RepositorioTabelasArquivo.h"
+#include "store/capitalgains/RepositorioGanhosCapitalXML.h"
+#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/AlimentandosXML.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/DependentesXML.h"
+#include "store/declaration/DividasXML.h"
+#include "store/declaration/EleicoesXML.h"
+#include "store/declaration/PagamentosXML.h"
+#include "store/declaration/RendEspecificacoesXML.h"
+#include "store/declaration/RendLucrosDividendosXML.h"
+#include "store/declaration/RendPJXML.h"
+#include "store/declaration/RendimentosPFXML.h"
+#include "store/declaration/RepositorioConjugeXML.h"
+#include "store/declaration/RepositorioContribuinteXML.h"
+#include "store/declaration/RepositorioInventarianteXML.h"
+#include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
+#include "store/rural/BensARXML.h"
+#include "store/rural/DividasARXML.h"
+#include "store/rural/IdentificacaoARXML.h"
+#include "store/rural/RebanhoARXML.h"
+#include "store/rural/ReceitasDespesasARXML.h"
+#include "store/rural/ReceitasDespesasExteriorARXML.h"
+#include "store/rural/RepositorioResultadoARXML.h"
+#include "store/variableincome/RendaVariavelPlanilhaXML.h"
+#include "store/variableincome/RendaVariavelXML.h"
+
+namespace zirk {
+
+namespace {
+
+// The repositories of the store, each over the store's interface, and their registries; the
+// composition root holds them only while it runs, and from then on the registries hold their
+// repositories and the repositories the store.
+struct Grafo
+{
+    explicit Grafo(const std::string &dirDados)
+        : store(std::make_shared<RepositorioZirkXML>(dirDados))
+    {
+    }
+
+    template<class R> std::shared_ptr<R> Repositorio() const { return std::make_shared<R>(store); }
+
+    std::shared_ptr<IRepositorioZirkXML> store;
+};
+
+} // namespace
+
+std::shared_ptr<IFachadaZirk> FabricaZirk::ObterFachada()
+{
+    return FachadaZirk::ObterInstancia();
+}
+
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada)
+{
+    MontarFachada(fachada, TIni::Create().GetDirDados());
+}
+
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados)
+{
+    const Grafo grafo(dirDados);
+
+    auto repContribuinte = grafo.Repositorio<RepositorioContribuinteXML>();
+    auto repConjuge = std::make_shared<RepositorioConjugeXML>(repContribuinte);
+    auto repDependente = grafo.Repositorio<RepositorioDependenteXML>();
+    auto repAlimentando = grafo.Repositorio<RepositorioAlimentandoXML>();
+    auto repRendEspecificacao = grafo.Repositorio<RepositorioRendEspecificacaoXML>();
+    auto repRendLucrosDividendos = grafo.Repositorio<RepositorioRendLucrosDividendosXML>();
+
+    // The estate executor is wired at once.
+    auto inventariantes
+        = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
+    fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(inventariantes));
+
+    auto repResultadoAR = grafo.Repositorio<RepositorioResultadoARXML>();
+
+    auto contribuintes = std::make_shared<CadastroContribuintes>(repContribuinte);
+    CadastroTabelas &tabelas = CadastroTabelas::Create(std::make_shared<RepositorioTabelasArquivo>());
+    auto conjuges = std::make_shared<CadastroConjuges>(repConjuge);
+    auto pagamentos = std::make_shared<CadastroPagamentos>(grafo.Repositorio<RepositorioPagamentoXML>());
+    auto alimentandos = std::make_shared<CadastroAlimentandos>(repAlimentando, pagamentos);
+    auto rendPJ = std::make_shared<CadastroRendPJ>(grafo.Repositorio<RepositorioRendPJXML>());
+    auto bens = std::make_shared<CadastroBens>(grafo.Repositorio<RepositorioBemXML>());
+    auto eleicoes = std::make_shared<CadastroEleicoes>(grafo.Repositorio<RepositorioEleicaoXML>());
+    auto dividas = std::make_shared<CadastroDividas>(grafo.Repositorio<RepositorioDividaXML>());
+    auto rendaVariavel
+        = std::make_shared<CadastroRendaVariavel>(grafo.Repositorio<RepositorioRendaVariavelXML>());
+    auto rendaVariavelPlanilha = std::make_shared<CadastroRendaVariavelPlanilha>(
+        grafo.Repositorio<RepositorioRendaVariavelPlanilhaXML>());
+    auto ganhosCapital
+        = std::make_shared<CadastroGanhosCapital>(grafo.Repositorio<RepositorioGanhosCapitalXML>());
+    auto rendimentosPFExterior = std::make_shared<CadastroRendimentosPFExterior>(
+        grafo.Repositorio<RepositorioRendPFXML>(), grafo.Repositorio<RepositorioRendPFDependenteXML>());
+    auto dependentes = std::make_shared<CadastroDependentes>(repDependente, pagamentos, ganhosCapital);
+    auto identificacaoAR
+        = std::make_shared<CadastroIdentificacaoAR>(grafo.Repositorio<RepositorioIdentificacaoARXML>());
+    auto bensAR = std::make_shared<CadastroBensAR>(grafo.Repositorio<RepositorioBensARXML>());
+    auto dividasAR = std::make_shared<CadastroDividasAR>(grafo.Repositorio<RepositorioDividaARXML>());
+    auto rebanhoAR = std::make_shared<CadastroRebanhoAR>(grafo.Repositorio<RepositorioRebanhoARXML>());
+    auto receitasDespesasAR
+        = std::make_shared<CadastroReceitasDespesasAR>(grafo.Repositorio<RepositorioReceitasDespesasARXML>());
+    auto receitasDespesasExteriorAR = std::make_shared<CadastroReceitasDespesasExteriorAR>(
+        grafo.Repositorio<RepositorioReceitasDespesasExteriorARXML>());
+    auto resultadoAR = std::make_shared<CadastroResultadoAR>(repResultadoAR);
+    auto variacaoCambial
+        = std::make_shared<CadastroVariacaoCambial>(grafo.Repositorio<RepositorioVariacaoCambialXML>());
+    auto rendEspecificacoes = std::make_shared<CadastroRendEspecificacoes>(repRendEspecificacao);
+    auto rendLucrosDividendos = std::make_shared<CadastroRendLucrosDividendos>(repRendLucrosDividendos);
+
+    // The rural result totals the monthly and per-country revenue and expenses of its declaration.
+    // The links do not own: the registries outlive every use through the controllers that hold them.
+    repResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
+    repResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+
+    fachada.SetControladorIdentificacao(
+        std::make_unique<ControladorIdentificacao>(contribuintes, tabelas, conjuges));
+    fachada.SetControladorConjuge(std::make_unique<ControladorConjuge>(conjuges));
+    fachada.SetControladorDependente(std::make_unique<ControladorDependente>(dependentes));
+    fachada.SetControladorAlimentando(std::make_unique<ControladorAlimentando>(alimentandos));
+    fachada.SetControladorRendPJ(std::make_unique<ControladorRendPJ>(rendPJ));
+    fachada.SetControladorBens(std::make_unique<ControladorBens>(bens));
+    fachada.SetControladorEleicoes(std::make_unique<ControladorEleicoes>(eleicoes));
+    fachada.SetControladorDividas(std::make_unique<ControladorDividas>(dividas));
+    fachada.SetControladorRendaVariavel(std::make_unique<ControladorRendaVariavel>(rendaVariavel));
+    fachada.SetControladorRendaVariavelPlanilha(
+        std::make_unique<ControladorRendaVariavelPlanilha>(rendaVariavelPlanilha));
+    fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(ganhosCapital));
+    fachada.SetControladorRendimentoPFExterior(
+        std::make_unique<ControladorRendimentoPFExterior>(rendimentosPFExterior));
+    fachada.SetControladorPagamentos(std::make_unique<ControladorPagamentos>(pagamentos));
+    fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(identificacaoAR));
+    fachada.SetControladorBensAR(std::make_unique<ControladorBensAR>(bensAR));
+    fachada.SetControladorDividasAR(std::make_unique<ControladorDividasAR>(dividasAR));
+    fachada.SetControladorRebanhoAR(std::make_unique<ControladorRebanhoAR>(rebanhoAR));
+    fachada.SetControladorReceitasDespesasAR(
+        std::make_unique<ControladorReceitasDespesasAR>(receitasDespesasAR));
+    fachada.SetControladorReceitasDespesasExteriorAR(
+        std::make_unique<ControladorReceitasDespesasExteriorAR>(receitasDespesasExteriorAR));
+    fachada.SetControladorResultadoAR(std::make_unique<ControladorResultadoAR>(resultadoAR));
+    fachada.SetControladorVariacaoCambial(std::make_unique<ControladorVariacaoCambial>(variacaoCambial));
+    fachada.SetControladorRendEspecificacao(
+        std::make_unique<ControladorRendEspecificacao>(rendEspecificacoes));
+    fachada.SetControladorRendLucrosDividendos(
+        std::make_unique<ControladorRendLucrosDividendos>(rendLucrosDividendos));
+}
+
+} // namespace zirk
