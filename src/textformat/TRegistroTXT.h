@@ -34,6 +34,8 @@ public:
     // reading. A line of another length is refused before any field changes.
     void LerLinha(const std::string &linha);
 
+    // The fields placed in the line, in layout order.
+    const std::vector<std::unique_ptr<TCampoReg>> &GetCampos() const { return m_campos; }
     int TamanhoRegistro() const;
     const std::string &GetCodigo() const { return m_codigo; }
     // True when a field that is not a control field holds a value.

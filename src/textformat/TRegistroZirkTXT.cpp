@@ -4,7 +4,9 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
+#include "textformat/DocumentoTXT.h"
 #include "textformat/HashAdaptor.h"
+#include "textformat/LayoutsZirk.h"
 
 #include <algorithm>
 
@@ -12,7 +14,9 @@ namespace zirk {
 
 namespace {
 
-constexpr const char *CampoControle = "NR_CONTROLE";
+const std::string NomeControle(CampoControle.nome);
+const std::string NomeCodigo(CampoCodigo.nome);
+const std::string NomeCpf(CampoCpf.nome);
 constexpr size_t TamanhoControle = 10;
 
 // The terminated bytes handed to the library, cut to the room the library gives each value.
@@ -29,13 +33,11 @@ TRegistroZirkTXT::TRegistroZirkTXT(int tipo, const std::string &codigo, bool opc
     SetOpcional(opcional);
 }
 
-void TRegistroZirkTXT::DefinirLayout(int, const std::string &codigo)
+void TRegistroZirkTXT::DefinirLayout(int tipo, const std::string &codigo)
 {
     IniciarLayout(codigo);
-    AdicionarCampoControle("NR_REG", "C2", true);
-    AdicionarCampoControle("NR_CPF", "C11", true);
-    AdicionarCampoControle(CampoControle, "N10", true);
-    ObterCampo("NR_REG").SetConteudo(codigo);
+    // A receipt record takes its code from the line it reads.
+    LayoutsZirk::Tabela(tipo).Buscar(codigo).Montar(*this, true, tipo != DocumentoTXT::TipoRecibo);
 }
 
 std::string TRegistroZirkTXT::LinhaNormalizada() const
@@ -56,7 +58,7 @@ std::string TRegistroZirkTXT::SemControle(const std::string &linha) const
 
 void TRegistroZirkTXT::DefinirNumeroControle()
 {
-    ObterCampo(CampoControle).SetConteudo(HashAdaptor::NumeroControle(SemControle(LinhaNormalizada())));
+    ObterCampo(NomeControle).SetConteudo(HashAdaptor::NumeroControle(SemControle(LinhaNormalizada())));
 }
 
 std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo) const
@@ -67,9 +69,9 @@ std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo)
 
 void TRegistroZirkTXT::VerificarNumeroControle()
 {
-    const std::string lido = ObterCampo(CampoControle).GetConteudo();
+    const std::string lido = ObterCampo(NomeControle).GetConteudo();
     DefinirNumeroControle();
-    if (ObterCampo(CampoControle).GetConteudo() != lido)
+    if (ObterCampo(NomeControle).GetConteudo() != lido)
         throw EInvalido("Número de controle inválido no registro " + GetCodigo());
 }
 
@@ -86,17 +88,17 @@ void TRegistroZirkTXT::VerificarNumeroControleEncadeadoLiteral(std::string &ante
 void TRegistroZirkTXT::ConferirEncadeado(const std::string &linha, std::string &anterior) const
 {
     anterior = HashAdaptor::NumeroControleEncadeado(SemControle(linha), anterior);
-    if (anterior != ObterCampo(CampoControle).GetConteudo())
+    if (anterior != ObterCampo(NomeControle).GetConteudo())
         throw EInvalido("Número de controle inválido no registro " + GetCodigo());
 }
 
 void TRegistroZirkTXT::VerificarRecibo(const std::string &valor)
 {
-    if (ObterCampo("NR_REG").GetConteudo() != "RC")
+    if (ObterCampo(NomeCodigo).GetConteudo() != "RC")
         throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\r"
                         "O recibo não será impresso.");
     const std::string assinatura = Argumento(ObterCampo("ASSINATURA").GetConteudo(), 10);
-    const std::string ni = Argumento("000" + ObterCampo("NR_CPF").GetConteudo(), 14);
+    const std::string ni = Argumento("000" + ObterCampo(NomeCpf).GetConteudo(), 14);
     const std::string hash = Argumento(valor, 10);
     int momento[6];
     const char *campos[6] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};

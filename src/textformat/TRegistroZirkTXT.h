@@ -15,8 +15,9 @@ class TRegistroZirkTXT : public TRegistroTXT
 public:
     TRegistroZirkTXT(int tipo, const std::string &codigo, bool opcional = false);
 
-    // The frame every record shares: "NR_REG" (holding the code) and "NR_CPF" in front,
-    // "NR_CONTROLE" at the end, all control fields.
+    // The fields of that file kind and record code (LayoutsZirk) in their frame, all frame fields
+    // control fields; a code without a layout of its own gets the frame alone. Except in a receipt,
+    // "NR_REG" holds the code.
     void DefinirLayout(int tipo, const std::string &codigo) override;
 
     void DefinirNumeroControle();

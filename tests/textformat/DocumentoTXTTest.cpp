@@ -155,20 +155,21 @@ TEST_F(DocumentoTXTTest, FiltrarEObterRegistros)
 {
     DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
     const std::string cpf = "12345678909";
-    documento.AdicionarLinhas({"16" + cpf + "0000000001", "17" + cpf + "0000000002",
-                               "20" + cpf + "0000000003", "19" + cpf + "0000000004", "1a"});
+    // Codes without a layout of their own, read as the frame alone.
+    documento.AdicionarLinhas({"11" + cpf + "0000000001", "12" + cpf + "0000000002",
+                               "94" + cpf + "0000000003", "13" + cpf + "0000000004", "1a"});
     EXPECT_EQ(documento.Filtrar("1").size(), 4u);
     EXPECT_EQ(documento.Filtrar("1A").size(), 0u); // letter case counts
     EXPECT_EQ(documento.Filtrar("").size(), 5u);
-    EXPECT_EQ(documento.Filtrar("17"), Linhas {"17" + cpf + "0000000002"});
+    EXPECT_EQ(documento.Filtrar("12"), Linhas {"12" + cpf + "0000000002"});
 
-    auto registros = documento.ObterRegistros("19");
+    auto registros = documento.ObterRegistros("13");
     ASSERT_EQ(registros->Quantidade(), 1u);
     EXPECT_EQ((*registros)[0]->ObterCampo("NR_CONTROLE").GetConteudoInteiro(), 4);
-    auto porPrefixo = documento.ObterRegistros("20", "T9");
+    auto porPrefixo = documento.ObterRegistros("94", "X9");
     ASSERT_EQ(porPrefixo->Quantidade(), 1u);
-    EXPECT_EQ((*porPrefixo)[0]->GetCodigo(), "T9");
-    EXPECT_EQ(documento.ConverterRegistrosEmLinhas(*registros), Linhas {"19" + cpf + "0000000004"});
+    EXPECT_EQ((*porPrefixo)[0]->GetCodigo(), "X9");
+    EXPECT_EQ(documento.ConverterRegistrosEmLinhas(*registros), Linhas {"13" + cpf + "0000000004"});
 }
 
 TEST_F(DocumentoTXTTest, Normalizacoes)

@@ -30,10 +30,10 @@ RegistroDeTeste Registro16()
 
 TEST(TRegistroZirkTXTTest, MolduraDeUmCodigoSemLayoutProprio)
 {
-    TRegistroZirkTXT registro(1, "T9", true);
+    TRegistroZirkTXT registro(1, "99", true);
     EXPECT_EQ(registro.TamanhoRegistro(), 23);
     EXPECT_TRUE(registro.GetOpcional());
-    EXPECT_EQ(registro.GerarLinha().substr(0, 2), "T9");
+    EXPECT_EQ(registro.GerarLinha().substr(0, 2), "99");
     EXPECT_FALSE(registro.TemConteudo());
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace zirk {
+
+class TRegistroTXT;
+
+// One field of a record layout: its name (a few end in a blank, which is part of the name), its
+// typespec and whether it is a control field, one that never makes its record count as filled.
+struct CampoLayout
+{
+    std::string_view nome;
+    std::string_view tipo;
+    bool controle = false;
+};
+
+// The fields every framed record carries around its own: the record code and the CPF in front, the
+// line's control number at the end.
+inline constexpr CampoLayout CampoCodigo {"NR_REG", "C2", true};
+inline constexpr CampoLayout CampoCpf {"NR_CPF", "C11", true};
+inline constexpr CampoLayout CampoControle {"NR_CONTROLE", "N10", true};
+
+// What stands around a record's own fields in its line.
+enum class Moldura {
+    Completa, // code and CPF in front, control number at the end
+    SemCpf, // code in front, control number at the end
+    Cabecalho // the control number at the end only
+};
+
+// The fields of one record code of one file kind, in the order of the line. A layout is made of
+// pieces so that two file kinds whose records differ in a column or two share the rest of the table.
+class LayoutRegistro
+{
+public:
+    using Parte = std::span<const CampoLayout>;
+
+    // The frame alone: the layout of a code that has none of its own.
+    LayoutRegistro() = default;
+    // `contadores`: the record's own fields are counters, which start at 0.
+    LayoutRegistro(std::initializer_list<Parte> partes, Moldura moldura = Moldura::Completa,
+                   bool contadores = false);
+
+    // Adds the frame and the fields to a record whose layout has just been started. `controle` false
+    // adds every field as a plain field; `comCodigo` writes the code into "NR_REG".
+    void Montar(TRegistroTXT &registro, bool controle, bool comCodigo) const;
+
+    Moldura GetMoldura() const { return m_moldura; }
+
+private:
+    static void Adicionar(TRegistroTXT &registro, const CampoLayout &campo, bool controle);
+    void Zerar(TRegistroTXT &registro) const;
+
+    std::vector<Parte> m_partes;
+    Moldura m_moldura = Moldura::Completa;
+    bool m_contadores = false;
+};
+
+} // namespace zirk

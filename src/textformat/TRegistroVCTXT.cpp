@@ -1,0 +1,18 @@
+#include "textformat/TRegistroVCTXT.h"
+
+#include "textformat/LayoutsVC.h"
+
+namespace zirk {
+
+TRegistroVCTXT::TRegistroVCTXT(int tipo, const std::string &codigo)
+{
+    DefinirLayout(tipo, codigo);
+}
+
+void TRegistroVCTXT::DefinirLayout(int, const std::string &codigo)
+{
+    IniciarLayout(codigo);
+    LayoutsVC::Tabela().Buscar(codigo).Montar(*this, false, true);
+}
+
+} // namespace zirk
