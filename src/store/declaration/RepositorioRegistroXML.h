@@ -21,7 +21,9 @@ namespace zirk {
 //   static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);
 // and may add:
 //   static std::unique_ptr<Item> Padrao(const IdDeclaracao &);   what stays after a failed load
-//   static void AposCarregar(Item &);                             e.g. hands the record its registries
+//   static void AposCarregar(Item &);                             runs on every record it keeps
+// A repository whose records need what it was given (the registries a record reads its computed
+// lines from) derives from it and overrides the member AposCarregar instead.
 template<class R>
 concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_node no,
                                         const IdDeclaracao &id, pugi::xml_document *rascunho)
@@ -82,6 +84,15 @@ public:
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
 
+protected:
+    // Runs on each record read and on the one kept after a failed load, so that whatever the
+    // repository hands out is complete.
+    virtual void AposCarregar(Item &registro)
+    {
+        if constexpr (requires { R::AposCarregar(registro); })
+            R::AposCarregar(registro);
+    }
+
 private:
     static LocalXML Local()
     {
@@ -115,11 +126,11 @@ private:
             pugi::xml_node elemento = Local().Obter(*m_store);
             m_registro.reset();
             m_registro = R::Ler(elemento, id);
-            if constexpr (requires { R::AposCarregar(*m_registro); })
-                R::AposCarregar(*m_registro);
+            AposCarregar(*m_registro);
             m_carregado = id;
         } catch (const std::exception &e) {
             m_registro = Padrao(id);
+            AposCarregar(*m_registro);
             m_store->SetCache(nullptr, R::TipoCache);
             ERepositorioXMLError::Relancar(e, R::ErroRecuperando);
         }

@@ -12,7 +12,7 @@
 namespace zirk {
 namespace {
 
-using teste::PendenciaVista;
+using teste::ResumoPendencia;
 
 const std::string Declarante = "12345678909";
 const std::string CpfValido = "11144477735";
@@ -49,13 +49,13 @@ protected:
 
 TEST_F(DependenteTest, RegrasDeIdadeECPFPorRelacao)
 {
-    const std::vector<PendenciaVista> idade = {{true, CampoData, Incompativel}};
-    const std::vector<PendenciaVista> semCPF = {{true, CampoCPF, CPFObrigatorio}};
+    const std::vector<ResumoPendencia> idade = {{true, CampoData, Incompativel}};
+    const std::vector<ResumoPendencia> semCPF = {{true, CampoCPF, CPFObrigatorio}};
     struct Caso
     {
         const char *nome;
         Dependente dependente;
-        std::vector<PendenciaVista> esperado;
+        std::vector<ResumoPendencia> esperado;
     };
     const Caso casos[] = {
         {"21 nascido em 1983", NovoDependente("21", Data(1, 1, 1983)), idade},
@@ -112,7 +112,7 @@ TEST_F(DependenteTest, CamposDaLinha)
     {
         const char *nome;
         Dependente dependente;
-        std::vector<PendenciaVista> esperado;
+        std::vector<ResumoPendencia> esperado;
     };
     const Caso casos[] = {
         {"linha vazia: sem pedir a data",

@@ -12,7 +12,7 @@
 namespace zirk {
 namespace {
 
-using teste::PendenciaVista;
+using teste::ResumoPendencia;
 
 const std::string Declarante = "12345678909";
 const std::string CpfValido = "11144477735";
@@ -71,7 +71,7 @@ TEST_F(PagamentoTest, RegrasDoPagamentoPorCodigo)
     {
         const char *nome;
         std::unique_ptr<Pagamento> pagamento;
-        std::vector<PendenciaVista> esperado;
+        std::vector<ResumoPendencia> esperado;
     };
     Caso casos[] = {
         {"nada digitado: só o código",

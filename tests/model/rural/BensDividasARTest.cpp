@@ -1,7 +1,7 @@
 #include "TabelasRurais.h"
 #include "common/FalhaEsperada.h"
+#include "common/model/PendenciasDeTeste.h"
 #include "common/model/RepositorioListasMemoria.h"
-#include "common/model/ResumoPendencias.h"
 #include "model/rural/CadastroBensAR.h"
 #include "model/rural/CadastroDividasAR.h"
 
@@ -79,11 +79,11 @@ TEST_F(BensDividasARTest, RegrasDoBem)
          {{true, ValorBem, "Parte fracionária com mais de dois dígitos"}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasDe(caso.bem, caso.ficha, 2), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasNaFicha(caso.bem, caso.ficha, 2), caso.esperado) << caso.nome;
 
     BemAR semDescricao = Bem("Brasil", "01", 0, 1);
     semDescricao.SetDiscriminacao("");
-    EXPECT_EQ(teste::PendenciasDe(semDescricao, FichaBensBrasil),
+    EXPECT_EQ(teste::PendenciasNaFicha(semDescricao, FichaBensBrasil),
               (std::vector<ResumoPendencia> {{true, DescricaoBem, DescricaoBemFalta}}));
 }
 
@@ -91,7 +91,7 @@ TEST_F(BensDividasARTest, RegrasDaDivida)
 {
     DividaAR divida;
     divida.SetPais("Brasil");
-    EXPECT_EQ(teste::PendenciasDe(divida, FichaDividasBrasil),
+    EXPECT_EQ(teste::PendenciasNaFicha(divida, FichaDividasBrasil),
               (std::vector<ResumoPendencia> {{true, "Descricao da Dívida", DescricaoDividaFalta}}));
 
     divida.SetPais("Exterior");
@@ -99,7 +99,7 @@ TEST_F(BensDividasARTest, RegrasDaDivida)
     divida.SetContraidaAnoAnterior(-1);
     divida.SetContraidaAnoAtual(10.001);
     divida.SetPagaAnoAtual(-0.01);
-    EXPECT_EQ(teste::PendenciasDe(divida, FichaDividasExterior, 3),
+    EXPECT_EQ(teste::PendenciasNaFicha(divida, FichaDividasExterior, 3),
               (std::vector<ResumoPendencia> {
                   {true, "Contraídas até 2005 R$:", "Valor negativo"},
                   {true, "Contraídas em 2006 R$:", "Parte fracionária com mais de dois dígitos"},

@@ -1,7 +1,7 @@
 #include "TabelasRurais.h"
 #include "common/FalhaEsperada.h"
+#include "common/model/PendenciasDeTeste.h"
 #include "common/model/RepositorioListasMemoria.h"
-#include "common/model/ResumoPendencias.h"
 #include "model/rural/CadastroIdentificacaoAR.h"
 #include "model/tables/CadastroTabelas.h"
 
@@ -72,7 +72,7 @@ TEST_F(IdentificacaoARTest, ImovelNovoDoBrasilPedeCodigoCondicaoENumero)
 {
     IdentificacaoAR brasil;
     brasil.SetPais("Brasil");
-    EXPECT_EQ(teste::PendenciasDe(brasil, FichaBrasil),
+    EXPECT_EQ(teste::PendenciasNaFicha(brasil, FichaBrasil),
               (std::vector<ResumoPendencia> {
                   {true, Codigo, "Informe primeiramente o código da atividade."},
                   {true, Condicao, CondicaoInvalida},
@@ -80,13 +80,13 @@ TEST_F(IdentificacaoARTest, ImovelNovoDoBrasilPedeCodigoCondicaoENumero)
               }));
     IdentificacaoAR exterior;
     exterior.SetPais("Exterior");
-    EXPECT_EQ(teste::PendenciasDe(exterior, FichaExterior, 3),
+    EXPECT_EQ(teste::PendenciasNaFicha(exterior, FichaExterior, 3),
               (std::vector<ResumoPendencia> {
                   {true, Codigo, "Informe primeiramente o código da atividade."},
                   {true, Condicao, CondicaoInvalida},
               }));
     // Any other text counts as abroad, with no number to check.
-    EXPECT_EQ(teste::PendenciasDe(IdentificacaoAR(), FichaExterior).size(), 2u);
+    EXPECT_EQ(teste::PendenciasNaFicha(IdentificacaoAR(), FichaExterior).size(), 2u);
 }
 
 TEST_F(IdentificacaoARTest, NomeLocalizacaoEAreaSegundoAAtividade)
@@ -113,13 +113,13 @@ TEST_F(IdentificacaoARTest, NomeLocalizacaoEAreaSegundoAAtividade)
         {"16", {{true, Codigo, "Código da Atividade Rural inválido."}}},
     };
     for (const Caso &caso : casos) {
-        EXPECT_EQ(teste::PendenciasDe(ImovelSemDados(caso.codigo), FichaBrasil), caso.esperado)
+        EXPECT_EQ(teste::PendenciasNaFicha(ImovelSemDados(caso.codigo), FichaBrasil), caso.esperado)
             << caso.codigo;
         // With the property filled in, only the code's own issue stays.
         std::vector<ResumoPendencia> doCodigo;
         std::ranges::copy_if(caso.esperado, std::back_inserter(doCodigo),
                              [](const ResumoPendencia &p) { return p.campo == Codigo; });
-        EXPECT_EQ(teste::PendenciasDe(Imovel(caso.codigo), FichaBrasil), doCodigo) << caso.codigo;
+        EXPECT_EQ(teste::PendenciasNaFicha(Imovel(caso.codigo), FichaBrasil), doCodigo) << caso.codigo;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(IdentificacaoARTest, ParticipacaoECondicaoDeExploracao)
         IdentificacaoAR imovel = Imovel("10");
         imovel.SetParticipacao(caso.participacao);
         imovel.SetCondicaoExploracao(caso.condicao);
-        EXPECT_EQ(teste::PendenciasDe(imovel, FichaBrasil), caso.esperado)
+        EXPECT_EQ(teste::PendenciasNaFicha(imovel, FichaBrasil), caso.esperado)
             << caso.participacao << " / " << caso.condicao;
     }
 }

@@ -1,6 +1,6 @@
 #include "common/FalhaEsperada.h"
+#include "common/model/PendenciasDeTeste.h"
 #include "common/model/RepositorioListasMemoria.h"
-#include "common/model/ResumoPendencias.h"
 #include "model/rural/CadastroRebanhoAR.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,7 @@ TEST(RebanhoAR, SaldoDoEstoqueNaoFicaNegativo)
         std::vector<teste::ResumoPendencia> esperado;
         if (caso.estoqueFinal < 0)
             esperado.push_back({true, "Estoque Inicial", SaldoNegativo});
-        EXPECT_EQ(teste::PendenciasDe(rebanho, "Movimentação do Rebanho - Exterior", 4), esperado)
+        EXPECT_EQ(teste::PendenciasNaFicha(rebanho, "Movimentação do Rebanho - Exterior", 4), esperado)
             << caso.estoqueFinal;
     }
 }

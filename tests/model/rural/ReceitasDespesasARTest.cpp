@@ -1,7 +1,7 @@
 #include "TabelasRurais.h"
 #include "common/FalhaEsperada.h"
+#include "common/model/PendenciasDeTeste.h"
 #include "common/model/RepositorioListaMemoria.h"
-#include "common/model/ResumoPendencias.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 
@@ -56,7 +56,7 @@ TEST(ReceitaDespesaAR, MesEValores)
     invalido.SetMes(13);
     invalido.SetReceitaBrutaMensal(-1);
     invalido.SetDespesaCusteioInvestimento(1e12);
-    EXPECT_EQ(teste::PendenciasDe(invalido, "Receitas e Despesas - Brasil", 13),
+    EXPECT_EQ(teste::PendenciasNaFicha(invalido, "Receitas e Despesas - Brasil", 13),
               (std::vector<ResumoPendencia> {
                   {true, "Mês", "Mês inválido"},
                   {true, "Receitas", "Valor negativo"},
@@ -91,7 +91,7 @@ TEST_F(ReceitasDespesasARTest, PaisDoExteriorEPrejuizoEmDolar)
         {"resultado grande demais", Pais(249, 0, 0, -100000000000.0), {{true, ResultadoDolar, ExcedeCampo}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasDe(caso.pais, FichaExterior, 2), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasNaFicha(caso.pais, FichaExterior, 2), caso.esperado) << caso.nome;
 
     EXPECT_EQ(Pais(249, 1000.5, 3000.25, 0).GetResultadoIOriginal(), -1999.75);
 }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "model/declaration/IRepositorioRendIsentosNaoTributaveis.h"
+#include "store/declaration/DescricaoListaXML.h"
+#include "store/declaration/RepositorioRegistroXML.h"
+
+namespace zirk {
+
+// The exempt incomes: the element RendimentosIsento after RendsPF, attributes only. The amounts are
+// read through the setters, which cut them to cents as the sheet does.
+struct RegistroRendIsentosNaoTributaveisXML
+{
+    using Item = RendIsentosNaoTributaveis;
+    static constexpr const char *Elemento = "RendimentosIsento";
+    static constexpr const char *Antecessor = "RendsPF";
+    static constexpr int TipoCache = tipocache::RendIsentos;
+    static constexpr const char *ErroRecuperando
+        = "Repositório XML - Erro recuperando cache local de Rendimentos Isentos e Não Tributáveis";
+    static constexpr const char *SalvarAntesDeRecuperar
+        = "Repositório XML - Salvar Rendimentos Isentos e não "
+          "Tributáveis antes de Recuperar Rendimentos Isentos "
+          "e não Tributáveis";
+    static constexpr const char *ErroSalvando
+        = "Repositório XML - Erro salvando Rendimentos Isentos e não Tributáveis";
+
+    static const CamposXML<Item> &Campos()
+    {
+        using C = CampoXML<Item>;
+        using R = RendIsentosNaoTributaveis;
+        static const CamposXML<Item> campos {
+            C::Texto("IsentoDescricao", &R::GetIsentoDescricao, &R::SetIsentoDescricao),
+            C::Real("IsentoLucros", &R::GetIsentoLucros, &R::SetIsentoLucros),
+            C::Real("IsentoIndenizacao", &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao),
+            C::Real("IsentoPeculio", &R::GetIsentoPeculio, &R::SetIsentoPeculio),
+            C::Real("IsentoAposentadoria", &R::GetIsentoAposentadoria, &R::SetIsentoAposentadoria),
+            C::Real("IsentoPoupanca", &R::GetIsentoPoupanca, &R::SetIsentoPoupanca),
+            C::Real("IsentoPensao", &R::GetIsentoPensao, &R::SetIsentoPensao),
+            C::Real("IsentoPatrimonio", &R::GetIsentoPatrimonio, &R::SetIsentoPatrimonio),
+            C::Real("IsentoOutros", &R::GetIsentoOutros, &R::SetIsentoOutros),
+            C::Real("IsentoSocio", &R::GetIsentoSocio, &R::SetIsentoSocio),
+            C::Real("IsentoBolsa", &R::GetIsentoBolsa, &R::SetIsentoBolsa),
+            C::Real("AvisoUnico", &R::GetAvisoUnico, &R::SetAvisoUnico),
+            C::Real("AvisoMoeda", &R::GetAvisoMoeda, &R::SetAvisoMoeda),
+            C::Real("AvisoPequeno", &R::GetAvisoPequeno, &R::SetAvisoPequeno),
+            C::Real("AvisoOutros", &R::GetAvisoOutros, &R::SetAvisoOutros),
+            C::Real("RendDependentes", &R::GetRendDependentes, &R::SetRendDependentes),
+        };
+        return campos;
+    }
+
+    static std::unique_ptr<Item> Novo(const IdDeclaracao &id) { return std::make_unique<Item>(id); }
+    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id) { return Novo(id); }
+
+    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
+    {
+        return FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>::GerarElemento(&registro, Elemento,
+                                                                                     rascunho, uri);
+    }
+    static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
+    {
+        return FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>::LerElemento(no, id);
+    }
+};
+
+using FabricaRendIsentosNaoTributaveis = FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>;
+
+class RepositorioRendIsentosNaoTributaveisXML final
+    : public RepositorioRegistroXML<RegistroRendIsentosNaoTributaveisXML,
+                                    IRepositorioRendIsentosNaoTributaveis>
+{
+public:
+    using RepositorioRegistroXML::RepositorioRegistroXML;
+
+    void SetIgnorarErroChecksum(bool) override { }
+    bool GetIgnorarErroChecksum() const override { return false; }
+
+    // A registry set here reaches the record at its next load.
+    void SetCadastroResultadoAR(CadastroResultadoAR *cadastro) override { m_resultadoAR = cadastro; }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) override { m_ganhosCapital = cadastro; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) override
+    {
+        m_variacaoCambial = cadastro;
+    }
+    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *cadastro) override
+    {
+        m_lucrosDividendos = cadastro;
+    }
+
+protected:
+    void AposCarregar(RendIsentosNaoTributaveis &registro) override
+    {
+        registro.SetCadastroResultadoAR(m_resultadoAR);
+        registro.SetCadastroGanhosCapital(m_ganhosCapital);
+        registro.SetCadastroVariacaoCambial(m_variacaoCambial);
+        registro.SetCadastroRendLucrosDividendos(m_lucrosDividendos);
+    }
+
+private:
+    CadastroResultadoAR *m_resultadoAR = nullptr;
+    CadastroGanhosCapital *m_ganhosCapital = nullptr;
+    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
+    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
+};
+
+} // namespace zirk

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "model/declaration/IRepositorioRendTribExclusiva.h"
+#include "store/declaration/DescricaoListaXML.h"
+#include "store/declaration/RepositorioRegistroXML.h"
+
+namespace zirk {
+
+// The exclusively taxed incomes: the element RendTribExclusiva after RendimentosIsento, attributes
+// only.
+struct RegistroRendTribExclusivaXML
+{
+    using Item = RendTribExclusiva;
+    static constexpr const char *Elemento = "RendTribExclusiva";
+    static constexpr const char *Antecessor = "RendimentosIsento";
+    static constexpr int TipoCache = tipocache::RendTribExclusiva;
+    static constexpr const char *ErroRecuperando
+        = "Repositório XML - Erro recuperando cache local de Rendimentos Sujeitos à Tributação Exclusiva";
+    static constexpr const char *SalvarAntesDeRecuperar
+        = "Repositório XML - Salvar Rendimentos Sujeitos à Tributação Exclusiva antes de Recuperar "
+          "Rendimentos Sujeitos à Tributação Exclusiva";
+    static constexpr const char *ErroSalvando
+        = "Repositório XML - Erro salvando Rendimentos Sujeitos à Tributação Exclusiva";
+
+    static const CamposXML<Item> &Campos()
+    {
+        using C = CampoXML<Item>;
+        using R = RendTribExclusiva;
+        static const CamposXML<Item> campos {
+            C::Real("RendAplicacoesFinanceiras", &R::GetRendAplicacoesFinanceiras,
+                    &R::SetRendAplicacoesFinanceiras),
+            C::Real("Outros", &R::GetOutros, &R::SetOutros),
+            C::Texto("DescricaoOutros", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
+            C::Real("RendDependentes", &R::GetRendDependentes, &R::SetRendDependentes),
+        };
+        return campos;
+    }
+
+    static std::unique_ptr<Item> Novo(const IdDeclaracao &id) { return std::make_unique<Item>(id); }
+    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id) { return Novo(id); }
+
+    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
+    {
+        return FabricaPorCampos<RegistroRendTribExclusivaXML>::GerarElemento(&registro, Elemento, rascunho,
+                                                                             uri);
+    }
+    static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
+    {
+        return FabricaPorCampos<RegistroRendTribExclusivaXML>::LerElemento(no, id);
+    }
+};
+
+using FabricaRendTribExclusiva = FabricaPorCampos<RegistroRendTribExclusivaXML>;
+
+class RepositorioRendTribExclusivaXML final
+    : public RepositorioRegistroXML<RegistroRendTribExclusivaXML, IRepositorioRendTribExclusiva>
+{
+public:
+    using RepositorioRegistroXML::RepositorioRegistroXML;
+
+    // A registry set here reaches the record at its next load.
+    void SetCadastroRendPJ(CadastroRendPJ *cadastro) override { m_rendPJ = cadastro; }
+    void SetCadastroRendaVariavel(CadastroRendaVariavel *cadastro) override { m_rendaVariavel = cadastro; }
+    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *cadastro) override
+    {
+        m_planilha = cadastro;
+    }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) override { m_ganhosCapital = cadastro; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) override
+    {
+        m_variacaoCambial = cadastro;
+    }
+
+protected:
+    void AposCarregar(RendTribExclusiva &registro) override
+    {
+        registro.SetCadastroRendPJ(m_rendPJ);
+        registro.SetCadastroRendaVariavel(m_rendaVariavel);
+        registro.SetCadastroRendaVariavelPlanilha(m_planilha);
+        registro.SetCadastroGanhosCapital(m_ganhosCapital);
+        registro.SetCadastroVariacaoCambial(m_variacaoCambial);
+    }
+
+private:
+    CadastroRendPJ *m_rendPJ = nullptr;
+    CadastroRendaVariavel *m_rendaVariavel = nullptr;
+    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
+    CadastroGanhosCapital *m_ganhosCapital = nullptr;
+    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
+};
+
+} // namespace zirk

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "common/model/RepositorioGanhosCapitalMock.h"
+#include "common/model/RepositorioIndiceFixoMemoria.h"
+#include "common/model/RepositorioListaMemoria.h"
+#include "common/model/RepositorioListasMemoria.h"
+#include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <memory>
+
+namespace zirk::teste {
+
+// The rural results of both sets in memory, each handed the revenue registries as the store does.
+class RepositorioResultadoARMemoria : public IRepositorioResultadoAR
+{
+public:
+    ResultadoAR *Recuperar(const IdDeclaracao &, bool exterior) override
+    {
+        auto &resultado = m_resultados[exterior];
+        if (!resultado)
+            resultado = std::make_unique<ResultadoAR>();
+        resultado->SetCadastroReceitasDespesasAR(m_brasil);
+        resultado->SetCadastroReceitasDespesasExteriorAR(m_exterior);
+        return resultado.get();
+    }
+    void Salvar(const IdDeclaracao &, bool exterior) override { ++salvamentos[exterior]; }
+    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) override { m_brasil = cadastro; }
+    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) override
+    {
+        m_exterior = cadastro;
+    }
+
+    std::map<bool, int> salvamentos;
+
+private:
+    std::map<bool, std::unique_ptr<ResultadoAR>> m_resultados;
+    CadastroReceitasDespesasAR *m_brasil = nullptr;
+    CadastroReceitasDespesasExteriorAR *m_exterior = nullptr;
+};
+
+// The foreign-currency repository answering the transport totals it is given, for records that
+// read them; nothing else of it is used.
+class RepositorioVariacaoCambialTransportes : public IRepositorioVariacaoCambial
+{
+public:
+    std::shared_ptr<IIteratorVariacaoCambial> Recuperar(const IdDeclaracao &, TipoVariacaoCambial) override
+    {
+        return nullptr;
+    }
+    bool PossuiVariacoes(const IdDeclaracao &) override { return false; }
+    bool PossuiVariacoesDoContribuinte(const IdDeclaracao &, const std::string &) override { return false; }
+    void Incluir(const IdDeclaracao &, TipoVariacaoCambial, const VariacaoCambial &) override { }
+    std::vector<TransportesVariacaoCambial> RecuperarItensTransporte(const IdDeclaracao &) override
+    {
+        return {transportes};
+    }
+    TransportesVariacaoCambial RecuperarTransportes(const IdDeclaracao &) override { return transportes; }
+    void IncluirTransporte(const IdDeclaracao &, const TransportesVariacaoCambial &) override { }
+    void Salvar(const IdDeclaracao &) override { }
+    void LimparRepositorio(const IdDeclaracao &) override { }
+    void ExcluirVariacoesDoContribuinte(const IdDeclaracao &, const std::string &) override { }
+
+    TransportesVariacaoCambial transportes;
+};
+
+// Every registry whose results the exempt and exclusively taxed sheets show, over repositories in
+// memory: the capital-gains transport totals and the foreign-currency ones are what the fields
+// below hold; the lists, months and results start empty.
+struct DemonstrativosDeTeste
+{
+    DemonstrativosDeTeste()
+    {
+        ON_CALL(*repositorioGanhosCapital, RecuperarTransportes).WillByDefault([this](const IdDeclaracao &) {
+            return std::make_unique<TransportesGanhoCapital>(transportesGanhosCapital);
+        });
+        repositorioResultadoAR->SetCadastroReceitasDespesasAR(&receitasAR);
+        repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(&receitasExteriorAR);
+    }
+
+    TransportesGanhoCapital transportesGanhosCapital;
+    std::shared_ptr<::testing::NiceMock<RepositorioGanhosCapitalMock>> repositorioGanhosCapital
+        = std::make_shared<::testing::NiceMock<RepositorioGanhosCapitalMock>>();
+    CadastroGanhosCapital ganhosCapital {repositorioGanhosCapital};
+
+    std::shared_ptr<RepositorioVariacaoCambialTransportes> repositorioVariacaoCambial
+        = std::make_shared<RepositorioVariacaoCambialTransportes>();
+    CadastroVariacaoCambial variacaoCambial {repositorioVariacaoCambial};
+
+    CadastroReceitasDespesasAR receitasAR {
+        std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasAR>>()};
+    CadastroReceitasDespesasExteriorAR receitasExteriorAR {
+        std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>>()};
+    std::shared_ptr<RepositorioResultadoARMemoria> repositorioResultadoAR
+        = std::make_shared<RepositorioResultadoARMemoria>();
+    CadastroResultadoAR resultadoAR {repositorioResultadoAR};
+
+    std::shared_ptr<RepositorioListasMemoria<FamiliaRendLucrosDividendos, std::string>>
+        repositorioLucrosDividendos
+        = std::make_shared<RepositorioListasMemoria<FamiliaRendLucrosDividendos, std::string>>();
+    CadastroRendLucrosDividendos lucrosDividendos {repositorioLucrosDividendos};
+
+    std::shared_ptr<RepositorioListasMemoria<FamiliaRendPJ, bool>> repositorioRendPJ
+        = std::make_shared<RepositorioListasMemoria<FamiliaRendPJ, bool>>();
+    CadastroRendPJ rendPJ {repositorioRendPJ};
+
+    std::shared_ptr<RepositorioIndiceFixoMemoria<FamiliaRendaVariavel>> repositorioRendaVariavel
+        = std::make_shared<RepositorioIndiceFixoMemoria<FamiliaRendaVariavel>>();
+    CadastroRendaVariavel rendaVariavel {repositorioRendaVariavel};
+
+    std::shared_ptr<RepositorioIndiceFixoMemoria<FamiliaRendaVariavelPlanilha>> repositorioPlanilha
+        = std::make_shared<RepositorioIndiceFixoMemoria<FamiliaRendaVariavelPlanilha>>();
+    CadastroRendaVariavelPlanilha planilha {repositorioPlanilha};
+};
+
+} // namespace zirk::teste
