@@ -13,7 +13,10 @@
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/CadastroRendEspecificacoes.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/FamiliaProcurador.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
@@ -41,6 +44,9 @@ using ControladorPagamentos = Controlador<CadastroPagamentos>;
 using ControladorRendaVariavel = Controlador<CadastroRendaVariavel>;
 using ControladorRendaVariavelPlanilha = Controlador<CadastroRendaVariavelPlanilha>;
 using ControladorGanhosCapital = Controlador<CadastroGanhosCapital>;
+using ControladorRendImpostoPago = Controlador<CadastroRendImpostoPago>;
+using ControladorRendIsentosNaoTributaveis = Controlador<CadastroRendIsentosNaoTributaveis>;
+using ControladorRendTribExclusiva = Controlador<CadastroRendTribExclusiva>;
 using ControladorRendimentoPFExterior = Controlador<CadastroRendimentosPFExterior>;
 using ControladorRendEspecificacao = Controlador<CadastroRendEspecificacoes>;
 using ControladorRendLucrosDividendos = Controlador<CadastroRendLucrosDividendos>;

@@ -2,6 +2,7 @@
 
 #include "facade/FachadaZirk.h"
 #include "model/common/TIni.h"
+#include "model/declaration/DemonstrativosLei11033.h"
 #include "model/tables/RepositorioTabelasArquivo.h"
 #include "store/capitalgains/RepositorioGanhosCapitalXML.h"
 #include "store/core/RepositorioZirkXML.h"
@@ -18,6 +19,9 @@
 #include "store/declaration/RepositorioConjugeXML.h"
 #include "store/declaration/RepositorioContribuinteXML.h"
 #include "store/declaration/RepositorioInventarianteXML.h"
+#include "store/declaration/RepositorioRendImpostoPagoXML.h"
+#include "store/declaration/RepositorioRendIsentosNaoTributaveisXML.h"
+#include "store/declaration/RepositorioRendTribExclusivaXML.h"
 #include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
 #include "store/rural/BensARXML.h"
 #include "store/rural/DividasARXML.h"
@@ -76,6 +80,8 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
         = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
     fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(inventariantes));
 
+    auto repRendIsentos = grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>();
+    auto repRendTribExclusiva = grafo.Repositorio<RepositorioRendTribExclusivaXML>();
     auto repResultadoAR = grafo.Repositorio<RepositorioResultadoARXML>();
 
     auto contribuintes = std::make_shared<CadastroContribuintes>(repContribuinte);
@@ -93,9 +99,13 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
         grafo.Repositorio<RepositorioRendaVariavelPlanilhaXML>());
     auto ganhosCapital
         = std::make_shared<CadastroGanhosCapital>(grafo.Repositorio<RepositorioGanhosCapitalXML>());
+    auto rendImpostoPago
+        = std::make_shared<CadastroRendImpostoPago>(grafo.Repositorio<RepositorioRendImpostoPagoXML>());
     auto rendimentosPFExterior = std::make_shared<CadastroRendimentosPFExterior>(
         grafo.Repositorio<RepositorioRendPFXML>(), grafo.Repositorio<RepositorioRendPFDependenteXML>());
     auto dependentes = std::make_shared<CadastroDependentes>(repDependente, pagamentos, ganhosCapital);
+    auto rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(repRendIsentos);
+    auto rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(repRendTribExclusiva);
     auto identificacaoAR
         = std::make_shared<CadastroIdentificacaoAR>(grafo.Repositorio<RepositorioIdentificacaoARXML>());
     auto bensAR = std::make_shared<CadastroBensAR>(grafo.Repositorio<RepositorioBensARXML>());
@@ -111,10 +121,26 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto rendEspecificacoes = std::make_shared<CadastroRendEspecificacoes>(repRendEspecificacao);
     auto rendLucrosDividendos = std::make_shared<CadastroRendLucrosDividendos>(repRendLucrosDividendos);
 
-    // The rural result totals the monthly and per-country revenue and expenses of its declaration.
-    // The links do not own: the registries outlive every use through the controllers that hold them.
+    // The exempt-income record shows the amounts that come from the rural result, capital gains,
+    // foreign-currency gains and profits and dividends; the exclusive-taxation record those of company
+    // income, variable income, investment funds, capital gains and foreign-currency gains; the rural
+    // result totals the monthly and per-country revenue and expenses of its declaration. The links do
+    // not own: the registries outlive every use through the controllers that hold them.
+    repRendIsentos->SetCadastroResultadoAR(resultadoAR.get());
+    repRendIsentos->SetCadastroGanhosCapital(ganhosCapital.get());
+    repRendIsentos->SetCadastroVariacaoCambial(variacaoCambial.get());
+    repRendIsentos->SetCadastroRendLucrosDividendos(rendLucrosDividendos.get());
+    repRendTribExclusiva->SetCadastroRendPJ(rendPJ.get());
+    repRendTribExclusiva->SetCadastroRendaVariavel(rendaVariavel.get());
+    repRendTribExclusiva->SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha.get());
+    repRendTribExclusiva->SetCadastroGanhosCapital(ganhosCapital.get());
+    repRendTribExclusiva->SetCadastroVariacaoCambial(variacaoCambial.get());
     repResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
     repResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+
+    // The check of the tax under Lei nº 11.033/2004 looks for its origin in these two demonstratives.
+    rendImpostoPago->SetDemonstrativosLei11033(
+        std::make_shared<DemonstrativosLei11033>(*ganhosCapital, *rendaVariavel));
 
     fachada.SetControladorIdentificacao(
         std::make_unique<ControladorIdentificacao>(contribuintes, tabelas, conjuges));
@@ -129,10 +155,15 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     fachada.SetControladorRendaVariavelPlanilha(
         std::make_unique<ControladorRendaVariavelPlanilha>(rendaVariavelPlanilha));
     fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(ganhosCapital));
+    fachada.SetControladorRendImpostoPago(std::make_unique<ControladorRendImpostoPago>(rendImpostoPago));
     fachada.SetControladorRendimentoPFExterior(
         std::make_unique<ControladorRendimentoPFExterior>(rendimentosPFExterior));
     fachada.SetControladorPagamentos(std::make_unique<ControladorPagamentos>(pagamentos));
     fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(identificacaoAR));
+    fachada.SetControladorRendIsentosNaoTributaveis(
+        std::make_unique<ControladorRendIsentosNaoTributaveis>(rendIsentos));
+    fachada.SetControladorRendTribExclusiva(
+        std::make_unique<ControladorRendTribExclusiva>(rendTribExclusiva));
     fachada.SetControladorBensAR(std::make_unique<ControladorBensAR>(bensAR));
     fachada.SetControladorDividasAR(std::make_unique<ControladorDividasAR>(dividasAR));
     fachada.SetControladorRebanhoAR(std::make_unique<ControladorRebanhoAR>(rebanhoAR));

@@ -1233,4 +1233,55 @@ void FachadaZirk::IncluirTransporteVariacaoCambial(const IdDeclaracao &id,
     Instalado(m_variacaoCambial)->IncluirTransporteVariacaoCambial(id, transporte);
 }
 
+void FachadaZirk::SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> controlador)
+{
+    m_rendImpostoPago = std::move(controlador);
+}
+
+void FachadaZirk::SetControladorRendIsentosNaoTributaveis(
+    std::unique_ptr<ControladorRendIsentosNaoTributaveis> controlador)
+{
+    m_rendIsentosNaoTributaveis = std::move(controlador);
+}
+
+void FachadaZirk::SetControladorRendTribExclusiva(std::unique_ptr<ControladorRendTribExclusiva> controlador)
+{
+    m_rendTribExclusiva = std::move(controlador);
+}
+
+RendImpostoPago *FachadaZirk::RecuperarRendImpostoPago(const IdDeclaracao &id)
+{
+    return Instalado(m_rendImpostoPago)->Recuperar(id);
+}
+
+void FachadaZirk::SalvarRendImpostoPago(const IdDeclaracao &id)
+{
+    Instalado(m_rendImpostoPago)->Salvar(id);
+}
+
+RendIsentosNaoTributaveis *FachadaZirk::RecuperarRendIsentosNaoTributaveis(const IdDeclaracao &id)
+{
+    return Instalado(m_rendIsentosNaoTributaveis)->Recuperar(id);
+}
+
+void FachadaZirk::SalvarRendIsentosNaoTributaveis(const IdDeclaracao &id)
+{
+    Instalado(m_rendIsentosNaoTributaveis)->Salvar(id);
+}
+
+RendTribExclusiva *FachadaZirk::RecuperarRendTribExclusiva(const IdDeclaracao &id)
+{
+    return Instalado(m_rendTribExclusiva)->Recuperar(id);
+}
+
+void FachadaZirk::SalvarRendTribExclusiva(const IdDeclaracao &id)
+{
+    Instalado(m_rendTribExclusiva)->Salvar(id);
+}
+
+double FachadaZirk::CalcularTotalRendTribExclusiva(const IdDeclaracao &id)
+{
+    return Instalado(m_rendTribExclusiva)->CalcularTotalRendTribExclusiva(id);
+}
+
 } // namespace zirk

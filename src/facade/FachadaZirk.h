@@ -44,9 +44,13 @@ public:
         std::unique_ptr<ControladorRendaVariavelPlanilha> controlador) override;
     void SetControladorDividas(std::unique_ptr<ControladorDividas> controlador) override;
     void SetControladorGanhosCapital(std::unique_ptr<ControladorGanhosCapital> controlador) override;
+    void SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> controlador) override;
     void
     SetControladorRendimentoPFExterior(std::unique_ptr<ControladorRendimentoPFExterior> controlador) override;
     void SetControladorIdentificacaoAR(std::unique_ptr<ControladorIdentificacaoAR> controlador) override;
+    void SetControladorRendIsentosNaoTributaveis(
+        std::unique_ptr<ControladorRendIsentosNaoTributaveis> controlador) override;
+    void SetControladorRendTribExclusiva(std::unique_ptr<ControladorRendTribExclusiva> controlador) override;
     void SetControladorRendEspecificacao(std::unique_ptr<ControladorRendEspecificacao> controlador) override;
     void
     SetControladorRendLucrosDividendos(std::unique_ptr<ControladorRendLucrosDividendos> controlador) override;
@@ -111,6 +115,12 @@ public:
                              bool dependentes) override;
     void SalvarRendimentosPJ(const IdDeclaracao &id, bool dependentes) override;
     void ExcluirRendimentoPJ(const IdDeclaracao &id, RendPJ *rendimento, bool dependentes) override;
+
+    // ---- other incomes and tax paid (simplified model), exempt incomes
+    RendImpostoPago *RecuperarRendImpostoPago(const IdDeclaracao &id) override;
+    void SalvarRendImpostoPago(const IdDeclaracao &id) override;
+    RendIsentosNaoTributaveis *RecuperarRendIsentosNaoTributaveis(const IdDeclaracao &id) override;
+    void SalvarRendIsentosNaoTributaveis(const IdDeclaracao &id) override;
 
     // ---- assets and electoral donations
     double CalcularTotalBensAnoAnterior(const IdDeclaracao &id) override;
@@ -234,6 +244,11 @@ public:
     void AtualizarIdentificacaoAR(const IdDeclaracao &id, IdentificacaoAR *item, bool exterior) override;
     void MudarOrdenacaoIdentificacoesAR(const IdDeclaracao &id, int ordenacao, bool exterior) override;
     void SalvarIdentificacoesAR(const IdDeclaracao &id, bool exterior) override;
+
+    // ---- incomes taxed exclusively at source
+    RendTribExclusiva *RecuperarRendTribExclusiva(const IdDeclaracao &id) override;
+    void SalvarRendTribExclusiva(const IdDeclaracao &id) override;
+    double CalcularTotalRendTribExclusiva(const IdDeclaracao &id) override;
 
     // ---- itemised lists kept under a list name
     std::shared_ptr<IIteratorRendEspecificacoes>
@@ -362,6 +377,9 @@ private:
     std::unique_ptr<ControladorPagamentos> m_pagamentos;
     std::unique_ptr<ControladorDividas> m_dividas;
     std::unique_ptr<ControladorGanhosCapital> m_ganhosCapital;
+    std::unique_ptr<ControladorRendImpostoPago> m_rendImpostoPago;
+    std::unique_ptr<ControladorRendIsentosNaoTributaveis> m_rendIsentosNaoTributaveis;
+    std::unique_ptr<ControladorRendTribExclusiva> m_rendTribExclusiva;
     std::unique_ptr<ControladorRendimentoPFExterior> m_rendimentoPFExterior;
     std::unique_ptr<ControladorIdentificacaoAR> m_identificacaoAR;
     std::unique_ptr<ControladorRendEspecificacao> m_rendEspecificacao;

@@ -36,10 +36,16 @@ public:
         = 0;
     virtual void SetControladorDividas(std::unique_ptr<ControladorDividas> controlador) = 0;
     virtual void SetControladorGanhosCapital(std::unique_ptr<ControladorGanhosCapital> controlador) = 0;
+    virtual void SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> controlador) = 0;
     virtual void
     SetControladorRendimentoPFExterior(std::unique_ptr<ControladorRendimentoPFExterior> controlador)
         = 0;
     virtual void SetControladorIdentificacaoAR(std::unique_ptr<ControladorIdentificacaoAR> controlador) = 0;
+    virtual void
+    SetControladorRendIsentosNaoTributaveis(std::unique_ptr<ControladorRendIsentosNaoTributaveis> controlador)
+        = 0;
+    virtual void SetControladorRendTribExclusiva(std::unique_ptr<ControladorRendTribExclusiva> controlador)
+        = 0;
     virtual void SetControladorRendEspecificacao(std::unique_ptr<ControladorRendEspecificacao> controlador)
         = 0;
     virtual void
@@ -113,6 +119,12 @@ public:
         = 0;
     virtual void SalvarRendimentosPJ(const IdDeclaracao &id, bool dependentes) = 0;
     virtual void ExcluirRendimentoPJ(const IdDeclaracao &id, RendPJ *rendimento, bool dependentes) = 0;
+
+    // ---- other incomes and tax paid (simplified model), exempt incomes
+    virtual RendImpostoPago *RecuperarRendImpostoPago(const IdDeclaracao &id) = 0;
+    virtual void SalvarRendImpostoPago(const IdDeclaracao &id) = 0;
+    virtual RendIsentosNaoTributaveis *RecuperarRendIsentosNaoTributaveis(const IdDeclaracao &id) = 0;
+    virtual void SalvarRendIsentosNaoTributaveis(const IdDeclaracao &id) = 0;
 
     // ---- assets and electoral donations
     virtual double CalcularTotalBensAnoAnterior(const IdDeclaracao &id) = 0;
@@ -245,6 +257,11 @@ public:
     virtual void AtualizarIdentificacaoAR(const IdDeclaracao &id, IdentificacaoAR *item, bool exterior) = 0;
     virtual void MudarOrdenacaoIdentificacoesAR(const IdDeclaracao &id, int ordenacao, bool exterior) = 0;
     virtual void SalvarIdentificacoesAR(const IdDeclaracao &id, bool exterior) = 0;
+
+    // ---- incomes taxed exclusively at source
+    virtual RendTribExclusiva *RecuperarRendTribExclusiva(const IdDeclaracao &id) = 0;
+    virtual void SalvarRendTribExclusiva(const IdDeclaracao &id) = 0;
+    virtual double CalcularTotalRendTribExclusiva(const IdDeclaracao &id) = 0;
 
     // ---- itemised lists kept under a list name
     virtual std::shared_ptr<IIteratorRendEspecificacoes> RecuperarRendEspecificacoes(const IdDeclaracao &id,

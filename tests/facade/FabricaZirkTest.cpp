@@ -51,6 +51,12 @@ TEST_F(FabricaZirkTest, OQueUmProgramaSalvaOutroLeDaMesmaPasta)
     fachada->SalvarReceitasDespesasAR(a);
     fachada->RecuperarInventariante(a)->SetNomeInventariante("Caio");
     fachada->SalvarInventariante(a);
+    fachada->RecuperarRendImpostoPago(a)->SetLucrosDividendos(33);
+    fachada->SalvarRendImpostoPago(a);
+    fachada->RecuperarRendIsentosNaoTributaveis(a)->SetIsentoBolsa(44);
+    fachada->SalvarRendIsentosNaoTributaveis(a);
+    fachada->RecuperarRendTribExclusiva(a)->SetOutros(55);
+    fachada->SalvarRendTribExclusiva(a);
 
     auto relida = Montar();
     EXPECT_EQ(relida->RecuperarContribuinte(a)->GetTituloEleitoral(), "123456789012");
@@ -64,6 +70,9 @@ TEST_F(FabricaZirkTest, OQueUmProgramaSalvaOutroLeDaMesmaPasta)
     EXPECT_EQ(relida->CalcularResultadoMesOpComuns(a, 3), 400);
     EXPECT_EQ(relida->CalcularTotalReceitaBrutaAR(a), 70);
     EXPECT_EQ(relida->RecuperarInventariante(a)->GetNomeInventariante(), "Caio");
+    EXPECT_EQ(relida->RecuperarRendImpostoPago(a)->GetLucrosDividendos(), 33);
+    EXPECT_EQ(relida->RecuperarRendIsentosNaoTributaveis(a)->GetIsentoBolsa(), 44);
+    EXPECT_EQ(relida->RecuperarRendTribExclusiva(a)->GetOutros(), 55);
 }
 
 // The composition root hands the store the folder it was given, whatever the settings name.
@@ -89,6 +98,44 @@ TEST_F(FabricaZirkTest, OTotalDoConjugeLeORegistroQueARecuperacaoEntrega)
     EXPECT_EQ(fachada->CalcularTotalRendimentosConjuge(a), 920);
     fachada->SalvarConjuge(a);
     EXPECT_EQ(Montar()->CalcularTotalRendimentosConjuge(a), 920);
+}
+
+// The exempt-income and exclusive-taxation records handed out reach the registries of the parts
+// they show amounts from.
+TEST_F(FabricaZirkTest, OsRegistrosDeRendimentosAlcancamOsCadastrosQueMostram)
+{
+    TransportesGanhoCapital ganho;
+    ganho.SetTotalPequenoValor(7);
+    ganho.SetTotalExclusivo(9);
+    fachada->IncluirTransporteGanhosCapital(a, ganho);
+    TransportesVariacaoCambial moeda;
+    moeda.SetIsentoBens(3);
+    moeda.SetExclusivoBens(4);
+    fachada->IncluirTransporteVariacaoCambial(a, moeda);
+    auto lucros = std::make_unique<RendLucrosDividendos>();
+    lucros->SetTipo(RendLucrosDividendos::Dependente);
+    lucros->SetValor(11);
+    fachada->IncluirRendLucrosDividendos(a, std::move(lucros), FamiliaRendLucrosDividendos::Lista);
+    fachada->RecuperarReceitasDespesasAR(a)->BuscarPorMes(2)->SetReceitaBrutaMensal(100);
+    auto rendimento = RendPJ::CreateSemCPF();
+    rendimento->SetDecimoTerceiro(120);
+    fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+    fachada->RecuperarRendaVariavel(a)->BuscarPorMes(5)->GetGCComuns().SetMercVistaAcoes(400);
+
+    const RendIsentosNaoTributaveis &isentos = *fachada->RecuperarRendIsentosNaoTributaveis(a);
+    EXPECT_EQ(isentos.ObterTransportePequeno(), 7);
+    EXPECT_EQ(isentos.ObterTransporteMoeda(), 3);
+    EXPECT_EQ(isentos.CalcularLucrosDividendosDependentes(), 11);
+    EXPECT_GT(isentos.CalcularIsentoRural(), 0);
+    EXPECT_EQ(isentos.CalcularIsentoRural(), fachada->CalcularResultadoNaoTributavelAR(a, false));
+
+    RendTribExclusiva &exclusivos = *fachada->RecuperarRendTribExclusiva(a);
+    EXPECT_EQ(exclusivos.ObterDecimoTerceiroTitular(), 120);
+    EXPECT_EQ(exclusivos.ObterGanhosCapital(), 9);
+    EXPECT_EQ(exclusivos.ObterMoedaEstrangeira(), 4);
+    EXPECT_EQ(exclusivos.CalcularRendaVariavel(), fachada->CalcularGanhosLiquidosRendaVariavel(a));
+    exclusivos.SetRendAplicacoesFinanceiras(10);
+    EXPECT_EQ(fachada->CalcularTotalRendTribExclusiva(a), 14);
 }
 
 // No store keeps the attorney: both operations say so instead of reaching nothing.
