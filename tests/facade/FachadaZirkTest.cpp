@@ -128,6 +128,44 @@ TEST_F(FachadaZirkTest, DecimoTerceiroDeCadaListaEmSeparado)
     EXPECT_EQ(fachada->CalcularTotalDecimoTerceiroPJ(a, true), 30);
 }
 
+// The rural operations take the set after the item or the sort mode: each reaches its own set.
+TEST_F(FachadaZirkTest, AsOperacoesRuraisChegamAoConjuntoPedido)
+{
+    for (const char *codigo : {"30", "10", "20"}) {
+        auto bem = std::make_unique<BemAR>();
+        bem->SetCodigo(codigo);
+        fachada->IncluirBemAR(a, std::move(bem), true);
+    }
+    auto noBrasil = std::make_unique<BemAR>();
+    noBrasil->SetCodigo("99");
+    fachada->IncluirBemAR(a, std::move(noBrasil), false);
+
+    fachada->MudarOrdenacaoBensAR(a, OrdemCodigo, true);
+
+    auto exterior = fachada->RecuperarBensAR(a, true, OrdemAtual);
+    ASSERT_EQ(exterior->Quantidade(), 3);
+    EXPECT_EQ(exterior->GetItem(0)->GetCodigo(), "10");
+    EXPECT_EQ(exterior->GetItem(2)->GetCodigo(), "30");
+    EXPECT_EQ(fachada->RecuperarBensAR(a, false, OrdemAtual)->Quantidade(), 1);
+}
+
+// Removing an alimentando unlinks his education payments, which are saved at once.
+TEST_F(FachadaZirkTest, ExcluirAlimentandoDesvinculaSeusPagamentos)
+{
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetChave(4);
+    fachada->IncluirAlimentando(a, std::move(alimentando));
+    auto pagamento = std::make_unique<Pagamento>("");
+    pagamento->SetCodigo("05");
+    pagamento->SetChaveDependente(4);
+    fachada->IncluirPagamento(a, std::move(pagamento));
+
+    fachada->ExcluirAlimentando(a, fachada->RecuperarAlimentandoPorChave(a, 4));
+
+    EXPECT_EQ(fachada->RecuperarAlimentandos(a)->Quantidade(), 0);
+    EXPECT_EQ(Montar()->RecuperarPagamentos(a, OrdemEntrada)->GetItem(0)->GetChaveDependente(), 0);
+}
+
 // What the registry answers passes unchanged: nothing for an unknown key, 0 for a month outside the year.
 TEST_F(FachadaZirkTest, AsRespostasDoCadastroPassamSemMudanca)
 {
