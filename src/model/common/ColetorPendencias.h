@@ -31,6 +31,21 @@ public:
         }
     }
 
+    // Like Verificar, but nothing leaves the run: any other failure (a part that could not be read, a
+    // malformed value) becomes an error with its text, so that one broken check of a whole
+    // declaration never hides the checks after it.
+    template<class Verificacao>
+    void VerificarSemInterromper(const std::string &campo, Verificacao &&verificacao)
+    {
+        try {
+            Verificar(campo, verificacao);
+        } catch (const std::exception &e) {
+            Adicionar(true, campo, e.what());
+        } catch (...) {
+            Adicionar(true, campo, "Falha inesperada na verificação");
+        }
+    }
+
     // An exception of the given class raised by the check becomes an issue with a fixed text.
     // False when the check failed, for a record whose later checks make sense only after it.
     template<class Excecao, class Verificacao>

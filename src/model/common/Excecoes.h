@@ -31,6 +31,7 @@ private:
 // Failures of the run-time services themselves.
 ZIRK_DECLARAR_EXCECAO(EConvertError, Exception); // a text that is not a number or a date
 ZIRK_DECLARAR_EXCECAO(EListError, Exception); // a position outside a list
+ZIRK_DECLARAR_EXCECAO(EAbstractError, Exception); // an operation that the object's class leaves out
 
 class EInOutError : public Exception
 {

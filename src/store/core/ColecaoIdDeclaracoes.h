@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/common/IdDeclaracao.h"
-#include "model/declaration/IteradorItens.h"
+#include "model/declaration/IIteratorIdDeclaracao.h"
 
 #include <memory>
 #include <vector>
 
 namespace zirk {
-
-using IIteratorIdDeclaracao = IIteradorItens<IdDeclaracao>;
 
 // The keys of the index as one list asked for: new key objects, owned by the collection and shared
 // with whoever keeps one (a list of declarations on screen keeps its keys after the collection).

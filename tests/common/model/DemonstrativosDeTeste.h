@@ -4,6 +4,7 @@
 #include "common/model/RepositorioIndiceFixoMemoria.h"
 #include "common/model/RepositorioListaMemoria.h"
 #include "common/model/RepositorioListasMemoria.h"
+#include "common/model/VariacaoCambialMemoria.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
@@ -49,31 +50,6 @@ private:
     CadastroReceitasDespesasExteriorAR *m_exterior = nullptr;
 };
 
-// The foreign-currency repository answering the transport totals it is given, for records that
-// read them; nothing else of it is used.
-class RepositorioVariacaoCambialTransportes : public IRepositorioVariacaoCambial
-{
-public:
-    std::shared_ptr<IIteratorVariacaoCambial> Recuperar(const IdDeclaracao &, TipoVariacaoCambial) override
-    {
-        return nullptr;
-    }
-    bool PossuiVariacoes(const IdDeclaracao &) override { return false; }
-    bool PossuiVariacoesDoContribuinte(const IdDeclaracao &, const std::string &) override { return false; }
-    void Incluir(const IdDeclaracao &, TipoVariacaoCambial, const VariacaoCambial &) override { }
-    std::vector<TransportesVariacaoCambial> RecuperarItensTransporte(const IdDeclaracao &) override
-    {
-        return {transportes};
-    }
-    TransportesVariacaoCambial RecuperarTransportes(const IdDeclaracao &) override { return transportes; }
-    void IncluirTransporte(const IdDeclaracao &, const TransportesVariacaoCambial &) override { }
-    void Salvar(const IdDeclaracao &) override { }
-    void LimparRepositorio(const IdDeclaracao &) override { }
-    void ExcluirVariacoesDoContribuinte(const IdDeclaracao &, const std::string &) override { }
-
-    TransportesVariacaoCambial transportes;
-};
-
 // Every registry whose results the exempt and exclusively taxed sheets show, over repositories in
 // memory: the capital-gains transport totals and the foreign-currency ones are what the fields
 // below hold; the lists, months and results start empty.
@@ -93,14 +69,16 @@ struct DemonstrativosDeTeste
         = std::make_shared<::testing::NiceMock<RepositorioGanhosCapitalMock>>();
     CadastroGanhosCapital ganhosCapital {repositorioGanhosCapital};
 
-    std::shared_ptr<RepositorioVariacaoCambialTransportes> repositorioVariacaoCambial
-        = std::make_shared<RepositorioVariacaoCambialTransportes>();
+    std::shared_ptr<VariacaoCambialMemoria> repositorioVariacaoCambial
+        = std::make_shared<VariacaoCambialMemoria>();
     CadastroVariacaoCambial variacaoCambial {repositorioVariacaoCambial};
 
-    CadastroReceitasDespesasAR receitasAR {
-        std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasAR>>()};
-    CadastroReceitasDespesasExteriorAR receitasExteriorAR {
-        std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>>()};
+    std::shared_ptr<RepositorioListaMemoria<FamiliaReceitasDespesasAR>> repositorioReceitasAR
+        = std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasAR>>();
+    CadastroReceitasDespesasAR receitasAR {repositorioReceitasAR};
+    std::shared_ptr<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>> repositorioReceitasExteriorAR
+        = std::make_shared<RepositorioListaMemoria<FamiliaReceitasDespesasExteriorAR>>();
+    CadastroReceitasDespesasExteriorAR receitasExteriorAR {repositorioReceitasExteriorAR};
     std::shared_ptr<RepositorioResultadoARMemoria> repositorioResultadoAR
         = std::make_shared<RepositorioResultadoARMemoria>();
     CadastroResultadoAR resultadoAR {repositorioResultadoAR};

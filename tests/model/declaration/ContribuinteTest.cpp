@@ -1,3 +1,5 @@
+#include "common/model/ContribuinteEmOrdem.h"
+#include "common/model/RepositorioRegistroMemoria.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroInventariantes.h"
@@ -34,32 +36,8 @@ std::vector<Item> Itens(const ListaPendencias &lista)
 
 const std::string Identificacao = "Identificação do Contribuinte";
 
-// An address in São Paulo that passes every rule.
-Endereco EnderecoEmSaoPaulo()
-{
-    Endereco e;
-    e.SetTipoLogradouro("RUA");
-    e.SetLogradouro("DAS FLORES");
-    e.SetNumero("100");
-    e.SetBairro("CENTRO");
-    e.SetUF({"SP", "São Paulo"});
-    e.SetMunicipio({"7107", "São Paulo"});
-    e.SetCEP("01310100");
-    return e;
-}
-
-// A taxpayer whose every field passes.
-std::unique_ptr<Contribuinte> ContribuinteEmOrdem()
-{
-    auto c = std::make_unique<Contribuinte>();
-    c->SetDataNascimento(DataHora::Codificar(1970, 8, 15));
-    c->SetTituloEleitoral("1234567890108");
-    c->SetNaturezaOcupacao({"11", ""});
-    c->SetOcupacaoPrincipal({"101", ""});
-    c->SetEndereco(std::make_unique<Endereco>(EnderecoEmSaoPaulo()));
-    c->SetConjuge(std::make_unique<Conjuge>("12345678909")); // the store gives the declarant's CPF
-    return c;
-}
+using teste::ContribuinteEmOrdem;
+using teste::EnderecoEmSaoPaulo;
 
 class ContribuinteTest : public ::testing::Test
 {
@@ -395,23 +373,8 @@ TEST(Procurador, SemArmazenamentoRecusaComMensagemClara)
     EXPECT_THROW(procuradores.Salvar(id), Exception);
 }
 
-// A single-record repository kept in memory.
-template<class Interface, class T> class RegistroMemoria : public Interface
-{
-public:
-    T *Recuperar(const IdDeclaracao &) override { return &registro; }
-    void Salvar(const IdDeclaracao &) override { ++salvamentos; }
-    bool PodeAbrirDeclaracao(const IdDeclaracao &) override { return true; }
-    T registro;
-    int salvamentos = 0;
-};
-
-class ContribuinteMemoria : public RegistroMemoria<IRepositorioContribuinte, Contribuinte>
-{
-public:
-    void SetIgnorarErroChecksum(bool) override { }
-    bool GetIgnorarErroChecksum() const override { return false; }
-};
+using teste::ContribuinteMemoria;
+using teste::RegistroMemoria;
 
 TEST_F(ContribuinteTest, CadastrosValidamORegistroDaDeclaracao)
 {

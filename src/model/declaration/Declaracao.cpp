@@ -1,0 +1,739 @@
+#include "model/declaration/Declaracao.h"
+
+#include "model/common/ClasseNumeroRecibo.h"
+#include "model/common/ColetorPendencias.h"
+#include "model/common/RelancarNaFicha.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
+#include "model/foreigncurrency/ApuracaoVC.h"
+
+#include <cmath>
+
+namespace zirk {
+
+namespace {
+
+// The annual table of the year.
+constexpr double LimiteIsencao = 14992.32;
+constexpr double LimiteFaixa15 = 29958.88;
+constexpr double Aliquota15 = 0.15;
+constexpr double Deducao15 = 2248.87;
+constexpr double Aliquota275 = 0.275;
+constexpr double Deducao275 = 5993.73;
+
+// The quotas: at most eight, none below fifty whole reais.
+constexpr int MaximoQuotas = 8;
+constexpr double QuotaMinima = 50;
+
+bool EmBranco(const std::string &texto)
+{
+    return Texto::Aparar(texto).empty();
+}
+
+double Cortar(double valor)
+{
+    return TClasseStr::TruncarDuasCasas(valor);
+}
+
+// One step of the pending-issue check: its own failure is its issue, and so is any unexpected one.
+template<class Passo>
+void VerificarPasso(ListaPendencias &pendencias, const std::string &ficha, const std::string &campo,
+                    Passo &&passo)
+{
+    ColetorPendencias(pendencias, ficha, 0).VerificarSemInterromper(campo, passo);
+}
+
+// A registry's check appends its own issues; a failure of the registry itself (a part that could not
+// be read) becomes one issue on its sheet.
+template<class Validar>
+void VerificarCadastro(ListaPendencias &pendencias, const char *ficha, Validar &&validar)
+{
+    VerificarPasso(pendencias, ficha, "", validar);
+}
+
+} // namespace
+
+Declaracao::Declaracao(IdDeclaracao *id)
+    : m_id(id)
+    , m_informacoesBancarias(std::make_unique<InformacoesBancarias>())
+{
+}
+
+void Declaracao::SetInformacoesBancarias(std::unique_ptr<InformacoesBancarias> informacoes)
+{
+    m_informacoesBancarias = std::move(informacoes);
+}
+
+void Declaracao::Abstrata(const char *operacao)
+{
+    throw EAbstractError(std::string("Operação abstrata chamada: ") + operacao);
+}
+
+// ---- what the model decides
+
+bool Declaracao::VerificarObrigatoriedade()
+{
+    Abstrata("VerificarObrigatoriedade");
+}
+double Declaracao::CalcularTotalRendimentosTributaveis()
+{
+    Abstrata("CalcularTotalRendimentosTributaveis");
+}
+double Declaracao::CalcularImpostoRetidoFonte()
+{
+    Abstrata("CalcularImpostoRetidoFonte");
+}
+double Declaracao::CalcularTotalIRFonteLei11033()
+{
+    Abstrata("CalcularTotalIRFonteLei11033");
+}
+double Declaracao::CalcularTotalDeducoes()
+{
+    Abstrata("CalcularTotalDeducoes");
+}
+double Declaracao::CalcularTotalRendimentosIsentos()
+{
+    Abstrata("CalcularTotalRendimentosIsentos");
+}
+double Declaracao::CalcularTotalRendimentosExclusivos()
+{
+    Abstrata("CalcularTotalRendimentosExclusivos");
+}
+double Declaracao::CalcularImpostoDevido()
+{
+    Abstrata("CalcularImpostoDevido");
+}
+double Declaracao::CalcularRendimentosMenosDeducoes()
+{
+    Abstrata("CalcularRendimentosMenosDeducoes");
+}
+double Declaracao::CalcularTotalImpostoPago()
+{
+    Abstrata("CalcularTotalImpostoPago");
+}
+
+double Declaracao::CalcularSaldoImposto()
+{
+    return Cortar(CalcularImpostoDevido() - CalcularTotalImpostoPago());
+}
+
+double Declaracao::CalcularImpostoTabela(double base)
+{
+    double imposto = 0;
+    if (base > LimiteFaixa15)
+        imposto = Cortar(base * Aliquota275 - Deducao275);
+    else if (base > LimiteIsencao)
+        imposto = Cortar(base * Aliquota15 - Deducao15);
+    return imposto < 0 ? 0 : imposto;
+}
+
+// ---- the parts
+
+Contribuinte *Declaracao::GetContribuinte()
+{
+    return m_contribuintes->PodeAbrirDeclaracao(*m_id) ? m_contribuintes->Recuperar(*m_id) : nullptr;
+}
+std::shared_ptr<IIteratorDependentes> Declaracao::RecuperarDependentes()
+{
+    return m_dependentes->Recuperar(*m_id, OrdemEntrada);
+}
+std::shared_ptr<IIteratorBem> Declaracao::RecuperarBens()
+{
+    return m_bens->Recuperar(*m_id, OrdemEntrada);
+}
+std::shared_ptr<IIteratorEleicoes> Declaracao::RecuperarEleicoes()
+{
+    return m_eleicoes->Recuperar(*m_id, OrdemEntrada);
+}
+std::shared_ptr<IIteratorDivida> Declaracao::RecuperarDividas()
+{
+    return m_dividas->Recuperar(*m_id, OrdemEntrada);
+}
+std::shared_ptr<IIteratorRendLucrosDividendos> Declaracao::RecuperarRendLucrosDividendos()
+{
+    return m_lucrosDividendos->Recuperar(*m_id, FamiliaRendLucrosDividendos::Lista);
+}
+std::shared_ptr<IIteratorRendPJ> Declaracao::RecuperarRendimentosPJ(bool dependentes)
+{
+    return m_rendPJ->Recuperar(*m_id, dependentes);
+}
+std::shared_ptr<IIteratorRendaVariavel> Declaracao::RecuperarRendaVariavel()
+{
+    return m_rendaVariavel->Recuperar(*m_id);
+}
+std::shared_ptr<IIteratorRendaVariavelPlanilha> Declaracao::RecuperarRendaVariavelPlanilha()
+{
+    return m_planilha->Recuperar(*m_id);
+}
+std::shared_ptr<IIteratorIdentificacaoAR> Declaracao::RecuperarIdentificacoesAR(bool exterior)
+{
+    return m_identificacaoAR->Recuperar(*m_id, exterior);
+}
+std::shared_ptr<IIteratorBensAR> Declaracao::RecuperarBensAR(bool exterior)
+{
+    return m_bensAR->Recuperar(*m_id, exterior);
+}
+std::shared_ptr<IIteratorDividasAR> Declaracao::RecuperarDividasAR(bool exterior)
+{
+    return m_dividasAR->Recuperar(*m_id, exterior);
+}
+std::shared_ptr<IIteratorRebanhoAR> Declaracao::RecuperarRebanhosAR(bool exterior)
+{
+    return m_rebanhoAR->Recuperar(*m_id, exterior);
+}
+ResultadoAR *Declaracao::RecuperarResultadoAR(bool exterior)
+{
+    return m_resultadoAR->Recuperar(*m_id, exterior);
+}
+std::shared_ptr<IIteratorReceitasDespesasAR> Declaracao::RecuperarReceitasDespesasAR()
+{
+    return m_receitasAR->Recuperar(*m_id);
+}
+std::shared_ptr<IIteratorReceitasDespesasExteriorAR> Declaracao::RecuperarReceitasDespesasExteriorAR()
+{
+    return m_receitasExteriorAR->Recuperar(*m_id);
+}
+
+// ---- totals of the registries
+
+double Declaracao::CalcularTotalBensAnoAnterior()
+{
+    return m_bens->CalcularTotalAnoAnterior(*m_id);
+}
+double Declaracao::CalcularTotalBensAnoAtual()
+{
+    return m_bens->CalcularTotalAnoAtual(*m_id);
+}
+double Declaracao::CalcularTotalDividasAnoAnterior()
+{
+    return m_dividas->CalcularTotalAnoAnterior(*m_id);
+}
+double Declaracao::CalcularTotalDividasAnoAtual()
+{
+    return m_dividas->CalcularTotalAnoAtual(*m_id);
+}
+double Declaracao::CalcularTotalDoacoesEleitorais()
+{
+    return m_eleicoes->CalcularTotalDoacoes(*m_id);
+}
+double Declaracao::CalcularTotalRendimentosPJTitular()
+{
+    return Cortar(m_rendPJ->CalcularTotalRendimentos(*m_id, false));
+}
+double Declaracao::CalcularTotalRendimentosPJDependentes()
+{
+    return Cortar(m_rendPJ->CalcularTotalRendimentos(*m_id, true));
+}
+double Declaracao::CalcularTotalImpostoRetidoFontePJTitular()
+{
+    return Cortar(m_rendPJ->CalcularTotalImpostoRetidoFonte(*m_id, false));
+}
+double Declaracao::CalcularTotalImpostoRetidoFontePJDependentes()
+{
+    return Cortar(m_rendPJ->CalcularTotalImpostoRetidoFonte(*m_id, true));
+}
+double Declaracao::CalcularTotalDecimoTerceiroTitular()
+{
+    return m_rendPJ->CalcularTotalDecimoTerceiroTitular(*m_id);
+}
+double Declaracao::CalcularTotalDecimoTerceiroDependentes()
+{
+    return m_rendPJ->CalcularTotalDecimoTerceiroDependentes(*m_id);
+}
+std::string Declaracao::ObterPrincipalFontePagadora()
+{
+    return m_rendPJ->ObterPrincipalFontePagadora(*m_id, false);
+}
+std::string Declaracao::ObterFontePagadoraMaior()
+{
+    return m_rendPJ->ObterMaiorFonte(*m_id);
+}
+std::string Declaracao::ObterFontePagadoraSegunda()
+{
+    return m_rendPJ->ObterSegundaMaiorFonte(*m_id);
+}
+std::string Declaracao::ObterFontePagadoraTerceira()
+{
+    return m_rendPJ->ObterTerceiraMaiorFonte(*m_id);
+}
+std::string Declaracao::ObterCPFDependenteMaior()
+{
+    return m_rendPJ->ObterDependenteMaiorRendimento(*m_id);
+}
+std::string Declaracao::ObterCPFDependenteSegundo()
+{
+    return m_rendPJ->ObterDependenteSegundoMaiorRendimento(*m_id);
+}
+std::string Declaracao::ObterCPFDependenteTerceiro()
+{
+    return m_rendPJ->ObterDependenteTerceiroMaiorRendimento(*m_id);
+}
+std::string Declaracao::ObterCPFDependenteQuarto()
+{
+    return m_rendPJ->ObterDependenteQuartoMaiorRendimento(*m_id);
+}
+double Declaracao::CalcularResultadoConjuge()
+{
+    return GetConjuge()->CalcularResultado();
+}
+double Declaracao::ObterImpostoPagoGanhosCapital()
+{
+    auto transportes = m_ganhosCapital->RecuperarTransportes(*m_id);
+    return transportes ? transportes->GetTotalImpostoPago() : 0;
+}
+double Declaracao::ObterImpostoBensVariacaoCambial()
+{
+    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetImpostoBens();
+}
+double Declaracao::ObterImpostoEspecieVariacaoCambial()
+{
+    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetImpostoEspecie();
+}
+double Declaracao::CalcularTotalImpostoPagoRendaVariavel()
+{
+    return m_rendaVariavel->CalcularTotalImpostoPagoRendaVariavel(*m_id);
+}
+
+// ---- the variable-income demonstrative and the fund worksheet, unchanged
+
+double Declaracao::CalcularBaseCalculoMesOpComuns(int mes)
+{
+    return m_rendaVariavel->CalcularBaseCalculoMesOpComuns(*m_id, mes);
+}
+double Declaracao::CalcularBaseCalculoMesDayTrade(int mes)
+{
+    return m_rendaVariavel->CalcularBaseCalculoMesDayTrade(*m_id, mes);
+}
+double Declaracao::CalcularImpostoDevidoMesOpComuns(int mes)
+{
+    return m_rendaVariavel->CalcularImpostoDevidoMesOpComuns(*m_id, mes);
+}
+double Declaracao::CalcularImpostoDevidoMesDayTrade(int mes)
+{
+    return m_rendaVariavel->CalcularImpostoDevidoMesDayTrade(*m_id, mes);
+}
+double Declaracao::CalcularTotalImpostoDevidoMes(int mes)
+{
+    return m_rendaVariavel->CalcularTotalImpostoDevidoMes(*m_id, mes);
+}
+double Declaracao::CalcularIRFonteMesesAnterioresDayTrade(int mes)
+{
+    return m_rendaVariavel->CalcularIRFonteMesesAnterioresDayTrade(*m_id, mes);
+}
+double Declaracao::CalcularIRFonteDayTradeACompensar(int mes)
+{
+    return m_rendaVariavel->CalcularIRFonteDayTradeACompensar(*m_id, mes);
+}
+double Declaracao::CalcularImpostoAPagarMes(int mes)
+{
+    return m_rendaVariavel->CalcularImpostoAPagarMes(*m_id, mes);
+}
+double Declaracao::CalcularPrejuizoCompensarMesOpComuns(int mes)
+{
+    return m_rendaVariavel->CalcularPrejuizoCompensarMesOpComuns(*m_id, mes);
+}
+double Declaracao::CalcularPrejuizoCompensarMesDayTrade(int mes)
+{
+    return m_rendaVariavel->CalcularPrejuizoCompensarMesDayTrade(*m_id, mes);
+}
+double Declaracao::CalcularResultNegAteMesAnteriorOpComuns(int mes)
+{
+    return m_rendaVariavel->CalcularResultNegAteMesAnteriorOpComuns(*m_id, mes);
+}
+double Declaracao::CalcularResultNegAteMesAnteriorOpDayTrade(int mes)
+{
+    return m_rendaVariavel->CalcularResultNegAteMesAnteriorOpDayTrade(*m_id, mes);
+}
+double Declaracao::CalcularTotalBaseCalculo()
+{
+    return m_rendaVariavel->CalcularTotalBaseCalculo(*m_id);
+}
+double Declaracao::CalcularIRFonteDayTradeACompensarDezembro()
+{
+    return m_rendaVariavel->CalcularIRFonteDayTradeACompensarDezembro(*m_id);
+}
+double Declaracao::CalcularTotalImpostoRendaFonteLei()
+{
+    return m_rendaVariavel->CalcularTotalImpostoRendaFonteLei(*m_id);
+}
+double Declaracao::CalcularIRFonteMesesAnterioresDezembro()
+{
+    return m_rendaVariavel->CalcularIRFonteMesesAnterioresDezembro(*m_id);
+}
+double Declaracao::CalcularTotalImpostoDevido()
+{
+    return m_rendaVariavel->CalcularTotalImpostoDevido(*m_id);
+}
+double Declaracao::CalcularTotalImpostoDevidoMeses()
+{
+    return m_rendaVariavel->CalcularTotalImpostoDevidoMeses(*m_id);
+}
+double Declaracao::CalcularTotalImpostoAPagar()
+{
+    return m_rendaVariavel->CalcularTotalImpostoAPagar(*m_id);
+}
+double Declaracao::CalcularPrejuizoCompensarDezembro()
+{
+    return m_rendaVariavel->CalcularPrejuizoCompensarDezembro(*m_id);
+}
+double Declaracao::CalcularResultNegAteMesAnteriorDezembro()
+{
+    return m_rendaVariavel->CalcularResultNegAteMesAnteriorDezembro(*m_id);
+}
+double Declaracao::CalcularTotalResultado()
+{
+    return m_rendaVariavel->CalcularTotalResultado(*m_id);
+}
+double Declaracao::CalcularTotalResutadoLiqMes()
+{
+    return m_planilha->CalcularTotalResutadoLiqMes(*m_id);
+}
+double Declaracao::CalcularTotalResutadoNegMesAnt()
+{
+    return m_planilha->CalcularTotalResutadoNegMesAnt(*m_id);
+}
+double Declaracao::CalcularTotalBaseCalculoImposto()
+{
+    return m_planilha->CalcularTotalBaseCalculoImposto(*m_id);
+}
+double Declaracao::CalcularTotalPrejuizoCompensar()
+{
+    return m_planilha->CalcularTotalPrejuizoCompensar(*m_id);
+}
+double Declaracao::CalcularTotalImpostoDevidoPlanilha()
+{
+    return m_planilha->CalcularTotalImpostoDevido(*m_id);
+}
+double Declaracao::CalcularTotalImpostoPagoPlanilha()
+{
+    return m_planilha->CalcularTotalImpostoPago(*m_id);
+}
+
+// ---- the tax
+
+double Declaracao::CalcularBaseCalculo()
+{
+    double base = Cortar(CalcularTotalRendimentosTributaveis() - CalcularTotalDeducoes());
+    return base < 0 ? 0 : base;
+}
+
+int Declaracao::CalcularMaximoQuotas()
+{
+    double saldo = CalcularSaldoImposto();
+    if (saldo <= 0) {
+        m_numeroQuotas = 0;
+        return 0;
+    }
+    if (m_numeroQuotas == 0)
+        m_numeroQuotas = 1;
+    if (saldo < QuotaMinima)
+        return 1;
+    int quotas = MaximoQuotas;
+    while (quotas > 1 && std::trunc(saldo / quotas) < QuotaMinima)
+        --quotas;
+    return quotas;
+}
+
+double Declaracao::CalcularValorQuota()
+{
+    double saldo = CalcularSaldoImposto();
+    if (saldo > 0)
+        return Cortar(saldo / (m_numeroQuotas > 0 ? m_numeroQuotas : 1));
+    if (saldo < 0)
+        m_numeroQuotas = 0;
+    return 0;
+}
+
+double Declaracao::CalcularResultadoTributavelAR()
+{
+    double brasil = m_resultadoAR->CalcularResultadoTributavel(*m_id, false);
+    double exterior = m_resultadoAR->CalcularResultadoTributavel(*m_id, true);
+    if (brasil > 0 && exterior < 0)
+        return Cortar(brasil);
+    if (brasil < 0 && exterior > 0)
+        return Cortar(exterior);
+    return Cortar(brasil + exterior);
+}
+
+double Declaracao::CalcularResultadoTributavelARPositivo()
+{
+    double resultado = CalcularResultadoTributavelAR();
+    return resultado < 0 ? 0 : resultado;
+}
+
+double Declaracao::ObterRendimentosMenosDeducoes()
+{
+    return Cortar(CalcularRendimentosMenosDeducoes());
+}
+
+// ---- obligation tests
+
+bool Declaracao::TemOperacoesRendaVariavel()
+{
+    for (int mes = 1; mes <= 12; ++mes)
+        if (m_rendaVariavel->CalcularResultadoMesOpComuns(*m_id, mes) != 0
+            || m_rendaVariavel->CalcularResultadoMesDayTrade(*m_id, mes) != 0)
+            return true;
+    return false;
+}
+
+namespace {
+template<class T> bool AlgumComImpostoDevido(const IIteradorItens<T> &bens)
+{
+    for (int i = 0; i < bens.Quantidade(); ++i)
+        if (bens.GetItem(i)->GetImpostoDevido() > 0)
+            return true;
+    return false;
+}
+
+bool ComImpostoDevido(const ApuracaoVC *apuracao)
+{
+    return apuracao && apuracao->GetTotalImpostoDevido() > 0;
+}
+} // namespace
+
+bool Declaracao::TemImpostoGanhosCapital()
+{
+    return AlgumComImpostoDevido(*m_ganhosCapital->RecuperarBensImoveis(*m_id))
+        || AlgumComImpostoDevido(*m_ganhosCapital->RecuperarBensMoveis(*m_id))
+        || AlgumComImpostoDevido(*m_ganhosCapital->RecuperarParticipacoes(*m_id));
+}
+
+bool Declaracao::TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const
+{
+    switch (tipo) {
+    case TipoVariacaoCambial::Reais:
+    case TipoVariacaoCambial::MoedaEstrangeira:
+        return ComImpostoDevido(dynamic_cast<const ApuracaoVC *>(&item));
+    case TipoVariacaoCambial::Mista: {
+        auto mista = dynamic_cast<const VariacaoCambialMista *>(&item);
+        return mista
+            && (ComImpostoDevido(mista->GetApuracaoReal())
+                || ComImpostoDevido(mista->GetApuracaoEstrangeira()));
+    }
+    case TipoVariacaoCambial::Especie: {
+        auto especie = dynamic_cast<const Especie *>(&item);
+        return especie && especie->GetImposto() > 0;
+    }
+    }
+    return false;
+}
+
+bool Declaracao::TemImpostoVariacaoCambial()
+{
+    const std::pair<TipoVariacaoCambial, std::shared_ptr<IIteratorVariacaoCambial>> listas[] = {
+        {TipoVariacaoCambial::Reais, m_variacaoCambial->RecuperarVariacoesCambiaisReais(*m_id)},
+        {TipoVariacaoCambial::MoedaEstrangeira,
+         m_variacaoCambial->RecuperarVariacoesCambiaisMoedaEstrangeira(*m_id)},
+        {TipoVariacaoCambial::Mista, m_variacaoCambial->RecuperarVariacoesCambiaisMistas(*m_id)},
+        {TipoVariacaoCambial::Especie, m_variacaoCambial->RecuperarVariacoesCambiaisEspecie(*m_id)},
+    };
+    for (const auto &[tipo, itens] : listas)
+        for (int i = 0; i < itens->Quantidade(); ++i)
+            if (TemImpostoVariacaoCambial(*itens->GetItem(i), tipo))
+                return true;
+    return false;
+}
+
+// ---- saving and loading every part
+
+void Declaracao::Salvar()
+{
+    const IdDeclaracao &id = *m_id;
+    m_inventariantes->Salvar(id);
+    m_contribuintes->Salvar(id);
+    m_conjuges->Salvar(id);
+    m_bens->Salvar(id);
+    m_eleicoes->Salvar(id);
+    m_dividas->Salvar(id);
+    m_rendaVariavel->Salvar(id);
+    m_planilha->Salvar(id);
+    m_ganhosCapital->SalvarBens(id);
+    for (bool exterior : {false, true})
+        m_identificacaoAR->Salvar(id, exterior);
+    m_receitasAR->Salvar(id);
+    m_receitasExteriorAR->Salvar(id);
+    for (bool exterior : {false, true})
+        m_bensAR->Salvar(id, exterior);
+    for (bool exterior : {false, true})
+        m_dividasAR->Salvar(id, exterior);
+    for (bool exterior : {false, true})
+        m_rebanhoAR->Salvar(id, exterior);
+    for (bool exterior : {false, true})
+        m_resultadoAR->Salvar(id, exterior);
+}
+
+// What is fetched stays in its repository's cache; the walks handed out are let go at once.
+void Declaracao::Recuperar()
+{
+    const IdDeclaracao &id = *m_id;
+    m_inventariantes->Recuperar(id);
+    m_contribuintes->Recuperar(id);
+    m_conjuges->Recuperar(id);
+    RecuperarBens();
+    RecuperarEleicoes();
+    RecuperarDividas();
+    RecuperarRendaVariavel();
+    RecuperarRendaVariavelPlanilha();
+    for (bool exterior : {false, true}) {
+        RecuperarIdentificacoesAR(exterior);
+        if (exterior)
+            RecuperarReceitasDespesasExteriorAR();
+        else
+            RecuperarReceitasDespesasAR();
+        RecuperarBensAR(exterior);
+        RecuperarDividasAR(exterior);
+        RecuperarRebanhosAR(exterior);
+        RecuperarResultadoAR(exterior);
+    }
+    m_ganhosCapital->RecuperarBensImoveis(id);
+    m_ganhosCapital->RecuperarBensMoveis(id);
+    m_ganhosCapital->RecuperarParticipacoes(id);
+}
+
+// ---- the checks of the identification sheet
+
+void Declaracao::ValidarRespostaDeclaracaoConjunta(int resposta) const
+{
+    if (resposta == SemResposta)
+        throw EErroZirk("Pergunta \"Esta declaração é em conjunto\" sem resposta");
+}
+
+void Declaracao::ValidarRespostaRetificadora(int resposta) const
+{
+    if (resposta == SemResposta)
+        throw EErroZirk("Pergunta \"Esta declaração é retificadora\" sem resposta");
+}
+
+void Declaracao::ValidarRespostaMudancaEndereco(int resposta) const
+{
+    if (resposta == SemResposta)
+        throw EErroZirk(
+            "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta");
+}
+
+void Declaracao::ValidarNumeroReciboDeclaracaoAnterior(const std::string &numero) const
+{
+    if (EmBranco(numero))
+        throw EAvisoZirk("Falta Nº do recibo da declaração anterior");
+    RelancarNaFicha<ENumeroReciboInvalido, EAvisoZirk>([&] { ClasseNumeroRecibo::Validar(numero); },
+                                                       "Nº do recibo da declaração anterior inválido");
+}
+
+void Declaracao::ValidarNumeroReciboUltimaDeclaracao(const std::string &numero) const
+{
+    if (EmBranco(numero))
+        return;
+    RelancarNaFicha<ENumeroReciboInvalido, EAvisoZirk>(
+        [&] { ClasseNumeroRecibo::Validar(numero); },
+        "Nº do recibo da última declaração entregue do exercício de 2006 inválido.");
+}
+
+void Declaracao::ValidarCPFInventariante()
+{
+    if (GetInventariante()->GetCPFInventariante() == GetCPF())
+        throw EErroZirk("O CPF do Inventariante não pode ser o mesmo do Contribuinte");
+}
+
+void Declaracao::ValidarInformacoesBancarias() const
+{
+    const InformacoesBancarias &banco = *m_informacoesBancarias;
+    if (banco.GetDebitoAutomatico()
+        && (EmBranco(banco.GetCodigoBanco()) || EmBranco(banco.GetCodigoAgencia())
+            || EmBranco(banco.GetContaCorrente())))
+        throw EErroZirk("Informações bancárias não preenchidas");
+}
+
+bool Declaracao::OutraFichaRuralBrasilPreenchida()
+{
+    if (RecuperarReceitasDespesasAR()->TemValores())
+        return true;
+    const ResultadoAR &resultado = *RecuperarResultadoAR(false);
+    if (resultado.GetPrejuizoExercicioAnterior() != 0
+        || resultado.GetReceitaRecebidaAnoAtualVendaEntregaFutura() != 0
+        || resultado.GetValorAdiantamentoAteAnoAnterior() != 0 || resultado.GetOpcaoArbitramento() != 0)
+        return true;
+    return RecuperarRebanhosAR(false)->TemValores() || RecuperarBensAR(false)->Quantidade() > 0
+        || RecuperarDividasAR(false)->Quantidade() > 0;
+}
+
+void Declaracao::ValidarIdentificacaoAR()
+{
+    if (RecuperarIdentificacoesAR(false)->Quantidade() == 0 && OutraFichaRuralBrasilPreenchida())
+        throw EErroZirk("Ficha Identificação em branco e outra ficha da Atividade Rural preenchida.");
+}
+
+// ---- the pending-issue check
+
+// Every step in its fixed order; no failure of one step keeps the steps after it from running.
+void Declaracao::VerificarPendencias(ListaPendencias &lista)
+{
+    VerificarAtividadeRural(lista);
+    VerificarIdentificacao(lista);
+    VerificarEspolioEBanco(lista);
+    VerificarDemaisFichas(lista);
+}
+
+void Declaracao::VerificarAtividadeRural(ListaPendencias &lista)
+{
+    const IdDeclaracao &id = *m_id;
+    VerificarPasso(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
+                   [&] { ValidarIdentificacaoAR(); });
+    VerificarCadastro(lista, IdentificacaoAR::Ficha, [&] { m_identificacaoAR->Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaAR::Ficha, [&] { m_receitasAR->Validar(id, lista); });
+    VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha,
+                      [&] { m_receitasExteriorAR->Validar(id, lista); });
+    VerificarCadastro(lista, ResultadoAR::Ficha, [&] { m_resultadoAR->Validar(id, lista); });
+    VerificarCadastro(lista, RebanhoAR::Ficha, [&] { m_rebanhoAR->Validar(id, lista); });
+    VerificarCadastro(lista, BemAR::Ficha, [&] { m_bensAR->Validar(id, lista); });
+    VerificarCadastro(lista, DividaAR::Ficha, [&] { m_dividasAR->Validar(id, lista); });
+}
+
+// The receipts are tested only once the rectifying question is answered: the previous one of a
+// rectifying declaration, the last one of the year before of a first declaration.
+void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
+{
+    VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
+                   [&] { IdDeclaracao::ValidarCPF(GetCPF()); });
+    VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
+                   [&] { IdDeclaracao::ValidarNome(GetNome()); });
+    VerificarCadastro(lista, Contribuinte::Ficha, [&] { m_contribuintes->Validar(*m_id, lista); });
+    VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é em conjunto\"",
+                   [&] { ValidarRespostaDeclaracaoConjunta(m_declaracaoConjunta); });
+    VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é retificadora\"",
+                   [&] { ValidarRespostaRetificadora(GetRetificadora()); });
+    if (GetRetificadora() == 1)
+        VerificarPasso(lista, FichaIdentificacao, "Nº do recibo da declaração anterior",
+                       [&] { ValidarNumeroReciboDeclaracaoAnterior(m_reciboAnterior); });
+    VerificarPasso(lista, FichaIdentificacao,
+                   "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
+                   [&] { ValidarRespostaMudancaEndereco(m_mudancaEndereco); });
+    if (GetRetificadora() == 0)
+        VerificarPasso(
+            lista, FichaIdentificacao,
+            "Nº do recibo da última declaração entregue do exercício de 2006 em branco ou inválido.",
+            [&] { ValidarNumeroReciboUltimaDeclaracao(m_reciboUltima); });
+}
+
+void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
+{
+    VerificarCadastro(lista, Inventariante::Ficha, [&] { m_inventariantes->Validar(*m_id, lista); });
+    VerificarPasso(lista, Inventariante::Ficha, "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
+                   [&] { ValidarCPFInventariante(); });
+    // The bank data sit on the sheet that closes each model.
+    VerificarPasso(lista, GetCompleta() ? "Cálculo do Imposto" : "Resumo da Declaração", "Código do Banco",
+                   [&] { ValidarInformacoesBancarias(); });
+}
+
+void Declaracao::VerificarDemaisFichas(ListaPendencias &lista)
+{
+    const IdDeclaracao &id = *m_id;
+    VerificarCadastro(lista, Bem::Ficha, [&] { m_bens->Validar(id, lista); });
+    VerificarCadastro(lista, Eleicao::Ficha, [&] { m_eleicoes->Validar(id, lista); });
+    VerificarCadastro(lista, Divida::Ficha, [&] { m_dividas->Validar(id, lista); });
+    VerificarCadastro(lista, RendPJ::FichaTitular, [&] { m_rendPJ->Validar(id, lista); });
+    VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_rendaVariavel->Validar(id, lista); });
+    VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_planilha->Validar(id, lista); });
+}
+
+} // namespace zirk

@@ -1,0 +1,279 @@
+#pragma once
+
+#include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/common/Pendencia.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/FamiliaConjuge.h"
+#include "model/declaration/InformacoesBancarias.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The root of one declaration: the answers that belong to the whole declaration, the chosen quotas,
+// the receipts and the bank data, and the registries of its parts, through which it computes the
+// tax, the balance and the quotas, saves and loads every part and runs the pending-issue check.
+//
+// Always one of the models: the computations that differ between them are virtual, and the ones a
+// model leaves out raise EAbstractError (the simplified model has no income-minus-deductions line).
+// The registries are borrowed: whoever assembles the program sets them all before anything but the
+// accessors is called, and every call passes this declaration's key.
+class Declaracao
+{
+public:
+    // Answer of a yes/no question that was never answered.
+    static constexpr int SemResposta = 255;
+
+    explicit Declaracao(IdDeclaracao *id);
+    virtual ~Declaracao() = default;
+    Declaracao(const Declaracao &) = delete;
+    Declaracao &operator=(const Declaracao &) = delete;
+
+    // ---- what the model decides (in the order of the original slots)
+    virtual bool VerificarObrigatoriedade();
+    virtual void VerificarPendencias(ListaPendencias &pendencias);
+    virtual void Salvar();
+    virtual void Recuperar();
+    virtual double CalcularTotalRendimentosTributaveis();
+    virtual double CalcularImpostoRetidoFonte();
+    virtual double CalcularTotalIRFonteLei11033();
+    virtual double CalcularTotalDeducoes();
+    virtual double CalcularTotalRendimentosIsentos();
+    virtual double CalcularTotalRendimentosExclusivos();
+    virtual double CalcularSaldoImposto();
+    virtual double CalcularImpostoTabela(double base);
+    virtual double CalcularImpostoDevido();
+    virtual double CalcularRendimentosMenosDeducoes();
+    virtual double CalcularTotalImpostoPago();
+
+    // ---- wiring
+    void SetCadastroContribuintes(CadastroContribuintes *cadastro) { m_contribuintes = cadastro; }
+    void SetCadastroInventariantes(CadastroInventariantes *cadastro) { m_inventariantes = cadastro; }
+    void SetCadastroConjuges(CadastroConjuges *cadastro) { m_conjuges = cadastro; }
+    void SetCadastroDependentes(CadastroDependentes *cadastro) { m_dependentes = cadastro; }
+    void SetCadastroBens(CadastroBens *cadastro) { m_bens = cadastro; }
+    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *cadastro)
+    {
+        m_lucrosDividendos = cadastro;
+    }
+    void SetCadastroEleicoes(CadastroEleicoes *cadastro) { m_eleicoes = cadastro; }
+    void SetCadastroDividas(CadastroDividas *cadastro) { m_dividas = cadastro; }
+    void SetCadastroRendaVariavel(CadastroRendaVariavel *cadastro) { m_rendaVariavel = cadastro; }
+    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *cadastro) { m_planilha = cadastro; }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) { m_ganhosCapital = cadastro; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) { m_variacaoCambial = cadastro; }
+    void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *cadastro) { m_identificacaoAR = cadastro; }
+    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) { m_receitasAR = cadastro; }
+    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro)
+    {
+        m_receitasExteriorAR = cadastro;
+    }
+    void SetCadastroBensAR(CadastroBensAR *cadastro) { m_bensAR = cadastro; }
+    void SetCadastroDividasAR(CadastroDividasAR *cadastro) { m_dividasAR = cadastro; }
+    void SetCadastroRebanhoAR(CadastroRebanhoAR *cadastro) { m_rebanhoAR = cadastro; }
+    void SetCadastroResultadoAR(CadastroResultadoAR *cadastro) { m_resultadoAR = cadastro; }
+    void SetCadastroRendPJ(CadastroRendPJ *cadastro) { m_rendPJ = cadastro; }
+
+    // ---- identity and answers
+    IdDeclaracao &GetIdDeclaracao() const { return *m_id; }
+    // The key is not owned: it stays with whoever keeps the index.
+    void SetIdDeclaracao(IdDeclaracao *id) { m_id = id; }
+    bool GetCompleta() const { return m_id->GetCompleta(); }
+    int GetRetificadora() const { return m_id->GetRetificadora(); }
+    void SetRetificadora(int valor) { m_id->SetRetificadora(valor); }
+    bool GetGerada() const { return m_id->GetGerada(); }
+    void SetGerada(bool valor) { m_id->SetGerada(valor); }
+    const std::string &GetCPF() const { return m_id->GetCPF(); }
+    const std::string &GetNome() const { return m_id->GetNome(); }
+    // Tri-states: 1 yes, 0 no, 255 not answered.
+    int GetDeclaracaoConjunta() const { return m_declaracaoConjunta; }
+    void SetDeclaracaoConjunta(int valor) { m_declaracaoConjunta = valor; }
+    int GetMudancaEndereco() const { return m_mudancaEndereco; }
+    void SetMudancaEndereco(int valor) { m_mudancaEndereco = valor; }
+    int GetNumeroQuotas() const { return m_numeroQuotas; }
+    void SetNumeroQuotas(int valor) { m_numeroQuotas = valor; }
+    const std::string &GetNumeroReciboDeclaracaoAnterior() const { return m_reciboAnterior; }
+    void SetNumeroReciboDeclaracaoAnterior(const std::string &valor) { m_reciboAnterior = valor; }
+    const std::string &GetNumeroReciboUltimaDeclaracao() const { return m_reciboUltima; }
+    void SetNumeroReciboUltimaDeclaracao(const std::string &valor) { m_reciboUltima = valor; }
+    InformacoesBancarias &GetInformacoesBancarias() const { return *m_informacoesBancarias; }
+    // The declaration owns its bank data: the previous object is freed.
+    void SetInformacoesBancarias(std::unique_ptr<InformacoesBancarias> informacoes);
+
+    // ---- the parts, fetched from their registries at every call
+    // nullptr when the taxpayer's repository cannot open the declaration.
+    Contribuinte *GetContribuinte();
+    Conjuge *GetConjuge() { return m_conjuges->Recuperar(*m_id); }
+    Inventariante *GetInventariante() { return m_inventariantes->Recuperar(*m_id); }
+    std::shared_ptr<IIteratorDependentes> RecuperarDependentes();
+    std::shared_ptr<IIteratorBem> RecuperarBens();
+    std::shared_ptr<IIteratorEleicoes> RecuperarEleicoes();
+    std::shared_ptr<IIteratorDivida> RecuperarDividas();
+    std::shared_ptr<IIteratorRendLucrosDividendos> RecuperarRendLucrosDividendos();
+    std::shared_ptr<IIteratorRendPJ> RecuperarRendimentosPJ(bool dependentes);
+    std::shared_ptr<IIteratorRendaVariavel> RecuperarRendaVariavel();
+    std::shared_ptr<IIteratorRendaVariavelPlanilha> RecuperarRendaVariavelPlanilha();
+    std::shared_ptr<IIteratorIdentificacaoAR> RecuperarIdentificacoesAR(bool exterior);
+    std::shared_ptr<IIteratorBensAR> RecuperarBensAR(bool exterior);
+    std::shared_ptr<IIteratorDividasAR> RecuperarDividasAR(bool exterior);
+    std::shared_ptr<IIteratorRebanhoAR> RecuperarRebanhosAR(bool exterior);
+    ResultadoAR *RecuperarResultadoAR(bool exterior);
+    std::shared_ptr<IIteratorReceitasDespesasAR> RecuperarReceitasDespesasAR();
+    std::shared_ptr<IIteratorReceitasDespesasExteriorAR> RecuperarReceitasDespesasExteriorAR();
+
+    // ---- totals of the registries (the incomes from legal entities and their tax cut to cents)
+    double CalcularTotalBensAnoAnterior();
+    double CalcularTotalBensAnoAtual();
+    double CalcularTotalDividasAnoAnterior();
+    double CalcularTotalDividasAnoAtual();
+    double CalcularTotalDoacoesEleitorais();
+    double CalcularTotalRendimentosPJTitular();
+    double CalcularTotalRendimentosPJDependentes();
+    double CalcularTotalImpostoRetidoFontePJTitular();
+    double CalcularTotalImpostoRetidoFontePJDependentes();
+    double CalcularTotalDecimoTerceiroTitular();
+    double CalcularTotalDecimoTerceiroDependentes();
+    std::string ObterPrincipalFontePagadora();
+    std::string ObterFontePagadoraMaior();
+    std::string ObterFontePagadoraSegunda();
+    std::string ObterFontePagadoraTerceira();
+    std::string ObterCPFDependenteMaior();
+    std::string ObterCPFDependenteSegundo();
+    std::string ObterCPFDependenteTerceiro();
+    std::string ObterCPFDependenteQuarto();
+    double CalcularResultadoConjuge();
+    double ObterImpostoPagoGanhosCapital();
+    double ObterImpostoBensVariacaoCambial();
+    double ObterImpostoEspecieVariacaoCambial();
+    double CalcularTotalImpostoPagoRendaVariavel();
+
+    // ---- the variable-income demonstrative, one month (1 to 12)
+    double CalcularBaseCalculoMesOpComuns(int mes);
+    double CalcularBaseCalculoMesDayTrade(int mes);
+    double CalcularImpostoDevidoMesOpComuns(int mes);
+    double CalcularImpostoDevidoMesDayTrade(int mes);
+    double CalcularTotalImpostoDevidoMes(int mes);
+    double CalcularIRFonteMesesAnterioresDayTrade(int mes);
+    double CalcularIRFonteDayTradeACompensar(int mes);
+    double CalcularImpostoAPagarMes(int mes);
+    double CalcularPrejuizoCompensarMesOpComuns(int mes);
+    double CalcularPrejuizoCompensarMesDayTrade(int mes);
+    double CalcularResultNegAteMesAnteriorOpComuns(int mes);
+    double CalcularResultNegAteMesAnteriorOpDayTrade(int mes);
+    // ---- the variable-income demonstrative, the year
+    double CalcularTotalBaseCalculo();
+    double CalcularIRFonteDayTradeACompensarDezembro();
+    double CalcularTotalImpostoRendaFonteLei();
+    double CalcularIRFonteMesesAnterioresDezembro();
+    double CalcularTotalImpostoDevido();
+    double CalcularTotalImpostoDevidoMeses();
+    double CalcularTotalImpostoAPagar();
+    double CalcularPrejuizoCompensarDezembro();
+    double CalcularResultNegAteMesAnteriorDezembro();
+    double CalcularTotalResultado();
+    // ---- the investment-fund worksheet, the year
+    double CalcularTotalResutadoLiqMes();
+    double CalcularTotalResutadoNegMesAnt();
+    double CalcularTotalBaseCalculoImposto();
+    double CalcularTotalPrejuizoCompensar();
+    double CalcularTotalImpostoDevidoPlanilha();
+    double CalcularTotalImpostoPagoPlanilha();
+
+    // ---- the tax
+    // Taxable income less deductions, cut to cents; never below 0.
+    double CalcularBaseCalculo();
+    bool TemImpostoAPagar() { return CalcularSaldoImposto() > 0; }
+    bool TemImpostoARestituir() { return CalcularSaldoImposto() < 0; }
+    // Up to 8 quotas, none below 50 whole reais; 0 (and no quotas chosen) when nothing is to pay.
+    int CalcularMaximoQuotas();
+    // The balance over the chosen quotas, cut to cents: the cents lost go to no quota.
+    double CalcularValorQuota();
+    // A loss on one side does not reduce a gain on the other.
+    double CalcularResultadoTributavelAR();
+    double CalcularResultadoTributavelARPositivo();
+    double ObterRendimentosMenosDeducoes();
+
+    // ---- what the models' obligation test asks
+    bool TemOperacoesRendaVariavel();
+    bool TemImpostoGanhosCapital();
+    bool TemImpostoVariacaoCambial();
+
+    // ---- the checks of the identification sheet, each raising the issue of its step
+    void ValidarRespostaDeclaracaoConjunta(int resposta) const;
+    void ValidarRespostaRetificadora(int resposta) const;
+    void ValidarRespostaMudancaEndereco(int resposta) const;
+    // A blank number is missing; only numbers of a known form pass.
+    void ValidarNumeroReciboDeclaracaoAnterior(const std::string &numero) const;
+    // A blank number passes: giving it is optional.
+    void ValidarNumeroReciboUltimaDeclaracao(const std::string &numero) const;
+    void ValidarCPFInventariante();
+    // Automatic debit needs the bank, the branch and the account.
+    void ValidarInformacoesBancarias() const;
+    // The properties of Brasil must be identified once any other rural sheet of Brasil is filled.
+    void ValidarIdentificacaoAR();
+
+protected:
+    static constexpr const char *FichaIdentificacao = "Identificação do Contribuinte";
+
+    [[noreturn]] static void Abstrata(const char *operacao);
+
+    IdDeclaracao *m_id;
+    CadastroContribuintes *m_contribuintes = nullptr;
+    CadastroInventariantes *m_inventariantes = nullptr;
+    CadastroConjuges *m_conjuges = nullptr;
+    CadastroDependentes *m_dependentes = nullptr;
+    CadastroBens *m_bens = nullptr;
+    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
+    CadastroEleicoes *m_eleicoes = nullptr;
+    CadastroDividas *m_dividas = nullptr;
+    CadastroRendaVariavel *m_rendaVariavel = nullptr;
+    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
+    CadastroGanhosCapital *m_ganhosCapital = nullptr;
+    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
+    CadastroIdentificacaoAR *m_identificacaoAR = nullptr;
+    CadastroReceitasDespesasAR *m_receitasAR = nullptr;
+    CadastroReceitasDespesasExteriorAR *m_receitasExteriorAR = nullptr;
+    CadastroBensAR *m_bensAR = nullptr;
+    CadastroDividasAR *m_dividasAR = nullptr;
+    CadastroRebanhoAR *m_rebanhoAR = nullptr;
+    CadastroResultadoAR *m_resultadoAR = nullptr;
+    CadastroRendPJ *m_rendPJ = nullptr;
+
+private:
+    // The steps of the pending-issue check, in their order.
+    void VerificarAtividadeRural(ListaPendencias &lista);
+    void VerificarIdentificacao(ListaPendencias &lista);
+    void VerificarEspolioEBanco(ListaPendencias &lista);
+    void VerificarDemaisFichas(ListaPendencias &lista);
+
+    bool OutraFichaRuralBrasilPreenchida();
+    bool TemImpostoVariacaoCambial(const VariacaoCambial &item, TipoVariacaoCambial tipo) const;
+
+    int m_declaracaoConjunta = SemResposta;
+    int m_mudancaEndereco = SemResposta;
+    int m_numeroQuotas = 1;
+    std::string m_reciboAnterior;
+    std::string m_reciboUltima;
+    std::unique_ptr<InformacoesBancarias> m_informacoesBancarias;
+};
+
+} // namespace zirk

@@ -1,0 +1,617 @@
+#include "common/model/CadastrosEmMemoria.h"
+#include "common/model/ContribuinteEmOrdem.h"
+#include "common/model/TabelasDeTeste.h"
+#include "model/common/ClasseNumeroRecibo.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/foreigncurrency/Especie.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zirk {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// A model whose computations are the values the test sets: the base class's own operations are
+// what is tested.
+class DeclaracaoDeTeste : public Declaracao
+{
+public:
+    using Declaracao::Declaracao;
+
+    double CalcularTotalRendimentosTributaveis() override { return rendimentosTributaveis; }
+    double CalcularTotalDeducoes() override { return deducoes; }
+    double CalcularImpostoDevido() override { return impostoDevido; }
+    double CalcularTotalImpostoPago() override { return impostoPago; }
+
+    double rendimentosTributaveis = 0;
+    double deducoes = 0;
+    double impostoDevido = 0;
+    double impostoPago = 0;
+};
+
+// A pending issue as (error?, sheet, field, message), for comparing in one expectation.
+struct Vista
+{
+    bool erro;
+    std::string ficha, campo, mensagem;
+    bool operator==(const Vista &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const Vista &v)
+{
+    return os << (v.erro ? "erro" : "aviso") << " " << v.ficha << " [" << v.campo << "] " << v.mensagem;
+}
+
+const std::string Identificacao = "Identificação do Contribuinte";
+
+// A declaration in order, over registries in memory: the answers given, the taxpayer complete, every
+// list empty.
+struct DeclaracaoMontada
+{
+    DeclaracaoMontada()
+    {
+        cadastros.Montar(declaracao);
+        id.SetCPF("11144477735");
+        id.SetNome("JOSE DA SILVA");
+        id.SetRetificadora(0);
+        declaracao.SetDeclaracaoConjunta(0);
+        declaracao.SetMudancaEndereco(0);
+        cadastros.repositorioContribuinte->registro = std::move(*teste::ContribuinteEmOrdem());
+    }
+
+    std::vector<Vista> Pendencias()
+    {
+        ListaPendencias lista;
+        declaracao.VerificarPendencias(lista);
+        std::vector<Vista> vistas;
+        for (const auto &p : lista)
+            vistas.push_back({p.Erro, p.Ficha, p.Campo, p.Mensagem});
+        return vistas;
+    }
+
+    void Saldo(double saldo)
+    {
+        declaracao.impostoDevido = saldo;
+        declaracao.impostoPago = 0;
+    }
+
+    teste::CadastrosEmMemoria cadastros;
+    IdDeclaracao &id = cadastros.id;
+    DeclaracaoDeTeste declaracao {&cadastros.id};
+};
+
+class DeclaracaoTest : public ::testing::Test, protected DeclaracaoMontada
+{
+protected:
+    teste::TabelasDeTeste tabelas;
+};
+
+TEST_F(DeclaracaoTest, ValoresIniciais)
+{
+    DeclaracaoDeTeste nova(&id);
+    EXPECT_EQ(nova.GetDeclaracaoConjunta(), 255);
+    EXPECT_EQ(nova.GetMudancaEndereco(), 255);
+    EXPECT_EQ(nova.GetNumeroQuotas(), 1);
+    EXPECT_EQ(nova.GetNumeroReciboDeclaracaoAnterior(), "");
+    EXPECT_EQ(nova.GetNumeroReciboUltimaDeclaracao(), "");
+    EXPECT_FALSE(nova.GetInformacoesBancarias().GetDebitoAutomatico());
+    EXPECT_EQ(&nova.GetIdDeclaracao(), &id);
+    auto banco = std::make_unique<InformacoesBancarias>();
+    banco->SetCodigoBanco("001");
+    nova.SetInformacoesBancarias(std::move(banco));
+    EXPECT_EQ(nova.GetInformacoesBancarias().GetCodigoBanco(), "001");
+
+    nova.SetRetificadora(1);
+    nova.SetGerada(true);
+    EXPECT_EQ(id.GetRetificadora(), 1) << "the answer is the key's";
+    EXPECT_TRUE(id.GetGerada());
+    EXPECT_EQ(nova.GetCPF(), "11144477735");
+}
+
+TEST_F(DeclaracaoTest, OperacoesAbstratasLevantam)
+{
+    Declaracao &base = declaracao;
+    EXPECT_THROW(base.VerificarObrigatoriedade(), EAbstractError);
+    EXPECT_THROW(base.CalcularRendimentosMenosDeducoes(), EAbstractError);
+    EXPECT_THROW(base.ObterRendimentosMenosDeducoes(), EAbstractError);
+    EXPECT_THROW(base.CalcularTotalRendimentosIsentos(), EAbstractError);
+    EXPECT_THROW(base.CalcularTotalIRFonteLei11033(), EAbstractError);
+}
+
+TEST_F(DeclaracaoTest, TabelaAnual)
+{
+    const std::pair<double, double> casos[] = {
+        {0, 0},
+        {-100, 0},
+        {14992.32, 0},
+        {14992.47, 0}, // the 15 % line cuts to 0.00
+        {15000, 1.13},
+        {20000, 751.13},
+        {29958.88, 2244.96},
+        {29958.89, 2244.96}, // both lines meet
+        {40000, 5006.27},
+        {100000, 21506.27},
+    };
+    for (auto [base, imposto] : casos)
+        EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoTabela(base), imposto) << base;
+}
+
+TEST_F(DeclaracaoTest, BaseDeCalculoCortadaENuncaNegativa)
+{
+    declaracao.rendimentosTributaveis = 50000;
+    declaracao.deducoes = 10000.555;
+    EXPECT_DOUBLE_EQ(declaracao.CalcularBaseCalculo(), 39999.44);
+    declaracao.deducoes = 60000;
+    EXPECT_DOUBLE_EQ(declaracao.CalcularBaseCalculo(), 0);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoTabela(declaracao.CalcularBaseCalculo()), 0);
+}
+
+TEST_F(DeclaracaoTest, SaldoAPagarOuARestituir)
+{
+    declaracao.impostoDevido = 1000.999;
+    declaracao.impostoPago = 0.5;
+    EXPECT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 1000.49);
+    EXPECT_TRUE(declaracao.TemImpostoAPagar());
+    EXPECT_FALSE(declaracao.TemImpostoARestituir());
+
+    declaracao.impostoPago = 1200.005;
+    EXPECT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), -199.0) << "cut toward zero";
+    EXPECT_FALSE(declaracao.TemImpostoAPagar());
+    EXPECT_TRUE(declaracao.TemImpostoARestituir());
+
+    declaracao.impostoPago = 1000.999;
+    EXPECT_FALSE(declaracao.TemImpostoAPagar());
+    EXPECT_FALSE(declaracao.TemImpostoARestituir()) << "a zero balance is neither";
+}
+
+TEST_F(DeclaracaoTest, Quotas)
+{
+    struct Caso
+    {
+        double saldo;
+        int escolhidas, maximo, depois;
+        double valor;
+    };
+    const Caso casos[] = {
+        {0, 3, 0, 0, 0},       {-10, 3, 0, 0, 0},        {49.99, 1, 1, 1, 49.99}, {99.99, 1, 1, 1, 99.99},
+        {100, 2, 2, 2, 50},    {399.99, 7, 7, 7, 57.14}, {400, 8, 8, 8, 50},      {1000, 8, 8, 8, 125},
+        {100, 3, 2, 3, 33.33}, // the sum is one cent short; the quota is not checked against the maximum
+        {100, 0, 2, 1, 100}, // none chosen becomes one
+    };
+    for (const Caso &c : casos) {
+        Saldo(c.saldo);
+        declaracao.SetNumeroQuotas(c.escolhidas);
+        EXPECT_EQ(declaracao.CalcularMaximoQuotas(), c.maximo) << c.saldo << " in " << c.escolhidas;
+        EXPECT_EQ(declaracao.GetNumeroQuotas(), c.depois) << c.saldo << " in " << c.escolhidas;
+        EXPECT_DOUBLE_EQ(declaracao.CalcularValorQuota(), c.valor) << c.saldo << " in " << c.escolhidas;
+    }
+}
+
+TEST_F(DeclaracaoTest, ValorDaQuotaSemCalcularOMaximo)
+{
+    Saldo(-10);
+    declaracao.SetNumeroQuotas(4);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularValorQuota(), 0);
+    EXPECT_EQ(declaracao.GetNumeroQuotas(), 0) << "a refund has no quotas";
+
+    Saldo(0);
+    declaracao.SetNumeroQuotas(4);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularValorQuota(), 0);
+    EXPECT_EQ(declaracao.GetNumeroQuotas(), 4) << "a zero balance leaves the choice alone";
+
+    Saldo(100);
+    declaracao.SetNumeroQuotas(-2);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularValorQuota(), 100) << "no quotas counts as one";
+}
+
+TEST_F(DeclaracaoTest, ResultadoTributavelDaAtividadeRural)
+{
+    // Brasil: revenue less expenses, or a loss of earlier years; Exterior: dollars at 2.1372.
+    auto brasil = [&](double receita, double despesa, double prejuizo) {
+        auto meses = declaracao.RecuperarReceitasDespesasAR();
+        meses->BuscarPorMes(12)->SetReceitaBrutaMensal(receita);
+        meses->BuscarPorMes(1)->SetDespesaCusteioInvestimento(despesa);
+        declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(prejuizo);
+    };
+    auto *pais = cadastros.repositorioReceitasExteriorAR->Adicionar(
+        id, std::make_unique<ReceitaDespesaExteriorAR>());
+    auto exterior = [&](double dolares, double prejuizo) {
+        pais->SetResultadoDolar(dolares);
+        declaracao.RecuperarResultadoAR(true)->SetPrejuizoExercicioAnterior(prejuizo);
+    };
+
+    brasil(5000, 4000, 0);
+    exterior(0, 500);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoTributavelAR(), 1000) << "the loss abroad does not count";
+    brasil(0, 0, 500);
+    exterior(500, 0);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoTributavelAR(), 1068.6);
+    exterior(0, 300);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoTributavelAR(), -800);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoTributavelARPositivo(), 0);
+    brasil(5000, 4000, 0);
+    exterior(500, 0);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoTributavelAR(), 2068.6);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoTributavelARPositivo(), 2068.6);
+}
+
+TEST_F(DeclaracaoTest, TotaisDosCadastros)
+{
+    for (double valor : {100.25, 200.5}) {
+        auto bem = std::make_unique<Bem>();
+        bem->SetValorAnoAnterior(valor);
+        bem->SetValorAnoAtual(2 * valor);
+        cadastros.repositorioBens->Adicionar(id, std::move(bem));
+    }
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalBensAnoAnterior(), 300.75);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalBensAnoAtual(), 601.5);
+
+    for (auto [fonte, rendimento, dependente] :
+         {std::tuple {"11222333000181", 1000.005, false}, std::tuple {"11444777000161", 3000.0, false},
+          std::tuple {"11444777000161", 500.0, true}}) {
+        auto rend = std::make_unique<RendPJ>();
+        rend->SetCGCCPF(fonte);
+        rend->SetRendimentos(rendimento);
+        rend->SetImpostoRetidoFonte(rendimento / 10);
+        cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
+    }
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJTitular(), 4000) << "cut to cents";
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalImpostoRetidoFontePJTitular(), 400);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosPJDependentes(), 500);
+    EXPECT_EQ(declaracao.ObterFontePagadoraMaior(), "11444777000161");
+    EXPECT_EQ(declaracao.ObterFontePagadoraSegunda(), "11222333000181");
+    EXPECT_EQ(declaracao.ObterFontePagadoraTerceira(), "");
+
+    cadastros.transportesGanhosCapital.SetTotalImpostoPago(12.5);
+    EXPECT_DOUBLE_EQ(declaracao.ObterImpostoPagoGanhosCapital(), 12.5);
+    cadastros.repositorioVariacaoCambial->transportes.SetImpostoBens(3);
+    cadastros.repositorioVariacaoCambial->transportes.SetImpostoEspecie(4);
+    EXPECT_DOUBLE_EQ(declaracao.ObterImpostoBensVariacaoCambial(), 3);
+    EXPECT_DOUBLE_EQ(declaracao.ObterImpostoEspecieVariacaoCambial(), 4);
+
+    cadastros.repositorioConjuge->registro.SetBaseCalculo(900);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularResultadoConjuge(), 900);
+    cadastros.repositorioContribuinte->podeAbrir = false;
+    EXPECT_EQ(declaracao.GetContribuinte(), nullptr);
+}
+
+TEST_F(DeclaracaoTest, OperacoesEmRendaVariavel)
+{
+    EXPECT_FALSE(declaracao.TemOperacoesRendaVariavel());
+    declaracao.RecuperarRendaVariavel()->BuscarPorMes(11)->GetGCDayTrade().SetMercVistaAcoes(-10);
+    EXPECT_TRUE(declaracao.TemOperacoesRendaVariavel()) << "a loss is an operation too";
+}
+
+TEST_F(DeclaracaoTest, ImpostoDeGanhosDeCapitalEmQualquerDasListas)
+{
+    EXPECT_FALSE(declaracao.TemImpostoGanhosCapital());
+    cadastros.bensImoveis->Adicionar(std::make_unique<BemImovelGanhoCapital>());
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoDevido(0.01);
+    cadastros.participacoes->Adicionar(std::move(participacao));
+    EXPECT_TRUE(declaracao.TemImpostoGanhosCapital());
+}
+
+TEST_F(DeclaracaoTest, ImpostoDeVariacaoCambialPercorreTodosOsItens)
+{
+    auto &repositorio = *cadastros.repositorioVariacaoCambial;
+    repositorio.Adicionar(TipoVariacaoCambial::Reais, std::make_unique<VariacaoCambialReais>());
+    auto mista = std::make_unique<VariacaoCambialMista>();
+    mista->SetApuracaoReal(std::make_unique<ApuracaoVCReal>());
+    auto *semImposto = repositorio.Adicionar(TipoVariacaoCambial::Mista, std::move(mista));
+    repositorio.Adicionar(TipoVariacaoCambial::Especie, std::make_unique<Especie>());
+    EXPECT_FALSE(declaracao.TemImpostoVariacaoCambial()) << "missing parts have no tax";
+
+    auto estrangeira = std::make_unique<ApuracaoVCEstrangeira>();
+    estrangeira->SetTotalImpostoDevido(1);
+    static_cast<VariacaoCambialMista *>(semImposto)->SetApuracaoEstrangeira(std::move(estrangeira));
+    EXPECT_TRUE(declaracao.TemImpostoVariacaoCambial()) << "either computation of a mixed item";
+
+    static_cast<VariacaoCambialMista *>(semImposto)->SetApuracaoEstrangeira(nullptr);
+    auto especie = std::make_unique<Especie>();
+    especie->SetImposto(2);
+    repositorio.Adicionar(TipoVariacaoCambial::Especie, std::move(especie));
+    EXPECT_TRUE(declaracao.TemImpostoVariacaoCambial()) << "a later item of the last list";
+}
+
+TEST_F(DeclaracaoTest, SalvarGravaCadaParteUmaVez)
+{
+    {
+        ::testing::InSequence ordem;
+        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarBensImoveis(::testing::_));
+        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarBensMoveis(::testing::_));
+        EXPECT_CALL(*cadastros.repositorioGanhosCapital, SalvarParticipacoes(::testing::_));
+    }
+    declaracao.Salvar();
+    EXPECT_EQ(cadastros.repositorioInventariante->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioContribuinte->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioConjuge->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioEleicoes->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioDividas->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioRendaVariavel->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioPlanilha->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasAR->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasExteriorAR->salvamentos, 1);
+    for (bool exterior : {false, true}) {
+        EXPECT_EQ(cadastros.repositorioIdentificacaoAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioBensAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioDividasAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioRebanhoAR->Lista(exterior).salvamentos, 1);
+        EXPECT_EQ(cadastros.repositorioResultadoAR->salvamentos[exterior], 1);
+    }
+    EXPECT_EQ(cadastros.repositorioRendPJ->salvamentos, 0) << "saved by the models";
+}
+
+TEST_F(DeclaracaoTest, RecuperarCarregaCadaParte)
+{
+    declaracao.Recuperar();
+    EXPECT_EQ(cadastros.repositorioBens->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioEleicoes->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioDividas->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioRendaVariavel->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioPlanilha->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasAR->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioReceitasExteriorAR->recuperacoes, 1);
+    for (bool exterior : {false, true}) {
+        EXPECT_EQ(cadastros.repositorioIdentificacaoAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioBensAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioDividasAR->Lista(exterior).recuperacoes, 1);
+        EXPECT_EQ(cadastros.repositorioRebanhoAR->Lista(exterior).recuperacoes, 1);
+    }
+}
+
+// ---- the pending-issue check
+
+TEST_F(DeclaracaoTest, DeclaracaoEmOrdemNaoTemPendencias)
+{
+    EXPECT_EQ(Pendencias(), std::vector<Vista> {});
+}
+
+TEST_F(DeclaracaoTest, CadaPassoDaVerificacaoComSuaFichaECampo)
+{
+    using Montada = DeclaracaoMontada;
+    struct Caso
+    {
+        std::function<void(Montada &)> preparar;
+        Vista esperada;
+    };
+    const Caso casos[] = {
+        {[](Montada &m) {
+             m.cadastros.repositorioDividasAR->Adicionar(m.id, false, std::make_unique<DividaAR>());
+         },
+         {true, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
+          "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida."}},
+        {[](Montada &m) { m.id.SetCPF("11111111111"); },
+         {true, Identificacao, "Nome do Contribuinte", "Número de inscrição no CPF inválido"}},
+        {[](Montada &m) { m.id.SetNome(""); },
+         {true, Identificacao, "Nome do Contribuinte", "Nome em branco"}},
+        {[](Montada &m) { m.cadastros.repositorioContribuinte->registro = Contribuinte(); },
+         {true, Identificacao, "Data de Nascimento", "Data de nascimento em branco"}},
+        {[](Montada &m) { m.declaracao.SetDeclaracaoConjunta(255); },
+         {true, Identificacao, "Pergunta \"Esta declaração é em conjunto\"",
+          "Pergunta \"Esta declaração é em conjunto\" sem resposta"}},
+        {[](Montada &m) { m.id.SetRetificadora(255); },
+         {true, Identificacao, "Pergunta \"Esta declaração é retificadora\"",
+          "Pergunta \"Esta declaração é retificadora\" sem resposta"}},
+        {[](Montada &m) { m.id.SetRetificadora(1); },
+         {false, Identificacao, "Nº do recibo da declaração anterior",
+          "Falta Nº do recibo da declaração anterior"}},
+        {[](Montada &m) {
+             m.id.SetRetificadora(1);
+             m.declaracao.SetNumeroReciboDeclaracaoAnterior("123456789013");
+         },
+         {false, Identificacao, "Nº do recibo da declaração anterior",
+          "Nº do recibo da declaração anterior inválido"}},
+        {[](Montada &m) { m.declaracao.SetMudancaEndereco(255); },
+         {true, Identificacao, "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
+          "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta"}},
+        {[](Montada &m) { m.declaracao.SetNumeroReciboUltimaDeclaracao("12345"); },
+         {false, Identificacao,
+          "Nº do recibo da última declaração entregue do exercício de 2006 em branco ou inválido.",
+          "Nº do recibo da última declaração entregue do exercício de 2006 inválido."}},
+        {[](Montada &m) {
+             m.cadastros.repositorioInventariante->registro.SetCPFInventariante("111.444.777-35");
+         },
+         {true, "Espólio", "O CPF do Inventariante não pode ser o mesmo do Contribuinte",
+          "O CPF do Inventariante não pode ser o mesmo do Contribuinte"}},
+        {[](Montada &m) {
+             InformacoesBancarias &banco = m.declaracao.GetInformacoesBancarias();
+             banco.SetDebitoAutomatico(true);
+             banco.SetCodigoBanco("001");
+             banco.SetCodigoAgencia(" ");
+             banco.SetContaCorrente("123");
+         },
+         {true, "Resumo da Declaração", "Código do Banco", "Informações bancárias não preenchidas"}},
+        {[](Montada &m) {
+             m.id.SetCompleta(true);
+             m.declaracao.GetInformacoesBancarias().SetDebitoAutomatico(true);
+         },
+         {true, "Cálculo do Imposto", "Código do Banco", "Informações bancárias não preenchidas"}},
+    };
+    for (const Caso &caso : casos) {
+        DeclaracaoMontada montada;
+        caso.preparar(montada);
+        auto pendencias = montada.Pendencias();
+        EXPECT_THAT(pendencias, Contains(caso.esperada));
+    }
+}
+
+TEST_F(DeclaracaoTest, RecibosSoConformeARetificadora)
+{
+    id.SetRetificadora(255);
+    declaracao.SetNumeroReciboDeclaracaoAnterior("12345");
+    declaracao.SetNumeroReciboUltimaDeclaracao("12345");
+    EXPECT_EQ(Pendencias(),
+              (std::vector<Vista> {{true, Identificacao, "Pergunta \"Esta declaração é retificadora\"",
+                                    "Pergunta \"Esta declaração é retificadora\" sem resposta"}}))
+        << "an unanswered question tests neither receipt";
+
+    id.SetRetificadora(1);
+    declaracao.SetNumeroReciboDeclaracaoAnterior(ClasseNumeroRecibo::GerarNumero("1234567890"));
+    EXPECT_EQ(Pendencias(), std::vector<Vista> {}) << "the last receipt is not tested on a rectifying one";
+
+    id.SetRetificadora(0);
+    declaracao.SetNumeroReciboUltimaDeclaracao(" ");
+    EXPECT_EQ(Pendencias(), std::vector<Vista> {}) << "a blank last receipt is accepted";
+}
+
+TEST_F(DeclaracaoTest, IdentificacaoRuralSoPeloBrasil)
+{
+    cadastros.repositorioDividasAR->Adicionar(id, true, std::make_unique<DividaAR>());
+    cadastros.repositorioBensAR->Adicionar(id, true, std::make_unique<BemAR>());
+    EXPECT_NO_THROW(declaracao.ValidarIdentificacaoAR()) << "data abroad alone";
+
+    declaracao.RecuperarResultadoAR(false)->SetValorAdiantamentoAteAnoAnterior(1);
+    EXPECT_THROW(declaracao.ValidarIdentificacaoAR(), EErroZirk);
+    auto imovel = std::make_unique<IdentificacaoAR>();
+    cadastros.repositorioIdentificacaoAR->Adicionar(id, false, std::move(imovel));
+    EXPECT_NO_THROW(declaracao.ValidarIdentificacaoAR());
+}
+
+TEST_F(DeclaracaoTest, CadastrosAcrescentamSuasPendencias)
+{
+    cadastros.repositorioBens->Adicionar(id, std::make_unique<Bem>());
+    auto rend = std::make_unique<RendPJ>();
+    rend->SetRendimentos(10);
+    cadastros.repositorioRendPJ->Adicionar(id, false, std::move(rend));
+    auto pendencias = Pendencias();
+    auto naFicha = [&](const std::string &ficha) {
+        return std::count_if(pendencias.begin(), pendencias.end(),
+                             [&](const Vista &v) { return v.ficha == ficha; });
+    };
+    EXPECT_GT(naFicha("Bens e Direitos"), 0);
+    EXPECT_GT(naFicha(RendPJ::FichaTitular), 0);
+}
+
+// A part that cannot be read stops only its own steps: the rest of the declaration is still checked.
+class ResultadoIlegivel : public teste::RepositorioResultadoARMemoria
+{
+public:
+    ResultadoAR *Recuperar(const IdDeclaracao &, bool) override
+    {
+        throw Exception("Repositório XML - resultado ilegível");
+    }
+};
+
+TEST_F(DeclaracaoTest, FalhaInesperadaViraPendenciaDoPassoEAVerificacaoContinua)
+{
+    CadastroResultadoAR ilegivel(std::make_shared<ResultadoIlegivel>());
+    declaracao.SetCadastroResultadoAR(&ilegivel);
+    declaracao.SetMudancaEndereco(255);
+    auto pendencias = Pendencias();
+    const std::string mensagem = "Repositório XML - resultado ilegível";
+    EXPECT_THAT(pendencias,
+                Contains(Vista {true, "Dados e Identificação do Imóvel Explorado - Brasil",
+                                "Código da Atividade", mensagem}));
+    EXPECT_THAT(pendencias, Contains(Vista {true, ResultadoAR::Ficha, "", mensagem}));
+    EXPECT_THAT(
+        pendencias,
+        Contains(Vista {true, Identificacao,
+                        "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
+                        "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem "
+                        "resposta"}))
+        << "the steps after the failure still run";
+    EXPECT_EQ(pendencias.size(), 3u);
+}
+
+TEST_F(DeclaracaoTest, VerificacoesNomeadasDaFichaDeIdentificacao)
+{
+    EXPECT_NO_THROW(declaracao.ValidarRespostaDeclaracaoConjunta(0));
+    EXPECT_THROW(declaracao.ValidarRespostaDeclaracaoConjunta(255), EErroZirk);
+    EXPECT_THROW(declaracao.ValidarRespostaRetificadora(255), EErroZirk);
+    EXPECT_THROW(declaracao.ValidarRespostaMudancaEndereco(255), EErroZirk);
+    EXPECT_THROW(declaracao.ValidarNumeroReciboDeclaracaoAnterior(""), EAvisoZirk);
+    EXPECT_NO_THROW(
+        declaracao.ValidarNumeroReciboDeclaracaoAnterior(ClasseNumeroRecibo::GerarNumero("1234567890")));
+    EXPECT_NO_THROW(declaracao.ValidarNumeroReciboUltimaDeclaracao(""));
+    EXPECT_THROW(declaracao.ValidarNumeroReciboUltimaDeclaracao("1"), EAvisoZirk);
+    EXPECT_NO_THROW(declaracao.ValidarCPFInventariante());
+}
+
+// ---- the registry of declarations
+
+class RepositorioDeclaracaoFalso : public IRepositorioDeclaracao
+{
+public:
+    void SalvarDeclaracao(const IdDeclaracao &id) override
+    {
+        chamadas.push_back("Salvar " + id.GetIDDeclaracao());
+    }
+    bool PodeAbrirDeclaracao(const IdDeclaracao &) override { return true; }
+    Declaracao *RecuperarDeclaracao(const IdDeclaracao &) override { return declaracao; }
+    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override { return nullptr; }
+    IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) override
+    {
+        return chave == "7" ? std::make_shared<IdDeclaracao>("7") : nullptr;
+    }
+    void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) override
+    {
+        chamadas.push_back("Copiar " + origem.GetIDDeclaracao() + " " + destino.GetIDDeclaracao());
+    }
+    void LimparCache() override { chamadas.push_back("LimparCache"); }
+    void ExcluirDeclaracao(const IdDeclaracao &id) override
+    {
+        chamadas.push_back("Excluir " + id.GetIDDeclaracao());
+    }
+    void SetCadastroContribuintes(CadastroContribuintes *) override { }
+    void SetCadastroConjuges(CadastroConjuges *) override { }
+    void SetCadastroRendPJ(CadastroRendPJ *) override { }
+    void SetCadastroDependentes(CadastroDependentes *) override { }
+    void SetCadastroAlimentandos(CadastroAlimentandos *) override { }
+    void SetCadastroBens(CadastroBens *) override { }
+    void SetCadastroEleicoes(CadastroEleicoes *) override { }
+    void SetCadastroDividas(CadastroDividas *) override { }
+    void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *) override { }
+    void SetCadastroRendImpostoPago(CadastroRendImpostoPago *) override { }
+    void SetCadastroPagamentos(CadastroPagamentos *) override { }
+    void SetCadastroRendEspecificacoes1(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendEspecificacoes2(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendEspecificacoes3(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendEspecificacoes4(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendEspecificacoes5(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendEspecificacoes6(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendEspecificacoes7(CadastroRendEspecificacoes *) override { }
+    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *) override { }
+    void SetCadastroRendaVariavel(CadastroRendaVariavel *) override { }
+    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *) override { }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *) override { }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *) override { }
+    void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *) override { }
+    void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *) override { }
+    void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *) override { }
+    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *) override { }
+    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *) override { }
+    void SetCadastroRebanhoAR(CadastroRebanhoAR *) override { }
+    void SetCadastroBensAR(CadastroBensAR *) override { }
+    void SetCadastroDividasAR(CadastroDividasAR *) override { }
+    void SetCadastroResultadoAR(CadastroResultadoAR *) override { }
+    void SetCadastroInventariantes(CadastroInventariantes *) override { }
+
+    Declaracao *declaracao = nullptr;
+    std::vector<std::string> chamadas;
+};
+
+TEST_F(DeclaracaoTest, CadastroDeclaracoesRepassaAoRepositorio)
+{
+    auto repositorio = std::make_shared<RepositorioDeclaracaoFalso>();
+    repositorio->declaracao = &declaracao;
+    CadastroDeclaracoes declaracoes(repositorio);
+    EXPECT_EQ(declaracoes.RecuperarDeclaracao(id), &declaracao);
+    EXPECT_EQ(declaracoes.RecuperarIdDeclaracao("7")->GetIDDeclaracao(), "7");
+    EXPECT_EQ(declaracoes.RecuperarIdDeclaracao("8"), nullptr);
+    declaracoes.SalvarDeclaracao(id);
+    declaracoes.CopiarRepositorios(id, IdDeclaracao("2"));
+    declaracoes.LimparReferenciasRepositorio();
+    declaracoes.ExcluirDeclaracao(id);
+    EXPECT_EQ(repositorio->chamadas,
+              (std::vector<std::string> {"Salvar 1", "Copiar 1 2", "LimparCache", "Excluir 1"}));
+}
+
+} // namespace
+} // namespace zirk
