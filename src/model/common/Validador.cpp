@@ -202,7 +202,7 @@ void Validador::ValidarNIT(const std::string &nit)
         throw ENIInvalido(NITInvalido);
 }
 
-void Validador::ValidarData(const std::string &data)
+TDateTime Validador::ValidarFormaData(const std::string &data)
 {
     auto convertida = DataHora::TextoParaData(data);
     if (!convertida)
@@ -213,7 +213,12 @@ void Validador::ValidarData(const std::string &data)
         throw EDataInvalida(AnoTresDigitos);
     if (ano < AnoMinimo)
         throw EDataInvalida(DataAnterior);
-    if (ano > AnoBase)
+    return *convertida;
+}
+
+void Validador::ValidarData(const std::string &data)
+{
+    if (DataHora::Decompor(ValidarFormaData(data)).ano > AnoBase)
         throw EDataInvalida(DataInvalida);
 }
 

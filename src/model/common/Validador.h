@@ -22,7 +22,10 @@ public:
     static void ValidarCNPJ(const std::string &cnpj);
     static void ValidarNI(const std::string &ni);
     static void ValidarNIT(const std::string &nit);
+    // A date of the base year or before.
     static void ValidarData(const std::string &data);
+    // A date that exists and is not too old, in any later year; returns it.
+    static TDateTime ValidarFormaData(const std::string &data);
     static void ValidarEmail(const std::string &email);
     static void ValidarNome(const std::string &nome);
     static void ValidarTituloEleitor(const std::string &titulo);

@@ -7,6 +7,8 @@
 
 namespace zirk {
 
+class DeclaracaoCompleta;
+
 // The registry of the declarations: forwards to the store's declaration interface.
 class CadastroDeclaracoes
 {
@@ -35,7 +37,16 @@ public:
         m_repositorio->CopiarRepositorios(origem, destino);
     }
 
+    // Distinct dependants (alimentandos) that the education payments of a complete declaration were
+    // made for; 0 for any other declaration.
+    int ContarDependentesComInstrucao(const IdDeclaracao &id);
+    int ContarAlimentandosComInstrucao(const IdDeclaracao &id);
+    // The next running number of a complete declaration; the declaration is saved with it.
+    int RecuperarProximoNumeroOrdem(const IdDeclaracao &id);
+
 private:
+    DeclaracaoCompleta *RecuperarCompleta(const IdDeclaracao &id);
+
     std::shared_ptr<IRepositorioDeclaracao> m_repositorio;
 };
 

@@ -7,6 +7,7 @@
 #include "model/common/Texto.h"
 #include "model/foreigncurrency/ApuracaoVC.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zirk {
@@ -21,6 +22,13 @@ constexpr double Deducao15 = 2248.87;
 constexpr double Aliquota275 = 0.275;
 constexpr double Deducao275 = 5993.73;
 
+// The thresholds of the obligation to deliver.
+constexpr double LimiteRendimentosTributaveis = 14992.32;
+constexpr double LimiteIsentosEExclusivos = 40000;
+constexpr double LimiteBens = 80000;
+constexpr double LimiteReceitaRural = 74961.6;
+constexpr const char *NaturezaObrigada = "12";
+
 // The quotas: at most eight, none below fifty whole reais.
 constexpr int MaximoQuotas = 8;
 constexpr double QuotaMinima = 50;
@@ -28,27 +36,6 @@ constexpr double QuotaMinima = 50;
 bool EmBranco(const std::string &texto)
 {
     return Texto::Aparar(texto).empty();
-}
-
-double Cortar(double valor)
-{
-    return TClasseStr::TruncarDuasCasas(valor);
-}
-
-// One step of the pending-issue check: its own failure is its issue, and so is any unexpected one.
-template<class Passo>
-void VerificarPasso(ListaPendencias &pendencias, const std::string &ficha, const std::string &campo,
-                    Passo &&passo)
-{
-    ColetorPendencias(pendencias, ficha, 0).VerificarSemInterromper(campo, passo);
-}
-
-// A registry's check appends its own issues; a failure of the registry itself (a part that could not
-// be read) becomes one issue on its sheet.
-template<class Validar>
-void VerificarCadastro(ListaPendencias &pendencias, const char *ficha, Validar &&validar)
-{
-    VerificarPasso(pendencias, ficha, "", validar);
 }
 
 } // namespace
@@ -533,6 +520,34 @@ bool Declaracao::TemImpostoVariacaoCambial()
             if (TemImpostoVariacaoCambial(*itens->GetItem(i), tipo))
                 return true;
     return false;
+}
+
+// A company share whose tax withheld is negative counts as none.
+double Declaracao::SomarImpostoRendaFonteParticipacoes()
+{
+    double soma = 0;
+    auto participacoes = m_ganhosCapital->RecuperarParticipacoes(*m_id);
+    for (int i = 0; i < participacoes->Quantidade(); ++i)
+        soma += std::max(participacoes->GetItem(i)->GetImpostoRendaFonte(), 0.0);
+    return soma;
+}
+
+// Every comparison is strict: a value at its threshold does not oblige.
+bool Declaracao::ObrigadaPelosValores()
+{
+    if (CalcularTotalRendimentosTributaveis() > LimiteRendimentosTributaveis
+        || CalcularTotalRendimentosIsentos() + CalcularTotalRendimentosExclusivos() > LimiteIsentosEExclusivos
+        || CalcularTotalBensAnoAtual() > LimiteBens || TemOperacoesRendaVariavel()
+        || TemImpostoGanhosCapital() || TemImpostoVariacaoCambial())
+        return true;
+    const Contribuinte *contribuinte = GetContribuinte();
+    return contribuinte && contribuinte->GetNaturezaOcupacao().GetCodigo() == NaturezaObrigada;
+}
+
+bool Declaracao::ObrigadaPelaReceitaRural()
+{
+    return m_resultadoAR->CalcularReceitaTotal(*m_id, false) + m_resultadoAR->CalcularResultadoI(*m_id, true)
+        > LimiteReceitaRural;
 }
 
 // ---- saving and loading every part

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/common/ColetorPendencias.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
+#include "model/common/TClasseStr.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDependentes.h"
@@ -217,6 +219,15 @@ public:
     bool TemImpostoGanhosCapital();
     bool TemImpostoVariacaoCambial();
 
+    // Tax withheld under Lei nº 11.033/2004 on the capital-gains company shares, not cut.
+    double SomarImpostoRendaFonteParticipacoes();
+
+    // ---- the obligation tests both models make, each in its order
+    // Taxable income, exempt and exclusive incomes, assets, the demonstratives, the occupation.
+    bool ObrigadaPelosValores();
+    // The rural revenue of Brasil and the result abroad.
+    bool ObrigadaPelaReceitaRural();
+
     // ---- the checks of the identification sheet, each raising the issue of its step
     void ValidarRespostaDeclaracaoConjunta(int resposta) const;
     void ValidarRespostaRetificadora(int resposta) const;
@@ -235,6 +246,24 @@ protected:
     static constexpr const char *FichaIdentificacao = "Identificação do Contribuinte";
 
     [[noreturn]] static void Abstrata(const char *operacao);
+    // Amounts are cut to cents toward zero, never rounded.
+    static double Cortar(double valor) { return TClasseStr::TruncarDuasCasas(valor); }
+
+    // One step of the pending-issue check: its own failure is its issue, and so is any unexpected one.
+    template<class Passo>
+    static void VerificarPasso(ListaPendencias &pendencias, const std::string &ficha,
+                               const std::string &campo, Passo &&passo, int item = 0)
+    {
+        ColetorPendencias(pendencias, ficha, item).VerificarSemInterromper(campo, passo);
+    }
+
+    // A registry's check appends its own issues; a failure of the registry itself (a part that could
+    // not be read) becomes one issue on its sheet.
+    template<class Validar>
+    static void VerificarCadastro(ListaPendencias &pendencias, const char *ficha, Validar &&validar)
+    {
+        VerificarPasso(pendencias, ficha, "", validar);
+    }
 
     IdDeclaracao *m_id;
     CadastroContribuintes *m_contribuintes = nullptr;

@@ -69,10 +69,11 @@ public:
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias,
                  IDemonstrativosLei11033 *demonstrativos) const;
 
-private:
-    // No company share and no month with a result in the common or day-trade markets.
+    // No company share and no month with a result in the common or day-trade markets; the complete
+    // model asks the same of its own field.
     static bool SemOrigemLei11033(const IdDeclaracao &id, IDemonstrativosLei11033 *demonstrativos);
 
+private:
     double m_rendTribPFImpPago = 0;
     double m_impComplementarPFImpPago = 0;
     double m_lucrosDividendos = 0;

@@ -13,6 +13,17 @@ std::shared_ptr<IIteratorGanhoCapital<T>> Colecao(const std::shared_ptr<ListaPos
 
 CadastrosEmMemoria::CadastrosEmMemoria()
 {
+    repositorioIsentos->SetCadastroResultadoAR(&resultadoAR);
+    repositorioIsentos->SetCadastroGanhosCapital(&ganhosCapital);
+    repositorioIsentos->SetCadastroVariacaoCambial(&variacaoCambial);
+    repositorioIsentos->SetCadastroRendLucrosDividendos(&lucrosDividendos);
+    repositorioExclusivos->SetCadastroRendPJ(&rendPJ);
+    repositorioExclusivos->SetCadastroRendaVariavel(&rendaVariavel);
+    repositorioExclusivos->SetCadastroRendaVariavelPlanilha(&planilha);
+    repositorioExclusivos->SetCadastroGanhosCapital(&ganhosCapital);
+    repositorioExclusivos->SetCadastroVariacaoCambial(&variacaoCambial);
+    rendImpostoPago.SetDemonstrativosLei11033(
+        std::make_shared<DemonstrativosLei11033>(ganhosCapital, rendaVariavel));
     for (int mes = 1; mes <= 12; ++mes)
         repositorioReceitasAR->Adicionar(id, FamiliaReceitasDespesasAR::NovoNoIndice(mes));
     ON_CALL(*repositorioGanhosCapital, RecuperarBensImoveis).WillByDefault([this](const IdDeclaracao &) {
@@ -48,6 +59,28 @@ void CadastrosEmMemoria::Montar(Declaracao &declaracao)
     declaracao.SetCadastroRebanhoAR(&rebanhoAR);
     declaracao.SetCadastroResultadoAR(&resultadoAR);
     declaracao.SetCadastroRendPJ(&rendPJ);
+}
+
+void CadastrosEmMemoria::Montar(DeclaracaoCompleta &declaracao)
+{
+    Montar(static_cast<Declaracao &>(declaracao));
+    declaracao.SetCadastroAlimentandos(&alimentandos);
+    declaracao.SetCadastroRendimentosPFExterior(&rendimentosPF);
+    declaracao.SetCadastroPagamentos(pagamentos.get());
+    declaracao.SetCadastroRendIsentosNaoTributaveis(&isentos);
+    declaracao.SetCadastroRendTribExclusiva(&exclusivos);
+}
+
+void CadastrosEmMemoria::Montar(DeclaracaoSimplificada &declaracao)
+{
+    Montar(static_cast<Declaracao &>(declaracao));
+    declaracao.SetCadastroRendImpostoPago(&rendImpostoPago);
+}
+
+void CadastrosEmMemoria::Montar(DeclaracaoSaida &declaracao)
+{
+    Montar(static_cast<DeclaracaoCompleta &>(declaracao));
+    declaracao.SetCadastroProcuradores(&procuradores);
 }
 
 } // namespace zirk::teste

@@ -1,12 +1,91 @@
 #pragma once
 
 #include "common/model/DemonstrativosDeTeste.h"
+#include "common/model/RendimentosPFMemoria.h"
 #include "common/model/RepositorioRegistroMemoria.h"
-#include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoSaida.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/DemonstrativosLei11033.h"
 
+#include <functional>
 #include <memory>
 
 namespace zirk::teste {
+
+// The single record of the exempt incomes, or of the exclusive ones, kept in memory and handed the
+// registries whose results it shows, as the store does on every load.
+template<class Interface, class T> class RegistroComCadastrosMemoria : public Interface
+{
+public:
+    T *Recuperar(const IdDeclaracao &) override
+    {
+        m_ligar(registro);
+        return &registro;
+    }
+    void Salvar(const IdDeclaracao &) override { ++salvamentos; }
+    bool PodeAbrirDeclaracao(const IdDeclaracao &) override { return true; }
+
+    T registro {IdDeclaracao("1")};
+    int salvamentos = 0;
+
+protected:
+    std::function<void(T &)> m_ligar = [](T &) {
+    };
+};
+
+class IsentosMemoria
+    : public RegistroComCadastrosMemoria<IRepositorioRendIsentosNaoTributaveis, RendIsentosNaoTributaveis>
+{
+public:
+    IsentosMemoria()
+    {
+        m_ligar = [this](RendIsentosNaoTributaveis &r) {
+            r.SetCadastroResultadoAR(m_resultadoAR);
+            r.SetCadastroGanhosCapital(m_ganhosCapital);
+            r.SetCadastroVariacaoCambial(m_variacaoCambial);
+            r.SetCadastroRendLucrosDividendos(m_lucrosDividendos);
+        };
+    }
+    void SetIgnorarErroChecksum(bool) override { }
+    bool GetIgnorarErroChecksum() const override { return false; }
+    void SetCadastroResultadoAR(CadastroResultadoAR *c) override { m_resultadoAR = c; }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_ganhosCapital = c; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_variacaoCambial = c; }
+    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *c) override { m_lucrosDividendos = c; }
+
+private:
+    CadastroResultadoAR *m_resultadoAR = nullptr;
+    CadastroGanhosCapital *m_ganhosCapital = nullptr;
+    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
+    CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
+};
+
+class ExclusivosMemoria : public RegistroComCadastrosMemoria<IRepositorioRendTribExclusiva, RendTribExclusiva>
+{
+public:
+    ExclusivosMemoria()
+    {
+        m_ligar = [this](RendTribExclusiva &r) {
+            r.SetCadastroRendPJ(m_rendPJ);
+            r.SetCadastroRendaVariavel(m_rendaVariavel);
+            r.SetCadastroRendaVariavelPlanilha(m_planilha);
+            r.SetCadastroGanhosCapital(m_ganhosCapital);
+            r.SetCadastroVariacaoCambial(m_variacaoCambial);
+        };
+    }
+    void SetCadastroRendPJ(CadastroRendPJ *c) override { m_rendPJ = c; }
+    void SetCadastroRendaVariavel(CadastroRendaVariavel *c) override { m_rendaVariavel = c; }
+    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *c) override { m_planilha = c; }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_ganhosCapital = c; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_variacaoCambial = c; }
+
+private:
+    CadastroRendPJ *m_rendPJ = nullptr;
+    CadastroRendaVariavel *m_rendaVariavel = nullptr;
+    CadastroRendaVariavelPlanilha *m_planilha = nullptr;
+    CadastroGanhosCapital *m_ganhosCapital = nullptr;
+    CadastroVariacaoCambial *m_variacaoCambial = nullptr;
+};
 
 // Every registry a declaration borrows, over repositories in memory, as the composition root wires
 // them over the store: a declaration handed to Montar works on an empty declaration (the twelve
@@ -16,8 +95,11 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
 {
     CadastrosEmMemoria();
 
-    // Gives the declaration every registry.
+    // Gives the declaration every registry: the base ones, then the model's own.
     void Montar(Declaracao &declaracao);
+    void Montar(DeclaracaoCompleta &declaracao);
+    void Montar(DeclaracaoSimplificada &declaracao);
+    void Montar(DeclaracaoSaida &declaracao);
 
     IdDeclaracao id {"1"};
 
@@ -37,8 +119,10 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
         = std::make_shared<RegistroMemoria<IRepositorioConjuge, Conjuge>>();
     CadastroConjuges conjuges {repositorioConjuge};
 
-    std::shared_ptr<CadastroPagamentos> pagamentos = std::make_shared<CadastroPagamentos>(
-        std::make_shared<RepositorioListaMemoria<FamiliaPagamentos>>());
+    std::shared_ptr<RepositorioListaMemoria<FamiliaPagamentos>> repositorioPagamentos
+        = std::make_shared<RepositorioListaMemoria<FamiliaPagamentos>>();
+    std::shared_ptr<CadastroPagamentos> pagamentos
+        = std::make_shared<CadastroPagamentos>(repositorioPagamentos);
     std::shared_ptr<RepositorioListaMemoria<FamiliaDependentes>> repositorioDependentes
         = std::make_shared<RepositorioListaMemoria<FamiliaDependentes>>();
     // The capital-gains registry is a member: the dependants' registry only points at it.
@@ -68,6 +152,28 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
     std::shared_ptr<RepositorioListasMemoria<FamiliaRebanhoAR, bool>> repositorioRebanhoAR
         = std::make_shared<RepositorioListasMemoria<FamiliaRebanhoAR, bool>>();
     CadastroRebanhoAR rebanhoAR {repositorioRebanhoAR};
+
+    // ---- the complete model's own
+    std::shared_ptr<RepositorioListaMemoria<FamiliaAlimentandos>> repositorioAlimentandos
+        = std::make_shared<RepositorioListaMemoria<FamiliaAlimentandos>>();
+    CadastroAlimentandos alimentandos {repositorioAlimentandos, pagamentos};
+    std::shared_ptr<MesesMemoria> mesesTitular = std::make_shared<MesesMemoria>();
+    std::shared_ptr<MesesMemoria> mesesDependentes = std::make_shared<MesesMemoria>();
+    CadastroRendimentosPFExterior rendimentosPF {mesesTitular, mesesDependentes};
+    std::shared_ptr<IsentosMemoria> repositorioIsentos = std::make_shared<IsentosMemoria>();
+    CadastroRendIsentosNaoTributaveis isentos {repositorioIsentos};
+    std::shared_ptr<ExclusivosMemoria> repositorioExclusivos = std::make_shared<ExclusivosMemoria>();
+    CadastroRendTribExclusiva exclusivos {repositorioExclusivos};
+
+    // ---- the simplified model's own
+    std::shared_ptr<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>> repositorioRendImpostoPago
+        = std::make_shared<RegistroMemoria<IRepositorioRendImpostoPago, RendImpostoPago>>();
+    CadastroRendImpostoPago rendImpostoPago {repositorioRendImpostoPago};
+
+    // ---- the departure's attorney
+    std::shared_ptr<RegistroMemoria<IRepositorioProcurador, Procurador>> repositorioProcurador
+        = std::make_shared<RegistroMemoria<IRepositorioProcurador, Procurador>>();
+    CadastroProcuradores procuradores {repositorioProcurador};
 };
 
 } // namespace zirk::teste

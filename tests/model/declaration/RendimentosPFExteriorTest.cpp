@@ -1,4 +1,5 @@
 #include "common/FalhaEsperada.h"
+#include "common/model/RendimentosPFMemoria.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ItensOrdenados.h"
 
@@ -86,24 +87,7 @@ TEST(RendimentoPFExteriorTest, PendenciasDoMes)
                                          "CarneLeao: Valor negativo"}));
 }
 
-// The months of one version of the sheet kept in memory, as the store hands them out.
-class MesesMemoria : public IRepositorioRendPF
-{
-public:
-    MesesMemoria()
-    {
-        std::vector<std::unique_ptr<RendimentoPFExterior>> meses;
-        for (int mes = 1; mes <= 12; ++mes)
-            meses.push_back(FamiliaRendimentosPF::NovoNoIndice(mes));
-        itens.Carregar(std::move(meses));
-    }
-    ColecaoRendimentosPF *Recuperar(const IdDeclaracao &) override { return &itens.GetColecao(); }
-    void Salvar(const IdDeclaracao &) override { ++salvamentos; }
-    bool PodeAbrirDeclaracao(const IdDeclaracao &) override { return true; }
-
-    ItensOrdenados<FamiliaRendimentosPF> itens;
-    int salvamentos = 0;
-};
+using teste::MesesMemoria;
 
 TEST(ColecaoRendimentosPFTest, BuscarPorMes)
 {

@@ -1,0 +1,34 @@
+#include "model/declaration/CadastroDeclaracoes.h"
+
+#include "model/declaration/DeclaracaoCompleta.h"
+
+namespace zirk {
+
+DeclaracaoCompleta *CadastroDeclaracoes::RecuperarCompleta(const IdDeclaracao &id)
+{
+    return dynamic_cast<DeclaracaoCompleta *>(RecuperarDeclaracao(id));
+}
+
+int CadastroDeclaracoes::ContarDependentesComInstrucao(const IdDeclaracao &id)
+{
+    DeclaracaoCompleta *declaracao = RecuperarCompleta(id);
+    return declaracao ? declaracao->ContarDependentesComInstrucao() : 0;
+}
+
+int CadastroDeclaracoes::ContarAlimentandosComInstrucao(const IdDeclaracao &id)
+{
+    DeclaracaoCompleta *declaracao = RecuperarCompleta(id);
+    return declaracao ? declaracao->ContarAlimentandosComInstrucao() : 0;
+}
+
+int CadastroDeclaracoes::RecuperarProximoNumeroOrdem(const IdDeclaracao &id)
+{
+    DeclaracaoCompleta *declaracao = id.GetCompleta() ? RecuperarCompleta(id) : nullptr;
+    if (!declaracao)
+        throw Exception("Método RecuperarPróximoNumeroOrdem exige declaração completa");
+    int numero = declaracao->IncrementarNumeroOrdem();
+    SalvarDeclaracao(id);
+    return numero;
+}
+
+} // namespace zirk

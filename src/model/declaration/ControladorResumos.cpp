@@ -1,0 +1,138 @@
+#include "model/declaration/ControladorResumos.h"
+
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
+
+namespace zirk {
+
+namespace {
+double Positivo(double valor)
+{
+    return valor > 0 ? valor : 0;
+}
+} // namespace
+
+template<class Modelo> Modelo *ControladorResumos::Declaracao(const IdDeclaracao &id)
+{
+    return dynamic_cast<Modelo *>(m_cadastro.RecuperarDeclaracao(id));
+}
+
+void ControladorResumos::CalcularResumoCompleta(CalculosResumoCompleta &resumo)
+{
+    auto *declaracao = Declaracao<DeclaracaoCompleta>(resumo.GetIdDeclaracao());
+    if (!declaracao)
+        return;
+    PreencherRendimentos(*declaracao, resumo);
+    PreencherDeducoes(*declaracao, resumo);
+    PreencherImposto(*declaracao, resumo);
+    PreencherPatrimonio(*declaracao, resumo);
+}
+
+void ControladorResumos::PreencherRendimentos(DeclaracaoCompleta &d, CalculosResumoCompleta &resumo)
+{
+    resumo.SetRendPJTitular(d.CalcularTotalRendimentosPJTitular());
+    resumo.SetRendPJDependentes(d.CalcularTotalRendimentosPJDependentes());
+    resumo.SetRendPFTitular(d.ObterRendPF(false));
+    resumo.SetRendPFDependentes(d.ObterRendPF(true));
+    resumo.SetRendExteriorTitular(d.ObterRendExterior(false));
+    resumo.SetRendExteriorDependentes(d.ObterRendExterior(true));
+    resumo.SetResultadoAtividadeRural(Positivo(d.CalcularResultadoTributavelAR()));
+    resumo.SetTotalRendimentosTributaveis(d.CalcularTotalRendimentosTributaveis());
+}
+
+void ControladorResumos::PreencherDeducoes(DeclaracaoCompleta &d, CalculosResumoCompleta &resumo)
+{
+    resumo.SetPrevidenciaOficial(d.CalcularDeducaoPrevidenciaOficial());
+    resumo.SetPrevidenciaPrivada(d.CalcularDeducaoPrevidenciaPrivadaFAPI());
+    resumo.SetDeducaoDependentes(d.ObterDeducaoDependentes());
+    resumo.SetDeducaoInstrucao(d.CalcularDeducaoInstrucao());
+    resumo.SetDeducaoDespesasMedicas(d.ObterDeducaoDespesasMedicas());
+    resumo.SetPensaoAlimenticia(d.ObterDeducaoPensaoAlimenticia());
+    resumo.SetLivroCaixa(d.ObterLivroCaixa(false) + d.ObterLivroCaixa(true));
+    resumo.SetTotalDeducoes(d.CalcularTotalDeducoes());
+}
+
+void ControladorResumos::PreencherImposto(DeclaracaoCompleta &d, CalculosResumoCompleta &resumo)
+{
+    resumo.SetContribuicaoPrevidenciaria(d.CalcularContribuicaoPrevidenciaria());
+    resumo.SetBaseCalculo(d.CalcularBaseCalculo());
+    resumo.SetImpostoTabela(d.CalcularImpostoTabela(d.CalcularBaseCalculo()));
+    resumo.SetDeducaoIncentivo(d.CalcularDeducaoIncentivo());
+    resumo.SetImpostoDevido(d.CalcularImpostoDevido());
+    resumo.SetImpostoDevidoI(resumo.GetImpostoDevido() + resumo.GetContribuicaoPrevidenciaria());
+    resumo.SetImpostoRetidoFonteTitular(d.CalcularTotalImpostoRetidoFontePJTitular());
+    resumo.SetCarneLeao(d.ObterCarneLeao(false) + d.ObterCarneLeao(true));
+    resumo.SetImpostoComplementar(d.GetImpostoComplementar());
+    resumo.SetImpostoPagoExteriorDedutivel(d.CalcularImpostoPagoExteriorDedutivel());
+    resumo.SetImpostoRetidoFonteLei(d.CalcularImpostoRetidoFonte());
+    resumo.SetTotalIRFonteLei11033(d.CalcularTotalIRFonteLei11033());
+    resumo.SetTotalImpostoPago(d.CalcularTotalImpostoPago());
+    double saldo = d.CalcularSaldoImposto();
+    resumo.SetImpostoRestituir(saldo < 0 ? -saldo : 0);
+    resumo.SetSaldoImpostoPagar(Positivo(saldo));
+    resumo.SetImpostoBensVariacaoCambial(d.ObterImpostoBensVariacaoCambial());
+    resumo.SetImpostoEspecieVariacaoCambial(d.ObterImpostoEspecieVariacaoCambial());
+    resumo.SetImpostoPagoGanhosCapital(d.ObterImpostoPagoGanhosCapital());
+    resumo.SetImpostoPagoRendaVariavel(d.CalcularTotalImpostoPagoRendaVariavel()
+                                       + d.CalcularTotalImpostoPagoPlanilha());
+}
+
+void ControladorResumos::PreencherPatrimonio(DeclaracaoCompleta &d, CalculosResumoCompleta &resumo)
+{
+    resumo.SetBensAnoAnterior(d.CalcularTotalBensAnoAnterior());
+    resumo.SetBensAnoAtual(d.CalcularTotalBensAnoAtual());
+    resumo.SetDoacoesEleitorais(d.CalcularTotalDoacoesEleitorais());
+    resumo.SetDividasAnoAnterior(d.CalcularTotalDividasAnoAnterior());
+    resumo.SetDividasAnoAtual(d.CalcularTotalDividasAnoAtual());
+    resumo.SetResultadoConjuge(d.CalcularResultadoConjuge());
+    resumo.SetTotalRendimentosIsentos(d.CalcularTotalRendimentosIsentos());
+    resumo.SetTotalRendimentosExclusivos(d.CalcularTotalRendimentosExclusivos());
+    resumo.SetImpostoRetidoFontePJDependentes(d.CalcularTotalImpostoRetidoFontePJDependentes());
+}
+
+void ControladorResumos::CalcularResumoSimples(CalculosResumoSimples &resumo)
+{
+    auto *d = Declaracao<DeclaracaoSimplificada>(resumo.GetIdDeclaracao());
+    if (!d)
+        return;
+    resumo.SetRendPJTitular(d->CalcularTotalRendimentosPJTitular());
+    resumo.SetRendPJDependentes(d->CalcularTotalRendimentosPJDependentes());
+    resumo.SetRendPF(d->CalcularRendTribPF());
+    resumo.SetResultadoAtividadeRural(d->ObterResultadoTributavelAR());
+    resumo.SetTotalRendimentosTributaveis(d->CalcularTotalRendimentosTributaveis());
+    resumo.SetDescontoSimplificado(d->CalcularTotalDeducoes());
+    resumo.SetBaseCalculo(d->CalcularBaseCalculo());
+    resumo.SetImpostoDevido(d->CalcularImpostoDevido());
+    resumo.SetImpostoRetidoFonteTitular(d->CalcularTotalImpostoRetidoFontePJTitular());
+    resumo.SetImpostoRetidoFonteDependentes(d->CalcularTotalImpostoRetidoFontePJDependentes());
+    resumo.SetCarneLeao(d->CalcularCarneLeao());
+    resumo.SetImpostoRetidoFonteLei(d->ObterImpRendFonteLei());
+    resumo.SetTotalIRFonteLei11033(d->CalcularTotalIRFonteLei11033());
+    double saldo = d->CalcularSaldoImposto();
+    resumo.SetImpostoRestituir(saldo < 0 ? -saldo : 0);
+    resumo.SetSaldoImpostoPagar(Positivo(saldo));
+    resumo.SetImpostoEspecieVariacaoCambial(d->ObterImpostoEspecieVariacaoCambial());
+    resumo.SetTotalRendimentosIsentos(d->CalcularTotalRendimentosIsentos());
+    resumo.SetTotalRendimentosExclusivos(d->CalcularTotalRendimentosExclusivos());
+    resumo.SetDoacoesEleitorais(d->CalcularTotalDoacoesEleitorais());
+}
+
+void ControladorResumos::CalcularTransporte(CalculosTransporte &transporte)
+{
+    auto *d = Declaracao<DeclaracaoSimplificada>(transporte.GetIdDeclaracao());
+    if (!d)
+        return;
+    transporte.SetResultadoTributavelAR(d->ObterResultadoTributavelAR());
+    transporte.SetIsentoAtividadeRural(d->CalcularResultadoNaoTributavelAR());
+    transporte.SetIsentoGanhosCapital(d->ObterIsentoGanhosCapital());
+    transporte.SetIsentoVariacaoCambial(d->ObterIsentoVariacaoCambial());
+    transporte.SetSubtotalIsentos(d->CalcularTotalIsentosTransporte());
+    transporte.SetExclusivoGanhosCapital(d->ObterExclusivoGanhosCapital());
+    transporte.SetExclusivoBensVariacaoCambial(d->ObterExclusivoBensVariacaoCambial());
+    transporte.SetExclusivoEspecieVariacaoCambial(d->ObterExclusivoEspecieVariacaoCambial());
+    transporte.SetGanhosLiquidosRendaVariavel(d->ObterGanhosLiquidosRendaVariavel()
+                                              + d->ObterGanhosLiquidosPlanilha());
+    transporte.SetSubtotalExclusivos(d->CalcularTotalExclusivosTransporte());
+}
+
+} // namespace zirk

@@ -1,0 +1,436 @@
+#include "model/declaration/DeclaracaoCompleta.h"
+
+#include "model/common/RelancarNaFicha.h"
+#include "model/common/Validador.h"
+#include "model/declaration/DemonstrativosLei11033.h"
+#include "model/declaration/RendImpostoPago.h"
+
+#include <algorithm>
+#include <set>
+
+namespace zirk {
+
+namespace {
+
+// Comparisons with the percentage caps forgive the fraction of a cent the products leave behind.
+constexpr double Tolerancia = 0.001;
+
+double Limitar(double valor, double limite)
+{
+    return valor - limite <= Tolerancia ? valor : limite;
+}
+
+constexpr const char *FichaImpostoPago = "Imposto Pago";
+
+} // namespace
+
+DeclaracaoCompleta::DeclaracaoCompleta(IdDeclaracao *id)
+    : Declaracao(id)
+{
+}
+
+// ---- the parts
+
+std::shared_ptr<IIteratorAlimentandos> DeclaracaoCompleta::RecuperarAlimentandos()
+{
+    return m_alimentandos->Recuperar(*m_id);
+}
+ColecaoRendimentosPF *DeclaracaoCompleta::RecuperarRendimentosPFExterior(bool dependentes)
+{
+    return m_rendimentosPF->Recuperar(*m_id, dependentes);
+}
+std::shared_ptr<IIteratorPagamento> DeclaracaoCompleta::RecuperarPagamentosOrdenacao(int ordenacao)
+{
+    return m_pagamentos->Recuperar(*m_id, ordenacao);
+}
+RendIsentosNaoTributaveis *DeclaracaoCompleta::RecuperarRendIsentosNaoTributaveis()
+{
+    return m_isentos->Recuperar(*m_id);
+}
+RendTribExclusiva *DeclaracaoCompleta::RecuperarRendTribExclusiva()
+{
+    return m_exclusivos->Recuperar(*m_id);
+}
+bool DeclaracaoCompleta::TemValoresRendimentosPFExterior(bool dependentes)
+{
+    return m_rendimentosPF->TemValores(*m_id, dependentes);
+}
+std::string DeclaracaoCompleta::ObterCPFBeneficiarioDespesasMedicas(bool segundo)
+{
+    return m_pagamentos->ObterBeneficiarioDespesasMedicas(*m_id, segundo);
+}
+std::string DeclaracaoCompleta::ObterCPFBeneficiarioPensao()
+{
+    return m_pagamentos->ObterBeneficiarioPensaoAlimenticia(*m_id);
+}
+
+// ---- incomes
+
+double DeclaracaoCompleta::ObterRendPF(bool dependentes)
+{
+    return Cortar(m_rendimentosPF->CalcularTotalRendPF(*m_id, dependentes));
+}
+double DeclaracaoCompleta::ObterRendExterior(bool dependentes)
+{
+    return Cortar(m_rendimentosPF->CalcularTotalRendExterior(*m_id, dependentes));
+}
+double DeclaracaoCompleta::ObterLivroCaixa(bool dependentes)
+{
+    return Cortar(m_rendimentosPF->CalcularTotalLivroCaixa(*m_id, dependentes));
+}
+double DeclaracaoCompleta::ObterCarneLeao(bool dependentes)
+{
+    return Cortar(m_rendimentosPF->CalcularTotalCarneLeao(*m_id, dependentes));
+}
+
+double DeclaracaoCompleta::CalcularTotalRendimentosTributaveis()
+{
+    return Cortar(CalcularTotalRendimentosPJTitular() + CalcularTotalRendimentosPJDependentes()
+                  + ObterRendPF(false) + ObterRendPF(true) + ObterRendExterior(false)
+                  + ObterRendExterior(true) + CalcularResultadoTributavelARPositivo());
+}
+
+double DeclaracaoCompleta::CalcularTotalRendimentosIsentos()
+{
+    return Cortar(RecuperarRendIsentosNaoTributaveis()->CalcularTotal());
+}
+
+double DeclaracaoCompleta::CalcularTotalRendimentosExclusivos()
+{
+    return Cortar(RecuperarRendTribExclusiva()->CalcularTotal());
+}
+
+double DeclaracaoCompleta::CalcularRendimentosMenosDeducoes()
+{
+    return Cortar(CalcularTotalRendimentosTributaveis() + CalcularTotalRendimentosIsentos()
+                  + CalcularTotalRendimentosExclusivos() - CalcularTotalDeducoes());
+}
+
+// ---- deductions
+
+double DeclaracaoCompleta::CalcularPrevidenciaOficial(bool dependentes)
+{
+    return Cortar(m_rendPJ->CalcularTotalPrevidenciaOficial(*m_id, dependentes)
+                  + m_rendimentosPF->CalcularTotalPrevidenciaOficial(*m_id, dependentes));
+}
+
+double DeclaracaoCompleta::CalcularDeducaoPrevidenciaOficial()
+{
+    const IdDeclaracao &id = *m_id;
+    return Cortar(m_rendPJ->CalcularTotalPrevidenciaOficial(id, false)
+                  + m_rendPJ->CalcularTotalPrevidenciaOficial(id, true)
+                  + m_rendimentosPF->CalcularTotalPrevidenciaOficial(id, false)
+                  + m_rendimentosPF->CalcularTotalPrevidenciaOficial(id, true));
+}
+
+double DeclaracaoCompleta::ObterDeducaoDependentes()
+{
+    return Cortar(m_dependentes->CalcularDeducaoDependentes(*m_id));
+}
+double DeclaracaoCompleta::ObterDeducaoDespesasMedicas()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoDespesasMedicas(*m_id));
+}
+double DeclaracaoCompleta::ObterDeducaoPensaoAlimenticia()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoPensaoAlimenticia(*m_id));
+}
+double DeclaracaoCompleta::ObterDeducaoInstrucaoTitular()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoInstrucaoTitular(*m_id));
+}
+
+namespace {
+// One person's education counts once, up to the cap; reimbursements above what was paid count as
+// nothing rather than adding to the taxable base.
+double InstrucaoDaPessoa(double total)
+{
+    return std::clamp(total, 0.0, DeclaracaoCompleta::LimiteInstrucao);
+}
+
+bool EhDoPar(const Pagamento &pagamento, const char *codigoBrasil, const char *codigoExterior)
+{
+    return pagamento.GetCodigo() == codigoBrasil || pagamento.GetCodigo() == codigoExterior;
+}
+} // namespace
+
+double DeclaracaoCompleta::CalcularDeducaoInstrucao()
+{
+    const IdDeclaracao &id = *m_id;
+    std::set<int> dependentes, alimentandos;
+    double soma = 0;
+    auto pagamentos = RecuperarPagamentos();
+    for (int i = 0; i < pagamentos->Quantidade(); ++i) {
+        const Pagamento &pagamento = *pagamentos->GetItem(i);
+        int chave = pagamento.GetChaveDependente();
+        if (EhDoPar(pagamento, "03", "04") && dependentes.insert(chave).second)
+            soma += InstrucaoDaPessoa(m_pagamentos->CalcularInstrucaoDependente(id, chave));
+        if (EhDoPar(pagamento, "05", "06") && alimentandos.insert(chave).second)
+            soma += InstrucaoDaPessoa(m_pagamentos->CalcularInstrucaoAlimentando(id, chave));
+    }
+    return Cortar(soma + std::min(ObterDeducaoInstrucaoTitular(), LimiteInstrucao));
+}
+
+int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char *codigoExterior)
+{
+    std::set<int> chaves;
+    auto pagamentos = RecuperarPagamentos();
+    for (int i = 0; i < pagamentos->Quantidade(); ++i)
+        if (EhDoPar(*pagamentos->GetItem(i), codigoBrasil, codigoExterior))
+            chaves.insert(pagamentos->GetItem(i)->GetChaveDependente());
+    return static_cast<int>(chaves.size());
+}
+
+double DeclaracaoCompleta::ObterDeducaoPrevidenciaPrivada()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoPrevidenciaPrivada(*m_id));
+}
+double DeclaracaoCompleta::ObterDeducaoFAPI()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoFAPI(*m_id));
+}
+
+double DeclaracaoCompleta::CalcularDeducaoPrevidenciaPrivadaFAPI()
+{
+    double limite = Cortar(CalcularTotalRendimentosTributaveis() * PercentualPrevidenciaPrivada);
+    return Cortar(Limitar(ObterDeducaoPrevidenciaPrivada() + ObterDeducaoFAPI(), limite));
+}
+
+double DeclaracaoCompleta::CalcularTotalDeducoes()
+{
+    return Cortar(ObterLivroCaixa(false) + CalcularDeducaoPrevidenciaOficial() + ObterDeducaoDependentes()
+                  + CalcularDeducaoInstrucao() + ObterDeducaoDespesasMedicas()
+                  + ObterDeducaoPensaoAlimenticia() + ObterLivroCaixa(true)
+                  + CalcularDeducaoPrevidenciaPrivadaFAPI());
+}
+
+// ---- the tax
+
+double DeclaracaoCompleta::ObterIncentivoEstatutoCrianca()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoEstatutoCrianca(*m_id));
+}
+double DeclaracaoCompleta::ObterIncentivoCultura()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoIncentivoCultura(*m_id));
+}
+double DeclaracaoCompleta::ObterIncentivoAudiovisual()
+{
+    return Cortar(m_pagamentos->CalcularDeducaoIncentivoAudiovisual(*m_id));
+}
+double DeclaracaoCompleta::ObterTotalIncentivos()
+{
+    return Cortar(ObterIncentivoEstatutoCrianca() + ObterIncentivoCultura() + ObterIncentivoAudiovisual());
+}
+
+double DeclaracaoCompleta::CalcularDeducaoIncentivo()
+{
+    double imposto = CalcularImpostoTabela(CalcularBaseCalculo());
+    return Limitar(ObterTotalIncentivos(), Cortar(imposto * PercentualIncentivos));
+}
+
+double DeclaracaoCompleta::CalcularImpostoDevidoI()
+{
+    return Cortar(Cortar(CalcularImpostoTabela(CalcularBaseCalculo())) - CalcularDeducaoIncentivo());
+}
+
+// A payment reimbursed beyond what was paid gives nothing to take from the tax, never something to
+// add to it.
+double DeclaracaoCompleta::LimitarContribuicaoPrevidenciaria(double limite)
+{
+    double contribuicao = m_pagamentos->CalcularTotalPrevidenciaEmpregadoDomestico(*m_id);
+    contribuicao = std::min(std::max(contribuicao, 0.0), limite);
+    return std::min(contribuicao, CalcularImpostoDevidoI());
+}
+
+double DeclaracaoCompleta::CalcularContribuicaoPrevidenciaria()
+{
+    return LimitarContribuicaoPrevidenciaria(LimiteContribuicaoPrevidenciaria);
+}
+
+double DeclaracaoCompleta::CalcularImpostoDevido()
+{
+    return CalcularImpostoDevidoI() - CalcularContribuicaoPrevidenciaria();
+}
+
+// ---- tax paid
+
+double DeclaracaoCompleta::CalcularImpostoComRendimentosExterior()
+{
+    return Cortar(CalcularImpostoTabela(CalcularBaseCalculo()) - Cortar(CalcularDeducaoIncentivo()));
+}
+
+double DeclaracaoCompleta::CalcularDeducoesSemRendimentosExterior(double rendimentos)
+{
+    double previdenciaPrivada = CalcularDeducaoPrevidenciaPrivadaFAPI();
+    double limitada = Limitar(previdenciaPrivada, Cortar(rendimentos * PercentualPrevidenciaPrivada));
+    return Cortar(CalcularTotalDeducoes() - previdenciaPrivada + limitada);
+}
+
+// The same tax as if nothing had come from abroad: the private-pension cap and the incentive cap
+// follow the smaller income; a negative base is left to the table, which gives 0 for it.
+double DeclaracaoCompleta::CalcularImpostoSemRendimentosExterior()
+{
+    double rendimentos = Cortar(CalcularTotalRendimentosTributaveis()
+                                - (ObterRendExterior(false) + ObterRendExterior(true)));
+    double base = Cortar(rendimentos - CalcularDeducoesSemRendimentosExterior(rendimentos));
+    double imposto = CalcularImpostoTabela(base);
+    double incentivos = Limitar(ObterTotalIncentivos(), Cortar(imposto * PercentualIncentivos));
+    return Cortar(imposto - incentivos);
+}
+
+double DeclaracaoCompleta::CalcularLimiteImpostoPagoExterior()
+{
+    double limite = Cortar(CalcularImpostoComRendimentosExterior() - CalcularImpostoSemRendimentosExterior());
+    return limite < 0 ? 0 : limite;
+}
+
+double DeclaracaoCompleta::CalcularImpostoPagoExteriorDedutivel()
+{
+    double limite = Cortar(CalcularLimiteImpostoPagoExterior());
+    return m_impostoPagoExterior > limite ? limite : Cortar(m_impostoPagoExterior);
+}
+
+double DeclaracaoCompleta::CalcularTotalImpostoPago()
+{
+    return Cortar(ObterCarneLeao(false) + CalcularTotalImpostoRetidoFontePJTitular()
+                  + CalcularTotalImpostoRetidoFontePJDependentes() + CalcularImpostoPagoExteriorDedutivel()
+                  + m_impostoComplementar + ObterCarneLeao(true) + ObterImpRendaFonteLei());
+}
+
+double DeclaracaoCompleta::CalcularImpostoRetidoFonte()
+{
+    return ObterImpRendaFonteLei();
+}
+
+double DeclaracaoCompleta::CalcularTotalIRFonteLei11033()
+{
+    return SomarImpostoRendaFonteParticipacoes() + ObterImpRendaFonteLei()
+        + CalcularTotalImpostoRendaFonteLei();
+}
+
+// ---- obligation to deliver
+
+bool DeclaracaoCompleta::VerificarObrigatoriedade()
+{
+    return ObrigadaPelosValores() || m_resultadoAR->CalcularPrejuizoACompensar(*m_id, true) > 0
+        || m_resultadoAR->CalcularPrejuizoACompensar(*m_id, false) > 0 || ObrigadaPelaReceitaRural();
+}
+
+// ---- checks
+
+void DeclaracaoCompleta::ValidarValorImposto(double valor)
+{
+    RelancarNaFicha<EValorMonetarioInvalido>([&] { Validador::ValidarValorNaoNegativo(valor); });
+}
+
+void DeclaracaoCompleta::ValidarImpostoPagoExterior() const
+{
+    RelancarComPrefixo("Imposto Pago no Exterior: ", m_impostoPagoExterior);
+}
+
+void DeclaracaoCompleta::ValidarImpostoComplementar() const
+{
+    RelancarComPrefixo("Imposto Complementar: ", m_impostoComplementar);
+}
+
+void DeclaracaoCompleta::RelancarComPrefixo(const char *prefixo, double valor)
+{
+    try {
+        ValidarValorImposto(valor);
+    } catch (const EErroZirk &e) {
+        throw EErroZirk(prefixo + std::string(e.what()));
+    }
+}
+
+bool DeclaracaoCompleta::TemOrigemLei11033()
+{
+    DemonstrativosLei11033 demonstrativos(*m_ganhosCapital, *m_rendaVariavel);
+    return !RendImpostoPago::SemOrigemLei11033(*m_id, &demonstrativos);
+}
+
+void DeclaracaoCompleta::ValidarImpRendaFonteLei()
+{
+    if (m_impRendaFonteLei > 0 && !TemOrigemLei11033())
+        throw EErroZirk("Imposto de renda na fonte (Lei nº 11.033/2004) com valor indevido");
+}
+
+void DeclaracaoCompleta::ValidarLivroCaixa()
+{
+    const IdDeclaracao &id = *m_id;
+    double livroCaixa = 0, rendimentos = 0;
+    for (bool dependentes : {false, true}) {
+        livroCaixa += m_rendimentosPF->CalcularTotalLivroCaixa(id, dependentes);
+        rendimentos += m_rendPJ->CalcularTotalRendimentos(id, dependentes)
+            + m_rendimentosPF->CalcularTotalRendPF(id, dependentes)
+            + m_rendimentosPF->CalcularTotalRendExterior(id, dependentes);
+    }
+    if (livroCaixa > rendimentos)
+        throw EErroZirk(
+            "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do "
+            "exterior");
+}
+
+// The base check, then the sheets of this model in their fixed order.
+void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
+{
+    Declaracao::VerificarPendencias(lista);
+    VerificarRendimentos(lista);
+    VerificarImpostoPago(lista);
+    VerificarCadastro(lista, Pagamento::Ficha, [&] { m_pagamentos->Validar(*m_id, lista); });
+}
+
+void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)
+{
+    const IdDeclaracao &id = *m_id;
+    VerificarCadastro(lista, RendimentoPFExterior::Ficha, [&] { m_rendimentosPF->Validar(id, lista); });
+    VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha, [&] { m_isentos->Validar(id, lista); });
+    VerificarCadastro(lista, RendIsentosNaoTributaveis::Ficha,
+                      [&] { m_lucrosDividendos->Validar(id, lista, true); });
+    VerificarCadastro(lista, RendTribExclusiva::Ficha, [&] { m_exclusivos->Validar(id, lista); });
+    VerificarCadastro(lista, Dependente::Ficha, [&] {
+        const Contribuinte *contribuinte = GetContribuinte();
+        m_dependentes->Validar(id, lista, contribuinte ? contribuinte->GetDataNascimento() : DataVazia);
+    });
+}
+
+void DeclaracaoCompleta::VerificarImpostoPago(ListaPendencias &lista)
+{
+    VerificarPasso(lista, FichaImpostoPago, "02. Imposto Pago no Exterior",
+                   [&] { ValidarImpostoPagoExterior(); });
+    VerificarPasso(lista, FichaImpostoPago, "01. Imposto Complementar",
+                   [&] { ValidarImpostoComplementar(); });
+    VerificarPasso(lista, FichaImpostoPago, "03.Imposto de renda na fonte (Lei nº 11.033, de 2004)",
+                   [&] { ValidarImpRendaFonteLei(); });
+    VerificarPasso(
+        lista, RendimentoPFExterior::Ficha, "LivroCaixa", [&] { ValidarLivroCaixa(); }, 1);
+}
+
+// ---- saving and loading
+
+void DeclaracaoCompleta::Salvar()
+{
+    Declaracao::Salvar();
+    const IdDeclaracao &id = *m_id;
+    m_dependentes->Salvar(id);
+    m_rendPJ->Salvar(id, false);
+    m_rendimentosPF->Salvar(id, false);
+    m_rendimentosPF->Salvar(id, true);
+    m_pagamentos->Salvar(id);
+    m_isentos->Salvar(id);
+    m_exclusivos->Salvar(id);
+}
+
+void DeclaracaoCompleta::Recuperar()
+{
+    Declaracao::Recuperar();
+    RecuperarDependentes();
+    RecuperarRendimentosPJ(false);
+    RecuperarRendimentosPFExterior(false);
+    RecuperarRendimentosPFExterior(true);
+    RecuperarRendIsentosNaoTributaveis();
+    RecuperarRendTribExclusiva();
+    RecuperarPagamentos();
+}
+
+} // namespace zirk

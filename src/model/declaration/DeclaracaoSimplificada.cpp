@@ -1,0 +1,178 @@
+#include "model/declaration/DeclaracaoSimplificada.h"
+
+#include "model/declaration/RendImpostoPago.h"
+
+#include <algorithm>
+
+namespace zirk {
+
+DeclaracaoSimplificada::DeclaracaoSimplificada(IdDeclaracao *id)
+    : Declaracao(id)
+{
+}
+
+RendImpostoPago *DeclaracaoSimplificada::RecuperarRendImpostoPago()
+{
+    return m_rendImpostoPago->Recuperar(*m_id);
+}
+
+// ---- incomes
+
+double DeclaracaoSimplificada::CalcularRendTribPF()
+{
+    return Registro().GetRendTribPFImpPago() + Registro().GetRendTribPFImpPagoDependentes();
+}
+
+double DeclaracaoSimplificada::CalcularTotalRendimentosTributaveis()
+{
+    return Cortar(CalcularTotalRendimentosPJTitular() + CalcularTotalRendimentosPJDependentes()
+                  + ObterResultadoTributavelAR() + CalcularRendTribPF());
+}
+
+double DeclaracaoSimplificada::ObterIsentosTitular()
+{
+    return Registro().GetIsentosTitular();
+}
+double DeclaracaoSimplificada::ObterIsentosDependentes()
+{
+    return Registro().GetIsentosDependentes();
+}
+double DeclaracaoSimplificada::ObterExclusivosTitular()
+{
+    return Registro().GetExclusivosTitular();
+}
+double DeclaracaoSimplificada::ObterExclusivosDependentes()
+{
+    return Registro().GetExclusivosDependentes();
+}
+
+double DeclaracaoSimplificada::CalcularTotalRendimentosIsentos()
+{
+    return ObterIsentosTitular() + ObterIsentosDependentes() + CalcularTotalIsentosTransporte();
+}
+
+double DeclaracaoSimplificada::CalcularTotalRendimentosExclusivos()
+{
+    return ObterExclusivosTitular() + ObterExclusivosDependentes() + CalcularTotalExclusivosTransporte();
+}
+
+// ---- the transport lines
+
+double DeclaracaoSimplificada::CalcularResultadoNaoTributavelAR()
+{
+    return m_resultadoAR->CalcularResultadoNaoTributavel(*m_id, false)
+        + m_resultadoAR->CalcularResultadoNaoTributavel(*m_id, true);
+}
+
+double DeclaracaoSimplificada::ObterIsentoGanhosCapital()
+{
+    auto transportes = m_ganhosCapital->RecuperarTransportes(*m_id);
+    return transportes ? transportes->GetTotalUnicoImovel() + transportes->GetTotalReducao()
+            + transportes->GetTotalPequenoValor()
+                       : 0;
+}
+double DeclaracaoSimplificada::ObterExclusivoGanhosCapital()
+{
+    auto transportes = m_ganhosCapital->RecuperarTransportes(*m_id);
+    return transportes ? transportes->GetTotalExclusivo() : 0;
+}
+double DeclaracaoSimplificada::ObterIsentoVariacaoCambial()
+{
+    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetIsentoBens();
+}
+double DeclaracaoSimplificada::ObterExclusivoBensVariacaoCambial()
+{
+    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoBens();
+}
+double DeclaracaoSimplificada::ObterExclusivoEspecieVariacaoCambial()
+{
+    return m_variacaoCambial->RecuperarTransportesVariacaoCambial(*m_id).GetExclusivoEspecie();
+}
+double DeclaracaoSimplificada::ObterGanhosLiquidosRendaVariavel()
+{
+    return m_rendaVariavel->CalcularGanhosLiquidosRendaVariavel(*m_id);
+}
+double DeclaracaoSimplificada::ObterGanhosLiquidosPlanilha()
+{
+    return m_planilha->CalcularGanhosLiquidosPlanilha(*m_id);
+}
+
+double DeclaracaoSimplificada::CalcularTotalIsentosTransporte()
+{
+    return CalcularResultadoNaoTributavelAR() + ObterIsentoGanhosCapital() + ObterIsentoVariacaoCambial();
+}
+
+double DeclaracaoSimplificada::CalcularTotalExclusivosTransporte()
+{
+    return ObterExclusivoGanhosCapital() + ObterExclusivoBensVariacaoCambial()
+        + ObterExclusivoEspecieVariacaoCambial() + ObterGanhosLiquidosRendaVariavel()
+        + ObterGanhosLiquidosPlanilha();
+}
+
+// ---- discount and tax
+
+double DeclaracaoSimplificada::CalcularTotalDeducoes()
+{
+    double desconto = CalcularTotalRendimentosTributaveis() * PercentualDesconto;
+    return LimiteDesconto >= desconto ? Cortar(desconto) : LimiteDesconto;
+}
+
+double DeclaracaoSimplificada::CalcularImpostoDevido()
+{
+    return CalcularImpostoTabela(CalcularBaseCalculo());
+}
+
+double DeclaracaoSimplificada::CalcularCarneLeao()
+{
+    if (!m_rendImpostoPago->PodeAbrirDeclaracao(*m_id))
+        return 0;
+    return Registro().GetImpComplementarPFImpPago() + Registro().GetImpComplementarPFImpPagoDependentes();
+}
+
+double DeclaracaoSimplificada::CalcularImpostoRetidoFonte()
+{
+    return CalcularTotalImpostoRetidoFontePJTitular() + CalcularTotalImpostoRetidoFontePJDependentes();
+}
+
+double DeclaracaoSimplificada::ObterImpRendFonteLei()
+{
+    return Registro().GetImpRendFonteTit() + Registro().GetImpRendFonteDep();
+}
+
+double DeclaracaoSimplificada::CalcularTotalImpostoPago()
+{
+    return CalcularCarneLeao() + CalcularTotalImpostoRetidoFontePJTitular()
+        + CalcularTotalImpostoRetidoFontePJDependentes() + ObterImpRendFonteLei();
+}
+
+double DeclaracaoSimplificada::CalcularTotalIRFonteLei11033()
+{
+    return SomarImpostoRendaFonteParticipacoes() + ObterImpRendFonteLei()
+        + CalcularTotalImpostoRendaFonteLei();
+}
+
+// ---- obligation, check, saving
+
+// A rural loss to offset exists only in a complete declaration: it is not asked here.
+bool DeclaracaoSimplificada::VerificarObrigatoriedade()
+{
+    RecuperarResultadoAR(false);
+    return ObrigadaPelosValores() || ObrigadaPelaReceitaRural();
+}
+
+void DeclaracaoSimplificada::VerificarPendencias(ListaPendencias &lista)
+{
+    Declaracao::VerificarPendencias(lista);
+    VerificarCadastro(lista, RendImpostoPago::FichaTitular,
+                      [&] { m_rendImpostoPago->Validar(*m_id, lista); });
+    VerificarCadastro(lista, RendImpostoPago::FichaTitular,
+                      [&] { m_lucrosDividendos->Validar(*m_id, lista, false); });
+}
+
+void DeclaracaoSimplificada::Salvar()
+{
+    Declaracao::Salvar();
+    m_rendImpostoPago->Salvar(*m_id);
+}
+
+} // namespace zirk

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/Declaracao.h"
+
+namespace zirk {
+
+// The declaration under the simplified model: a flat discount of 20 % of the taxable income, up to a
+// cap, in place of the legal deductions. The other incomes and the tax paid are the totals typed on
+// the two sheets of the single RendImpostoPago record; the demonstratives' results arrive through
+// the transport lines.
+class DeclaracaoSimplificada : public Declaracao
+{
+public:
+    static constexpr double PercentualDesconto = 0.2;
+    static constexpr double LimiteDesconto = 11167.20;
+
+    explicit DeclaracaoSimplificada(IdDeclaracao *id);
+
+    // ---- what the model decides
+    bool VerificarObrigatoriedade() override;
+    void VerificarPendencias(ListaPendencias &pendencias) override;
+    void Salvar() override;
+    double CalcularTotalRendimentosTributaveis() override;
+    double CalcularImpostoRetidoFonte() override;
+    double CalcularTotalIRFonteLei11033() override;
+    // The simplified discount.
+    double CalcularTotalDeducoes() override;
+    double CalcularTotalRendimentosIsentos() override;
+    double CalcularTotalRendimentosExclusivos() override;
+    double CalcularImpostoDevido() override;
+    double CalcularTotalImpostoPago() override;
+
+    void SetCadastroRendImpostoPago(CadastroRendImpostoPago *cadastro) { m_rendImpostoPago = cadastro; }
+    RendImpostoPago *RecuperarRendImpostoPago();
+
+    // ---- incomes and tax typed as totals
+    double CalcularRendTribPF();
+    // 0 when the declaration's files cannot be opened.
+    double CalcularCarneLeao();
+    double ObterImpRendFonteLei();
+    double ObterIsentosTitular();
+    double ObterIsentosDependentes();
+    double ObterExclusivosTitular();
+    double ObterExclusivosDependentes();
+    double ObterIsentosTitularComTransporte()
+    {
+        return ObterIsentosTitular() + CalcularTotalIsentosTransporte();
+    }
+    double ObterExclusivosTitularComTransporte()
+    {
+        return CalcularTotalExclusivosTransporte() + ObterExclusivosTitular();
+    }
+
+    // ---- the transport lines: the demonstratives' results
+    double ObterResultadoTributavelAR() { return CalcularResultadoTributavelARPositivo(); }
+    double CalcularResultadoNaoTributavelAR();
+    double ObterIsentoGanhosCapital();
+    double ObterIsentoVariacaoCambial();
+    double ObterExclusivoGanhosCapital();
+    double ObterExclusivoBensVariacaoCambial();
+    double ObterExclusivoEspecieVariacaoCambial();
+    double ObterGanhosLiquidosRendaVariavel();
+    double ObterGanhosLiquidosPlanilha();
+    double CalcularTotalIsentosTransporte();
+    double CalcularTotalExclusivosTransporte();
+
+private:
+    const RendImpostoPago &Registro() { return *RecuperarRendImpostoPago(); }
+
+    CadastroRendImpostoPago *m_rendImpostoPago = nullptr;
+};
+
+} // namespace zirk

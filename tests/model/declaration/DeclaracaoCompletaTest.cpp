@@ -1,0 +1,450 @@
+#include "common/model/CadastrosEmMemoria.h"
+#include "common/model/RepositorioDeclaracaoFalso.h"
+#include "model/common/Validador.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/ControladorResumos.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zirk {
+namespace {
+
+using ::testing::Contains;
+using ::testing::Not;
+
+// A complete declaration over registries in memory, every part empty, with helpers that enter the
+// incomes and payments of a scenario.
+struct CompletaMontada
+{
+    CompletaMontada()
+    {
+        cadastros.Montar(declaracao);
+        id.SetCompleta(true);
+    }
+
+    void RendaPJ(double rendimentos, double retido = 0, double previdencia = 0, bool dependente = false)
+    {
+        auto rend = std::make_unique<RendPJ>();
+        rend->SetCGCCPF("11222333000181");
+        rend->SetRendimentos(rendimentos);
+        rend->SetImpostoRetidoFonte(retido);
+        rend->SetPrevidenciaOficial(previdencia);
+        cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
+    }
+
+    void Pagar(const std::string &codigo, double valor, int chave = 0, double dedutivel = 0)
+    {
+        auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
+        pagamento->SetCodigo(codigo);
+        pagamento->SetValorPago(valor);
+        pagamento->SetValorDedutivel(dedutivel);
+        pagamento->SetChaveDependente(chave);
+        cadastros.repositorioPagamentos->Adicionar(id, std::move(pagamento));
+    }
+
+    RendimentoPFExterior &Mes(int mes, bool dependentes = false)
+    {
+        auto &meses = dependentes ? *cadastros.mesesDependentes : *cadastros.mesesTitular;
+        return *meses.itens.GetColecao().BuscarPorMes(mes);
+    }
+
+    void Dependentes(int quantos)
+    {
+        for (int i = 0; i < quantos; ++i)
+            cadastros.repositorioDependentes->Adicionar(id, std::make_unique<Dependente>(id.GetCPF()));
+    }
+
+    std::vector<Pendencia> PendenciasNaFicha(const std::string &ficha)
+    {
+        ListaPendencias lista;
+        declaracao.VerificarPendencias(lista);
+        std::vector<Pendencia> naFicha;
+        for (const auto &p : lista)
+            if (p.Ficha == ficha)
+                naFicha.push_back(p);
+        return naFicha;
+    }
+
+    teste::CadastrosEmMemoria cadastros;
+    IdDeclaracao &id = cadastros.id;
+    DeclaracaoCompleta declaracao {&cadastros.id};
+};
+
+class DeclaracaoCompletaTest : public ::testing::Test, protected CompletaMontada
+{
+};
+
+TEST_F(DeclaracaoCompletaTest, ValoresIniciaisENumeroDeOrdem)
+{
+    EXPECT_EQ(declaracao.GetImpostoPagoExterior(), 0);
+    EXPECT_EQ(declaracao.GetImpRendaFonteLei(), 0);
+    EXPECT_EQ(declaracao.GetImpostoComplementar(), 0);
+    EXPECT_EQ(declaracao.IncrementarNumeroOrdem(), 1);
+    EXPECT_EQ(declaracao.IncrementarNumeroOrdem(), 2);
+    declaracao.SetImpostoComplementar(12.345);
+    EXPECT_EQ(declaracao.GetImpostoComplementar(), 12.345) << "kept as typed";
+}
+
+// Each scenario on a taxable income from a legal entity; the totals worked out by hand.
+TEST_F(DeclaracaoCompletaTest, DeducoesNosLimitesEAcimaDeles)
+{
+    using Montada = CompletaMontada;
+    struct Caso
+    {
+        const char *nome;
+        double rendimentos;
+        std::function<void(Montada &)> preparar;
+        double deducoes;
+    };
+    const Caso casos[] = {
+        {"nothing to deduct", 30000, [](Montada &) {}, 0},
+        {"official pension of every source", 30000,
+         [](Montada &m) {
+             m.RendaPJ(0, 0, 100.255, true);
+             m.Mes(1).SetPrevidenciaOficial(200);
+             m.Mes(2, true).SetPrevidenciaOficial(50);
+         },
+         350.25},
+        {"two dependants", 30000, [](Montada &m) { m.Dependentes(2); }, 3032.64},
+        {"one dependant's education at the cap", 30000,
+         [](Montada &m) {
+             m.Pagar("03", 1000, 1);
+             m.Pagar("04", 1373.84, 1);
+         },
+         2373.84},
+        {"one dependant's education over the cap, capped once", 30000,
+         [](Montada &m) {
+             m.Pagar("03", 2000, 1);
+             m.Pagar("03", 2000, 1);
+         },
+         2373.84},
+        {"an alimentando capped apart from the dependant of the same key", 30000,
+         [](Montada &m) {
+             m.Pagar("03", 2000, 1);
+             m.Pagar("05", 2000, 1);
+         },
+         4000},
+        {"the holder's two codes capped together", 30000,
+         [](Montada &m) {
+             m.Pagar("01", 2000);
+             m.Pagar("02", 1000);
+         },
+         2373.84},
+        {"a dependant reimbursed beyond what was paid counts nothing", 30000,
+         [](Montada &m) {
+             m.Pagar("03", 100, 1, 150);
+             m.Pagar("03", 500, 2);
+         },
+         500},
+        {"medical expenses and alimony without a cap", 30000,
+         [](Montada &m) {
+             m.Pagar("07", 10000);
+             m.Pagar("12", 5000.555);
+         },
+         15000.55},
+        {"cash book of the holder and of the dependants", 30000,
+         [](Montada &m) {
+             m.Mes(3).SetLivroCaixa(300);
+             m.Mes(3, true).SetLivroCaixa(20);
+         },
+         320},
+        {"private pension below 12 %", 100000, [](Montada &m) { m.Pagar("13", 11000); }, 11000},
+        {"private pension and FAPI at 12 %", 100000,
+         [](Montada &m) {
+             m.Pagar("13", 6000);
+             m.Pagar("14", 6000);
+         },
+         12000},
+        {"private pension over 12 %", 100000, [](Montada &m) { m.Pagar("13", 13000); }, 12000},
+        {"a cent over 12 %", 100000,
+         [](Montada &m) {
+             m.Pagar("13", 6000);
+             m.Pagar("14", 6000.01);
+         },
+         12000},
+        {"a fraction of a cent over 12 %, forgiven", 100000, [](Montada &m) { m.Pagar("13", 12000.004); },
+         12000},
+        {"private pension reimbursed beyond what was paid", 100000,
+         [](Montada &m) {
+             m.Pagar("13", 100, 0, 300);
+             m.Pagar("14", 500);
+         },
+         500},
+    };
+    for (const Caso &c : casos) {
+        CompletaMontada m;
+        m.RendaPJ(c.rendimentos, 500);
+        c.preparar(m);
+        EXPECT_DOUBLE_EQ(m.declaracao.CalcularTotalDeducoes(), c.deducoes) << c.nome;
+        EXPECT_DOUBLE_EQ(m.declaracao.CalcularBaseCalculo(),
+                         TClasseStr::TruncarDuasCasas(c.rendimentos - c.deducoes))
+            << c.nome;
+    }
+}
+
+// Table tax of a base of 100000: 21506.27, 6 % of it 1290.37.
+TEST_F(DeclaracaoCompletaTest, IncentivosEContribuicaoDoEmpregadorDomestico)
+{
+    using Montada = CompletaMontada;
+    struct Caso
+    {
+        const char *nome;
+        double rendimentos;
+        std::function<void(Montada &)> preparar;
+        double incentivo, contribuicao, impostoDevido;
+    };
+    const Caso casos[] = {
+        {"no incentive", 100000, [](Montada &) {}, 0, 0, 21506.27},
+        {"incentives below 6 %", 100000,
+         [](Montada &m) {
+             m.Pagar("15", 600);
+             m.Pagar("16", 400);
+         },
+         1000, 0, 20506.27},
+        {"incentives over 6 %", 100000, [](Montada &m) { m.Pagar("17", 2000); }, 1290.37, 0, 20215.90},
+        {"an incentive reimbursed beyond what was paid", 100000,
+         [](Montada &m) {
+             m.Pagar("15", 100, 0, 200);
+             m.Pagar("16", 500);
+         },
+         500, 0, 21006.27},
+        {"contribution at the cap", 100000, [](Montada &m) { m.Pagar("18", 536); }, 0, 536, 20970.27},
+        {"contribution over the cap", 100000, [](Montada &m) { m.Pagar("18", 600); }, 0, 536, 20970.27},
+        // base 16992.47: cut(2548.8705 - 2248.87) = 300.00
+        {"contribution over the tax", 16992.47, [](Montada &m) { m.Pagar("18", 500); }, 0, 300, 0},
+        {"contribution reimbursed beyond what was paid raises nothing", 100000,
+         [](Montada &m) { m.Pagar("18", 100, 0, 300); }, 0, 0, 21506.27},
+    };
+    for (const Caso &c : casos) {
+        CompletaMontada m;
+        m.RendaPJ(c.rendimentos);
+        c.preparar(m);
+        EXPECT_DOUBLE_EQ(m.declaracao.CalcularDeducaoIncentivo(), c.incentivo) << c.nome;
+        EXPECT_DOUBLE_EQ(m.declaracao.CalcularContribuicaoPrevidenciaria(), c.contribuicao) << c.nome;
+        EXPECT_NEAR(m.declaracao.CalcularImpostoDevido(), c.impostoDevido, 1e-9) << c.nome;
+    }
+}
+
+TEST_F(DeclaracaoCompletaTest, RendimentosTributaveisEImpostoPago)
+{
+    RendaPJ(30000, 500);
+    RendaPJ(1000.005, 100, 0, true);
+    Mes(1).SetRendPF(2000);
+    Mes(2, true).SetRendExterior(300);
+    Mes(1).SetCarneLeao(100);
+    Mes(2, true).SetCarneLeao(10);
+    declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(500);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosTributaveis(), 33300) << "a rural loss counts as 0";
+
+    declaracao.SetImpostoComplementar(50);
+    declaracao.SetImpRendaFonteLei(10.559);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoRetidoFonte(), 10.55);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalImpostoPago(), 770.55);
+    // base 33300: cut(9157.5 - 5993.73) = 3163.77
+    EXPECT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 2393.22);
+    EXPECT_DOUBLE_EQ(declaracao.ObterRendimentosMenosDeducoes(), 33300);
+}
+
+// Income from abroad 20000 beside 30000 from a legal entity: the tax is 7756.27 with it and 2256.27
+// without it, so up to 5500.00 paid abroad counts.
+TEST_F(DeclaracaoCompletaTest, ImpostoPagoNoExteriorAteOQueORendimentoDeLaAcrescentou)
+{
+    RendaPJ(30000);
+    declaracao.SetImpostoPagoExterior(6000);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoPagoExteriorDedutivel(), 0) << "nothing came from abroad";
+
+    Mes(1).SetRendExterior(20000);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoComRendimentosExterior(), 7756.27);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoSemRendimentosExterior(), 2256.27);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularLimiteImpostoPagoExterior(), 5500);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoPagoExteriorDedutivel(), 5500);
+    declaracao.SetImpostoPagoExterior(4000.009);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoPagoExteriorDedutivel(), 4000);
+}
+
+TEST_F(DeclaracaoCompletaTest, ObrigatoriedadeEstritamenteAcimaDosLimites)
+{
+    struct Caso
+    {
+        double rendimentos, bens;
+        bool obrigada;
+    };
+    const Caso casos[] = {
+        {14992.32, 0, false},
+        {14992.33, 0, true},
+        {0, 80000, false},
+        {0, 80000.01, true},
+    };
+    for (const Caso &c : casos) {
+        CompletaMontada m;
+        m.RendaPJ(c.rendimentos);
+        auto bem = std::make_unique<Bem>();
+        bem->SetValorAnoAtual(c.bens);
+        m.cadastros.repositorioBens->Adicionar(m.id, std::move(bem));
+        EXPECT_EQ(m.declaracao.VerificarObrigatoriedade(), c.obrigada) << c.rendimentos << " " << c.bens;
+    }
+    CompletaMontada isentos;
+    isentos.cadastros.repositorioIsentos->registro.SetIsentoOutros(40000.01);
+    EXPECT_TRUE(isentos.declaracao.VerificarObrigatoriedade());
+}
+
+TEST_F(DeclaracaoCompletaTest, ImpostoDaLei11033SoComOrigem)
+{
+    const std::string ficha = "Imposto Pago";
+    const std::string campo = "03.Imposto de renda na fonte (Lei nº 11.033, de 2004)";
+    declaracao.SetImpRendaFonteLei(100);
+    auto pendencias = PendenciasNaFicha(ficha);
+    ASSERT_EQ(pendencias.size(), 1u);
+    EXPECT_EQ(pendencias[0].Campo, campo);
+    EXPECT_EQ(pendencias[0].Mensagem, "Imposto de renda na fonte (Lei nº 11.033/2004) com valor indevido");
+    EXPECT_TRUE(pendencias[0].Erro);
+
+    declaracao.RecuperarRendaVariavel()->BuscarPorMes(5)->GetGCDayTrade().SetMercVistaAcoes(10);
+    EXPECT_TRUE(PendenciasNaFicha(ficha).empty()) << "a month of day-trade operations";
+}
+
+TEST_F(DeclaracaoCompletaTest, ImpostosNegativosDaFichaImpostoPago)
+{
+    std::string negativo;
+    try {
+        Validador::ValidarValorNaoNegativo(-1);
+    } catch (const EInvalido &e) {
+        negativo = e.what();
+    }
+    declaracao.SetImpostoPagoExterior(-1);
+    declaracao.SetImpostoComplementar(-1);
+    auto pendencias = PendenciasNaFicha("Imposto Pago");
+    ASSERT_EQ(pendencias.size(), 2u);
+    EXPECT_EQ(pendencias[0].Campo, "02. Imposto Pago no Exterior");
+    EXPECT_EQ(pendencias[0].Mensagem, "Imposto Pago no Exterior: " + negativo);
+    EXPECT_EQ(pendencias[1].Campo, "01. Imposto Complementar");
+    EXPECT_EQ(pendencias[1].Mensagem, "Imposto Complementar: " + negativo);
+}
+
+TEST_F(DeclaracaoCompletaTest, LivroCaixaAteOsRendimentos)
+{
+    RendaPJ(1000);
+    Mes(1).SetRendPF(500);
+    Mes(4, true).SetLivroCaixa(1500);
+    EXPECT_TRUE(PendenciasNaFicha(RendimentoPFExterior::Ficha).empty()) << "equal to the incomes";
+
+    Mes(5).SetLivroCaixa(0.01);
+    auto pendencias = PendenciasNaFicha(RendimentoPFExterior::Ficha);
+    ASSERT_EQ(pendencias.size(), 1u);
+    EXPECT_EQ(pendencias[0].Campo, "LivroCaixa");
+    EXPECT_EQ(pendencias[0].Item, 1);
+    EXPECT_EQ(
+        pendencias[0].Mensagem,
+        "Livro Caixa maior que rendimentos recebidos de pessoas jurídicas, pessoas físicas e do exterior");
+}
+
+TEST_F(DeclaracaoCompletaTest, PendenciasDosCadastrosDoModelo)
+{
+    Pagar("07", 0);
+    cadastros.repositorioDependentes->Adicionar(id, std::make_unique<Dependente>(id.GetCPF()));
+    EXPECT_FALSE(PendenciasNaFicha(Pagamento::Ficha).empty());
+    EXPECT_FALSE(PendenciasNaFicha(Dependente::Ficha).empty());
+}
+
+TEST_F(DeclaracaoCompletaTest, SalvarERecuperarAsPartesDoModelo)
+{
+    declaracao.Salvar();
+    EXPECT_EQ(cadastros.repositorioDependentes->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioRendPJ->Lista(false).salvamentos, 1);
+    EXPECT_EQ(cadastros.mesesTitular->salvamentos, 1);
+    EXPECT_EQ(cadastros.mesesDependentes->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioPagamentos->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioIsentos->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioExclusivos->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1) << "the base parts first";
+
+    declaracao.Recuperar();
+    EXPECT_EQ(cadastros.repositorioDependentes->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioPagamentos->recuperacoes, 1);
+    EXPECT_EQ(cadastros.repositorioRendPJ->Lista(false).recuperacoes, 1);
+}
+
+// ---- the registry of declarations
+
+TEST_F(DeclaracaoCompletaTest, CadastroDeclaracoesContaPessoasComInstrucao)
+{
+    Pagar("03", 10, 1);
+    Pagar("04", 10, 1);
+    Pagar("03", 10, 2);
+    Pagar("03", 10, 0);
+    Pagar("05", 10, 1);
+    Pagar("07", 10, 3);
+    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
+    repositorio->declaracao = &declaracao;
+    CadastroDeclaracoes declaracoes(repositorio);
+    EXPECT_EQ(declaracoes.ContarDependentesComInstrucao(id), 3) << "key 0 counts like any other";
+    EXPECT_EQ(declaracoes.ContarAlimentandosComInstrucao(id), 1);
+
+    DeclaracaoSimplificada simplificada(&id);
+    repositorio->declaracao = &simplificada;
+    EXPECT_EQ(declaracoes.ContarDependentesComInstrucao(id), 0);
+}
+
+TEST_F(DeclaracaoCompletaTest, ProximoNumeroDeOrdemSoDaCompletaESalvo)
+{
+    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
+    repositorio->declaracao = &declaracao;
+    CadastroDeclaracoes declaracoes(repositorio);
+    EXPECT_EQ(declaracoes.RecuperarProximoNumeroOrdem(id), 1);
+    EXPECT_EQ(declaracoes.RecuperarProximoNumeroOrdem(id), 2);
+    EXPECT_EQ(repositorio->chamadas, (std::vector<std::string> {"Salvar 1", "Salvar 1"}));
+
+    id.SetCompleta(false);
+    try {
+        declaracoes.RecuperarProximoNumeroOrdem(id);
+        ADD_FAILURE() << "a simplified declaration has no running number";
+    } catch (const Exception &e) {
+        EXPECT_STREQ(e.what(), "Método RecuperarPróximoNumeroOrdem exige declaração completa");
+    }
+    EXPECT_EQ(repositorio->chamadas.size(), 2u) << "nothing saved";
+}
+
+// ---- the summary
+
+TEST_F(DeclaracaoCompletaTest, ResumoDaCompleta)
+{
+    RendaPJ(30000, 500);
+    Dependentes(1);
+    Pagar("18", 100);
+    Mes(1).SetCarneLeao(20);
+    declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(500);
+    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
+    repositorio->declaracao = &declaracao;
+    CadastroDeclaracoes declaracoes(repositorio);
+    ControladorResumos controlador(declaracoes);
+
+    CalculosResumoCompleta resumo(id);
+    controlador.CalcularResumoCompleta(resumo);
+    // base 28483.68: cut(4272.552 - 2248.87) = 2023.68; less 100 of contribution.
+    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosTributaveis(), 30000);
+    EXPECT_DOUBLE_EQ(resumo.GetDeducaoDependentes(), 1516.32);
+    EXPECT_DOUBLE_EQ(resumo.GetTotalDeducoes(), 1516.32);
+    EXPECT_DOUBLE_EQ(resumo.GetBaseCalculo(), 28483.68);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoTabela(), 2023.68);
+    EXPECT_DOUBLE_EQ(resumo.GetContribuicaoPrevidenciaria(), 100);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoDevido(), 1923.68);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoDevidoI(), 2023.68);
+    EXPECT_DOUBLE_EQ(resumo.GetCarneLeao(), 20);
+    EXPECT_DOUBLE_EQ(resumo.GetTotalImpostoPago(), 520);
+    EXPECT_DOUBLE_EQ(resumo.GetSaldoImpostoPagar(), 1403.68);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoRestituir(), 0);
+    EXPECT_DOUBLE_EQ(resumo.GetResultadoAtividadeRural(), 0) << "a rural loss shows as 0";
+
+    CalculosResumoSimples simples(id);
+    controlador.CalcularResumoSimples(simples);
+    CalculosTransporte transporte(id);
+    controlador.CalcularTransporte(transporte);
+    EXPECT_EQ(simples.GetBaseCalculo(), 0) << "a complete declaration has no simplified summary";
+    EXPECT_EQ(transporte.GetSubtotalIsentos(), 0);
+}
+
+} // namespace
+} // namespace zirk
