@@ -255,6 +255,23 @@ TEST(Validador, Data)
             << c.entrada;
 }
 
+// The form of a date without the bound of the base year: a later year passes.
+TEST(Validador, FormaDaData)
+{
+    const std::string Invalida = "Data inválida";
+    const Caso casos[] = {
+        {"15/03/2007", Aceito},
+        {"31/12/2030", Aceito},
+        {"29/02/2007", Invalida},
+        {"31/12/1876", "Data inválida."},
+        {"01/01/0999", "O ano informado tem 3 dígitos. Corrija-o"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(MensagemDaFalha<EDataInvalida>([&] { Validador::ValidarFormaData(c.entrada); }), c.mensagem)
+            << c.entrada;
+    EXPECT_EQ(Validador::ValidarFormaData("15/03/2007"), DataHora::Codificar(2007, 3, 15));
+}
+
 TEST(Validador, DataInformada)
 {
     EXPECT_FALSE(Validador::DataInformada(DataVazia));

@@ -1,0 +1,217 @@
+#include "common/model/CadastrosEmMemoria.h"
+#include "common/model/RepositorioDeclaracaoFalso.h"
+#include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/ControladorResumos.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk {
+namespace {
+
+// A simplified declaration over registries in memory, every part empty.
+struct SimplificadaMontada
+{
+    SimplificadaMontada() { cadastros.Montar(declaracao); }
+
+    void RendaPJ(double rendimentos, double retido = 0, bool dependente = false)
+    {
+        auto rend = std::make_unique<RendPJ>();
+        rend->SetCGCCPF("11222333000181");
+        rend->SetRendimentos(rendimentos);
+        rend->SetImpostoRetidoFonte(retido);
+        cadastros.repositorioRendPJ->Adicionar(id, dependente, std::move(rend));
+    }
+
+    RendImpostoPago &Demais() { return cadastros.repositorioRendImpostoPago->registro; }
+
+    teste::CadastrosEmMemoria cadastros;
+    IdDeclaracao &id = cadastros.id;
+    DeclaracaoSimplificada declaracao {&cadastros.id};
+};
+
+class DeclaracaoSimplificadaTest : public ::testing::Test, protected SimplificadaMontada
+{
+};
+
+// Worked out by hand: the discount, the base, the table's tax, the balance and its quotas.
+TEST_F(DeclaracaoSimplificadaTest, CenariosDoDescontoAteOSaldo)
+{
+    struct Caso
+    {
+        double rendimentos, retido;
+        double desconto, base, imposto, saldo;
+        int quotas;
+        double quota;
+    };
+    const Caso casos[] = {
+        {30000, 500, 6000, 24000, 1351.13, 851.13, 8, 106.39},
+        {50000, 0, 10000, 40000, 5006.27, 5006.27, 8, 625.78},
+        {55836, 0, 11167.20, 44668.80, 6290.19, 6290.19, 8, 786.27}, // the discount reaches its cap
+        {60000, 10000, 11167.20, 48832.80, 7435.29, -2564.71, 0, 0},
+        {14992.32, 0, 2998.46, 11993.86, 0, 0, 0, 0},
+        {123.456, 0, 24.69, 98.76, 0, 0, 0, 0}, // 20 % of the cut income, cut
+    };
+    for (const Caso &c : casos) {
+        SimplificadaMontada m;
+        m.RendaPJ(c.rendimentos, c.retido);
+        DeclaracaoSimplificada &d = m.declaracao;
+        EXPECT_DOUBLE_EQ(d.CalcularTotalDeducoes(), c.desconto) << c.rendimentos;
+        EXPECT_DOUBLE_EQ(d.CalcularBaseCalculo(), c.base) << c.rendimentos;
+        EXPECT_DOUBLE_EQ(d.CalcularImpostoDevido(), c.imposto) << c.rendimentos;
+        EXPECT_DOUBLE_EQ(d.CalcularSaldoImposto(), c.saldo) << c.rendimentos;
+        EXPECT_EQ(d.CalcularMaximoQuotas(), c.quotas) << c.rendimentos;
+        d.SetNumeroQuotas(c.quotas);
+        EXPECT_DOUBLE_EQ(d.CalcularValorQuota(), c.quota) << c.rendimentos;
+    }
+}
+
+TEST_F(DeclaracaoSimplificadaTest, RendimentosEImpostoPagoDosTotaisDigitados)
+{
+    RendaPJ(20000, 300);
+    RendaPJ(5000, 50, true);
+    Demais().SetRendTribPFImpPago(1000);
+    Demais().SetRendTribPFImpPagoDependentes(500);
+    Demais().SetImpComplementarPFImpPago(40);
+    Demais().SetImpComplementarPFImpPagoDependentes(10);
+    Demais().SetImpRendFonteTit(7);
+    Demais().SetImpRendFonteDep(3);
+    declaracao.RecuperarResultadoAR(false)->SetPrejuizoExercicioAnterior(500);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularRendTribPF(), 1500);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosTributaveis(), 26500) << "a rural loss counts as 0";
+    EXPECT_DOUBLE_EQ(declaracao.CalcularCarneLeao(), 50);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularImpostoRetidoFonte(), 350);
+    EXPECT_DOUBLE_EQ(declaracao.ObterImpRendFonteLei(), 10);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalImpostoPago(), 410);
+
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoRendaFonte(5);
+    cadastros.participacoes->Adicionar(std::move(participacao));
+    auto negativa = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    negativa->SetImpostoRendaFonte(-2);
+    cadastros.participacoes->Adicionar(std::move(negativa));
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalIRFonteLei11033(), 15) << "a negative share counts as none";
+
+    cadastros.repositorioRendImpostoPago->podeAbrir = false;
+    EXPECT_DOUBLE_EQ(declaracao.CalcularCarneLeao(), 0) << "the files cannot be opened";
+}
+
+TEST_F(DeclaracaoSimplificadaTest, IsentosEExclusivosComOsTransportes)
+{
+    Demais().SetLucrosDividendos(100);
+    Demais().SetRendTribIsenNTribPFImpPago(200);
+    Demais().SetLucrosDividendosDependentes(10);
+    Demais().SetRendTribIsenNTribDependentes(20);
+    Demais().SetRendTribExclPFImpPago(300);
+    Demais().SetRendTribExcl13Titular(400);
+    Demais().SetRendTribExcl13Dependentes(30);
+    Demais().SetRendTribExclDependentes(40);
+    auto &ganhos = cadastros.transportesGanhosCapital;
+    ganhos.SetTotalUnicoImovel(1);
+    ganhos.SetTotalReducao(2);
+    ganhos.SetTotalPequenoValor(4);
+    ganhos.SetTotalExclusivo(8);
+    auto &cambial = cadastros.repositorioVariacaoCambial->transportes;
+    cambial.SetIsentoBens(16);
+    cambial.SetExclusivoBens(32);
+    cambial.SetExclusivoEspecie(64);
+
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalIsentosTransporte(), 23);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalExclusivosTransporte(), 104);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosIsentos(), 330 + 23);
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosExclusivos(), 770 + 104);
+    EXPECT_DOUBLE_EQ(declaracao.ObterIsentosTitularComTransporte(), 323);
+    EXPECT_DOUBLE_EQ(declaracao.ObterExclusivosTitularComTransporte(), 804);
+}
+
+TEST_F(DeclaracaoSimplificadaTest, ObrigatoriedadeEstritamenteAcimaDosLimites)
+{
+    for (auto [rendimentos, obrigada] : {std::pair {14992.32, false}, std::pair {14992.33, true}}) {
+        SimplificadaMontada m;
+        m.RendaPJ(rendimentos);
+        EXPECT_EQ(m.declaracao.VerificarObrigatoriedade(), obrigada) << rendimentos;
+    }
+    SimplificadaMontada isentos;
+    isentos.Demais().SetRendTribIsenNTribPFImpPago(40000.01);
+    EXPECT_TRUE(isentos.declaracao.VerificarObrigatoriedade());
+    EXPECT_THROW(declaracao.CalcularRendimentosMenosDeducoes(), EAbstractError) << "complete model only";
+}
+
+TEST_F(DeclaracaoSimplificadaTest, PendenciasESalvar)
+{
+    Demais().SetImpRendFonteTit(100);
+    ListaPendencias lista;
+    declaracao.VerificarPendencias(lista);
+    EXPECT_TRUE(std::any_of(lista.begin(), lista.end(), [](const Pendencia &p) {
+        return p.Ficha == RendImpostoPago::FichaTitular
+            && p.Mensagem == "Imposto de renda na fonte (Lei nº 11.033/2004) com valor indevido";
+    }));
+
+    declaracao.Salvar();
+    EXPECT_EQ(cadastros.repositorioRendImpostoPago->salvamentos, 1);
+    EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1) << "the base parts first";
+}
+
+// ---- the summaries
+
+struct Controlador
+{
+    explicit Controlador(Declaracao &declaracao) { repositorio->declaracao = &declaracao; }
+    std::shared_ptr<teste::RepositorioDeclaracaoFalso> repositorio
+        = std::make_shared<teste::RepositorioDeclaracaoFalso>();
+    CadastroDeclaracoes declaracoes {repositorio};
+    ControladorResumos controlador {declaracoes};
+};
+
+TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
+{
+    RendaPJ(30000, 500);
+    RendaPJ(1000, 20, true);
+    Demais().SetRendTribPFImpPago(200);
+    Demais().SetImpComplementarPFImpPago(30);
+    cadastros.transportesGanhosCapital.SetTotalExclusivo(8);
+    cadastros.repositorioVariacaoCambial->transportes.SetIsentoBens(16);
+    Controlador c(declaracao);
+
+    CalculosResumoSimples resumo(id);
+    c.controlador.CalcularResumoSimples(resumo);
+    // taxable 31200, discount 6240, base 24960: cut(3744 - 2248.87) = 1495.13; paid 550.
+    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosTributaveis(), 31200);
+    EXPECT_DOUBLE_EQ(resumo.GetRendPJTitular(), 30000);
+    EXPECT_DOUBLE_EQ(resumo.GetRendPJDependentes(), 1000);
+    EXPECT_DOUBLE_EQ(resumo.GetRendPF(), 200);
+    EXPECT_DOUBLE_EQ(resumo.GetDescontoSimplificado(), 6240);
+    EXPECT_DOUBLE_EQ(resumo.GetBaseCalculo(), 24960);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoDevido(), 1495.13);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoFonteTitular(), 500);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoFonteDependentes(), 20);
+    EXPECT_DOUBLE_EQ(resumo.GetCarneLeao(), 30);
+    EXPECT_DOUBLE_EQ(resumo.GetSaldoImpostoPagar(), 945.13);
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoRestituir(), 0);
+    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosIsentos(), 16);
+    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosExclusivos(), 8);
+
+    CalculosTransporte transporte(id);
+    c.controlador.CalcularTransporte(transporte);
+    EXPECT_DOUBLE_EQ(transporte.GetExclusivoGanhosCapital(), 8);
+    EXPECT_DOUBLE_EQ(transporte.GetSubtotalExclusivos(), 8);
+    EXPECT_DOUBLE_EQ(transporte.GetIsentoVariacaoCambial(), 16);
+    EXPECT_DOUBLE_EQ(transporte.GetSubtotalIsentos(), 16);
+
+    CalculosResumoCompleta completa(id);
+    c.controlador.CalcularResumoCompleta(completa);
+    EXPECT_EQ(completa.GetBaseCalculo(), 0) << "a simplified declaration has no complete summary";
+}
+
+TEST_F(DeclaracaoSimplificadaTest, RestituicaoNoResumo)
+{
+    RendaPJ(20000, 1000);
+    Controlador c(declaracao);
+    CalculosResumoSimples resumo(id);
+    c.controlador.CalcularResumoSimples(resumo);
+    // base 16000: cut(2400 - 2248.87) = 151.13
+    EXPECT_DOUBLE_EQ(resumo.GetImpostoRestituir(), 848.87);
+    EXPECT_DOUBLE_EQ(resumo.GetSaldoImpostoPagar(), 0);
+}
+
+} // namespace
+} // namespace zirk
