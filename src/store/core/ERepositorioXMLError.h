@@ -61,8 +61,26 @@ inline constexpr const char *IdentificadorInvalido = "Repositório XML - Identif
 inline constexpr const char *ElementoSemLugar
     = "Repositório XML - Erro interno, o elemento %s não tem onde ser gravado";
 inline constexpr const char *ErroCopiandoArquivo = "Repositório XML - Erro copiando o arquivo %s!";
-inline constexpr const char *ExportacaoIndisponivel
-    = "Repositório XML - Exportação integrada ainda não disponível";
+// The integrated export file.
+inline constexpr const char *ErroIntegrando = "Repositório XML - Erro ao tentar integrar os repositórios de "
+                                              "Declaracao, Ganhos de Capital e Variação Cambial!";
+inline constexpr const char *IntegradoCorrompido
+    = "Repositório XML - Erro Fatal, arquivo está corrompido. Linha : %d Coluna : %d";
+inline constexpr const char *IntegradoNaoAbre = "Repositório XML - Erro Fatal, arquivo não pode ser aberto!";
+inline constexpr const char *DeclaracaoNaoExiste = "Repositório XML - A Declaracao não existe!";
+inline constexpr const char *IdentificadorNaoEncontrado
+    = "Repositório XML - O objeto Identificador de declaração não foi encontrado!";
+inline constexpr const char *IdentificadorCorrompido
+    = "Repositório XML - O Objeto Identificador de declaração está corrompido!";
+inline constexpr const char *ErroImportando
+    = "Repositório XML - Erro ao importar arquivo XML para os "
+      "repositórios de Declaração, Ganhos de Capital e Variação Cambial!";
+// Whole declarations.
+inline constexpr const char *SalvarDeclaracaoAntes
+    = "Repositório XML - Salvar Declaracao antes de recuperar Declaracao";
+inline constexpr const char *ErroSalvandoDadosDeclaracao = "Repositório XML - Erro salvando Declaracao";
+inline constexpr const char *ErroRecuperandoDeclaracao
+    = "Repositório XML - Erro recuperando cache local de Declaração";
 // The index is read only at start-up and rebuilt when it fails: these texts never reach the user.
 inline constexpr const char *IndiceCorrompido = "Repositório XML - Erro Fatal, arquivo de Identificação de "
                                                 "Declarações está corrompido. Linha : %d Coluna : %d";

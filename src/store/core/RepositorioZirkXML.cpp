@@ -3,6 +3,8 @@
 #include "model/common/ArgumentoMensagem.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/EsqueletoDeclaracao.h"
+#include "store/core/FabricaDadosDeclaracao.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/TArqTools.h"
 
@@ -26,6 +28,8 @@ constexpr MensagensCarga CargaGanhosCapital {mensagens::xml::GanhosCapitalCorrom
 constexpr MensagensCarga CargaVariacaoCambial {mensagens::xml::VariacaoCambialCorrompido,
                                                mensagens::xml::VariacaoCambialNaoAbre};
 constexpr MensagensCarga CargaIndice {mensagens::xml::IndiceCorrompido, mensagens::xml::IndiceNaoAbre};
+constexpr MensagensCarga CargaIntegrado {mensagens::xml::IntegradoCorrompido,
+                                         mensagens::xml::IntegradoNaoAbre};
 
 constexpr const char *AtributoChave = "IDDeclaracao";
 
@@ -58,6 +62,25 @@ IdDeclaracao LerEntradaDaPasta(const std::string &pasta, const std::string &dirD
     IdDeclaracao entrada = lido ? *lido : IdDeclaracao();
     entrada.SetIDDeclaracao(pasta);
     return entrada;
+}
+
+// The key element of a declaration document: the root's second child.
+void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::string &uri)
+{
+    pugi::xml_document rascunho;
+    pugi::xml_node novo
+        = FabricaIdDeclaracao::GerarElemento(&id, FabricaIdDeclaracao::NomeElemento, &rascunho, uri);
+    if (pugi::xml_node antigo = DocumentoXML::BuscarFilho(raiz, FabricaIdDeclaracao::NomeElemento))
+        DocumentoXML::Substituir(antigo, novo);
+    else
+        DocumentoXML::InserirNaPosicao(raiz, novo, 1);
+}
+
+bool SemNenhumArquivo(const IdDeclaracao &id)
+{
+    return TArqTools::ObterArquivoDeclaracaoExistente(id).empty()
+        && TArqTools::ObterArquivoGanhosCapitalExistente(id).empty()
+        && TArqTools::ObterArquivoVariacaoCambialExistente(id).empty();
 }
 
 } // namespace
@@ -109,9 +132,7 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     // The argument may be one of the store's own slots, which closing would empty.
     const IdDeclaracao chave = id;
 
-    SalvarArquivoDeclaracao();
-    SalvarArquivoGanhosCapital();
-    SalvarArquivoVariacaoCambial();
+    GravarCorrente();
 
     std::string caminhoDeclaracao = TArqTools::ObterArquivoDeclaracaoExistente(chave, m_dirDados);
     std::string caminhoGanhosCapital = TArqTools::ObterArquivoGanhosCapitalExistente(chave, m_dirDados);
@@ -141,22 +162,90 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     m_caminhoGanhosCapital = caminhoGanhosCapital;
     m_caminhoVariacaoCambial = caminhoVariacaoCambial;
     // The cache slots stay as they are: a repository whose slot names another declaration reloads.
+    // The declaration object goes, since its key is the current one.
+    DescartarDeclaracao();
     m_corrente = chave;
 }
 
-void RepositorioZirkXML::ExportarArquivoIntegrado(const IdDeclaracao &, const std::string &)
+void RepositorioZirkXML::GravarCorrente()
 {
-    throw ERepositorioXMLError(mensagens::xml::ExportacaoIndisponivel);
+    SalvarArquivoDeclaracao();
+    SalvarArquivoGanhosCapital();
+    SalvarArquivoVariacaoCambial();
 }
 
-void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &)
+void RepositorioZirkXML::ExportarArquivoIntegrado(const IdDeclaracao &id, const std::string &arquivo)
 {
-    throw ERepositorioXMLError(mensagens::xml::ExportacaoIndisponivel);
+    pugi::xml_document &exportacao = m_documentos->cacheIntegrador;
+    try {
+        AbrirDeclaracao(id);
+        exportacao.reset();
+        pugi::xml_node raiz = exportacao.append_child("REPOSITORIOS");
+        for (const pugi::xml_document *documento :
+             {&m_documentos->cacheDeclaracao, &m_documentos->cacheGanhoCapital,
+              &m_documentos->cacheVariacaoCambial}) {
+            if (!DocumentoXML::Ativo(*documento) || !raiz.append_copy(documento->document_element()))
+                throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
+        }
+        if (!DocumentoXML::Gravar(exportacao, arquivo))
+            throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
+    } catch (const std::exception &) {
+        exportacao.reset();
+        throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
+    }
+    // Only a file that was read may be imported.
+    exportacao.reset();
 }
 
-IdDeclaracaoPtr RepositorioZirkXML::LerIdArquivoIntegrado(const std::string &)
+IdDeclaracaoPtr RepositorioZirkXML::LerIdArquivoIntegrado(const std::string &arquivo)
 {
-    throw ERepositorioXMLError(mensagens::xml::ExportacaoIndisponivel);
+    pugi::xml_document &exportacao = m_documentos->cacheIntegrador;
+    CarregarDocumento(exportacao, arquivo, CargaIntegrado);
+    try {
+        pugi::xml_node declaracao = DocumentoXML::BuscarFilho(exportacao.document_element(), RaizDeclaracao);
+        if (!declaracao)
+            throw ERepositorioXMLError(mensagens::xml::DeclaracaoNaoExiste);
+        pugi::xml_node no = DocumentoXML::BuscarFilho(declaracao, FabricaIdDeclaracao::NomeElemento);
+        if (!no)
+            throw ERepositorioXMLError(mensagens::xml::IdentificadorNaoEncontrado);
+        IdDeclaracaoPtr id = FabricaIdDeclaracao::LerElemento(no);
+        if (!id)
+            throw ERepositorioXMLError(mensagens::xml::IdentificadorCorrompido);
+        // The key becomes a folder of the data folder: one from a file must not reach outside it.
+        ValidarChave(*id);
+        return id;
+    } catch (const ERepositorioXMLError &) {
+        exportacao.reset();
+        throw;
+    }
+}
+
+void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
+{
+    try {
+        ValidarChave(id);
+        const pugi::xml_node raiz = m_documentos->cacheIntegrador.document_element();
+        const pugi::xml_node partes[] = {DocumentoXML::BuscarFilho(raiz, RaizDeclaracao),
+                                         DocumentoXML::BuscarFilho(raiz, RaizGanhosCapital),
+                                         DocumentoXML::BuscarFilho(raiz, RaizVariacaoCambial)};
+        const std::string caminhos[]
+            = {TArqTools::ObterNomeArquivoDeclaracao(id), TArqTools::ObterNomeArquivoGanhosCapital(id),
+               TArqTools::ObterNomeArquivoVariacaoCambial(id)};
+        for (const pugi::xml_node &parte : partes)
+            if (!parte)
+                throw ERepositorioXMLError(mensagens::xml::ErroImportando);
+
+        GravarCorrente();
+        FecharDeclaracao();
+        std::filesystem::create_directories(std::filesystem::path(caminhos[0]).parent_path());
+        for (size_t i = 0; i < std::size(partes); ++i) {
+            pugi::xml_document documento;
+            if (!documento.append_copy(partes[i]) || !DocumentoXML::Gravar(documento, caminhos[i]))
+                throw ERepositorioXMLError(mensagens::xml::ErroImportando);
+        }
+    } catch (const std::exception &) {
+        throw ERepositorioXMLError(mensagens::xml::ErroImportando);
+    }
 }
 
 const IdDeclaracao *RepositorioZirkXML::GetDeclaracaoCorrente() const
@@ -217,9 +306,177 @@ void RepositorioZirkXML::FecharDeclaracao()
 
 void RepositorioZirkXML::LimparCache()
 {
+    DescartarDeclaracao();
     m_corrente.reset();
     for (std::optional<IdDeclaracao> &slot : m_cache)
         slot.reset();
+}
+
+// ---- whole declarations
+
+bool RepositorioZirkXML::TemDeclaracaoDe(const IdDeclaracao &id) const
+{
+    const IdDeclaracao *dono = GetCache(tipocache::Declaracao);
+    return m_declaracao && dono && dono->MesmaDeclaracao(id);
+}
+
+void RepositorioZirkXML::DescartarDeclaracao()
+{
+    m_declaracao.reset();
+    SetCache(nullptr, tipocache::Declaracao);
+}
+
+Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
+{
+    if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id)) {
+        ValidarChave(id);
+        // An open declaration is read from memory, whatever became of its files meanwhile.
+        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id))
+            CriarDeclaracao(id);
+        else
+            CarregarDeclaracao(id);
+    }
+    m_cadastros.Entregar(*m_declaracao);
+    return m_declaracao.get();
+}
+
+void RepositorioZirkXML::CarregarDeclaracao(const IdDeclaracao &id)
+{
+    try {
+        AbrirDeclaracao(id);
+        pugi::xml_node raiz = m_documentos->cacheDeclaracao.document_element();
+        pugi::xml_node dados = DocumentoXML::BuscarFilho(raiz, FabricaDadosDeclaracao::NomeElemento);
+        if (!dados) {
+            pugi::xml_document rascunho;
+            dados = DocumentoXML::InserirNaPosicao(
+                raiz,
+                DocumentoXML::NovoElemento(&rascunho, FabricaDadosDeclaracao::NomeElemento, m_namespaceURI),
+                0);
+        }
+        m_declaracao = FabricaDadosDeclaracao::LerElemento(dados, FabricaDadosDeclaracao::TipoDe(*m_corrente),
+                                                           &*m_corrente);
+        SetCache(&*m_corrente, tipocache::Declaracao);
+    } catch (const std::exception &falha) {
+        FecharDeclaracao();
+        ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
+    }
+}
+
+void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
+{
+    ValidarChave(id);
+    const IdDeclaracao chave = id;
+    GravarCorrente();
+    FecharDeclaracao();
+    try {
+        m_corrente = chave;
+        m_caminhoDeclaracao = TArqTools::ObterNomeArquivoDeclaracao(chave);
+        m_caminhoGanhosCapital = TArqTools::ObterNomeArquivoGanhosCapital(chave);
+        m_caminhoVariacaoCambial = TArqTools::ObterNomeArquivoVariacaoCambial(chave);
+        m_declaracao
+            = FabricaDadosDeclaracao::LerElemento({}, FabricaDadosDeclaracao::TipoDe(chave), &*m_corrente);
+        SetCache(&*m_corrente, tipocache::Declaracao);
+
+        EsqueletoDeclaracao::Criar(*this, *m_declaracao);
+        EsqueletoDeclaracao::CriarGanhosCapital(*this);
+        EsqueletoDeclaracao::CriarVariacaoCambial(*this);
+        std::filesystem::create_directories(std::filesystem::path(m_caminhoDeclaracao).parent_path());
+        // The DEC file last: a declaration is listed by it, so it appears only once whole.
+        SalvarArquivoGanhosCapital();
+        SalvarArquivoVariacaoCambial();
+        SalvarArquivoDeclaracao();
+        AtualizarNoIndice(chave);
+    } catch (const std::exception &falha) {
+        // None of the files existed: whatever part of the set was written goes again.
+        FecharDeclaracao();
+        TArqTools::ExcluirArquivosDeclaracao(chave);
+        ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
+    }
+}
+
+void RepositorioZirkXML::SalvarDeclaracao(const IdDeclaracao &id)
+{
+    if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id))
+        throw ERepositorioXMLError(mensagens::xml::SalvarDeclaracaoAntes);
+    ERepositorioXMLError::Repassar(mensagens::xml::ErroSalvandoDadosDeclaracao, [&] {
+        pugi::xml_node raiz = m_documentos->cacheDeclaracao.document_element();
+        pugi::xml_document rascunho;
+        pugi::xml_node novo = FabricaDadosDeclaracao::GerarElemento(
+            m_declaracao.get(), FabricaDadosDeclaracao::NomeElemento, &rascunho, m_namespaceURI);
+        if (pugi::xml_node antigo = DocumentoXML::BuscarFilho(raiz, FabricaDadosDeclaracao::NomeElemento)) {
+            // A model that writes no values of the complete model keeps the ones it found.
+            pugi::xml_node completa
+                = DocumentoXML::BuscarFilho(antigo, FabricaDadosDeclaracao::ElementoCompleta);
+            if (completa && !DocumentoXML::BuscarFilho(novo, FabricaDadosDeclaracao::ElementoCompleta))
+                novo.append_copy(completa);
+            DocumentoXML::Substituir(antigo, novo);
+        } else {
+            DocumentoXML::InserirNaPosicao(raiz, novo, 0);
+        }
+        GravarIdNaRaiz(raiz, *m_corrente, m_namespaceURI);
+        SalvarArquivoDeclaracao();
+        AtualizarNoIndice(*m_corrente);
+    });
+}
+
+bool RepositorioZirkXML::PodeAbrirDeclaracao(const IdDeclaracao &id)
+{
+    try {
+        // Closing drops what is in memory: the open declaration's changes are written first.
+        if (EhDeclaracaoCorrente(id))
+            GravarCorrente();
+        AbrirDeclaracao(id);
+        FecharDeclaracao();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, const IdDeclaracao &destinoDado)
+{
+    // Either key may be the store's current one, which closing empties.
+    const IdDeclaracao origem = origemDada;
+    const IdDeclaracao destino = destinoDado;
+    try {
+        ValidarChave(origem);
+        ValidarChave(destino);
+        if (TArqTools::ObterArquivoDeclaracaoExistente(origem).empty())
+            throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
+        // The copy is taken of the files: what the open declaration holds in memory goes there first.
+        GravarCorrente();
+        if (EhDeclaracaoCorrente(destino))
+            FecharDeclaracao();
+        TArqTools::CopiarArquivosDeclaracao(origem, destino);
+        RenomearCopia(destino, m_namespaceURI);
+    } catch (const std::exception &) {
+        throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
+    }
+}
+
+// The copied DEC file still names its source: read back from the files, the copy would carry the
+// source's key and its index entry would repeat the source's.
+void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri)
+{
+    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino);
+    pugi::xml_document documento;
+    CarregarDocumento(documento, caminho, CargaDeclaracao);
+    GravarIdNaRaiz(documento.document_element(), destino, uri);
+    if (!DocumentoXML::Gravar(documento, caminho))
+        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao);
+}
+
+void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
+{
+    const IdDeclaracao id = chave; // may be the store's current key, which closing empties
+    if (!EhDeclaracaoCorrente(id))
+        GravarCorrente();
+    FecharDeclaracao();
+    RemoverDoIndice(id);
+    TArqTools::ExcluirArquivosDeclaracao(id);
+    m_caminhoDeclaracao.clear();
+    m_caminhoGanhosCapital.clear();
+    m_caminhoVariacaoCambial.clear();
 }
 
 // ---- the index
@@ -314,7 +571,7 @@ void RepositorioZirkXML::AtualizarNoIndice(const IdDeclaracao &id)
     SalvarIndice();
 }
 
-std::shared_ptr<IIteratorIdDeclaracao> RepositorioZirkXML::RecuperarIdDeclaracoes() const
+std::shared_ptr<IIteratorIdDeclaracao> RepositorioZirkXML::RecuperarIdDeclaracoes()
 {
     std::vector<IdDeclaracaoPtr> chaves;
     for (pugi::xml_node entrada : m_documentos->cacheIdDeclaracoes.document_element().children())
@@ -323,7 +580,7 @@ std::shared_ptr<IIteratorIdDeclaracao> RepositorioZirkXML::RecuperarIdDeclaracoe
     return std::make_shared<ColecaoIdDeclaracoes>(std::move(chaves));
 }
 
-IdDeclaracaoPtr RepositorioZirkXML::BuscarIdDeclaracao(const std::string &chave) const
+IdDeclaracaoPtr RepositorioZirkXML::BuscarIdDeclaracao(const std::string &chave)
 {
     return FabricaIdDeclaracao::LerElemento(BuscarEntrada(chave));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/IRepositorioDeclaracao.h"
+#include "store/core/CadastrosDeclaracao.h"
 #include "store/core/ColecaoIdDeclaracoes.h"
 #include "store/core/DecStatus.h"
 #include "store/core/IRepositorioZirkXML.h"
@@ -30,7 +32,12 @@ struct TDataModuleRepositorio
 // kind which declaration's data the repository of that kind holds. It keeps copies of the keys it
 // is given and compares keys by their IDDeclaracao text. Every document is written whole and
 // atomically: a failed write leaves the previous file as it was.
-class RepositorioZirkXML : public IRepositorioZirkXML
+//
+// It is also where whole declarations are kept (IRepositorioDeclaracao): it builds the declaration
+// object of the current declaration from its DadosDeclaracao element, creates the files of a new one,
+// and lists, copies and deletes declarations. Moving to another declaration always writes the
+// documents of the current one first, so nothing changed and not yet saved is lost.
+class RepositorioZirkXML : public IRepositorioZirkXML, public IRepositorioDeclaracao
 {
 public:
     static constexpr const char *NamespaceURI = "urn:zirk2007:declaracao";
@@ -56,10 +63,15 @@ public:
     // stays current. A file that fails to load leaves the store closed, its documents empty.
     void AbrirDeclaracao(const IdDeclaracao &id) override;
 
-    // Not available yet: raise ERepositorioXMLError.
+    // ---- the integrated export file: the three documents of one declaration under REPOSITORIOS
+    // Writes the export file of the declaration, with what its documents hold in memory.
     void ExportarArquivoIntegrado(const IdDeclaracao &id, const std::string &arquivo) override;
-    void ImportarArquivoIntegrado(const IdDeclaracao &id) override;
+    // Loads an export file and returns the key it names. A key that could not name a folder of its
+    // own is refused, and the file is not kept, so that no import can follow.
     IdDeclaracaoPtr LerIdArquivoIntegrado(const std::string &arquivo) override;
+    // Writes the three files of the key from the export file last loaded; the index is not changed.
+    // The current declaration is written and closed first: the imported content never reaches it.
+    void ImportarArquivoIntegrado(const IdDeclaracao &id) override;
 
     pugi::xml_document &GetDocumentoDeclaracao() override { return m_documentos->cacheDeclaracao; }
     pugi::xml_document &GetDocumentoGanhosCapital() override { return m_documentos->cacheGanhoCapital; }
@@ -79,8 +91,101 @@ public:
     // No current declaration and every cache slot empty; the documents keep their content and paths,
     // and the next opening of another declaration does not write them.
     void FecharDeclaracao();
-    // No current declaration and every cache slot empty: every repository reloads on its next access.
-    void LimparCache();
+    // No current declaration and every cache slot empty: every repository reloads on its next access,
+    // and the declaration object is dropped.
+    void LimparCache() override;
+
+    // ---- whole declarations
+    // Writes the declaration object's data and key into the DEC file and the index.
+    void SalvarDeclaracao(const IdDeclaracao &id) override;
+    // Whether the three files open; leaves no declaration current (the current one written first).
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
+    // The declaration object, read from the DEC file, or created with a new file set when the key
+    // has none of its three files. Never returns nullptr: a declaration that cannot be read raises
+    // ERepositorioXMLError, and existing files are never written over with an empty declaration.
+    // The object belongs to the store and is dropped when the store moves to another declaration or
+    // is closed; its key is the store's current key, so that what it changes there is saved.
+    Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
+    // Copies the three files and names the target's key inside its copied DEC file.
+    void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) override;
+    // Removes the index entry (writing the index only when there was one) and the files.
+    void ExcluirDeclaracao(const IdDeclaracao &id) override;
+
+    void SetCadastroContribuintes(CadastroContribuintes *c) override { m_cadastros.contribuintes = c; }
+    void SetCadastroConjuges(CadastroConjuges *c) override { m_cadastros.conjuges = c; }
+    void SetCadastroRendPJ(CadastroRendPJ *c) override { m_cadastros.rendPJ = c; }
+    void SetCadastroDependentes(CadastroDependentes *c) override { m_cadastros.dependentes = c; }
+    void SetCadastroAlimentandos(CadastroAlimentandos *c) override { m_cadastros.alimentandos = c; }
+    void SetCadastroBens(CadastroBens *c) override { m_cadastros.bens = c; }
+    void SetCadastroEleicoes(CadastroEleicoes *c) override { m_cadastros.eleicoes = c; }
+    void SetCadastroDividas(CadastroDividas *c) override { m_cadastros.dividas = c; }
+    void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *c) override
+    {
+        m_cadastros.rendimentosPFExterior = c;
+    }
+    void SetCadastroRendImpostoPago(CadastroRendImpostoPago *c) override { m_cadastros.rendImpostoPago = c; }
+    void SetCadastroPagamentos(CadastroPagamentos *c) override { m_cadastros.pagamentos = c; }
+    void SetCadastroRendEspecificacoes1(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[0] = c;
+    }
+    void SetCadastroRendEspecificacoes2(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[1] = c;
+    }
+    void SetCadastroRendEspecificacoes3(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[2] = c;
+    }
+    void SetCadastroRendEspecificacoes4(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[3] = c;
+    }
+    void SetCadastroRendEspecificacoes5(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[4] = c;
+    }
+    void SetCadastroRendEspecificacoes6(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[5] = c;
+    }
+    void SetCadastroRendEspecificacoes7(CadastroRendEspecificacoes *c) override
+    {
+        m_cadastros.rendEspecificacoes[6] = c;
+    }
+    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *c) override
+    {
+        m_cadastros.rendLucrosDividendos = c;
+    }
+    void SetCadastroRendaVariavel(CadastroRendaVariavel *c) override { m_cadastros.rendaVariavel = c; }
+    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *c) override
+    {
+        m_cadastros.rendaVariavelPlanilha = c;
+    }
+    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_cadastros.ganhosCapital = c; }
+    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_cadastros.variacaoCambial = c; }
+    void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *c) override
+    {
+        m_cadastros.rendIsentosNaoTributaveis = c;
+    }
+    void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *c) override
+    {
+        m_cadastros.rendTribExclusiva = c;
+    }
+    void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *c) override { m_cadastros.identificacaoAR = c; }
+    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *c) override
+    {
+        m_cadastros.receitasDespesasAR = c;
+    }
+    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *c) override
+    {
+        m_cadastros.receitasDespesasExteriorAR = c;
+    }
+    void SetCadastroRebanhoAR(CadastroRebanhoAR *c) override { m_cadastros.rebanhoAR = c; }
+    void SetCadastroBensAR(CadastroBensAR *c) override { m_cadastros.bensAR = c; }
+    void SetCadastroDividasAR(CadastroDividasAR *c) override { m_cadastros.dividasAR = c; }
+    void SetCadastroResultadoAR(CadastroResultadoAR *c) override { m_cadastros.resultadoAR = c; }
+    void SetCadastroInventariantes(CadastroInventariantes *c) override { m_cadastros.inventariantes = c; }
 
     // ---- the index
     // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
@@ -100,14 +205,25 @@ public:
     // Replaces the first entry of the key in its place, or appends one; writes the index.
     void AtualizarNoIndice(const IdDeclaracao &id);
     // New key objects read from the index, in its order (entries without a key are left out).
-    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() const;
+    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override;
     // A new key object for the first entry with that key; nullptr when there is none.
-    IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) const;
+    IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) override;
 
     // Raises ERepositorioXMLError when the key cannot name a folder of its own (TArqTools::ChaveValida).
     static void ValidarChave(const IdDeclaracao &id);
 
 private:
+    // Writes the three documents of the current declaration (nothing when none is current).
+    void GravarCorrente();
+    // Reads the declaration object of the key's files; raises when they cannot be read.
+    void CarregarDeclaracao(const IdDeclaracao &id);
+    // Makes and writes the file set of a new declaration and its index entry.
+    void CriarDeclaracao(const IdDeclaracao &id);
+    // The declaration object is held for this key.
+    bool TemDeclaracaoDe(const IdDeclaracao &id) const;
+    void DescartarDeclaracao();
+    // Writes the target's key into the IdDeclaracao element of its DEC file.
+    static void RenomearCopia(const IdDeclaracao &destino, const std::string &uri);
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
                          const char *mensagem);
     pugi::xml_node RaizIndiceGarantida();
@@ -128,6 +244,8 @@ private:
     std::optional<IdDeclaracao> m_corrente;
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
     std::string m_namespaceURI;
+    std::unique_ptr<Declaracao> m_declaracao;
+    CadastrosDeclaracao m_cadastros;
 };
 
 } // namespace zirk

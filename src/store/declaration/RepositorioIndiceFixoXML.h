@@ -18,6 +18,12 @@ template<class D> void PreencherLinhasNovas(pugi::xml_node criado, const std::st
     }
 }
 
+// The place of a fixed set's list, made already holding its rows.
+template<class D> LocalXML LocalComLinhasNovas()
+{
+    return LocalDe<D>().PreenchidoCom(PreencherLinhasNovas<D>);
+}
+
 // The repository of a fixed set of rows over the XML store (the twelve months of a sheet): a load
 // always gives every row, in index order (a missing row made new, a bad or repeated one dropped);
 // the rows are changed in place and Salvar writes them all. Nothing is written on destruction.
@@ -30,7 +36,7 @@ class RepositorioIndiceFixoXML final : public IRepositorioIndiceFixoDe<D>
 public:
     explicit RepositorioIndiceFixoXML(std::shared_ptr<IRepositorioZirkXML> store)
         : m_store(std::move(store))
-        , m_lista(LocalDe<D>().PreenchidoCom(PreencherLinhasNovas<D>), D::TipoCache, MensagensDe<D>())
+        , m_lista(LocalComLinhasNovas<D>(), D::TipoCache, MensagensDe<D>())
     {
     }
 

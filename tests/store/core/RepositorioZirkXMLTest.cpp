@@ -232,15 +232,6 @@ TEST_F(RepositorioZirkXMLTest, ChaveQueNaoNomeiaUmaPastaERecusada)
     }
 }
 
-TEST_F(RepositorioZirkXMLTest, ExportacaoIntegradaAindaNaoDisponivel)
-{
-    const std::string mensagem = "Repositório XML - Exportação integrada ainda não disponível";
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja->ExportarArquivoIntegrado(X, "x.xml"); }),
-              mensagem);
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja->ImportarArquivoIntegrado(X); }), mensagem);
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja->LerIdArquivoIntegrado("x.xml"); }), mensagem);
-}
-
 // A write that fails after the temporary file was made, at the write or at the rename: the save
 // message, the previous file whole and readable, and no temporary file left.
 TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)

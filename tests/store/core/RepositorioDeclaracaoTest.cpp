@@ -1,0 +1,336 @@
+#include "common/FalhaEsperada.h"
+#include "common/store/TesteComStore.h"
+#include "model/common/GravacaoSegura.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
+#include "store/core/DocumentoXML.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/PagamentosXML.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zirk {
+namespace {
+
+using teste::AmbienteDeclaracoes;
+using teste::MensagemDaFalha;
+
+const std::string DadosDeA
+    = R"(<DadosDeclaracao DeclaracaoConjunta="S" NumeroQuotas="5">)"
+      R"(<InformacoesBancarias CodigoBanco="341"/><Completa ImpostoPagoExterior="7,5"/>)"
+      R"(</DadosDeclaracao>)";
+
+// The store's declaration operations over declarations A (Ana, with its data element) and B (Bia).
+class RepositorioDeclaracaoTest : public teste::TesteComStore
+{
+protected:
+    RepositorioDeclaracaoTest()
+        : TesteComStore(DadosDeA)
+    {
+    }
+
+    std::vector<std::string> Chaves()
+    {
+        std::vector<std::string> chaves;
+        auto it = store->RecuperarIdDeclaracoes();
+        for (int i = 0; i < it->Quantidade(); ++i)
+            chaves.push_back(it->GetItem(i)->GetIDDeclaracao());
+        return chaves;
+    }
+    void MarcarDEC() { Raiz().append_attribute("marca").set_value("emMemoria"); }
+    bool DECMarcado(const std::string &chave) const
+    {
+        return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(chave)).find("marca=\"emMemoria\"")
+            != std::string::npos;
+    }
+    pugi::xml_node LerDEC(pugi::xml_document &documento, const std::string &chave) const
+    {
+        documento.load_string(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(chave)).c_str());
+        return documento.document_element();
+    }
+};
+
+TEST_F(RepositorioDeclaracaoTest, RecuperarLeOsDadosEGuardaODeclaracao)
+{
+    Declaracao *declaracao = store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A"));
+    ASSERT_NE(declaracao, nullptr);
+    EXPECT_EQ(declaracao->GetDeclaracaoConjunta(), 1);
+    EXPECT_EQ(declaracao->GetNumeroQuotas(), 5);
+    EXPECT_EQ(declaracao->GetInformacoesBancarias().GetCodigoBanco(), "341");
+    EXPECT_EQ(declaracao->GetNome(), "Ana") << "its key is the store's current one";
+    EXPECT_TRUE(store->EhDeclaracaoCorrente(a));
+    ASSERT_NE(store->GetCache(tipocache::Declaracao), nullptr);
+
+    ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("A"));
+    EXPECT_EQ(store->RecuperarDeclaracao(IdDeclaracao("A")), declaracao) << "held: nothing is read again";
+
+    EXPECT_EQ(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("B"))->GetNome(), "Bia");
+    EXPECT_EQ(store->GetCache(tipocache::Declaracao)->GetIDDeclaracao(), "B");
+}
+
+TEST_F(RepositorioDeclaracaoTest, ModeloConformeAChaveComSeusCadastros)
+{
+    CadastroBens bens(std::make_shared<RepositorioBemXML>(store));
+    CadastroPagamentos pagamentos(std::make_shared<RepositorioPagamentoXML>(store));
+    store->SetCadastroBens(&bens);
+    store->SetCadastroPagamentos(&pagamentos);
+
+    auto *completa
+        = dynamic_cast<DeclaracaoCompleta *>(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A")));
+    ASSERT_NE(completa, nullptr) << "the key of A says complete";
+    EXPECT_DOUBLE_EQ(completa->GetImpostoPagoExterior(), 7.5);
+    EXPECT_EQ(completa->RecuperarBens()->Quantidade(), 0);
+    EXPECT_EQ(completa->RecuperarPagamentos()->Quantidade(), 0)
+        << "the complete model gets its own registries";
+
+    IdDeclaracao simplificada("N");
+    Declaracao *nova = store->RecuperarDeclaracao(simplificada);
+    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(nova), nullptr);
+    EXPECT_EQ(nova->RecuperarBens()->Quantidade(), 0);
+}
+
+TEST_F(RepositorioDeclaracaoTest, SimplificadaGuardaOsValoresDaCompleta)
+{
+    IdDeclaracao simplificada("A"); // the key given decides the model
+    EXPECT_NE(dynamic_cast<DeclaracaoSimplificada *>(store->RecuperarDeclaracao(simplificada)), nullptr);
+    store->SalvarDeclaracao(simplificada);
+    pugi::xml_document lido;
+    pugi::xml_node dados = LerDEC(lido, "A").child("DadosDeclaracao");
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(dados),
+              (std::vector<std::string> {"InformacoesBancarias", "Completa"}));
+    EXPECT_STREQ(dados.child("Completa").attribute("ImpostoPagoExterior").value(), "7,5");
+}
+
+TEST_F(RepositorioDeclaracaoTest, DECSemDadosGanhaUmVazioComoPrimeiroFilho)
+{
+    Declaracao *declaracao = store->RecuperarDeclaracao(b);
+    EXPECT_EQ(declaracao->GetNumeroQuotas(), 1);
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz()),
+              (std::vector<std::string> {"DadosDeclaracao", "IdDeclaracao"}));
+    EXPECT_FALSE(Raiz().first_child().first_attribute());
+}
+
+TEST_F(RepositorioDeclaracaoTest, ChaveSemArquivosCriaUmaSoVez)
+{
+    IdDeclaracao nova("N");
+    Declaracao *declaracao = store->RecuperarDeclaracao(nova);
+    ASSERT_NE(declaracao, nullptr);
+    for (const std::string &arquivo :
+         {AmbienteDeclaracoes::CaminhoDEC("N"), AmbienteDeclaracoes::CaminhoGC("N"),
+          AmbienteDeclaracoes::CaminhoVC("N")})
+        EXPECT_TRUE(ambiente.Existe(arquivo)) << arquivo;
+    EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B", "N"}));
+    EXPECT_EQ(store->RecuperarDeclaracao(nova), declaracao);
+    store->LimparCache();
+    store->RecuperarDeclaracao(nova);
+    EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B", "N"})) << "reading it again adds no entry";
+}
+
+TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
+{
+    struct Caso
+    {
+        std::string quebrar; // the file damaged or removed
+        bool apagar;
+        std::string mensagem;
+    };
+    for (const Caso &caso : std::vector<Caso> {
+             {"A/DECA.xml", false,
+              "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 4"},
+             {"A/VCA.xml", true,
+              "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
+             {"A/DECA.xml", true,
+              "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
+         }) {
+        ambiente.EscreverDeclaracao("A", "Ana", DadosDeA);
+        if (caso.apagar)
+            ambiente.Apagar(caso.quebrar);
+        else
+            ambiente.Escrever(caso.quebrar, "<a <");
+        const std::vector<std::string> antes = ambiente.Listar("A");
+        const std::string gc = ambiente.Ler("A/GCA.xml");
+        store->RecuperarDeclaracao(b);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->RecuperarDeclaracao(a); }),
+                  caso.mensagem)
+            << caso.quebrar;
+        EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
+        EXPECT_EQ(store->GetCache(tipocache::Declaracao), nullptr);
+        EXPECT_EQ(ambiente.Listar("A"), antes) << "no file is made over a declaration that exists";
+        EXPECT_EQ(ambiente.Ler("A/GCA.xml"), gc);
+    }
+    EXPECT_EQ(
+        MensagemDaFalha<ERepositorioXMLError>([&] { store->RecuperarDeclaracao(IdDeclaracao("../x")); }),
+        "Repositório XML - Identificador de declaração inválido");
+    EXPECT_FALSE(ambiente.Existe("../x"));
+}
+
+TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)
+{
+    for (const std::string &falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
+        const std::string alvo = ambiente.DirDados() + falha;
+        GravacaoSegura::DefinirSimuladorFalha(
+            [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == alvo; });
+        EXPECT_THROW(store->RecuperarDeclaracao(IdDeclaracao("N")), ERepositorioXMLError) << falha;
+        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        EXPECT_FALSE(ambiente.Existe("N")) << falha;
+        EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
+        EXPECT_NE(store->RecuperarDeclaracao(IdDeclaracao("N")), nullptr) << "it is created on the next call";
+        store->ExcluirDeclaracao(IdDeclaracao("N"));
+    }
+}
+
+TEST_F(RepositorioDeclaracaoTest, TrocarDeDeclaracaoGravaAAtualAntes)
+{
+    for (const IdDeclaracao &outra : {IdDeclaracao("B"), IdDeclaracao("N")}) {
+        ambiente.EscreverDeclaracao("A", "Ana", DadosDeA);
+        store->RecuperarDeclaracao(a);
+        MarcarDEC();
+        store->RecuperarDeclaracao(outra);
+        EXPECT_TRUE(DECMarcado("A")) << outra.GetIDDeclaracao();
+    }
+}
+
+TEST_F(RepositorioDeclaracaoTest, SalvarGravaDadosChaveEIndice)
+{
+    auto *declaracao
+        = dynamic_cast<DeclaracaoCompleta *>(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A")));
+    ASSERT_NE(declaracao, nullptr);
+    declaracao->SetImpostoComplementar(1.25);
+    declaracao->SetNumeroQuotas(2);
+    declaracao->SetDeclaracaoConjunta(0);
+    declaracao->SetRetificadora(1);
+    store->SalvarDeclaracao(a);
+
+    pugi::xml_document lido;
+    pugi::xml_node raiz = LerDEC(lido, "A");
+    EXPECT_STREQ(raiz.child("DadosDeclaracao").child("Completa").attribute("ImpostoComplementar").value(),
+                 "1,25");
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(raiz),
+              (std::vector<std::string> {"IdDeclaracao", "DadosDeclaracao"}))
+        << "each replaced in its place";
+    pugi::xml_node dados = raiz.child("DadosDeclaracao");
+    EXPECT_STREQ(dados.attribute("NumeroQuotas").value(), "2");
+    EXPECT_STREQ(dados.attribute("DeclaracaoConjunta").value(), "N");
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(dados),
+              (std::vector<std::string> {"InformacoesBancarias", "Completa"}))
+        << "the complete model writes its values";
+    EXPECT_STREQ(dados.child("Completa").attribute("ImpostoPagoExterior").value(), "7,5");
+    EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Retificadora").value(), "S");
+    EXPECT_EQ(store->BuscarIdDeclaracao("A")->GetRetificadora(), 1);
+    EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B"}));
+}
+
+TEST_F(RepositorioDeclaracaoTest, SalvarSemChaveNoDocumentoAPoeEmSegundo)
+{
+    ambiente.Escrever(AmbienteDeclaracoes::CaminhoDEC("A"),
+                      AmbienteDeclaracoes::Documento("Declaracao", "<Bens/>"));
+    store->RecuperarDeclaracao(a);
+    store->SalvarDeclaracao(a);
+    pugi::xml_document lido;
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(LerDEC(lido, "A")),
+              (std::vector<std::string> {"DadosDeclaracao", "IdDeclaracao", "Bens"}));
+}
+
+TEST_F(RepositorioDeclaracaoTest, SalvarAntesDeRecuperarLevanta)
+{
+    const std::string mensagem = "Repositório XML - Salvar Declaracao antes de recuperar Declaracao";
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarDeclaracao(a); }), mensagem);
+    store->RecuperarDeclaracao(a);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarDeclaracao(b); }), mensagem);
+    store->LimparCache();
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarDeclaracao(a); }), mensagem);
+    store->AbrirDeclaracao(a); // opened by a repository: no declaration object yet
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->SalvarDeclaracao(a); }), mensagem);
+}
+
+TEST_F(RepositorioDeclaracaoTest, PodeAbrirNaoDeixaCorrenteENaoPerdeAlteracoes)
+{
+    store->RecuperarDeclaracao(a);
+    MarcarDEC();
+    EXPECT_TRUE(store->PodeAbrirDeclaracao(a));
+    EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
+    EXPECT_TRUE(DECMarcado("A"));
+    EXPECT_TRUE(store->PodeAbrirDeclaracao(b));
+    EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
+    ambiente.Apagar(AmbienteDeclaracoes::CaminhoVC("B"));
+    EXPECT_FALSE(store->PodeAbrirDeclaracao(b));
+    EXPECT_FALSE(store->PodeAbrirDeclaracao(IdDeclaracao("nenhuma")));
+}
+
+TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
+{
+    store->RecuperarDeclaracao(b);
+    MarcarDEC();
+    store->ExcluirDeclaracao(a);
+    EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
+    EXPECT_FALSE(ambiente.Existe("A"));
+    EXPECT_TRUE(DECMarcado("B")) << "the open declaration was written before the store closed";
+    EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
+    EXPECT_EQ(RepositorioZirkXML().RecuperarIdDeclaracoes()->Quantidade(), 1) << "reopened, the index agrees";
+
+    // A declaration the index does not list: its files go, the index file is not written.
+    ambiente.EscreverDeclaracao("Z", "Zeca");
+    const std::string indice = ambiente.Ler("declaracoes.xml") + "\n";
+    ambiente.Escrever("declaracoes.xml", indice);
+    store->ExcluirDeclaracao(IdDeclaracao("Z"));
+    EXPECT_FALSE(ambiente.Existe("Z"));
+    EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
+}
+
+TEST_F(RepositorioDeclaracaoTest, ExcluirComAChaveDaPropriaDeclaracao)
+{
+    Declaracao *declaracao = store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A"));
+    store->ExcluirDeclaracao(declaracao->GetIdDeclaracao());
+    EXPECT_FALSE(ambiente.Existe("A"));
+    EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
+}
+
+TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
+{
+    store->RecuperarDeclaracao(a);
+    MarcarDEC();
+    IdDeclaracao copia("C");
+    copia.SetNome("Cópia");
+    store->CopiarRepositorios(a, copia);
+
+    pugi::xml_document lido;
+    pugi::xml_node raiz = LerDEC(lido, "C");
+    EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("IDDeclaracao").value(), "C");
+    EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Nome").value(), "Cópia");
+    EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(raiz),
+              (std::vector<std::string> {"IdDeclaracao", "DadosDeclaracao"}))
+        << "the key keeps its place";
+    EXPECT_TRUE(DECMarcado("C"));
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoGC("C")));
+    EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B"}))
+        << "the copy is not indexed by the copy itself";
+
+    RepositorioZirkXML reaberta;
+    std::vector<std::string> nomes;
+    auto it = reaberta.RecuperarIdDeclaracoes();
+    for (int i = 0; i < it->Quantidade(); ++i)
+        nomes.push_back(it->GetItem(i)->GetIDDeclaracao() + ":" + it->GetItem(i)->GetNome());
+    EXPECT_EQ(nomes, (std::vector<std::string> {"A:Ana", "B:Bia", "C:Cópia"}));
+}
+
+TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)
+{
+    const std::string mensagem
+        = "Repositório XML - Erro ao tentar integrar os repositórios de Declaracao, Ganhos "
+          "de Capital e Variação Cambial!";
+    const std::vector<std::string> antes = ambiente.Listar();
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>(
+                  [&] { store->CopiarRepositorios(IdDeclaracao("nenhuma"), IdDeclaracao("C")); }),
+              mensagem);
+    EXPECT_EQ(
+        MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, IdDeclaracao("../C")); }),
+        mensagem);
+    EXPECT_EQ(ambiente.Listar(), antes);
+}
+
+} // namespace
+} // namespace zirk
