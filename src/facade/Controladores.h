@@ -2,12 +2,13 @@
 
 #include "facade/Controlador.h"
 #include "facade/ControladorConjuge.h"
+#include "facade/ControladorDependente.h"
 #include "facade/ControladorIdentificacao.h"
 #include "facade/ControladorRendPJ.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
-#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"
@@ -18,6 +19,7 @@
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
+#include "model/declaration/ControladorResumos.h"
 #include "model/declaration/FamiliaProcurador.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/rural/CadastroBensAR.h"
@@ -33,7 +35,7 @@
 namespace zirk {
 
 // The controllers that only hold their registry; the few that do more have classes of their own.
-using ControladorDependente = Controlador<CadastroDependentes>;
+using ControladorDeclaracao = Controlador<CadastroDeclaracoes>;
 using ControladorAlimentando = Controlador<CadastroAlimentandos>;
 using ControladorSaida = Controlador<CadastroProcuradores>;
 using ControladorInventariante = Controlador<CadastroInventariantes>;

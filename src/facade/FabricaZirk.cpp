@@ -43,13 +43,18 @@ namespace {
 struct Grafo
 {
     explicit Grafo(const std::string &dirDados)
-        : store(std::make_shared<RepositorioZirkXML>(dirDados))
+        : zirk(std::make_shared<RepositorioZirkXML>(dirDados))
+        , store(zirk)
+        , declaracoes(zirk)
     {
     }
 
     template<class R> std::shared_ptr<R> Repositorio() const { return std::make_shared<R>(store); }
 
+    std::shared_ptr<RepositorioZirkXML> zirk;
+    // The store's interface of the repositories and its interface of whole declarations.
     std::shared_ptr<IRepositorioZirkXML> store;
+    std::shared_ptr<IRepositorioDeclaracao> declaracoes;
 };
 
 } // namespace
@@ -79,6 +84,7 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto inventariantes
         = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
     fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(inventariantes));
+    grafo.declaracoes->SetCadastroInventariantes(inventariantes.get());
 
     auto repRendIsentos = grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>();
     auto repRendTribExclusiva = grafo.Repositorio<RepositorioRendTribExclusivaXML>();
@@ -90,6 +96,9 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto pagamentos = std::make_shared<CadastroPagamentos>(grafo.Repositorio<RepositorioPagamentoXML>());
     auto alimentandos = std::make_shared<CadastroAlimentandos>(repAlimentando, pagamentos);
     auto rendPJ = std::make_shared<CadastroRendPJ>(grafo.Repositorio<RepositorioRendPJXML>());
+    // Shared by the controllers of the declarations, the summaries and the dependants; it lives as
+    // long as the facade, which is the whole run.
+    auto declaracoes = std::make_shared<CadastroDeclaracoes>(grafo.declaracoes);
     auto bens = std::make_shared<CadastroBens>(grafo.Repositorio<RepositorioBemXML>());
     auto eleicoes = std::make_shared<CadastroEleicoes>(grafo.Repositorio<RepositorioEleicaoXML>());
     auto dividas = std::make_shared<CadastroDividas>(grafo.Repositorio<RepositorioDividaXML>());
@@ -142,11 +151,48 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     rendImpostoPago->SetDemonstrativosLei11033(
         std::make_shared<DemonstrativosLei11033>(*ganhosCapital, *rendaVariavel));
 
+    // The store hands every declaration object it returns the registries of its parts; one registry
+    // serves the seven lists of specifications. The references do not own.
+    IRepositorioDeclaracao &store = *grafo.declaracoes;
+    store.SetCadastroContribuintes(contribuintes.get());
+    store.SetCadastroConjuges(conjuges.get());
+    store.SetCadastroDependentes(dependentes.get());
+    store.SetCadastroAlimentandos(alimentandos.get());
+    store.SetCadastroRendPJ(rendPJ.get());
+    store.SetCadastroBens(bens.get());
+    store.SetCadastroEleicoes(eleicoes.get());
+    store.SetCadastroDividas(dividas.get());
+    store.SetCadastroRendimentosPFExterior(rendimentosPFExterior.get());
+    store.SetCadastroRendIsentosNaoTributaveis(rendIsentos.get());
+    store.SetCadastroRendTribExclusiva(rendTribExclusiva.get());
+    store.SetCadastroRendImpostoPago(rendImpostoPago.get());
+    store.SetCadastroGanhosCapital(ganhosCapital.get());
+    store.SetCadastroVariacaoCambial(variacaoCambial.get());
+    store.SetCadastroPagamentos(pagamentos.get());
+    store.SetCadastroRendaVariavel(rendaVariavel.get());
+    store.SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha.get());
+    store.SetCadastroIdentificacaoAR(identificacaoAR.get());
+    store.SetCadastroResultadoAR(resultadoAR.get());
+    store.SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
+    store.SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+    store.SetCadastroRebanhoAR(rebanhoAR.get());
+    store.SetCadastroBensAR(bensAR.get());
+    store.SetCadastroDividasAR(dividasAR.get());
+    store.SetCadastroRendEspecificacoes1(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes2(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes3(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes4(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes5(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes6(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes7(rendEspecificacoes.get());
+    store.SetCadastroRendLucrosDividendos(rendLucrosDividendos.get());
+
     fachada.SetControladorIdentificacao(
         std::make_unique<ControladorIdentificacao>(contribuintes, tabelas, conjuges));
     fachada.SetControladorConjuge(std::make_unique<ControladorConjuge>(conjuges));
-    fachada.SetControladorDependente(std::make_unique<ControladorDependente>(dependentes));
+    fachada.SetControladorDependente(std::make_unique<ControladorDependente>(dependentes, declaracoes));
     fachada.SetControladorAlimentando(std::make_unique<ControladorAlimentando>(alimentandos));
+    fachada.SetControladorDeclaracao(std::make_unique<ControladorDeclaracao>(declaracoes));
     fachada.SetControladorRendPJ(std::make_unique<ControladorRendPJ>(rendPJ));
     fachada.SetControladorBens(std::make_unique<ControladorBens>(bens));
     fachada.SetControladorEleicoes(std::make_unique<ControladorEleicoes>(eleicoes));
@@ -155,6 +201,7 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     fachada.SetControladorRendaVariavelPlanilha(
         std::make_unique<ControladorRendaVariavelPlanilha>(rendaVariavelPlanilha));
     fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(ganhosCapital));
+    fachada.SetControladorResumos(std::make_unique<ControladorResumos>(*declaracoes));
     fachada.SetControladorRendImpostoPago(std::make_unique<ControladorRendImpostoPago>(rendImpostoPago));
     fachada.SetControladorRendimentoPFExterior(
         std::make_unique<ControladorRendimentoPFExterior>(rendimentosPFExterior));

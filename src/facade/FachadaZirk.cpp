@@ -1284,4 +1284,84 @@ double FachadaZirk::CalcularTotalRendTribExclusiva(const IdDeclaracao &id)
     return Instalado(m_rendTribExclusiva)->CalcularTotalRendTribExclusiva(id);
 }
 
+void FachadaZirk::SetControladorDeclaracao(std::unique_ptr<ControladorDeclaracao> controlador)
+{
+    m_declaracao = std::move(controlador);
+}
+
+void FachadaZirk::SetControladorResumos(std::unique_ptr<ControladorResumos> controlador)
+{
+    m_resumos = std::move(controlador);
+}
+
+std::shared_ptr<IIteratorIdDeclaracao> FachadaZirk::RecuperarIdDeclaracoes()
+{
+    return Instalado(m_declaracao)->RecuperarIdDeclaracoes();
+}
+
+IdDeclaracaoPtr FachadaZirk::RecuperarIdDeclaracao(const std::string &chave)
+{
+    return Instalado(m_declaracao)->RecuperarIdDeclaracao(chave);
+}
+
+void FachadaZirk::CalcularResumoCompleta(CalculosResumoCompleta &resumo)
+{
+    Instalado(m_resumos).CalcularResumoCompleta(resumo);
+}
+
+void FachadaZirk::CalcularResumoSimples(CalculosResumoSimples &resumo)
+{
+    Instalado(m_resumos).CalcularResumoSimples(resumo);
+}
+
+void FachadaZirk::CalcularTransporte(CalculosTransporte &transporte)
+{
+    Instalado(m_resumos).CalcularTransporte(transporte);
+}
+
+int FachadaZirk::ContarDependentesComInstrucao(const IdDeclaracao &id)
+{
+    return Instalado(m_dependente).ContarDependentesComInstrucao(id);
+}
+
+int FachadaZirk::ContarAlimentandosComInstrucao(const IdDeclaracao &id)
+{
+    return Instalado(m_dependente).ContarAlimentandosComInstrucao(id);
+}
+
+Declaracao *FachadaZirk::RecuperarDeclaracao(const IdDeclaracao &id)
+{
+    return Instalado(m_declaracao)->RecuperarDeclaracao(id);
+}
+
+void FachadaZirk::SalvarDeclaracao(const IdDeclaracao &id)
+{
+    Instalado(m_declaracao)->SalvarDeclaracao(id);
+}
+
+bool FachadaZirk::PodeAbrirDeclaracao(const IdDeclaracao &id)
+{
+    return Instalado(m_declaracao)->PodeAbrirDeclaracao(id);
+}
+
+void FachadaZirk::ExcluirDeclaracao(const IdDeclaracao &id)
+{
+    Instalado(m_declaracao)->ExcluirDeclaracao(id);
+}
+
+void FachadaZirk::LimparReferenciasRepositorio(const IdDeclaracao &)
+{
+    Instalado(m_declaracao)->LimparReferenciasRepositorio();
+}
+
+int FachadaZirk::RecuperarProximoNumeroOrdem(const IdDeclaracao &id)
+{
+    return Instalado(m_declaracao)->RecuperarProximoNumeroOrdem(id);
+}
+
+void FachadaZirk::CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
+{
+    Instalado(m_declaracao)->CopiarRepositorios(origem, destino);
+}
+
 } // namespace zirk

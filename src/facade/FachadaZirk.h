@@ -33,6 +33,7 @@ public:
     void SetControladorConjuge(std::unique_ptr<ControladorConjuge> controlador) override;
     void SetControladorDependente(std::unique_ptr<ControladorDependente> controlador) override;
     void SetControladorAlimentando(std::unique_ptr<ControladorAlimentando> controlador) override;
+    void SetControladorDeclaracao(std::unique_ptr<ControladorDeclaracao> controlador) override;
     void SetControladorSaida(std::unique_ptr<ControladorSaida> controlador) override;
     void SetControladorRendPJ(std::unique_ptr<ControladorRendPJ> controlador) override;
     void SetControladorPagamentos(std::unique_ptr<ControladorPagamentos> controlador) override;
@@ -42,6 +43,7 @@ public:
     void SetControladorRendaVariavel(std::unique_ptr<ControladorRendaVariavel> controlador) override;
     void SetControladorRendaVariavelPlanilha(
         std::unique_ptr<ControladorRendaVariavelPlanilha> controlador) override;
+    void SetControladorResumos(std::unique_ptr<ControladorResumos> controlador) override;
     void SetControladorDividas(std::unique_ptr<ControladorDividas> controlador) override;
     void SetControladorGanhosCapital(std::unique_ptr<ControladorGanhosCapital> controlador) override;
     void SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> controlador) override;
@@ -85,6 +87,15 @@ public:
     IteratorTabela RecuperarTabelaBancos() override;
     IteratorTabela RecuperarTabelaBancosDebito() override;
 
+    // ---- stored declarations
+    std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override;
+    IdDeclaracaoPtr RecuperarIdDeclaracao(const std::string &chave) override;
+
+    // ---- summaries
+    void CalcularResumoCompleta(CalculosResumoCompleta &resumo) override;
+    void CalcularResumoSimples(CalculosResumoSimples &resumo) override;
+    void CalcularTransporte(CalculosTransporte &transporte) override;
+
     // ---- dependants (sort modes: Ordenacao)
     std::shared_ptr<IIteratorDependentes> RecuperarDependentes(const IdDeclaracao &id,
                                                                int ordenacao) override;
@@ -94,6 +105,8 @@ public:
     void ExcluirDependente(const IdDeclaracao &id, Dependente *dependente) override;
     Dependente *RecuperarDependentePorChave(const IdDeclaracao &id, int chave) override;
     double CalcularDeducaoDependentes(const IdDeclaracao &id) override;
+    int ContarDependentesComInstrucao(const IdDeclaracao &id) override;
+    int ContarAlimentandosComInstrucao(const IdDeclaracao &id) override;
 
     // ---- alimentandos, in the order of entry
     std::shared_ptr<IIteratorAlimentandos> RecuperarAlimentandos(const IdDeclaracao &id) override;
@@ -138,6 +151,13 @@ public:
     void AtualizarEleicao(const IdDeclaracao &id, Eleicao *eleicao) override;
     void MudarOrdenacaoBens(const IdDeclaracao &id, int ordenacao) override;
     void MudarOrdenacaoEleicoes(const IdDeclaracao &id, int ordenacao) override;
+
+    // ---- the declaration aggregate of a key
+    Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
+    void SalvarDeclaracao(const IdDeclaracao &id) override;
+    bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
+    void ExcluirDeclaracao(const IdDeclaracao &id) override;
+    void LimparReferenciasRepositorio(const IdDeclaracao &id) override;
 
     // ---- estate executor and attorney
     Inventariante *RecuperarInventariante(const IdDeclaracao &id) override;
@@ -349,6 +369,9 @@ public:
     TransportesVariacaoCambial RecuperarTransportesVariacaoCambial(const IdDeclaracao &id) override;
     std::vector<TransportesVariacaoCambial>
     RecuperarItensTransporteVariacaoCambial(const IdDeclaracao &id) override;
+    // ---- running numbers and copies of whole declarations
+    int RecuperarProximoNumeroOrdem(const IdDeclaracao &id) override;
+    void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) override;
     void IncluirTransporteVariacaoCambial(const IdDeclaracao &id,
                                           const TransportesVariacaoCambial &transporte) override;
 
@@ -363,6 +386,9 @@ private:
     // The attorney has no controller in this program: the message says why.
     static ControladorSaida &Instalado(const std::unique_ptr<ControladorSaida> &controlador);
 
+    // Declared first, so that it goes last: the summaries' controller borrows its registry.
+    std::unique_ptr<ControladorDeclaracao> m_declaracao;
+    std::unique_ptr<ControladorResumos> m_resumos;
     std::unique_ptr<ControladorIdentificacao> m_identificacao;
     std::unique_ptr<ControladorConjuge> m_conjuge;
     std::unique_ptr<ControladorDependente> m_dependente;

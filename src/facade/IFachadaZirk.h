@@ -24,6 +24,7 @@ public:
     virtual void SetControladorConjuge(std::unique_ptr<ControladorConjuge> controlador) = 0;
     virtual void SetControladorDependente(std::unique_ptr<ControladorDependente> controlador) = 0;
     virtual void SetControladorAlimentando(std::unique_ptr<ControladorAlimentando> controlador) = 0;
+    virtual void SetControladorDeclaracao(std::unique_ptr<ControladorDeclaracao> controlador) = 0;
     virtual void SetControladorSaida(std::unique_ptr<ControladorSaida> controlador) = 0;
     virtual void SetControladorRendPJ(std::unique_ptr<ControladorRendPJ> controlador) = 0;
     virtual void SetControladorPagamentos(std::unique_ptr<ControladorPagamentos> controlador) = 0;
@@ -34,6 +35,7 @@ public:
     virtual void
     SetControladorRendaVariavelPlanilha(std::unique_ptr<ControladorRendaVariavelPlanilha> controlador)
         = 0;
+    virtual void SetControladorResumos(std::unique_ptr<ControladorResumos> controlador) = 0;
     virtual void SetControladorDividas(std::unique_ptr<ControladorDividas> controlador) = 0;
     virtual void SetControladorGanhosCapital(std::unique_ptr<ControladorGanhosCapital> controlador) = 0;
     virtual void SetControladorRendImpostoPago(std::unique_ptr<ControladorRendImpostoPago> controlador) = 0;
@@ -84,6 +86,16 @@ public:
     virtual IteratorTabela RecuperarTabelaBancos() = 0;
     virtual IteratorTabela RecuperarTabelaBancosDebito() = 0;
 
+    // ---- stored declarations
+    virtual std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() = 0;
+    // nullptr when the index has no entry with that key.
+    virtual IdDeclaracaoPtr RecuperarIdDeclaracao(const std::string &chave) = 0;
+
+    // ---- summaries: each record names its declaration; one of the other model is left as it was
+    virtual void CalcularResumoCompleta(CalculosResumoCompleta &resumo) = 0;
+    virtual void CalcularResumoSimples(CalculosResumoSimples &resumo) = 0;
+    virtual void CalcularTransporte(CalculosTransporte &transporte) = 0;
+
     // ---- dependants (sort modes: Ordenacao)
     virtual std::shared_ptr<IIteratorDependentes> RecuperarDependentes(const IdDeclaracao &id, int ordenacao)
         = 0;
@@ -97,6 +109,9 @@ public:
     // nullptr when no dependant has the key.
     virtual Dependente *RecuperarDependentePorChave(const IdDeclaracao &id, int chave) = 0;
     virtual double CalcularDeducaoDependentes(const IdDeclaracao &id) = 0;
+    // Distinct dependants (alimentandos) named by the education payments; 0 for a simplified declaration.
+    virtual int ContarDependentesComInstrucao(const IdDeclaracao &id) = 0;
+    virtual int ContarAlimentandosComInstrucao(const IdDeclaracao &id) = 0;
 
     // ---- alimentandos, in the order of entry
     virtual std::shared_ptr<IIteratorAlimentandos> RecuperarAlimentandos(const IdDeclaracao &id) = 0;
@@ -142,6 +157,15 @@ public:
     virtual void AtualizarEleicao(const IdDeclaracao &id, Eleicao *eleicao) = 0;
     virtual void MudarOrdenacaoBens(const IdDeclaracao &id, int ordenacao) = 0;
     virtual void MudarOrdenacaoEleicoes(const IdDeclaracao &id, int ordenacao) = 0;
+
+    // ---- the declaration aggregate of a key
+    virtual Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) = 0;
+    // Writes the declaration's own data and its index entry; the key must be the open declaration.
+    virtual void SalvarDeclaracao(const IdDeclaracao &id) = 0;
+    virtual bool PodeAbrirDeclaracao(const IdDeclaracao &id) = 0;
+    virtual void ExcluirDeclaracao(const IdDeclaracao &id) = 0;
+    // The store forgets the open declaration and every loaded part; the key is not used.
+    virtual void LimparReferenciasRepositorio(const IdDeclaracao &id) = 0;
 
     // ---- estate executor and attorney
     virtual Inventariante *RecuperarInventariante(const IdDeclaracao &id) = 0;
@@ -382,6 +406,9 @@ public:
     virtual TransportesVariacaoCambial RecuperarTransportesVariacaoCambial(const IdDeclaracao &id) = 0;
     virtual std::vector<TransportesVariacaoCambial>
     RecuperarItensTransporteVariacaoCambial(const IdDeclaracao &id) = 0;
+    // ---- running numbers and copies of whole declarations
+    virtual int RecuperarProximoNumeroOrdem(const IdDeclaracao &id) = 0;
+    virtual void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) = 0;
     virtual void IncluirTransporteVariacaoCambial(const IdDeclaracao &id,
                                                   const TransportesVariacaoCambial &transporte)
         = 0;

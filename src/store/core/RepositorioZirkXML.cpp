@@ -76,11 +76,11 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
         DocumentoXML::InserirNaPosicao(raiz, novo, 1);
 }
 
-bool SemNenhumArquivo(const IdDeclaracao &id)
+bool SemNenhumArquivo(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return TArqTools::ObterArquivoDeclaracaoExistente(id).empty()
-        && TArqTools::ObterArquivoGanhosCapitalExistente(id).empty()
-        && TArqTools::ObterArquivoVariacaoCambialExistente(id).empty();
+    return TArqTools::ObterArquivoDeclaracaoExistente(id, dirDados).empty()
+        && TArqTools::ObterArquivoGanhosCapitalExistente(id, dirDados).empty()
+        && TArqTools::ObterArquivoVariacaoCambialExistente(id, dirDados).empty();
 }
 
 } // namespace
@@ -228,9 +228,9 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
         const pugi::xml_node partes[] = {DocumentoXML::BuscarFilho(raiz, RaizDeclaracao),
                                          DocumentoXML::BuscarFilho(raiz, RaizGanhosCapital),
                                          DocumentoXML::BuscarFilho(raiz, RaizVariacaoCambial)};
-        const std::string caminhos[]
-            = {TArqTools::ObterNomeArquivoDeclaracao(id), TArqTools::ObterNomeArquivoGanhosCapital(id),
-               TArqTools::ObterNomeArquivoVariacaoCambial(id)};
+        const std::string caminhos[] = {TArqTools::ObterNomeArquivoDeclaracao(id, m_dirDados),
+                                        TArqTools::ObterNomeArquivoGanhosCapital(id, m_dirDados),
+                                        TArqTools::ObterNomeArquivoVariacaoCambial(id, m_dirDados)};
         for (const pugi::xml_node &parte : partes)
             if (!parte)
                 throw ERepositorioXMLError(mensagens::xml::ErroImportando);
@@ -331,7 +331,7 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
     if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id)) {
         ValidarChave(id);
         // An open declaration is read from memory, whatever became of its files meanwhile.
-        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id))
+        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id, m_dirDados))
             CriarDeclaracao(id);
         else
             CarregarDeclaracao(id);
@@ -370,9 +370,9 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
     FecharDeclaracao();
     try {
         m_corrente = chave;
-        m_caminhoDeclaracao = TArqTools::ObterNomeArquivoDeclaracao(chave);
-        m_caminhoGanhosCapital = TArqTools::ObterNomeArquivoGanhosCapital(chave);
-        m_caminhoVariacaoCambial = TArqTools::ObterNomeArquivoVariacaoCambial(chave);
+        m_caminhoDeclaracao = TArqTools::ObterNomeArquivoDeclaracao(chave, m_dirDados);
+        m_caminhoGanhosCapital = TArqTools::ObterNomeArquivoGanhosCapital(chave, m_dirDados);
+        m_caminhoVariacaoCambial = TArqTools::ObterNomeArquivoVariacaoCambial(chave, m_dirDados);
         m_declaracao
             = FabricaDadosDeclaracao::LerElemento({}, FabricaDadosDeclaracao::TipoDe(chave), &*m_corrente);
         SetCache(&*m_corrente, tipocache::Declaracao);
@@ -389,7 +389,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
     } catch (const std::exception &falha) {
         // None of the files existed: whatever part of the set was written goes again.
         FecharDeclaracao();
-        TArqTools::ExcluirArquivosDeclaracao(chave);
+        TArqTools::ExcluirArquivosDeclaracao(chave, m_dirDados);
         ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
     }
 }
@@ -441,13 +441,13 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
     try {
         ValidarChave(origem);
         ValidarChave(destino);
-        if (TArqTools::ObterArquivoDeclaracaoExistente(origem).empty())
+        if (TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
             throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
         if (EhDeclaracaoCorrente(destino))
             FecharDeclaracao();
-        TArqTools::CopiarArquivosDeclaracao(origem, destino);
+        TArqTools::CopiarArquivosDeclaracao(origem, destino, m_dirDados);
         RenomearCopia(destino, m_namespaceURI);
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
@@ -456,9 +456,9 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
 
 // The copied DEC file still names its source: read back from the files, the copy would carry the
 // source's key and its index entry would repeat the source's.
-void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri)
+void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const
 {
-    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino);
+    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino, m_dirDados);
     pugi::xml_document documento;
     CarregarDocumento(documento, caminho, CargaDeclaracao);
     GravarIdNaRaiz(documento.document_element(), destino, uri);
@@ -473,7 +473,7 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
         GravarCorrente();
     FecharDeclaracao();
     RemoverDoIndice(id);
-    TArqTools::ExcluirArquivosDeclaracao(id);
+    TArqTools::ExcluirArquivosDeclaracao(id, m_dirDados);
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();

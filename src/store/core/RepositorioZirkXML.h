@@ -223,7 +223,7 @@ private:
     bool TemDeclaracaoDe(const IdDeclaracao &id) const;
     void DescartarDeclaracao();
     // Writes the target's key into the IdDeclaracao element of its DEC file.
-    static void RenomearCopia(const IdDeclaracao &destino, const std::string &uri);
+    void RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const;
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
                          const char *mensagem);
     pugi::xml_node RaizIndiceGarantida();

@@ -119,40 +119,41 @@ bool TArqTools::ChaveValida(const std::string &chave)
         && chave.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id)
+void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados)
 {
     const std::string &chave = id.GetIDDeclaracao();
     if (!ChaveValida(chave))
         return;
     std::error_code erro;
     for (const char *prefixo : Prefixos)
-        if (ArquivoExiste(CaminhoDocumento(chave, prefixo)))
-            fs::remove(CaminhoDocumento(chave, prefixo), erro);
+        if (ArquivoExiste(CaminhoDocumento(chave, prefixo, dirDados)))
+            fs::remove(CaminhoDocumento(chave, prefixo, dirDados), erro);
     // Never recursive: a folder that still holds other files stays where it is.
-    fs::path pasta = ObterDirDados() + chave;
+    fs::path pasta = dirDados + chave;
     if (fs::is_directory(pasta, erro))
         fs::remove(pasta, erro);
 }
 
-void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino)
+void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
+                                         const std::string &dirDados)
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
-    if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC")))
+    if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
         return;
     std::error_code erro;
-    fs::path pasta = ObterDirDados() + para;
+    fs::path pasta = dirDados + para;
     fs::create_directories(pasta, erro);
     if (erro || !fs::is_directory(pasta, erro))
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
     for (const char *prefixo : Prefixos) {
-        std::string fonte = CaminhoDocumento(de, prefixo);
+        std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
         if (!ArquivoExiste(fonte))
             continue;
         // Each file lands whole under its final name or not at all: the target's old file stays
         // until the new one is complete.
-        std::string alvo = CaminhoDocumento(para, prefixo);
+        std::string alvo = CaminhoDocumento(para, prefixo, dirDados);
         std::string bytes;
         if (!LeituraArquivo::LerTudo(fonte, bytes))
             throw ERepositorioXMLError(

@@ -50,13 +50,15 @@ public:
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
-    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id);
+    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id,
+                                          const std::string &dirDados = ObterDirDados());
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
     // the files named for the target, each written to a temporary name and renamed when whole.
     // Nothing when either key is not valid or the source has no DEC file; a folder that cannot be
     // made or a file that cannot be copied raises ERepositorioXMLError with that file's name (the
     // target files not yet reached stay as they were).
-    static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino);
+    static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
+                                         const std::string &dirDados = ObterDirDados());
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
     // beeps and returns false.
