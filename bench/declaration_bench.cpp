@@ -1,5 +1,5 @@
 // A heavy declaration (1,000 assets, 500 payments, 100 dependants, every month of every monthly sheet
-// and of the demonstratives) opened and saved through the application facade, beside pugixml alone
+// and of the demonstratives) opened, checked and saved through the application facade, beside pugixml alone
 // parsing and writing the same three files.
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
@@ -166,6 +166,19 @@ void BM_Fachada_TrocarDeclaracao(benchmark::State &state)
 }
 BENCHMARK(BM_Fachada_TrocarDeclaracao)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fachada_Abrir)->Unit(benchmark::kMillisecond);
+
+// The whole pending-issue check of the open declaration.
+void BM_Fachada_VerificarPendencias(benchmark::State &state)
+{
+    IFachadaZirk &f = *ObterAmbiente().fachada;
+    LerTudo(f);
+    for (auto _ : state) {
+        ListaPendencias pendencias;
+        f.RecuperarDeclaracao(Pesada)->VerificarPendencias(pendencias);
+        benchmark::DoNotOptimize(pendencias.size());
+    }
+}
+BENCHMARK(BM_Fachada_VerificarPendencias)->Unit(benchmark::kMillisecond);
 
 void BM_Pugixml_LerTresArquivos(benchmark::State &state)
 {
