@@ -20,6 +20,7 @@ PACOTES=(
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils
+    xvfb
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang libclang-rt-14-dev)
@@ -125,13 +126,19 @@ executar() {
     local pasta programa
     pasta=$(montar_pasta_programa)
     programa="$BUILD_DIR/src/app/zirk2007"
-    if [ ! -x "$programa" ]; then
-        echo "As janelas do programa ainda não foram construídas: não há o que iniciar." >&2
-        echo "A pasta do programa foi preparada em $pasta." >&2
-        exit 2
-    fi
+    # The program looks for its icon beside its own file, so it runs from the program folder.
+    cp -f "$programa" "$pasta/zirk2007"
+    cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
     cd "$pasta"
-    exec "$programa" "$@"
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+        exec "$pasta/zirk2007" "$@"
+    fi
+    if command -v xvfb-run >/dev/null; then
+        echo "Sem tela: o programa roda num servidor X virtual (Xvfb), sem janela visível." >&2
+        exec xvfb-run -a -s "-screen 0 1280x800x24" "$pasta/zirk2007" "$@"
+    fi
+    echo "Sem tela: o programa roda na plataforma offscreen do Qt, sem janela visível." >&2
+    QT_QPA_PLATFORM=offscreen exec "$pasta/zirk2007" "$@"
 }
 
 case "${1:-}" in

@@ -52,10 +52,11 @@ void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho
 // The index entry of the declaration in folder `pasta`: the key is always the folder's name (the
 // name the declaration opens under), the other fields come from the IdDeclaracao child of its DEC
 // root, when it has one. Raises the DEC messages when the file does not load.
-IdDeclaracao LerEntradaDaPasta(const std::string &pasta)
+IdDeclaracao LerEntradaDaPasta(const std::string &pasta, const std::string &dirDados)
 {
     pugi::xml_document documento;
-    CarregarDocumento(documento, TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta)), CargaDeclaracao);
+    CarregarDocumento(documento, TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta), dirDados),
+                      CargaDeclaracao);
     IdDeclaracaoPtr lido = FabricaIdDeclaracao::LerElemento(
         DocumentoXML::BuscarFilho(documento.document_element(), FabricaIdDeclaracao::NomeElemento));
     IdDeclaracao entrada = lido ? *lido : IdDeclaracao();
@@ -75,18 +76,24 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
         DocumentoXML::InserirNaPosicao(raiz, novo, 1);
 }
 
-bool SemNenhumArquivo(const IdDeclaracao &id)
+bool SemNenhumArquivo(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return TArqTools::ObterArquivoDeclaracaoExistente(id).empty()
-        && TArqTools::ObterArquivoGanhosCapitalExistente(id).empty()
-        && TArqTools::ObterArquivoVariacaoCambialExistente(id).empty();
+    return TArqTools::ObterArquivoDeclaracaoExistente(id, dirDados).empty()
+        && TArqTools::ObterArquivoGanhosCapitalExistente(id, dirDados).empty()
+        && TArqTools::ObterArquivoVariacaoCambialExistente(id, dirDados).empty();
 }
 
 } // namespace
 
 RepositorioZirkXML::RepositorioZirkXML()
+    : RepositorioZirkXML(TArqTools::ObterDirDados())
+{
+}
+
+RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     : m_documentos(std::make_unique<TDataModuleRepositorio>())
-    , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice())
+    , m_dirDados(std::move(dirDados))
+    , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
     std::error_code erro;
@@ -127,9 +134,9 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
 
     GravarCorrente();
 
-    std::string caminhoDeclaracao = TArqTools::ObterArquivoDeclaracaoExistente(chave);
-    std::string caminhoGanhosCapital = TArqTools::ObterArquivoGanhosCapitalExistente(chave);
-    std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave);
+    std::string caminhoDeclaracao = TArqTools::ObterArquivoDeclaracaoExistente(chave, m_dirDados);
+    std::string caminhoGanhosCapital = TArqTools::ObterArquivoGanhosCapitalExistente(chave, m_dirDados);
+    std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave, m_dirDados);
     if (caminhoDeclaracao.empty() || caminhoGanhosCapital.empty() || caminhoVariacaoCambial.empty())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
 
@@ -221,9 +228,9 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
         const pugi::xml_node partes[] = {DocumentoXML::BuscarFilho(raiz, RaizDeclaracao),
                                          DocumentoXML::BuscarFilho(raiz, RaizGanhosCapital),
                                          DocumentoXML::BuscarFilho(raiz, RaizVariacaoCambial)};
-        const std::string caminhos[]
-            = {TArqTools::ObterNomeArquivoDeclaracao(id), TArqTools::ObterNomeArquivoGanhosCapital(id),
-               TArqTools::ObterNomeArquivoVariacaoCambial(id)};
+        const std::string caminhos[] = {TArqTools::ObterNomeArquivoDeclaracao(id, m_dirDados),
+                                        TArqTools::ObterNomeArquivoGanhosCapital(id, m_dirDados),
+                                        TArqTools::ObterNomeArquivoVariacaoCambial(id, m_dirDados)};
         for (const pugi::xml_node &parte : partes)
             if (!parte)
                 throw ERepositorioXMLError(mensagens::xml::ErroImportando);
@@ -324,7 +331,7 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
     if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id)) {
         ValidarChave(id);
         // An open declaration is read from memory, whatever became of its files meanwhile.
-        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id))
+        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id, m_dirDados))
             CriarDeclaracao(id);
         else
             CarregarDeclaracao(id);
@@ -363,9 +370,9 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
     FecharDeclaracao();
     try {
         m_corrente = chave;
-        m_caminhoDeclaracao = TArqTools::ObterNomeArquivoDeclaracao(chave);
-        m_caminhoGanhosCapital = TArqTools::ObterNomeArquivoGanhosCapital(chave);
-        m_caminhoVariacaoCambial = TArqTools::ObterNomeArquivoVariacaoCambial(chave);
+        m_caminhoDeclaracao = TArqTools::ObterNomeArquivoDeclaracao(chave, m_dirDados);
+        m_caminhoGanhosCapital = TArqTools::ObterNomeArquivoGanhosCapital(chave, m_dirDados);
+        m_caminhoVariacaoCambial = TArqTools::ObterNomeArquivoVariacaoCambial(chave, m_dirDados);
         m_declaracao
             = FabricaDadosDeclaracao::LerElemento({}, FabricaDadosDeclaracao::TipoDe(chave), &*m_corrente);
         SetCache(&*m_corrente, tipocache::Declaracao);
@@ -382,7 +389,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
     } catch (const std::exception &falha) {
         // None of the files existed: whatever part of the set was written goes again.
         FecharDeclaracao();
-        TArqTools::ExcluirArquivosDeclaracao(chave);
+        TArqTools::ExcluirArquivosDeclaracao(chave, m_dirDados);
         ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
     }
 }
@@ -434,13 +441,13 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
     try {
         ValidarChave(origem);
         ValidarChave(destino);
-        if (TArqTools::ObterArquivoDeclaracaoExistente(origem).empty())
+        if (TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
             throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
         if (EhDeclaracaoCorrente(destino))
             FecharDeclaracao();
-        TArqTools::CopiarArquivosDeclaracao(origem, destino);
+        TArqTools::CopiarArquivosDeclaracao(origem, destino, m_dirDados);
         RenomearCopia(destino, m_namespaceURI);
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
@@ -449,9 +456,9 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
 
 // The copied DEC file still names its source: read back from the files, the copy would carry the
 // source's key and its index entry would repeat the source's.
-void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri)
+void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const
 {
-    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino);
+    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino, m_dirDados);
     pugi::xml_document documento;
     CarregarDocumento(documento, caminho, CargaDeclaracao);
     GravarIdNaRaiz(documento.document_element(), destino, uri);
@@ -466,7 +473,7 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
         GravarCorrente();
     FecharDeclaracao();
     RemoverDoIndice(id);
-    TArqTools::ExcluirArquivosDeclaracao(id);
+    TArqTools::ExcluirArquivosDeclaracao(id, m_dirDados);
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
@@ -476,7 +483,7 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
 
 void RepositorioZirkXML::CarregarIndice()
 {
-    ListaStr pastas = TArqTools::ListarDeclaracoes();
+    ListaStr pastas = TArqTools::ListarDeclaracoes(m_dirDados);
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     pugi::xml_document lido;
     CarregarDocumento(lido, m_caminhoIndice, CargaIndice);
@@ -499,7 +506,7 @@ void RepositorioZirkXML::CarregarIndice()
         if (indexadas.count(pasta))
             continue;
         try {
-            AnexarEntrada(LerEntradaDaPasta(pasta));
+            AnexarEntrada(LerEntradaDaPasta(pasta, m_dirDados));
         } catch (const ERepositorioXMLError &) {
             // an unreadable declaration stays out of the index
         }
@@ -511,11 +518,11 @@ std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
 {
     std::vector<DecStatus> relatorio;
     DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
-    for (const std::string &pasta : TArqTools::ListarDeclaracoes()) {
+    for (const std::string &pasta : TArqTools::ListarDeclaracoes(m_dirDados)) {
         DecStatus situacao;
         situacao.chave = pasta;
         try {
-            AnexarEntrada(LerEntradaDaPasta(pasta));
+            AnexarEntrada(LerEntradaDaPasta(pasta, m_dirDados));
         } catch (const std::exception &) {
             situacao.status = DecStatus::Falhou;
             situacao.erro = std::current_exception();

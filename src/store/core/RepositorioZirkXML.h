@@ -48,8 +48,10 @@ public:
 
     // Loads the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
-    // index file cannot be written.
+    // index file cannot be written. The data folder (ending in '/') is the settings' one unless the
+    // caller names it: the composition root hands it over, so that nothing below reads the settings.
     RepositorioZirkXML();
+    explicit RepositorioZirkXML(std::string dirDados);
     // Closes the current declaration without writing anything.
     ~RepositorioZirkXML() override;
     RepositorioZirkXML(const RepositorioZirkXML &) = delete;
@@ -75,6 +77,7 @@ public:
     pugi::xml_document &GetDocumentoGanhosCapital() override { return m_documentos->cacheGanhoCapital; }
     pugi::xml_document &GetDocumentoVariacaoCambial() override { return m_documentos->cacheVariacaoCambial; }
     const std::string &GetNamespaceURI() const override { return m_namespaceURI; }
+    const std::string &GetDirDados() const { return m_dirDados; }
 
     // The pointers stay valid until the current declaration or the slot changes.
     const IdDeclaracao *GetDeclaracaoCorrente() const override;
@@ -220,7 +223,7 @@ private:
     bool TemDeclaracaoDe(const IdDeclaracao &id) const;
     void DescartarDeclaracao();
     // Writes the target's key into the IdDeclaracao element of its DEC file.
-    static void RenomearCopia(const IdDeclaracao &destino, const std::string &uri);
+    void RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const;
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
                          const char *mensagem);
     pugi::xml_node RaizIndiceGarantida();
@@ -233,6 +236,7 @@ private:
     void AnexarEntrada(const IdDeclaracao &id);
 
     std::unique_ptr<TDataModuleRepositorio> m_documentos;
+    std::string m_dirDados;
     std::string m_caminhoIndice;
     std::string m_caminhoDeclaracao;
     std::string m_caminhoGanhosCapital;

@@ -27,9 +27,10 @@ std::function<void()> &Bipe()
     return bipe;
 }
 
-std::string CaminhoDocumento(const std::string &chave, const char *prefixo)
+std::string CaminhoDocumento(const std::string &chave, const char *prefixo,
+                             const std::string &dirDados = TArqTools::ObterDirDados())
 {
-    return TArqTools::ObterDirDados() + chave + "/" + prefixo + chave + ".xml";
+    return dirDados + chave + "/" + prefixo + chave + ".xml";
 }
 
 bool ArquivoExiste(const std::string &caminho)
@@ -38,11 +39,11 @@ bool ArquivoExiste(const std::string &caminho)
     return fs::is_regular_file(caminho, erro);
 }
 
-std::string SeExistir(const IdDeclaracao &id, const char *prefixo)
+std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
 {
     if (!TArqTools::ChaveValida(id.GetIDDeclaracao()))
         return "";
-    std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo);
+    std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo, dirDados);
     return ArquivoExiste(caminho) ? caminho : "";
 }
 
@@ -55,61 +56,61 @@ std::string TArqTools::ObterDirDados()
     return TIni::Create().GetDirDados();
 }
 
-ListaStr TArqTools::ListarDeclaracoes()
+ListaStr TArqTools::ListarDeclaracoes(const std::string &dirDados)
 {
     ListaStr chaves;
     std::error_code erro;
-    for (fs::directory_iterator item(ObterDirDados(), erro), fim; !erro && item != fim;
-         item.increment(erro)) {
+    for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
         std::string nome = item->path().filename().string();
-        if (ChaveValida(nome) && ArquivoExiste(CaminhoDocumento(nome, "DEC")))
+        if (ChaveValida(nome) && ArquivoExiste(CaminhoDocumento(nome, "DEC", dirDados)))
             chaves.push_back(nome);
     }
     std::sort(chaves.begin(), chaves.end());
     return chaves;
 }
 
-ListaStr TArqTools::ListarArquivosDeclaracao()
+ListaStr TArqTools::ListarArquivosDeclaracao(const std::string &dirDados)
 {
     ListaStr caminhos;
-    for (const std::string &chave : ListarDeclaracoes())
-        caminhos.push_back(CaminhoDocumento(chave, "DEC"));
+    for (const std::string &chave : ListarDeclaracoes(dirDados))
+        caminhos.push_back(CaminhoDocumento(chave, "DEC", dirDados));
     return caminhos;
 }
 
-std::string TArqTools::ObterNomeArquivoDeclaracao(const IdDeclaracao &id)
+std::string TArqTools::ObterNomeArquivoDeclaracao(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return CaminhoDocumento(id.GetIDDeclaracao(), "DEC");
+    return CaminhoDocumento(id.GetIDDeclaracao(), "DEC", dirDados);
 }
 
-std::string TArqTools::ObterArquivoDeclaracaoExistente(const IdDeclaracao &id)
+std::string TArqTools::ObterArquivoDeclaracaoExistente(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return SeExistir(id, "DEC");
+    return SeExistir(id, "DEC", dirDados);
 }
 
-std::string TArqTools::ObterNomeArquivoGanhosCapital(const IdDeclaracao &id)
+std::string TArqTools::ObterNomeArquivoGanhosCapital(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return CaminhoDocumento(id.GetIDDeclaracao(), "GC");
+    return CaminhoDocumento(id.GetIDDeclaracao(), "GC", dirDados);
 }
 
-std::string TArqTools::ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id)
+std::string TArqTools::ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return SeExistir(id, "GC");
+    return SeExistir(id, "GC", dirDados);
 }
 
-std::string TArqTools::ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id)
+std::string TArqTools::ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id, const std::string &dirDados)
 {
-    return CaminhoDocumento(id.GetIDDeclaracao(), "VC");
+    return CaminhoDocumento(id.GetIDDeclaracao(), "VC", dirDados);
 }
 
-std::string TArqTools::ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id)
+std::string TArqTools::ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id,
+                                                            const std::string &dirDados)
 {
-    return SeExistir(id, "VC");
+    return SeExistir(id, "VC", dirDados);
 }
 
-std::string TArqTools::ObterNomeArquivoIndice()
+std::string TArqTools::ObterNomeArquivoIndice(const std::string &dirDados)
 {
-    return ObterDirDados() + NomeIndice;
+    return dirDados + NomeIndice;
 }
 
 bool TArqTools::ChaveValida(const std::string &chave)
@@ -118,40 +119,41 @@ bool TArqTools::ChaveValida(const std::string &chave)
         && chave.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
-void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id)
+void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados)
 {
     const std::string &chave = id.GetIDDeclaracao();
     if (!ChaveValida(chave))
         return;
     std::error_code erro;
     for (const char *prefixo : Prefixos)
-        if (ArquivoExiste(CaminhoDocumento(chave, prefixo)))
-            fs::remove(CaminhoDocumento(chave, prefixo), erro);
+        if (ArquivoExiste(CaminhoDocumento(chave, prefixo, dirDados)))
+            fs::remove(CaminhoDocumento(chave, prefixo, dirDados), erro);
     // Never recursive: a folder that still holds other files stays where it is.
-    fs::path pasta = ObterDirDados() + chave;
+    fs::path pasta = dirDados + chave;
     if (fs::is_directory(pasta, erro))
         fs::remove(pasta, erro);
 }
 
-void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino)
+void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
+                                         const std::string &dirDados)
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
-    if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC")))
+    if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
         return;
     std::error_code erro;
-    fs::path pasta = ObterDirDados() + para;
+    fs::path pasta = dirDados + para;
     fs::create_directories(pasta, erro);
     if (erro || !fs::is_directory(pasta, erro))
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
     for (const char *prefixo : Prefixos) {
-        std::string fonte = CaminhoDocumento(de, prefixo);
+        std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
         if (!ArquivoExiste(fonte))
             continue;
         // Each file lands whole under its final name or not at all: the target's old file stays
         // until the new one is complete.
-        std::string alvo = CaminhoDocumento(para, prefixo);
+        std::string alvo = CaminhoDocumento(para, prefixo, dirDados);
         std::string bytes;
         if (!LeituraArquivo::LerTudo(fonte, bytes))
             throw ERepositorioXMLError(

@@ -10,11 +10,11 @@ namespace zirk {
 
 using ListaStr = std::vector<std::string>;
 
-// Files and folders of the declaration store, under the data folder D of the settings (ending in
-// '/'): the index D + "declaracoes.xml" and, for the key k of each declaration, the folder D + k
-// holding "DEC" + k + ".xml", "GC" + k + ".xml" and "VC" + k + ".xml". Also the paths of the
-// reference-table files and the probes of a removable medium that the delivery side makes before it
-// writes. Only the copy of a declaration raises.
+// Files and folders of the declaration store, under a data folder D (ending in '/'; the settings'
+// folder unless the caller names one, as the store does with the folder it was given): the index D +
+// "declaracoes.xml" and, for the key k of each declaration, the folder D + k holding "DEC" + k + ".xml", "GC"
+// + k + ".xml" and "VC" + k + ".xml". Also the paths of the reference-table files and the probes of a
+// removable medium that the delivery side makes before it writes. Only the copy of a declaration raises.
 class TArqTools
 {
 public:
@@ -22,19 +22,25 @@ public:
 
     // The keys k whose folder D + k holds its DEC file, sorted by name so that the order does not
     // depend on the file system.
-    static ListaStr ListarDeclaracoes();
+    static ListaStr ListarDeclaracoes(const std::string &dirDados = ObterDirDados());
     // The same search, giving the DEC paths.
-    static ListaStr ListarArquivosDeclaracao();
+    static ListaStr ListarArquivosDeclaracao(const std::string &dirDados = ObterDirDados());
 
     // The paths are built whether or not the files exist; the "Existente" forms give an empty text
     // for a missing file (and for a key that cannot name a folder).
-    static std::string ObterNomeArquivoDeclaracao(const IdDeclaracao &id);
-    static std::string ObterArquivoDeclaracaoExistente(const IdDeclaracao &id);
-    static std::string ObterNomeArquivoGanhosCapital(const IdDeclaracao &id);
-    static std::string ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id);
-    static std::string ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id);
-    static std::string ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id);
-    static std::string ObterNomeArquivoIndice();
+    static std::string ObterNomeArquivoDeclaracao(const IdDeclaracao &id,
+                                                  const std::string &dirDados = ObterDirDados());
+    static std::string ObterArquivoDeclaracaoExistente(const IdDeclaracao &id,
+                                                       const std::string &dirDados = ObterDirDados());
+    static std::string ObterNomeArquivoGanhosCapital(const IdDeclaracao &id,
+                                                     const std::string &dirDados = ObterDirDados());
+    static std::string ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id,
+                                                          const std::string &dirDados = ObterDirDados());
+    static std::string ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id,
+                                                       const std::string &dirDados = ObterDirDados());
+    static std::string ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id,
+                                                            const std::string &dirDados = ObterDirDados());
+    static std::string ObterNomeArquivoIndice(const std::string &dirDados = ObterDirDados());
 
     // A key names a folder of D: it must be one plain path component (not empty, no '/' or '\',
     // not "." or "..", no NUL), or it would reach outside the declaration's own folder; and short
@@ -44,13 +50,15 @@ public:
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
-    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id);
+    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id,
+                                          const std::string &dirDados = ObterDirDados());
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
     // the files named for the target, each written to a temporary name and renamed when whole.
     // Nothing when either key is not valid or the source has no DEC file; a folder that cannot be
     // made or a file that cannot be copied raises ERepositorioXMLError with that file's name (the
     // target files not yet reached stay as they were).
-    static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino);
+    static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
+                                         const std::string &dirDados = ObterDirDados());
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
     // beeps and returns false.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/FamiliaConjuge.h"
+#include "model/tables/CadastroTabelas.h"
+
+#include <memory>
+
+namespace zirk {
+
+// The declarant's record and the reference tables. The spouse's registry is the very object that
+// the spouse's controller holds, so that a spouse saved through one is seen by the other. The table
+// registry is the process's shared one, which every entity check also reads: it is only used here.
+class ControladorIdentificacao
+{
+public:
+    ControladorIdentificacao(std::shared_ptr<CadastroContribuintes> contribuintes, CadastroTabelas &tabelas,
+                             std::shared_ptr<CadastroConjuges> conjuges)
+        : m_contribuintes(std::move(contribuintes))
+        , m_tabelas(tabelas)
+        , m_conjuges(std::move(conjuges))
+    {
+    }
+
+    CadastroContribuintes &Contribuintes() const { return *m_contribuintes; }
+    CadastroTabelas &Tabelas() const { return m_tabelas; }
+    CadastroConjuges &Conjuges() const { return *m_conjuges; }
+
+private:
+    std::shared_ptr<CadastroContribuintes> m_contribuintes;
+    CadastroTabelas &m_tabelas;
+    std::shared_ptr<CadastroConjuges> m_conjuges;
+};
+
+} // namespace zirk

@@ -1,0 +1,229 @@
+#include "facade/FabricaZirk.h"
+
+#include "facade/FachadaZirk.h"
+#include "model/common/TIni.h"
+#include "model/declaration/DemonstrativosLei11033.h"
+#include "model/tables/RepositorioTabelasArquivo.h"
+#include "store/capitalgains/RepositorioGanhosCapitalXML.h"
+#include "store/core/RepositorioZirkXML.h"
+#include "store/declaration/AlimentandosXML.h"
+#include "store/declaration/BensXML.h"
+#include "store/declaration/DependentesXML.h"
+#include "store/declaration/DividasXML.h"
+#include "store/declaration/EleicoesXML.h"
+#include "store/declaration/PagamentosXML.h"
+#include "store/declaration/RendEspecificacoesXML.h"
+#include "store/declaration/RendLucrosDividendosXML.h"
+#include "store/declaration/RendPJXML.h"
+#include "store/declaration/RendimentosPFXML.h"
+#include "store/declaration/RepositorioConjugeXML.h"
+#include "store/declaration/RepositorioContribuinteXML.h"
+#include "store/declaration/RepositorioInventarianteXML.h"
+#include "store/declaration/RepositorioRendImpostoPagoXML.h"
+#include "store/declaration/RepositorioRendIsentosNaoTributaveisXML.h"
+#include "store/declaration/RepositorioRendTribExclusivaXML.h"
+#include "store/foreigncurrency/RepositorioVariacaoCambialXML.h"
+#include "store/rural/BensARXML.h"
+#include "store/rural/DividasARXML.h"
+#include "store/rural/IdentificacaoARXML.h"
+#include "store/rural/RebanhoARXML.h"
+#include "store/rural/ReceitasDespesasARXML.h"
+#include "store/rural/ReceitasDespesasExteriorARXML.h"
+#include "store/rural/RepositorioResultadoARXML.h"
+#include "store/variableincome/RendaVariavelPlanilhaXML.h"
+#include "store/variableincome/RendaVariavelXML.h"
+
+namespace zirk {
+
+namespace {
+
+// The repositories of the store, each over the store's interface, and their registries; the
+// composition root holds them only while it runs, and from then on the registries hold their
+// repositories and the repositories the store.
+struct Grafo
+{
+    explicit Grafo(const std::string &dirDados)
+        : zirk(std::make_shared<RepositorioZirkXML>(dirDados))
+        , store(zirk)
+        , declaracoes(zirk)
+    {
+    }
+
+    template<class R> std::shared_ptr<R> Repositorio() const { return std::make_shared<R>(store); }
+
+    std::shared_ptr<RepositorioZirkXML> zirk;
+    // The store's interface of the repositories and its interface of whole declarations.
+    std::shared_ptr<IRepositorioZirkXML> store;
+    std::shared_ptr<IRepositorioDeclaracao> declaracoes;
+};
+
+} // namespace
+
+std::shared_ptr<IFachadaZirk> FabricaZirk::ObterFachada()
+{
+    return FachadaZirk::ObterInstancia();
+}
+
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada)
+{
+    MontarFachada(fachada, TIni::Create().GetDirDados());
+}
+
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados)
+{
+    const Grafo grafo(dirDados);
+
+    auto repContribuinte = grafo.Repositorio<RepositorioContribuinteXML>();
+    auto repConjuge = std::make_shared<RepositorioConjugeXML>(repContribuinte);
+    auto repDependente = grafo.Repositorio<RepositorioDependenteXML>();
+    auto repAlimentando = grafo.Repositorio<RepositorioAlimentandoXML>();
+    auto repRendEspecificacao = grafo.Repositorio<RepositorioRendEspecificacaoXML>();
+    auto repRendLucrosDividendos = grafo.Repositorio<RepositorioRendLucrosDividendosXML>();
+
+    // The estate executor is wired at once.
+    auto inventariantes
+        = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
+    fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(inventariantes));
+    grafo.declaracoes->SetCadastroInventariantes(inventariantes.get());
+
+    auto repRendIsentos = grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>();
+    auto repRendTribExclusiva = grafo.Repositorio<RepositorioRendTribExclusivaXML>();
+    auto repResultadoAR = grafo.Repositorio<RepositorioResultadoARXML>();
+
+    auto contribuintes = std::make_shared<CadastroContribuintes>(repContribuinte);
+    CadastroTabelas &tabelas = CadastroTabelas::Create(std::make_shared<RepositorioTabelasArquivo>());
+    auto conjuges = std::make_shared<CadastroConjuges>(repConjuge);
+    auto pagamentos = std::make_shared<CadastroPagamentos>(grafo.Repositorio<RepositorioPagamentoXML>());
+    auto alimentandos = std::make_shared<CadastroAlimentandos>(repAlimentando, pagamentos);
+    auto rendPJ = std::make_shared<CadastroRendPJ>(grafo.Repositorio<RepositorioRendPJXML>());
+    // Shared by the controllers of the declarations, the summaries and the dependants; it lives as
+    // long as the facade, which is the whole run.
+    auto declaracoes = std::make_shared<CadastroDeclaracoes>(grafo.declaracoes);
+    auto bens = std::make_shared<CadastroBens>(grafo.Repositorio<RepositorioBemXML>());
+    auto eleicoes = std::make_shared<CadastroEleicoes>(grafo.Repositorio<RepositorioEleicaoXML>());
+    auto dividas = std::make_shared<CadastroDividas>(grafo.Repositorio<RepositorioDividaXML>());
+    auto rendaVariavel
+        = std::make_shared<CadastroRendaVariavel>(grafo.Repositorio<RepositorioRendaVariavelXML>());
+    auto rendaVariavelPlanilha = std::make_shared<CadastroRendaVariavelPlanilha>(
+        grafo.Repositorio<RepositorioRendaVariavelPlanilhaXML>());
+    auto ganhosCapital
+        = std::make_shared<CadastroGanhosCapital>(grafo.Repositorio<RepositorioGanhosCapitalXML>());
+    auto rendImpostoPago
+        = std::make_shared<CadastroRendImpostoPago>(grafo.Repositorio<RepositorioRendImpostoPagoXML>());
+    auto rendimentosPFExterior = std::make_shared<CadastroRendimentosPFExterior>(
+        grafo.Repositorio<RepositorioRendPFXML>(), grafo.Repositorio<RepositorioRendPFDependenteXML>());
+    auto dependentes = std::make_shared<CadastroDependentes>(repDependente, pagamentos, ganhosCapital);
+    auto rendIsentos = std::make_shared<CadastroRendIsentosNaoTributaveis>(repRendIsentos);
+    auto rendTribExclusiva = std::make_shared<CadastroRendTribExclusiva>(repRendTribExclusiva);
+    auto identificacaoAR
+        = std::make_shared<CadastroIdentificacaoAR>(grafo.Repositorio<RepositorioIdentificacaoARXML>());
+    auto bensAR = std::make_shared<CadastroBensAR>(grafo.Repositorio<RepositorioBensARXML>());
+    auto dividasAR = std::make_shared<CadastroDividasAR>(grafo.Repositorio<RepositorioDividaARXML>());
+    auto rebanhoAR = std::make_shared<CadastroRebanhoAR>(grafo.Repositorio<RepositorioRebanhoARXML>());
+    auto receitasDespesasAR
+        = std::make_shared<CadastroReceitasDespesasAR>(grafo.Repositorio<RepositorioReceitasDespesasARXML>());
+    auto receitasDespesasExteriorAR = std::make_shared<CadastroReceitasDespesasExteriorAR>(
+        grafo.Repositorio<RepositorioReceitasDespesasExteriorARXML>());
+    auto resultadoAR = std::make_shared<CadastroResultadoAR>(repResultadoAR);
+    auto variacaoCambial
+        = std::make_shared<CadastroVariacaoCambial>(grafo.Repositorio<RepositorioVariacaoCambialXML>());
+    auto rendEspecificacoes = std::make_shared<CadastroRendEspecificacoes>(repRendEspecificacao);
+    auto rendLucrosDividendos = std::make_shared<CadastroRendLucrosDividendos>(repRendLucrosDividendos);
+
+    // The exempt-income record shows the amounts that come from the rural result, capital gains,
+    // foreign-currency gains and profits and dividends; the exclusive-taxation record those of company
+    // income, variable income, investment funds, capital gains and foreign-currency gains; the rural
+    // result totals the monthly and per-country revenue and expenses of its declaration. The links do
+    // not own: the registries outlive every use through the controllers that hold them.
+    repRendIsentos->SetCadastroResultadoAR(resultadoAR.get());
+    repRendIsentos->SetCadastroGanhosCapital(ganhosCapital.get());
+    repRendIsentos->SetCadastroVariacaoCambial(variacaoCambial.get());
+    repRendIsentos->SetCadastroRendLucrosDividendos(rendLucrosDividendos.get());
+    repRendTribExclusiva->SetCadastroRendPJ(rendPJ.get());
+    repRendTribExclusiva->SetCadastroRendaVariavel(rendaVariavel.get());
+    repRendTribExclusiva->SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha.get());
+    repRendTribExclusiva->SetCadastroGanhosCapital(ganhosCapital.get());
+    repRendTribExclusiva->SetCadastroVariacaoCambial(variacaoCambial.get());
+    repResultadoAR->SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
+    repResultadoAR->SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+
+    // The check of the tax under Lei nº 11.033/2004 looks for its origin in these two demonstratives.
+    rendImpostoPago->SetDemonstrativosLei11033(
+        std::make_shared<DemonstrativosLei11033>(*ganhosCapital, *rendaVariavel));
+
+    // The store hands every declaration object it returns the registries of its parts; one registry
+    // serves the seven lists of specifications. The references do not own.
+    IRepositorioDeclaracao &store = *grafo.declaracoes;
+    store.SetCadastroContribuintes(contribuintes.get());
+    store.SetCadastroConjuges(conjuges.get());
+    store.SetCadastroDependentes(dependentes.get());
+    store.SetCadastroAlimentandos(alimentandos.get());
+    store.SetCadastroRendPJ(rendPJ.get());
+    store.SetCadastroBens(bens.get());
+    store.SetCadastroEleicoes(eleicoes.get());
+    store.SetCadastroDividas(dividas.get());
+    store.SetCadastroRendimentosPFExterior(rendimentosPFExterior.get());
+    store.SetCadastroRendIsentosNaoTributaveis(rendIsentos.get());
+    store.SetCadastroRendTribExclusiva(rendTribExclusiva.get());
+    store.SetCadastroRendImpostoPago(rendImpostoPago.get());
+    store.SetCadastroGanhosCapital(ganhosCapital.get());
+    store.SetCadastroVariacaoCambial(variacaoCambial.get());
+    store.SetCadastroPagamentos(pagamentos.get());
+    store.SetCadastroRendaVariavel(rendaVariavel.get());
+    store.SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha.get());
+    store.SetCadastroIdentificacaoAR(identificacaoAR.get());
+    store.SetCadastroResultadoAR(resultadoAR.get());
+    store.SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
+    store.SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
+    store.SetCadastroRebanhoAR(rebanhoAR.get());
+    store.SetCadastroBensAR(bensAR.get());
+    store.SetCadastroDividasAR(dividasAR.get());
+    store.SetCadastroRendEspecificacoes1(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes2(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes3(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes4(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes5(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes6(rendEspecificacoes.get());
+    store.SetCadastroRendEspecificacoes7(rendEspecificacoes.get());
+    store.SetCadastroRendLucrosDividendos(rendLucrosDividendos.get());
+
+    fachada.SetControladorIdentificacao(
+        std::make_unique<ControladorIdentificacao>(contribuintes, tabelas, conjuges));
+    fachada.SetControladorConjuge(std::make_unique<ControladorConjuge>(conjuges));
+    fachada.SetControladorDependente(std::make_unique<ControladorDependente>(dependentes, declaracoes));
+    fachada.SetControladorAlimentando(std::make_unique<ControladorAlimentando>(alimentandos));
+    fachada.SetControladorDeclaracao(std::make_unique<ControladorDeclaracao>(declaracoes));
+    fachada.SetControladorRendPJ(std::make_unique<ControladorRendPJ>(rendPJ));
+    fachada.SetControladorBens(std::make_unique<ControladorBens>(bens));
+    fachada.SetControladorEleicoes(std::make_unique<ControladorEleicoes>(eleicoes));
+    fachada.SetControladorDividas(std::make_unique<ControladorDividas>(dividas));
+    fachada.SetControladorRendaVariavel(std::make_unique<ControladorRendaVariavel>(rendaVariavel));
+    fachada.SetControladorRendaVariavelPlanilha(
+        std::make_unique<ControladorRendaVariavelPlanilha>(rendaVariavelPlanilha));
+    fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(ganhosCapital));
+    fachada.SetControladorResumos(std::make_unique<ControladorResumos>(*declaracoes));
+    fachada.SetControladorRendImpostoPago(std::make_unique<ControladorRendImpostoPago>(rendImpostoPago));
+    fachada.SetControladorRendimentoPFExterior(
+        std::make_unique<ControladorRendimentoPFExterior>(rendimentosPFExterior));
+    fachada.SetControladorPagamentos(std::make_unique<ControladorPagamentos>(pagamentos));
+    fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(identificacaoAR));
+    fachada.SetControladorRendIsentosNaoTributaveis(
+        std::make_unique<ControladorRendIsentosNaoTributaveis>(rendIsentos));
+    fachada.SetControladorRendTribExclusiva(
+        std::make_unique<ControladorRendTribExclusiva>(rendTribExclusiva));
+    fachada.SetControladorBensAR(std::make_unique<ControladorBensAR>(bensAR));
+    fachada.SetControladorDividasAR(std::make_unique<ControladorDividasAR>(dividasAR));
+    fachada.SetControladorRebanhoAR(std::make_unique<ControladorRebanhoAR>(rebanhoAR));
+    fachada.SetControladorReceitasDespesasAR(
+        std::make_unique<ControladorReceitasDespesasAR>(receitasDespesasAR));
+    fachada.SetControladorReceitasDespesasExteriorAR(
+        std::make_unique<ControladorReceitasDespesasExteriorAR>(receitasDespesasExteriorAR));
+    fachada.SetControladorResultadoAR(std::make_unique<ControladorResultadoAR>(resultadoAR));
+    fachada.SetControladorVariacaoCambial(std::make_unique<ControladorVariacaoCambial>(variacaoCambial));
+    fachada.SetControladorRendEspecificacao(
+        std::make_unique<ControladorRendEspecificacao>(rendEspecificacoes));
+    fachada.SetControladorRendLucrosDividendos(
+        std::make_unique<ControladorRendLucrosDividendos>(rendLucrosDividendos));
+}
+
+} // namespace zirk

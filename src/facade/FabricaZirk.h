@@ -1,0 +1,31 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The one place where the model's object graph is built: the XML store over a data folder, one
+// repository per part of the declaration, one registry over each with the links some of them need,
+// one controller over each registry, and the installation of the controllers in a facade. Only
+// class operations; no instance is ever made.
+class FabricaZirk
+{
+public:
+    FabricaZirk() = delete;
+
+    // The process's facade (FachadaZirk::ObterInstancia).
+    static std::shared_ptr<IFachadaZirk> ObterFachada();
+
+    // Builds the graph over the data folder `dirDados` (ending in '/') and installs every controller
+    // in `fachada`. The reference tables are the process's shared registry: made here over the table
+    // files unless one is registered already. Catches nothing: a failure leaves the controllers
+    // installed before it.
+    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados);
+    // The same over the data folder of the settings.
+    static void MontarFachada(IFachadaZirk &fachada);
+};
+
+} // namespace zirk

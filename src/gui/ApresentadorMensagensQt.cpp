@@ -1,0 +1,120 @@
+#include "gui/ApresentadorMensagensQt.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <array>
+
+namespace zirk {
+
+namespace {
+
+struct BotaoPadrao
+{
+    BotaoMensagem botao;
+    const char *rotulo;
+    QMessageBox::ButtonRole papel;
+    ResultadoModal resultado;
+};
+
+// In the order the boxes list their buttons.
+constexpr std::array<BotaoPadrao, 8> BotoesPadrao = {{
+    {BotaoSim, "&Sim", QMessageBox::YesRole, ResultadoModal::Sim},
+    {BotaoNao, "&Não", QMessageBox::NoRole, ResultadoModal::Nao},
+    {BotaoOk, "Ok", QMessageBox::AcceptRole, ResultadoModal::Ok},
+    {BotaoCancelar, "Cancelar", QMessageBox::RejectRole, ResultadoModal::Cancelar},
+    {BotaoAbortar, "&Abortar", QMessageBox::RejectRole, ResultadoModal::Abortar},
+    {BotaoRepetir, "&Repetir", QMessageBox::AcceptRole, ResultadoModal::Repetir},
+    {BotaoIgnorar, "&Ignorar", QMessageBox::AcceptRole, ResultadoModal::Ignorar},
+    {BotaoAjuda, "&Ajuda", QMessageBox::HelpRole, ResultadoModal::Nenhum},
+}};
+
+QMessageBox::Icon IconeDoTipo(TipoMensagem tipo)
+{
+    switch (tipo) {
+    case TipoMensagem::Aviso:
+        return QMessageBox::Warning;
+    case TipoMensagem::Erro:
+        return QMessageBox::Critical;
+    case TipoMensagem::Informacao:
+        return QMessageBox::Information;
+    case TipoMensagem::Confirmacao:
+        return QMessageBox::Question;
+    case TipoMensagem::Personalizada:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The model breaks lines with a carriage return.
+QString TextoComQuebras(const std::string &texto)
+{
+    return QString::fromStdString(texto).replace("\r\n", "\n").replace('\r', '\n');
+}
+
+const std::string &RotuloDe(const BotaoPadrao &padrao, const PedidoMensagem &pedido)
+{
+    static const std::string nenhum;
+    if (padrao.botao == BotaoSim && !pedido.rotuloSim.empty())
+        return pedido.rotuloSim;
+    if (padrao.botao == BotaoCancelar && !pedido.rotuloCancelar.empty())
+        return pedido.rotuloCancelar;
+    return nenhum;
+}
+
+} // namespace
+
+ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensagem &pedido)
+{
+    Caixa caixa;
+    caixa.dialogo = std::make_unique<QMessageBox>();
+    QMessageBox &dialogo = *caixa.dialogo;
+    dialogo.setIcon(IconeDoTipo(pedido.tipo));
+    dialogo.setWindowTitle(QString::fromStdString(pedido.titulo));
+    dialogo.setText(TextoComQuebras(pedido.texto));
+    dialogo.setWindowFlag(Qt::WindowStaysOnTopHint);
+    AcrescentarBotoes(caixa, pedido);
+    AlargarBotoes(caixa, pedido.alargamentoBotoes);
+    return caixa;
+}
+
+void ApresentadorMensagensQt::AcrescentarBotoes(Caixa &caixa, const PedidoMensagem &pedido)
+{
+    std::vector<QPushButton *> botoes;
+    for (const BotaoPadrao &padrao : BotoesPadrao) {
+        if (!(pedido.botoes & padrao.botao))
+            continue;
+        const std::string &rotulo = RotuloDe(padrao, pedido);
+        QString texto = QString::fromUtf8(rotulo.empty() ? padrao.rotulo : rotulo.c_str());
+        QPushButton *botao = caixa.dialogo->addButton(texto, padrao.papel);
+        caixa.resultados[botao] = padrao.resultado;
+        botoes.push_back(botao);
+    }
+    // With the tab flag the box opens on its second button, so that Enter at once answers with it.
+    std::size_t inicial = pedido.tabulacao && botoes.size() > 1 ? 1 : 0;
+    if (!botoes.empty())
+        caixa.dialogo->setDefaultButton(botoes[inicial]);
+}
+
+// The relabelled buttons of a two-button question grow so that their longer labels fit.
+void ApresentadorMensagensQt::AlargarBotoes(Caixa &caixa, int alargamento)
+{
+    if (alargamento <= 0)
+        return;
+    for (auto &[botao, resultado] : caixa.resultados) {
+        if (resultado == ResultadoModal::Sim || resultado == ResultadoModal::Cancelar)
+            botao->setMinimumWidth(botao->sizeHint().width() + alargamento);
+    }
+}
+
+ResultadoModal ApresentadorMensagensQt::Apresentar(const PedidoMensagem &pedido)
+{
+    Caixa caixa = Montar(pedido);
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    caixa.dialogo->exec();
+    QApplication::restoreOverrideCursor();
+    auto escolhido = caixa.resultados.find(caixa.dialogo->clickedButton());
+    return escolhido != caixa.resultados.end() ? escolhido->second : ResultadoModal::Nenhum;
+}
+
+} // namespace zirk

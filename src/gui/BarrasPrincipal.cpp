@@ -1,0 +1,192 @@
+#include "gui/BarrasPrincipal.h"
+
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace zirk {
+
+namespace {
+const QSize TamanhoBotao(31, 30);
+}
+
+BarrasPrincipal::BarrasPrincipal(QMainWindow &janela)
+    : m_janela(janela)
+{
+    MontarBarras();
+    MontarMenus();
+}
+
+QToolBar *BarrasPrincipal::NovaBarra(const char *nome)
+{
+    QToolBar *barra = m_janela.addToolBar(QString::fromUtf8(nome));
+    barra->setObjectName(nome);
+    barra->setMovable(false);
+    barra->setIconSize(QSize(20, 20));
+    return barra;
+}
+
+QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
+{
+    QAction *acao = barra->addAction(
+        m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)), QString::fromUtf8(dica));
+    acao->setObjectName(nome);
+    acao->setToolTip(QString::fromUtf8(dica));
+    acao->setEnabled(false);
+    if (QWidget *botao = barra->widgetForAction(acao)) {
+        botao->setObjectName(nome);
+        botao->setFixedSize(TamanhoBotao);
+    }
+    return acao;
+}
+
+QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda)
+{
+    QAction *acao = menu->addAction(QString::fromUtf8(legenda));
+    acao->setObjectName(nome);
+    acao->setEnabled(false);
+    return acao;
+}
+
+void BarrasPrincipal::MontarBarras()
+{
+    QToolBar *declaracao = NovaBarra("tbDeclaracao");
+    tbtNova = Botao(declaracao, "tbtNova", "Nova", QStyle::SP_FileIcon);
+    tbtAbrir = Botao(declaracao, "tbtAbrir", "Abrir", QStyle::SP_DialogOpenButton);
+    tbtFechar = Botao(declaracao, "tbtFechar", "Fechar", QStyle::SP_DialogCloseButton);
+    tbNavegacao = NovaBarra("tbNavegacao");
+    tbAnterior = Botao(tbNavegacao, "tbAnterior", "Ficha anterior", QStyle::SP_ArrowBack);
+    tbProximo = Botao(tbNavegacao, "tbProximo", "Próxima ficha", QStyle::SP_ArrowForward);
+    tbTreeView = Botao(tbNavegacao, "tbTreeView", "Mostrar relação de fichas", QStyle::SP_FileDialogListView);
+    tbTreeView->setCheckable(true);
+    QToolBar *imprimir = NovaBarra("tbImprimirPendencias");
+    tbtImprimir = Botao(imprimir, "tbtImprimir", "Imprimir", QStyle::SP_FileDialogDetailedView);
+    tbtPendencias
+        = Botao(imprimir, "tbtPendencias", "Verificar pendências (F5)", QStyle::SP_MessageBoxWarning);
+    tbtCalculadora
+        = Botao(NovaBarra("tbCalculadora"), "tbtCalculadora", "Calculadora", QStyle::SP_ComputerIcon);
+    QToolBar *utilitarios = NovaBarra("tbUtilitarios");
+    tbtPreparar = Botao(utilitarios, "tbtPreparar", "Gravar declaração para entrega à DVN",
+                        QStyle::SP_DialogSaveButton);
+    tbtInternet = Botao(utilitarios, "tbtInternet", "Transmitir via Internet", QStyle::SP_DriveNetIcon);
+    tbtBackup = Botao(utilitarios, "tbtBackup", "Gravar cópia de segurança", QStyle::SP_DriveHDIcon);
+    tbtRestore = Botao(utilitarios, "tbtRestore", "Restaurar cópia de segurança", QStyle::SP_BrowserReload);
+    tbtBackup->setVisible(false);
+    tbtRestore->setVisible(false);
+    tbtHelp = Botao(NovaBarra("tbHelp"), "tbtHelp", "Ajuda", QStyle::SP_DialogHelpButton);
+    QToolBar *sites = NovaBarra("tbSites");
+    tbBusca = Botao(sites, "tbBusca", "Busca por palavra chave", QStyle::SP_FileDialogContentsView);
+    tbTutorial = Botao(sites, "tbTutorial", "Tutorial", QStyle::SP_MediaPlay);
+    tb80Anos = Botao(sites, "tb80Anos", "80 anos Imposto de Renda", QStyle::SP_FileDialogInfoView);
+    tbMurbinho = Botao(sites, "tbMurbinho", "Murbinho", QStyle::SP_DesktopIcon);
+    tbMemoria = Botao(sites, "tbMemoria", "Memória da Dravona", QStyle::SP_DirIcon);
+    tbMostrarPendencia = Botao(sites, "tbMostrarPendencia", "Mostrar pendências nesta janela",
+                               QStyle::SP_MessageBoxInformation);
+    tbMostrarPendencia->setCheckable(true);
+    tbMostrarPendencia->setVisible(false);
+}
+
+void BarrasPrincipal::MontarMenus()
+{
+    QMenuBar *barra = m_janela.menuBar();
+    menuDeclaracao = barra->addMenu(QString::fromUtf8("&Declaração"));
+    menuPreenchimento = barra->addMenu(QString::fromUtf8("&Preenchimento"));
+    menuFichas = barra->addMenu(QString::fromUtf8("&Fichas"));
+    menuFerramentas = barra->addMenu(QString::fromUtf8("Ferramen&tas"));
+    menuAjuda = barra->addMenu(QString::fromUtf8("&Ajuda"));
+    menuImpressao = new QMenu(&m_janela);
+    menuNavegacao = new QMenu(&m_janela);
+    menuNavegacao->setObjectName("menuNavegacao");
+    MontarMenuDeclaracao();
+    MontarMenuPreenchimento();
+    MontarMenuFerramentas();
+    MontarMenuAjuda();
+    MontarMenuImpressao(menuImpressao);
+    // The print button opens the print menu.
+    tbtImprimir->setMenu(menuImpressao);
+    if (auto *botao = qobject_cast<QToolButton *>(m_janela.findChild<QWidget *>("tbtImprimir")))
+        botao->setPopupMode(QToolButton::InstantPopup);
+    menuPreenchimento->menuAction()->setVisible(false);
+    menuFichas->menuAction()->setVisible(false);
+}
+
+void BarrasPrincipal::MontarMenuDeclaracao()
+{
+    QMenu *m = menuDeclaracao;
+    Item(m, "miNova", "&Nova...")->setShortcut(QKeySequence("Ctrl+N"));
+    Item(m, "miAbrir", "&Abrir...")->setShortcut(QKeySequence("Ctrl+A"));
+    Item(m, "miFechar", "&Fechar...");
+    Item(m, "miExcluir", "&Excluir...");
+    MontarMenuImpressao(m->addMenu(QString::fromUtf8("&Imprimir ...")));
+    Item(m, "miImportarExercAnterior", "Importar Dados da Declaração de 2006")
+        ->setShortcut(QKeySequence("Ctrl+M"));
+    Item(m, "miPendencias", "&Verificar Pendências ...")->setShortcut(QKeySequence("F5"));
+    Item(m, "miPreparar", "&Gravar Declaração para Entrega à DVN...")->setShortcut(QKeySequence("Ctrl+G"));
+    Item(m, "MiInternet", "&Transmitir via Internet")->setShortcut(QKeySequence("Ctrl+I"));
+    m->addSeparator();
+    Sairdoprograma1 = Item(m, "Sairdoprograma1", "&Sair do Programa");
+    Sairdoprograma1->setShortcut(QKeySequence("Alt+F4"));
+    Sairdoprograma1->setEnabled(true);
+}
+
+void BarrasPrincipal::MontarMenuImpressao(QMenu *menu)
+{
+    Item(menu, "miPrintDeclaracao", "&Declaração");
+    Item(menu, "miPrintRecibo", "Reci&bo");
+    Item(menu, "miPrintDarf", "Dar&f");
+    Item(menu, "miPrintDarfBarras", "Darf com Código de Barras");
+    Item(menu, "miDarfdemultaporentregaematraso", "Darf de Multa por Entrega em Atraso");
+}
+
+void BarrasPrincipal::MontarMenuPreenchimento()
+{
+    QMenu *m = menuPreenchimento;
+    Item(m, "miCompleta", "Declaração &Completa");
+    Item(m, "miResumo", "Resumo da &Declaração");
+    Item(m, "miComprovante", "&Preencher via Assistente Comprovante de Rendimentos");
+    Item(m, "miCarneLeao", "Importar Dados de Carnê-&Leão 2006");
+    QMenu *rural = m->addMenu(QString::fromUtf8("Atividade &Rural"));
+    Item(rural, "miRuralBrasil", "Propriedades no &Brasil");
+    Item(rural, "miRuralExterior", "Propriedades no &Exterior");
+    Item(m, "miImportarGC", "&Importar Dados de Ganhos de Capital 2006");
+    Item(m, "miGC", "&Ganhos de Capital");
+    Item(m, "miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006");
+    Item(m, "miTALV", "Ganhos de Capital - Moeda &Estrangeira");
+    Item(m, "MiRendaVar", "Renda &Variável");
+}
+
+void BarrasPrincipal::MontarMenuFerramentas()
+{
+    QMenu *m = menuFerramentas;
+    Item(m, "miConverter", "Con&verter Declaração");
+    Item(m, "miCalculadora", "&Calculadora");
+    QMenu *copia = m->addMenu(QString::fromUtf8("Có&pia de Segurança "));
+    Item(copia, "miGravar", "&Gravar ...");
+    Item(copia, "miRestaurar", "&Restaurar...");
+    m->addSeparator();
+    Item(m, "miMostrarInformaesdeAcessibilidade", "Mostrar Informações de Acessibilidade");
+    Item(m, "miMostrarAnimacaoAbertura", "Mostrar Animação de Abertura");
+    Item(m, "miMostrarQuadroAberturaFicha", "Mostrar Quadro de Abertura de Ficha");
+    miMostrarTreeView = Item(m, "miMostrarTreeView", "Mostrar Relação de Fichas");
+    miMostrarTreeView->setCheckable(true);
+}
+
+void BarrasPrincipal::MontarMenuAjuda()
+{
+    QMenu *m = menuAjuda;
+    Item(m, "miHelpConteudo", "&Conteúdo");
+    Item(m, "miTutorial", "&Tutorial");
+    Item(m, "miHelpInstrucoes", "&Instruções de Preenchimento");
+    Item(m, "Comofazerpara2", "Como &Fazer para");
+    Item(m, "miErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração");
+    Item(m, "miFaq", "Perguntas mais &Freqüentes");
+    Item(m, "InformaessobreAcessibilidade1", "Informações sobre &Acessibilidade");
+    Item(m, "miOutros", "&Programas de ZIRK Disponibilizados pela DVN");
+    Item(m, "mi80Anos", "&80 Anos de Imposto de Renda")->setVisible(false);
+    Item(m, "miMurbinho", "Murbinho");
+    Item(m, "MemriadaReceitaFederaldoBrasil1", "Memória da Dravona");
+    m->addSeparator();
+    Item(m, "miSobre", "Sobre o ZIRK 2007");
+}
+
+} // namespace zirk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+
+namespace zirk {
+
+// The tool bars and the menu skeleton of the main window, with their captions and hints. The window
+// connects the commands it has; the others stay disabled until their commands exist.
+class BarrasPrincipal
+{
+public:
+    explicit BarrasPrincipal(QMainWindow &janela);
+
+    QAction *tbtNova, *tbtAbrir, *tbtFechar;
+    QAction *tbAnterior, *tbProximo, *tbTreeView;
+    QAction *tbtImprimir, *tbtPendencias, *tbtCalculadora;
+    QAction *tbtPreparar, *tbtInternet, *tbtBackup, *tbtRestore, *tbtHelp;
+    QAction *tbBusca, *tbTutorial, *tb80Anos, *tbMurbinho, *tbMemoria, *tbMostrarPendencia;
+
+    QMenu *menuDeclaracao, *menuPreenchimento, *menuFichas, *menuFerramentas, *menuAjuda;
+    QMenu *menuImpressao, *menuNavegacao;
+    QAction *miMostrarTreeView, *Sairdoprograma1;
+    QToolBar *tbNavegacao;
+
+private:
+    QToolBar *NovaBarra(const char *nome);
+    QAction *Botao(QToolBar *barra, const char *nome, const char *dica, int icone);
+    QAction *Item(QMenu *menu, const char *nome, const char *legenda);
+    void MontarBarras();
+    void MontarMenus();
+    void MontarMenuDeclaracao();
+    void MontarMenuPreenchimento();
+    void MontarMenuFerramentas();
+    void MontarMenuAjuda();
+    void MontarMenuImpressao(QMenu *menu);
+
+    QMainWindow &m_janela;
+};
+
+} // namespace zirk

@@ -1,0 +1,97 @@
+#include "gui/CatalogoFichas.h"
+
+#include "gui/FichaProvisoria.h"
+#include "gui/FichaRuralProvisoria.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string_view>
+
+namespace zirk {
+
+namespace {
+
+// Classes made anew with every tree.
+constexpr std::array<std::string_view, 5> ClassesOrdinarias
+    = {"TFMRendPJ", "TFMRendPjDependentes", "TfmRendPF", "TfmRendPFDependente", "TfmRendaVariavelPlanilha"};
+
+// The rural sheets that serve both the Brasil and the Exterior node.
+constexpr std::array<std::string_view, 6> ClassesRurais
+    = {"TfmIdentificacaoAR", "TfmReceitasDespesasAR", "TfmResultadoAR", "TfmRebanhoAR",
+       "TfmBensAR",          "TfmDividasAR"};
+
+constexpr std::string_view SufixoBrasil = " - Brasil";
+
+std::map<std::string, CatalogoFichas::Criador> &Criadores()
+{
+    static std::map<std::string, CatalogoFichas::Criador> criadores;
+    return criadores;
+}
+
+std::map<std::string, std::weak_ptr<TFrameGenerico>> &Instancias()
+{
+    static std::map<std::string, std::weak_ptr<TFrameGenerico>> instancias;
+    return instancias;
+}
+
+bool Contem(const auto &lista, const std::string &classe)
+{
+    return std::find(lista.begin(), lista.end(), classe) != lista.end();
+}
+
+std::string SemLocal(const std::string &titulo)
+{
+    if (titulo.ends_with(SufixoBrasil))
+        return titulo.substr(0, titulo.size() - SufixoBrasil.size());
+    return titulo;
+}
+
+std::shared_ptr<TFrameGenerico> Provisoria(const std::string &classe, const std::string &titulo)
+{
+    if (Contem(ClassesRurais, classe))
+        return std::make_shared<FichaRuralProvisoria>(classe, SemLocal(titulo));
+    return std::make_shared<FichaProvisoria>(classe);
+}
+
+} // namespace
+
+void CatalogoFichas::Registrar(const std::string &classe, Criador criador)
+{
+    if (criador)
+        Criadores()[classe] = std::move(criador);
+    else
+        Criadores().erase(classe);
+}
+
+bool CatalogoFichas::InstanciaUnica(const std::string &classe)
+{
+    return !Contem(ClassesOrdinarias, classe);
+}
+
+bool CatalogoFichas::Registrada(const std::string &classe)
+{
+    return Criadores().contains(classe);
+}
+
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe, const std::string &titulo)
+{
+    if (!InstanciaUnica(classe))
+        return Fabricar(classe, titulo);
+    std::weak_ptr<TFrameGenerico> &instancia = Instancias()[classe];
+    if (auto viva = instancia.lock())
+        return viva;
+    auto nova = Fabricar(classe, titulo);
+    instancia = nova;
+    return nova;
+}
+
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe, const std::string &titulo)
+{
+    auto criador = Criadores().find(classe);
+    auto ficha = criador != Criadores().end() ? criador->second() : Provisoria(classe, titulo);
+    ficha->SetNomeFicha(titulo);
+    return ficha;
+}
+
+} // namespace zirk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "gui/TFrameGenerico.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// Makes the sheets of the tree by class name. Most sheet classes keep one instance while any holder
+// keeps it: asking again for such a class gives the same sheet, and the sheet is freed with its last
+// holder. The income sheets and the variable-income spreadsheet are made anew at every request.
+// A class that no sheet has registered yet is made as a placeholder that says so.
+class CatalogoFichas
+{
+public:
+    using Criador = std::function<std::shared_ptr<TFrameGenerico>()>;
+
+    // The sheets of the program announce themselves here, once, before the first tree is built; an
+    // empty creator takes the class back to its placeholder.
+    static void Registrar(const std::string &classe, Criador criador);
+    // The sheet of a class; a sheet made now gets the title.
+    static std::shared_ptr<TFrameGenerico> Criar(const std::string &classe, const std::string &titulo);
+
+    static bool InstanciaUnica(const std::string &classe);
+    static bool Registrada(const std::string &classe);
+
+private:
+    static std::shared_ptr<TFrameGenerico> Fabricar(const std::string &classe, const std::string &titulo);
+};
+
+} // namespace zirk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "gui/FichaProvisoria.h"
+
+namespace zirk {
+
+// Stand-in for a rural-activity sheet, which serves both places: when loaded it asks the main window
+// which place the selected node belongs to and takes the title of that place.
+class FichaRuralProvisoria : public FichaProvisoria
+{
+    Q_OBJECT
+
+public:
+    FichaRuralProvisoria(std::string classe, std::string tituloSemLocal);
+
+    void Carregar(const IdDeclaracao &id) override;
+
+private:
+    std::string m_tituloSemLocal;
+};
+
+} // namespace zirk

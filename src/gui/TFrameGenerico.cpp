@@ -1,0 +1,88 @@
+#include "gui/TFrameGenerico.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/TClasseStr.h"
+
+#include <QLayout>
+
+namespace zirk {
+
+TFrameGenerico::TFrameGenerico(QWidget *pai)
+    : QWidget(pai)
+{
+    // The sheet takes the focus itself when it is left, so that the control being edited hands
+    // over its value before the sheet is saved.
+    setFocusPolicy(Qt::ClickFocus);
+    hide();
+}
+
+void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &)
+{
+    Carregar(id);
+}
+
+void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
+{
+    TClasseStr::GravarLog("Ativando " + m_nomeFicha);
+    ColocarEm(pai);
+    SetModificado(false);
+    show();
+    Carregar(id);
+    if (PrimeiroControleFocavel())
+        m_primeiroControle->setFocus();
+}
+
+void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    ColocarEm(pai);
+    SetModificado(false);
+    CarregarPendencia(id, pendencia);
+    show();
+    FocarPrimeiroControle();
+}
+
+void TFrameGenerico::Desativar()
+{
+    setFocus();
+    TClasseStr::GravarLog("Desativando " + m_nomeFicha);
+    setFocus();
+    if (m_modificado)
+        Salvar();
+    AoDesativar();
+    hide();
+}
+
+void TFrameGenerico::FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos)
+{
+    for (const auto &[rotulo, controle] : campos) {
+        if (rotulo == pendencia.Campo) {
+            SetPrimeiroControle(controle);
+            return;
+        }
+    }
+    throw Exception(CampoNaoTratado + m_nomeFicha);
+}
+
+void TFrameGenerico::ColocarEm(QWidget *pai)
+{
+    if (parentWidget() == pai)
+        return;
+    setParent(pai);
+    if (pai && pai->layout())
+        pai->layout()->addWidget(this);
+}
+
+bool TFrameGenerico::PrimeiroControleFocavel() const
+{
+    return m_primeiroControle && m_primeiroControle->isEnabled() && m_primeiroControle->isVisible();
+}
+
+void TFrameGenerico::FocarPrimeiroControle()
+{
+    if (!PrimeiroControleFocavel())
+        return;
+    m_primeiroControle->setFocus();
+    TClasseStr::GravarLog("Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
+}
+
+} // namespace zirk

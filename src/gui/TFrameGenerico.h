@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/common/IdDeclaracao.h"
+#include "model/common/Pendencia.h"
+
+#include <QWidget>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zirk {
+
+// Base of every data-entry sheet. The main window places the active sheet in its sheet area with
+// Ativar (or AtivarPendencia, to land on a pending field) and leaves it with Desativar, which saves
+// the sheet only when it holds edits. The key operations are called by the main window's keys;
+// sheets without a grid leave them empty.
+class TFrameGenerico : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *CampoNaoTratado
+        = "O campo pendente especificado não foi tratado pela ficha: ";
+
+    explicit TFrameGenerico(QWidget *pai = nullptr);
+
+    virtual void Carregar(const IdDeclaracao &id) = 0;
+    virtual void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia);
+    virtual void SetModificado(bool modificado) { m_modificado = modificado; }
+    virtual void AoDesativar() { }
+    virtual void Ativar(QWidget *pai, const IdDeclaracao &id);
+    virtual void AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia);
+    virtual void Atualizar() { }
+    virtual void Salvar() = 0;
+    virtual void AoPressionarTab() { }
+    virtual void ExcluirLinha() { }
+    virtual void IrParaInicio() { }
+    virtual void IrParaFim() { }
+    virtual void IrParaPrimeiraLinha() { }
+    virtual void IrParaUltimaLinha() { }
+
+    void Desativar();
+    void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
+    QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
+    void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
+    const std::string &GetNomeFicha() const { return m_nomeFicha; }
+    bool GetModificado() const { return m_modificado; }
+
+protected:
+    // The controls of the sheet by the label a pending issue names them with.
+    using CamposPendencia = std::vector<std::pair<std::string, QWidget *>>;
+
+    // Makes the control of the issue's field the first control; a label the sheet does not know
+    // raises, naming the sheet, because the check and the sheet disagree on a field's label.
+    void FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos);
+
+private:
+    void ColocarEm(QWidget *pai);
+    bool PrimeiroControleFocavel() const;
+    void FocarPrimeiroControle();
+
+    QWidget *m_primeiroControle = nullptr;
+    std::string m_nomeFicha;
+    bool m_modificado = false;
+};
+
+} // namespace zirk

@@ -1,0 +1,124 @@
+#include "TesteComFachada.h"
+
+namespace zirk::teste {
+
+namespace {
+
+IdDeclaracao NovaChave(const std::string &chave, bool completa)
+{
+    IdDeclaracao id(chave);
+    id.SetCPF("11144477735");
+    id.SetNome("Carla Souza");
+    id.SetCompleta(completa);
+    return id;
+}
+
+} // namespace
+
+// A declaration made, filled and saved through one program is listed, read and computed by another.
+class DeclaracoesTest : public TesteComFachada
+{
+protected:
+    // Income of 60,000.00 with 5,000.00 withheld, 1,000.00 of hospital expenses, one asset.
+    void Preencher(const IdDeclaracao &id)
+    {
+        ASSERT_NE(fachada->RecuperarDeclaracao(id), nullptr);
+        auto rendimento = RendPJ::CreateSemCPF();
+        rendimento->SetRendimentos(60000);
+        rendimento->SetImpostoRetidoFonte(5000);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+        fachada->SalvarRendimentosPJ(id, false);
+        auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
+        pagamento->SetCodigo("09");
+        pagamento->SetValorPago(1000);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+        fachada->SalvarPagamentos(id);
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetValorAnoAtual(500);
+        fachada->IncluirBem(id, std::move(bem));
+        fachada->SalvarBens(id);
+        fachada->SalvarDeclaracao(id);
+    }
+};
+
+TEST_F(DeclaracoesTest, ModeloCompletoCalculadoPorOutroPrograma)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+
+    auto relida = Montar();
+    IdDeclaracaoPtr listada = relida->RecuperarIdDeclaracao("C");
+    ASSERT_NE(listada, nullptr);
+    EXPECT_EQ(listada->GetNome(), "Carla Souza");
+    CalculosResumoCompleta resumo(*listada);
+    relida->CalcularResumoCompleta(resumo);
+    EXPECT_EQ(resumo.GetTotalRendimentosTributaveis(), 60000);
+    EXPECT_EQ(resumo.GetBensAnoAtual(), 500);
+    EXPECT_NEAR(resumo.GetBaseCalculo(), 59000, 0.001);
+    EXPECT_NEAR(resumo.GetImpostoDevido(), 10231.27, 0.001); // 27.5 % of the base less 5,993.73
+    EXPECT_NEAR(resumo.GetSaldoImpostoPagar(), 5231.27, 0.001);
+
+    CalculosResumoSimples outroModelo(*listada);
+    relida->CalcularResumoSimples(outroModelo);
+    EXPECT_EQ(outroModelo.GetImpostoDevido(), 0) << "a record of the other model is left as it was";
+}
+
+TEST_F(DeclaracoesTest, ModeloSimplificadoCalculadoPorOutroPrograma)
+{
+    const IdDeclaracao s = NovaChave("S", false);
+    Preencher(s);
+
+    auto relida = Montar();
+    IdDeclaracaoPtr listada = relida->RecuperarIdDeclaracao("S");
+    ASSERT_NE(listada, nullptr);
+    CalculosResumoSimples resumo(*listada);
+    relida->CalcularResumoSimples(resumo);
+    EXPECT_NEAR(resumo.GetDescontoSimplificado(), 11167.20, 0.001); // the cap, below 20 % of 60,000.00
+    EXPECT_NEAR(resumo.GetImpostoDevido(), 7435.29, 0.001);
+}
+
+// Copies and removals stay inside the program's own data folder, whatever the settings name.
+TEST_F(DeclaracoesTest, CopiarEExcluirNaPastaDoPrograma)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+    AmbienteDeclaracoes outro; // the settings now name another data folder
+    const IdDeclaracao copia = NovaChave("D", true);
+
+    fachada->CopiarRepositorios(c, copia);
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("D")));
+    EXPECT_EQ(Montar()->CalcularTotalBensAnoAtual(copia), 500);
+    fachada->ExcluirDeclaracao(copia);
+    EXPECT_FALSE(ambiente.Existe("D"));
+    EXPECT_TRUE(outro.Listar().empty());
+}
+
+// The counts and the running number come from the declarations' registry.
+TEST_F(DeclaracoesTest, ContagensENumeroDeOrdemDaDeclaracaoCompleta)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+    auto pagamento = std::make_unique<Pagamento>(c.GetCPF());
+    pagamento->SetCodigo("03");
+    pagamento->SetChaveDependente(1);
+    fachada->IncluirPagamento(c, std::move(pagamento));
+
+    EXPECT_EQ(fachada->ContarDependentesComInstrucao(c), 1);
+    EXPECT_EQ(fachada->ContarAlimentandosComInstrucao(c), 0);
+    const int numero = fachada->RecuperarProximoNumeroOrdem(c);
+    EXPECT_EQ(fachada->RecuperarProximoNumeroOrdem(c), numero + 1);
+}
+
+// The pending-issue check runs over the whole declaration and reports what is missing.
+TEST_F(DeclaracoesTest, VerificacaoDePendenciasDaDeclaracaoAberta)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+
+    ListaPendencias pendencias;
+    EXPECT_NO_THROW(Montar()->RecuperarDeclaracao(c)->VerificarPendencias(pendencias));
+    EXPECT_FALSE(pendencias.empty()) << "the taxpayer's identification is still empty";
+}
+
+} // namespace zirk::teste

@@ -1,0 +1,195 @@
+#include "TesteComFachada.h"
+
+#include "model/common/TIni.h"
+
+namespace zirk::teste {
+
+namespace {
+
+constexpr const char *CpfBeto = "11144477735";
+constexpr const char *CpfPrimo = "11144477799"; // the same first eight digits
+constexpr const char *CpfOutro = "22233344455";
+
+std::unique_ptr<Dependente> NovoDependente(const std::string &cpf)
+{
+    auto dependente = std::make_unique<Dependente>("");
+    dependente->SetNome("Dependente");
+    dependente->SetCPF(cpf);
+    return dependente;
+}
+
+Especie NovaEspecie(const std::string &cpf)
+{
+    Especie especie;
+    especie.SetCPFContribuinte(cpf);
+    return especie;
+}
+
+std::vector<std::string> Cpfs(const IIteradorItens<VariacaoCambial> &itens)
+{
+    std::vector<std::string> cpfs;
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        cpfs.push_back(itens.GetItem(i)->GetCPFContribuinte());
+    return cpfs;
+}
+
+} // namespace
+
+class FachadaZirkTest : public TesteComFachada
+{
+protected:
+    // Three people's foreign-currency cash and one real-estate capital gain of the first, saved.
+    void PrepararDemonstrativos(const std::string &cpfDependente)
+    {
+        for (const std::string &cpf : {cpfDependente, std::string(CpfPrimo), std::string(CpfOutro)})
+            fachada->IncluirVariacaoCambialEspecie(a, NovaEspecie(cpf));
+        fachada->SalvarVariacaoCambial(a);
+        auto bem = std::make_unique<BemImovelGanhoCapital>();
+        bem->SetCPFContribuinte(cpfDependente);
+        fachada->IncluirBemImovel(a, std::move(bem));
+        fachada->SalvarBensImoveis(a);
+    }
+
+    Dependente *IncluirDependente(const std::string &cpf)
+    {
+        fachada->IncluirDependente(a, NovoDependente(cpf));
+        auto dependentes = fachada->RecuperarDependentes(a, OrdemEntrada);
+        return dependentes->GetItem(dependentes->Quantidade() - 1);
+    }
+};
+
+// The dependant's foreign-currency items go by the first eight digits of the CPF, and the document
+// is on disk before the dependant himself goes.
+TEST_F(FachadaZirkTest, ExcluirDependenteLevaOsItensDeQuemCompartilhaOsOitoDigitos)
+{
+    PrepararDemonstrativos(CpfBeto);
+    Dependente *beto = IncluirDependente(CpfBeto);
+
+    fachada->ExcluirDependente(a, beto);
+
+    EXPECT_EQ(fachada->RecuperarDependentes(a, OrdemEntrada)->Quantidade(), 0);
+    auto relida = Montar();
+    EXPECT_EQ(Cpfs(*relida->RecuperarVariacoesCambiaisEspecie(a)), std::vector<std::string> {CpfOutro});
+    EXPECT_EQ(relida->RecuperarBensImoveis(a)->Quantidade(), 0);
+}
+
+// The foreign-currency registry matches only a whole eight-digit prefix, so a dependant without a CPF
+// takes nobody's items with him.
+TEST_F(FachadaZirkTest, ExcluirDependenteSemCPFNaoLevaItensDeNinguem)
+{
+    PrepararDemonstrativos("");
+    Dependente *semCpf = IncluirDependente("");
+
+    fachada->ExcluirDependente(a, semCpf);
+
+    EXPECT_EQ(fachada->RecuperarDependentes(a, OrdemEntrada)->Quantidade(), 0);
+    EXPECT_EQ(Cpfs(*Montar()->RecuperarVariacoesCambiaisEspecie(a)),
+              (std::vector<std::string> {"", CpfPrimo, CpfOutro}));
+}
+
+// True as soon as one of the four totals is above zero; a negative total counts as none.
+TEST_F(FachadaZirkTest, TemValoresReceitasDespesasARPelasQuatroSomas)
+{
+    struct Caso
+    {
+        double receitaBrasil, despesaBrasil, receitaExterior, despesaExterior;
+        bool esperado;
+    };
+    const Caso casos[] = {
+        {0, 0, 0, 0, false}, {-5, 0, -1, -2, false}, {0, 0, 0, 3, true},
+        {7, 0, 0, 0, true},  {0, 0, 4, 0, true},
+    };
+    for (const Caso &caso : casos) {
+        auto meses = fachada->RecuperarReceitasDespesasAR(a);
+        meses->BuscarPorMes(1)->SetReceitaBrutaMensal(caso.receitaBrasil);
+        meses->BuscarPorMes(1)->SetDespesaCusteioInvestimento(caso.despesaBrasil);
+        auto paises = fachada->RecuperarReceitasDespesasExteriorAR(a);
+        if (paises->Quantidade() == 0)
+            fachada->IncluirReceitaDespesaExteriorAR(a, std::make_unique<ReceitaDespesaExteriorAR>());
+        ReceitaDespesaExteriorAR *pais = fachada->RecuperarReceitasDespesasExteriorAR(a)->GetItem(0);
+        pais->SetReceitaBrutaTotal(caso.receitaExterior);
+        pais->SetDespesaCusteioInvestimento(caso.despesaExterior);
+
+        EXPECT_EQ(fachada->TemValoresReceitasDespesasAR(a), caso.esperado)
+            << caso.receitaBrasil << " " << caso.despesaBrasil << " " << caso.receitaExterior << " "
+            << caso.despesaExterior;
+    }
+}
+
+// The 13th salary of one list only; the other list never counts.
+TEST_F(FachadaZirkTest, DecimoTerceiroDeCadaListaEmSeparado)
+{
+    for (bool dependentes : {false, true}) {
+        auto rendimento = RendPJ::CreateSemCPF();
+        rendimento->SetDecimoTerceiro(dependentes ? 30 : 100);
+        fachada->IncluirRendimentoPJ(a, std::move(rendimento), dependentes);
+    }
+    EXPECT_EQ(fachada->CalcularTotalDecimoTerceiroPJ(a, false), 100);
+    EXPECT_EQ(fachada->CalcularTotalDecimoTerceiroPJ(a, true), 30);
+}
+
+// The rural operations take the set after the item or the sort mode: each reaches its own set.
+TEST_F(FachadaZirkTest, AsOperacoesRuraisChegamAoConjuntoPedido)
+{
+    for (const char *codigo : {"30", "10", "20"}) {
+        auto bem = std::make_unique<BemAR>();
+        bem->SetCodigo(codigo);
+        fachada->IncluirBemAR(a, std::move(bem), true);
+    }
+    auto noBrasil = std::make_unique<BemAR>();
+    noBrasil->SetCodigo("99");
+    fachada->IncluirBemAR(a, std::move(noBrasil), false);
+
+    fachada->MudarOrdenacaoBensAR(a, OrdemCodigo, true);
+
+    auto exterior = fachada->RecuperarBensAR(a, true, OrdemAtual);
+    ASSERT_EQ(exterior->Quantidade(), 3);
+    EXPECT_EQ(exterior->GetItem(0)->GetCodigo(), "10");
+    EXPECT_EQ(exterior->GetItem(2)->GetCodigo(), "30");
+    EXPECT_EQ(fachada->RecuperarBensAR(a, false, OrdemAtual)->Quantidade(), 1);
+}
+
+// Removing an alimentando unlinks his education payments, which are saved at once.
+TEST_F(FachadaZirkTest, ExcluirAlimentandoDesvinculaSeusPagamentos)
+{
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetChave(4);
+    fachada->IncluirAlimentando(a, std::move(alimentando));
+    auto pagamento = std::make_unique<Pagamento>("");
+    pagamento->SetCodigo("05");
+    pagamento->SetChaveDependente(4);
+    fachada->IncluirPagamento(a, std::move(pagamento));
+
+    fachada->ExcluirAlimentando(a, fachada->RecuperarAlimentandoPorChave(a, 4));
+
+    EXPECT_EQ(fachada->RecuperarAlimentandos(a)->Quantidade(), 0);
+    EXPECT_EQ(Montar()->RecuperarPagamentos(a, OrdemEntrada)->GetItem(0)->GetChaveDependente(), 0);
+}
+
+// What the registry answers passes unchanged: nothing for an unknown key, 0 for a month outside the year.
+TEST_F(FachadaZirkTest, AsRespostasDoCadastroPassamSemMudanca)
+{
+    IncluirDependente(CpfBeto);
+    EXPECT_EQ(fachada->RecuperarDependentePorChave(a, 999), nullptr);
+    EXPECT_EQ(fachada->RecuperarAlimentandoPorChave(a, 999), nullptr);
+    EXPECT_EQ(fachada->RecuperarRendEspecificacaoPorChave(a, "RendAplicFin", 999), nullptr);
+    EXPECT_EQ(fachada->CalcularBaseCalculoMesOpComuns(a, 13), 0);
+    EXPECT_EQ(fachada->CalcularDeducaoDependentes(a), 1516.32);
+}
+
+// Failures of the store reach the caller as they are.
+TEST_F(FachadaZirkTest, OsErrosDoStorePassamSemMudanca)
+{
+    EXPECT_THROW(fachada->RecuperarBens(IdDeclaracao("Z"), OrdemEntrada), std::exception);
+}
+
+// One facade per process, assembled over the settings' data folder at the first request.
+TEST_F(FachadaZirkTest, DuasRequisicoesDaoOMesmoObjeto)
+{
+    std::shared_ptr<IFachadaZirk> primeira = FabricaZirk::ObterFachada();
+    std::shared_ptr<IFachadaZirk> segunda = FachadaZirk::ObterInstancia();
+    EXPECT_EQ(primeira.get(), segunda.get());
+    EXPECT_NO_THROW(primeira->RecuperarTabelaTipoBens());
+}
+
+} // namespace zirk::teste

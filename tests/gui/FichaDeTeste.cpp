@@ -1,0 +1,42 @@
+#include "FichaDeTeste.h"
+
+#include <QVBoxLayout>
+
+namespace zirk::teste {
+
+FichaDeTeste::FichaDeTeste()
+    : nome(new QLineEdit(this))
+    , valor(new QLineEdit(this))
+{
+    nome->setObjectName("edNome");
+    valor->setObjectName("edValor");
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(nome);
+    layout->addWidget(valor);
+    connect(nome, &QLineEdit::textEdited, this, [this] { SetModificado(true); });
+}
+
+void FichaDeTeste::Carregar(const IdDeclaracao &id)
+{
+    chamadas.push_back(isHidden() ? "Carregar oculta" : "Carregar visível");
+    declaracaoCarregada = id.GetIDDeclaracao();
+}
+
+void FichaDeTeste::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    Carregar(id);
+    FocarCampoPendente(pendencia, {{"Nome", nome}, {"Valor", valor}});
+}
+
+void FichaDeTeste::Salvar()
+{
+    salvos.push_back(nome->text().toStdString());
+}
+
+FichaRegistrada::FichaRegistrada(std::string classe)
+    : m_classe(std::move(classe))
+{
+    CatalogoFichas::Registrar(m_classe, [] { return std::make_shared<FichaDeTeste>(); });
+}
+
+} // namespace zirk::teste

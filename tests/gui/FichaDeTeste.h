@@ -1,0 +1,43 @@
+#pragma once
+
+#include "gui/CatalogoFichas.h"
+#include "gui/TFrameGenerico.h"
+
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+
+// A sheet with two fields that records the calls the base class makes and whether it was shown at
+// the time, and saves the value of its first field.
+class FichaDeTeste : public TFrameGenerico
+{
+public:
+    FichaDeTeste();
+
+    void Carregar(const IdDeclaracao &id) override;
+    void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
+    void Salvar() override;
+    void AoDesativar() override { chamadas.push_back("AoDesativar"); }
+
+    QLineEdit *nome;
+    QLineEdit *valor;
+    std::vector<std::string> chamadas;
+    std::vector<std::string> salvos;
+    std::string declaracaoCarregada;
+};
+
+// Puts the test sheet in place of a class's placeholder for one test.
+class FichaRegistrada
+{
+public:
+    explicit FichaRegistrada(std::string classe);
+    ~FichaRegistrada() { CatalogoFichas::Registrar(m_classe, nullptr); }
+
+private:
+    std::string m_classe;
+};
+
+} // namespace zirk::teste

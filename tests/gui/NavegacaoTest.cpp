@@ -1,0 +1,222 @@
+#include "AmbienteJanela.h"
+
+#include <QMenu>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+class NavegacaoTest : public JanelaAberta
+{
+protected:
+    void SetUp() override { Abrir(true); }
+
+    bool AnteriorHabilitado() const { return janela->Barras().tbAnterior->isEnabled(); }
+    bool ProximoHabilitado() const { return janela->Barras().tbProximo->isEnabled(); }
+    std::vector<std::string> MenuFichas() const { return Itens(janela->Barras().menuFichas); }
+    bool MenuFichasVisivel() const { return janela->Barras().menuFichas->menuAction()->isVisible(); }
+    void EscolherNoMenu(QMenu *menu, const std::string &texto)
+    {
+        for (QAction *acao : menu->actions()) {
+            if (acao->text().toStdString() == texto) {
+                acao->trigger();
+                return;
+            }
+        }
+        FAIL() << "sem o item " << texto;
+    }
+};
+
+TEST_F(NavegacaoTest, UmGrupoMostraAFichaQueOSegue)
+{
+    janela->TreeViewChange(No("Rend. Trib. Receb. de PJ"));
+    EXPECT_EQ(Selecionado(), "pelo Titular");
+    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), "Rendimentos Tributáveis Recebidos de PJ pelo Titular");
+    // A group whose first child is a group goes down to the first sheet.
+    janela->TreeViewChange(No("Moeda Estrangeira"));
+    EXPECT_EQ(Selecionado(), "Rend. Auferidos em Reais");
+}
+
+TEST_F(NavegacaoTest, AnteriorEProximoNasPontas)
+{
+    EXPECT_FALSE(AnteriorHabilitado());
+    EXPECT_TRUE(ProximoHabilitado());
+    janela->tbAnteriorClick();
+    EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
+
+    janela->TreeViewChange(No("Outras Informações"));
+    EXPECT_TRUE(AnteriorHabilitado());
+    EXPECT_FALSE(ProximoHabilitado());
+    janela->tbProximoClick();
+    EXPECT_EQ(Selecionado(), "Outras Informações");
+
+    janela->TreeViewChange(No("Imposto Pago"));
+    EXPECT_TRUE(AnteriorHabilitado());
+    EXPECT_TRUE(ProximoHabilitado());
+}
+
+// The buttons skip group nodes in both directions, across the levels of the tree.
+TEST_F(NavegacaoTest, AnteriorEProximoPulamOsGrupos)
+{
+    janela->tbProximoClick();
+    EXPECT_EQ(Selecionado(), "pelo Titular");
+    janela->tbProximoClick();
+    janela->tbProximoClick();
+    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(),
+              "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior");
+    EXPECT_EQ(janela->Arvore()->currentItem(),
+              NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
+    janela->tbAnteriorClick();
+    EXPECT_EQ(janela->Arvore()->currentItem(), NoDoGrupo("Rend. Trib. Receb. de PJ", "pelos Dependentes"));
+
+    janela->TreeViewChange(No("Dados e Identificação do Imóvel Explorado - Brasil"));
+    janela->tbAnteriorClick();
+    EXPECT_EQ(Selecionado(), "Doações a Part. Políticos, Comitês Financ. e Candidatos");
+    janela->tbProximoClick();
+    EXPECT_EQ(Selecionado(), "Dados e Identificação do Imóvel Explorado - Brasil");
+}
+
+TEST_F(NavegacaoTest, MenuFichasRefeitoPorGrupo)
+{
+    EXPECT_TRUE(MenuFichasVisivel());
+    EXPECT_EQ(MenuFichas().front(), "Identificação do Contribuinte");
+    EXPECT_EQ(MenuFichas().size(), 13u);
+
+    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
+    EXPECT_EQ(MenuFichas(), (std::vector<std::string> {"pelo Titular", "pelos Dependentes"}));
+    // Each item goes to the node of this group, not to the like-named node of the PJ group.
+    EscolherNoMenu(janela->Barras().menuFichas, "pelos Dependentes");
+    EXPECT_EQ(janela->Arvore()->currentItem(),
+              NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
+    EXPECT_EQ(janela->ClasseDoNo(janela->Arvore()->currentItem()), "TfmRendPFDependente");
+
+    janela->TreeViewChange(No("Dívidas Vinculadas à Atividade Rural - Exterior"));
+    EXPECT_EQ(MenuFichas().size(), 6u);
+    EXPECT_EQ(MenuFichas().front(), "Dados e Identificação do Imóvel Explorado - Exterior");
+}
+
+// Node texts with '&' would otherwise become accelerators.
+TEST_F(NavegacaoTest, MenuSemAceleradores)
+{
+    for (QAction *acao : janela->Barras().menuFichas->actions())
+        EXPECT_EQ(acao->text().count('&') % 2, 0);
+}
+
+TEST_F(NavegacaoTest, VoltarParaOInicioSoComAcessibilidadeEEmGruposPequenos)
+{
+    EXPECT_EQ(MenuFichas().back(), "Doações a Part. Políticos, Comitês Financ. e Candidatos");
+    Iniciar(true, false);
+    janela->TreeViewChange(No("Cálculo do Imposto"));
+    EXPECT_EQ(MenuFichas(),
+              (std::vector<std::string> {"Rendimentos Tributáveis e Deduções", "Cálculo do Imposto",
+                                         "Outras Informações", "Voltar para o início"}));
+    EscolherNoMenu(janela->Barras().menuFichas, "Voltar para o início");
+    EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
+    // The declaration group has 13 children: no item to go back.
+    EXPECT_EQ(MenuFichas().back(), "Doações a Part. Políticos, Comitês Financ. e Candidatos");
+}
+
+TEST_F(NavegacaoTest, FichaDoTopoEscondeOMenu)
+{
+    Abrir(false);
+    janela->TreeViewChange(No("Resumo da Declaração"));
+    EXPECT_FALSE(MenuFichasVisivel());
+    EXPECT_FALSE(ProximoHabilitado());
+    janela->VoltarTopo();
+    EXPECT_TRUE(MenuFichasVisivel());
+}
+
+// The drop-down lists: siblings nearest first, then those of each level above; a group item goes to
+// its first sheet. A press on the upper left part of the button lists nothing.
+TEST_F(NavegacaoTest, ListasDosBotoes)
+{
+    janela->TreeViewChange(NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelos Dependentes"));
+    EXPECT_FALSE(janela->tbAnteriorMouseDown(14, 25));
+    EXPECT_FALSE(janela->tbAnteriorMouseDown(20, 17));
+    ASSERT_TRUE(janela->tbAnteriorMouseDown(20, 20));
+    QMenu *lista = janela->Barras().menuNavegacao;
+    EXPECT_EQ(Itens(lista),
+              (std::vector<std::string> {"pelo Titular", "Rend. Trib. Receb. de PJ",
+                                         "Identificação do Contribuinte"}));
+    ASSERT_TRUE(janela->tbProximoMouseDown(20, 20));
+    std::vector<std::string> seguintes = Itens(lista);
+    ASSERT_EQ(seguintes.size(), 10u + 5u);
+    EXPECT_EQ(seguintes[0], "Rend. Isentos e Não-tributáveis");
+    EXPECT_EQ(std::vector<std::string>(seguintes.end() - 5, seguintes.end()),
+              (std::vector<std::string> {"Atividade Rural", "Ganhos de Capital", "Moeda Estrangeira",
+                                         "Renda Variável", "Resumo da Declaração"}));
+    EscolherNoMenu(lista, "Ganhos de Capital");
+    EXPECT_EQ(Selecionado(), "Ganhos de Capital - Bens Imóveis");
+}
+
+TEST_F(NavegacaoTest, IrParaFichaELocalizar)
+{
+    janela->IrParaFicha("Atividade Rural");
+    EXPECT_EQ(Selecionado(), "Dados e Identificação do Imóvel Explorado - Brasil");
+    janela->IrParaFicha("não existe");
+    EXPECT_EQ(Selecionado(), "Dados e Identificação do Imóvel Explorado - Brasil");
+    janela->VoltarTopo();
+    EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
+
+    EXPECT_EQ(janela->LocalizarFicha("Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior"),
+              NoDoGrupo("Rend. Trib. Receb. de PF/Exterior", "pelo Titular"));
+    EXPECT_EQ(janela->LocalizarFicha("Bens da Atividade Rural - Exterior"),
+              No("Bens da Atividade Rural - Exterior"));
+    EXPECT_EQ(janela->LocalizarFicha("Moeda Estrangeira - Bens, Direitos e Aplicações Financeiras"),
+              No("Rend. Auferidos em Reais"));
+    EXPECT_EQ(janela->LocalizarFicha("Renda Variável"), No("Operações Comuns/Day-trade"));
+    EXPECT_EQ(janela->LocalizarFicha("Ficha Nenhuma"), nullptr);
+}
+
+// Moving between the two nodes of one rural sheet does not leave the sheet: it is loaded again and
+// takes the other place's title.
+TEST_F(NavegacaoTest, FichaRuralServeOsDoisLugares)
+{
+    janela->TreeViewChange(No("Bens da Atividade Rural - Brasil"));
+    TFrameGenerico *ficha = janela->FichaAtual();
+    ficha->SetModificado(true);
+    janela->TreeViewChange(No("Bens da Atividade Rural - Exterior"));
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_EQ(ficha->GetNomeFicha(), "Bens da Atividade Rural - Exterior");
+    EXPECT_EQ(janela->TituloMostrado().toStdString(), "Bens da Atividade Rural - Exterior");
+    const std::vector<std::string> log = LinhasDoLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Desativando Bens da Atividade Rural - Brasil"), 0);
+    // The sheet logs the title it had when it was activated, before loading took the other place's.
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ativando Bens da Atividade Rural - Brasil"), 2);
+}
+
+TEST_F(NavegacaoTest, EsconderEMostrarARelacaoDeFichas)
+{
+    const BarrasPrincipal &barras = janela->Barras();
+    // Cancel keeps the tree.
+    mensagens->respostas = {ResultadoModal::Cancelar};
+    barras.tbTreeView->trigger();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens->pedidos[0].botoes, BotaoOk | BotaoCancelar);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("feita\rpor meio dos 4º e 5º ícones"), std::string::npos);
+    EXPECT_TRUE(janela->ArvoreVisivel());
+    EXPECT_TRUE(barras.tbTreeView->isChecked());
+    EXPECT_TRUE(barras.miMostrarTreeView->isChecked());
+    // OK hides it; the menu item shows it again without asking.
+    barras.miMostrarTreeView->trigger();
+    EXPECT_FALSE(janela->ArvoreVisivel());
+    EXPECT_FALSE(barras.tbTreeView->isChecked());
+    EXPECT_FALSE(barras.miMostrarTreeView->isChecked());
+    barras.miMostrarTreeView->trigger();
+    EXPECT_TRUE(janela->ArvoreVisivel());
+    EXPECT_TRUE(barras.tbTreeView->isChecked());
+    EXPECT_EQ(mensagens->pedidos.size(), 2u);
+}
+
+TEST_F(NavegacaoTest, EntrarNaArvoreRegistraONoSelecionado)
+{
+    janela->tvTreeViewEnter();
+    const std::vector<std::string> log = LinhasDoLog();
+    EXPECT_EQ(log.back(), "OnEnter do tree-view - Item selecionado: Identificação do Contribuinte");
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,133 @@
+#include "AmbienteJanela.h"
+#include "FichaDeTeste.h"
+#include "gui/CatalogoFichas.h"
+#include "gui/FichaProvisoria.h"
+#include "model/common/Excecoes.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+class TFrameGenericoTest : public AmbienteJanela
+{
+protected:
+    TFrameGenericoTest()
+    {
+        new QVBoxLayout(&area);
+        ficha.SetNomeFicha("Ficha de Teste");
+    }
+
+    QWidget area;
+    FichaDeTeste ficha;
+    IdDeclaracao id {"12345678909"};
+};
+
+// Ativar shows the sheet before loading it; AtivarPendencia loads it first. Both clear the modified
+// flag and place the sheet in the area.
+TEST_F(TFrameGenericoTest, AtivarMostraAntesDeCarregarEAtivarPendenciaDepois)
+{
+    ficha.SetModificado(true);
+    ficha.Ativar(&area, id);
+    EXPECT_EQ(ficha.chamadas, (std::vector<std::string> {"Carregar visível"}));
+    EXPECT_FALSE(ficha.GetModificado());
+    EXPECT_EQ(ficha.parentWidget(), &area);
+    EXPECT_EQ(ficha.declaracaoCarregada, "12345678909");
+
+    ficha.Desativar();
+    ficha.chamadas.clear();
+    ficha.SetModificado(true);
+    ficha.AtivarPendencia(&area, id, Pendencia(true, "Ficha de Teste", "Valor", "falta", 0));
+    EXPECT_EQ(ficha.chamadas, (std::vector<std::string> {"Carregar oculta"}));
+    EXPECT_FALSE(ficha.isHidden());
+    EXPECT_FALSE(ficha.GetModificado());
+    EXPECT_EQ(ficha.GetPrimeiroControle(), ficha.valor);
+}
+
+TEST_F(TFrameGenericoTest, DesativarSalvaSoAFichaModificada)
+{
+    ficha.Ativar(&area, id);
+    ficha.Desativar();
+    EXPECT_TRUE(ficha.salvos.empty());
+    EXPECT_TRUE(ficha.isHidden());
+
+    ficha.Ativar(&area, id);
+    ficha.nome->setText("JOSÉ");
+    emit ficha.nome->textEdited("JOSÉ");
+    ficha.Desativar();
+    EXPECT_EQ(ficha.salvos, (std::vector<std::string> {"JOSÉ"}));
+    EXPECT_EQ(ficha.chamadas.back(), "AoDesativar");
+
+    // Activated again, the sheet starts unmodified.
+    ficha.Ativar(&area, id);
+    ficha.Desativar();
+    EXPECT_EQ(ficha.salvos.size(), 1u);
+    const std::vector<std::string> log = LinhasDoLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Ativando Ficha de Teste"), 3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Desativando Ficha de Teste"), 3);
+}
+
+TEST_F(TFrameGenericoTest, CampoPendenteDesconhecidoLevantaComOTituloDaFicha)
+{
+    try {
+        ficha.AtivarPendencia(&area, id, Pendencia(true, "Ficha de Teste", "Outro Campo", "falta", 0));
+        FAIL() << "não levantou";
+    } catch (const Exception &e) {
+        EXPECT_EQ(e.Mensagem(), "O campo pendente especificado não foi tratado pela ficha: Ficha de Teste");
+    }
+}
+
+TEST_F(TFrameGenericoTest, OperacoesDeTeclasNaoFazemNadaNaBase)
+{
+    ficha.AoPressionarTab();
+    ficha.ExcluirLinha();
+    ficha.IrParaInicio();
+    ficha.IrParaFim();
+    ficha.IrParaPrimeiraLinha();
+    ficha.IrParaUltimaLinha();
+    ficha.Atualizar();
+    EXPECT_TRUE(ficha.chamadas.empty());
+}
+
+// A class with a live instance gives that instance again; it is freed with its last holder. The
+// ordinary classes give a new sheet at every request.
+TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
+{
+    auto primeira = CatalogoFichas::Criar("TfmBens", "Bens e Direitos");
+    auto segunda = CatalogoFichas::Criar("TfmBens", "outro título");
+    EXPECT_EQ(primeira, segunda);
+    EXPECT_EQ(segunda->GetNomeFicha(), "Bens e Direitos");
+    QPointer<TFrameGenerico> viva = primeira.get();
+    primeira.reset();
+    EXPECT_FALSE(viva.isNull());
+    segunda.reset();
+    EXPECT_TRUE(viva.isNull());
+    EXPECT_EQ(CatalogoFichas::Criar("TfmBens", "Bens e Direitos")->GetNomeFicha(), "Bens e Direitos");
+
+    auto titular = CatalogoFichas::Criar("TFMRendPJ", "pelo Titular");
+    EXPECT_NE(titular, CatalogoFichas::Criar("TFMRendPJ", "pelo Titular"));
+    EXPECT_FALSE(CatalogoFichas::InstanciaUnica("TfmRendaVariavelPlanilha"));
+    EXPECT_TRUE(CatalogoFichas::InstanciaUnica("TFMRendaVariavel"));
+}
+
+// A registered sheet replaces its placeholder; the placeholder says the sheet is not there yet.
+TEST_F(TFrameGenericoTest, FichaRegistradaSubstituiAProvisoria)
+{
+    auto provisoria
+        = std::dynamic_pointer_cast<FichaProvisoria>(CatalogoFichas::Criar("TfmDividas", "Dívidas"));
+    ASSERT_NE(provisoria, nullptr);
+    provisoria->Ativar(&area, id);
+    EXPECT_EQ(provisoria->findChild<QLabel *>("lbAviso")->text().toStdString(),
+              "Ficha ainda não disponível nesta versão");
+    provisoria.reset();
+    FichaRegistrada registrada("TfmDividas");
+    auto real = CatalogoFichas::Criar("TfmDividas", "Dívidas e Ônus Reais");
+    EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);
+    EXPECT_EQ(real->GetNomeFicha(), "Dívidas e Ônus Reais");
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,79 @@
+#include "AmbienteJanela.h"
+#include "gui/GuardaExcecoes.h"
+#include "model/common/Excecoes.h"
+#include "store/core/ERepositorioXMLError.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+// An object whose event handler raises.
+class ObjetoQueFalha : public QObject
+{
+public:
+    bool event(QEvent *) override { throw EErroZirk("falhou no evento"); }
+};
+
+class TratadorExcecoesTest : public JanelaAberta
+{
+protected:
+    void SetUp() override { Abrir(true); }
+};
+
+TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
+{
+    janela->ApplicationEventsException(ERepositorioXMLError("Não foi possível gravar 100% do arquivo"));
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Não foi possível gravar 100% do arquivo.");
+    EXPECT_EQ(mensagens->pedidos[1].tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens->pedidos[1].texto, "A declaração atual foi fechada.");
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> Não foi possível gravar 100% do arquivo");
+}
+
+TEST_F(TratadorExcecoesTest, TabelaCorrompidaEncerra)
+{
+    janela->show();
+    janela->ApplicationEventsException(EInOutBasesError("TabelaBancos.txt"));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Arquivo corrompido: TabelaBancos.txt.");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(janela->isVisible());
+}
+
+// Other exceptions are shown only when the settings ask for it and they have a message; all are logged.
+TEST_F(TratadorExcecoesTest, OutrasSoComAChaveDeExcecao)
+{
+    janela->ApplicationEventsException(EErroZirk("sem mostrar"));
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> sem mostrar");
+    Iniciar(false, true);
+    janela->ApplicationEventsException(Exception(""));
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> ");
+    janela->ApplicationEventsException(EErroZirk("mostrada"));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Mensagem de exceção não tratada :\r--> mostrada.");
+}
+
+// An exception raised in an event handler or a command stops at the guard and reaches the window.
+TEST_F(TratadorExcecoesTest, NenhumaExcecaoAtravessaOLacoDeEventos)
+{
+    Iniciar(false, true);
+    ObjetoQueFalha objeto;
+    QEvent evento(QEvent::User);
+    EXPECT_NO_THROW(QApplication::sendEvent(&objeto, &evento));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Mensagem de exceção não tratada :\r--> falhou no evento.");
+
+    GuardaExcecoes::Executar([] { throw 42; });
+    EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> ");
+}
+
+} // namespace
+} // namespace zirk::teste
