@@ -1,0 +1,98 @@
+#include "printing/text/ImpressaoDeclaracaoTXT.h"
+
+#include "common/PastaTemporaria.h"
+#include "common/model/TabelasDeTeste.h"
+#include "common/store/AmbienteDeclaracoes.h"
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "model/common/DataHora.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/Endereco.h"
+#include "printing/text/SistemaImpressaoDeTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small declaration reached through a facade of its own; the printed job lands in a folder of
+// the test.
+class ImpressaoDeclaracaoTXTTeste : public ::testing::Test
+{
+protected:
+    ImpressaoDeclaracaoTXTTeste()
+        : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
+        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+    {
+        ambiente.EscreverDeclaracao("A", "Ana");
+        fachada = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
+        id.SetNome("ANA DE SOUZA");
+        id.SetCPF("11144477735");
+
+        Contribuinte &c = *fachada->RecuperarContribuinte(id);
+        c.SetDataNascimento(DataHora::Codificar(1960, 3, 9));
+        c.SetTituloEleitoral("012345678901");
+        c.SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa"));
+        c.SetOcupacaoPrincipal(ElementoTabela("212", "Engenheiro"));
+        Endereco &e = c.GetEndereco();
+        e.SetTipoLogradouro("RUA");
+        e.SetLogradouro("DAS FLORES");
+        e.SetNumero("120");
+        e.SetComplemento("AP 3");
+        e.SetBairro("CENTRO");
+        e.SetMunicipio(ElementoTabela("7107", "SAO PAULO"));
+        e.SetUF(ElementoTabela("SP", "SAO PAULO"));
+        e.SetCEP("01310100");
+        Declaracao &d = *fachada->RecuperarDeclaracao(id);
+        d.SetDeclaracaoConjunta(0);
+        d.SetMudancaEndereco(1);
+        d.SetNumeroReciboUltimaDeclaracao("1234567890");
+    }
+
+    ~ImpressaoDeclaracaoTXTTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
+
+    std::string Imprimir(void (*secao)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &))
+    {
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        imp.LimparCabecalho();
+        secao(imp, *fachada, id);
+        imp.EnviarImpressora();
+        return saida.Ler("saida.prn");
+    }
+
+    static std::string LerGolden(const std::string &nome)
+    {
+        std::ifstream arquivo(fs::path(__FILE__).parent_path() / nome, std::ios::binary);
+        std::ostringstream conteudo;
+        conteudo << arquivo.rdbuf();
+        return conteudo.str();
+    }
+
+    teste::TabelasDeTeste tabelas;
+    teste::AmbienteDeclaracoes ambiente;
+    teste::PastaTemporaria saida;
+    std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
+    std::shared_ptr<FachadaZirk> fachada;
+    IdDeclaracao id {"A"};
+
+private:
+    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
+};
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, IdentificacaoDeUmaDeclaracaoPequenaIgualAoGolden)
+{
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirIdentificacao);
+    EXPECT_EQ(obtido, LerGolden("identificacao.txt"));
+}
+
+} // namespace
+} // namespace zirk
