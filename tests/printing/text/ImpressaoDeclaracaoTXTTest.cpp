@@ -94,5 +94,65 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, IdentificacaoDeUmaDeclaracaoPequenaIgualAoGo
     EXPECT_EQ(obtido, LerGolden("identificacao.txt"));
 }
 
+TEST_F(ImpressaoDeclaracaoTXTTeste, EnderecoNoExteriorImprimeTelefonesEEstadoComCodigoExterior)
+{
+    Endereco &e = fachada->RecuperarContribuinte(id)->GetEndereco();
+    e.SetTipoEndereco(1);
+    e.SetCodigoExterior("X77");
+    e.SetCidade("LISBOA");
+    e.SetCodigoPais("607");
+    e.SetDDDFone("351");
+    e.SetNumeroFone("21345678");
+    e.SetDDDFax("351");
+    e.SetNumeroFax("21000000");
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirIdentificacao);
+    EXPECT_NE(obtido.find("   DDI/Telefone" + std::string(43, ' ') + "351 21345678\r\n"), std::string::npos);
+    EXPECT_NE(obtido.find("   DDI/Fax" + std::string(48, ' ') + "351 21000000\r\n"), std::string::npos);
+    EXPECT_NE(obtido.find("   Cidade :LISBOA\r\n   Estado : X77\r\n   Pais : 607\r\n"), std::string::npos);
+    EXPECT_EQ(obtido.find("Municipio"), std::string::npos);
+    EXPECT_EQ(obtido.find("   CEP "), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RetificadoraImprimeReciboDaDeclaracaoAnteriorDe2007)
+{
+    Declaracao &d = *fachada->RecuperarDeclaracao(id);
+    d.SetRetificadora(1);
+    d.SetNumeroReciboDeclaracaoAnterior("9988776655");
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirIdentificacao);
+    EXPECT_NE(obtido.find("   Retificadora" + std::string(43, ' ')
+                          + "SIM\r\n"
+                            "   Numero do recibo da declaracao anterior\r\n"
+                            "   exercicio de 2007"
+                          + std::string(38, ' ') + "9988776655\r\n"),
+              std::string::npos);
+    EXPECT_EQ(obtido.find("2006"), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RespostasEmBrancoImprimemSoOsTitulos)
+{
+    Declaracao &d = *fachada->RecuperarDeclaracao(id);
+    d.SetRetificadora(-1);
+    d.SetDeclaracaoConjunta(-1);
+    d.SetMudancaEndereco(-1);
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirIdentificacao);
+    EXPECT_EQ(obtido.find("Retificadora"), std::string::npos);
+    EXPECT_NE(obtido.find("\r\n   Declaracao em conjunto: \r\n   Endereco diferente: \r\n"),
+              std::string::npos);
+}
+
+TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
+{
+    EXPECT_EQ(ImpressaoDeclaracaoTXT::FormatarCep(""), "");
+    EXPECT_EQ(ImpressaoDeclaracaoTXT::FormatarCep("70040906"), "70.040-906");
+}
+
+TEST(ImpressaoDeclaracaoTXTFormatos, RotuloConta55CaracteresComAcentosENaoECortado)
+{
+    EXPECT_EQ(ImpressaoDeclaracaoTXT::CompletarEspacos(55, "Título"), "Título" + std::string(49, ' '));
+    const std::string longo(60, 'x');
+    EXPECT_EQ(ImpressaoDeclaracaoTXT::CompletarEspacos(55, longo), longo);
+    EXPECT_EQ(ImpressaoDeclaracaoTXT::TipoLogradouro("AVENIDA"), "Avenida");
+}
+
 } // namespace
 } // namespace zirk
