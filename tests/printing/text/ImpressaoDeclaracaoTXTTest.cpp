@@ -140,6 +140,28 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RespostasEmBrancoImprimemSoOsTitulos)
               std::string::npos);
 }
 
+TEST_F(ImpressaoDeclaracaoTXTTeste, DeclaracaoInteiraAbreComCabecalhoEIdentificacao)
+{
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "S/ACENTO");
+    const std::string obtido = saida.Ler("saida.prn");
+    const std::string traco = "   " + std::string(74, '_') + "\r\n";
+    EXPECT_EQ(obtido.rfind(traco
+                               + "   IMPOSTO DE RENDA - PESSOA FISICA\r\n   CPF:111.444.777-35\r\n"
+                                 "   NOME:ANA DE SOUZA\r\n   EXERCICIO:2007   ANO BASE:2006\r\n"
+                               + traco + "   IDENTIFICACAO DO CONTRIBUINTE\r\n",
+                           0),
+              0u);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
+{
+    SrVisible selecao;
+    selecao.SetBens(true);
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, &selecao, "S/ACENTO");
+    const std::string obtido = saida.Ler("saida.prn");
+    EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
+}
+
 TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
 {
     EXPECT_EQ(ImpressaoDeclaracaoTXT::FormatarCep(""), "");
