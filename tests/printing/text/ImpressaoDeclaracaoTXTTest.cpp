@@ -156,7 +156,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, DeclaracaoInteiraAbreComCabecalhoEIdentifica
 TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
 {
     SrVisible selecao;
-    selecao.SetBens(true);
+    selecao.SetIdentificacao(false);
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, &selecao, "S/ACENTO");
     const std::string obtido = saida.Ler("saida.prn");
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
