@@ -1,0 +1,157 @@
+#include "printing/declaracao/TfrImpressaoDeclaracao.h"
+
+#include "common/model/TabelasDeTeste.h"
+#include "common/printing/AplicacaoQt.h"
+#include "common/printing/LeitorPdf.h"
+#include "common/store/AmbienteDeclaracoes.h"
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "model/common/DataHora.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/Endereco.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <regex>
+
+namespace zirk::teste {
+namespace {
+
+class TfrImpressaoDeclaracaoTest : public ::testing::Test
+{
+protected:
+    TfrImpressaoDeclaracaoTest()
+    {
+        AplicacaoQt::Garantir();
+        ambiente.EscreverDeclaracao("A", "Ana");
+        fachada = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
+        a.SetCompleta(true);
+        a.SetNome("ANA DE SOUZA");
+        a.SetCPF("12345678909");
+
+        Contribuinte *contribuinte = fachada->RecuperarContribuinte(a);
+        contribuinte->SetDataNascimento(DataHora::Codificar(1960, 3, 7));
+        contribuinte->SetTituloEleitoral("123456780191");
+        contribuinte->SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa do setor privado"));
+        Endereco &endereco = contribuinte->GetEndereco();
+        endereco.SetTipoEndereco(Endereco::NoBrasil);
+        endereco.SetTipoLogradouro("RUA");
+        endereco.SetLogradouro("DAS FLORES");
+        endereco.SetNumero("45");
+        endereco.SetBairro("CENTRO");
+        endereco.SetCEP("70040906");
+        endereco.SetMunicipio(ElementoTabela("9701", "BRASILIA"));
+        endereco.SetUF(ElementoTabela("DF", "DISTRITO FEDERAL"));
+        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+        declaracao->SetMudancaEndereco(0);
+        declaracao->SetNumeroReciboUltimaDeclaracao("1122334455");
+    }
+
+    std::string Imprimir(const SrVisible *selecao)
+    {
+        TfrImpressaoDeclaracao impressao(*fachada);
+        impressao.DefinirPapel(true);
+        const std::string caminho = (ambiente.Pasta() / "declaracao.pdf").string();
+        EXPECT_GE(impressao.GravarPdf(a, selecao, caminho), 1);
+        return LeitorPdf::Texto(caminho);
+    }
+
+    TabelasDeTeste tabelas;
+    AmbienteDeclaracoes ambiente;
+    std::shared_ptr<FachadaZirk> fachada;
+    IdDeclaracao a {"A"};
+};
+
+// Where the title of the dependants' section stands (a line of its own), or npos.
+std::size_t TituloDependentes(const std::string &texto)
+{
+    std::smatch achado;
+    if (!std::regex_search(texto, achado, std::regex(R"((^|\n)[ \t]*DEPENDENTES[ \t]*\n)")))
+        return std::string::npos;
+    return std::size_t(achado.position(0));
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, CabecalhoDaPaginaEModeloCompleto)
+{
+    const std::string texto = Imprimir(nullptr);
+    EXPECT_NE(texto.find("IMPOSTO DE RENDA - PESSOA FÍSICA"), std::string::npos);
+    EXPECT_NE(texto.find("DECLARAÇÃO DE AJUSTE ANUAL\n"), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("SIMPLIFICADA"), std::string::npos);
+    EXPECT_NE(texto.find("EXERCÍCIO 2007"), std::string::npos);
+    EXPECT_NE(texto.find("Ano-Calendário 2006"), std::string::npos);
+    EXPECT_NE(texto.find("ANA DE SOUZA"), std::string::npos);
+    EXPECT_NE(texto.find("123.456.789-09"), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, IdentificacaoNoBrasil)
+{
+    const std::string texto = Imprimir(nullptr);
+    EXPECT_NE(texto.find("IDENTIFICAÇÃO DO CONTRIBUINTE"), std::string::npos);
+    EXPECT_NE(texto.find("07/03/1960"), std::string::npos);
+    EXPECT_NE(texto.find("Rua DAS FLORES"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("70.040-906"), std::string::npos);
+    EXPECT_NE(texto.find("BRASILIA"), std::string::npos);
+    EXPECT_EQ(texto.find("País:"), std::string::npos);
+    EXPECT_EQ(texto.find("ZIP:"), std::string::npos);
+    EXPECT_NE(texto.find("Nº do recibo da última declaração entregue do exercício de 2006"),
+              std::string::npos);
+    EXPECT_NE(texto.find("1122334455"), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, SecoesVaziasImprimemSemInformacoesNaOrdem)
+{
+    const std::string texto = Imprimir(nullptr);
+    const auto dependentes = TituloDependentes(texto);
+    const auto pagamentos = texto.find("PAGAMENTOS E DOAÇÕES EFETUADOS");
+    const auto bens = texto.find("DECLARAÇÃO DE BENS E DIREITOS");
+    ASSERT_NE(dependentes, std::string::npos) << texto;
+    ASSERT_NE(pagamentos, std::string::npos);
+    EXPECT_LT(texto.find("IDENTIFICAÇÃO DO CONTRIBUINTE"), dependentes);
+    EXPECT_LT(dependentes, pagamentos);
+    EXPECT_LT(pagamentos, bens);
+    EXPECT_NE(texto.find("Sem informações", dependentes), std::string::npos);
+    EXPECT_NE(texto.find("Sem Informações"), std::string::npos);
+    EXPECT_EQ(texto.find("TRANSPORTES"), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, SelecaoSoDoResumoImprimeCabecalhoEResumo)
+{
+    SrVisible selecao;
+    for (auto gravar : {&SrVisible::SetIdentificacao, &SrVisible::SetRendJuridica,
+                        &SrVisible::SetRendJuridicaDep, &SrVisible::SetRendFisica,
+                        &SrVisible::SetRendFisicaDep, &SrVisible::SetIsentos, &SrVisible::SetExclusiva,
+                        &SrVisible::SetImpostoPago, &SrVisible::SetDependentes, &SrVisible::SetPagamentos,
+                        &SrVisible::SetBens, &SrVisible::SetDividas, &SrVisible::SetDoacoesCampanha,
+                        &SrVisible::SetConjugeComp, &SrVisible::SetConjugeSimp, &SrVisible::SetEspolio})
+        (selecao.*gravar)(false);
+    selecao.SetResumo(true);
+    const std::string texto = Imprimir(&selecao);
+    EXPECT_NE(texto.find("EXERCÍCIO 2007"), std::string::npos);
+    EXPECT_NE(texto.find("RESUMO"), std::string::npos);
+    EXPECT_EQ(texto.find("IDENTIFICAÇÃO DO CONTRIBUINTE"), std::string::npos);
+    EXPECT_EQ(texto.find("DEPENDENTES"), std::string::npos);
+    EXPECT_EQ(texto.find("Sem informações"), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, SimplificadaNaoTemDependentesNemPagamentos)
+{
+    a.SetCompleta(false);
+    const std::string texto = Imprimir(nullptr);
+    EXPECT_NE(texto.find("DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA"), std::string::npos);
+    EXPECT_NE(texto.find("TRANSPORTES"), std::string::npos);
+    EXPECT_EQ(TituloDependentes(texto), std::string::npos);
+    EXPECT_EQ(texto.find("PAGAMENTOS E DOAÇÕES EFETUADOS"), std::string::npos);
+}
+
+TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
+{
+    EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP("70040906"), "70.040-906");
+    EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP(""), "");
+    EXPECT_EQ(TfrImpressaoDeclaracao::PrimeiraMaiuscula("AVENIDA"), "Avenida");
+}
+
+} // namespace
+} // namespace zirk::teste
