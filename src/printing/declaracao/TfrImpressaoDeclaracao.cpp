@@ -2,10 +2,12 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Endereco.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
@@ -170,6 +172,30 @@ void TfrImpressaoDeclaracao::AdicionarIdentificacao(Relatorio &relatorio, const 
     relatorio.Adicionar(Secao("srIdentificacao").Linhas(std::move(linhas)).MantidaJunta());
 }
 
+void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const IdDeclaracao &id)
+{
+    auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(id));
+    // Each value is read on its own: one that fails stays empty and the others still print.
+    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) -> std::string {
+        if (!completa)
+            return {};
+        try {
+            return Formatador::FormatarValor((completa->*valor)());
+        } catch (const std::exception &) {
+            return {};
+        }
+    };
+    Banda linhas = Titulo("IMPOSTO PAGO", true);
+    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: "),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(20).Direita(),
+                            Celula::Rotulo("Imposto pago no exterior: "),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).Largura(20).Direita()});
+    linhas.push_back(
+        Linha {Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): "),
+               Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).Largura(20).Direita()});
+    relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
+}
+
 Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible *selecao)
 {
     const bool completa = id.GetCompleta();
@@ -218,7 +244,7 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     relatorio.Adicionar(Fixa("srIsentos", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", true));
     relatorio.Adicionar(
         Fixa("srExclusiva", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", true));
-    relatorio.Adicionar(Fixa("srImpostoPago", "IMPOSTO PAGO", true));
+    AdicionarImpostoPago(relatorio, id);
 
     auto lista = [&](const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade) {
         relatorio.Adicionar(

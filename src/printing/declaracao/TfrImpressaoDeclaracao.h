@@ -39,6 +39,7 @@ public:
 
 private:
     void AdicionarIdentificacao(relatorio::Relatorio &relatorio, const IdDeclaracao &id);
+    void AdicionarImpostoPago(relatorio::Relatorio &relatorio, const IdDeclaracao &id);
 
     IFachadaZirk &m_fachada;
     relatorio::Papel m_papel = relatorio::Papel::Carta();

@@ -9,6 +9,7 @@
 #include "model/common/DataHora.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Endereco.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,37 @@ TEST_F(TfrImpressaoDeclaracaoTest, SimplificadaNaoTemDependentesNemPagamentos)
     EXPECT_NE(texto.find("TRANSPORTES"), std::string::npos);
     EXPECT_EQ(TituloDependentes(texto), std::string::npos);
     EXPECT_EQ(texto.find("PAGAMENTOS E DOAÇÕES EFETUADOS"), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, ImpostoPagoAoCentavo)
+{
+    auto *completa = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(a));
+    ASSERT_NE(completa, nullptr);
+    completa->SetImpostoComplementar(1234.5);
+    const std::string texto = Imprimir(nullptr);
+    const auto titulo = texto.find("\nIMPOSTO PAGO");
+    ASSERT_NE(titulo, std::string::npos) << texto;
+    const auto rotulo = texto.find("Imposto complementar:", titulo);
+    ASSERT_NE(rotulo, std::string::npos);
+    EXPECT_NE(texto.find("1.234,50", rotulo), std::string::npos);
+    EXPECT_NE(texto.find("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004):", rotulo),
+              std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, IdentificacaoNoExterior)
+{
+    Endereco &endereco = fachada->RecuperarContribuinte(a)->GetEndereco();
+    endereco.SetTipoEndereco(Endereco::NoExterior);
+    endereco.SetCidade("LISBOA");
+    endereco.SetCodigoPais("607");
+    endereco.SetCodigoExterior("1000");
+    const std::string texto = Imprimir(nullptr);
+    for (const char *rotulo : {"Cidade:", "País:", "Cód. Ext.:", "ZIP:", "DDI/Telefone:"})
+        EXPECT_NE(texto.find(rotulo), std::string::npos) << rotulo;
+    EXPECT_NE(texto.find("LISBOA"), std::string::npos);
+    EXPECT_NE(texto.find("607"), std::string::npos);
+    EXPECT_EQ(texto.find("Município:"), std::string::npos);
+    EXPECT_EQ(texto.find("DDD/Telefone:"), std::string::npos);
 }
 
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
