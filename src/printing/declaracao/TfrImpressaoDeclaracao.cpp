@@ -9,6 +9,8 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/RendPJ.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/SaidaPdf.h"
@@ -196,6 +198,65 @@ void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const Id
     relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
 }
 
+Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependentes,
+                                           const std::string &titulo, Secao substituta)
+{
+    std::shared_ptr<IIteratorRendPJ> rendimentos = m_fachada.RecuperarRendimentosPJ(id, dependentes);
+    auto fonte = std::make_shared<CamposPorNome>([rendimentos] { return Quantidade(rendimentos); });
+    auto campo = [&fonte, rendimentos](const char *nome, std::function<std::string(const RendPJ &)> valor) {
+        fonte->Campo(nome, [rendimentos, valor](int i) { return valor(*rendimentos->GetItem(i)); });
+    };
+    fonte->Campo("Constante", [](int) { return std::string("1"); });
+    campo("NomeFonte", [](const RendPJ &r) { return r.GetNomeFontePagadora(); });
+    campo("CNPJFonte", [](const RendPJ &r) { return r.GetCGCCPFFormatado(); });
+    campo("Rendimentos", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetRendimentos()); });
+    campo("Previdencia",
+          [](const RendPJ &r) { return Formatador::FormatarValor(r.GetPrevidenciaOficial()); });
+    campo("RetidoFonte",
+          [](const RendPJ &r) { return Formatador::FormatarValor(r.GetImpostoRetidoFonte()); });
+    campo("DecimoTerceiro", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetDecimoTerceiro()); });
+    campo("CPFDep", [](const RendPJ &r) { return Formatador::FormatarNI(r.GetCpfBeneficiario()); });
+
+    const std::string principal
+        = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
+    Banda cabecalho = Titulo(titulo, true);
+    cabecalho.push_back(Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Texto(principal)});
+    cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(30),
+                               Celula::Rotulo("CNPJ/CPF").Negrito().Largura(18),
+                               Celula::Rotulo("REND. RECEBIDOS").Negrito().Largura(13).Direita(),
+                               Celula::Rotulo("CONTR. PREVID.").Negrito().Largura(13).Direita(),
+                               Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Largura(13).Direita(),
+                               Celula::Rotulo("13º SALÁRIO").Negrito().AteOFim().Direita()});
+    cabecalho.push_back(Linha {Celula::Rotulo("").Largura(48),
+                               Celula::Rotulo("DE PES. JURÍDICA").Negrito().Largura(13).Direita(),
+                               Celula::Rotulo("OFICIAL").Negrito().Largura(13).Direita()}
+                            .ReguaAbaixo());
+    Banda detalhe;
+    if (dependentes)
+        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
+    detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(30),
+                             Celula::Campo("CNPJFonte").Largura(18),
+                             Celula::Campo("Rendimentos").Largura(13).Direita(),
+                             Celula::Campo("Previdencia").Largura(13).Direita(),
+                             Celula::Campo("RetidoFonte").Largura(13).Direita(),
+                             Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
+    const auto total = [](double valor) {
+        return Texto(Formatador::FormatarValor(valor));
+    };
+    Banda rodape {
+        Linha {Celula::Rotulo("TOTAL").Negrito().Largura(48),
+               total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(13).Direita(),
+               total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(13).Direita(),
+               total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(13).Direita(),
+               total(m_fachada.CalcularTotalDecimoTerceiroPJ(id, dependentes)).AteOFim().Direita()}
+            .ReguaAcima()};
+    Lista lista(dependentes ? "jitpRendJuridicaDep" : "jitpRendJuridica", fonte);
+    lista.Cabecalho(std::move(cabecalho)).Detalhe(std::move(detalhe)).Rodape(std::move(rodape));
+    Secao secao(dependentes ? "srRendJuridicaDep" : "srRendJuridica");
+    secao.ComLista(std::move(lista)).Substituta(std::move(substituta));
+    return secao;
+}
+
 Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible *selecao)
 {
     const bool completa = id.GetCompleta();
@@ -223,12 +284,11 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     const std::string tituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
     const std::string tituloPJDep
         = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
-    relatorio.Adicionar(
-        ComLista("srRendJuridica", tituloPJ, true, rendPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(RendJuridica(id, false, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
     relatorio.Adicionar(ComLista("srRendJuridicaSimpl", tituloPJ, true, rendPJ,
                                  SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(ComLista("srRendJuridicaDep", tituloPJDep, true, rendPJDep,
-                                 SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
+    relatorio.Adicionar(RendJuridica(id, true, tituloPJDep,
+                                     SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
     relatorio.Adicionar(ComLista("srRendJuridicaDepSimpl", tituloPJDep, true, rendPJDep,
                                  SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
     relatorio.Adicionar(Fixa("srRendImpPagoSimplTit", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR", true));

@@ -11,6 +11,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/RendPJ.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,27 @@ TEST_F(TfrImpressaoDeclaracaoTest, IdentificacaoNoExterior)
     EXPECT_NE(texto.find("607"), std::string::npos);
     EXPECT_EQ(texto.find("Município:"), std::string::npos);
     EXPECT_EQ(texto.find("DDD/Telefone:"), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, RendimentosDoTitularComTotais)
+{
+    for (double valor : {50000.1, 1234.56}) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetNomeFontePagadora("EMPRESA");
+        rendimento->SetRendimentos(valor);
+        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+    }
+    const std::string texto = Imprimir(nullptr);
+    const auto titulo = texto.find("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    ASSERT_NE(titulo, std::string::npos) << texto;
+    EXPECT_NE(texto.find("CNPJ/CPF da principal fonte pagadora:", titulo), std::string::npos);
+    const auto primeiro = texto.find("50.000,10", titulo);
+    ASSERT_NE(primeiro, std::string::npos) << texto;
+    const auto total = texto.find("TOTAL", primeiro);
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_NE(texto.find("51.234,66", total), std::string::npos);
+    EXPECT_EQ(texto.find("Sem informações"), texto.find("Sem informações", total))
+        << "the holder's box is not empty";
 }
 
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
