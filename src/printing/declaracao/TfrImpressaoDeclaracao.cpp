@@ -198,7 +198,7 @@ void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const Id
     relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
 }
 
-Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependentes,
+Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependentes, bool simplificada,
                                            const std::string &titulo, Secao substituta)
 {
     std::shared_ptr<IIteratorRendPJ> rendimentos = m_fachada.RecuperarRendimentosPJ(id, dependentes);
@@ -221,38 +221,57 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
         = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
     Banda cabecalho = Titulo(titulo, true);
     cabecalho.push_back(Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Texto(principal)});
-    cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(30),
-                               Celula::Rotulo("CNPJ/CPF").Negrito().Largura(18),
-                               Celula::Rotulo("REND. RECEBIDOS").Negrito().Largura(13).Direita(),
-                               Celula::Rotulo("CONTR. PREVID.").Negrito().Largura(13).Direita(),
-                               Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Largura(13).Direita(),
-                               Celula::Rotulo("13º SALÁRIO").Negrito().AteOFim().Direita()});
-    cabecalho.push_back(Linha {Celula::Rotulo("").Largura(48),
-                               Celula::Rotulo("DE PES. JURÍDICA").Negrito().Largura(13).Direita(),
-                               Celula::Rotulo("OFICIAL").Negrito().Largura(13).Direita()}
-                            .ReguaAbaixo());
     Banda detalhe;
-    if (dependentes)
-        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
-    detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(30),
-                             Celula::Campo("CNPJFonte").Largura(18),
-                             Celula::Campo("Rendimentos").Largura(13).Direita(),
-                             Celula::Campo("Previdencia").Largura(13).Direita(),
-                             Celula::Campo("RetidoFonte").Largura(13).Direita(),
-                             Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
+    Banda rodape;
     const auto total = [](double valor) {
         return Texto(Formatador::FormatarValor(valor));
     };
-    Banda rodape {
-        Linha {Celula::Rotulo("TOTAL").Negrito().Largura(48),
-               total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(13).Direita(),
-               total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(13).Direita(),
-               total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(13).Direita(),
-               total(m_fachada.CalcularTotalDecimoTerceiroPJ(id, dependentes)).AteOFim().Direita()}
-            .ReguaAcima()};
+    if (dependentes)
+        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
+    if (simplificada) {
+        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(40),
+                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(20),
+                                   Celula::Rotulo("RENDIMENTOS").Negrito().Largura(20).Direita(),
+                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().AteOFim().Direita()}
+                                .ReguaAbaixo());
+        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(40),
+                                 Celula::Campo("CNPJFonte").Largura(20),
+                                 Celula::Campo("Rendimentos").Largura(20).Direita(),
+                                 Celula::Campo("RetidoFonte").AteOFim().Direita()});
+        rodape.push_back(
+            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(60),
+                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(20).Direita(),
+                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).AteOFim().Direita()}
+                .ReguaAcima());
+    } else {
+        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(30),
+                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(18),
+                                   Celula::Rotulo("REND. RECEBIDOS").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("CONTR. PREVID.").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("13º SALÁRIO").Negrito().AteOFim().Direita()});
+        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(48),
+                                   Celula::Rotulo("DE PES. JURÍDICA").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("OFICIAL").Negrito().Largura(13).Direita()}
+                                .ReguaAbaixo());
+        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(30),
+                                 Celula::Campo("CNPJFonte").Largura(18),
+                                 Celula::Campo("Rendimentos").Largura(13).Direita(),
+                                 Celula::Campo("Previdencia").Largura(13).Direita(),
+                                 Celula::Campo("RetidoFonte").Largura(13).Direita(),
+                                 Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
+        rodape.push_back(
+            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(48),
+                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(13).Direita(),
+                   total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(13).Direita(),
+                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(13).Direita(),
+                   total(m_fachada.CalcularTotalDecimoTerceiroPJ(id, dependentes)).AteOFim().Direita()}
+                .ReguaAcima());
+    }
     Lista lista(dependentes ? "jitpRendJuridicaDep" : "jitpRendJuridica", fonte);
     lista.Cabecalho(std::move(cabecalho)).Detalhe(std::move(detalhe)).Rodape(std::move(rodape));
-    Secao secao(dependentes ? "srRendJuridicaDep" : "srRendJuridica");
+    Secao secao(std::string(dependentes ? "srRendJuridicaDep" : "srRendJuridica")
+                + (simplificada ? "Simpl" : ""));
     secao.ComLista(std::move(lista)).Substituta(std::move(substituta));
     return secao;
 }
@@ -279,18 +298,17 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
 
     AdicionarIdentificacao(relatorio, id);
 
-    const int rendPJ = Quantidade(m_fachada.RecuperarRendimentosPJ(id, false));
-    const int rendPJDep = Quantidade(m_fachada.RecuperarRendimentosPJ(id, true));
     const std::string tituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
     const std::string tituloPJDep
         = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
-    relatorio.Adicionar(RendJuridica(id, false, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(ComLista("srRendJuridicaSimpl", tituloPJ, true, rendPJ,
-                                 SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(RendJuridica(id, true, tituloPJDep,
+    relatorio.Adicionar(
+        RendJuridica(id, false, false, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(
+        RendJuridica(id, false, true, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(RendJuridica(id, true, false, tituloPJDep,
                                      SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
-    relatorio.Adicionar(ComLista("srRendJuridicaDepSimpl", tituloPJDep, true, rendPJDep,
-                                 SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
+    relatorio.Adicionar(RendJuridica(id, true, true, tituloPJDep,
+                                     SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
     relatorio.Adicionar(Fixa("srRendImpPagoSimplTit", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR", true));
     relatorio.Adicionar(
         Fixa("srRendImpPagoSimplDep", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", true));

@@ -40,8 +40,8 @@ public:
 private:
     void AdicionarIdentificacao(relatorio::Relatorio &relatorio, const IdDeclaracao &id);
     void AdicionarImpostoPago(relatorio::Relatorio &relatorio, const IdDeclaracao &id);
-    relatorio::Secao RendJuridica(const IdDeclaracao &id, bool dependentes, const std::string &titulo,
-                                  relatorio::Secao substituta);
+    relatorio::Secao RendJuridica(const IdDeclaracao &id, bool dependentes, bool simplificada,
+                                  const std::string &titulo, relatorio::Secao substituta);
 
     IFachadaZirk &m_fachada;
     relatorio::Papel m_papel = relatorio::Papel::Carta();

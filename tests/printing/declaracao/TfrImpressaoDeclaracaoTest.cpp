@@ -200,6 +200,25 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentosDoTitularComTotais)
         << "the holder's box is not empty";
 }
 
+TEST_F(TfrImpressaoDeclaracaoTest, RendimentosNaSimplificadaSemPrevidenciaNem13)
+{
+    a.SetCompleta(false);
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetNomeFontePagadora("EMPRESA");
+    rendimento->SetRendimentos(9876.54);
+    rendimento->SetImpostoRetidoFonte(321.09);
+    fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+    const std::string texto = Imprimir(nullptr);
+    const auto titulo = texto.find("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    ASSERT_NE(titulo, std::string::npos) << texto;
+    const auto total = texto.find("TOTAL", titulo);
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_NE(texto.find("9.876,54", total), std::string::npos);
+    EXPECT_NE(texto.find("321,09", total), std::string::npos);
+    EXPECT_EQ(texto.find("13º SALÁRIO"), std::string::npos);
+    EXPECT_EQ(texto.find("CONTR. PREVID."), std::string::npos);
+}
+
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
 {
     EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP("70040906"), "70.040-906");
