@@ -219,6 +219,20 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentosNaSimplificadaSemPrevidenciaNem13)
     EXPECT_EQ(texto.find("CONTR. PREVID."), std::string::npos);
 }
 
+TEST_F(TfrImpressaoDeclaracaoTest, RetificadoraMostraOReciboAnteriorDe2007)
+{
+    Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+    declaracao->SetRetificadora(1);
+    declaracao->SetNumeroReciboDeclaracaoAnterior("9988776655");
+    const std::string texto = Imprimir(nullptr);
+    const auto recibo = texto.find("Nº do recibo da declaração anterior do exercício de 2007");
+    ASSERT_NE(recibo, std::string::npos) << texto;
+    EXPECT_NE(texto.find("9988776655", recibo), std::string::npos);
+    EXPECT_EQ(texto.find("1122334455"), std::string::npos);
+    EXPECT_EQ(texto.find("exercício de 2006"), std::string::npos);
+    EXPECT_NE(texto.find("SIM", texto.find("Retificadora?")), std::string::npos);
+}
+
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
 {
     EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP("70040906"), "70.040-906");
