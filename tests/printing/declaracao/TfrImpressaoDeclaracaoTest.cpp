@@ -7,6 +7,7 @@
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -231,6 +232,22 @@ TEST_F(TfrImpressaoDeclaracaoTest, RetificadoraMostraOReciboAnteriorDe2007)
     EXPECT_EQ(texto.find("1122334455"), std::string::npos);
     EXPECT_EQ(texto.find("exercício de 2006"), std::string::npos);
     EXPECT_NE(texto.find("SIM", texto.find("Retificadora?")), std::string::npos);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, ConjugeSemBensComunsInformadosImprimeSemInformacoes)
+{
+    fachada->RecuperarConjuge(a)->SetBensComunsInformados(255);
+    std::string texto = Imprimir(nullptr);
+    auto conjuge = texto.find("INFORMAÇÕES DO CÔNJUGE");
+    ASSERT_NE(conjuge, std::string::npos) << texto;
+    EXPECT_LT(texto.find("Sem informações", conjuge), texto.find("ESPÓLIO", conjuge));
+
+    fachada->RecuperarConjuge(a)->SetBensComunsInformados(1);
+    fachada->RecuperarConjuge(a)->SetEhSimplificada(0);
+    texto = Imprimir(nullptr);
+    conjuge = texto.find("INFORMAÇÕES DO CÔNJUGE");
+    ASSERT_NE(conjuge, std::string::npos);
+    EXPECT_EQ(texto.find("Sem informações", conjuge), std::string::npos);
 }
 
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
