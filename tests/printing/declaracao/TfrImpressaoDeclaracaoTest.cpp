@@ -250,6 +250,24 @@ TEST_F(TfrImpressaoDeclaracaoTest, ConjugeSemBensComunsInformadosImprimeSemInfor
     EXPECT_EQ(texto.find("Sem informações", conjuge), std::string::npos);
 }
 
+TEST_F(TfrImpressaoDeclaracaoTest, RendimentoDoDependenteTrazOCPFMascarado)
+{
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetNomeFontePagadora("ESCOLA");
+    rendimento->SetCpfBeneficiario("98765432100");
+    rendimento->SetRendimentos(700.05);
+    fachada->IncluirRendimentoPJ(a, std::move(rendimento), true);
+    const std::string texto = Imprimir(nullptr);
+    const auto titulo
+        = texto.find("RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES");
+    ASSERT_NE(titulo, std::string::npos) << texto;
+    const auto cpf = texto.find("CPF do dependente:", titulo);
+    ASSERT_NE(cpf, std::string::npos);
+    EXPECT_NE(texto.find("987.654.321-00", cpf), std::string::npos);
+    EXPECT_LT(cpf, texto.find("700,05", titulo));
+    EXPECT_EQ(texto.find("Sem Informações"), std::string::npos);
+}
+
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
 {
     EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP("70040906"), "70.040-906");
