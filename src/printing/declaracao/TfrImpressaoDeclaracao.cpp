@@ -1,0 +1,418 @@
+#include "printing/declaracao/TfrImpressaoDeclaracao.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/DataHora.h"
+#include "model/common/Formatador.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/Conjuge.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/Endereco.h"
+#include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/RendPJ.h"
+#include "printing/kit/CamposPorNome.h"
+#include "printing/kit/SaidaImpressora.h"
+#include "printing/kit/SaidaPdf.h"
+
+#include <cctype>
+#include <functional>
+
+namespace zirk {
+
+using namespace relatorio;
+
+namespace {
+
+constexpr const char *ValoresEmReais = "(Valores em Reais)";
+
+std::string SimNao(int resposta)
+{
+    if (resposta == 1)
+        return "SIM";
+    if (resposta == 0)
+        return "NÃO";
+    return {};
+}
+
+Celula Texto(std::string texto)
+{
+    return Celula::Valor([texto = std::move(texto)] { return texto; });
+}
+
+Banda Titulo(const std::string &titulo, bool dinheiro)
+{
+    return {Linha::Titulo(titulo, dinheiro ? ValoresEmReais : "").ReguaAbaixo()};
+}
+
+Secao SemInformacoes(const std::string &nome, const std::string &titulo,
+                     const char *texto = "Sem informações")
+{
+    return Secao(nome).Linhas(Titulo(titulo, false)).Linhas({Linha {Celula::Rotulo(texto)}}).MantidaJunta();
+}
+
+// A section fed by a list: its title prints once before the rows; an empty list prints the
+// substitute in its place.
+Secao ComLista(const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade,
+               std::optional<Secao> substituta)
+{
+    auto fonte = std::make_shared<CamposPorNome>([quantidade] { return quantidade; });
+    fonte->Campo("Constante", [](int) { return std::string("1"); });
+    Lista lista("jitp" + nome.substr(2), fonte);
+    lista.Cabecalho(Titulo(titulo, dinheiro));
+    Secao secao(nome);
+    secao.ComLista(std::move(lista));
+    if (substituta)
+        secao.Substituta(std::move(*substituta));
+    return secao;
+}
+
+Secao Fixa(const std::string &nome, const std::string &titulo, bool dinheiro)
+{
+    return Secao(nome).Linhas(Titulo(titulo, dinheiro)).MantidaJunta();
+}
+
+template<class I> int Quantidade(const std::shared_ptr<I> &iterador)
+{
+    return iterador ? iterador->Quantidade() : 0;
+}
+
+} // namespace
+
+TfrImpressaoDeclaracao::TfrImpressaoDeclaracao(IFachadaZirk &fachada)
+    : m_fachada(fachada)
+{
+}
+
+void TfrImpressaoDeclaracao::DefinirPapel(bool carta)
+{
+    m_papel = carta ? Papel::Carta() : Papel::A4();
+}
+
+std::string TfrImpressaoDeclaracao::FormatarCEP(const std::string &cep)
+{
+    std::string texto = cep;
+    if (texto.size() > 2)
+        texto.insert(2, ".");
+    if (texto.size() > 6)
+        texto.insert(6, "-");
+    return texto;
+}
+
+std::string TfrImpressaoDeclaracao::PrimeiraMaiuscula(const std::string &texto)
+{
+    std::string resultado = texto;
+    for (char &c : resultado)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (!resultado.empty())
+        resultado[0] = char(std::toupper(static_cast<unsigned char>(resultado[0])));
+    return resultado;
+}
+
+void TfrImpressaoDeclaracao::AdicionarIdentificacao(Relatorio &relatorio, const IdDeclaracao &id)
+{
+    Contribuinte *contribuinte = m_fachada.RecuperarContribuinte(id);
+    Declaracao *declaracao = m_fachada.RecuperarDeclaracao(id);
+    const Endereco &endereco = contribuinte->GetEndereco();
+    const bool exterior = endereco.NoExteriorInformado();
+
+    const TDateTime nascimento = contribuinte->GetDataNascimento();
+    const std::string dataNascimento = nascimento > DataVazia ? DataHora::DataParaTexto(nascimento) : "";
+    const bool retificadora = declaracao->GetRetificadora() == 1;
+
+    Banda linhas = Titulo("IDENTIFICAÇÃO DO CONTRIBUINTE", false);
+    linhas.push_back(Linha {Celula::Rotulo("CPF: ").Negrito(), Texto(id.GetCPFFormatado()).Largura(25),
+                            Celula::Rotulo("Nome: ").Negrito(), Texto(id.GetNome()).AteOFim()});
+    linhas.push_back(Linha {Celula::Rotulo("Data de nascimento: ").Negrito(),
+                            Texto(dataNascimento).Largura(25), Celula::Rotulo("Título eleitoral: ").Negrito(),
+                            Texto(contribuinte->GetTituloEleitoral()).AteOFim()});
+    linhas.push_back(Linha {
+        Celula::Rotulo("Endereço: ").Negrito(),
+        Texto(PrimeiraMaiuscula(endereco.GetTipoLogradouro()) + " " + endereco.GetLogradouro()).AteOFim()});
+    linhas.push_back(Linha {Celula::Rotulo("Número: ").Negrito(), Texto(endereco.GetNumero()).Largura(25),
+                            Celula::Rotulo("Complemento: ").Negrito(),
+                            Texto(endereco.GetComplemento()).AteOFim()});
+    std::vector<Celula> local {Celula::Rotulo("Bairro/Distrito: ").Negrito(),
+                               Texto(endereco.GetBairro()).Largura(30)};
+    if (exterior) {
+        local.push_back(Celula::Rotulo("Cidade:").Negrito());
+        local.push_back(Texto(endereco.GetCidade()).Largura(25));
+        local.push_back(Celula::Rotulo("País:").Negrito());
+        local.push_back(Texto(endereco.GetCodigoPais()).AteOFim());
+    } else {
+        local.push_back(Celula::Rotulo("Município: ").Negrito());
+        local.push_back(Texto(endereco.GetMunicipio().GetDescricao()).AteOFim());
+    }
+    linhas.push_back(Linha(std::move(local)));
+    linhas.push_back(
+        Linha {Celula::Rotulo(exterior ? "Cód. Ext.: " : "UF: ").Negrito(),
+               Texto(exterior ? endereco.GetCodigoExterior() : endereco.GetUF().GetCodigo()).Largura(15),
+               Celula::Rotulo(exterior ? "ZIP:" : "CEP: ").Negrito(),
+               Texto(FormatarCEP(endereco.GetCEP())).Largura(20),
+               Celula::Rotulo(exterior ? "DDI/Telefone: " : "DDD/Telefone: ").Negrito(),
+               Texto(endereco.GetDDDFone()).Largura(8), Texto(endereco.GetNumeroFone()).AteOFim()});
+    const ElementoTabela &natureza = contribuinte->GetNaturezaOcupacao();
+    linhas.push_back(Linha {Celula::Rotulo("Natureza da ocupação: ").Negrito(),
+                            Texto(natureza.GetCodigo()).Largura(8),
+                            Texto(natureza.GetDescricao()).Quebrando().Moldura().AteOFim()});
+    const ElementoTabela &ocupacao = contribuinte->GetOcupacaoPrincipal();
+    linhas.push_back(Linha {Celula::Rotulo("Ocupação principal: ").Negrito(),
+                            Texto(ocupacao.GetCodigo()).Largura(8),
+                            Texto(ocupacao.GetDescricao()).Quebrando().Moldura().AteOFim()});
+    linhas.push_back(Linha {Celula::Rotulo("Retificadora? ").Negrito(),
+                            Texto(SimNao(declaracao->GetRetificadora())).AteOFim()});
+    linhas.push_back(Linha {
+        Celula::Rotulo(retificadora ? "Nº do recibo da declaração anterior do exercício de 2007"
+                                    : "Nº do recibo da última declaração entregue do exercício de 2006")
+            .Negrito(),
+        Texto(retificadora ? declaracao->GetNumeroReciboDeclaracaoAnterior()
+                           : declaracao->GetNumeroReciboUltimaDeclaracao())
+            .AteOFim()});
+    linhas.push_back(
+        Linha {Celula::Rotulo("O endereço atual é diferente do constante na última declaração? ").Negrito(),
+               Texto(SimNao(declaracao->GetMudancaEndereco())).AteOFim()});
+    relatorio.Adicionar(Secao("srIdentificacao").Linhas(std::move(linhas)).MantidaJunta());
+}
+
+void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const IdDeclaracao &id)
+{
+    auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(id));
+    // Each value is read on its own: one that fails stays empty and the others still print.
+    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) -> std::string {
+        if (!completa)
+            return {};
+        try {
+            return Formatador::FormatarValor((completa->*valor)());
+        } catch (const std::exception &) {
+            return {};
+        }
+    };
+    Banda linhas = Titulo("IMPOSTO PAGO", true);
+    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: "),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(20).Direita(),
+                            Celula::Rotulo("Imposto pago no exterior: "),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).Largura(20).Direita()});
+    linhas.push_back(
+        Linha {Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): "),
+               Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).Largura(20).Direita()});
+    relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
+}
+
+Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependentes, bool simplificada,
+                                           const std::string &titulo, Secao substituta)
+{
+    std::shared_ptr<IIteratorRendPJ> rendimentos = m_fachada.RecuperarRendimentosPJ(id, dependentes);
+    auto fonte = std::make_shared<CamposPorNome>([rendimentos] { return Quantidade(rendimentos); });
+    auto campo = [&fonte, rendimentos](const char *nome, std::function<std::string(const RendPJ &)> valor) {
+        fonte->Campo(nome, [rendimentos, valor](int i) { return valor(*rendimentos->GetItem(i)); });
+    };
+    fonte->Campo("Constante", [](int) { return std::string("1"); });
+    campo("NomeFonte", [](const RendPJ &r) { return r.GetNomeFontePagadora(); });
+    campo("CNPJFonte", [](const RendPJ &r) { return r.GetCGCCPFFormatado(); });
+    campo("Rendimentos", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetRendimentos()); });
+    campo("Previdencia",
+          [](const RendPJ &r) { return Formatador::FormatarValor(r.GetPrevidenciaOficial()); });
+    campo("RetidoFonte",
+          [](const RendPJ &r) { return Formatador::FormatarValor(r.GetImpostoRetidoFonte()); });
+    campo("DecimoTerceiro", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetDecimoTerceiro()); });
+    campo("CPFDep", [](const RendPJ &r) { return Formatador::FormatarNI(r.GetCpfBeneficiario()); });
+
+    const std::string principal
+        = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
+    Banda cabecalho = Titulo(titulo, true);
+    cabecalho.push_back(Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Texto(principal)});
+    Banda detalhe;
+    Banda rodape;
+    const auto total = [](double valor) {
+        return Texto(Formatador::FormatarValor(valor));
+    };
+    if (dependentes)
+        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
+    if (simplificada) {
+        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(40),
+                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(20),
+                                   Celula::Rotulo("RENDIMENTOS").Negrito().Largura(20).Direita(),
+                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().AteOFim().Direita()}
+                                .ReguaAbaixo());
+        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(40),
+                                 Celula::Campo("CNPJFonte").Largura(20),
+                                 Celula::Campo("Rendimentos").Largura(20).Direita(),
+                                 Celula::Campo("RetidoFonte").AteOFim().Direita()});
+        rodape.push_back(
+            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(60),
+                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(20).Direita(),
+                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).AteOFim().Direita()}
+                .ReguaAcima());
+    } else {
+        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(30),
+                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(18),
+                                   Celula::Rotulo("REND. RECEBIDOS").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("CONTR. PREVID.").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("13º SALÁRIO").Negrito().AteOFim().Direita()});
+        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(48),
+                                   Celula::Rotulo("DE PES. JURÍDICA").Negrito().Largura(13).Direita(),
+                                   Celula::Rotulo("OFICIAL").Negrito().Largura(13).Direita()}
+                                .ReguaAbaixo());
+        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(30),
+                                 Celula::Campo("CNPJFonte").Largura(18),
+                                 Celula::Campo("Rendimentos").Largura(13).Direita(),
+                                 Celula::Campo("Previdencia").Largura(13).Direita(),
+                                 Celula::Campo("RetidoFonte").Largura(13).Direita(),
+                                 Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
+        rodape.push_back(
+            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(48),
+                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(13).Direita(),
+                   total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(13).Direita(),
+                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(13).Direita(),
+                   total(m_fachada.CalcularTotalDecimoTerceiroPJ(id, dependentes)).AteOFim().Direita()}
+                .ReguaAcima());
+    }
+    Lista lista(dependentes ? "jitpRendJuridicaDep" : "jitpRendJuridica", fonte);
+    lista.Cabecalho(std::move(cabecalho)).Detalhe(std::move(detalhe)).Rodape(std::move(rodape));
+    Secao secao(std::string(dependentes ? "srRendJuridicaDep" : "srRendJuridica")
+                + (simplificada ? "Simpl" : ""));
+    secao.ComLista(std::move(lista)).Substituta(std::move(substituta));
+    return secao;
+}
+
+Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible *selecao)
+{
+    const bool completa = id.GetCompleta();
+    Relatorio relatorio;
+    relatorio.DefinirPapel(m_papel);
+    relatorio.DefinirNomeDocumento(id.GetCPFFormatado() + "-" + "Declaração" + "-" + "ZIRK" + " " + "2007");
+    relatorio.DefinirCabecalhoPagina({
+        Linha {Celula::Rotulo("IMPOSTO DE RENDA - PESSOA FÍSICA").Negrito().AteOFim().Centro()},
+        Linha {Celula::Rotulo(completa ? "DECLARAÇÃO DE AJUSTE ANUAL"
+                                       : "DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA")
+                   .Negrito()
+                   .AteOFim()
+                   .Centro()},
+        Linha {Celula::Rotulo("EXERCÍCIO 2007").AteOFim().Centro()},
+        Linha {Celula::Rotulo("Ano-Calendário 2006").AteOFim().Centro()},
+        Linha {Celula::Rotulo("NOME:").Negrito(), Texto(id.GetNome()).Largura(60),
+               Celula::Rotulo("CPF:").Negrito(), Texto(id.GetCPFFormatado()).AteOFim()}
+            .ReguaAbaixo(),
+    });
+
+    AdicionarIdentificacao(relatorio, id);
+
+    const std::string tituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
+    const std::string tituloPJDep
+        = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
+    relatorio.Adicionar(
+        RendJuridica(id, false, false, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(
+        RendJuridica(id, false, true, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(RendJuridica(id, true, false, tituloPJDep,
+                                     SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
+    relatorio.Adicionar(RendJuridica(id, true, true, tituloPJDep,
+                                     SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
+    relatorio.Adicionar(Fixa("srRendImpPagoSimplTit", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR", true));
+    relatorio.Adicionar(
+        Fixa("srRendImpPagoSimplDep", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", true));
+    relatorio.Adicionar(Fixa("srTransportesSimpl", "TRANSPORTES", true));
+    relatorio.Adicionar(
+        Fixa("srRendFisica",
+             "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR", true));
+    relatorio.Adicionar(
+        Fixa("srRendFisicaDep",
+             "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES", true));
+    relatorio.Adicionar(Fixa("srIsentos", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", true));
+    relatorio.Adicionar(
+        Fixa("srExclusiva", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", true));
+    AdicionarImpostoPago(relatorio, id);
+
+    auto lista = [&](const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade) {
+        relatorio.Adicionar(
+            ComLista(nome, titulo, dinheiro, quantidade, SemInformacoes(nome + "Sem", titulo)));
+    };
+    lista("srDependentes", "DEPENDENTES", false, Quantidade(m_fachada.RecuperarDependentes(id, 0)));
+    lista("srPagamentos", "PAGAMENTOS E DOAÇÕES EFETUADOS", true,
+          Quantidade(m_fachada.RecuperarPagamentos(id, 0)));
+    lista("srBens", "DECLARAÇÃO DE BENS E DIREITOS", true, Quantidade(m_fachada.RecuperarBens(id, 0)));
+    lista("srDividas", "DÍVIDAS E ÔNUS REAIS", true, Quantidade(m_fachada.RecuperarDividas(id, 0)));
+    lista("srDoacoesCampanha",
+          "DOAÇÕES A PARTIDOS POLÍTICOS, COMITÊS FINANCEIROS E CANDIDATOS A CARGOS ELETIVOS", true,
+          Quantidade(m_fachada.RecuperarEleicoes(id, 0)));
+
+    const std::string tituloConjuge = "INFORMAÇÕES DO CÔNJUGE";
+    relatorio.Adicionar(Fixa("srConjugeComp", tituloConjuge, true));
+    relatorio.Adicionar(Fixa("srConjugeSimp", tituloConjuge, true));
+    relatorio.Adicionar(SemInformacoes("srConjugeSem", tituloConjuge));
+    relatorio.Adicionar(Fixa("srInventariante", "ESPÓLIO", false));
+    relatorio.Adicionar(Fixa("srResumo", "RESUMO", true));
+    relatorio.Adicionar(Fixa("srResumoSimpl", "RESUMO", true));
+
+    // Which model shows which section.
+    const std::vector<std::string> soCompleta {
+        "srRendJuridica", "srRendJuridicaDep", "srRendFisica",  "srRendFisicaDep", "srIsentos",
+        "srExclusiva",    "srImpostoPago",     "srDependentes", "srPagamentos",    "srResumo"};
+    const std::vector<std::string> soSimplificada {"srRendJuridicaSimpl",   "srRendJuridicaDepSimpl",
+                                                   "srRendImpPagoSimplTit", "srRendImpPagoSimplDep",
+                                                   "srTransportesSimpl",    "srResumoSimpl"};
+    for (const auto &nome : soCompleta)
+        relatorio.Procurar(nome).Mostrar(completa);
+    for (const auto &nome : soSimplificada)
+        relatorio.Procurar(nome).Mostrar(!completa);
+    relatorio.Procurar("srConjugeSimp").Mostrar(false);
+    relatorio.Procurar("srConjugeSem").Mostrar(false);
+
+    if (selecao) {
+        const std::pair<const char *, bool> bandeiras[] {
+            {"srIdentificacao", selecao->GetIdentificacao()},
+            {"srRendJuridica", selecao->GetRendJuridica()},
+            {"srRendJuridicaDep", selecao->GetRendJuridicaDep()},
+            {"srRendFisica", selecao->GetRendFisica()},
+            {"srRendFisicaDep", selecao->GetRendFisicaDep()},
+            {"srIsentos", selecao->GetIsentos()},
+            {"srExclusiva", selecao->GetExclusiva()},
+            {"srImpostoPago", selecao->GetImpostoPago()},
+            {"srDependentes", selecao->GetDependentes()},
+            {"srPagamentos", selecao->GetPagamentos()},
+            {"srBens", selecao->GetBens()},
+            {"srDividas", selecao->GetDividas()},
+            {"srDoacoesCampanha", selecao->GetDoacoesCampanha()},
+            {"srConjugeComp", selecao->GetConjugeComp()},
+            {"srInventariante", selecao->GetEspolio()},
+            {"srResumo", selecao->GetResumo()},
+            {"srRendJuridicaSimpl", selecao->GetRendJuridicaSimpl()},
+            {"srRendJuridicaDepSimpl", selecao->GetRendJuridicaDepSimpl()},
+            {"srRendImpPagoSimplTit", selecao->GetDemaisRendTitSimpl()},
+            {"srRendImpPagoSimplDep", selecao->GetDemaisRendDepSimpl()},
+            {"srTransportesSimpl", selecao->GetTransportesSimpl()},
+            {"srResumoSimpl", selecao->GetResumoSimpl()},
+        };
+        for (const auto &[nome, mostrar] : bandeiras)
+            if (!mostrar)
+                relatorio.Procurar(nome).Mostrar(false);
+    }
+
+    // The spouse part, when chosen, prints one of its three boxes.
+    if (relatorio.Procurar("srConjugeComp").Visivel()) {
+        Conjuge *conjuge = m_fachada.RecuperarConjuge(id);
+        const bool informados = conjuge && conjuge->GetBensComunsInformados() == 1;
+        const bool simplificada = informados && conjuge->GetEhSimplificada() == 1;
+        relatorio.Procurar("srConjugeComp").Mostrar(informados && !simplificada);
+        relatorio.Procurar("srConjugeSimp").Mostrar(simplificada && (!selecao || selecao->GetConjugeSimp()));
+        relatorio.Procurar("srConjugeSem").Mostrar(!informados);
+    }
+    return relatorio;
+}
+
+bool TfrImpressaoDeclaracao::Imprimir(const IdDeclaracao &id, const SrVisible *selecao,
+                                      IVisualizacaoImpressao &visualizacao)
+{
+    const Relatorio relatorio = Montar(id, selecao);
+    return SaidaImpressora::Imprimir(relatorio, visualizacao);
+}
+
+int TfrImpressaoDeclaracao::GravarPdf(const IdDeclaracao &id, const SrVisible *selecao,
+                                      const std::string &caminho)
+{
+    const Relatorio relatorio = Montar(id, selecao);
+    return SaidaPdf::Gravar(relatorio, caminho);
+}
+
+} // namespace zirk
