@@ -152,7 +152,7 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
         std::make_shared<DemonstrativosLei11033>(*ganhosCapital, *rendaVariavel));
 
     // The store hands every declaration object it returns the registries of its parts; one registry
-    // serves the seven lists of specifications. The references do not own.
+    // serves the seven itemised income lists. The references do not own.
     IRepositorioDeclaracao &store = *grafo.declaracoes;
     store.SetCadastroContribuintes(contribuintes.get());
     store.SetCadastroConjuges(conjuges.get());

@@ -5,7 +5,7 @@
 
 namespace zirk {
 
-// The registry of all nineteen specification lists; each operation names its list.
+// The registry of all nineteen itemised income lists; each operation names its list.
 class CadastroRendEspecificacoes : public CadastroListasPorChave<FamiliaRendEspecificacoes, std::string>
 {
 public:

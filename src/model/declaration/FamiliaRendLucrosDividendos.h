@@ -11,7 +11,7 @@ namespace zirk {
 using IIteratorRendLucrosDividendos = IIteradorPorChave<RendLucrosDividendos>;
 
 // The lines of profits and dividends: one list, numbered by a running key, whose repository takes
-// the list's name like the specifications' does.
+// the list's name like the itemised incomes' does.
 struct FamiliaRendLucrosDividendos : FamiliaPadrao<RendLucrosDividendos>
 {
     using Iterador = IIteratorRendLucrosDividendos;

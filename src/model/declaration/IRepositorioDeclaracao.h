@@ -49,7 +49,7 @@ public:
     virtual void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *cadastro) = 0;
     virtual void SetCadastroRendImpostoPago(CadastroRendImpostoPago *cadastro) = 0;
     virtual void SetCadastroPagamentos(CadastroPagamentos *cadastro) = 0;
-    // The seven lists of income specifications share one registry; each setter keeps its own
+    // The seven itemised income lists share one registry; each setter keeps its own
     // reference, and none is handed to a declaration.
     virtual void SetCadastroRendEspecificacoes1(CadastroRendEspecificacoes *cadastro) = 0;
     virtual void SetCadastroRendEspecificacoes2(CadastroRendEspecificacoes *cadastro) = 0;

@@ -55,8 +55,8 @@ template<class T> class IIteradorNroOrdem : public IIteradorItens<T>, public ICo
 {
 };
 
-// The iterator of a list whose rows carry a running key that other records point at (the income
-// specifications, the profits and dividends): the walk, the counter, and the lookup by key.
+// The iterator of a list whose rows carry a running key that other records point at (the itemised
+// incomes, the profits and dividends): the walk, the counter, and the lookup by key.
 template<class T> class IIteradorPorChave : public IIteradorNroOrdem<T>
 {
 public:

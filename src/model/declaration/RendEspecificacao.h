@@ -4,9 +4,9 @@
 
 namespace zirk {
 
-// One row of a "Quadro auxiliar para transporte de valor": a specification and its value, itemising
+// One row of a "Quadro auxiliar para transporte de valor": a description and its value, itemising
 // one line of an income sheet before the total is carried to it. Nothing checks a row: whether a
-// sheet refuses an empty specification or a value of 0 is the sheet's business.
+// sheet refuses an empty description or a value of 0 is the sheet's business.
 class RendEspecificacao
 {
 public:

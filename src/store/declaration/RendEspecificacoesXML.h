@@ -5,7 +5,7 @@
 
 namespace zirk {
 
-// The nineteen specification lists: each its own element under the root, all made together right
+// The nineteen itemised income lists: each its own element under the root, all made together right
 // after RendTribExclusiva, each on its own slot, so each loads and saves apart from the others.
 struct ListaRendEspecificacoesXML : FamiliaRendEspecificacoes, ListaXMLPadrao
 {

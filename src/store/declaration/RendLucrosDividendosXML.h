@@ -6,7 +6,7 @@
 namespace zirk {
 
 // The profits and dividends: the list RendLucrosDividendos right after RendTribExclusiva, its lines
-// named like the list. Its repository takes the list's name as the specifications' does, and knows
+// named like the list. Its repository takes the list's name as the itemised incomes' does, and knows
 // no other.
 struct ListaRendLucrosDividendosXML : FamiliaRendLucrosDividendos, ListaXMLPadrao
 {
