@@ -3,6 +3,8 @@
 #include "facade/FabricaZirk.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
 
+#include <utility>
+
 namespace zirk {
 
 namespace {
@@ -29,6 +31,12 @@ std::shared_ptr<IFachadaZirk> FachadaZirk::ObterInstancia()
         FabricaZirk::MontarFachada(*Instancia());
     }
     return Instancia();
+}
+
+std::shared_ptr<IFachadaZirk> FachadaZirk::SubstituirInstancia(std::shared_ptr<IFachadaZirk> fachada)
+{
+    std::swap(Instancia(), fachada);
+    return fachada;
 }
 
 ControladorSaida &FachadaZirk::Instalado(const std::unique_ptr<ControladorSaida> &controlador)

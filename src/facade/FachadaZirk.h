@@ -27,6 +27,9 @@ public:
     // the data folder of the settings, so that the assembly works on the very object every caller
     // receives; every call returns the same object.
     static std::shared_ptr<IFachadaZirk> ObterInstancia();
+    // Puts another facade in place of the process's one (a test's, over a data folder of its own)
+    // and returns the one it replaces; with none, the next ObterInstancia assembles it again.
+    static std::shared_ptr<IFachadaZirk> SubstituirInstancia(std::shared_ptr<IFachadaZirk> fachada);
 
     // ---- installing the controllers (the composition root only); installing again replaces
     void SetControladorIdentificacao(std::unique_ptr<ControladorIdentificacao> controlador) override;

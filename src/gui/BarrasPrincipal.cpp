@@ -101,7 +101,7 @@ void BarrasPrincipal::MontarMenus()
     MontarMenuPreenchimento();
     MontarMenuFerramentas();
     MontarMenuAjuda();
-    MontarMenuImpressao(menuImpressao);
+    MontarMenuImpressaoSuspenso(menuImpressao);
     // The print button opens the print menu.
     tbtImprimir->setMenu(menuImpressao);
     if (auto *botao = qobject_cast<QToolButton *>(m_janela.findChild<QWidget *>("tbtImprimir")))
@@ -117,7 +117,10 @@ void BarrasPrincipal::MontarMenuDeclaracao()
     Item(m, "miAbrir", "&Abrir...")->setShortcut(QKeySequence("Ctrl+A"));
     Item(m, "miFechar", "&Fechar...");
     Item(m, "miExcluir", "&Excluir...");
-    MontarMenuImpressao(m->addMenu(QString::fromUtf8("&Imprimir ...")));
+    QMenu *imprimir = m->addMenu(QString::fromUtf8("&Imprimir ..."));
+    imprimir->menuAction()->setObjectName("miImprimir");
+    imprimir->menuAction()->setEnabled(false);
+    MontarMenuImpressao(imprimir);
     Item(m, "miImportarExercAnterior", "Importar Dados da Declaração de 2006")
         ->setShortcut(QKeySequence("Ctrl+M"));
     Item(m, "miPendencias", "&Verificar Pendências ...")->setShortcut(QKeySequence("F5"));
@@ -138,10 +141,21 @@ void BarrasPrincipal::MontarMenuImpressao(QMenu *menu)
     Item(menu, "miDarfdemultaporentregaematraso", "Darf de Multa por Entrega em Atraso");
 }
 
+// The print pop-up menu of the print button: the items of the print submenu, captioned as a list.
+void BarrasPrincipal::MontarMenuImpressaoSuspenso(QMenu *menu)
+{
+    Item(menu, "popDeclaracao", "&Declaração");
+    Item(menu, "popRecibo", "Reci&bo");
+    Item(menu, "popDarf", "Dar&f");
+    Item(menu, "popDarfBarras", "Darf com código de barras");
+    Item(menu, "popDarfdeMultaporAtrasonaEntrega", "Darf de multa por atraso na entrega");
+}
+
 void BarrasPrincipal::MontarMenuPreenchimento()
 {
     QMenu *m = menuPreenchimento;
     Item(m, "miCompleta", "Declaração &Completa");
+    Item(m, "miSimplificada", "Declaração &Simplificada");
     Item(m, "miResumo", "Resumo da &Declaração");
     Item(m, "miComprovante", "&Preencher via Assistente Comprovante de Rendimentos");
     Item(m, "miCarneLeao", "Importar Dados de Carnê-&Leão 2006");
@@ -169,6 +183,11 @@ void BarrasPrincipal::MontarMenuFerramentas()
     Item(m, "miMostrarQuadroAberturaFicha", "Mostrar Quadro de Abertura de Ficha");
     miMostrarTreeView = Item(m, "miMostrarTreeView", "Mostrar Relação de Fichas");
     miMostrarTreeView->setCheckable(true);
+    // Chooses between the pending-issue panel under the sheet and the pending-issue window; this
+    // edition sets it from the preferences only.
+    miMostrarPendencias = Item(m, "miMostrarPendencias", "Mostrar Pendências nesta Janela");
+    miMostrarPendencias->setCheckable(true);
+    miMostrarPendencias->setVisible(false);
 }
 
 void BarrasPrincipal::MontarMenuAjuda()

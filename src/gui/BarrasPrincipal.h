@@ -22,7 +22,7 @@ public:
 
     QMenu *menuDeclaracao, *menuPreenchimento, *menuFichas, *menuFerramentas, *menuAjuda;
     QMenu *menuImpressao, *menuNavegacao;
-    QAction *miMostrarTreeView, *Sairdoprograma1;
+    QAction *miMostrarTreeView, *miMostrarPendencias, *Sairdoprograma1;
     QToolBar *tbNavegacao;
 
 private:
@@ -36,6 +36,7 @@ private:
     void MontarMenuFerramentas();
     void MontarMenuAjuda();
     void MontarMenuImpressao(QMenu *menu);
+    void MontarMenuImpressaoSuspenso(QMenu *menu);
 
     QMainWindow &m_janela;
 };

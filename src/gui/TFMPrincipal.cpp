@@ -1,17 +1,25 @@
 #include "gui/TFMPrincipal.h"
 
+#include "facade/FabricaZirk.h"
 #include "gui/ArvoreFichas.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/CursorEspera.h"
+#include "gui/FechamentoDeclaracao.h"
+#include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/Declaracao.h"
 #include "store/core/ERepositorioXMLError.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -22,6 +30,10 @@ namespace {
 
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
+constexpr const char *TituloCalculoImposto = "Cálculo do Imposto";
+constexpr const char *TituloResumo = "Resumo da Declaração";
+constexpr const char *TituloPagamentos = "Pagamentos e Doações Efetuados";
+constexpr int ContextoAjudaTela = 15505;
 constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
@@ -74,16 +86,19 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
 {
     JanelaDoPrograma = this;
     setObjectName("FMPrincipal");
-    setWindowTitle(Titulo);
     MontarRegioes();
     LigarComandos();
     LigarNavegacao();
     GuardaExcecoes::InstalarTratador([this](const std::exception &e) { ApplicationEventsException(e); });
     resize(1000, 700);
+    GuardaExcecoes::Executar([this] { FormCreate(); });
 }
 
 TFMPrincipal::~TFMPrincipal()
 {
+    ObservarFoco(false);
+    // The pending-issue window follows its issues through this window.
+    FmPendenciaU::Liberar();
     // The tree's sheets lie in the sheet area; they leave it before the window's children go.
     LimparArvore();
     if (JanelaDoPrograma != this)
@@ -171,22 +186,25 @@ QWidget *TFMPrincipal::MontarLadoConteudo()
     m_pFichas->setWidget(m_areaFichas);
     m_paPendencias = Painel("paPendencias", Qt::white);
     m_paPendencias->setMinimumHeight(140);
+    auto *layoutPendencias = new QVBoxLayout(m_paPendencias);
+    layoutPendencias->setContentsMargins(0, 0, 0, 0);
     m_paPendencias->hide(); // the pending-issue panel is optional
-    auto *splitterPendencia = new QSplitter(Qt::Vertical);
-    splitterPendencia->setObjectName("SplitterPendencia");
-    splitterPendencia->addWidget(m_pFichas);
-    splitterPendencia->addWidget(m_paPendencias);
-    splitterPendencia->setStretchFactor(0, 1);
+    m_splitterPendencia = new QSplitter(Qt::Vertical);
+    m_splitterPendencia->setObjectName("SplitterPendencia");
+    m_splitterPendencia->addWidget(m_pFichas);
+    m_splitterPendencia->addWidget(m_paPendencias);
+    m_splitterPendencia->setStretchFactor(0, 1);
     auto *layout = new QVBoxLayout(m_pFundoLadoConteudo);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_pTitulo);
-    layout->addWidget(splitterPendencia, 1);
+    layout->addWidget(m_splitterPendencia, 1);
     return m_pFundoLadoConteudo;
 }
 
 template<class Acao> void TFMPrincipal::Ligar(QAction *acao, Acao acaoProtegida)
 {
+    m_comandosLigados.insert(acao);
     connect(acao, &QAction::triggered, this, [acaoProtegida] { GuardaExcecoes::Executar(acaoProtegida); });
 }
 
@@ -195,9 +213,89 @@ void TFMPrincipal::LigarComandos()
     connect(m_barras.Sairdoprograma1, &QAction::triggered, this, &QWidget::close);
     Ligar(m_barras.tbTreeView, [this] { miMostrarTreeViewClick(true); });
     Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
-    m_barras.miMostrarTreeView->setEnabled(true);
     m_barras.tbTreeView->setChecked(true);
     m_barras.miMostrarTreeView->setChecked(true);
+    for (QAction *fechar : {m_barras.tbtFechar, AcaoDe("miFechar")})
+        Ligar(fechar, [this] { tbtFecharClick(); });
+    for (QAction *pendencias : {m_barras.tbtPendencias, AcaoDe("miPendencias")})
+        Ligar(pendencias, [this] { tbtPendenciasClick(); });
+}
+
+QAction *TFMPrincipal::AcaoDe(const char *nome) const
+{
+    auto *acao = findChild<QAction *>(nome);
+    Q_ASSERT_X(acao, "TFMPrincipal::AcaoDe", nome);
+    return acao;
+}
+
+void TFMPrincipal::Habilitar(QAction *acao, bool habilitado)
+{
+    acao->setEnabled(habilitado && m_comandosLigados.count(acao) > 0);
+}
+
+// The settings are read where they are used, and the accessibility texts and the opening animation
+// come with their own windows; the help file is set here once the program has one.
+void TFMPrincipal::FormCreate()
+{
+    m_fichaAtual = nullptr;
+    m_fachada = FabricaZirk::ObterFachada();
+    HabilitarComandos();
+    AtualizarTela();
+    AjustarMenusExercicio();
+    if (QScreen *tela = QGuiApplication::primaryScreen())
+        AjustarATela(tela->size(), tela->logicalDotsPerInch());
+    MostrarPainelPendencias(-1);
+    const TIni &ini = TIni::Create();
+    m_barras.miMostrarPendencias->setChecked(ini.GetPendenciaAberta());
+    m_barras.tbMostrarPendencia->setChecked(ini.GetPendenciaAberta());
+    const std::pair<const char *, bool> marcas[] = {
+        {"miMostrarQuadroAberturaFicha", ini.GetMostraTelasMensagens()},
+        {"miMostrarAnimacaoAbertura", ini.GetMostraAnimacaoAbertura()},
+        {"miMostrarInformaesdeAcessibilidade", ini.GetMostraAcessibilidade()},
+    };
+    for (const auto &[nome, marcado] : marcas) {
+        AcaoDe(nome)->setCheckable(true);
+        AcaoDe(nome)->setChecked(marcado);
+    }
+}
+
+void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
+{
+    const bool fontesPequenas = pontosPorPolegada <= 96;
+    if (tela.width() >= 800 && tela.height() >= 600 && fontesPequenas) {
+        MostrarRelacaoFichas(LarguraArvore);
+    } else {
+        MostrarRelacaoFichas(-1);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(AvisoTela, {Produto, Produto}), Produto,
+                                  TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false, ContextoAjudaTela);
+    }
+    if (tela.width() == 800 || tela.height() == 600 || !fontesPequenas)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TFMPrincipal::closeEvent(QCloseEvent *evento)
+{
+    // Leaving the program asks none of the close command's questions; the current sheet saves.
+    GuardaExcecoes::Executar([this] { AtivarDeclaracao(std::nullopt); });
+    FmPendenciaU::Liberar();
+    QMainWindow::closeEvent(evento);
+}
+
+void TFMPrincipal::changeEvent(QEvent *evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        GuardaExcecoes::Executar([this] { FormActivate(); });
+}
+
+void TFMPrincipal::FormActivate()
+{
+    if (m_declaracao) {
+        if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+            ficha->Atualizar();
+    }
+    HabilitarComandos();
 }
 
 void TFMPrincipal::LigarNavegacao()
@@ -210,33 +308,271 @@ void TFMPrincipal::LigarNavegacao()
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
 }
 
+// Opening another declaration always passes through the state without one.
 void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
 {
-    FecharDeclaracao();
-    if (!id)
-        return;
+    if (id && m_declaracao)
+        FecharDeclaracao();
+    if (id)
+        AbrirDeclaracao(*id);
+    else
+        FecharDeclaracao();
+}
+
+void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
+{
     m_declaracao = id;
+    TClasseStr::GravarLog("Abrindo declaração " + TClasseStr::FormatarNI(id.GetCPF()));
+    CursorEspera espera;
     MontarArvoreFichas();
-    m_barras.menuPreenchimento->menuAction()->setVisible(true);
-    m_barras.tbTreeView->setEnabled(true);
-    m_fundos->setCurrentIndex(1);
-    VoltarTopo();
+    AtualizarTela();
+    m_paPendencias->hide();
+    if (m_ordem.size() > 1)
+        TreeViewChange(m_ordem[1]);
+    ObservarFoco(true);
 }
 
 void TFMPrincipal::FecharDeclaracao()
 {
+    if (m_declaracao)
+        TClasseStr::GravarLog("Fechando declaração " + TClasseStr::FormatarNI(m_declaracao->GetCPF()));
+    ObservarFoco(false);
+    CursorEspera espera;
+    // The control being edited hands over its value before its sheet is left.
+    if (m_declaracao && m_tvTreeView->isVisible() && m_tvTreeView->isEnabled())
+        m_tvTreeView->setFocus();
+    const IdDeclaracao fechada = m_declaracao.value_or(IdDeclaracao());
+    m_declaracao.reset();
     if (m_fichaAtual)
         m_fichaAtual->Desativar();
     LimparArvore();
-    m_declaracao.reset();
     m_grupoAtual.reset();
-    m_barras.menuFichas->menuAction()->setVisible(false);
-    m_barras.menuPreenchimento->menuAction()->setVisible(false);
-    // Without a declaration there is no sheet to move to and no tree to show or hide.
-    for (QAction *acao : {m_barras.tbAnterior, m_barras.tbProximo, m_barras.tbTreeView})
-        acao->setEnabled(false);
+    // The list of a closed declaration has nothing more to show.
+    DescartarListaDoPainel();
+    AtualizarTela();
+    m_fachada->LimparReferenciasRepositorio(fechada);
+}
+
+bool TFMPrincipal::EmFundoImagem() const
+{
+    return m_fundos->currentIndex() == 0;
+}
+
+void TFMPrincipal::AtualizarTela()
+{
+    const bool aberta = DeclaracaoAberta();
+    const bool completa = aberta && m_declaracao->GetCompleta();
+    m_fundos->setCurrentIndex(aberta ? 1 : 0);
+    m_barras.menuPreenchimento->menuAction()->setVisible(aberta);
+    for (QAction *acao : {m_barras.tbtFechar, AcaoDe("miFechar"), m_barras.tbtPendencias,
+                          AcaoDe("miPendencias"), m_barras.tbAnterior, m_barras.tbProximo,
+                          m_barras.tbTreeView, m_barras.miMostrarTreeView, AcaoDe("miConverter")})
+        Habilitar(acao, aberta);
+    if (!aberta) {
+        setWindowTitle(QString::fromUtf8(Produto) + ' ');
+        EsvaziarTitulo();
+        m_barras.menuFichas->clear();
+        m_barras.menuFichas->menuAction()->setVisible(false);
+        return;
+    }
+    AcaoDe("miConverter")
+        ->setText(QString::fromUtf8(completa ? "Converter Declaração para Simplificada"
+                                             : "Converter Declaração  para Completa"));
+    AcaoDe("miCompleta")->setVisible(completa);
+    AcaoDe("miSimplificada")->setVisible(!completa);
+    Habilitar("miCarneLeao", completa);
+    setWindowTitle(QString::fromStdString(std::string(Produto) + " - "
+                                          + TClasseStr::FormatarNI(m_declaracao->GetCPF()) + " - "
+                                          + m_declaracao->GetNome()));
+}
+
+// Without a sheet the title panel blends into the sheet area.
+void TFMPrincipal::EsvaziarTitulo()
+{
     m_pTitulo->clear();
-    m_fundos->setCurrentIndex(0);
+    m_pTitulo->setAutoFillBackground(false);
+    m_pTitulo->setPalette(m_pFichas->palette());
+    m_pTitulo->setFrameStyle(QFrame::NoFrame);
+    m_pFundoLadoConteudo->setFrameStyle(QFrame::NoFrame);
+}
+
+void TFMPrincipal::HabilitarComandos()
+{
+    std::shared_ptr<IIteratorIdDeclaracao> declaracoes = m_fachada->RecuperarIdDeclaracoes();
+    const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
+    for (const char *nome : {"miAbrir", "miExcluir", "miGravar", "miPrintDeclaracao", "miPrintDarf",
+                             "popDeclaracao", "popDarf", "miPreparar"})
+        Habilitar(nome, haDeclaracoes);
+    for (QAction *acao : {m_barras.tbtAbrir, m_barras.tbtBackup, m_barras.tbtPreparar})
+        Habilitar(acao, haDeclaracoes);
+    if (haDeclaracoes) {
+        Habilitar("miImprimir", true);
+        Habilitar(m_barras.tbtImprimir, true);
+    }
+}
+
+void TFMPrincipal::AjustarMenusExercicio()
+{
+    const std::pair<const char *, const char *> legendas[] = {
+        {"miImportarExercAnterior", "Importar Dados da Declaração de 2006"},
+        {"miCarneLeao", "Importar Dados de Carnê-&Leão 2006"},
+        {"miImportarGC", "&Importar Dados de Ganhos de Capital 2006"},
+        {"miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006"},
+        {"miSobre", "Sobre o ZIRK 2007"},
+        {"miCompleta", "Declaração &Completa"},
+    };
+    for (const auto &[nome, legenda] : legendas)
+        AcaoDe(nome)->setText(QString::fromUtf8(legenda));
+    for (const char *nome :
+         {"miConverter", "miMurbinho", "miFaq", "miPrintDarfBarras", "miDarfdemultaporentregaematraso",
+          "miComprovante", "popDarfBarras", "popDarfdeMultaporAtrasonaEntrega", "miErrosFrequentes"})
+        AcaoDe(nome)->setVisible(true);
+    findChild<QToolBar *>("tbSites")->setVisible(true);
+    m_barras.tbTutorial->setVisible(true);
+    m_barras.tbMurbinho->setVisible(true);
+    AcaoDe("mi80Anos")->setVisible(false);
+    m_barras.tbBusca->setVisible(false);
+    m_barras.tb80Anos->setVisible(false);
+}
+
+bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
+{
+    if (!m_declaracao)
+        return true;
+    if (TMsgErro::Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
+        return false;
+    AtivarDeclaracao(std::nullopt);
+    return true;
+}
+
+void TFMPrincipal::tbtFecharClick()
+{
+    if (!m_declaracao)
+        return;
+    const IdDeclaracao id = *m_declaracao;
+    Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
+    const bool confirmado = FechamentoDeclaracao::ConfirmarSaldo(declaracao->CalcularSaldoImposto());
+    if (!confirmado)
+        IrParaFichaDoFechamento(id.GetCompleta() ? TituloCalculoImposto : TituloResumo);
+    bool conferido = true;
+    if (id.GetCompleta()) {
+        const double diferenca = TClasseStr::TruncarDuasCasas(declaracao->CalcularRendimentosMenosDeducoes());
+        conferido = FechamentoDeclaracao::ConferirDeducoes(diferenca, FmPendenciaU::VerificarPendencias(id));
+        if (!conferido)
+            IrParaFichaDoFechamento(TituloPagamentos);
+    }
+    if (confirmado && conferido)
+        AtivarDeclaracao(std::nullopt);
+}
+
+void TFMPrincipal::IrParaFichaDoFechamento(const std::string &titulo)
+{
+    QTreeWidgetItem *no = LocalizarFicha(titulo);
+    if (no && FichaDoNo(no))
+        MostrarNo(no);
+    ObservarFoco(true);
+}
+
+void TFMPrincipal::ObservarFoco(bool observar)
+{
+    if (observar == ObservandoFoco())
+        return;
+    if (!observar) {
+        disconnect(m_observacaoFoco);
+        m_observacaoFoco = {};
+        return;
+    }
+    m_observacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
+        GuardaExcecoes::Executar([this, novo] { ControleAtivoAlterado(novo); });
+    });
+}
+
+// A sheet without pending issues does not run the check again at every change of focus.
+void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
+{
+    if (controle)
+        TClasseStr::GravarLog(controle->objectName().toStdString());
+    if (!m_declaracao || !m_listaPendencias || !controle || !m_barras.miMostrarPendencias->isChecked())
+        return;
+    TFrameGenerico *selecionada = FichaDoNo(m_tvTreeView->currentItem());
+    if (!selecionada)
+        return;
+    const std::string &titulo = selecionada->GetNomeFicha();
+    if (!m_fichaAtual || m_fichaAtual->GetNomeFicha() != titulo) {
+        tbtPendenciasClick();
+        return;
+    }
+    const QString tituloNaLista = QString::fromStdString(titulo);
+    for (const TLabelLink *linha : m_listaPendencias->Linhas()) {
+        if (linha->Texto() == tituloNaLista) {
+            tbtPendenciasClick();
+            return;
+        }
+    }
+}
+
+void TFMPrincipal::tbtPendenciasClick()
+{
+    ObservarFoco(false);
+    try {
+        CursorEspera espera;
+        if (m_declaracao) {
+            const IdDeclaracao id = *m_declaracao;
+            FmPendenciaU::VerificarPendencias(id);
+            if (m_barras.miMostrarPendencias->isChecked()) {
+                MostrarPainelPendencias(0);
+                ColocarNoPainel(FmPendenciaU::MostrarPendencias(id, this, true));
+            } else {
+                FmPendenciaU::MostrarPendencias(id, this, false);
+            }
+            if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+                ficha->Atualizar();
+        }
+    } catch (...) {
+        ObservarFoco(DeclaracaoAberta());
+        throw;
+    }
+    ObservarFoco(DeclaracaoAberta());
+}
+
+void TFMPrincipal::MostrarPainelPendencias(int altura)
+{
+    const bool mostrar = altura >= 0;
+    m_paPendencias->setVisible(mostrar);
+    m_barras.miMostrarPendencias->setChecked(mostrar);
+    m_barras.tbMostrarPendencia->setChecked(mostrar);
+    if (altura > 0) {
+        QList<int> alturas = m_splitterPendencia->sizes();
+        const int total = alturas[0] + alturas[1];
+        m_splitterPendencia->setSizes({std::max(total - altura, 1), altura});
+    }
+}
+
+void TFMPrincipal::ColocarNoPainel(TPanelLink *lista)
+{
+    if (m_listaPendencias != lista)
+        DescartarListaDoPainel();
+    m_listaPendencias = lista;
+    lista->setParent(m_paPendencias);
+    m_paPendencias->layout()->addWidget(lista);
+    lista->show();
+}
+
+// The current pending window takes its own list back; a list of a replaced window goes, and its
+// window with it. It may be the list being clicked, hence later.
+void TFMPrincipal::DescartarListaDoPainel()
+{
+    TPanelLink *lista = m_listaPendencias;
+    m_listaPendencias = nullptr;
+    if (!lista)
+        return;
+    TfmPendencia *atual = FmPendenciaU::JanelaAtual();
+    if (atual && atual->Lista() == lista) {
+        atual->RecolherLista();
+        return;
+    }
+    lista->hide();
+    lista->deleteLater();
 }
 
 void TFMPrincipal::LimparArvore()
@@ -557,6 +893,18 @@ void TFMPrincipal::tvTreeViewEnter()
 }
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    ObservarFoco(false);
+    try {
+        MostrarCampoPendente(id, pendencia);
+    } catch (...) {
+        ObservarFoco(DeclaracaoAberta());
+        throw;
+    }
+    ObservarFoco(DeclaracaoAberta());
+}
+
+void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia)
 {
     if (!DeclaracaoAberta())
         AtivarDeclaracao(id);

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
 #include "gui/BarrasPrincipal.h"
 #include "gui/IMostraCampos.h"
 #include "gui/TFrameGenerico.h"
+#include "gui/TPanelLink.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -16,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,7 +34,18 @@ class TFMPrincipal : public QMainWindow, public IMostraCampos
 
 public:
     static constexpr const char *Titulo = "ZIRK2007";
+    // The product and year, as the window caption and the message boxes name them.
+    static constexpr const char *Produto = "ZIRK 2007";
     static constexpr int LarguraArvore = 169;
+    static constexpr const char *PerguntaFecharPrimeiro
+        = "Para %s, é necessário fechar a atual. Deseja fechar?";
+    static constexpr const char *AvisoTela
+        = "Para utilizar o programa %s, é aconselhável que o monitor esteja configurado para 800 x 600 "
+          "pixels ou maior e fontes pequenas.  Caso queira preencher a declaração de %s com monitor 640 x "
+          "480 pixels, siga rigorosamente as instruções do botão Ajuda.%lSe desejar alterar a configuração "
+          "(recomendável), no Menu Iniciar do Windows, selecione Configurações>Painel de controle>Vídeo. "
+          "Clique na guia Configurações e selecione a área da tela para 800 por 600 pixels ou superior e "
+          "para fontes pequenas. ";
 
     explicit TFMPrincipal(QWidget *pai = nullptr);
     ~TFMPrincipal() override;
@@ -44,6 +59,26 @@ public:
     // Opens a declaration (closing the one open first) or, with none, closes it.
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id);
     bool DeclaracaoAberta() const { return m_declaracao.has_value(); }
+    const std::optional<IdDeclaracao> &DeclaracaoAtual() const { return m_declaracao; }
+
+    // Panels, menus, buttons and caption for a declaration open or none.
+    void AtualizarTela();
+    // The commands that need at least one stored declaration.
+    void HabilitarComandos();
+    void AjustarMenusExercicio();
+    // Each time the window becomes active again, for instance after a modal dialog.
+    void FormActivate();
+    // The size and font resolution of the screen decide the tree panel and the window's state.
+    void AjustarATela(const QSize &tela, double pontosPorPolegada);
+    // A command that works on stored declarations closes the open one first, when the user agrees:
+    // returns whether the command goes on.
+    bool FecharPrimeiro(const std::string &acao);
+
+    void tbtFecharClick();
+    void tbtPendenciasClick();
+    // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
+    void MostrarPainelPendencias(int altura);
+    void ControleAtivoAlterado(QWidget *controle);
 
     void MontarArvoreFichas();
     void TreeViewChange(QTreeWidgetItem *no);
@@ -80,9 +115,15 @@ public:
     QString TituloMostrado() const { return m_pTitulo->text(); }
     QWidget *AreaFichas() const { return m_areaFichas; }
     bool ArvoreVisivel() const { return !m_pSelecaoFichas->isHidden(); }
+    bool PainelPendenciasVisivel() const { return !m_paPendencias->isHidden(); }
+    TPanelLink *ListaDoPainel() const { return m_listaPendencias; }
+    bool ObservandoFoco() const { return static_cast<bool>(m_observacaoFoco); }
+    bool EmFundoImagem() const;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void closeEvent(QCloseEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
     struct NoComFicha
@@ -97,7 +138,19 @@ private:
     void LigarComandos();
     void LigarNavegacao();
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
+    void FormCreate();
+    QAction *AcaoDe(const char *nome) const;
+    // Commands without a handler yet stay disabled whatever the state says.
+    void Habilitar(QAction *acao, bool habilitado);
+    void Habilitar(const char *nome, bool habilitado) { Habilitar(AcaoDe(nome), habilitado); }
+    void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
+    void EsvaziarTitulo();
+    void ObservarFoco(bool observar);
+    void IrParaFichaDoFechamento(const std::string &titulo);
+    void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
+    void ColocarNoPainel(TPanelLink *lista);
+    void DescartarListaDoPainel();
     void LimparArvore();
     QTreeWidgetItem *NovoNo(QTreeWidgetItem *pai, const std::string &texto);
     int Indice(const QTreeWidgetItem *no) const;
@@ -121,7 +174,12 @@ private:
     QLabel *m_pTitulo = nullptr;
     QScrollArea *m_pFichas = nullptr;
     QWidget *m_areaFichas = nullptr;
+    QSplitter *m_splitterPendencia = nullptr;
     QWidget *m_paPendencias = nullptr;
+    QPointer<TPanelLink> m_listaPendencias;
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    std::set<const QAction *> m_comandosLigados;
+    QMetaObject::Connection m_observacaoFoco;
 
     std::optional<IdDeclaracao> m_declaracao;
     std::map<const QTreeWidgetItem *, NoComFicha> m_fichas;

@@ -1,5 +1,8 @@
 #include "AmbienteJanela.h"
 
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "gui/FmPendenciaU.h"
 #include "model/common/Cp1252.h"
 
 #include <QMenu>
@@ -7,6 +10,46 @@
 #include <sstream>
 
 namespace zirk::teste {
+
+AmbienteJanela::AmbienteJanela()
+{
+    Iniciar(false, false);
+    auto nova = std::make_shared<FachadaZirk>();
+    FabricaZirk::MontarFachada(*nova, declaracoes.DirDados());
+    fachada = nova;
+    m_fachadaAnterior = FachadaZirk::SubstituirInstancia(fachada);
+}
+
+AmbienteJanela::~AmbienteJanela()
+{
+    FmPendenciaU::Liberar();
+    FachadaZirk::SubstituirInstancia(m_fachadaAnterior);
+}
+
+void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAberta)
+{
+    auto marca = [](bool ligada) {
+        return std::string(ligada ? "1" : "0");
+    };
+    pasta.Escrever(TIni::NomeArquivo,
+                   "[Preferencias]\r\nEfetuarLog=1\r\nMostraAcessibilidade=" + marca(acessibilidade)
+                       + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
+                       + marca(excecao) + "\r\n[DirDados]\r\nDir=" + declaracoes.DirDados() + "\r\n");
+    TIni::Iniciar(pasta.Texto());
+    AplicacaoQt::Garantir();
+}
+
+IdDeclaracao AmbienteJanela::Gravar(const std::string &cpf, const std::string &nome, bool completa)
+{
+    IdDeclaracao id(cpf);
+    id.SetCPF(cpf);
+    id.SetNome(nome);
+    id.SetCompleta(completa);
+    fachada->RecuperarDeclaracao(id);
+    fachada->SalvarDeclaracao(id);
+    fachada->LimparReferenciasRepositorio(id);
+    return id;
+}
 
 std::vector<std::string> AmbienteJanela::LinhasDoLog() const
 {

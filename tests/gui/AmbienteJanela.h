@@ -2,7 +2,10 @@
 
 #include "common/PastaTemporaria.h"
 #include "common/model/ApresentadorGravador.h"
+#include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
+#include "common/store/AmbienteDeclaracoes.h"
+#include "facade/IFachadaZirk.h"
 #include "gui/TFMPrincipal.h"
 #include "model/common/TIni.h"
 
@@ -14,22 +17,17 @@
 
 namespace zirk::teste {
 
-// A settings file of its own with the log on (the accessibility preference and the exception flag as
-// the test asks), the Qt application on the offscreen platform, and every message box recorded.
+// A settings file of its own with the log on (the accessibility preference, the pending-issue panel
+// and the exception flag as the test asks), a data folder of its own with the program's facade over
+// it and the test tables, the Qt application on the offscreen platform, and every message box
+// recorded.
 class AmbienteJanela : public ::testing::Test
 {
 protected:
-    AmbienteJanela() { Iniciar(false, false); }
+    AmbienteJanela();
+    ~AmbienteJanela() override;
 
-    void Iniciar(bool acessibilidade, bool excecao)
-    {
-        pasta.Escrever(TIni::NomeArquivo,
-                       std::string("[Preferencias]\r\nEfetuarLog=1\r\nMostraAcessibilidade=")
-                           + (acessibilidade ? "1" : "0") + "\r\n[Excecao]\r\nStatus=" + (excecao ? "1" : "0")
-                           + "\r\n");
-        TIni::Iniciar(pasta.Texto());
-        AplicacaoQt::Garantir();
-    }
+    void Iniciar(bool acessibilidade, bool excecao, bool pendenciaAberta = false);
 
     std::vector<std::string> LinhasDoLog() const;
 
@@ -42,8 +40,17 @@ protected:
         return id;
     }
 
+    // A stored declaration of the data folder, listed in the index with the others written so far.
+    IdDeclaracao Gravar(const std::string &cpf, const std::string &nome, bool completa);
+
+    TabelasDeTeste tabelas;
+    AmbienteDeclaracoes declaracoes;
     PastaTemporaria pasta;
     MensagensGravadas mensagens;
+    std::shared_ptr<IFachadaZirk> fachada;
+
+private:
+    std::shared_ptr<IFachadaZirk> m_fachadaAnterior;
 };
 
 // The main window with a declaration of one model open.

@@ -1,0 +1,98 @@
+#include "gui/TPanelLink.h"
+
+#include "model/common/TMsgErro.h"
+
+namespace zirk {
+
+TPanelLink::TPanelLink(QWidget *pai)
+    : QScrollArea(pai)
+    , m_conteudo(new QWidget)
+{
+    setObjectName("lstPendencias");
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_conteudo->setAutoFillBackground(true);
+    QPalette paleta = m_conteudo->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    m_conteudo->setPalette(paleta);
+    setWidget(m_conteudo);
+    Limpar();
+}
+
+TPanelLink::~TPanelLink()
+{
+    Limpar();
+}
+
+QPixmap TPanelLink::Imagem(int indice) const
+{
+    if (indice < 0 || indice >= static_cast<int>(m_imagens.size()))
+        return {};
+    return m_imagens[indice];
+}
+
+int TPanelLink::AlturaDoTexto(const QString &texto)
+{
+    const int trechos = (static_cast<int>(texto.size()) + CaracteresPorTrecho - 1) / CaracteresPorTrecho;
+    return trechos * AlturaPorTrecho;
+}
+
+TLabelLink *TPanelLink::Adicionar(const QString &texto, int indiceImagem, std::optional<Pendencia> pendencia)
+{
+    auto *linha = new TLabelLink(*this, m_conteudo);
+    const int altura = AlturaDoTexto(texto);
+    linha->SetPendencia(std::move(pendencia));
+    linha->SetIndiceImagem(indiceImagem);
+    linha->SetTexto(texto);
+    linha->setGeometry(0, m_topo, Largura(), altura);
+    linha->setVisible(altura > 0);
+    connect(linha, &TLabelLink::Clicado, this, &TPanelLink::OnClickLink);
+    m_linhas.push_back(linha);
+    m_topo += altura;
+    m_conteudo->setMinimumHeight(m_topo);
+    return linha;
+}
+
+// The lines span the visible width; long texts wrap instead of scrolling sideways.
+int TPanelLink::Largura() const
+{
+    return viewport()->width();
+}
+
+void TPanelLink::resizeEvent(QResizeEvent *evento)
+{
+    QScrollArea::resizeEvent(evento);
+    for (TLabelLink *linha : m_linhas)
+        linha->resize(Largura(), linha->height());
+}
+
+void TPanelLink::Limpar()
+{
+    for (TLabelLink *linha : m_linhas)
+        delete linha;
+    m_linhas.clear();
+    m_erros = 0;
+    m_avisos = 0;
+    m_topo = TopoInicial;
+    m_conteudo->setMinimumHeight(0);
+}
+
+void TPanelLink::Preencher(const ListaPendencias &pendencias)
+{
+    Limpar();
+    const std::string *fichaAnterior = nullptr;
+    for (const Pendencia &pendencia : pendencias) {
+        if (!fichaAnterior || *fichaAnterior != pendencia.Ficha)
+            Adicionar(QString::fromStdString(pendencia.Ficha), -1, std::nullopt);
+        fichaAnterior = &pendencia.Ficha;
+        if (pendencia.Erro)
+            ++m_erros;
+        else
+            ++m_avisos;
+        Adicionar(QString::fromStdString(TMsgErro::FmtMsgErr(pendencia.Mensagem)),
+                  pendencia.Erro ? ImagemErro : ImagemAviso, pendencia);
+    }
+}
+
+} // namespace zirk

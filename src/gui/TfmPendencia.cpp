@@ -1,0 +1,188 @@
+#include "gui/TfmPendencia.h"
+
+#include "facade/FabricaZirk.h"
+#include "gui/GuardaExcecoes.h"
+#include "model/declaration/Declaracao.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr const char *Explicacao
+    = "       Os ERROS impedem a gravação da declaração para entrega à DVN, enquanto os "
+      "AVISOS são apenas \nalertas de pendências que não impedem a gravação da mesma.";
+constexpr int TamanhoIcone = 24;
+
+QLabel *Rotulo(const char *nome, const QString &texto, QWidget *pai)
+{
+    auto *rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(nome);
+    return rotulo;
+}
+
+} // namespace
+
+TfmPendencia::TfmPendencia(QWidget *pai)
+    : QWidget(pai, Qt::Window)
+{
+    setObjectName("fmPendencia");
+    setWindowTitle(QString::fromUtf8(Titulo));
+    MontarJanela();
+    resize(625, 474);
+    if (QScreen *tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
+    hide();
+}
+
+void TfmPendencia::MontarJanela()
+{
+    m_paContainer = new QWidget(this);
+    m_paContainer->setObjectName("PaContainer");
+    m_paContainer->setAutoFillBackground(true);
+    QPalette branco = m_paContainer->palette();
+    branco.setColor(QPalette::Window, Qt::white);
+    m_paContainer->setPalette(branco);
+    auto *layoutContainer = new QVBoxLayout(m_paContainer);
+    layoutContainer->setContentsMargins(0, 0, 0, 0);
+    m_lista = NovaLista();
+    layoutContainer->addWidget(m_lista);
+
+    PaNotificacao = Rotulo("PaNotificacao", QString(), this);
+    QFont fonte("Arial");
+    fonte.setBold(true);
+    PaNotificacao->setFont(fonte);
+    PaNotificacao->setWordWrap(true);
+    QPalette marinho = PaNotificacao->palette();
+    marinho.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    PaNotificacao->setPalette(marinho);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_paContainer, 1);
+    layout->addWidget(PaNotificacao);
+    layout->addWidget(MontarRodape());
+}
+
+QWidget *TfmPendencia::MontarRodape()
+{
+    auto *rodape = new QWidget(this);
+    auto *explicacao = Rotulo("lbExplicacao", QString::fromUtf8(Explicacao), rodape);
+    lbNrErros = Rotulo("lbNrErros", "0", rodape);
+    lbNrAvisos = Rotulo("lbNrAvisos", "0", rodape);
+    auto *contagens = new QHBoxLayout;
+    contagens->addWidget(Rotulo("lbErros", "Erros:", rodape));
+    contagens->addWidget(lbNrErros);
+    contagens->addSpacing(24);
+    contagens->addWidget(Rotulo("lbAvisos", "Avisos:", rodape));
+    contagens->addWidget(lbNrAvisos);
+    contagens->addStretch();
+    auto *ok = new QPushButton("&OK", rodape);
+    ok->setObjectName("BitBtnOK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TfmPendencia::BitBtnOKClick);
+    // Printing the list ("&Imprimir") and the help button join the OK button here once the program
+    // prints and has its help file.
+    contagens->addWidget(ok);
+    auto *layout = new QVBoxLayout(rodape);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(explicacao);
+    layout->addLayout(contagens);
+    return rodape;
+}
+
+TPanelLink *TfmPendencia::NovaLista()
+{
+    auto *lista = new TPanelLink(m_paContainer);
+    lista->SetImagens({style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(TamanhoIcone),
+                       style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(TamanhoIcone)});
+    connect(lista, &TPanelLink::OnClickLink, this, [this](const TLabelLink *linha) {
+        GuardaExcecoes::Executar([this, linha] { lstPendenciasClick(linha); });
+    });
+    return lista;
+}
+
+int TfmPendencia::Verificar()
+{
+    lbNrErros->setText("0");
+    lbNrAvisos->setText("0");
+    PaNotificacao->setText(QString::fromUtf8(Aguarde));
+    m_pendencias.clear();
+    FabricaZirk::ObterFachada()->RecuperarDeclaracao(*m_declaracao)->VerificarPendencias(m_pendencias);
+    if (m_pendencias.empty()) {
+        MostrarSemPendencias();
+        return SemPendencias;
+    }
+    MostrarPendencias();
+    return Lista()->NumeroErros() > 0 ? ComErros : SomenteAvisos;
+}
+
+void TfmPendencia::MostrarPendencias()
+{
+    TPanelLink *lista = Lista();
+    lista->setEnabled(true);
+    PaNotificacao->setText(QString::fromUtf8(ComoCorrigir));
+    PaNotificacao->show();
+    lista->Preencher(m_pendencias);
+    // The accessible selection list takes one line per issue here once the program has it.
+    MostrarContagens();
+    lista->update();
+}
+
+void TfmPendencia::MostrarSemPendencias()
+{
+    TPanelLink *lista = Lista();
+    lista->setEnabled(false);
+    lista->Limpar();
+    // Two empty lines take no height; they only keep the texts in the places the window has for them.
+    lista->Adicionar(QString(), -1, std::nullopt);
+    lista->Adicionar(QString(), -1, std::nullopt);
+    lista->Adicionar(QString::fromUtf8(SemPendencia1), -1, std::nullopt);
+    lista->Adicionar(QString::fromUtf8(SemPendencia2), -1, std::nullopt);
+    PaNotificacao->hide();
+    MostrarContagens();
+}
+
+void TfmPendencia::MostrarContagens()
+{
+    lbNrErros->setText(QString::number(Lista()->NumeroErros()));
+    lbNrAvisos->setText(QString::number(Lista()->NumeroAvisos()));
+}
+
+// The list lent to the main window goes when that window drops it; a new one then takes its place
+// here, filled from the last check.
+TPanelLink *TfmPendencia::Lista()
+{
+    if (!m_lista) {
+        m_lista = NovaLista();
+        m_paContainer->layout()->addWidget(m_lista);
+        if (m_pendencias.empty())
+            MostrarSemPendencias();
+        else
+            m_lista->Preencher(m_pendencias);
+    }
+    return m_lista;
+}
+
+void TfmPendencia::RecolherLista()
+{
+    TPanelLink *lista = Lista();
+    if (lista->parentWidget() == m_paContainer)
+        return;
+    lista->setParent(m_paContainer);
+    m_paContainer->layout()->addWidget(lista);
+    lista->show();
+}
+
+void TfmPendencia::lstPendenciasClick(const TLabelLink *linha)
+{
+    if (!linha || !linha->GetPendencia() || !m_mostraCampos || !m_declaracao)
+        return;
+    m_mostraCampos->MostrarCampo(*m_declaracao, *linha->GetPendencia());
+}
+
+} // namespace zirk
