@@ -5,11 +5,23 @@
 #include "gui/FmPendenciaU.h"
 #include "model/common/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <sstream>
 
 namespace zirk::teste {
+
+void Clicar(QWidget *controle)
+{
+    const QPointF ponto(5, 5);
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent evento(tipo, ponto, controle->mapToGlobal(ponto), Qt::LeftButton,
+                           tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(controle, &evento);
+    }
+}
 
 AmbienteJanela::AmbienteJanela()
 {

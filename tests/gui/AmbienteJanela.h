@@ -17,6 +17,9 @@
 
 namespace zirk::teste {
 
+// A click of the left button near the top left of a control, as the mouse gives it.
+void Clicar(QWidget *controle);
+
 // A settings file of its own with the log on (the accessibility preference, the pending-issue panel
 // and the exception flag as the test asks), a data folder of its own with the program's facade over
 // it and the test tables, the Qt application on the offscreen platform, and every message box

@@ -1,0 +1,130 @@
+#include "AmbienteJanela.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+// Panels, menus, buttons and caption of the main window with a declaration open and without.
+class EstadoJanelaTest : public JanelaAberta
+{
+protected:
+    QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
+    bool Preenchimento() const { return janela->Barras().menuPreenchimento->menuAction()->isVisible(); }
+    bool Habilitados(std::initializer_list<const char *> nomes) const
+    {
+        bool todos = true;
+        for (const char *nome : nomes)
+            todos = todos && Acao(nome)->isEnabled();
+        return todos;
+    }
+
+    void EsperarSemDeclaracao() const
+    {
+        EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 ");
+        EXPECT_TRUE(janela->EmFundoImagem());
+        EXPECT_FALSE(Preenchimento());
+        EXPECT_FALSE(janela->Barras().menuFichas->menuAction()->isVisible());
+        EXPECT_TRUE(janela->Barras().menuFichas->actions().isEmpty());
+        EXPECT_TRUE(janela->TituloMostrado().isEmpty());
+        for (const char *nome : {"tbtFechar", "miFechar", "tbtPendencias", "miPendencias", "tbAnterior",
+                                 "tbProximo", "tbTreeView", "miMostrarTreeView"})
+            EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
+    }
+};
+
+TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
+{
+    janela = std::make_unique<TFMPrincipal>();
+    EsperarSemDeclaracao();
+
+    struct Caso
+    {
+        bool completa;
+        const char *conversao;
+    };
+    for (const Caso caso : {Caso {true, "Converter Declaração para Simplificada"},
+                            Caso {false, "Converter Declaração  para Completa"}}) {
+        janela->AtivarDeclaracao(Declaracao(caso.completa));
+        EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 123.456.789-09 - CONTRIBUINTE DE TESTE");
+        EXPECT_FALSE(janela->EmFundoImagem());
+        EXPECT_TRUE(Preenchimento());
+        EXPECT_TRUE(Habilitados({"tbtFechar", "miFechar", "tbtPendencias", "miPendencias", "tbProximo",
+                                 "tbTreeView", "miMostrarTreeView"}));
+        EXPECT_FALSE(Acao("tbAnterior")->isEnabled()) << "on the first sheet";
+        EXPECT_EQ(Acao("miConverter")->text().toStdString(), caso.conversao);
+        EXPECT_EQ(Acao("miCompleta")->isVisible(), caso.completa);
+        EXPECT_EQ(Acao("miSimplificada")->isVisible(), !caso.completa);
+        EXPECT_EQ(janela->TituloMostrado().toStdString(), "Identificação do Contribuinte");
+        EXPECT_TRUE(janela->ObservandoFoco());
+
+        janela->AtivarDeclaracao(std::nullopt);
+        EsperarSemDeclaracao();
+        EXPECT_FALSE(janela->ObservandoFoco());
+    }
+    const std::vector<std::string> log = LinhasDoLog();
+    for (const char *linha : {"Abrindo declaração 123.456.789-09", "Fechando declaração 123.456.789-09"})
+        EXPECT_EQ(std::count(log.begin(), log.end(), linha), 2) << linha;
+}
+
+// The captions and visibility this edition fixes once, at creation, and the marks read from the
+// preferences.
+TEST_F(EstadoJanelaTest, MenusDoExercicioEMarcasDasPreferencias)
+{
+    Iniciar(true, false, true);
+    janela = std::make_unique<TFMPrincipal>();
+    EXPECT_EQ(Acao("miImportarExercAnterior")->text().toStdString(), "Importar Dados da Declaração de 2006");
+    EXPECT_EQ(Acao("miSobre")->text().toStdString(), "Sobre o ZIRK 2007");
+    EXPECT_FALSE(Acao("mi80Anos")->isVisible());
+    EXPECT_FALSE(Acao("tbBusca")->isVisible());
+    EXPECT_FALSE(Acao("tb80Anos")->isVisible());
+    EXPECT_TRUE(Acao("miMostrarPendencias")->isChecked());
+    EXPECT_FALSE(Acao("miMostrarPendencias")->isVisible());
+    EXPECT_TRUE(Acao("miMostrarInformaesdeAcessibilidade")->isChecked());
+    EXPECT_FALSE(Acao("miMostrarAnimacaoAbertura")->isChecked());
+    EXPECT_FALSE(janela->PainelPendenciasVisivel());
+}
+
+// A small screen or large fonts hide the tree and say how to set the screen up.
+TEST_F(EstadoJanelaTest, TelaPequenaOuFontesGrandes)
+{
+    struct Caso
+    {
+        QSize tela;
+        double dpi;
+        bool aviso;
+        bool maximizada;
+    };
+    const Caso casos[] = {
+        {{1024, 768}, 96, false, false}, {{800, 600}, 96, false, true}, {{640, 480}, 96, true, true},
+        {{1024, 768}, 120, true, true},  {{1024, 599}, 96, true, true},
+    };
+    for (const Caso &caso : casos) {
+        janela = std::make_unique<TFMPrincipal>();
+        janela->setWindowState(Qt::WindowNoState); // as the test platform's screen left it
+        mensagens->pedidos.clear();
+        janela->AjustarATela(caso.tela, caso.dpi);
+        EXPECT_EQ(janela->ArvoreVisivel(), !caso.aviso) << caso.tela.width() << " " << caso.dpi;
+        EXPECT_EQ(janela->isMaximized() || janela->windowState().testFlag(Qt::WindowMaximized),
+                  caso.maximizada)
+            << caso.tela.width() << " " << caso.dpi;
+        ASSERT_EQ(mensagens->pedidos.size(), caso.aviso ? 1u : 0u) << caso.tela.width() << " " << caso.dpi;
+        if (!caso.aviso)
+            continue;
+        const PedidoMensagem &aviso = mensagens->pedidos[0];
+        EXPECT_EQ(aviso.titulo, "ZIRK 2007");
+        EXPECT_EQ(aviso.contextoAjuda, 15505);
+        EXPECT_EQ(aviso.botoes, BotaoOk | BotaoAjuda);
+        EXPECT_EQ(aviso.texto.rfind("Para utilizar o programa ZIRK 2007, é aconselhável", 0), 0u);
+        EXPECT_NE(aviso.texto.find("preencher a declaração de ZIRK 2007 com monitor 640 x 480 pixels"),
+                  std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,146 @@
+#include "AmbienteJanela.h"
+#include "FichaDeTeste.h"
+#include "gui/FmPendenciaU.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+// A stored declaration with nothing filled in: ten errors and one warning, all of the taxpayer's
+// identification.
+class TfmPendenciaTest : public JanelaAberta
+{
+protected:
+    static constexpr const char *Identificacao = "Identificação do Contribuinte";
+
+    void AbrirGravada()
+    {
+        id = Gravar("11144477735", "ANA DE SOUZA", true);
+        janela = std::make_unique<TFMPrincipal>();
+        janela->AtivarDeclaracao(id);
+    }
+
+    static std::vector<std::string> Textos(const TPanelLink *lista)
+    {
+        std::vector<std::string> textos;
+        for (const TLabelLink *linha : lista->Linhas())
+            textos.push_back(linha->Texto().toStdString());
+        return textos;
+    }
+
+    // The line of the issue of that field.
+    static TLabelLink *LinhaDoCampo(const TPanelLink *lista, const std::string &campo)
+    {
+        for (TLabelLink *linha : lista->Linhas()) {
+            if (linha->GetPendencia() && linha->GetPendencia()->Campo == campo)
+                return linha;
+        }
+        return nullptr;
+    }
+
+    IdDeclaracao id;
+};
+
+TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
+{
+    id = Gravar("11144477735", "ANA DE SOUZA", true);
+    EXPECT_EQ(FmPendenciaU::VerificarPendencias(id), TfmPendencia::ComErros);
+    EXPECT_EQ(LinhasDoLog().back(), "Verificando pendências de 11144477735");
+    TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
+    ASSERT_NE(janelaPendencias, nullptr);
+    EXPECT_FALSE(janelaPendencias->isVisible()) << "the check alone shows nothing";
+    EXPECT_EQ(janelaPendencias->windowTitle().toStdString(), "Verificação de Pendências");
+    EXPECT_EQ(janelaPendencias->lbNrErros->text(), "10");
+    EXPECT_EQ(janelaPendencias->lbNrAvisos->text(), "1");
+    EXPECT_EQ(janelaPendencias->PaNotificacao->text().toStdString(), TfmPendencia::ComoCorrigir);
+    const TPanelLink *lista = janelaPendencias->Lista();
+    ASSERT_EQ(lista->Linhas().size(), 12u) << "one heading, eleven issues";
+    EXPECT_EQ(Textos(lista)[0], Identificacao);
+    EXPECT_FALSE(lista->Linhas()[0]->Link());
+    EXPECT_EQ(Textos(lista)[1], "Data de nascimento em branco.");
+    EXPECT_EQ(LinhaDoCampo(lista, "Título Eleitoral")->IndiceImagem(), TPanelLink::ImagemAviso);
+    EXPECT_EQ(LinhaDoCampo(lista, "CEP")->IndiceImagem(), TPanelLink::ImagemErro);
+    EXPECT_EQ(janelaPendencias->findChild<QPushButton *>("BitBtnOK")->text(), "&OK");
+
+    // Each check replaces the current window.
+    FmPendenciaU::VerificarPendencias(id);
+    EXPECT_NE(FmPendenciaU::JanelaAtual(), janelaPendencias);
+}
+
+// The window stays open while an issue takes the main window to its sheet; a heading does nothing.
+TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
+{
+    AbrirGravada();
+    janela->IrParaFicha("Bens e Direitos");
+    janela->tbtPendenciasClick();
+    TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
+    ASSERT_TRUE(janelaPendencias->isVisible());
+
+    Clicar(janelaPendencias->Lista()->Linhas()[0]);
+    EXPECT_EQ(Selecionado(), "Bens e Direitos") << "a heading";
+
+    Clicar(LinhaDoCampo(janelaPendencias->Lista(), "CEP"));
+    EXPECT_EQ(Selecionado(), Identificacao);
+    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), Identificacao);
+    EXPECT_TRUE(janelaPendencias->isVisible());
+    EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// A sheet that does not know the issue's field says so through the window's handler.
+TEST_F(TfmPendenciaTest, CampoQueAFichaNaoTrataChegaAoTratador)
+{
+    FichaRegistrada contribuinte("TFMContribuinte");
+    Iniciar(false, true);
+    AbrirGravada();
+    FmPendenciaU::VerificarPendencias(id);
+    FmPendenciaU::MostrarPendencias(id, janela.get(), false);
+    Clicar(LinhaDoCampo(FmPendenciaU::JanelaAtual()->Lista(), "CEP"));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto,
+              "Mensagem de exceção não tratada :\r--> O campo pendente especificado não foi tratado pela "
+              "ficha: Identificação do Contribuinte.");
+    EXPECT_TRUE(FmPendenciaU::JanelaAtual()->isVisible());
+}
+
+// With the preference on, the list shows under the current sheet and the window stays hidden; the
+// next check replaces the list, and closing the declaration takes it away.
+TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
+{
+    Iniciar(false, false, true);
+    AbrirGravada();
+    EXPECT_FALSE(janela->PainelPendenciasVisivel());
+    janela->tbtPendenciasClick();
+    EXPECT_TRUE(janela->PainelPendenciasVisivel());
+    EXPECT_FALSE(FmPendenciaU::JanelaAtual()->isVisible());
+    QPointer<TPanelLink> primeira = janela->ListaDoPainel();
+    ASSERT_NE(primeira, nullptr);
+    EXPECT_EQ(primeira->Linhas().size(), 12u);
+    EXPECT_EQ(primeira->parentWidget()->objectName(), "paPendencias");
+
+    Clicar(LinhaDoCampo(primeira, "UF"));
+    EXPECT_EQ(Selecionado(), Identificacao);
+
+    janela->tbtPendenciasClick();
+    EXPECT_NE(janela->ListaDoPainel(), primeira);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(primeira.isNull()) << "the replaced list goes";
+
+    janela->AtivarDeclaracao(std::nullopt);
+    EXPECT_EQ(janela->ListaDoPainel(), nullptr);
+}
+
+TEST_F(TfmPendenciaTest, SemPendenciaAbertaAJanelaAparece)
+{
+    AbrirGravada();
+    janela->tbtPendenciasClick();
+    EXPECT_FALSE(janela->PainelPendenciasVisivel());
+    EXPECT_EQ(janela->ListaDoPainel(), nullptr);
+    EXPECT_TRUE(FmPendenciaU::JanelaAtual()->isVisible());
+}
+
+} // namespace
+} // namespace zirk::teste
