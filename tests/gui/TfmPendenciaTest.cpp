@@ -1,6 +1,8 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
+#include "common/model/ContribuinteEmOrdem.h"
 #include "gui/FmPendenciaU.h"
+#include "model/declaration/Declaracao.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -71,6 +73,33 @@ TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
     EXPECT_NE(FmPendenciaU::JanelaAtual(), janelaPendencias);
 }
 
+// A declaration whose identification passes every rule has nothing to list.
+TEST_F(TfmPendenciaTest, DeclaracaoEmOrdemSemPendencias)
+{
+    id = Gravar("11144477735", "ANA DE SOUZA", false);
+    Contribuinte *contribuinte = fachada->RecuperarContribuinte(id);
+    const std::unique_ptr<Contribuinte> emOrdem = ContribuinteEmOrdem();
+    contribuinte->SetDataNascimento(emOrdem->GetDataNascimento());
+    contribuinte->SetTituloEleitoral(emOrdem->GetTituloEleitoral());
+    contribuinte->SetNaturezaOcupacao(emOrdem->GetNaturezaOcupacao());
+    contribuinte->SetOcupacaoPrincipal(emOrdem->GetOcupacaoPrincipal());
+    contribuinte->SetEndereco(std::make_unique<Endereco>(EnderecoEmSaoPaulo()));
+    zirk::Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+    declaracao->SetDeclaracaoConjunta(0);
+    declaracao->SetMudancaEndereco(0);
+
+    EXPECT_EQ(FmPendenciaU::VerificarPendencias(id), TfmPendencia::SemPendencias);
+    TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
+    EXPECT_EQ(janelaPendencias->lbNrErros->text(), "0");
+    EXPECT_EQ(janelaPendencias->lbNrAvisos->text(), "0");
+    EXPECT_TRUE(janelaPendencias->PaNotificacao->isHidden());
+    const TPanelLink *lista = janelaPendencias->Lista();
+    EXPECT_FALSE(lista->isEnabled());
+    EXPECT_EQ(Textos(lista),
+              (std::vector<std::string> {"", "", TfmPendencia::SemPendencia1, TfmPendencia::SemPendencia2}));
+    EXPECT_EQ(lista->Linhas()[2]->y(), TPanelLink::TopoInicial) << "the empty lines take no height";
+}
+
 // The window stays open while an issue takes the main window to its sheet; a heading does nothing.
 TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
 {
@@ -131,6 +160,23 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
 
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(janela->ListaDoPainel(), nullptr);
+}
+
+// While the panel shows a list, a change of focus checks again only on a sheet that has issues.
+TEST_F(TfmPendenciaTest, MudancaDeFocoVerificaDeNovoSoOndeHaPendencias)
+{
+    Iniciar(false, false, true);
+    AbrirGravada();
+    janela->tbtPendenciasClick();
+    const TPanelLink *primeira = janela->ListaDoPainel();
+    janela->ControleAtivoAlterado(janela->Arvore());
+    EXPECT_EQ(LinhasDoLog().end()[-2], "tvTreeView");
+    EXPECT_NE(janela->ListaDoPainel(), primeira) << "the identification has issues";
+
+    janela->IrParaFicha("Bens e Direitos");
+    const TPanelLink *segunda = janela->ListaDoPainel();
+    janela->ControleAtivoAlterado(janela->Arvore());
+    EXPECT_EQ(janela->ListaDoPainel(), segunda);
 }
 
 TEST_F(TfmPendenciaTest, SemPendenciaAbertaAJanelaAparece)
