@@ -15,6 +15,8 @@ namespace zirk {
 
 namespace {
 
+using Valor = ValoresRegistroTXT::Valor;
+
 const std::string CodigoContribuinte = "16";
 const std::string CodigoConjuge = "29";
 const std::string CodigoInventariante = "30";
@@ -86,35 +88,18 @@ void PreencherConjuge(TRegistroTXT &registro, const Conjuge &conjuge)
         TClasseStr::ConverterLogicoParaSN(conjuge.GetEhSimplificada()));
     registro.ObterCampo("BENS_COMUNS").SetConteudo(" ");
     ValoresRegistroTXT::Escrever(registro,
-                                 {{"VR_BASE",
-                                   [&] {
-                                       return conjuge.GetBaseCalculo();
-                                   }},
-                                  {"VR_ISENTO_C",
-                                   [&] {
-                                       return conjuge.GetRendIsentos();
-                                   }},
-                                  {"VR_EXCLUSIVO_C",
-                                   [&] {
-                                       return conjuge.GetRendTribExclusiva();
-                                   }},
-                                  {"VR_TOTALCONJ", [&] {
-                                       return conjuge.CalcularResultado();
-                                   }}});
+                                 {Valor("VR_BASE", [&] { return conjuge.GetBaseCalculo(); }),
+                                  Valor("VR_ISENTO_C", [&] { return conjuge.GetRendIsentos(); }),
+                                  Valor("VR_EXCLUSIVO_C", [&] { return conjuge.GetRendTribExclusiva(); }),
+                                  Valor("VR_TOTALCONJ", [&] { return conjuge.CalcularResultado(); })});
     // The spouse's tax withheld goes to the column of the spouse's model.
     if (simplificada)
         ValoresRegistroTXT::Escrever(registro,
-                                     {{"VR_RETIDO_S",
-                                       [&] {
-                                           return conjuge.GetImpostoRetidoFonte();
-                                       }},
-                                      {"VR_LEAO_S", [&] {
-                                           return conjuge.GetCarneLeao();
-                                       }}});
+                                     {Valor("VR_RETIDO_S", [&] { return conjuge.GetImpostoRetidoFonte(); }),
+                                      Valor("VR_LEAO_S", [&] { return conjuge.GetCarneLeao(); })});
     else
-        ValoresRegistroTXT::Escrever(registro, {{"VR_IMPOSTO_C", [&] {
-                                                     return conjuge.GetImpostoRetidoFonte();
-                                                 }}});
+        ValoresRegistroTXT::Escrever(
+            registro, {Valor("VR_IMPOSTO_C", [&] { return conjuge.GetImpostoRetidoFonte(); })});
 }
 
 bool InventarianteInformado(const Inventariante *inventariante)

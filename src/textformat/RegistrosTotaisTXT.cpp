@@ -12,6 +12,9 @@ namespace zirk {
 
 namespace {
 
+using Valor = ValoresRegistroTXT::Valor;
+using Passo = ValoresRegistroTXT::Passo;
+
 const std::string CodigoImpostoPagoSimplificada = "17";
 const std::string CodigoTotaisSimplificada = "18";
 const std::string CodigoComplementoCompleta = "19";
@@ -23,13 +26,8 @@ void PreencherSaldo(TRegistroTXT &registro, Declaracao &declaracao, const char *
 {
     const double saldo = declaracao.CalcularSaldoImposto();
     ValoresRegistroTXT::Escrever(registro,
-                                 {{campoRestituir,
-                                   [&] {
-                                       return saldo < 0 ? -saldo : 0.0;
-                                   }},
-                                  {"VR_IMPPAGAR", [&] {
-                                       return saldo < 0 ? 0.0 : saldo;
-                                   }}});
+                                 {Valor(campoRestituir, [&] { return saldo < 0 ? -saldo : 0.0; }),
+                                  Valor("VR_IMPPAGAR", [&] { return saldo < 0 ? 0.0 : saldo; })});
 }
 
 // The value of a quota before the number of quotas: the computation drops the quotas of a
@@ -38,9 +36,7 @@ void PreencherQuotas(TRegistroTXT &registro, Declaracao &declaracao)
 {
     const double quota = declaracao.CalcularValorQuota();
     registro.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
-    ValoresRegistroTXT::Escrever(registro, {{"VR_QUOTA", [&] {
-                                                 return quota;
-                                             }}});
+    ValoresRegistroTXT::Escrever(registro, {Valor("VR_QUOTA", [&] { return quota; })});
 }
 
 RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
@@ -53,180 +49,63 @@ RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
 
 void PreencherComplementoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
 {
-    ValoresRegistroTXT::Escrever(r,
-                                 {{"VR_IMPEXT",
-                                   [&] {
-                                       return d.GetImpostoPagoExterior();
-                                   }},
-                                  {"VR_IMPCOMP",
-                                   [&] {
-                                       return d.GetImpostoComplementar();
-                                   }},
-                                  {"VR_IRFONTELEI11033",
-                                   [&] {
-                                       return d.GetImpRendaFonteLei();
-                                   }},
-                                  {"VR_RECEX_TIT",
-                                   [&] {
-                                       return d.ObterRendExterior(false);
-                                   }},
-                                  {"VR_LIVCAIX_TIT",
-                                   [&] {
-                                       return d.ObterLivroCaixa(false);
-                                   }},
-                                  {"VR_CARNELEAO_TIT",
-                                   [&] {
-                                       return d.ObterCarneLeao(false);
-                                   }},
-                                  {"VR_RECEX_DEP",
-                                   [&] {
-                                       return d.ObterRendExterior(true);
-                                   }},
-                                  {"VR_LIVCAIX_DEP",
-                                   [&] {
-                                       return d.ObterLivroCaixa(true);
-                                   }},
-                                  {"VR_CARNELEAO_DEP",
-                                   [&] {
-                                       return d.ObterCarneLeao(true);
-                                   }},
-                                  {"VR_PREVPRIV",
-                                   [&] {
-                                       return d.ObterDeducaoPrevidenciaPrivada();
-                                   }},
-                                  {"VR_FAPI",
-                                   [&] {
-                                       return d.ObterDeducaoFAPI();
-                                   }},
-                                  {"VR_PREVOFTITULAR",
-                                   [&] {
-                                       return d.CalcularPrevidenciaOficialTitular();
-                                   }},
-                                  {"VR_PREVOFDEPENDENTE",
-                                   [&] {
-                                       return d.CalcularPrevidenciaOficialDependentes();
-                                   }},
-                                  {"VR_TOTAL13SALARIOTITULAR",
-                                   [&] {
-                                       return d.CalcularTotalDecimoTerceiroTitular();
-                                   }},
-                                  {"VR_TOTAL13SALARIODEPENDENTE", [&] {
-                                       return d.CalcularTotalDecimoTerceiroDependentes();
-                                   }}});
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_IMPEXT", [&] { return d.GetImpostoPagoExterior(); }),
+         Valor("VR_IMPCOMP", [&] { return d.GetImpostoComplementar(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return d.GetImpRendaFonteLei(); }),
+         Valor("VR_RECEX_TIT", [&] { return d.ObterRendExterior(false); }),
+         Valor("VR_LIVCAIX_TIT", [&] { return d.ObterLivroCaixa(false); }),
+         Valor("VR_CARNELEAO_TIT", [&] { return d.ObterCarneLeao(false); }),
+         Valor("VR_RECEX_DEP", [&] { return d.ObterRendExterior(true); }),
+         Valor("VR_LIVCAIX_DEP", [&] { return d.ObterLivroCaixa(true); }),
+         Valor("VR_CARNELEAO_DEP", [&] { return d.ObterCarneLeao(true); }),
+         Valor("VR_PREVPRIV", [&] { return d.ObterDeducaoPrevidenciaPrivada(); }),
+         Valor("VR_FAPI", [&] { return d.ObterDeducaoFAPI(); }),
+         Valor("VR_PREVOFTITULAR", [&] { return d.CalcularPrevidenciaOficialTitular(); }),
+         Valor("VR_PREVOFDEPENDENTE", [&] { return d.CalcularPrevidenciaOficialDependentes(); }),
+         Valor("VR_TOTAL13SALARIOTITULAR", [&] { return d.CalcularTotalDecimoTerceiroTitular(); }),
+         Valor("VR_TOTAL13SALARIODEPENDENTE", [&] { return d.CalcularTotalDecimoTerceiroDependentes(); })});
 }
 
 void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
 {
-    ValoresRegistroTXT::Escrever(r,
-                                 {{"VR_RENDJUR",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosPJTitular();
-                                   }},
-                                  {"VR_RENDFISIC_TIT",
-                                   [&] {
-                                       return d.ObterRendPF(false);
-                                   }},
-                                  {"VR_RENDFISIC_DEP",
-                                   [&] {
-                                       return d.ObterRendPF(true);
-                                   }},
-                                  {"VR_RECEX",
-                                   [&] {
-                                       return d.ObterRendExterior(false) + d.ObterRendExterior(true);
-                                   }},
-                                  {"VR_RESAR",
-                                   [&] {
-                                       return d.CalcularResultadoTributavelAR();
-                                   }},
-                                  {"VR_TOTTRIB",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosTributaveis();
-                                   }},
-                                  {"VR_PREVOF",
-                                   [&] {
-                                       return d.CalcularDeducaoPrevidenciaOficial();
-                                   }},
-                                  {"VR_TOTPRIVADA",
-                                   [&] {
-                                       return d.CalcularDeducaoPrevidenciaPrivadaFAPI();
-                                   }},
-                                  {"VR_DEPEN",
-                                   [&] {
-                                       return d.ObterDeducaoDependentes();
-                                   }},
-                                  {"VR_DESPINST",
-                                   [&] {
-                                       return d.CalcularDeducaoInstrucao();
-                                   }},
-                                  {"VR_DESPMEDIC",
-                                   [&] {
-                                       return d.ObterDeducaoDespesasMedicas();
-                                   }},
-                                  {"VR_PENSAO",
-                                   [&] {
-                                       return d.ObterDeducaoPensaoAlimenticia();
-                                   }},
-                                  {"VR_LIVCAIX",
-                                   [&] {
-                                       return d.ObterLivroCaixa(false) + d.ObterLivroCaixa(true);
-                                   }},
-                                  {"VR_DEDUC", [&] {
-                                       return d.CalcularTotalDeducoes();
-                                   }}});
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_RENDJUR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
+         Valor("VR_RENDFISIC_TIT", [&] { return d.ObterRendPF(false); }),
+         Valor("VR_RENDFISIC_DEP", [&] { return d.ObterRendPF(true); }),
+         Valor("VR_RECEX", [&] { return d.ObterRendExterior(false) + d.ObterRendExterior(true); }),
+         Valor("VR_RESAR", [&] { return d.CalcularResultadoTributavelAR(); }),
+         Valor("VR_TOTTRIB", [&] { return d.CalcularTotalRendimentosTributaveis(); }),
+         Valor("VR_PREVOF", [&] { return d.CalcularDeducaoPrevidenciaOficial(); }),
+         Valor("VR_TOTPRIVADA", [&] { return d.CalcularDeducaoPrevidenciaPrivadaFAPI(); }),
+         Valor("VR_DEPEN", [&] { return d.ObterDeducaoDependentes(); }),
+         Valor("VR_DESPINST", [&] { return d.CalcularDeducaoInstrucao(); }),
+         Valor("VR_DESPMEDIC", [&] { return d.ObterDeducaoDespesasMedicas(); }),
+         Valor("VR_PENSAO", [&] { return d.ObterDeducaoPensaoAlimenticia(); }),
+         Valor("VR_LIVCAIX", [&] { return d.ObterLivroCaixa(false) + d.ObterLivroCaixa(true); }),
+         Valor("VR_DEDUC", [&] { return d.CalcularTotalDeducoes(); })});
 }
 
 void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
 {
-    ValoresRegistroTXT::Escrever(r,
-                                 {{"VR_BASECALC",
-                                   [&] {
-                                       return d.CalcularBaseCalculo();
-                                   }},
-                                  {"VR_IMPOSTO",
-                                   [&] {
-                                       return d.CalcularImpostoTabela(d.CalcularBaseCalculo());
-                                   }},
-                                  {"VR_DEDIMPOSTO",
-                                   [&] {
-                                       return d.ObterDeducaoIncentivo();
-                                   }},
-                                  // The tax due before the domestic employer's contribution is taken from it.
-                                  {"VR_IMPDEV1",
-                                   [&] {
-                                       return d.CalcularContribuicaoPrevidenciaria() + d.ObterImpostoDevido();
-                                   }},
-                                  {"VR_CONTRIBPREV",
-                                   [&] {
-                                       return d.CalcularContribuicaoPrevidenciaria();
-                                   }},
-                                  {"VR_IMPDEV2",
-                                   [&] {
-                                       return d.ObterImpostoDevido();
-                                   }},
-                                  {"VR_IMPFONTE",
-                                   [&] {
-                                       return d.CalcularTotalImpostoRetidoFontePJTitular();
-                                   }},
-                                  {"VR_CARNELEAO",
-                                   [&] {
-                                       return d.ObterCarneLeao(false) + d.ObterCarneLeao(true);
-                                   }},
-                                  {"VR_IMPCOMPL",
-                                   [&] {
-                                       return d.GetImpostoComplementar();
-                                   }},
-                                  // Only what may be deducted, unlike "19", which keeps the value typed.
-                                  {"VR_IMPEXT",
-                                   [&] {
-                                       return d.CalcularImpostoPagoExteriorDedutivel();
-                                   }},
-                                  {"VR_IRFONTELEI11033",
-                                   [&] {
-                                       return d.ObterImpRendaFonteLei();
-                                   }},
-                                  {"VR_TOTIMPPAGO", [&] {
-                                       return d.ObterTotalImpostoPago();
-                                   }}});
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
+         Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoTabela(d.CalcularBaseCalculo()); }),
+         Valor("VR_DEDIMPOSTO", [&] { return d.ObterDeducaoIncentivo(); }),
+         // The tax due before the domestic employer's contribution is taken from it.
+         Valor("VR_IMPDEV1", [&] { return d.CalcularContribuicaoPrevidenciaria() + d.ObterImpostoDevido(); }),
+         Valor("VR_CONTRIBPREV", [&] { return d.CalcularContribuicaoPrevidenciaria(); }),
+         Valor("VR_IMPDEV2", [&] { return d.ObterImpostoDevido(); }),
+         Valor("VR_IMPFONTE", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
+         Valor("VR_CARNELEAO", [&] { return d.ObterCarneLeao(false) + d.ObterCarneLeao(true); }),
+         Valor("VR_IMPCOMPL", [&] { return d.GetImpostoComplementar(); }),
+         // Only what may be deducted, unlike "19", which keeps the value typed.
+         Valor("VR_IMPEXT", [&] { return d.CalcularImpostoPagoExteriorDedutivel(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendaFonteLei(); }),
+         Valor("VR_TOTIMPPAGO", [&] { return d.ObterTotalImpostoPago(); })});
     PreencherSaldo(r, d, "VR_IMPREST");
     PreencherQuotas(r, d);
 }
@@ -237,220 +116,77 @@ void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta
     const RendTribExclusiva &exclusivos = *d.RecuperarRendTribExclusiva();
     ValoresRegistroTXT::Escrever(
         r,
-        {{"VR_BENSANT",
-          [&] {
-              return d.CalcularTotalBensAnoAnterior();
-          }},
-         {"VR_BENSATUAL",
-          [&] {
-              return d.CalcularTotalBensAnoAtual();
-          }},
-         {"VR_DIVIDAANT",
-          [&] {
-              return d.CalcularTotalDividasAnoAnterior();
-          }},
-         {"VR_DIVIDAATUAL",
-          [&] {
-              return d.CalcularTotalDividasAnoAtual();
-          }},
-         {"VR_CONJUGE",
-          [&] {
-              return d.CalcularResultadoConjuge();
-          }},
-         {"VR_TOTISENTOS",
-          [&] {
-              return d.CalcularTotalRendimentosIsentos();
-          }},
-         {"VR_TOTEXCLUS",
-          [&] {
-              return d.CalcularTotalRendimentosExclusivos();
-          }},
-         {"VR_IMPGC",
-          [&] {
-              return d.ObterImpostoPagoGanhosCapital();
-          }},
-         {"VR_TOTIRFONTELEI11033",
-          [&] {
-              return d.CalcularTotalIRFonteLei11033();
-          }},
-         {"VR_IMPRV",
-          [&] {
-              return d.CalcularTotalImpostoPagoRendaVariavel();
-          }},
-         {"VR_RENDJURDEPENDENTE",
-          [&] {
-              return d.CalcularTotalRendimentosPJDependentes();
-          }},
-         {"VR_IMPFONTEDEPENDENTE",
-          [&] {
-              return d.CalcularTotalImpostoRetidoFontePJDependentes();
-          }},
-         {"VR_IMPPAGOVCBENS",
-          [&] {
-              return d.ObterImpostoBensVariacaoCambial();
-          }},
-         {"VR_IMPPAGOVCESPECIE",
-          [&] {
-              return d.ObterImpostoEspecieVariacaoCambial();
-          }},
-         {"VR_ISENTOTITULAR",
-          [&] {
-              return isentos.CalcularTotalTitular();
-          }},
-         {"VR_ISENTODEPENDENTE",
-          [&] {
-              return isentos.CalcularLucrosDividendosDependentes() + isentos.ObterTotalDependentes();
-          }},
-         {"VR_TOTRENDEXCLTITULAR",
-          [&] {
-              return exclusivos.CalcularTotalTitular();
-          }},
-         {"VR_TOTRENDEXCLDEPENDENTE",
-          [&] {
-              return exclusivos.ObterDecimoTerceiroDependentes() + exclusivos.ObterTotalDependentes();
-          }},
-         {"VR_TOTDOACOESCAMPANHA", [&] {
-              return d.CalcularTotalDoacoesEleitorais();
-          }}});
+        {Valor("VR_BENSANT", [&] { return d.CalcularTotalBensAnoAnterior(); }),
+         Valor("VR_BENSATUAL", [&] { return d.CalcularTotalBensAnoAtual(); }),
+         Valor("VR_DIVIDAANT", [&] { return d.CalcularTotalDividasAnoAnterior(); }),
+         Valor("VR_DIVIDAATUAL", [&] { return d.CalcularTotalDividasAnoAtual(); }),
+         Valor("VR_CONJUGE", [&] { return d.CalcularResultadoConjuge(); }),
+         Valor("VR_TOTISENTOS", [&] { return d.CalcularTotalRendimentosIsentos(); }),
+         Valor("VR_TOTEXCLUS", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
+         Valor("VR_IMPGC", [&] { return d.ObterImpostoPagoGanhosCapital(); }),
+         Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
+         Valor("VR_IMPRV", [&] { return d.CalcularTotalImpostoPagoRendaVariavel(); }),
+         Valor("VR_RENDJURDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
+         Valor("VR_IMPFONTEDEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
+         Valor("VR_IMPPAGOVCBENS", [&] { return d.ObterImpostoBensVariacaoCambial(); }),
+         Valor("VR_IMPPAGOVCESPECIE", [&] { return d.ObterImpostoEspecieVariacaoCambial(); }),
+         Valor("VR_ISENTOTITULAR", [&] { return isentos.CalcularTotalTitular(); }),
+         Valor(
+             "VR_ISENTODEPENDENTE",
+             [&] { return isentos.CalcularLucrosDividendosDependentes() + isentos.ObterTotalDependentes(); }),
+         Valor("VR_TOTRENDEXCLTITULAR", [&] { return exclusivos.CalcularTotalTitular(); }),
+         Valor("VR_TOTRENDEXCLDEPENDENTE",
+               [&] {
+                   return exclusivos.ObterDecimoTerceiroDependentes() + exclusivos.ObterTotalDependentes();
+               }),
+         Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
 }
 
 void PreencherImpostoSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
 {
-    ValoresRegistroTXT::Escrever(r,
-                                 {{"VR_RENDTRIB",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosTributaveis();
-                                   }},
-                                  {"VR_DESCSIMP",
-                                   [&] {
-                                       return d.CalcularTotalDeducoes();
-                                   }},
-                                  {"VR_BASECALC",
-                                   [&] {
-                                       return d.CalcularBaseCalculo();
-                                   }},
-                                  {"VR_IMPDEVIDO",
-                                   [&] {
-                                       return d.CalcularImpostoDevido();
-                                   }},
-                                  {"VR_IMPOSTO",
-                                   [&] {
-                                       return d.CalcularImpostoRetidoFonte();
-                                   }},
-                                  {"VR_LEAO",
-                                   [&] {
-                                       return d.CalcularCarneLeao();
-                                   }},
-                                  {"VR_IRFONTELEI11033", [&] {
-                                       return d.ObterImpRendFonteLei();
-                                   }}});
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_RENDTRIB", [&] { return d.CalcularTotalRendimentosTributaveis(); }),
+         Valor("VR_DESCSIMP", [&] { return d.CalcularTotalDeducoes(); }),
+         Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
+         Valor("VR_IMPDEVIDO", [&] { return d.CalcularImpostoDevido(); }),
+         Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoRetidoFonte(); }),
+         Valor("VR_LEAO", [&] { return d.CalcularCarneLeao(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendFonteLei(); })});
     PreencherSaldo(r, d, "VR_IMPRESTIT");
     PreencherQuotas(r, d);
 }
 
 void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
 {
-    ValoresRegistroTXT::Escrever(r,
-                                 {{"VR_TOTISENTO",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosIsentos();
-                                   }},
-                                  {"VR_TOTEXCLUSIVO",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosExclusivos();
-                                   }},
-                                  {"VR_CONJUGE",
-                                   [&] {
-                                       return d.CalcularResultadoConjuge();
-                                   }},
-                                  {"VR_RENDTRIBDEPENDENTE",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosPJDependentes();
-                                   }},
-                                  {"VR_IMPOSTODEPENDENTE",
-                                   [&] {
-                                       return d.CalcularTotalImpostoRetidoFontePJDependentes();
-                                   }},
-                                  {"VR_IMPPAGOESPECIE",
-                                   [&] {
-                                       return d.ObterImpostoEspecieVariacaoCambial();
-                                   }},
-                                  {"VR_RENDPJTITULAR",
-                                   [&] {
-                                       return d.CalcularTotalRendimentosPJTitular();
-                                   }},
-                                  {"VR_RENDTRIBAR",
-                                   [&] {
-                                       return d.CalcularResultadoTributavelAR();
-                                   }},
-                                  {"VR_IMPFONTETITILAR",
-                                   [&] {
-                                       return d.CalcularTotalImpostoRetidoFontePJTitular();
-                                   }},
-                                  {"VR_TOTBENSANOBASEANT",
-                                   [&] {
-                                       return d.CalcularTotalBensAnoAnterior();
-                                   }},
-                                  {"VR_TOTBENSANOBASE",
-                                   [&] {
-                                       return d.CalcularTotalBensAnoAtual();
-                                   }},
-                                  {"VR_RENDISENTITULAR",
-                                   [&] {
-                                       return d.ObterIsentosTitularComTransporte();
-                                   }},
-                                  {"VR_RENDISENDEPEND",
-                                   [&] {
-                                       return d.ObterIsentosDependentes();
-                                   }},
-                                  {"VR_EXCLUSIVOSTITULAR",
-                                   [&] {
-                                       return d.ObterExclusivosTitularComTransporte();
-                                   }},
-                                  {"VR_EXCLUSIVOSDEPENDENTES",
-                                   [&] {
-                                       return d.ObterExclusivosDependentes();
-                                   }},
-                                  {"VR_RESNAOTIBAR",
-                                   [&] {
-                                       return d.CalcularResultadoNaoTributavelAR();
-                                   }},
-                                  {"VR_TOTDIVIDAANOBASEANTERIOR",
-                                   [&] {
-                                       return d.CalcularTotalDividasAnoAnterior();
-                                   }},
-                                  {"VR_TOTDIVIDAANOBASE",
-                                   [&] {
-                                       return d.CalcularTotalDividasAnoAtual();
-                                   }},
-                                  {"VR_TOTIRFONTELEI11033",
-                                   [&] {
-                                       return d.CalcularTotalIRFonteLei11033();
-                                   }},
-                                  {"VR_SUBTOTALISENTOTRANSPORTE",
-                                   [&] {
-                                       return d.CalcularTotalIsentosTransporte();
-                                   }},
-                                  {"VR_SUBTOTALEXCLUSIVOTRANSPORTE",
-                                   [&] {
-                                       return d.CalcularTotalExclusivosTransporte();
-                                   }},
-                                  {"VR_GANHOLIQUIDORVTRANSPORTE",
-                                   [&] {
-                                       return d.ObterGanhosLiquidosRendaVariavel()
-                                           + d.ObterGanhosLiquidosPlanilha();
-                                   }},
-                                  {"VR_RENDISENTOGCTRANSPORTE",
-                                   [&] {
-                                       return d.ObterIsentoGanhosCapital();
-                                   }},
-                                  {"VR_RENDPFEXT",
-                                   [&] {
-                                       return d.CalcularRendTribPF();
-                                   }},
-                                  {"VR_TOTDOACOESCAMPANHA", [&] {
-                                       return d.CalcularTotalDoacoesEleitorais();
-                                   }}});
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_TOTISENTO", [&] { return d.CalcularTotalRendimentosIsentos(); }),
+         Valor("VR_TOTEXCLUSIVO", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
+         Valor("VR_CONJUGE", [&] { return d.CalcularResultadoConjuge(); }),
+         Valor("VR_RENDTRIBDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
+         Valor("VR_IMPOSTODEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
+         Valor("VR_IMPPAGOESPECIE", [&] { return d.ObterImpostoEspecieVariacaoCambial(); }),
+         Valor("VR_RENDPJTITULAR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
+         Valor("VR_RENDTRIBAR", [&] { return d.CalcularResultadoTributavelAR(); }),
+         Valor("VR_IMPFONTETITILAR", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
+         Valor("VR_TOTBENSANOBASEANT", [&] { return d.CalcularTotalBensAnoAnterior(); }),
+         Valor("VR_TOTBENSANOBASE", [&] { return d.CalcularTotalBensAnoAtual(); }),
+         Valor("VR_RENDISENTITULAR", [&] { return d.ObterIsentosTitularComTransporte(); }),
+         Valor("VR_RENDISENDEPEND", [&] { return d.ObterIsentosDependentes(); }),
+         Valor("VR_EXCLUSIVOSTITULAR", [&] { return d.ObterExclusivosTitularComTransporte(); }),
+         Valor("VR_EXCLUSIVOSDEPENDENTES", [&] { return d.ObterExclusivosDependentes(); }),
+         Valor("VR_RESNAOTIBAR", [&] { return d.CalcularResultadoNaoTributavelAR(); }),
+         Valor("VR_TOTDIVIDAANOBASEANTERIOR", [&] { return d.CalcularTotalDividasAnoAnterior(); }),
+         Valor("VR_TOTDIVIDAANOBASE", [&] { return d.CalcularTotalDividasAnoAtual(); }),
+         Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
+         Valor("VR_SUBTOTALISENTOTRANSPORTE", [&] { return d.CalcularTotalIsentosTransporte(); }),
+         Valor("VR_SUBTOTALEXCLUSIVOTRANSPORTE", [&] { return d.CalcularTotalExclusivosTransporte(); }),
+         Valor("VR_GANHOLIQUIDORVTRANSPORTE",
+               [&] { return d.ObterGanhosLiquidosRendaVariavel() + d.ObterGanhosLiquidosPlanilha(); }),
+         Valor("VR_RENDISENTOGCTRANSPORTE", [&] { return d.ObterIsentoGanhosCapital(); }),
+         Valor("VR_RENDPFEXT", [&] { return d.CalcularRendTribPF(); }),
+         Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
 }
 
 } // namespace
@@ -484,18 +220,11 @@ void FabricaDeclaracaoCentralTXT::LerComplementoCompleta(const ListaRegistros &r
     if (registros.Vazia())
         return;
     DeclaracaoCompleta &d = declaracao;
-    ValoresRegistroTXT::LerEmPassos(*registros[0],
-                                    {{"VR_IMPEXT",
-                                      [&](double v) {
-                                          d.SetImpostoPagoExterior(v);
-                                      }},
-                                     {"VR_IMPCOMP",
-                                      [&](double v) {
-                                          d.SetImpostoComplementar(v);
-                                      }},
-                                     {"VR_IRFONTELEI11033", [&](double v) {
-                                          d.SetImpRendaFonteLei(v);
-                                      }}});
+    ValoresRegistroTXT::LerEmPassos(
+        *registros[0],
+        {Passo("VR_IMPEXT", [&](double v) { d.SetImpostoPagoExterior(v); }),
+         Passo("VR_IMPCOMP", [&](double v) { d.SetImpostoComplementar(v); }),
+         Passo("VR_IRFONTELEI11033", [&](double v) { d.SetImpRendaFonteLei(v); })});
 }
 
 std::unique_ptr<ListaRegistros>
@@ -503,62 +232,22 @@ FabricaDeclaracaoCentralTXT::GerarRegistroImpostoPagoSimplificada(DeclaracaoSimp
 {
     const RendImpostoPago &p = ParteImpostoPago(declaracao);
     auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoImpostoPagoSimplificada);
-    ValoresRegistroTXT::Escrever(*registro,
-                                 {{"VR_RENDPFEXT",
-                                   [&] {
-                                       return p.GetRendTribPFImpPago();
-                                   }},
-                                  {"VR_LEAO",
-                                   [&] {
-                                       return p.GetImpComplementarPFImpPago();
-                                   }},
-                                  {"VR_LUCROSTIT",
-                                   [&] {
-                                       return p.GetLucrosDividendos();
-                                   }},
-                                  {"VR_ISENTOS",
-                                   [&] {
-                                       return p.GetRendTribIsenNTribPFImpPago();
-                                   }},
-                                  {"VR_EXCLUSIVOS",
-                                   [&] {
-                                       return p.GetRendTribExclPFImpPago();
-                                   }},
-                                  {"VR_TOTAL13",
-                                   [&] {
-                                       return p.GetRendTribExcl13Titular();
-                                   }},
-                                  {"VR_IRFONTELEI11033",
-                                   [&] {
-                                       return p.GetImpRendFonteTit();
-                                   }},
-                                  {"VR_TOTAL13DEPEND",
-                                   [&] {
-                                       return p.GetRendTribExcl13Dependentes();
-                                   }},
-                                  {"VR_LUCROSDEPEND",
-                                   [&] {
-                                       return p.GetLucrosDividendosDependentes();
-                                   }},
-                                  {"VR_ISENTOSDEPEND",
-                                   [&] {
-                                       return p.GetRendTribIsenNTribDependentes();
-                                   }},
-                                  {"VR_EXCLUSIVOSDEPEND",
-                                   [&] {
-                                       return p.GetRendTribExclDependentes();
-                                   }},
-                                  {"VR_RENDPFEXTDEPEND",
-                                   [&] {
-                                       return p.GetRendTribPFImpPagoDependentes();
-                                   }},
-                                  {"VR_LEAODEPEND",
-                                   [&] {
-                                       return p.GetImpComplementarPFImpPagoDependentes();
-                                   }},
-                                  {"VR_IRFONTELEI11033_DEP", [&] {
-                                       return p.GetImpRendFonteDep();
-                                   }}});
+    ValoresRegistroTXT::Escrever(
+        *registro,
+        {Valor("VR_RENDPFEXT", [&] { return p.GetRendTribPFImpPago(); }),
+         Valor("VR_LEAO", [&] { return p.GetImpComplementarPFImpPago(); }),
+         Valor("VR_LUCROSTIT", [&] { return p.GetLucrosDividendos(); }),
+         Valor("VR_ISENTOS", [&] { return p.GetRendTribIsenNTribPFImpPago(); }),
+         Valor("VR_EXCLUSIVOS", [&] { return p.GetRendTribExclPFImpPago(); }),
+         Valor("VR_TOTAL13", [&] { return p.GetRendTribExcl13Titular(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return p.GetImpRendFonteTit(); }),
+         Valor("VR_TOTAL13DEPEND", [&] { return p.GetRendTribExcl13Dependentes(); }),
+         Valor("VR_LUCROSDEPEND", [&] { return p.GetLucrosDividendosDependentes(); }),
+         Valor("VR_ISENTOSDEPEND", [&] { return p.GetRendTribIsenNTribDependentes(); }),
+         Valor("VR_EXCLUSIVOSDEPEND", [&] { return p.GetRendTribExclDependentes(); }),
+         Valor("VR_RENDPFEXTDEPEND", [&] { return p.GetRendTribPFImpPagoDependentes(); }),
+         Valor("VR_LEAODEPEND", [&] { return p.GetImpComplementarPFImpPagoDependentes(); }),
+         Valor("VR_IRFONTELEI11033_DEP", [&] { return p.GetImpRendFonteDep(); })});
     return ListaCom(std::move(registro));
 }
 
@@ -577,62 +266,22 @@ void FabricaDeclaracaoCentralTXT::LerImpostoPagoSimplificada(const ListaRegistro
     if (registros.Vazia())
         return;
     RendImpostoPago &p = ParteImpostoPago(declaracao);
-    ValoresRegistroTXT::LerEmPassos(*registros[0],
-                                    {{"VR_RENDPFEXT",
-                                      [&](double v) {
-                                          p.SetRendTribPFImpPago(v);
-                                      }},
-                                     {"VR_LUCROSTIT",
-                                      [&](double v) {
-                                          p.SetLucrosDividendos(v);
-                                      }},
-                                     {"VR_ISENTOS",
-                                      [&](double v) {
-                                          p.SetRendTribIsenNTribPFImpPago(v);
-                                      }},
-                                     {"VR_EXCLUSIVOS",
-                                      [&](double v) {
-                                          p.SetRendTribExclPFImpPago(v);
-                                      }},
-                                     {"VR_LEAO",
-                                      [&](double v) {
-                                          p.SetImpComplementarPFImpPago(v);
-                                      }},
-                                     {"VR_TOTAL13DEPEND",
-                                      [&](double v) {
-                                          p.SetRendTribExcl13Dependentes(v);
-                                      }},
-                                     {"VR_TOTAL13",
-                                      [&](double v) {
-                                          p.SetRendTribExcl13Titular(v);
-                                      }},
-                                     {"VR_IRFONTELEI11033",
-                                      [&](double v) {
-                                          p.SetImpRendFonteTit(v);
-                                      }},
-                                     {"VR_IRFONTELEI11033_DEP",
-                                      [&](double v) {
-                                          p.SetImpRendFonteDep(v);
-                                      }},
-                                     {"VR_RENDPFEXTDEPEND",
-                                      [&](double v) {
-                                          p.SetRendTribPFImpPagoDependentes(v);
-                                      }},
-                                     {"VR_LEAODEPEND",
-                                      [&](double v) {
-                                          p.SetImpComplementarPFImpPagoDependentes(v);
-                                      }},
-                                     {"VR_LUCROSDEPEND",
-                                      [&](double v) {
-                                          p.SetLucrosDividendosDependentes(v);
-                                      }},
-                                     {"VR_ISENTOSDEPEND",
-                                      [&](double v) {
-                                          p.SetRendTribIsenNTribDependentes(v);
-                                      }},
-                                     {"VR_EXCLUSIVOSDEPEND", [&](double v) {
-                                          p.SetRendTribExclDependentes(v);
-                                      }}});
+    ValoresRegistroTXT::LerEmPassos(
+        *registros[0],
+        {Passo("VR_RENDPFEXT", [&](double v) { p.SetRendTribPFImpPago(v); }),
+         Passo("VR_LUCROSTIT", [&](double v) { p.SetLucrosDividendos(v); }),
+         Passo("VR_ISENTOS", [&](double v) { p.SetRendTribIsenNTribPFImpPago(v); }),
+         Passo("VR_EXCLUSIVOS", [&](double v) { p.SetRendTribExclPFImpPago(v); }),
+         Passo("VR_LEAO", [&](double v) { p.SetImpComplementarPFImpPago(v); }),
+         Passo("VR_TOTAL13DEPEND", [&](double v) { p.SetRendTribExcl13Dependentes(v); }),
+         Passo("VR_TOTAL13", [&](double v) { p.SetRendTribExcl13Titular(v); }),
+         Passo("VR_IRFONTELEI11033", [&](double v) { p.SetImpRendFonteTit(v); }),
+         Passo("VR_IRFONTELEI11033_DEP", [&](double v) { p.SetImpRendFonteDep(v); }),
+         Passo("VR_RENDPFEXTDEPEND", [&](double v) { p.SetRendTribPFImpPagoDependentes(v); }),
+         Passo("VR_LEAODEPEND", [&](double v) { p.SetImpComplementarPFImpPagoDependentes(v); }),
+         Passo("VR_LUCROSDEPEND", [&](double v) { p.SetLucrosDividendosDependentes(v); }),
+         Passo("VR_ISENTOSDEPEND", [&](double v) { p.SetRendTribIsenNTribDependentes(v); }),
+         Passo("VR_EXCLUSIVOSDEPEND", [&](double v) { p.SetRendTribExclDependentes(v); })});
 }
 
 } // namespace zirk

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <utility>
 
 namespace zirk {
 
@@ -14,11 +15,21 @@ class ValoresRegistroTXT
 public:
     struct Valor
     {
+        Valor(const char *campo, std::function<double()> calcular)
+            : campo(campo)
+            , calcular(std::move(calcular))
+        {
+        }
         const char *campo;
         std::function<double()> calcular;
     };
     struct Passo
     {
+        Passo(const char *campo, std::function<void(double)> aplicar)
+            : campo(campo)
+            , aplicar(std::move(aplicar))
+        {
+        }
         const char *campo;
         std::function<void(double)> aplicar;
     };
