@@ -186,6 +186,37 @@ TEST_F(RegistrosTotaisTXTTest, TotaisSimplificadaDaFichaDeRendimentosEImpostos)
                      {"VR_GANHOLIQUIDORVTRANSPORTE", 0}});
 }
 
+// The totals the capital-gain and foreign-currency demonstratives carry over to each model.
+TEST_F(RegistrosTotaisTXTTest, TotaisTransportadosDosDemonstrativos)
+{
+    TransportesGanhoCapital &ganhos = cadastros.transportesGanhosCapital;
+    ganhos.SetTotalUnicoImovel(100);
+    ganhos.SetTotalReducao(20);
+    ganhos.SetTotalPequenoValor(3);
+    ganhos.SetTotalExclusivo(400);
+    ganhos.SetTotalImpostoPago(60);
+    TransportesVariacaoCambial &cambial = cadastros.repositorioVariacaoCambial->transportes;
+    cambial.SetIsentoBens(7);
+    cambial.SetExclusivoBens(50);
+    cambial.SetExclusivoEspecie(5);
+    cambial.SetImpostoBens(8);
+    cambial.SetImpostoEspecie(9);
+    ImpostoPago().SetLucrosDividendos(1000);
+    ImpostoPago().SetRendTribExclPFImpPago(2000);
+
+    cadastros.id.SetCompleta(false);
+    ConferirValores(*Fabrica::GerarRegistroTotaisSimplificada(simplificada),
+                    {{"VR_RENDISENTOGCTRANSPORTE", 123},
+                     {"VR_SUBTOTALISENTOTRANSPORTE", 130},
+                     {"VR_RENDISENTITULAR", 1130},
+                     {"VR_SUBTOTALEXCLUSIVOTRANSPORTE", 455},
+                     {"VR_EXCLUSIVOSTITULAR", 2455},
+                     {"VR_IMPPAGOESPECIE", 9}});
+    cadastros.id.SetCompleta(true);
+    ConferirValores(*Fabrica::GerarRegistroTotaisCompleta(completa),
+                    {{"VR_IMPGC", 60}, {"VR_IMPPAGOVCBENS", 8}, {"VR_IMPPAGOVCESPECIE", 9}});
+}
+
 TEST_F(RegistrosTotaisTXTTest, SaldoDeCadaModeloNoSeuCampo)
 {
     struct Caso
