@@ -17,7 +17,8 @@ namespace {
 constexpr const char *Explicacao
     = "       Os ERROS impedem a gravação da declaração para entrega à DVN, enquanto os "
       "AVISOS são apenas \nalertas de pendências que não impedem a gravação da mesma.";
-constexpr int TamanhoIcone = 24;
+// Icons that fit the 18-pixel lines of the list.
+constexpr int TamanhoIcone = 16;
 
 QLabel *Rotulo(const char *nome, const QString &texto, QWidget *pai)
 {
