@@ -219,6 +219,27 @@ void TFMPrincipal::LigarComandos()
         Ligar(fechar, [this] { tbtFecharClick(); });
     for (QAction *pendencias : {m_barras.tbtPendencias, AcaoDe("miPendencias")})
         Ligar(pendencias, [this] { tbtPendenciasClick(); });
+    LigarIdasAFichas();
+}
+
+// The items of the "&Preenchimento" menu that go to a part of the tree.
+void TFMPrincipal::LigarIdasAFichas()
+{
+    const std::pair<const char *, const char *> idas[] = {
+        {"miCompleta", "Identificação do Contribuinte"},
+        {"miSimplificada", "Identificação do Contribuinte"},
+        {"miResumo", TituloResumo},
+        {"miRuralBrasil", "Brasil"},
+        {"miRuralExterior", "Exterior"},
+        {"miGC", "Ganhos de Capital"},
+        {"miTALV", "Moeda Estrangeira"},
+        {"MiRendaVar", "Operações Comuns/Day-trade"},
+    };
+    for (const auto &[nome, no] : idas) {
+        QAction *ida = AcaoDe(nome);
+        Ligar(ida, [this, destino = std::string(no)] { IrParaFicha(destino); });
+        ida->setEnabled(true);
+    }
 }
 
 QAction *TFMPrincipal::AcaoDe(const char *nome) const

@@ -137,6 +137,7 @@ private:
     QWidget *MontarLadoConteudo();
     void LigarComandos();
     void LigarNavegacao();
+    void LigarIdasAFichas();
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
     void FormCreate();
     QAction *AcaoDe(const char *nome) const;

@@ -218,5 +218,28 @@ TEST_F(NavegacaoTest, EntrarNaArvoreRegistraONoSelecionado)
     EXPECT_EQ(log.back(), "OnEnter do tree-view - Item selecionado: Identificação do Contribuinte");
 }
 
+// The "&Preenchimento" items go to the first sheet of their part of the tree.
+TEST_F(NavegacaoTest, MenuPreenchimentoLevaAsPartesDaArvore)
+{
+    const std::pair<const char *, const char *> idas[] = {
+        {"miResumo", "Rendimentos Tributáveis e Deduções"},
+        {"miRuralBrasil", "Dados e Identificação do Imóvel Explorado - Brasil"},
+        {"miRuralExterior", "Dados e Identificação do Imóvel Explorado - Exterior"},
+        {"miGC", "Ganhos de Capital - Bens Imóveis"},
+        {"miTALV", "Rend. Auferidos em Reais"},
+        {"MiRendaVar", "Operações Comuns/Day-trade"},
+        {"miCompleta", "Identificação do Contribuinte"},
+    };
+    for (const auto &[item, no] : idas) {
+        janela->findChild<QAction *>(item)->trigger();
+        EXPECT_EQ(Selecionado(), no) << item;
+    }
+    Abrir(false);
+    janela->findChild<QAction *>("miResumo")->trigger();
+    EXPECT_EQ(Selecionado(), "Resumo da Declaração");
+    janela->findChild<QAction *>("miSimplificada")->trigger();
+    EXPECT_EQ(Selecionado(), "Identificação do Contribuinte");
+}
+
 } // namespace
 } // namespace zirk::teste
