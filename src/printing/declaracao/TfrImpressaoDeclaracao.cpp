@@ -11,20 +11,21 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/declaracao/QuadroDeValores.h"
+#include "printing/declaracao/SecoesDeRendimentos.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/SaidaPdf.h"
 
 #include <cctype>
 #include <functional>
+#include <stdexcept>
 
 namespace zirk {
 
 using namespace relatorio;
 
 namespace {
-
-constexpr const char *ValoresEmReais = "(Valores em Reais)";
 
 std::string SimNao(int resposta)
 {
@@ -42,7 +43,7 @@ Celula Texto(std::string texto)
 
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
-    return {Linha::Titulo(titulo, dinheiro ? ValoresEmReais : "").ReguaAbaixo()};
+    return {Linha::Titulo(titulo, dinheiro ? QuadroDeValores::ValoresEmReais : "").ReguaAbaixo()};
 }
 
 Secao SemInformacoes(const std::string &nome, const std::string &titulo,
@@ -178,14 +179,12 @@ void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const Id
 {
     auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(id));
     // Each value is read on its own: one that fails stays empty and the others still print.
-    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) -> std::string {
-        if (!completa)
-            return {};
-        try {
-            return Formatador::FormatarValor((completa->*valor)());
-        } catch (const std::exception &) {
-            return {};
-        }
+    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) {
+        return QuadroDeValores::Ler([completa, valor] {
+            if (!completa)
+                throw std::runtime_error("Declaração completa indisponível.");
+            return (completa->*valor)();
+        });
     };
     Banda linhas = Titulo("IMPOSTO PAGO", true);
     linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: "),
@@ -313,15 +312,11 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     relatorio.Adicionar(
         Fixa("srRendImpPagoSimplDep", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", true));
     relatorio.Adicionar(Fixa("srTransportesSimpl", "TRANSPORTES", true));
-    relatorio.Adicionar(
-        Fixa("srRendFisica",
-             "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR", true));
-    relatorio.Adicionar(
-        Fixa("srRendFisicaDep",
-             "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES", true));
-    relatorio.Adicionar(Fixa("srIsentos", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", true));
-    relatorio.Adicionar(
-        Fixa("srExclusiva", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", true));
+    const SecoesDeRendimentos rendimentos(m_fachada, id);
+    relatorio.Adicionar(rendimentos.RendFisica(false));
+    relatorio.Adicionar(rendimentos.RendFisica(true));
+    relatorio.Adicionar(rendimentos.Isentos());
+    relatorio.Adicionar(rendimentos.Exclusiva());
     AdicionarImpostoPago(relatorio, id);
 
     auto lista = [&](const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade) {

@@ -1,11 +1,6 @@
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
 
-#include "common/model/TabelasDeTeste.h"
-#include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
-#include "common/store/AmbienteDeclaracoes.h"
-#include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
@@ -13,6 +8,7 @@
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/declaracao/DeclaracaoImpressaDeTeste.h"
 
 #include <gtest/gtest.h>
 
@@ -22,51 +18,7 @@
 namespace zirk::teste {
 namespace {
 
-class TfrImpressaoDeclaracaoTest : public ::testing::Test
-{
-protected:
-    TfrImpressaoDeclaracaoTest()
-    {
-        AplicacaoQt::Garantir();
-        ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
-        a.SetCompleta(true);
-        a.SetNome("ANA DE SOUZA");
-        a.SetCPF("12345678909");
-
-        Contribuinte *contribuinte = fachada->RecuperarContribuinte(a);
-        contribuinte->SetDataNascimento(DataHora::Codificar(1960, 3, 7));
-        contribuinte->SetTituloEleitoral("123456780191");
-        contribuinte->SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa do setor privado"));
-        Endereco &endereco = contribuinte->GetEndereco();
-        endereco.SetTipoEndereco(Endereco::NoBrasil);
-        endereco.SetTipoLogradouro("RUA");
-        endereco.SetLogradouro("DAS FLORES");
-        endereco.SetNumero("45");
-        endereco.SetBairro("CENTRO");
-        endereco.SetCEP("70040906");
-        endereco.SetMunicipio(ElementoTabela("9701", "BRASILIA"));
-        endereco.SetUF(ElementoTabela("DF", "DISTRITO FEDERAL"));
-        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
-        declaracao->SetMudancaEndereco(0);
-        declaracao->SetNumeroReciboUltimaDeclaracao("1122334455");
-    }
-
-    std::string Imprimir(const SrVisible *selecao)
-    {
-        TfrImpressaoDeclaracao impressao(*fachada);
-        impressao.DefinirPapel(true);
-        const std::string caminho = (ambiente.Pasta() / "declaracao.pdf").string();
-        EXPECT_GE(impressao.GravarPdf(a, selecao, caminho), 1);
-        return LeitorPdf::Texto(caminho);
-    }
-
-    TabelasDeTeste tabelas;
-    AmbienteDeclaracoes ambiente;
-    std::shared_ptr<FachadaZirk> fachada;
-    IdDeclaracao a {"A"};
-};
+using TfrImpressaoDeclaracaoTest = DeclaracaoImpressaDeTeste;
 
 // Where the title of the dependants' section stands (a line of its own), or npos.
 std::size_t TituloDependentes(const std::string &texto)

@@ -71,7 +71,8 @@ protected:
 
     static std::string LerGolden(const std::string &nome)
     {
-        std::ifstream arquivo(fs::path(__FILE__).parent_path() / nome, std::ios::binary);
+        // From the source tree: the compiler cache makes __FILE__ relative to the build folder.
+        std::ifstream arquivo(fs::path(ZIRK_SOURCE_DIR) / "tests/printing/text" / nome, std::ios::binary);
         std::ostringstream conteudo;
         conteudo << arquivo.rdbuf();
         return conteudo.str();
