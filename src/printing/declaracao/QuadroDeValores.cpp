@@ -10,8 +10,10 @@ using namespace relatorio;
 
 namespace {
 
-// The caption takes what the value leaves; a long caption wraps instead of running under the value.
+// The caption takes what the value leaves, in a smaller type so that the long legal captions fit one
+// line; one that still does not fit wraps instead of running under the value.
 constexpr double LarguraDoRotulo = 85;
+constexpr double TamanhoDoRotulo = 7;
 
 Celula TextoDoValor(const QuadroDeValores::Leitura &valor)
 {
@@ -23,15 +25,19 @@ Celula TextoDoValor(const QuadroDeValores::Leitura &valor)
 
 QuadroDeValores &QuadroDeValores::Item(std::string rotulo, Leitura valor)
 {
-    m_linhas.push_back(
-        Linha {Celula::Rotulo(std::move(rotulo)).Quebrando().Largura(LarguraDoRotulo), TextoDoValor(valor)});
+    m_linhas.push_back(Linha {
+        Celula::Rotulo(std::move(rotulo)).Tamanho(TamanhoDoRotulo).Quebrando().Largura(LarguraDoRotulo),
+        TextoDoValor(valor)});
     return *this;
 }
 
 QuadroDeValores &QuadroDeValores::Item(std::string rotulo, std::string continuacao, Leitura valor)
 {
     Item(std::move(rotulo), std::move(valor));
-    m_linhas.push_back(Linha {Celula::Rotulo(std::move(continuacao)).Quebrando().Largura(LarguraDoRotulo)});
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(continuacao))
+                                  .Tamanho(TamanhoDoRotulo)
+                                  .Quebrando()
+                                  .Largura(LarguraDoRotulo)});
     return *this;
 }
 

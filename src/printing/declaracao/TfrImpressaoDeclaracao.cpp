@@ -36,6 +36,9 @@ std::string SimNao(int resposta)
     return {};
 }
 
+// The type of column heads that share a line with five others.
+constexpr double CabecaEstreita = 7;
+
 Celula Texto(std::string texto)
 {
     return Celula::Valor([texto = std::move(texto)] { return texto; });
@@ -187,13 +190,14 @@ void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const Id
         });
     };
     Banda linhas = Titulo("IMPOSTO PAGO", true);
-    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: "),
-                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(20).Direita(),
-                            Celula::Rotulo("Imposto pago no exterior: "),
-                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).Largura(20).Direita()});
-    linhas.push_back(
-        Linha {Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): "),
-               Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).Largura(20).Direita()});
+    // The two columns of values line up with the money at the right margin of the other boxes.
+    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: ").Largura(30),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(15).Direita(),
+                            Celula::Rotulo("Imposto pago no exterior: ").Em(55).Largura(30),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).AteOFim().Direita()});
+    linhas.push_back(Linha {
+        Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): ").Largura(85),
+        Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).AteOFim().Direita()});
     relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
 }
 
@@ -243,27 +247,30 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
                    total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).AteOFim().Direita()}
                 .ReguaAcima());
     } else {
-        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(30),
-                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(18),
-                                   Celula::Rotulo("REND. RECEBIDOS").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("CONTR. PREVID.").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("13º SALÁRIO").Negrito().AteOFim().Direita()});
-        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(48),
-                                   Celula::Rotulo("DE PES. JURÍDICA").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("OFICIAL").Negrito().Largura(13).Direita()}
-                                .ReguaAbaixo());
-        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(30),
-                                 Celula::Campo("CNPJFonte").Largura(18),
-                                 Celula::Campo("Rendimentos").Largura(13).Direita(),
-                                 Celula::Campo("Previdencia").Largura(13).Direita(),
-                                 Celula::Campo("RetidoFonte").Largura(13).Direita(),
+        // Six columns: the heads in a smaller type so that none runs into its neighbour.
+        cabecalho.push_back(
+            Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Tamanho(CabecaEstreita).Largura(24),
+                   Celula::Rotulo("CNPJ/CPF").Negrito().Tamanho(CabecaEstreita).Largura(16),
+                   Celula::Rotulo("REND. RECEBIDOS").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
+                   Celula::Rotulo("CONTR. PREVID.").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
+                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
+                   Celula::Rotulo("13º SALÁRIO").Negrito().Tamanho(CabecaEstreita).AteOFim().Direita()});
+        cabecalho.push_back(
+            Linha {Celula::Rotulo("").Largura(40),
+                   Celula::Rotulo("DE PES. JURÍDICA").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
+                   Celula::Rotulo("OFICIAL").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita()}
+                .ReguaAbaixo());
+        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(24),
+                                 Celula::Campo("CNPJFonte").Largura(16),
+                                 Celula::Campo("Rendimentos").Largura(15).Direita(),
+                                 Celula::Campo("Previdencia").Largura(15).Direita(),
+                                 Celula::Campo("RetidoFonte").Largura(15).Direita(),
                                  Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
         rodape.push_back(
-            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(48),
-                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(13).Direita(),
-                   total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(13).Direita(),
-                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(13).Direita(),
+            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(40),
+                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(15).Direita(),
+                   total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(15).Direita(),
+                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(15).Direita(),
                    total(m_fachada.CalcularTotalDecimoTerceiroPJ(id, dependentes)).AteOFim().Direita()}
                 .ReguaAcima());
     }

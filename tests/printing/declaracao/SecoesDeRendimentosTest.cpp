@@ -1,6 +1,7 @@
 #include "printing/declaracao/SecoesDeRendimentos.h"
 
 #include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace zirk::teste {
 namespace {
@@ -203,6 +206,64 @@ TEST_F(SecoesDeRendimentosTest, ExclusivaComDecimoTerceiroDoTitularEOutros)
                                "adquiridos em moeda estrangeira", "moeda estrangeira em espécie",
                                "Ganhos líquidos em renda variável", "13º salário recebido pelos dependentes"})
         EXPECT_NE(quadro.find(rotulo), std::string::npos) << rotulo;
+}
+
+// A small complete declaration with every income section filled, printed whole. The PDF stays in the
+// test's folder (build/tests/printing/declaracao_impressa.pdf); its first page, drawn with
+// pdftoppm -png -r 80 -f 1 -l 1, is the picture of the printed declaration in the README.
+TEST_F(SecoesDeRendimentosTest, DeclaracaoPequenaCompletaImpressaInteira)
+{
+    Contribuinte *contribuinte = fachada->RecuperarContribuinte(a);
+    contribuinte->SetOcupacaoPrincipal(ElementoTabela("212", "Engenheiro, arquiteto e afins"));
+    contribuinte->GetEndereco().SetComplemento("AP 302");
+    contribuinte->GetEndereco().SetDDDFone("61");
+    contribuinte->GetEndereco().SetNumeroFone("33334444");
+    for (const auto &[nome, cnpj, valor, previdencia, retido, decimo] :
+         {std::tuple {"CONSTRUTORA PLANALTO LTDA", "11222333000181", 84500.0, 9295.0, 12430.55, 7041.67},
+          std::tuple {"UNIVERSIDADE DO CENTRO-OESTE", "33000167000101", 12000.0, 1320.0, 0.0, 1000.0}}) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetNomeFontePagadora(nome);
+        rendimento->SetCGCCPF(cnpj);
+        rendimento->SetRendimentos(valor);
+        rendimento->SetPrevidenciaOficial(previdencia);
+        rendimento->SetImpostoRetidoFonte(retido);
+        rendimento->SetDecimoTerceiro(decimo);
+        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+    }
+    auto dependente = std::make_unique<RendPJ>();
+    dependente->SetNomeFontePagadora("ESCOLA DE MUSICA ALEGRO");
+    dependente->SetCGCCPF("11222333000181");
+    dependente->SetCpfBeneficiario("98765432100");
+    dependente->SetRendimentos(6000);
+    fachada->IncluirRendimentoPJ(a, std::move(dependente), true);
+    ColecaoRendimentosPF *meses = fachada->RecuperarRendimentosPFExterior(a, false);
+    for (int mes = 1; mes <= 12; ++mes) {
+        meses->BuscarPorMes(mes)->SetRendPF(1500 + mes * 10.5);
+        meses->BuscarPorMes(mes)->SetCarneLeao(mes % 3 ? 0 : 45.3);
+    }
+    RendIsentosNaoTributaveis *isentos = fachada->RecuperarRendIsentosNaoTributaveis(a);
+    isentos->SetIsentoPoupanca(812.44);
+    isentos->SetIsentoLucros(1500.25);
+    auto lucro = std::make_unique<RendLucrosDividendos>();
+    lucro->SetTipo("Titular");
+    lucro->SetCNPJ("11222333000181");
+    lucro->SetNome("BANCO EXEMPLO");
+    lucro->SetValor(1500.25);
+    fachada->IncluirRendLucrosDividendos(a, std::move(lucro), "RendLucrosDividendos");
+    fachada->RecuperarRendTribExclusiva(a)->SetRendAplicacoesFinanceiras(2310.7);
+
+    const std::string texto = Imprimir(nullptr);
+    std::filesystem::copy_file(Pdf(), std::filesystem::current_path() / "declaracao_impressa.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The totals of each section, in print order: legal entities (holder, dependants), the months,
+    // the exempt and the exclusive incomes.
+    std::size_t depois = 0;
+    for (const char *total : {"96.500,00", "6.000,00", "18.819,00", "2.312,69", "10.352,37"}) {
+        const auto onde = texto.find(total, texto.find("TOTAL", depois));
+        ASSERT_NE(onde, std::string::npos) << total << "\n" << texto;
+        depois = onde;
+    }
+    EXPECT_NE(LeitorPdf::TextoDaPagina(Pdf(), 1).find("CONSTRUTORA PLANALTO LTDA"), std::string::npos);
 }
 
 TEST(SecoesDeRendimentosMes, AbreviaturasDoAno)
