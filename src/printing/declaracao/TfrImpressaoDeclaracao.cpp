@@ -36,8 +36,12 @@ std::string SimNao(int resposta)
     return {};
 }
 
-// The type of column heads that share a line with five others.
-constexpr double CabecaEstreita = 7;
+// A column head that shares its line with five others: a smaller type so that none runs into its
+// neighbour.
+Celula CabecaEstreita(const char *texto)
+{
+    return Celula::Rotulo(texto).Negrito().Tamanho(7);
+}
 
 Celula Texto(std::string texto)
 {
@@ -247,19 +251,16 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
                    total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).AteOFim().Direita()}
                 .ReguaAcima());
     } else {
-        // Six columns: the heads in a smaller type so that none runs into its neighbour.
-        cabecalho.push_back(
-            Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Tamanho(CabecaEstreita).Largura(24),
-                   Celula::Rotulo("CNPJ/CPF").Negrito().Tamanho(CabecaEstreita).Largura(16),
-                   Celula::Rotulo("REND. RECEBIDOS").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
-                   Celula::Rotulo("CONTR. PREVID.").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
-                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
-                   Celula::Rotulo("13º SALÁRIO").Negrito().Tamanho(CabecaEstreita).AteOFim().Direita()});
-        cabecalho.push_back(
-            Linha {Celula::Rotulo("").Largura(40),
-                   Celula::Rotulo("DE PES. JURÍDICA").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita(),
-                   Celula::Rotulo("OFICIAL").Negrito().Tamanho(CabecaEstreita).Largura(15).Direita()}
-                .ReguaAbaixo());
+        cabecalho.push_back(Linha {CabecaEstreita("NOME DA FONTE PAGADORA").Largura(24),
+                                   CabecaEstreita("CNPJ/CPF").Largura(16),
+                                   CabecaEstreita("REND. RECEBIDOS").Largura(15).Direita(),
+                                   CabecaEstreita("CONTR. PREVID.").Largura(15).Direita(),
+                                   CabecaEstreita("IMPOSTO NA FONTE").Largura(15).Direita(),
+                                   CabecaEstreita("13º SALÁRIO").AteOFim().Direita()});
+        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(40),
+                                   CabecaEstreita("DE PES. JURÍDICA").Largura(15).Direita(),
+                                   CabecaEstreita("OFICIAL").Largura(15).Direita()}
+                                .ReguaAbaixo());
         detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(24),
                                  Celula::Campo("CNPJFonte").Largura(16),
                                  Celula::Campo("Rendimentos").Largura(15).Direita(),

@@ -50,7 +50,8 @@ TEST_F(SecoesDeRendimentosTest, TabelaMensalDoTitularComMesesColunasETotais)
     meses->BuscarPorMes(12)->SetCarneLeao(12.34);
     meses->BuscarPorMes(6)->SetLivroCaixa(40.4);
 
-    const std::string tabela = Trecho(Imprimir(nullptr), TituloPFTitular, TituloPFDependentes);
+    const std::string texto = Imprimir(nullptr);
+    const std::string tabela = Trecho(texto, TituloPFTitular, TituloPFDependentes);
     ASSERT_FALSE(tabela.empty());
     for (const char *cabeca : {"PESSOA FÍSICA", "EXTERIOR", "PREVIDÊNCIA", "OFICIAL", "DEPENDENTES", "PENSÃO",
                                "ALIMENTÍCIA", "LIVRO CAIXA", "CARNÊ-LEÃO", "Darf pago", "cód. 0190"})
@@ -71,7 +72,8 @@ TEST_F(SecoesDeRendimentosTest, TabelaMensalDoTitularComMesesColunasETotais)
     ASSERT_NE(total, std::string::npos) << tabela;
     for (const char *soma : {"3.346,17", "99,99", "110,01", "40,40", "12,34"})
         EXPECT_NE(tabela.find(soma, total), std::string::npos) << soma;
-    EXPECT_EQ(tabela.find("CPF dos dependentes"), std::string::npos);
+    // Without any dependant's CPF the dependants' table has no CPF list, not even its heading.
+    EXPECT_EQ(texto.find("CPF dos dependentes"), std::string::npos);
 }
 
 TEST_F(SecoesDeRendimentosTest, TabelaDosDependentesListaOsCPFsMascaradosUmaVezSobOsTotais)
