@@ -37,14 +37,24 @@ Celula Cabeca(int coluna, const char *texto)
     return NaColuna(coluna, Celula::Rotulo(texto).Negrito());
 }
 
-Celula Texto(std::string texto)
+// A section's title with the money note at its right.
+Linha TituloComValores(const std::string &titulo)
 {
-    return Celula::Valor([texto = std::move(texto)] { return texto; });
+    return Linha::Titulo(titulo, QuadroDeValores::ValoresEmReais);
 }
 
-Banda Titulo(const std::string &titulo)
+// The title and the heads of the monthly table, some of them on two or three lines.
+Banda CabecalhoMensal(bool dependentes)
 {
-    return {Linha::Titulo(titulo, QuadroDeValores::ValoresEmReais)};
+    Banda cabecalho {TituloComValores(
+        dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
+                    : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR")};
+    cabecalho.push_back(Linha {Cabeca(0, "PESSOA FÍSICA"), Cabeca(1, "EXTERIOR"), Cabeca(2, "PREVIDÊNCIA"),
+                               Cabeca(3, "DEPENDENTES"), Cabeca(4, "PENSÃO"), Cabeca(5, "LIVRO CAIXA"),
+                               Cabeca(6, "CARNÊ-LEÃO")});
+    cabecalho.push_back(Linha {Cabeca(2, "OFICIAL"), Cabeca(4, "ALIMENTÍCIA"), Cabeca(6, "Darf pago")});
+    cabecalho.push_back(Linha {Cabeca(6, "cód. 0190")}.ReguaAbaixo());
+    return cabecalho;
 }
 
 // Each column of the monthly table: its field and how the month's item answers it.
@@ -107,37 +117,33 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
         });
     }
 
-    Banda cabecalho = Titulo(
-        dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
-                    : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR");
-    cabecalho.push_back(Linha {Cabeca(0, "PESSOA FÍSICA"), Cabeca(1, "EXTERIOR"), Cabeca(2, "PREVIDÊNCIA"),
-                               Cabeca(3, "DEPENDENTES"), Cabeca(4, "PENSÃO"), Cabeca(5, "LIVRO CAIXA"),
-                               Cabeca(6, "CARNÊ-LEÃO")});
-    cabecalho.push_back(Linha {Cabeca(2, "OFICIAL"), Cabeca(4, "ALIMENTÍCIA"), Cabeca(6, "Darf pago")});
-    cabecalho.push_back(Linha {Cabeca(6, "cód. 0190")}.ReguaAbaixo());
-
     std::vector<Celula> linha {Celula::Campo("Mes").Largura(LarguraDoMes)};
     for (int coluna = 0; coluna < int(ColunasMensais.size()); ++coluna)
         linha.push_back(NaColuna(coluna, Celula::Campo(ColunasMensais[std::size_t(coluna)].campo)));
 
+    Lista lista(dependentes ? "jitpRendFisicaDep" : "jitpRendFisica", fonte);
+    lista.Cabecalho(CabecalhoMensal(dependentes))
+        .Detalhe({Linha(std::move(linha))})
+        .Rodape(TotaisMensais(dependentes));
+    return lista;
+}
+
+Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
+{
     const auto total = [](double valor) {
-        return Texto(Formatador::FormatarValor(valor));
+        return Celula::Rotulo(Formatador::FormatarValor(valor));
     };
     IFachadaZirk &f = m_fachada;
     const IdDeclaracao &id = m_id;
-    Banda rodape {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes),
-                         NaColuna(0, total(f.CalcularTotalRendPF(id, dependentes))),
-                         NaColuna(1, total(f.CalcularTotalRendExterior(id, dependentes))),
-                         NaColuna(2, total(f.CalcularTotalPrevidenciaOficialPF(id, dependentes))),
-                         NaColuna(3, total(f.CalcularTotalDeducaoDependentesMensal(id, dependentes))),
-                         NaColuna(4, total(f.CalcularTotalPensaoAlimenticia(id, dependentes))),
-                         NaColuna(5, total(f.CalcularTotalLivroCaixa(id, dependentes))),
-                         NaColuna(6, total(f.CalcularTotalCarneLeao(id, dependentes)))}
-                      .ReguaAcima()};
-
-    Lista lista(dependentes ? "jitpRendFisicaDep" : "jitpRendFisica", fonte);
-    lista.Cabecalho(std::move(cabecalho)).Detalhe({Linha(std::move(linha))}).Rodape(std::move(rodape));
-    return lista;
+    return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes),
+                   NaColuna(0, total(f.CalcularTotalRendPF(id, dependentes))),
+                   NaColuna(1, total(f.CalcularTotalRendExterior(id, dependentes))),
+                   NaColuna(2, total(f.CalcularTotalPrevidenciaOficialPF(id, dependentes))),
+                   NaColuna(3, total(f.CalcularTotalDeducaoDependentesMensal(id, dependentes))),
+                   NaColuna(4, total(f.CalcularTotalPensaoAlimenticia(id, dependentes))),
+                   NaColuna(5, total(f.CalcularTotalLivroCaixa(id, dependentes))),
+                   NaColuna(6, total(f.CalcularTotalCarneLeao(id, dependentes)))}
+                .ReguaAcima()};
 }
 
 Lista SecoesDeRendimentos::CPFDosDependentes() const
@@ -248,7 +254,7 @@ Secao SecoesDeRendimentos::Isentos() const
               valor(&R::ObterTotalDependentes))
         .Total(valor(&R::CalcularTotal));
 
-    Banda inicio = Titulo("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
+    Banda inicio {TituloComValores("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS")};
     inicio.insert(inicio.end(), antes.Linhas().begin(), antes.Linhas().end());
     return Secao("srIsentos")
         .Linhas(std::move(inicio))
@@ -285,7 +291,7 @@ Secao SecoesDeRendimentos::Exclusiva() const
               valor(&R::ObterTotalDependentes))
         .Total(valor(&R::CalcularTotal));
 
-    Banda linhas = Titulo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
+    Banda linhas {TituloComValores("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA")};
     linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
     return Secao("srExclusiva").Linhas(std::move(linhas)).MantidaJunta();
 }

@@ -26,6 +26,7 @@ public:
 
 private:
     relatorio::Lista Meses(bool dependentes) const;
+    relatorio::Banda TotaisMensais(bool dependentes) const;
     relatorio::Lista CPFDosDependentes() const;
     relatorio::Lista LucrosEDividendos() const;
 

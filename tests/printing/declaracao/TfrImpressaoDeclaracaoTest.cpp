@@ -73,6 +73,8 @@ TEST_F(TfrImpressaoDeclaracaoTest, SecoesVaziasImprimemSemInformacoesNaOrdem)
     EXPECT_NE(texto.find("Sem informações", dependentes), std::string::npos);
     EXPECT_NE(texto.find("Sem Informações"), std::string::npos);
     EXPECT_EQ(texto.find("TRANSPORTES"), std::string::npos);
+    // The substitute boxes of the incomes from legal entities name no principal source.
+    EXPECT_EQ(texto.find("CNPJ/CPF da principal fonte pagadora"), std::string::npos);
 }
 
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoSoDoResumoImprimeCabecalhoEResumo)
