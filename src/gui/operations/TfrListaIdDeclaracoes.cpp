@@ -39,8 +39,8 @@ constexpr int EstadoCompleta = 2;
 constexpr int EstadoSimplificada = 4;
 constexpr int EstadoTransmitida = 8;
 constexpr int EstadoGravada = 1;
-// The transmitted states skip index 6, which pictures the transmission alone.
-constexpr int DeslocamentoTransmitidas = 3;
+constexpr int ImagemCompletaTransmitida = 7;
+constexpr int ImagemSimplificadaTransmitida = 8;
 
 } // namespace
 
@@ -193,7 +193,12 @@ int TfrListaIdDeclaracoes::IndiceImagem(const IdDeclaracao &chave)
     else if (chave.GetGerada())
         estado = EstadoGravada;
     estado += chave.GetCompleta() ? EstadoCompleta : EstadoSimplificada;
-    return estado >= EstadoTransmitida ? estado - DeslocamentoTransmitidas : estado;
+    // The states below transmitted are their own picture's index.
+    if (estado == EstadoTransmitida + EstadoCompleta)
+        return ImagemCompletaTransmitida;
+    if (estado == EstadoTransmitida + EstadoSimplificada)
+        return ImagemSimplificadaTransmitida;
+    return estado;
 }
 
 void TfrListaIdDeclaracoes::ListViewColumnClick(int coluna)
