@@ -39,6 +39,7 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWid
     campos->addRow("CPF", m_eCPF);
     campos->addRow("Nome", m_eNome);
     layout->addLayout(campos);
+    layout->addSpacing(8);
     layout->addWidget(MontarBotoes());
     // The fields are checked when they are left, and only towards the other field or "&OK": the way
     // out through "&Cancelar" must never be blocked by a field that does not pass.
@@ -166,10 +167,10 @@ bool TfmNovaDeclaracao::ConferirCPF()
         ValidarCPF();
         return true;
     } catch (const ECpfInvalido &erro) {
-        TMsgErro::MostrarErro(erro.what());
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
     } catch (const EErroZirk &erro) {
         // Also on "&OK" pressed without leaving the field: a refused CPF is always told.
-        TMsgErro::MostrarAtencao(erro.what());
+        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
     }
     DevolverFoco(m_eCPF);
     return false;
@@ -181,9 +182,9 @@ bool TfmNovaDeclaracao::ConferirNome()
         ValidarNome();
         return true;
     } catch (const ENomeEspolioInvalido &erro) {
-        TMsgErro::MostrarAtencao(erro.what());
+        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
     } catch (const ENomeInvalido &erro) {
-        TMsgErro::MostrarErro(erro.what());
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
     }
     DevolverFoco(m_eNome);
     return false;

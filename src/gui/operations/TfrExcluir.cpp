@@ -112,7 +112,7 @@ bool TfrExcluir::Excluir(QTreeWidgetItem *item)
     try {
         m_fachada->ExcluirDeclaracao(TfrListaIdDeclaracoes::ChaveDoItem(item));
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro(erro.what());
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
         return false;
     }
     delete item;

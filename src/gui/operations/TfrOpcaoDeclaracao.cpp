@@ -21,7 +21,7 @@ constexpr const char *TextoOpcao1
 constexpr const char *TextoOpcao2
     = "Ao final, quando for gravar a declaração para entrega à DVN, o programa informará se a Declaração "
       "Simplificada lhe é mais favorável.";
-constexpr int Largura = 470;
+constexpr int LarguraTexto = 440;
 
 } // namespace
 
@@ -36,7 +36,7 @@ TfrOpcaoDeclaracao::TfrOpcaoDeclaracao(QWidget *pai)
     layout->addWidget(
         Quadro(TituloOpcao, QString::fromUtf8(TextoOpcao1) + "\n" + QString::fromUtf8(TextoOpcao2)));
     layout->addWidget(Botoes());
-    setFixedWidth(Largura);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QWidget *TfrOpcaoDeclaracao::Quadro(const char *titulo, const QString &texto)
@@ -51,6 +51,8 @@ QWidget *TfrOpcaoDeclaracao::Quadro(const char *titulo, const QString &texto)
     lTitulo->setAlignment(Qt::AlignHCenter);
     auto *lTexto = new QLabel(texto, quadro);
     lTexto->setWordWrap(true);
+    // A wrapped text gets its height from a width it knows.
+    lTexto->setFixedWidth(LarguraTexto);
     lTexto->setTextFormat(Qt::PlainText);
     layout->addWidget(lTitulo);
     layout->addWidget(lTexto);
