@@ -2,6 +2,8 @@
 
 #include "facade/FabricaZirk.h"
 
+#include <algorithm>
+
 namespace zirk::teste {
 
 AmbienteOperacoes::AmbienteOperacoes()
@@ -37,6 +39,7 @@ std::vector<std::string> AmbienteOperacoes::Guardadas() const
     auto ids = OutroPrograma()->RecuperarIdDeclaracoes();
     for (int i = 0; ids && i < ids->Quantidade(); ++i)
         chaves.push_back(ids->GetItem(i)->GetIDDeclaracao());
+    std::sort(chaves.begin(), chaves.end());
     return chaves;
 }
 

@@ -26,7 +26,7 @@ protected:
     // A declaration stored through the facade, as the program would have left it.
     IdDeclaracao Guardar(const std::string &cpf, const std::string &nome, bool completa = true,
                          bool gerada = false, const std::string &recibo = "");
-    // The keys of the stored declarations, read by another program over the same folder.
+    // The keys of the stored declarations, sorted, read by another program over the same folder.
     std::vector<std::string> Guardadas() const;
     std::shared_ptr<FachadaZirk> OutroPrograma() const;
     // The texts of the recorded message boxes.
