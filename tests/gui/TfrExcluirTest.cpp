@@ -1,6 +1,7 @@
 #include "gui/operations/TfrExcluir.h"
 #include "AmbienteOperacoes.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
+#include "model/common/GravacaoSegura.h"
 
 #include <QKeyEvent>
 
@@ -132,6 +133,24 @@ TEST_F(TfrExcluirTest, CaminhadaPelasLinhasSelecionadas)
         EXPECT_EQ(Guardadas(), caso.restantes);
     }
     EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// A declaration whose document cannot be deleted is told and stays whole and listed; the walk stops
+// there and the dialog closes.
+TEST_F(TfrExcluirTest, FalhaAoExcluirAvisaEMantemADeclaracao)
+{
+    GuardarTres();
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Exclusao
+            && caminho.find("DEC11144477735") != std::string::npos;
+    });
+    EXPECT_EQ(Excluir({0, 1, 2}, {TfmConfirmarExcluir::Sim, TfmConfirmarExcluir::Sim}), QDialog::Accepted);
+    EXPECT_EQ(perguntas, (std::vector<std::string> {"ANA SOUZA", "BIA COSTA"}));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("DEC11144477735.xml"), std::string::npos);
+    EXPECT_EQ(Guardadas(), (std::vector<std::string> {"11144477735", "98765432100"}));
+    EXPECT_TRUE(OutroPrograma()->PodeAbrirDeclaracao(IdDeclaracao("11144477735")));
 }
 
 } // namespace
