@@ -40,6 +40,10 @@ public:
     void Salvar() override { }
     void Atualizar() override;
 
+    // The copy of transmitted files keeps only the rows whose delivery file and receipt in
+    // TRANSMITIDAS are intact (ManterSomenteTransmitidas); it joins here with the reader of delivery
+    // files.
+
     void ListViewColumnClick(int coluna);
     // Sorts by CPF when the caption names it, otherwise by name.
     void Ordenar(const QString &titulo);
