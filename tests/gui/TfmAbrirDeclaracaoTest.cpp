@@ -35,6 +35,10 @@ TEST_F(TfmAbrirDeclaracaoTest, TextosEOKSoComLinhaSelecionada)
     EXPECT_TRUE(dialogo.bOk()->isEnabled());
     Linha(dialogo, 0)->setSelected(false);
     EXPECT_FALSE(dialogo.bOk()->isEnabled());
+
+    MostrarAtiva(dialogo);
+    EXPECT_TRUE(dialogo.Lista()->ListView()->isVisible());
+    EXPECT_GE(dialogo.Lista()->width(), 600) << "the three columns fit";
 }
 
 // "&OK" with no row chosen (the default key) says so and keeps the dialog.

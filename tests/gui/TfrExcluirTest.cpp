@@ -61,6 +61,7 @@ TEST_F(TfrExcluirTest, TextosEExcluirSoComSelecao)
     EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 3);
     EXPECT_FALSE(dialogo.bOk()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), dialogo.Lista()->ListView());
+    EXPECT_TRUE(dialogo.Lista()->ListView()->isVisible());
 
     // Ctrl+A wherever the focus is.
     dialogo.bCancelar()->setFocus();

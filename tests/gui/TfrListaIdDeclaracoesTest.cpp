@@ -62,8 +62,12 @@ TEST_F(TfrListaIdDeclaracoesTest, ColunasTituloELegenda)
     EXPECT_EQ(cabecalho->text(0).toStdString(), std::string(20, ' ') + "Nº do Recibo");
     EXPECT_EQ(cabecalho->text(1).toStdString(), "  CPF");
     EXPECT_EQ(cabecalho->text(2).toStdString(), "  Nome");
-    EXPECT_EQ(lista->ListView()->columnWidth(0), 150);
-    EXPECT_EQ(lista->ListView()->columnWidth(1), 100);
+    // The widths of a narrow font, grown where this font needs more to show a CPF or the caption.
+    const QFontMetrics &medida = lista->ListView()->fontMetrics();
+    EXPECT_GE(lista->ListView()->columnWidth(0), 150);
+    EXPECT_GT(lista->ListView()->columnWidth(0), medida.horizontalAdvance(cabecalho->text(0)));
+    EXPECT_GE(lista->ListView()->columnWidth(1), 100);
+    EXPECT_GT(lista->ListView()->columnWidth(1), medida.horizontalAdvance("123.456.789-09"));
     EXPECT_EQ(lista->ListView()->columnWidth(2), 350);
     EXPECT_EQ(lista->ListView()->header()->sectionResizeMode(1), QHeaderView::Fixed);
     EXPECT_EQ(lista->ListView()->header()->sectionResizeMode(2), QHeaderView::Fixed);

@@ -35,13 +35,14 @@ void PintarPagina(QPainter &pintor, const QColor &faixa)
 void PintarDisco(QPainter &pintor)
 {
     const QRectF disco(8, 8, 8, 8);
+    pintor.setPen(QColor(10, 30, 70));
+    pintor.setBrush(QColor(40, 90, 170));
+    pintor.drawRect(disco.adjusted(0.5, 0.5, -0.5, -0.5));
     pintor.setPen(Qt::NoPen);
-    pintor.setBrush(QColor(40, 40, 40));
-    pintor.drawRect(disco);
-    pintor.setBrush(QColor(220, 220, 220));
-    pintor.drawRect(QRectF(10, 8, 4, 3));
+    pintor.setBrush(QColor(210, 210, 210));
+    pintor.drawRect(QRectF(10.5, 8.5, 3, 2.5));
     pintor.setBrush(Qt::white);
-    pintor.drawRect(QRectF(9.5, 12.5, 5, 3));
+    pintor.drawRect(QRectF(9.5, 12, 5, 3.5));
 }
 
 // An orange round badge with a white check mark in the lower right corner.
@@ -55,6 +56,15 @@ void PintarTransmissao(QPainter &pintor)
     pintor.setPen(traco);
     pintor.drawLine(QPointF(9.2, 11.6), QPointF(11, 13.4));
     pintor.drawLine(QPointF(11, 13.4), QPointF(14, 9.4));
+}
+
+// Without a page the mark alone fills the picture, as the legend shows it.
+void AmpliarMarca(QPainter &pintor)
+{
+    constexpr double inicioMarca = 7;
+    pintor.scale(ImagensDeclaracao::Tamanho / (ImagensDeclaracao::Tamanho - inicioMarca),
+                 ImagensDeclaracao::Tamanho / (ImagensDeclaracao::Tamanho - inicioMarca));
+    pintor.translate(-inicioMarca, -inicioMarca);
 }
 
 } // namespace
@@ -90,6 +100,8 @@ QPixmap ImagensDeclaracao::Pintar(Modelo modelo, Marca marca)
     pintor.setRenderHint(QPainter::Antialiasing);
     if (modelo != Modelo::Nenhum)
         PintarPagina(pintor, modelo == Modelo::Completo ? CorCompleta : CorSimplificada);
+    else
+        AmpliarMarca(pintor);
     if (marca == Marca::Disco)
         PintarDisco(pintor);
     else if (marca == Marca::Transmissao)

@@ -31,6 +31,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QW
     layout->addWidget(MontarBotoes());
 
     m_lista = new TfrListaIdDeclaracoes(std::move(fachada), pFundo);
+    pFundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(false);
     QTreeWidget *lista = m_lista->ListView();
     connect(lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {

@@ -36,6 +36,7 @@ TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     layout->addWidget(MontarBotoes());
 
     m_lista = new TfrListaIdDeclaracoes(m_fachada, m_pFundo);
+    m_pFundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
             [this] { AtualizarBotaoExcluir(); });

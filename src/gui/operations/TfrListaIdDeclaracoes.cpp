@@ -13,8 +13,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace zirk {
@@ -26,13 +28,18 @@ struct Coluna
     const char *titulo;
     int largura;
     bool fixa;
+    // The widest text the column shows in full, whatever the font.
+    const char *amostra;
 };
 
 const std::array<Coluna, 3> Colunas = {{
-    {"                    Nº do Recibo", 150, false},
-    {"  CPF", 100, true},
-    {"  Nome", 350, true},
+    {"                    Nº do Recibo", 150, false, "                    Nº do Recibo"},
+    {"  CPF", 100, true, "000.000.000-00"},
+    {"  Nome", 350, true, ""},
 }};
+constexpr int FolgaColuna = 24;
+
+constexpr int AlturaMinima = 200;
 
 // Added to the state number by the model of the declaration.
 constexpr int EstadoCompleta = 2;
@@ -84,11 +91,20 @@ void TfrListaIdDeclaracoes::MontarLista()
     cabecalho->setStretchLastSection(false);
     cabecalho->setSectionsClickable(true);
     cabecalho->setSectionsMovable(false);
+    int larguraColunas = 0;
     for (int i = 0; i < static_cast<int>(Colunas.size()); ++i) {
-        m_listView->setColumnWidth(i, Colunas[i].largura);
+        const int largura = std::max(
+            Colunas[i].largura,
+            m_listView->fontMetrics().horizontalAdvance(QString::fromUtf8(Colunas[i].amostra)) + FolgaColuna);
+        m_listView->setColumnWidth(i, largura);
+        larguraColunas += largura;
         if (Colunas[i].fixa)
             cabecalho->setSectionResizeMode(i, QHeaderView::Fixed);
     }
+    // The three columns are seen whole, beside the room of a vertical scroll bar.
+    m_listView->setMinimumSize(larguraColunas + 2 * m_listView->frameWidth()
+                                   + m_listView->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                               AlturaMinima);
     connect(cabecalho, &QHeaderView::sectionClicked, this,
             [this](int coluna) { GuardaExcecoes::Executar([&] { ListViewColumnClick(coluna); }); });
 }
