@@ -211,6 +211,8 @@ TEST_F(TfrListaIdDeclaracoesTest, AtualizarLeDeNovo)
     GuardarTres();
     lista->Atualizar();
     EXPECT_EQ(lista->ListView()->topLevelItemCount(), 3);
+    lista->Ativar(&painel, IdDeclaracao());
+    EXPECT_EQ(lista->ListView()->topLevelItemCount(), 3) << "activated again, each declaration once";
 }
 
 } // namespace

@@ -152,8 +152,7 @@ void TfrListaIdDeclaracoes::SetMultiSelecao(bool multipla)
 void TfrListaIdDeclaracoes::Carregar(const IdDeclaracao &)
 {
     SetMultiSelecao(m_multiSelecao);
-    CarregarLista();
-    SetMostrarImagens(m_mostrarImagens);
+    Atualizar();
 }
 
 void TfrListaIdDeclaracoes::Atualizar()
