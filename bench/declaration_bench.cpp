@@ -1,126 +1,31 @@
-// A heavy declaration (1,000 assets, 500 payments, 100 dependants, every month of every monthly sheet
-// and of the demonstratives) opened, checked and saved through the application facade, beside pugixml alone
+// The heavy declaration opened, checked and saved through the application facade, beside pugixml alone
 // parsing and writing the same three files.
+#include "bench/comum/DeclaracaoPesada.h"
 #include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace zirk {
 namespace {
 
-namespace fs = std::filesystem;
+using bench::DeclaracaoPesada;
 
-const IdDeclaracao Pesada("bench");
+const IdDeclaracao &Pesada = DeclaracaoPesada::Id;
 const IdDeclaracao Leve("leve"); // opened between two readings of the heavy one
 
-const char *Cabecalho = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
-void EscreverDeclaracaoVazia(const fs::path &dados, const std::string &chave)
+// The heavy declaration and a light one, made once per run.
+DeclaracaoPesada &ObterAmbiente()
 {
-    fs::create_directories(dados / chave);
-    std::ofstream(dados / chave / ("DEC" + chave + ".xml"))
-        << Cabecalho << "<Declaracao xmlns=\"urn:zirk2007:declaracao\"><IdDeclaracao IDDeclaracao=\"" << chave
-        << "\" Completa=\"true\"/></Declaracao>";
-    std::ofstream(dados / chave / ("GC" + chave + ".xml"))
-        << Cabecalho << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
-    std::ofstream(dados / chave / ("VC" + chave + ".xml"))
-        << Cabecalho << "<VariacaoCambial xmlns=\"urn:zirk2007:declaracao\"/>";
-}
-
-void PreencherListas(IFachadaZirk &f)
-{
-    for (int i = 0; i < 1000; ++i) {
-        auto bem = std::make_unique<Bem>();
-        bem->SetCodigo(std::to_string(11 + i % 80));
-        bem->SetDiscriminacao("Imóvel residencial na Rua das Flores, " + std::to_string(i)
-                              + ", São Paulo - SP");
-        bem->SetValorAnoAnterior(1000.5 + i);
-        bem->SetValorAnoAtual(2000.25 + i);
-        f.IncluirBem(Pesada, std::move(bem));
-    }
-    for (int i = 0; i < 500; ++i) {
-        auto pagamento = std::make_unique<Pagamento>("");
-        pagamento->SetCodigo(i % 2 ? "09" : "10");
-        pagamento->SetNIBeneficiario("11222333000181");
-        pagamento->SetNome("Hospital Exemplo " + std::to_string(i));
-        pagamento->SetValorPago(150.75 + i);
-        f.IncluirPagamento(Pesada, std::move(pagamento));
-    }
-    for (int i = 0; i < 100; ++i) {
-        auto dependente = std::make_unique<Dependente>("");
-        dependente->SetCodigo("21");
-        dependente->SetNome("Filho Número " + std::to_string(i));
-        f.IncluirDependente(Pesada, std::move(dependente));
-    }
-    f.SalvarBens(Pesada);
-    f.SalvarPagamentos(Pesada);
-    f.SalvarDependentes(Pesada);
-}
-
-void PreencherMeses(IFachadaZirk &f)
-{
-    for (int mes = 1; mes <= 12; ++mes) {
-        f.RecuperarRendaVariavel(Pesada)->BuscarPorMes(mes)->GetGCComuns().SetMercVistaAcoes(100 * mes);
-        f.RecuperarRendaVariavelPlanilha(Pesada)->BuscarPorMes(mes)->SetResutadoLiqMes(10 * mes);
-        for (bool dependentes : {false, true})
-            f.RecuperarRendimentosPFExterior(Pesada, dependentes)->BuscarPorMes(mes)->SetRendPF(500 + mes);
-        f.RecuperarReceitasDespesasAR(Pesada)->BuscarPorMes(mes)->SetReceitaBrutaMensal(300 + mes);
-        auto especie = Especie();
-        especie.SetCPFContribuinte("11144477735");
-        f.IncluirVariacaoCambialEspecie(Pesada, especie);
-        auto imovel = std::make_unique<BemImovelGanhoCapital>();
-        imovel->SetCPFContribuinte("11144477735");
-        imovel->SetNumeroItem(mes);
-        f.IncluirBemImovel(Pesada, std::move(imovel));
-    }
-    f.SalvarRendaVariavel(Pesada);
-    f.SalvarRendaVariavelPlanilha(Pesada);
-    f.SalvarRendimentosPFExterior(Pesada, false);
-    f.SalvarRendimentosPFExterior(Pesada, true);
-    f.SalvarReceitasDespesasAR(Pesada);
-    f.SalvarVariacaoCambial(Pesada);
-    f.SalvarBensImoveis(Pesada);
-}
-
-// A data folder of its own with the heavy declaration and a light one, made once per run.
-class Ambiente
-{
-public:
-    Ambiente()
-    {
-        std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
-        pasta = ::mkdtemp(modelo.data());
-        dados = (pasta / "Dados").string() + "/";
-        EscreverDeclaracaoVazia(dados, Pesada.GetIDDeclaracao());
-        EscreverDeclaracaoVazia(dados, Leve.GetIDDeclaracao());
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, dados);
-        PreencherListas(*fachada);
-        PreencherMeses(*fachada);
-    }
-    ~Ambiente()
-    {
-        fachada.reset();
-        fs::remove_all(pasta);
-    }
-
-    std::string Arquivo(const char *prefixo) const { return dados + "bench/" + prefixo + "bench.xml"; }
-
-    fs::path pasta;
-    std::string dados;
-    std::shared_ptr<FachadaZirk> fachada;
-};
-
-Ambiente &ObterAmbiente()
-{
-    static Ambiente ambiente;
+    static DeclaracaoPesada ambiente({Leve.GetIDDeclaracao()});
     return ambiente;
+}
+
+std::string Arquivo(const char *prefixo)
+{
+    return ObterAmbiente().Dados() + "bench/" + prefixo + "bench.xml";
 }
 
 // Everything a session reads of the declaration: every list, every monthly sheet and the
@@ -143,7 +48,7 @@ void LerTudo(IFachadaZirk &f)
 // the files; taking the program down is not counted.
 void BM_Fachada_Abrir(benchmark::State &state)
 {
-    const std::string &dados = ObterAmbiente().dados;
+    const std::string &dados = ObterAmbiente().Dados();
     for (auto _ : state) {
         auto fachada = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*fachada, dados);
@@ -158,7 +63,7 @@ void BM_Fachada_Abrir(benchmark::State &state)
 // read again.
 void BM_Fachada_TrocarDeclaracao(benchmark::State &state)
 {
-    IFachadaZirk &f = *ObterAmbiente().fachada;
+    IFachadaZirk &f = ObterAmbiente().Fachada();
     for (auto _ : state) {
         f.RecuperarBens(Leve, OrdemEntrada);
         LerTudo(f);
@@ -170,7 +75,7 @@ BENCHMARK(BM_Fachada_Abrir)->Unit(benchmark::kMillisecond);
 // The whole pending-issue check of the open declaration.
 void BM_Fachada_VerificarPendencias(benchmark::State &state)
 {
-    IFachadaZirk &f = *ObterAmbiente().fachada;
+    IFachadaZirk &f = ObterAmbiente().Fachada();
     LerTudo(f);
     for (auto _ : state) {
         ListaPendencias pendencias;
@@ -182,11 +87,10 @@ BENCHMARK(BM_Fachada_VerificarPendencias)->Unit(benchmark::kMillisecond);
 
 void BM_Pugixml_LerTresArquivos(benchmark::State &state)
 {
-    const Ambiente &ambiente = ObterAmbiente();
     for (auto _ : state)
         for (const char *prefixo : {"DEC", "GC", "VC"}) {
             pugi::xml_document documento;
-            benchmark::DoNotOptimize(documento.load_file(ambiente.Arquivo(prefixo).c_str()));
+            benchmark::DoNotOptimize(documento.load_file(Arquivo(prefixo).c_str()));
         }
 }
 BENCHMARK(BM_Pugixml_LerTresArquivos)->Unit(benchmark::kMillisecond);
@@ -195,7 +99,7 @@ BENCHMARK(BM_Pugixml_LerTresArquivos)->Unit(benchmark::kMillisecond);
 // safely (flushed and renamed over the old one).
 void BM_Fachada_SalvarAposEditarUmBem(benchmark::State &state)
 {
-    IFachadaZirk &f = *ObterAmbiente().fachada;
+    IFachadaZirk &f = ObterAmbiente().Fachada();
     LerTudo(f);
     double valor = 0;
     for (auto _ : state) {
@@ -209,10 +113,9 @@ BENCHMARK(BM_Fachada_SalvarAposEditarUmBem)->Unit(benchmark::kMillisecond);
 
 void BM_Pugixml_GravarDeclaracao(benchmark::State &state)
 {
-    const Ambiente &ambiente = ObterAmbiente();
     pugi::xml_document documento;
-    documento.load_file(ambiente.Arquivo("DEC").c_str());
-    std::string destino = ambiente.Arquivo("DEC") + ".pugixml";
+    documento.load_file(Arquivo("DEC").c_str());
+    std::string destino = Arquivo("DEC") + ".pugixml";
     for (auto _ : state)
         benchmark::DoNotOptimize(documento.save_file(destino.c_str(), "", pugi::format_raw));
 }
