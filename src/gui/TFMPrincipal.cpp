@@ -7,6 +7,9 @@
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmNovaDeclaracao.h"
+#include "gui/operations/fmExcluir.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
@@ -220,6 +223,50 @@ void TFMPrincipal::LigarComandos()
     for (QAction *pendencias : {m_barras.tbtPendencias, AcaoDe("miPendencias")})
         Ligar(pendencias, [this] { tbtPendenciasClick(); });
     LigarIdasAFichas();
+    for (QAction *nova : {m_barras.tbtNova, AcaoDe("miNova")})
+        Ligar(nova, [this] { tbtNovaClick(); });
+    for (QAction *abrir : {m_barras.tbtAbrir, AcaoDe("miAbrir")})
+        Ligar(abrir, [this] { tbtAbrirClick(); });
+    Ligar(AcaoDe("miExcluir"), [this] { miExcluirClick(); });
+    Habilitar(m_barras.tbtNova, true);
+    Habilitar("miNova", true);
+}
+
+void TFMPrincipal::tbtNovaClick()
+{
+    if (!FecharPrimeiro("criar uma nova declaração"))
+        return;
+    std::optional<IdDeclaracao> nova;
+    {
+        TfmNovaDeclaracao dialogo(this);
+        nova = dialogo.CriarDeclaracao();
+    }
+    if (nova)
+        AtivarDeclaracao(nova);
+    FormActivate();
+}
+
+void TFMPrincipal::tbtAbrirClick()
+{
+    if (!FecharPrimeiro("abrir uma declaração"))
+        return;
+    std::optional<IdDeclaracao> escolhida;
+    {
+        TfmAbrirDeclaracao dialogo(this);
+        escolhida = dialogo.EscolherDeclaracao();
+    }
+    if (escolhida)
+        AtivarDeclaracao(escolhida);
+}
+
+// The open declaration is always closed before the delete dialog lists the stored ones, so that
+// it is never deleted under the window that shows it.
+void TFMPrincipal::miExcluirClick()
+{
+    if (!FecharPrimeiro("excluir uma declaração"))
+        return;
+    fmExcluir::ExcluirDeclaracoes(this);
+    FormActivate();
 }
 
 // The items of the "&Preenchimento" menu that go to a part of the tree.

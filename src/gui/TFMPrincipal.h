@@ -74,6 +74,9 @@ public:
     // returns whether the command goes on.
     bool FecharPrimeiro(const std::string &acao);
 
+    void tbtNovaClick();
+    void tbtAbrirClick();
+    void miExcluirClick();
     void tbtFecharClick();
     void tbtPendenciasClick();
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.

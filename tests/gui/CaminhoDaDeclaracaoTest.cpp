@@ -1,0 +1,164 @@
+#include "AmbienteJanela.h"
+#include "RespostasModais.h"
+#include "gui/FmPendenciaU.h"
+#include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmConfirmarExcluir.h"
+#include "gui/operations/TfmNovaDeclaracao.h"
+#include "gui/operations/TfrExcluir.h"
+#include "gui/operations/TfrListaIdDeclaracoes.h"
+#include "gui/operations/TfrOpcaoDeclaracao.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+constexpr const char *Cpf = "11144477735";
+constexpr const char *Identificacao = "Identificação do Contribuinte";
+
+// The main window's commands on stored declarations, with their dialogs answered as a person would.
+class CaminhoDaDeclaracaoTest : public JanelaAberta
+{
+protected:
+    QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
+    bool Habilitado(const char *nome) const { return Acao(nome)->isEnabled(); }
+    std::vector<std::string> Pedidos()
+    {
+        std::vector<std::string> textos;
+        for (const PedidoMensagem &pedido : mensagens->pedidos)
+            textos.push_back(pedido.texto);
+        mensagens->pedidos.clear();
+        return textos;
+    }
+    void EscolherPrimeira()
+    {
+        respostas.Quando<TfmAbrirDeclaracao>([](TfmAbrirDeclaracao &dialogo) {
+            dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+            dialogo.bOk()->click();
+        });
+    }
+    void EsperarAberta() const
+    {
+        ASSERT_TRUE(janela->DeclaracaoAberta());
+        EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
+        EXPECT_EQ(janela->Arvore()->topLevelItem(0)->text(0).toStdString(), "Declaração Completa");
+        EXPECT_EQ(Selecionado(), Identificacao);
+        EXPECT_TRUE(Habilitado("miFechar"));
+        EXPECT_TRUE(Habilitado("tbtPendencias"));
+    }
+    void EsperarFechada() const
+    {
+        EXPECT_FALSE(janela->DeclaracaoAberta());
+        EXPECT_TRUE(janela->EmFundoImagem());
+        EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 ");
+        EXPECT_FALSE(Habilitado("miFechar"));
+    }
+
+    RespostasModais respostas;
+};
+
+TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
+{
+    janela = std::make_unique<TFMPrincipal>();
+    MostrarAtiva(*janela);
+    EXPECT_TRUE(Habilitado("miNova"));
+    for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
+        EXPECT_FALSE(Habilitado(nome)) << nome << " with nothing stored";
+
+    // A new declaration: an invalid CPF is refused, a valid one of the complete model opens.
+    respostas.Quando<TfmNovaDeclaracao>([](TfmNovaDeclaracao &dialogo) {
+        dialogo.eCPF()->setText("11144477736");
+        dialogo.eNome()->setText("ANA DE SOUZA");
+        dialogo.bOkClick();
+        EXPECT_TRUE(dialogo.isVisible());
+        dialogo.eCPF()->setText(Cpf);
+        dialogo.bOk()->click();
+    });
+    respostas.Quando<TfrOpcaoDeclaracao>([](TfrOpcaoDeclaracao &opcao) { opcao.bCompleta()->click(); });
+    Acao("miNova")->trigger();
+    for (const std::string &recusa : Pedidos())
+        EXPECT_EQ(recusa, "Número de inscrição no CPF inválido.");
+    EsperarAberta();
+    for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
+        EXPECT_TRUE(Habilitado(nome)) << nome << " with one stored";
+
+    // The check lists the issues of the empty declaration; one of them leads to its sheet.
+    janela->IrParaFicha("Bens e Direitos");
+    Acao("tbtPendencias")->trigger();
+    TfmPendencia *pendencias = FmPendenciaU::JanelaAtual();
+    ASSERT_TRUE(pendencias->isVisible());
+    EXPECT_EQ(pendencias->lbNrErros->text(), "11") << "the rectifying question too, left unanswered";
+    EXPECT_EQ(pendencias->lbNrAvisos->text(), "1");
+    EXPECT_EQ(pendencias->Lista()->Linhas()[0]->Texto().toStdString(), Identificacao);
+    TLabelLink *cep = pendencias->Lista()->Linhas()[8];
+    ASSERT_EQ(cep->GetPendencia()->Campo, "CEP");
+    Clicar(cep);
+    EXPECT_EQ(Selecionado(), Identificacao);
+    pendencias->BitBtnOKClick();
+    EXPECT_FALSE(pendencias->isVisible());
+
+    // Opening while one is open closes it first, when the user agrees.
+    mensagens->respostas = {ResultadoModal::Sim};
+    EscolherPrimeira();
+    Acao("miAbrir")->trigger();
+    EXPECT_EQ(
+        Pedidos(),
+        std::vector<std::string> {"Para abrir uma declaração, é necessário fechar a atual. Deseja fechar?"});
+    EsperarAberta();
+
+    Acao("miFechar")->trigger();
+    EXPECT_TRUE(Pedidos().empty()) << "nothing to pay or refund";
+    EsperarFechada();
+
+    EscolherPrimeira();
+    Acao("tbtAbrir")->trigger();
+    EXPECT_TRUE(Pedidos().empty());
+    EsperarAberta();
+
+    // Deleting never deletes the open declaration under the window: No leaves everything as it was.
+    mensagens->respostas = {ResultadoModal::Nao};
+    Acao("miExcluir")->trigger();
+    EXPECT_EQ(Pedidos(),
+              std::vector<std::string> {
+                  "Para excluir uma declaração, é necessário fechar a atual. Deseja fechar?"});
+    EsperarAberta();
+    EXPECT_TRUE(declaracoes.Existe(Cpf));
+
+    mensagens->respostas = {ResultadoModal::Sim};
+    respostas.Quando<TfrExcluir>([](TfrExcluir &dialogo) {
+        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+        dialogo.bOk()->click();
+    });
+    respostas.Quando<TfmConfirmarExcluir>(
+        [](TfmConfirmarExcluir &confirmacao) { confirmacao.done(TfmConfirmarExcluir::Sim); });
+    Acao("miExcluir")->trigger();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EsperarFechada();
+    EXPECT_FALSE(declaracoes.Existe(Cpf));
+    for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
+        EXPECT_FALSE(Habilitado(nome)) << nome << " with nothing stored again";
+}
+
+// Cancelling the new-declaration form leaves the window without a declaration; No to the closing
+// question leaves the open one and shows no form.
+TEST_F(CaminhoDaDeclaracaoTest, NovaCanceladaOuRecusada)
+{
+    janela = std::make_unique<TFMPrincipal>();
+    respostas.Quando<TfmNovaDeclaracao>([](TfmNovaDeclaracao &dialogo) { dialogo.bCancelar()->click(); });
+    Acao("tbtNova")->trigger();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+
+    janela->AtivarDeclaracao(Gravar(Cpf, "ANA DE SOUZA", true));
+    mensagens->respostas = {ResultadoModal::Nao};
+    Acao("miNova")->trigger();
+    EXPECT_EQ(Pedidos(),
+              std::vector<std::string> {
+                  "Para criar uma nova declaração, é necessário fechar a atual. Deseja fechar?"});
+    EXPECT_TRUE(janela->DeclaracaoAberta());
+}
+
+} // namespace
+} // namespace zirk::teste
