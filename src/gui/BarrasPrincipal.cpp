@@ -1,6 +1,7 @@
 #include "gui/BarrasPrincipal.h"
 
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
 
@@ -26,10 +27,25 @@ QToolBar *BarrasPrincipal::NovaBarra(const char *nome)
     return barra;
 }
 
+// Some icons of the desktop theme look the same when disabled; a faded copy of each says so.
+QIcon BarrasPrincipal::Icone(int icone) const
+{
+    const QPixmap normal
+        = m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)).pixmap(20);
+    QPixmap apagado(normal.size());
+    apagado.fill(Qt::transparent);
+    QPainter pintor(&apagado);
+    pintor.setOpacity(0.3);
+    pintor.drawPixmap(0, 0, normal);
+    pintor.end();
+    QIcon resultado(normal);
+    resultado.addPixmap(apagado, QIcon::Disabled);
+    return resultado;
+}
+
 QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
 {
-    QAction *acao = barra->addAction(
-        m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)), QString::fromUtf8(dica));
+    QAction *acao = barra->addAction(Icone(icone), QString::fromUtf8(dica));
     acao->setObjectName(nome);
     acao->setToolTip(QString::fromUtf8(dica));
     acao->setEnabled(false);

@@ -27,6 +27,7 @@ public:
 
 private:
     QToolBar *NovaBarra(const char *nome);
+    QIcon Icone(int icone) const;
     QAction *Botao(QToolBar *barra, const char *nome, const char *dica, int icone);
     QAction *Item(QMenu *menu, const char *nome, const char *legenda);
     void MontarBarras();
