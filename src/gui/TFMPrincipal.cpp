@@ -301,8 +301,8 @@ void TFMPrincipal::Habilitar(QAction *acao, bool habilitado)
     acao->setEnabled(habilitado && m_comandosLigados.count(acao) > 0);
 }
 
-// The settings are read where they are used, and the accessibility texts and the opening animation
-// come with their own windows; the help file is set here once the program has one.
+// The settings are read where they are used. The accessibility texts and the opening animation come
+// with their own windows, and the help file with its pages: all three start here.
 void TFMPrincipal::FormCreate()
 {
     m_fichaAtual = nullptr;

@@ -129,7 +129,8 @@ void TfmPendencia::MostrarPendencias()
     PaNotificacao->setText(QString::fromUtf8(ComoCorrigir));
     PaNotificacao->show();
     lista->Preencher(m_pendencias);
-    // The accessible selection list takes one line per issue here once the program has it.
+    // With accessibility, the selection list that Alt+S shows (and F11's text of the list) takes one
+    // line per issue here.
     MostrarContagens();
     lista->update();
 }

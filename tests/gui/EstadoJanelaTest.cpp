@@ -1,6 +1,10 @@
 #include "AmbienteJanela.h"
+#include "gui/CatalogoFichas.h"
+#include "model/common/Excecoes.h"
+#include "model/declaration/Declaracao.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 
 #include <algorithm>
@@ -70,6 +74,37 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
     const std::vector<std::string> log = LinhasDoLog();
     for (const char *linha : {"Abrindo declaração 123.456.789-09", "Fechando declaração 123.456.789-09"})
         EXPECT_EQ(std::count(log.begin(), log.end(), linha), 2) << linha;
+}
+
+// A sheet that cannot load.
+class FichaQueFalha : public TFrameGenerico
+{
+public:
+    void Carregar(const IdDeclaracao &) override { throw Exception("sem dados"); }
+    void Salvar() override { }
+};
+
+// A failure while the first sheet loads reaches the caller with the normal cursor back.
+TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
+{
+    CatalogoFichas::Registrar("TFMContribuinte", [] { return std::make_shared<FichaQueFalha>(); });
+    janela = std::make_unique<TFMPrincipal>();
+    EXPECT_THROW(janela->AtivarDeclaracao(Declaracao(true)), Exception);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    CatalogoFichas::Registrar("TFMContribuinte", nullptr);
+    janela->AtivarDeclaracao(std::nullopt);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// Closing makes the store forget the declaration: what was never saved is gone when it is read again.
+TEST_F(EstadoJanelaTest, FecharEsqueceOQueNaoFoiGravado)
+{
+    const IdDeclaracao id = Gravar("11144477735", "ANA DE SOUZA", true);
+    janela = std::make_unique<TFMPrincipal>();
+    janela->AtivarDeclaracao(id);
+    fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
+    janela->AtivarDeclaracao(std::nullopt);
+    EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetDeclaracaoConjunta(), zirk::Declaracao::SemResposta);
 }
 
 // The captions and visibility this edition fixes once, at creation, and the marks read from the
