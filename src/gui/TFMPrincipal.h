@@ -26,8 +26,10 @@
 namespace zirk {
 
 // The main window: the tree of the open declaration's sheets on the left, the title and the current
-// sheet on the right, and the ways of moving between sheets (the tree, the previous and next buttons
-// with their drop-down lists, the "&Fichas" menu). The tree owns the sheets of the open declaration.
+// sheet on the right with the pending-issue panel under it, and the ways of moving between sheets
+// (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
+// at most one open declaration; panels, menus, buttons and caption follow that state. The tree owns
+// the sheets of the open declaration.
 class TFMPrincipal : public QMainWindow, public IMostraCampos
 {
     Q_OBJECT
