@@ -27,6 +27,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <filesystem>
+#include <system_error>
+
 namespace zirk {
 
 namespace {
@@ -306,6 +309,11 @@ void TFMPrincipal::Habilitar(QAction *acao, bool habilitado)
 void TFMPrincipal::FormCreate()
 {
     m_fichaAtual = nullptr;
+    // A data folder that went missing would fail the listing of the stored declarations at every
+    // activation of the window; the program makes it again, and a folder it cannot make is reported
+    // by the store.
+    std::error_code semPasta;
+    std::filesystem::create_directories(TIni::Create().GetDirDados(), semPasta);
     m_fachada = FabricaZirk::ObterFachada();
     HabilitarComandos();
     AtualizarTela();

@@ -106,8 +106,6 @@ TEST_F(InstanciaAnteriorTest, SegundoProgramaTerminaEOPrimeiroContinua)
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("QT_QPA_PLATFORM", "offscreen");
     ambiente.insert("XDG_RUNTIME_DIR", Pasta());
-    // The program's folder holds its data folder.
-    pasta.Escrever("Dados/.mantida", "");
     QProcess primeiro, segundo;
     for (QProcess *programa : {&primeiro, &segundo}) {
         programa->setProcessEnvironment(ambiente);
