@@ -268,6 +268,8 @@ void TFMPrincipal::miExcluirClick()
 {
     if (!FecharPrimeiro("excluir uma declaração"))
         return;
+    // A choice in the pending-issue window would open its declaration again, deleted or not.
+    FmPendenciaU::Liberar();
     fmExcluir::ExcluirDeclaracoes(this);
     FormActivate();
 }

@@ -137,6 +137,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
     EXPECT_EQ(respostas.Restantes(), 0u);
     EsperarFechada();
     EXPECT_FALSE(declaracoes.Existe(Cpf));
+    EXPECT_EQ(FmPendenciaU::JanelaAtual(), nullptr) << "its issues could open it again";
     for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
         EXPECT_FALSE(Habilitado(nome)) << nome << " with nothing stored again";
 }
