@@ -1,5 +1,8 @@
 #include "gui/TPanelLink.h"
+
 #include "AmbienteJanela.h"
+#include <QCoreApplication>
+#include <QEnterEvent>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +82,17 @@ TEST_F(TPanelLinkTest, PreencherAgrupaPorFichaEConta)
 TEST_F(TPanelLinkTest, SoUmaLinhaDePendenciaResponde)
 {
     painel.Preencher({Pendencia(true, "Imposto Pago", "Valor", "falta", 0)});
+    // Under the mouse a link shows the hand; a title line stays as it is.
+    for (TLabelLink *linha : painel.Linhas()) {
+        QEnterEvent entrar(QPointF(5, 5), QPointF(5, 5), linha->mapToGlobal(QPointF(5, 5)));
+        QCoreApplication::sendEvent(linha, &entrar);
+        EXPECT_EQ(linha->SobOMouse(), linha->Link());
+        EXPECT_EQ(linha->cursor().shape(), linha->Link() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QEvent sair(QEvent::Leave);
+        QCoreApplication::sendEvent(linha, &sair);
+        EXPECT_FALSE(linha->SobOMouse());
+    }
+
     Clicar(painel.Linhas()[0]);
     EXPECT_TRUE(clicadas.empty()) << "a title line";
     Clicar(painel.Linhas()[1]);
