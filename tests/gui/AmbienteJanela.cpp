@@ -1,6 +1,5 @@
 #include "AmbienteJanela.h"
 
-#include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "gui/FmPendenciaU.h"
 #include "model/common/Cp1252.h"
@@ -26,9 +25,6 @@ void Clicar(QWidget *controle)
 AmbienteJanela::AmbienteJanela()
 {
     Iniciar(false, false);
-    auto nova = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*nova, declaracoes.DirDados());
-    fachada = nova;
     m_fachadaAnterior = FachadaZirk::SubstituirInstancia(fachada);
 }
 
@@ -46,21 +42,9 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
     pasta.Escrever(TIni::NomeArquivo,
                    "[Preferencias]\r\nEfetuarLog=1\r\nMostraAcessibilidade=" + marca(acessibilidade)
                        + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
-                       + marca(excecao) + "\r\n[DirDados]\r\nDir=" + declaracoes.DirDados() + "\r\n");
+                       + marca(excecao) + "\r\n[DirDados]\r\nDir=" + ambiente.DirDados() + "\r\n");
     TIni::Iniciar(pasta.Texto());
     AplicacaoQt::Garantir();
-}
-
-IdDeclaracao AmbienteJanela::Gravar(const std::string &cpf, const std::string &nome, bool completa)
-{
-    IdDeclaracao id(cpf);
-    id.SetCPF(cpf);
-    id.SetNome(nome);
-    id.SetCompleta(completa);
-    fachada->RecuperarDeclaracao(id);
-    fachada->SalvarDeclaracao(id);
-    fachada->LimparReferenciasRepositorio(id);
-    return id;
 }
 
 std::vector<std::string> AmbienteJanela::LinhasDoLog() const

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "AmbienteOperacoes.h"
 #include "common/PastaTemporaria.h"
-#include "common/model/ApresentadorGravador.h"
-#include "common/model/TabelasDeTeste.h"
-#include "common/printing/AplicacaoQt.h"
-#include "common/store/AmbienteDeclaracoes.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/TFMPrincipal.h"
 #include "model/common/TIni.h"
@@ -20,11 +17,10 @@ namespace zirk::teste {
 // A click of the left button near the top left of a control, as the mouse gives it.
 void Clicar(QWidget *controle);
 
-// A settings file of its own with the log on (the accessibility preference, the pending-issue panel
-// and the exception flag as the test asks), a data folder of its own with the program's facade over
-// it and the test tables, the Qt application on the offscreen platform, and every message box
-// recorded.
-class AmbienteJanela : public ::testing::Test
+// The declarations of AmbienteOperacoes with their facade made the program's one, and a settings
+// file of its own with the log on (the accessibility preference, the pending-issue panel and the
+// exception flag as the test asks) that names their data folder.
+class AmbienteJanela : public AmbienteOperacoes
 {
 protected:
     AmbienteJanela();
@@ -43,14 +39,7 @@ protected:
         return id;
     }
 
-    // A stored declaration of the data folder, listed in the index with the others written so far.
-    IdDeclaracao Gravar(const std::string &cpf, const std::string &nome, bool completa);
-
-    TabelasDeTeste tabelas;
-    AmbienteDeclaracoes declaracoes;
     PastaTemporaria pasta;
-    MensagensGravadas mensagens;
-    std::shared_ptr<IFachadaZirk> fachada;
 
 private:
     std::shared_ptr<IFachadaZirk> m_fachadaAnterior;

@@ -1,5 +1,4 @@
 #include "AmbienteJanela.h"
-#include "RespostasModais.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
@@ -24,11 +23,10 @@ class CaminhoDaDeclaracaoTest : public JanelaAberta
 protected:
     QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
     bool Habilitado(const char *nome) const { return Acao(nome)->isEnabled(); }
+    // The texts of the message boxes shown since the last call.
     std::vector<std::string> Pedidos()
     {
-        std::vector<std::string> textos;
-        for (const PedidoMensagem &pedido : mensagens->pedidos)
-            textos.push_back(pedido.texto);
+        std::vector<std::string> textos = Mensagens();
         mensagens->pedidos.clear();
         return textos;
     }
@@ -55,8 +53,6 @@ protected:
         EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 ");
         EXPECT_FALSE(Habilitado("miFechar"));
     }
-
-    RespostasModais respostas;
 };
 
 TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
@@ -124,7 +120,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
               std::vector<std::string> {
                   "Para excluir uma declaração, é necessário fechar a atual. Deseja fechar?"});
     EsperarAberta();
-    EXPECT_TRUE(declaracoes.Existe(Cpf));
+    EXPECT_TRUE(ambiente.Existe(Cpf));
 
     mensagens->respostas = {ResultadoModal::Sim};
     respostas.Quando<TfrExcluir>([](TfrExcluir &dialogo) {
@@ -136,7 +132,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
     Acao("miExcluir")->trigger();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EsperarFechada();
-    EXPECT_FALSE(declaracoes.Existe(Cpf));
+    EXPECT_FALSE(ambiente.Existe(Cpf));
     EXPECT_EQ(FmPendenciaU::JanelaAtual(), nullptr) << "its issues could open it again";
     for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
         EXPECT_FALSE(Habilitado(nome)) << nome << " with nothing stored again";
@@ -152,7 +148,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaCanceladaOuRecusada)
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_FALSE(janela->DeclaracaoAberta());
 
-    janela->AtivarDeclaracao(Gravar(Cpf, "ANA DE SOUZA", true));
+    janela->AtivarDeclaracao(Guardar(Cpf, "ANA DE SOUZA", true));
     mensagens->respostas = {ResultadoModal::Nao};
     Acao("miNova")->trigger();
     EXPECT_EQ(Pedidos(),

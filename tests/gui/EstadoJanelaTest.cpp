@@ -99,7 +99,7 @@ TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
 // Closing makes the store forget the declaration: what was never saved is gone when it is read again.
 TEST_F(EstadoJanelaTest, FecharEsqueceOQueNaoFoiGravado)
 {
-    const IdDeclaracao id = Gravar("11144477735", "ANA DE SOUZA", true);
+    const IdDeclaracao id = Guardar("11144477735", "ANA DE SOUZA", true);
     janela = std::make_unique<TFMPrincipal>();
     janela->AtivarDeclaracao(id);
     fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);

@@ -13,7 +13,7 @@ class FechamentoTest : public JanelaAberta
 protected:
     void AbrirGravada(bool completa)
     {
-        id = Gravar("11144477735", "ANA DE SOUZA", completa);
+        id = Guardar("11144477735", "ANA DE SOUZA", completa);
         janela = std::make_unique<TFMPrincipal>();
         janela->AtivarDeclaracao(id);
     }

@@ -21,7 +21,7 @@ protected:
 
     void AbrirGravada()
     {
-        id = Gravar("11144477735", "ANA DE SOUZA", true);
+        id = Guardar("11144477735", "ANA DE SOUZA", true);
         janela = std::make_unique<TFMPrincipal>();
         janela->AtivarDeclaracao(id);
     }
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
 {
-    id = Gravar("11144477735", "ANA DE SOUZA", true);
+    id = Guardar("11144477735", "ANA DE SOUZA", true);
     EXPECT_EQ(FmPendenciaU::VerificarPendencias(id), TfmPendencia::ComErros);
     EXPECT_EQ(LinhasDoLog().back(), "Verificando pendências de 11144477735");
     TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
@@ -76,7 +76,7 @@ TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
 // A declaration whose identification passes every rule has nothing to list.
 TEST_F(TfmPendenciaTest, DeclaracaoEmOrdemSemPendencias)
 {
-    id = Gravar("11144477735", "ANA DE SOUZA", false);
+    id = Guardar("11144477735", "ANA DE SOUZA", false);
     Contribuinte *contribuinte = fachada->RecuperarContribuinte(id);
     const std::unique_ptr<Contribuinte> emOrdem = ContribuinteEmOrdem();
     contribuinte->SetDataNascimento(emOrdem->GetDataNascimento());
