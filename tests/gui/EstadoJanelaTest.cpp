@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "FichaDeTeste.h"
 #include "gui/CatalogoFichas.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/Declaracao.h"
@@ -105,6 +106,36 @@ TEST_F(EstadoJanelaTest, FecharEsqueceOQueNaoFoiGravado)
     fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetDeclaracaoConjunta(), zirk::Declaracao::SemResposta);
+}
+
+// Each activation of the window refreshes the sheet shown and the commands that need stored
+// declarations; leaving the program closes the declaration without the close command's questions.
+TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
+{
+    struct FichaQueAtualiza : FichaDeTeste
+    {
+        void Atualizar() override { chamadas.push_back("Atualizar"); }
+    };
+    CatalogoFichas::Registrar("TfmBens", [] { return std::make_shared<FichaQueAtualiza>(); });
+    struct Desfazer
+    {
+        ~Desfazer() { CatalogoFichas::Registrar("TfmBens", nullptr); }
+    } desfazer;
+    janela = std::make_unique<TFMPrincipal>();
+    janela->AtivarDeclaracao(Guardar("11144477735", "ANA DE SOUZA"));
+    janela->IrParaFicha("Bens e Direitos");
+    auto *ficha = dynamic_cast<FichaDeTeste *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_FALSE(Acao("miAbrir")->isEnabled()) << "listed when the window was made, before the store";
+    janela->FormActivate();
+    EXPECT_EQ(ficha->chamadas.back(), "Atualizar");
+    EXPECT_TRUE(Acao("miAbrir")->isEnabled());
+
+    ficha->SetModificado(true);
+    janela->close();
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_EQ(ficha->salvos.size(), 1u) << "the sheet saves its edits";
+    EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
 // The captions and visibility this edition fixes once, at creation, and the marks read from the
