@@ -1,6 +1,7 @@
 // A heavy declaration (1,000 assets, 500 payments, 100 dependants, every month of every monthly sheet
 // and of the demonstratives) opened, checked and saved through the application facade, beside pugixml alone
 // parsing and writing the same three files.
+#include "DeclaracaoPesada.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 
@@ -9,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 namespace zirk {
 namespace {
@@ -18,75 +18,6 @@ namespace fs = std::filesystem;
 
 const IdDeclaracao Pesada("bench");
 const IdDeclaracao Leve("leve"); // opened between two readings of the heavy one
-
-const char *Cabecalho = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-
-void EscreverDeclaracaoVazia(const fs::path &dados, const std::string &chave)
-{
-    fs::create_directories(dados / chave);
-    std::ofstream(dados / chave / ("DEC" + chave + ".xml"))
-        << Cabecalho << "<Declaracao xmlns=\"urn:zirk2007:declaracao\"><IdDeclaracao IDDeclaracao=\"" << chave
-        << "\" Completa=\"true\"/></Declaracao>";
-    std::ofstream(dados / chave / ("GC" + chave + ".xml"))
-        << Cabecalho << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
-    std::ofstream(dados / chave / ("VC" + chave + ".xml"))
-        << Cabecalho << "<VariacaoCambial xmlns=\"urn:zirk2007:declaracao\"/>";
-}
-
-void PreencherListas(IFachadaZirk &f)
-{
-    for (int i = 0; i < 1000; ++i) {
-        auto bem = std::make_unique<Bem>();
-        bem->SetCodigo(std::to_string(11 + i % 80));
-        bem->SetDiscriminacao("Imóvel residencial na Rua das Flores, " + std::to_string(i)
-                              + ", São Paulo - SP");
-        bem->SetValorAnoAnterior(1000.5 + i);
-        bem->SetValorAnoAtual(2000.25 + i);
-        f.IncluirBem(Pesada, std::move(bem));
-    }
-    for (int i = 0; i < 500; ++i) {
-        auto pagamento = std::make_unique<Pagamento>("");
-        pagamento->SetCodigo(i % 2 ? "09" : "10");
-        pagamento->SetNIBeneficiario("11222333000181");
-        pagamento->SetNome("Hospital Exemplo " + std::to_string(i));
-        pagamento->SetValorPago(150.75 + i);
-        f.IncluirPagamento(Pesada, std::move(pagamento));
-    }
-    for (int i = 0; i < 100; ++i) {
-        auto dependente = std::make_unique<Dependente>("");
-        dependente->SetCodigo("21");
-        dependente->SetNome("Filho Número " + std::to_string(i));
-        f.IncluirDependente(Pesada, std::move(dependente));
-    }
-    f.SalvarBens(Pesada);
-    f.SalvarPagamentos(Pesada);
-    f.SalvarDependentes(Pesada);
-}
-
-void PreencherMeses(IFachadaZirk &f)
-{
-    for (int mes = 1; mes <= 12; ++mes) {
-        f.RecuperarRendaVariavel(Pesada)->BuscarPorMes(mes)->GetGCComuns().SetMercVistaAcoes(100 * mes);
-        f.RecuperarRendaVariavelPlanilha(Pesada)->BuscarPorMes(mes)->SetResutadoLiqMes(10 * mes);
-        for (bool dependentes : {false, true})
-            f.RecuperarRendimentosPFExterior(Pesada, dependentes)->BuscarPorMes(mes)->SetRendPF(500 + mes);
-        f.RecuperarReceitasDespesasAR(Pesada)->BuscarPorMes(mes)->SetReceitaBrutaMensal(300 + mes);
-        auto especie = Especie();
-        especie.SetCPFContribuinte("11144477735");
-        f.IncluirVariacaoCambialEspecie(Pesada, especie);
-        auto imovel = std::make_unique<BemImovelGanhoCapital>();
-        imovel->SetCPFContribuinte("11144477735");
-        imovel->SetNumeroItem(mes);
-        f.IncluirBemImovel(Pesada, std::move(imovel));
-    }
-    f.SalvarRendaVariavel(Pesada);
-    f.SalvarRendaVariavelPlanilha(Pesada);
-    f.SalvarRendimentosPFExterior(Pesada, false);
-    f.SalvarRendimentosPFExterior(Pesada, true);
-    f.SalvarReceitasDespesasAR(Pesada);
-    f.SalvarVariacaoCambial(Pesada);
-    f.SalvarBensImoveis(Pesada);
-}
 
 // A data folder of its own with the heavy declaration and a light one, made once per run.
 class Ambiente
@@ -97,12 +28,11 @@ public:
         std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
         pasta = ::mkdtemp(modelo.data());
         dados = (pasta / "Dados").string() + "/";
-        EscreverDeclaracaoVazia(dados, Pesada.GetIDDeclaracao());
-        EscreverDeclaracaoVazia(dados, Leve.GetIDDeclaracao());
+        bench::EscreverDeclaracaoVazia(dados, Pesada);
+        bench::EscreverDeclaracaoVazia(dados, Leve);
         fachada = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*fachada, dados);
-        PreencherListas(*fachada);
-        PreencherMeses(*fachada);
+        bench::PreencherDeclaracaoPesada(*fachada, Pesada);
     }
     ~Ambiente()
     {
