@@ -3,7 +3,9 @@
 // and a record that took a line writes a line that reads back the same. Control numbers are taken
 // on lines of any length. The same file, taken as a declaration file, last year's file and a
 // delivery receipt, is verified and its key read with nothing but EInvalido for a refusal, and a
-// key read is always a CPF of 11 digits.
+// key read is always a CPF of 11 digits. The repository over the file, under a delivery file's own
+// name and under last year's ".F2B", reads its key, validates it, gives its hash and checks it as a
+// receipt with nothing but EInvalido for a refusal.
 #include "ApoioFuzz.h"
 
 #include "model/common/Excecoes.h"
@@ -13,6 +15,7 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/LayoutsZirk.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 using namespace zirk;
@@ -136,6 +139,26 @@ void ConferirDeclaracao(const std::string &arquivo, const std::vector<std::strin
     Recusavel([&] { recibo.VerificarReciboExercicioAnterior(id); });
 }
 
+void ConferirRepositorio(const std::string &arquivo)
+{
+    IdDeclaracao id("12345678909");
+    id.SetCPF("12345678909");
+    RepositorioDeclaracaoCentralTXT declaracao(DocumentoTXT::TipoDeclaracao, arquivo);
+    Recusavel([&] {
+        declaracao.LerIdDeclaracao();
+        declaracao.ValidarArquivo();
+    });
+    Recusavel([&] {
+        const std::string hash = declaracao.ObterHash();
+        fuzz::Exigir(hash.size() <= 10 && Texto::SoDigitos(hash), "o hash lido não é um número de controle");
+    });
+    RepositorioDeclaracaoCentralTXT anterior(DocumentoTXT::TipoDeclaracaoAnterior, arquivo);
+    Recusavel([&] { anterior.ValidarArquivoExercicioAnterior(); });
+    RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, arquivo);
+    Recusavel([&] { recibo.VerificarRecibo(id, ""); });
+    Recusavel([&] { recibo.RegistroRecibo().VerificarRecibo("0123456789"); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
@@ -149,6 +172,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     for (const std::string &linha : lido.GetLinhas())
         ConferirRegistro(linha);
     ConferirDeclaracao(pasta + "ENTRADA.DEC", lido.GetLinhas());
+    for (const char *nome : {"12345678909-ZIRK-2007-2006-ORIGI.DEC", "ANTERIOR.F2B"}) {
+        fuzz::EscreverArquivo(pasta + nome, fuzz::ComoTexto(dados, tamanho));
+        ConferirRepositorio(pasta + nome);
+    }
 
     DocumentoLinhas gravado(DocumentoTXT::TipoDeclaracao, pasta + "SAIDA.DEC");
     gravado.AdicionarLinhas(lido.GetLinhas());
