@@ -125,6 +125,10 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao)
     // A new document rather than a cleared one: the trailer's counters belong to one writing, and a
     // second assembly by the same repository must not count the first one's lines again.
     m_documento = std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso);
+    // The file's order. Not written yet, each joining at its place with its own writer: the
+    // complete model's "21" to "26", the simplified model's "25" (in the backup copy only), "27" and
+    // "28" before the spouse, then "31" to "36", the variable-income "40" to "43", the rural "50" to
+    // "56", the capital-gain and the foreign-currency records.
     m_documento->AdicionarRegistros(*Fabrica::GerarHeader(declaracao));
     m_documento->AdicionarTrailer(declaracao.GetCPF());
 }
