@@ -4,6 +4,8 @@
 #include "gui/TFMPrincipal.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "printing/text/ImpTexto.h"
+#include "printing/text/SistemaImpressaoQt.h"
 
 #include <QDir>
 #include <QIcon>
@@ -24,6 +26,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(TFMPrincipal::Titulo);
     TIni::Create();
     TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
+    ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
 
     TFMPrincipal janela;
     QObject::connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela,

@@ -5,6 +5,7 @@
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
+#include "model/declaration/TabelaProgressiva.h"
 #include "model/foreigncurrency/ApuracaoVC.h"
 
 #include <algorithm>
@@ -13,14 +14,6 @@
 namespace zirk {
 
 namespace {
-
-// The annual table of the year.
-constexpr double LimiteIsencao = 14992.32;
-constexpr double LimiteFaixa15 = 29958.88;
-constexpr double Aliquota15 = 0.15;
-constexpr double Deducao15 = 2248.87;
-constexpr double Aliquota275 = 0.275;
-constexpr double Deducao275 = 5993.73;
 
 // The thresholds of the obligation to deliver.
 constexpr double LimiteRendimentosTributaveis = 14992.32;
@@ -106,11 +99,12 @@ double Declaracao::CalcularSaldoImposto()
 
 double Declaracao::CalcularImpostoTabela(double base)
 {
+    using Tabela = TabelaProgressiva;
     double imposto = 0;
-    if (base > LimiteFaixa15)
-        imposto = Cortar(base * Aliquota275 - Deducao275);
-    else if (base > LimiteIsencao)
-        imposto = Cortar(base * Aliquota15 - Deducao15);
+    if (base > Tabela::LimiteFaixa15)
+        imposto = Cortar(base * Tabela::Aliquota275 - Tabela::Deducao275);
+    else if (base > Tabela::LimiteIsencao)
+        imposto = Cortar(base * Tabela::Aliquota15 - Tabela::Deducao15);
     return imposto < 0 ? 0 : imposto;
 }
 

@@ -4,18 +4,11 @@
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/ExcecoesSaida.h"
+#include "model/declaration/TabelaProgressiva.h"
 
 namespace zirk {
 
 namespace {
-
-// The annual table's limits and deductions for one month.
-constexpr double IsencaoMensal = 1249.36;
-constexpr double LimiteFaixa15Mensal = 29958.88 / 12;
-constexpr double Deducao15Mensal = 188.57;
-constexpr double Deducao275Mensal = 502.58;
-constexpr double Deducao15Anual = 2248.87;
-constexpr double Deducao275Anual = 5993.73;
 
 // The domestic employer's contribution that each month allows.
 constexpr double ContribuicaoAteAbril = 36.00;
@@ -68,15 +61,16 @@ int DeclaracaoSaida::CalcularMesesResidencia() const
 
 double DeclaracaoSaida::CalcularImpostoTabela(double base)
 {
+    using Tabela = TabelaProgressiva;
     const long double meses = CalcularMesesResidencia();
     const bool anoInteiro = meses == 12;
     long double imposto;
-    if (base <= meses * IsencaoMensal)
+    if (base <= meses * Tabela::LimiteIsencaoMensal)
         return 0;
-    if (base <= meses * LimiteFaixa15Mensal)
-        imposto = base * 0.15L - (anoInteiro ? Deducao15Anual : meses * Deducao15Mensal);
+    if (base <= meses * Tabela::LimiteFaixa15Mensal)
+        imposto = base * 0.15L - (anoInteiro ? Tabela::Deducao15 : meses * Tabela::Deducao15Mensal);
     else
-        imposto = base * 0.275L - (anoInteiro ? Deducao275Anual : meses * Deducao275Mensal);
+        imposto = base * 0.275L - (anoInteiro ? Tabela::Deducao275 : meses * Tabela::Deducao275Mensal);
     double cortado = Cortar(static_cast<double>(imposto));
     return cortado < 0 ? 0 : cortado;
 }

@@ -4,8 +4,9 @@
 
 namespace zirk {
 
-// The system as the text print sees it before the windows install a printer service: no printer
-// object and no list of devices, port devices opened as files, and no default printer to print on.
+// The system as the text print sees it until the program installs Qt's printers (and in tools and
+// tests): no printer object and no list of devices, port devices opened as files, and no default
+// printer to print on.
 class SistemaImpressaoLocal : public ISistemaImpressao
 {
 public:

@@ -71,7 +71,7 @@ protected:
 
     static std::string LerGolden(const std::string &nome)
     {
-        std::ifstream arquivo(fs::path(__FILE__).parent_path() / nome, std::ios::binary);
+        std::ifstream arquivo(fs::path(ZIRK_SOURCE_DIR "/tests/printing/text") / nome, std::ios::binary);
         std::ostringstream conteudo;
         conteudo << arquivo.rdbuf();
         return conteudo.str();
