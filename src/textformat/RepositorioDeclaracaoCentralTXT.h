@@ -62,13 +62,8 @@ public:
     void GravarCopiaTransmitida();
     const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
 
-    const DocumentoAjusteTXT &GetDocumento() const { return *m_documento; }
-
 private:
     IFachadaZirk &Fachada();
-    void GerarLinhas(Declaracao &declaracao);
-    void GerarRegistrosDoModelo(Declaracao &declaracao);
-    void GerarRegistrosDeOutrasFichas(Declaracao &declaracao);
     void LerRegistrosDaDeclaracao(Declaracao &declaracao);
 
     int m_tipo;
