@@ -131,6 +131,9 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao)
     // "56", the capital-gain and the foreign-currency records.
     m_documento->AdicionarRegistros(*Fabrica::GerarHeader(declaracao));
     m_documento->AdicionarTrailer(declaracao.GetCPF());
+    // The document now holds the declaration's own lines: reading the file over them would only
+    // append an older version.
+    m_aberto = true;
 }
 
 void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
@@ -222,6 +225,7 @@ void RepositorioDeclaracaoCentralTXT::VerificarReciboExercicioAnterior(const IdD
 
 void RepositorioDeclaracaoCentralTXT::RegravarHash(const std::string &texto)
 {
+    Abrir();
     m_documento->GravarNumeroRecibo(texto);
     m_documento->GravarHash(texto);
     m_documento->DesligarBackup();
@@ -230,6 +234,8 @@ void RepositorioDeclaracaoCentralTXT::RegravarHash(const std::string &texto)
 
 void RepositorioDeclaracaoCentralTXT::GravarCopiaTransmitida()
 {
+    // A copy of a file never read would be an empty file in place of the transmitted declaration.
+    Abrir();
     m_documento->GravarCopiaTransmitida();
 }
 

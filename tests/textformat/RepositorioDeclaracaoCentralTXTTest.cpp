@@ -346,12 +346,19 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitid
 {
     GravarEntrega();
     std::filesystem::create_directory(ambiente.Pasta() / "TRANSMITIDAS");
+    const std::string copia = "TRANSMITIDAS/" + NomeBase + ".DEC";
+    // Read for the copy when nobody read it before.
     auto repositorio = Repositorio(NomeBase + ".DEC");
-    repositorio->Abrir();
     repositorio->GravarCopiaTransmitida();
-    EXPECT_EQ(ambiente.Pasta().Ler("TRANSMITIDAS/" + NomeBase + ".DEC"),
-              ambiente.Pasta().Ler(NomeBase + ".DEC"));
+    EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
     EXPECT_EQ(repositorio->GetNomeArquivo(), Caminho(NomeBase + ".DEC"));
+
+    // The repository that wrote the file copies what it wrote, not that and the file again.
+    auto gravador = Repositorio(NomeBase + ".DEC");
+    gravador->GravarParaEntrega(id);
+    gravador->GravarCopiaTransmitida();
+    EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
+    EXPECT_EQ(gravador->ObterHash(), Repositorio(NomeBase + ".DEC")->ObterHash());
 }
 
 // Last year's header: a file named ".F2B" in any letter case is taken without its control number.
