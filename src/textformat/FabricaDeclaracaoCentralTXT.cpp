@@ -64,7 +64,6 @@ std::string NomeWindowsNT(const VersaoSistemaOperacional &versao)
 
 const std::string VersaoPrograma = "1.00";
 constexpr int CodigoVelixa = 1700;
-constexpr size_t TamanhoRecibo = 10; // the header's room for a receipt without its check digits
 
 // 1 to pay, 3 to pay by automatic debit, 2 to refund, 0 for a balance of exactly zero.
 int ResultadoImposto(const DadosCabecalho &dados)
@@ -143,6 +142,30 @@ FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(int tipo, const std::string &
     return std::make_unique<TRegistroZirkTXT>(tipo, codigo, opcional);
 }
 
+std::unique_ptr<TRegistroZirkTXT>
+FabricaDeclaracaoCentralTXT::CriarRegistroDaDeclaracao(Declaracao &declaracao, const std::string &codigo,
+                                                       bool opcional)
+{
+    auto registro = CriarRegistroOpcional(DocumentoTXT::TipoDeclaracao, codigo, opcional);
+    registro->ObterCampo("NR_CPF").SetConteudo(declaracao.GetCPF());
+    return registro;
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::ListaCom(std::unique_ptr<TRegistroTXT> registro)
+{
+    auto lista = std::make_unique<ListaRegistros>();
+    lista->Adicionar(std::move(registro));
+    return lista;
+}
+
+Contribuinte &FabricaDeclaracaoCentralTXT::ObterContribuinte(Declaracao &declaracao)
+{
+    Contribuinte *contribuinte = declaracao.GetContribuinte();
+    if (!contribuinte)
+        throw EInvalido("Contribuinte da declaração não encontrado.");
+    return *contribuinte;
+}
+
 DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declaracao)
 {
     DadosCabecalho dados;
@@ -151,11 +174,9 @@ DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declar
     dados.gerada = declaracao.GetGerada();
     dados.cpf = declaracao.GetCPF();
     dados.nome = declaracao.GetNome();
-    const Contribuinte *contribuinte = declaracao.GetContribuinte();
-    if (!contribuinte)
-        throw EInvalido("Contribuinte da declaração não encontrado.");
-    const Endereco &endereco = contribuinte->GetEndereco();
-    dados.nascimento = contribuinte->GetDataNascimento();
+    const Contribuinte &contribuinte = ObterContribuinte(declaracao);
+    const Endereco &endereco = contribuinte.GetEndereco();
+    dados.nascimento = contribuinte.GetDataNascimento();
     dados.enderecoExterior = endereco.GetTipoEndereco() == 1;
     dados.uf = endereco.GetUF().GetCodigo();
     dados.municipio = endereco.GetMunicipio().GetCodigo();
@@ -220,9 +241,7 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const D
     PreencherIdentificacao(*cabecalho, dados);
     PreencherSituacao(*cabecalho, dados);
     PreencherClassificacoes(*cabecalho, dados);
-    auto lista = std::make_unique<ListaRegistros>();
-    lista->Adicionar(std::move(cabecalho));
-    return lista;
+    return ListaCom(std::move(cabecalho));
 }
 
 void FabricaDeclaracaoCentralTXT::PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
@@ -251,7 +270,7 @@ void FabricaDeclaracaoCentralTXT::PreencherSituacao(TRegistroTXT &cabecalho, con
     cabecalho.ObterCampo("IN_GERADA").SetConteudoBooleano(dados.gerada);
     if (dados.retificadora == 1)
         cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ATUAL")
-            .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0, TamanhoRecibo));
+            .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0, TamanhoReciboSemDigitos));
     cabecalho.ObterCampo("IN_PLATAFORMAQMZ ").SetConteudo("1");
     cabecalho.ObterCampo("NOME_SO").SetConteudo(ObterNomeSistemaOperacional());
     cabecalho.ObterCampo("VERSAO_SO").SetConteudo(ObterVersaoSistemaOperacional());
@@ -262,7 +281,7 @@ void FabricaDeclaracaoCentralTXT::PreencherSituacao(TRegistroTXT &cabecalho, con
     cabecalho.ObterCampo("OBRIGAT_ENTREGA").SetConteudo(dados.obrigatoria ? "1" : "0");
     cabecalho.ObterCampo("VR_IMPDEVIDO").SetConteudoDecimal(dados.impostoDevido);
     cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR")
-        .SetConteudo(Texto::Copiar(dados.reciboUltimaDeclaracao, 0, TamanhoRecibo));
+        .SetConteudo(Texto::Copiar(dados.reciboUltimaDeclaracao, 0, TamanhoReciboSemDigitos));
 }
 
 void FabricaDeclaracaoCentralTXT::PreencherClassificacoes(TRegistroTXT &cabecalho,

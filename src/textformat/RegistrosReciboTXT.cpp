@@ -1,8 +1,7 @@
-#include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/declaration/Declaracao.h"
-#include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/ValoresRegistroTXT.h"
 
 namespace zirk {
 
@@ -13,19 +12,6 @@ namespace {
 const std::string MunicipioExterior = "9707";
 const std::string UFExterior = "EX";
 
-std::unique_ptr<TRegistroZirkTXT> RegistroDoCpf(const std::string &codigo, const std::string &cpf)
-{
-    auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, codigo);
-    registro->ObterCampo("NR_CPF").SetConteudo(cpf);
-    return registro;
-}
-
-void Dinheiro(TRegistroTXT &registro, const std::string &campo, double valor)
-{
-    // The receipt shows what the delivery file computed: cut to cents, never rounded.
-    registro.ObterCampo(campo).SetConteudoDecimal(TClasseStr::TruncarDuasCasas(valor));
-}
-
 void PreencherEndereco(TRegistroTXT &dr, const Endereco &endereco)
 {
     dr.ObterCampo("TIP_LOGRA").SetConteudo(endereco.GetTipoLogradouro());
@@ -34,7 +20,7 @@ void PreencherEndereco(TRegistroTXT &dr, const Endereco &endereco)
     dr.ObterCampo("NM_COMPLEM").SetConteudo(endereco.GetComplemento());
     dr.ObterCampo("NM_BAIRRO").SetConteudo(endereco.GetBairro());
     dr.ObterCampo("NR_CEP").SetConteudo(endereco.GetCEP());
-    const bool exterior = endereco.GetTipoEndereco() != 0;
+    const bool exterior = endereco.GetTipoEndereco() != Endereco::NoBrasil;
     dr.ObterCampo("CD_MUNICIP")
         .SetConteudo(exterior ? MunicipioExterior : endereco.GetMunicipio().GetCodigo());
     dr.ObterCampo("NM_MUNICIP")
@@ -46,15 +32,32 @@ void PreencherEndereco(TRegistroTXT &dr, const Endereco &endereco)
 
 void PreencherImposto(TRegistroTXT &dr, Declaracao &declaracao)
 {
-    Dinheiro(dr, "VR_TOTTRIB", declaracao.CalcularTotalRendimentosTributaveis());
-    Dinheiro(dr, "VR_IMPDEV", declaracao.CalcularImpostoDevido());
     const double saldo = declaracao.CalcularSaldoImposto();
-    Dinheiro(dr, "VR_IMPREST", saldo < 0 ? -saldo : 0);
-    Dinheiro(dr, "VR_IMPPAGAR", saldo > 0 ? saldo : 0);
-    // The quota's computation is what drops the quotas of a declaration with tax to refund.
-    const double quota = declaracao.CalcularValorQuota();
+    ValoresRegistroTXT::Escrever(dr,
+                                 {
+                                     {"VR_TOTTRIB",
+                                      [&] {
+                                          return declaracao.CalcularTotalRendimentosTributaveis();
+                                      }},
+                                     {"VR_IMPDEV",
+                                      [&] {
+                                          return declaracao.CalcularImpostoDevido();
+                                      }},
+                                     {"VR_IMPREST",
+                                      [&] {
+                                          return saldo < 0 ? -saldo : 0.0;
+                                      }},
+                                     {"VR_IMPPAGAR",
+                                      [&] {
+                                          return saldo > 0 ? saldo : 0.0;
+                                      }},
+                                     {"VR_QUOTA",
+                                      [&] {
+                                          return declaracao.CalcularValorQuota();
+                                      }},
+                                 });
+    // Read after the quota's computation, which drops the quotas of a declaration with tax to refund.
     dr.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
-    Dinheiro(dr, "VR_QUOTA", quota);
 }
 
 void PreencherBanco(TRegistroTXT &dr, const InformacoesBancarias &banco)
@@ -66,32 +69,34 @@ void PreencherBanco(TRegistroTXT &dr, const InformacoesBancarias &banco)
     dr.ObterCampo("NR_DV_CONTA").SetConteudo(banco.GetDVContaCorrente());
 }
 
-std::unique_ptr<TRegistroZirkTXT> RegistroDR(Declaracao &declaracao)
-{
-    const Contribuinte *contribuinte = declaracao.GetContribuinte();
-    if (!contribuinte)
-        throw EInvalido("Contribuinte da declaração não encontrado.");
-    auto dr = RegistroDoCpf("DR", declaracao.GetCPF());
-    dr->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
-    dr->ObterCampo("NM_NOME ").SetConteudo(declaracao.GetNome());
-    PreencherEndereco(*dr, contribuinte->GetEndereco());
-    dr->ObterCampo("IN_RETIFICADORA")
-        .SetConteudo(TClasseStr::ConverterLogicoParaSN(declaracao.GetRetificadora()));
-    PreencherImposto(*dr, declaracao);
-    PreencherBanco(*dr, declaracao.GetInformacoesBancarias());
-    Dinheiro(*dr, "VR_GCIMPOSTOPAGO", declaracao.ObterImpostoPagoGanhosCapital());
-    Dinheiro(*dr, "VR_VCMOEDAEST", declaracao.ObterImpostoEspecieVariacaoCambial());
-    return dr;
-}
-
 } // namespace
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao &declaracao)
 {
-    auto lista = std::make_unique<ListaRegistros>();
-    lista->Adicionar(RegistroDoCpf("HR", declaracao.GetCPF()));
-    lista->Adicionar(RegistroDR(declaracao));
-    lista->Adicionar(RegistroDoCpf("R9", declaracao.GetCPF()));
+    const Contribuinte &contribuinte = ObterContribuinte(declaracao);
+    auto dr = CriarRegistroDaDeclaracao(declaracao, "DR");
+    dr->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
+    dr->ObterCampo("NM_NOME ").SetConteudo(declaracao.GetNome());
+    PreencherEndereco(*dr, contribuinte.GetEndereco());
+    dr->ObterCampo("IN_RETIFICADORA")
+        .SetConteudo(TClasseStr::ConverterLogicoParaSN(declaracao.GetRetificadora()));
+    PreencherImposto(*dr, declaracao);
+    PreencherBanco(*dr, declaracao.GetInformacoesBancarias());
+    ValoresRegistroTXT::Escrever(*dr,
+                                 {
+                                     {"VR_GCIMPOSTOPAGO",
+                                      [&] {
+                                          return declaracao.ObterImpostoPagoGanhosCapital();
+                                      }},
+                                     {"VR_VCMOEDAEST",
+                                      [&] {
+                                          return declaracao.ObterImpostoEspecieVariacaoCambial();
+                                      }},
+                                 });
+
+    auto lista = ListaCom(CriarRegistroDaDeclaracao(declaracao, "HR"));
+    lista->Adicionar(std::move(dr));
+    lista->Adicionar(CriarRegistroDaDeclaracao(declaracao, "R9"));
     return lista;
 }
 

@@ -3,7 +3,8 @@
 #include "facade/FabricaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
-#include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/LayoutsZirk.h"
 
@@ -125,15 +126,39 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao)
     // A new document rather than a cleared one: the trailer's counters belong to one writing, and a
     // second assembly by the same repository must not count the first one's lines again.
     m_documento = std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso);
-    // The file's order. Not written yet, each joining at its place with its own writer: the
-    // complete model's "21" to "26", the simplified model's "25" (in the backup copy only), "27" and
-    // "28" before the spouse, then "31" to "36", the variable-income "40" to "43", the rural "50" to
-    // "56", the capital-gain and the foreign-currency records.
-    m_documento->AdicionarRegistros(*Fabrica::GerarHeader(declaracao));
+    Adicionar(Fabrica::GerarHeader(declaracao));
+    Adicionar(Fabrica::GerarRegistroContribuinte(declaracao));
+    AdicionarRegistrosDoModelo(declaracao);
+    Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
+    Adicionar(Fabrica::GerarRegistroInventariante(declaracao));
+    // Still to come, each at its place in the file's order with its own writer: the complete
+    // model's "21" to "26" after its totals and the simplified model's "25" after its own (in the
+    // backup copy only); the assets "27" and debts "28" before the spouse; then "31" to "36", the
+    // variable-income "40" to "43", the rural "50" to "56", the capital-gain and the foreign-currency
+    // records.
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.
     m_aberto = true;
+}
+
+void RepositorioDeclaracaoCentralTXT::Adicionar(std::unique_ptr<ListaRegistros> registros)
+{
+    m_documento->AdicionarRegistros(*registros);
+}
+
+void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &declaracao)
+{
+    // The key says which model the file is written for; the store gives each model its own class.
+    if (declaracao.GetCompleta()) {
+        auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
+        Adicionar(Fabrica::GerarRegistroComplementoCompleta(completa));
+        Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa));
+    } else {
+        auto &simplificada = dynamic_cast<DeclaracaoSimplificada &>(declaracao);
+        Adicionar(Fabrica::GerarRegistroImpostoPagoSimplificada(simplificada));
+        Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada));
+    }
 }
 
 void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
@@ -177,12 +202,45 @@ Declaracao *RepositorioDeclaracaoCentralTXT::LerDeclaracao(const IdDeclaracao &i
     // A file of another taxpayer is refused before anything of the declaration is touched.
     m_documento->VerificarHeader(id);
     Declaracao *resultado = Fachada().RecuperarDeclaracao(id);
-    ExecutarESalvar([&] { LerRegistrosDaDeclaracao(*resultado); },
+    ExecutarESalvar([&] { LerRegistrosDaDeclaracao(id, *resultado); },
                     [&] { Fachada().SalvarDeclaracao(*m_chave); });
     return resultado;
 }
 
-void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(Declaracao &) { }
+void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado)
+{
+    IFachadaZirk &fachada = Fachada();
+    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(*m_chave);
+    ExecutarESalvar(
+        [&] {
+            const auto declarante = ObterRegistros("16");
+            Fabrica::LerContribuinte(*declarante, contribuinte);
+            Fabrica::LerDadosDeclaracao(*declarante, resultado);
+            Fabrica::LerInformacoesBancarias(*declarante, resultado);
+            Fabrica::LerConjuge(*ObterRegistros("29"), contribuinte);
+        },
+        [&] { fachada.SalvarContribuinte(*m_chave); });
+    // Still to come with their readers: the lists of assets, debts, profits and dividends, electoral
+    // donations and the dependants' incomes from legal entities.
+    Inventariante &inventariante = *fachada.RecuperarInventariante(id);
+    ExecutarESalvar([&] { Fabrica::LerInventariante(*ObterRegistros("30"), inventariante); },
+                    [&] { fachada.SalvarInventariante(id); });
+    LerRegistrosDoModelo(resultado);
+    // Still to come: the variable-income, rural, capital-gain and foreign-currency records.
+}
+
+void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado)
+{
+    // Still to come in both models: the incomes, the dependants and, in the complete one, the monthly
+    // incomes, the exempt and exclusive incomes, the alimony beneficiaries and the payments.
+    if (m_chave->GetCompleta()) {
+        Fabrica::LerComplementoCompleta(*ObterRegistros("19"), dynamic_cast<DeclaracaoCompleta &>(resultado));
+        return;
+    }
+    Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"),
+                                        dynamic_cast<DeclaracaoSimplificada &>(resultado));
+    Fachada().SalvarRendImpostoPago(*m_chave);
+}
 
 std::unique_ptr<ListaRegistros> RepositorioDeclaracaoCentralTXT::ObterRegistros(const std::string &codigo)
 {

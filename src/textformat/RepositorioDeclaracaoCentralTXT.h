@@ -64,7 +64,10 @@ public:
 
 private:
     IFachadaZirk &Fachada();
-    void LerRegistrosDaDeclaracao(Declaracao &declaracao);
+    void Adicionar(std::unique_ptr<ListaRegistros> registros);
+    void AdicionarRegistrosDoModelo(Declaracao &declaracao);
+    void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
+    void LerRegistrosDoModelo(Declaracao &resultado);
 
     int m_tipo;
     std::string m_nomeArquivo;

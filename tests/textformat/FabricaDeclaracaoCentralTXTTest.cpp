@@ -1,8 +1,7 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
+#include "DeclaracaoEmMemoria.h"
 #include "common/FalhaEsperada.h"
-#include "common/model/CadastrosEmMemoria.h"
-#include "common/model/ContribuinteEmOrdem.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -15,10 +14,11 @@ namespace zirk {
 namespace {
 
 using teste::Aceito;
+using teste::Campo;
 using teste::MensagemDaFalha;
 using Fabrica = FabricaDeclaracaoCentralTXT;
 
-const std::string Cpf = "12345678909";
+const std::string &Cpf = teste::DeclaracaoEmMemoria::Cpf;
 
 // A header of that file kind as a file would give it, one field changed.
 std::unique_ptr<ListaRegistros> Cabecalhos(int tipo, const std::string &campo, const std::string &valor)
@@ -216,11 +216,6 @@ DadosCabecalho DadosCompletos()
     return dados;
 }
 
-std::string Campo(const ListaRegistros &lista, const std::string &nome)
-{
-    return lista[0]->ObterCampo(nome).GetConteudo();
-}
-
 class GerarHeaderTest : public SistemaOperacionalTest
 {
 protected:
@@ -407,51 +402,11 @@ TEST_F(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
     EXPECT_EQ(Campo(*Fabrica::GerarHeader(dados), "CD_MUNICIPIO"), "0000");
 }
 
-// A complete declaration over registries in memory: the taxpayer in order, everything else empty
-// until the test enters it.
-class HeaderDaDeclaracaoTest : public GerarHeaderTest
+// A complete declaration over registries in memory.
+class HeaderDaDeclaracaoTest : public GerarHeaderTest, protected teste::DeclaracaoEmMemoria
 {
 protected:
-    HeaderDaDeclaracaoTest()
-    {
-        cadastros.Montar(declaracao);
-        cadastros.id.SetCPF(Cpf);
-        cadastros.id.SetNome("Ana de Araújo");
-        cadastros.id.SetCompleta(true);
-        cadastros.id.SetRecibo("9876543210");
-        cadastros.repositorioContribuinte->registro = std::move(*teste::ContribuinteEmOrdem());
-    }
-
-    void Rendimento(bool dependente, const std::string &fonte, double valor, double retido,
-                    const std::string &beneficiario = "")
-    {
-        auto rendimento = std::make_unique<RendPJ>(Cpf);
-        rendimento->SetCGCCPF(fonte);
-        rendimento->SetRendimentos(valor);
-        rendimento->SetImpostoRetidoFonte(retido);
-        if (!beneficiario.empty())
-            rendimento->SetCpfBeneficiario(beneficiario);
-        cadastros.repositorioRendPJ->Adicionar(cadastros.id, dependente, std::move(rendimento));
-    }
-
-    void Dependente(const std::string &cpf)
-    {
-        auto dependente = std::make_unique<zirk::Dependente>(Cpf);
-        dependente->SetCPF(cpf);
-        cadastros.repositorioDependentes->Adicionar(cadastros.id, std::move(dependente));
-    }
-
-    void Pagar(const std::string &codigo, const std::string &beneficiario, double valor)
-    {
-        auto pagamento = std::make_unique<Pagamento>(Cpf);
-        pagamento->SetCodigo(codigo);
-        pagamento->SetNIBeneficiario(beneficiario);
-        pagamento->SetValorPago(valor);
-        cadastros.repositorioPagamentos->Adicionar(cadastros.id, std::move(pagamento));
-    }
-
-    teste::CadastrosEmMemoria cadastros;
-    DeclaracaoCompleta declaracao {&cadastros.id};
+    DeclaracaoCompleta &declaracao = completa;
 };
 
 TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracaoCompleta)
@@ -507,8 +462,6 @@ TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracaoCompleta)
 
 TEST_F(HeaderDaDeclaracaoTest, ValoresLidosDaDeclaracaoSimplificada)
 {
-    DeclaracaoSimplificada simplificada(&cadastros.id);
-    cadastros.Montar(simplificada);
     cadastros.id.SetCompleta(false);
     cadastros.repositorioRendImpostoPago->registro.SetImpComplementarPFImpPago(5);
     Dependente("98765432100");

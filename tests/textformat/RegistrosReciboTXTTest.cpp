@@ -1,9 +1,7 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
-#include "common/model/CadastrosEmMemoria.h"
-#include "common/model/ContribuinteEmOrdem.h"
-#include "model/declaration/DeclaracaoCompleta.h"
-#include "model/declaration/DeclaracaoSimplificada.h"
+#include "DeclaracaoEmMemoria.h"
+#include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,37 +9,29 @@ namespace zirk {
 namespace {
 
 using Fabrica = FabricaDeclaracaoCentralTXT;
+using teste::DeclaracaoEmMemoria;
 
-const std::string Cpf = "12345678909";
+const std::string &Cpf = DeclaracaoEmMemoria::Cpf;
 
-// A declaration over registries in memory, its taxpayer in order with an address in São Paulo.
-template<class Modelo> class ResumoReciboTest : public ::testing::Test
+// The receipt summary of a declaration of the fixture's model, its taxpayer in order with an address
+// in São Paulo.
+template<bool Completa> class ResumoReciboTest : public ::testing::Test, protected DeclaracaoEmMemoria
 {
 protected:
-    ResumoReciboTest()
-    {
-        cadastros.Montar(declaracao);
-        cadastros.id.SetCPF(Cpf);
-        cadastros.id.SetNome("Ana de Araújo");
-        cadastros.id.SetCompleta(std::is_same_v<Modelo, DeclaracaoCompleta>);
-        cadastros.repositorioContribuinte->registro = std::move(*teste::ContribuinteEmOrdem());
-    }
+    ResumoReciboTest() { cadastros.id.SetCompleta(Completa); }
 
-    Endereco &EnderecoDoContribuinte() { return cadastros.repositorioContribuinte->registro.GetEndereco(); }
-
-    void Rendimento(double valor, double retido)
+    Declaracao &DaDeclaracao()
     {
-        auto rendimento = std::make_unique<RendPJ>(Cpf);
-        rendimento->SetCGCCPF("11222333000181");
-        rendimento->SetRendimentos(valor);
-        rendimento->SetImpostoRetidoFonte(retido);
-        cadastros.repositorioRendPJ->Adicionar(cadastros.id, false, std::move(rendimento));
+        if constexpr (Completa)
+            return completa;
+        else
+            return simplificada;
     }
 
     // The three records, "DR" kept apart for its fields.
     const TRegistroTXT &DR()
     {
-        m_lista = Fabrica::GerarRegistrosRecibo(declaracao);
+        m_lista = Fabrica::GerarRegistrosRecibo(DaDeclaracao());
         return *(*m_lista)[1];
     }
 
@@ -54,19 +44,16 @@ protected:
         return registro.ObterCampo(nome).GetConteudoFormatado();
     }
 
-    teste::CadastrosEmMemoria cadastros;
-    Modelo declaracao {&cadastros.id};
-
 private:
     std::unique_ptr<ListaRegistros> m_lista;
 };
 
-using ResumoReciboCompletaTest = ResumoReciboTest<DeclaracaoCompleta>;
-using ResumoReciboSimplificadaTest = ResumoReciboTest<DeclaracaoSimplificada>;
+using ResumoReciboCompletaTest = ResumoReciboTest<true>;
+using ResumoReciboSimplificadaTest = ResumoReciboTest<false>;
 
 TEST_F(ResumoReciboCompletaTest, TresRegistrosDoCpfNaOrdem)
 {
-    auto lista = Fabrica::GerarRegistrosRecibo(declaracao);
+    auto lista = Fabrica::GerarRegistrosRecibo(DaDeclaracao());
     ASSERT_EQ(lista->Quantidade(), 3u);
     const char *codigos[] = {"HR", "DR", "R9"};
     for (size_t i = 0; i < 3; ++i) {
@@ -81,14 +68,14 @@ TEST_F(ResumoReciboCompletaTest, TresRegistrosDoCpfNaOrdem)
 
 TEST_F(ResumoReciboCompletaTest, DadosDoReciboCampoACampo)
 {
-    Endereco &endereco = EnderecoDoContribuinte();
+    Endereco &endereco = Declarante().GetEndereco();
     endereco.SetComplemento("Apto 12");
     endereco.SetDDDFone("11");
     endereco.SetNumeroFone("32105678");
     cadastros.id.SetRetificadora(1);
-    Rendimento(60000, 5000);
-    declaracao.SetNumeroQuotas(3);
-    InformacoesBancarias &banco = declaracao.GetInformacoesBancarias();
+    Rendimento(false, "11222333000181", 60000, 5000);
+    DaDeclaracao().SetNumeroQuotas(3);
+    InformacoesBancarias &banco = DaDeclaracao().GetInformacoesBancarias();
     banco.SetCodigoBanco("001");
     banco.SetCodigoAgencia("1234");
     banco.SetDVAgencia("5");
@@ -113,10 +100,10 @@ TEST_F(ResumoReciboCompletaTest, DadosDoReciboCampoACampo)
     };
     for (const auto &[nome, conteudo] : esperados)
         EXPECT_EQ(Campo(dr, nome), conteudo) << nome;
-    const double saldo = declaracao.CalcularSaldoImposto();
+    const double saldo = DaDeclaracao().CalcularSaldoImposto();
     ASSERT_GT(saldo, 0);
     EXPECT_DOUBLE_EQ(dr.ObterCampo("VR_TOTTRIB").GetConteudoDecimal(), 60000);
-    EXPECT_DOUBLE_EQ(dr.ObterCampo("VR_IMPDEV").GetConteudoDecimal(), declaracao.CalcularImpostoDevido());
+    EXPECT_DOUBLE_EQ(dr.ObterCampo("VR_IMPDEV").GetConteudoDecimal(), DaDeclaracao().CalcularImpostoDevido());
     EXPECT_DOUBLE_EQ(dr.ObterCampo("VR_IMPPAGAR").GetConteudoDecimal(), saldo);
     EXPECT_EQ(Valor(dr, "VR_IMPREST"), "0000000000000");
     // The quota is cut to cents, never rounded up.
@@ -127,7 +114,7 @@ TEST_F(ResumoReciboCompletaTest, DadosDoReciboCampoACampo)
 
 TEST_F(ResumoReciboCompletaTest, DeclaranteNoExterior)
 {
-    Endereco &endereco = EnderecoDoContribuinte();
+    Endereco &endereco = Declarante().GetEndereco();
     endereco.SetTipoEndereco(1);
     endereco.SetCidade("Lisboa");
     const TRegistroTXT &dr = DR();
@@ -139,7 +126,7 @@ TEST_F(ResumoReciboCompletaTest, DeclaranteNoExterior)
 
 TEST_F(ResumoReciboCompletaTest, MunicipioForaDaTabelaSemSubstituto)
 {
-    EnderecoDoContribuinte().SetMunicipio({"", ""});
+    Declarante().GetEndereco().SetMunicipio({"", ""});
     const TRegistroTXT &dr = DR();
     EXPECT_EQ(Campo(dr, "CD_MUNICIP"), "");
     EXPECT_EQ(Campo(dr, "NM_MUNICIP"), "");
@@ -148,14 +135,15 @@ TEST_F(ResumoReciboCompletaTest, MunicipioForaDaTabelaSemSubstituto)
 
 TEST_F(ResumoReciboCompletaTest, RestituicaoZeraAsQuotas)
 {
-    Rendimento(1000, 1500); // no tax due on 1,000.00: all that was withheld comes back
-    declaracao.SetNumeroQuotas(3);
+    Rendimento(false, "11222333000181", 1000,
+               1500); // no tax due on 1,000.00: all that was withheld comes back
+    DaDeclaracao().SetNumeroQuotas(3);
     const TRegistroTXT &dr = DR();
     EXPECT_DOUBLE_EQ(dr.ObterCampo("VR_IMPREST").GetConteudoDecimal(), 1500);
     EXPECT_EQ(Valor(dr, "VR_IMPPAGAR"), "0000000000000");
     EXPECT_EQ(Campo(dr, "NR_QUOTAS"), "0");
     EXPECT_EQ(Valor(dr, "VR_QUOTA"), "0000000000000");
-    EXPECT_EQ(declaracao.GetNumeroQuotas(), 0);
+    EXPECT_EQ(DaDeclaracao().GetNumeroQuotas(), 0);
 }
 
 TEST_F(ResumoReciboSimplificadaTest, SaldoZeroEModeloSimplificado)
@@ -166,13 +154,13 @@ TEST_F(ResumoReciboSimplificadaTest, SaldoZeroEModeloSimplificado)
     for (const char *nome : {"VR_TOTTRIB", "VR_IMPDEV", "VR_IMPREST", "VR_IMPPAGAR", "VR_QUOTA"})
         EXPECT_EQ(Valor(dr, nome), "0000000000000") << nome;
     // Nothing to pay nor to refund: the quotas are written as the declaration holds them.
-    EXPECT_EQ(Campo(dr, "NR_QUOTAS"), std::to_string(declaracao.GetNumeroQuotas()));
+    EXPECT_EQ(Campo(dr, "NR_QUOTAS"), std::to_string(DaDeclaracao().GetNumeroQuotas()));
 }
 
 TEST_F(ResumoReciboSimplificadaTest, TextoMaiorQueOCampoInterrompe)
 {
-    EnderecoDoContribuinte().SetBairro(std::string(20, 'B')); // the receipt has room for 19
-    EXPECT_THROW(Fabrica::GerarRegistrosRecibo(declaracao), EInvalido);
+    Declarante().GetEndereco().SetBairro(std::string(20, 'B')); // the receipt has room for 19
+    EXPECT_THROW(Fabrica::GerarRegistrosRecibo(DaDeclaracao()), EInvalido);
 }
 
 } // namespace

@@ -239,9 +239,36 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoLidaDeVolta)
     EXPECT_EQ(repositorio->ObterRegistros("T9")->Quantidade(), 1u);
     EXPECT_EQ(repositorio->ObterRegistros("H", "HR")->Quantidade(), 1u);
 
-    Declaracao *lida = repositorio->LerDeclaracao(id);
-    ASSERT_NE(lida, nullptr);
-    EXPECT_EQ(lida->GetCPF(), Cpf);
+    EXPECT_EQ(repositorio->ObterRegistros("16")->Quantidade(), 1u);
+}
+
+// What the file holds replaces what the declaration holds, and is stored.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoRestauradaDoArquivo)
+{
+    Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+    declaracao->GetInformacoesBancarias().SetCodigoBanco("001");
+    declaracao->GetInformacoesBancarias().SetCodigoAgencia("1234");
+    Inventariante *inventariante = fachada->RecuperarInventariante(id);
+    inventariante->SetNomeInventariante("Carlos Lima");
+    inventariante->SetEndInventariante("Rua B, 10");
+    GravarEntrega();
+
+    fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("999");
+    declaracao->SetNumeroQuotas(1);
+    declaracao->GetInformacoesBancarias().SetCodigoBanco("237");
+    inventariante->SetNomeInventariante("Outro");
+    auto repositorio = Repositorio(NomeBase + ".DEC");
+    repositorio->LerIdDeclaracao();
+    EXPECT_EQ(repositorio->LerDeclaracao(id), declaracao);
+
+    auto outroPrograma = Montar();
+    Declaracao *restaurada = outroPrograma->RecuperarDeclaracao(id);
+    EXPECT_EQ(restaurada->GetNumeroQuotas(), 3);
+    EXPECT_EQ(restaurada->GetInformacoesBancarias().GetCodigoBanco(), "001");
+    EXPECT_EQ(restaurada->GetInformacoesBancarias().GetCodigoAgencia(), "1234");
+    EXPECT_EQ(outroPrograma->RecuperarContribuinte(id)->GetEndereco().GetNumero(), "100");
+    EXPECT_EQ(outroPrograma->RecuperarContribuinte(id)->GetEndereco().GetLogradouro(), "DAS FLORES");
+    EXPECT_EQ(outroPrograma->RecuperarInventariante(id)->GetNomeInventariante(), "CARLOS LIMA");
 }
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDeOutroCpfRecusadoAntesDaDeclaracao)

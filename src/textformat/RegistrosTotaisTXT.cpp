@@ -1,0 +1,287 @@
+// The totals of the declaration file: "19" and "20" of the complete model, "17" and "18" of the
+// simplified one. Every value is the model's own computation at writing time.
+
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
+#include "textformat/ValoresRegistroTXT.h"
+
+namespace zirk {
+
+namespace {
+
+using Valor = ValoresRegistroTXT::Valor;
+using Passo = ValoresRegistroTXT::Passo;
+
+const std::string CodigoImpostoPagoSimplificada = "17";
+const std::string CodigoTotaisSimplificada = "18";
+const std::string CodigoComplementoCompleta = "19";
+const std::string CodigoTotaisCompleta = "20";
+
+// The balance goes to one of two fields, the other holding 0: tax to pay as it is, tax to refund with
+// its sign turned.
+void PreencherSaldo(TRegistroTXT &registro, Declaracao &declaracao, const char *campoRestituir)
+{
+    const double saldo = declaracao.CalcularSaldoImposto();
+    ValoresRegistroTXT::Escrever(registro,
+                                 {Valor(campoRestituir, [&] { return saldo < 0 ? -saldo : 0.0; }),
+                                  Valor("VR_IMPPAGAR", [&] { return saldo < 0 ? 0.0 : saldo; })});
+}
+
+// The value of a quota before the number of quotas: the computation drops the quotas of a
+// declaration with tax to refund.
+void PreencherQuotas(TRegistroTXT &registro, Declaracao &declaracao)
+{
+    const double quota = declaracao.CalcularValorQuota();
+    registro.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
+    ValoresRegistroTXT::Escrever(registro, {Valor("VR_QUOTA", [&] { return quota; })});
+}
+
+RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
+{
+    RendImpostoPago *parte = declaracao.RecuperarRendImpostoPago();
+    if (!parte)
+        throw EInvalido("Rendimentos e impostos pagos da declaração não encontrados.");
+    return *parte;
+}
+
+void PreencherComplementoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+{
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_IMPEXT", [&] { return d.GetImpostoPagoExterior(); }),
+         Valor("VR_IMPCOMP", [&] { return d.GetImpostoComplementar(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return d.GetImpRendaFonteLei(); }),
+         Valor("VR_RECEX_TIT", [&] { return d.ObterRendExterior(false); }),
+         Valor("VR_LIVCAIX_TIT", [&] { return d.ObterLivroCaixa(false); }),
+         Valor("VR_CARNELEAO_TIT", [&] { return d.ObterCarneLeao(false); }),
+         Valor("VR_RECEX_DEP", [&] { return d.ObterRendExterior(true); }),
+         Valor("VR_LIVCAIX_DEP", [&] { return d.ObterLivroCaixa(true); }),
+         Valor("VR_CARNELEAO_DEP", [&] { return d.ObterCarneLeao(true); }),
+         Valor("VR_PREVPRIV", [&] { return d.ObterDeducaoPrevidenciaPrivada(); }),
+         Valor("VR_FAPI", [&] { return d.ObterDeducaoFAPI(); }),
+         Valor("VR_PREVOFTITULAR", [&] { return d.CalcularPrevidenciaOficialTitular(); }),
+         Valor("VR_PREVOFDEPENDENTE", [&] { return d.CalcularPrevidenciaOficialDependentes(); }),
+         Valor("VR_TOTAL13SALARIOTITULAR", [&] { return d.CalcularTotalDecimoTerceiroTitular(); }),
+         Valor("VR_TOTAL13SALARIODEPENDENTE", [&] { return d.CalcularTotalDecimoTerceiroDependentes(); })});
+}
+
+void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+{
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_RENDJUR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
+         Valor("VR_RENDFISIC_TIT", [&] { return d.ObterRendPF(false); }),
+         Valor("VR_RENDFISIC_DEP", [&] { return d.ObterRendPF(true); }),
+         Valor("VR_RECEX", [&] { return d.ObterRendExterior(false) + d.ObterRendExterior(true); }),
+         Valor("VR_RESAR", [&] { return d.CalcularResultadoTributavelAR(); }),
+         Valor("VR_TOTTRIB", [&] { return d.CalcularTotalRendimentosTributaveis(); }),
+         Valor("VR_PREVOF", [&] { return d.CalcularDeducaoPrevidenciaOficial(); }),
+         Valor("VR_TOTPRIVADA", [&] { return d.CalcularDeducaoPrevidenciaPrivadaFAPI(); }),
+         Valor("VR_DEPEN", [&] { return d.ObterDeducaoDependentes(); }),
+         Valor("VR_DESPINST", [&] { return d.CalcularDeducaoInstrucao(); }),
+         Valor("VR_DESPMEDIC", [&] { return d.ObterDeducaoDespesasMedicas(); }),
+         Valor("VR_PENSAO", [&] { return d.ObterDeducaoPensaoAlimenticia(); }),
+         Valor("VR_LIVCAIX", [&] { return d.ObterLivroCaixa(false) + d.ObterLivroCaixa(true); }),
+         Valor("VR_DEDUC", [&] { return d.CalcularTotalDeducoes(); })});
+}
+
+void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+{
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
+         Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoTabela(d.CalcularBaseCalculo()); }),
+         Valor("VR_DEDIMPOSTO", [&] { return d.ObterDeducaoIncentivo(); }),
+         // The tax due before the domestic employer's contribution is taken from it.
+         Valor("VR_IMPDEV1", [&] { return d.CalcularContribuicaoPrevidenciaria() + d.ObterImpostoDevido(); }),
+         Valor("VR_CONTRIBPREV", [&] { return d.CalcularContribuicaoPrevidenciaria(); }),
+         Valor("VR_IMPDEV2", [&] { return d.ObterImpostoDevido(); }),
+         Valor("VR_IMPFONTE", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
+         Valor("VR_CARNELEAO", [&] { return d.ObterCarneLeao(false) + d.ObterCarneLeao(true); }),
+         Valor("VR_IMPCOMPL", [&] { return d.GetImpostoComplementar(); }),
+         // Only what may be deducted, unlike "19", which keeps the value typed.
+         Valor("VR_IMPEXT", [&] { return d.CalcularImpostoPagoExteriorDedutivel(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendaFonteLei(); }),
+         Valor("VR_TOTIMPPAGO", [&] { return d.ObterTotalImpostoPago(); })});
+    PreencherSaldo(r, d, "VR_IMPREST");
+    PreencherQuotas(r, d);
+}
+
+void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+{
+    const RendIsentosNaoTributaveis &isentos = *d.RecuperarRendIsentosNaoTributaveis();
+    const RendTribExclusiva &exclusivos = *d.RecuperarRendTribExclusiva();
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_BENSANT", [&] { return d.CalcularTotalBensAnoAnterior(); }),
+         Valor("VR_BENSATUAL", [&] { return d.CalcularTotalBensAnoAtual(); }),
+         Valor("VR_DIVIDAANT", [&] { return d.CalcularTotalDividasAnoAnterior(); }),
+         Valor("VR_DIVIDAATUAL", [&] { return d.CalcularTotalDividasAnoAtual(); }),
+         Valor("VR_CONJUGE", [&] { return d.CalcularResultadoConjuge(); }),
+         Valor("VR_TOTISENTOS", [&] { return d.CalcularTotalRendimentosIsentos(); }),
+         Valor("VR_TOTEXCLUS", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
+         Valor("VR_IMPGC", [&] { return d.ObterImpostoPagoGanhosCapital(); }),
+         Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
+         Valor("VR_IMPRV", [&] { return d.CalcularTotalImpostoPagoRendaVariavel(); }),
+         Valor("VR_RENDJURDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
+         Valor("VR_IMPFONTEDEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
+         Valor("VR_IMPPAGOVCBENS", [&] { return d.ObterImpostoBensVariacaoCambial(); }),
+         Valor("VR_IMPPAGOVCESPECIE", [&] { return d.ObterImpostoEspecieVariacaoCambial(); }),
+         Valor("VR_ISENTOTITULAR", [&] { return isentos.CalcularTotalTitular(); }),
+         Valor(
+             "VR_ISENTODEPENDENTE",
+             [&] { return isentos.CalcularLucrosDividendosDependentes() + isentos.ObterTotalDependentes(); }),
+         Valor("VR_TOTRENDEXCLTITULAR", [&] { return exclusivos.CalcularTotalTitular(); }),
+         Valor("VR_TOTRENDEXCLDEPENDENTE",
+               [&] {
+                   return exclusivos.ObterDecimoTerceiroDependentes() + exclusivos.ObterTotalDependentes();
+               }),
+         Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
+}
+
+void PreencherImpostoSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
+{
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_RENDTRIB", [&] { return d.CalcularTotalRendimentosTributaveis(); }),
+         Valor("VR_DESCSIMP", [&] { return d.CalcularTotalDeducoes(); }),
+         Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
+         Valor("VR_IMPDEVIDO", [&] { return d.CalcularImpostoDevido(); }),
+         Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoRetidoFonte(); }),
+         Valor("VR_LEAO", [&] { return d.CalcularCarneLeao(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendFonteLei(); })});
+    PreencherSaldo(r, d, "VR_IMPRESTIT");
+    PreencherQuotas(r, d);
+}
+
+void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
+{
+    ValoresRegistroTXT::Escrever(
+        r,
+        {Valor("VR_TOTISENTO", [&] { return d.CalcularTotalRendimentosIsentos(); }),
+         Valor("VR_TOTEXCLUSIVO", [&] { return d.CalcularTotalRendimentosExclusivos(); }),
+         Valor("VR_CONJUGE", [&] { return d.CalcularResultadoConjuge(); }),
+         Valor("VR_RENDTRIBDEPENDENTE", [&] { return d.CalcularTotalRendimentosPJDependentes(); }),
+         Valor("VR_IMPOSTODEPENDENTE", [&] { return d.CalcularTotalImpostoRetidoFontePJDependentes(); }),
+         Valor("VR_IMPPAGOESPECIE", [&] { return d.ObterImpostoEspecieVariacaoCambial(); }),
+         Valor("VR_RENDPJTITULAR", [&] { return d.CalcularTotalRendimentosPJTitular(); }),
+         Valor("VR_RENDTRIBAR", [&] { return d.CalcularResultadoTributavelAR(); }),
+         Valor("VR_IMPFONTETITILAR", [&] { return d.CalcularTotalImpostoRetidoFontePJTitular(); }),
+         Valor("VR_TOTBENSANOBASEANT", [&] { return d.CalcularTotalBensAnoAnterior(); }),
+         Valor("VR_TOTBENSANOBASE", [&] { return d.CalcularTotalBensAnoAtual(); }),
+         Valor("VR_RENDISENTITULAR", [&] { return d.ObterIsentosTitularComTransporte(); }),
+         Valor("VR_RENDISENDEPEND", [&] { return d.ObterIsentosDependentes(); }),
+         Valor("VR_EXCLUSIVOSTITULAR", [&] { return d.ObterExclusivosTitularComTransporte(); }),
+         Valor("VR_EXCLUSIVOSDEPENDENTES", [&] { return d.ObterExclusivosDependentes(); }),
+         Valor("VR_RESNAOTIBAR", [&] { return d.CalcularResultadoNaoTributavelAR(); }),
+         Valor("VR_TOTDIVIDAANOBASEANTERIOR", [&] { return d.CalcularTotalDividasAnoAnterior(); }),
+         Valor("VR_TOTDIVIDAANOBASE", [&] { return d.CalcularTotalDividasAnoAtual(); }),
+         Valor("VR_TOTIRFONTELEI11033", [&] { return d.CalcularTotalIRFonteLei11033(); }),
+         Valor("VR_SUBTOTALISENTOTRANSPORTE", [&] { return d.CalcularTotalIsentosTransporte(); }),
+         Valor("VR_SUBTOTALEXCLUSIVOTRANSPORTE", [&] { return d.CalcularTotalExclusivosTransporte(); }),
+         Valor("VR_GANHOLIQUIDORVTRANSPORTE",
+               [&] { return d.ObterGanhosLiquidosRendaVariavel() + d.ObterGanhosLiquidosPlanilha(); }),
+         Valor("VR_RENDISENTOGCTRANSPORTE", [&] { return d.ObterIsentoGanhosCapital(); }),
+         Valor("VR_RENDPFEXT", [&] { return d.CalcularRendTribPF(); }),
+         Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
+}
+
+} // namespace
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroComplementoCompleta(DeclaracaoCompleta &declaracao)
+{
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoComplementoCompleta);
+    registro->ObterCampo("NR_FONTE").SetConteudo(declaracao.ObterPrincipalFontePagadora());
+    PreencherComplementoCompleta(*registro, declaracao);
+    registro->ObterCampo("NR_DEPENDENTE_DESP_INSTRUCAO")
+        .SetConteudoInteiro(declaracao.ContarDependentesComInstrucao());
+    registro->ObterCampo("NR_ALIMENTANDO_DESP_INSTRUCAO")
+        .SetConteudoInteiro(declaracao.ContarAlimentandosComInstrucao());
+    return ListaCom(std::move(registro));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroTotaisCompleta(DeclaracaoCompleta &declaracao)
+{
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotaisCompleta);
+    PreencherRendimentosEDeducoesCompleta(*registro, declaracao);
+    PreencherImpostoCompleta(*registro, declaracao);
+    PreencherPatrimonioETransportesCompleta(*registro, declaracao);
+    return ListaCom(std::move(registro));
+}
+
+void FabricaDeclaracaoCentralTXT::LerComplementoCompleta(const ListaRegistros &registros,
+                                                         DeclaracaoCompleta &declaracao)
+{
+    if (registros.Vazia())
+        return;
+    DeclaracaoCompleta &d = declaracao;
+    ValoresRegistroTXT::LerEmPassos(
+        *registros[0],
+        {Passo("VR_IMPEXT", [&](double v) { d.SetImpostoPagoExterior(v); }),
+         Passo("VR_IMPCOMP", [&](double v) { d.SetImpostoComplementar(v); }),
+         Passo("VR_IRFONTELEI11033", [&](double v) { d.SetImpRendaFonteLei(v); })});
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroImpostoPagoSimplificada(DeclaracaoSimplificada &declaracao)
+{
+    const RendImpostoPago &p = ParteImpostoPago(declaracao);
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoImpostoPagoSimplificada);
+    ValoresRegistroTXT::Escrever(
+        *registro,
+        {Valor("VR_RENDPFEXT", [&] { return p.GetRendTribPFImpPago(); }),
+         Valor("VR_LEAO", [&] { return p.GetImpComplementarPFImpPago(); }),
+         Valor("VR_LUCROSTIT", [&] { return p.GetLucrosDividendos(); }),
+         Valor("VR_ISENTOS", [&] { return p.GetRendTribIsenNTribPFImpPago(); }),
+         Valor("VR_EXCLUSIVOS", [&] { return p.GetRendTribExclPFImpPago(); }),
+         Valor("VR_TOTAL13", [&] { return p.GetRendTribExcl13Titular(); }),
+         Valor("VR_IRFONTELEI11033", [&] { return p.GetImpRendFonteTit(); }),
+         Valor("VR_TOTAL13DEPEND", [&] { return p.GetRendTribExcl13Dependentes(); }),
+         Valor("VR_LUCROSDEPEND", [&] { return p.GetLucrosDividendosDependentes(); }),
+         Valor("VR_ISENTOSDEPEND", [&] { return p.GetRendTribIsenNTribDependentes(); }),
+         Valor("VR_EXCLUSIVOSDEPEND", [&] { return p.GetRendTribExclDependentes(); }),
+         Valor("VR_RENDPFEXTDEPEND", [&] { return p.GetRendTribPFImpPagoDependentes(); }),
+         Valor("VR_LEAODEPEND", [&] { return p.GetImpComplementarPFImpPagoDependentes(); }),
+         Valor("VR_IRFONTELEI11033_DEP", [&] { return p.GetImpRendFonteDep(); })});
+    return ListaCom(std::move(registro));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroTotaisSimplificada(DeclaracaoSimplificada &declaracao)
+{
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotaisSimplificada);
+    PreencherImpostoSimplificada(*registro, declaracao);
+    PreencherTotaisSimplificada(*registro, declaracao);
+    return ListaCom(std::move(registro));
+}
+
+void FabricaDeclaracaoCentralTXT::LerImpostoPagoSimplificada(const ListaRegistros &registros,
+                                                             DeclaracaoSimplificada &declaracao)
+{
+    if (registros.Vazia())
+        return;
+    RendImpostoPago &p = ParteImpostoPago(declaracao);
+    ValoresRegistroTXT::LerEmPassos(
+        *registros[0],
+        {Passo("VR_RENDPFEXT", [&](double v) { p.SetRendTribPFImpPago(v); }),
+         Passo("VR_LUCROSTIT", [&](double v) { p.SetLucrosDividendos(v); }),
+         Passo("VR_ISENTOS", [&](double v) { p.SetRendTribIsenNTribPFImpPago(v); }),
+         Passo("VR_EXCLUSIVOS", [&](double v) { p.SetRendTribExclPFImpPago(v); }),
+         Passo("VR_LEAO", [&](double v) { p.SetImpComplementarPFImpPago(v); }),
+         Passo("VR_TOTAL13DEPEND", [&](double v) { p.SetRendTribExcl13Dependentes(v); }),
+         Passo("VR_TOTAL13", [&](double v) { p.SetRendTribExcl13Titular(v); }),
+         Passo("VR_IRFONTELEI11033", [&](double v) { p.SetImpRendFonteTit(v); }),
+         Passo("VR_IRFONTELEI11033_DEP", [&](double v) { p.SetImpRendFonteDep(v); }),
+         Passo("VR_RENDPFEXTDEPEND", [&](double v) { p.SetRendTribPFImpPagoDependentes(v); }),
+         Passo("VR_LEAODEPEND", [&](double v) { p.SetImpComplementarPFImpPagoDependentes(v); }),
+         Passo("VR_LUCROSDEPEND", [&](double v) { p.SetLucrosDividendosDependentes(v); }),
+         Passo("VR_ISENTOSDEPEND", [&](double v) { p.SetRendTribIsenNTribDependentes(v); }),
+         Passo("VR_EXCLUSIVOSDEPEND", [&](double v) { p.SetRendTribExclDependentes(v); })});
+}
+
+} // namespace zirk
