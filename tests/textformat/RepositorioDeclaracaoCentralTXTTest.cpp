@@ -158,6 +158,39 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDeEntregaComResumoDoRecibo)
     EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".BAK")));
 }
 
+std::vector<std::string> Codigos(const Linhas &linhas)
+{
+    std::vector<std::string> codigos;
+    for (const std::string &linha : linhas)
+        codigos.push_back(Codigo(linha));
+    return codigos;
+}
+
+// Each model writes its own totals, in the file's order.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquivo)
+{
+    GravarEntrega();
+    EXPECT_EQ(Codigos(LinhasDoArquivo(NomeBase + ".DEC")),
+              (std::vector<std::string> {"ZI", "16", "19", "20", "T9", "HR", "DR", "R9"}));
+
+    const std::string cpf = "11144477735";
+    IdDeclaracao simplificada(cpf);
+    simplificada.SetCPF(cpf);
+    simplificada.SetNome("Bia");
+    simplificada.SetCompleta(false);
+    fachada->RecuperarDeclaracao(simplificada);
+    *fachada->RecuperarContribuinte(simplificada) = std::move(*teste::ContribuinteEmOrdem());
+    fachada->RecuperarInventariante(simplificada)->SetNomeInventariante("Carlos Lima");
+    const std::string nome = cpf + "-ZIRK-2007-2006-ORIGI.DEC";
+    Repositorio(nome)->GravarParaEntrega(simplificada);
+    const Linhas linhas = LinhasDoArquivo(nome);
+    EXPECT_EQ(Codigos(linhas),
+              (std::vector<std::string> {"ZI", "16", "17", "18", "30", "T9", "HR", "DR", "R9"}));
+    ConferirTrailer(linhas, 5);
+    EXPECT_EQ(Ler("DR", linhas[7])->ObterCampo("IN_COMPLETA").GetConteudo(), "N");
+    EXPECT_NO_THROW(Repositorio(nome)->ValidarArquivo());
+}
+
 TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoExistenteGuardadoComoBAK)
 {
     ambiente.Pasta().Escrever(NomeBase + ".DEC", "antigo\r\n");
@@ -178,6 +211,16 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaDeSegurancaSemHashNemResumo)
     EXPECT_EQ(cabecalho->ObterCampo("IN_GERADA").GetConteudo(), "N"); // a copy is no delivery
     EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
     EXPECT_NO_THROW(Repositorio(NomeBase + ".DBK")->ValidarArquivo());
+
+    // Made after the delivery, the copy holds the same records and only its header differs.
+    GravarEntrega();
+    Repositorio(NomeBase + ".DBK")->GravarComoCopia(*fachada->RecuperarDeclaracao(id));
+    const Linhas copia = LinhasDoArquivo(NomeBase + ".DBK");
+    const Linhas entrega = LinhasDoArquivo(NomeBase + ".DEC");
+    ASSERT_EQ(entrega.size(), copia.size() + 3);
+    EXPECT_EQ(Linhas(copia.begin() + 1, copia.end()), Linhas(entrega.begin() + 1, entrega.end() - 3));
+    EXPECT_NE(copia[0], entrega[0]);
+    EXPECT_EQ(Ler("ZI", copia[0])->ObterCampo("NR_HASH").GetConteudoFormatado(), "0000000000");
 }
 
 // The trailer's counters belong to one writing: writing again through the same repository counts
