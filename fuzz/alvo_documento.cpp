@@ -5,9 +5,12 @@
 // delivery receipt, is verified and its key read with nothing but EInvalido for a refusal, and a
 // key read is always a CPF of 11 digits. The repository over the file, under a delivery file's own
 // name and under last year's ".F2B", reads its key, validates it, gives its hash and checks it as a
-// receipt with nothing but EInvalido for a refusal.
+// receipt with nothing but EInvalido for a refusal; a file whose key reads is read into that
+// declaration of an empty data folder, refused with nothing but EInvalido.
 #include "ApoioFuzz.h"
 
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "textformat/DocumentoAjusteTXT.h"
@@ -159,6 +162,25 @@ void ConferirRepositorio(const std::string &arquivo)
     Recusavel([&] { recibo.RegistroRecibo().VerificarRecibo("0123456789"); });
 }
 
+// One program over the work folder's data folder for the whole run; each input starts from an empty
+// folder and a store that holds nothing.
+void ConferirLeituraDaDeclaracao(const std::string &arquivo)
+{
+    static const std::shared_ptr<FachadaZirk> fachada = [] {
+        auto nova = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*nova, fuzz::DirDados());
+        return nova;
+    }();
+    RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
+    IdDeclaracaoPtr chave;
+    Recusavel([&] { chave = repositorio.LerIdDeclaracao(); });
+    if (!chave)
+        return;
+    fachada->LimparReferenciasRepositorio(*chave);
+    fuzz::EsvaziarPasta(fuzz::DirDados());
+    Recusavel([&] { repositorio.LerDeclaracao(*chave); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
@@ -176,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         fuzz::EscreverArquivo(pasta + nome, fuzz::ComoTexto(dados, tamanho));
         ConferirRepositorio(pasta + nome);
     }
+    ConferirLeituraDaDeclaracao(pasta + "12345678909-ZIRK-2007-2006-ORIGI.DEC");
 
     DocumentoLinhas gravado(DocumentoTXT::TipoDeclaracao, pasta + "SAIDA.DEC");
     gravado.AdicionarLinhas(lido.GetLinhas());
