@@ -19,6 +19,7 @@ using Fabrica = FabricaDeclaracaoCentralTXT;
 const std::string CodigoCabecalho(LayoutsZirk::CodigoCabecalho);
 const std::string CodigoRecibo = "RC";
 const std::string ExtensaoSemControle = ".F2B";
+const std::string SemReciboAnterior = "-";
 
 // Runs the step and then `salvar`, also when the step fails, so that what was taken in before the
 // failure stays stored. The step's own error is the one the caller hears of: a save that fails on
@@ -240,6 +241,49 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
     Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"),
                                         dynamic_cast<DeclaracaoSimplificada &>(resultado));
     Fachada().SalvarRendImpostoPago(*m_chave);
+}
+
+void RepositorioDeclaracaoCentralTXT::ImportarExercicioAnterior(IdDeclaracao &id)
+{
+    // Only the same taxpayer's file gives a declaration its data.
+    m_documento->VerificarHeaderExercicioAnterior(id, VerificarControleHeader());
+    IFachadaZirk &fachada = Fachada();
+    Declaracao &declaracao = *fachada.RecuperarDeclaracao(id);
+    m_chave = std::make_shared<IdDeclaracao>(declaracao.GetIdDeclaracao());
+    ExecutarESalvar([&] { ImportarRegistrosExercicioAnterior(id, declaracao); },
+                    [&] { fachada.SalvarDeclaracao(*m_chave); });
+}
+
+void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDeclaracao &id,
+                                                                         Declaracao &declaracao)
+{
+    IFachadaZirk &fachada = Fachada();
+    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(*m_chave);
+    Inventariante &inventariante = *fachada.RecuperarInventariante(*m_chave);
+    // "-" is the caller's mark of an import without last year's receipt.
+    ExecutarESalvar(
+        [&] {
+            if (id.GetRecibo() != SemReciboAnterior)
+                Fabrica::LerReciboExercicioAnterior(*ObterRegistros(CodigoCabecalho), declaracao);
+            else
+                id.SetRecibo("");
+        },
+        [&] { fachada.SalvarDeclaracao(*m_chave); });
+    // Whether the new declaration rectifies another is this year's question.
+    declaracao.SetRetificadora(Declaracao::SemResposta);
+    ExecutarESalvar(
+        [&] {
+            Fabrica::LerContribuinteExercicioAnterior(*ObterRegistros("16"), contribuinte);
+            Fabrica::LerInventarianteExercicioAnterior(*ObterRegistros("30"), inventariante);
+        },
+        [&] {
+            fachada.SalvarInventariante(*m_chave);
+            fachada.SalvarContribuinte(*m_chave);
+        });
+    ExecutarESalvar([&] { Fabrica::LerConjugeExercicioAnterior(*ObterRegistros("29"), contribuinte); },
+                    [&] { fachada.SalvarContribuinte(*m_chave); });
+    // Still to come with their readers: the assets, the debts, the dependants and the rural
+    // properties, assets, debts and herds.
 }
 
 std::unique_ptr<ListaRegistros> RepositorioDeclaracaoCentralTXT::ObterRegistros(const std::string &codigo)

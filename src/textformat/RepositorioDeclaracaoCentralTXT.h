@@ -42,6 +42,10 @@ public:
     // receipt summary.
     void GravarComoCopia(Declaracao &declaracao) override;
     Declaracao *LerDeclaracao(const IdDeclaracao &id) override;
+    // Takes over into the declaration of `id` what a new declaration keeps of last year's file, whose
+    // header was read. An `id` whose receipt is "-" asks for no receipt of last year's, and leaves
+    // with an empty one.
+    void ImportarExercicioAnterior(IdDeclaracao &id);
     // The document's lines for the declaration, header to trailer.
     void MontarRegistros(Declaracao &declaracao);
 
@@ -68,6 +72,7 @@ private:
     void AdicionarRegistrosDoModelo(Declaracao &declaracao);
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
     void LerRegistrosDoModelo(Declaracao &resultado);
+    void ImportarRegistrosExercicioAnterior(IdDeclaracao &id, Declaracao &declaracao);
 
     int m_tipo;
     std::string m_nomeArquivo;

@@ -3,9 +3,11 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/ContribuinteEmOrdem.h"
 #include "facade/TesteComFachada.h"
+#include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/Declaracao.h"
+#include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 
@@ -452,6 +454,101 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDoAnoAnteriorSemControleSoCom
                   falha)
             << nome;
     }
+}
+
+// Last year's file of the declarant: a header sealed with the hash 1234567890, the declarant at
+// another address, the spouse and the executor.
+class ImportacaoExercicioAnteriorTest : public RepositorioDeclaracaoCentralTXTTest
+{
+protected:
+    ImportacaoExercicioAnteriorTest()
+    {
+        constexpr int Tipo = DocumentoTXT::TipoDeclaracaoAnterior;
+        DocumentoAjusteTXT documento(Tipo, Caminho(NomeAnterior));
+        auto cabecalho = FabricaDeclaracaoCentralTXT::CriarRegistro(Tipo, "ZI");
+        cabecalho->ObterCampo("SISTEMA").SetConteudo("ZIRK");
+        cabecalho->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        cabecalho->ObterCampo("NM_NOME").SetConteudo("Ana de Araújo");
+        cabecalho->ObterCampo("IN_COMPLETA").SetConteudoBooleano(true);
+        documento.AdicionarLinhas({cabecalho->GerarLinha()});
+        auto declarante = Registro("16");
+        for (const auto &[campo, valor] :
+             std::vector<std::pair<std::string, std::string>> {{"NM_NOME", "Ana de Araújo"},
+                                                               {"TIP_LOGRA", "AV"},
+                                                               {"NM_LOGRA", "Paulista"},
+                                                               {"NR_NUMERO", "55"},
+                                                               {"CD_MUNICIP", "7107"},
+                                                               {"NM_MUNICIP", "São Paulo"},
+                                                               {"SG_UF", "SP"},
+                                                               {"NR_CEP", "01311000"},
+                                                               {"DT_NASCIM", "15081970"}})
+            declarante->ObterCampo(campo).SetConteudo(valor);
+        Adicionar(documento, *declarante);
+        auto conjuge = Registro("29");
+        conjuge->ObterCampo("NR_CONJ").SetConteudo("11144477735");
+        conjuge->ObterCampo("VR_BASE").SetConteudoDecimal(1000);
+        Adicionar(documento, *conjuge);
+        auto inventariante = Registro("30");
+        inventariante->ObterCampo("NM_INVENT").SetConteudo("Carlos Lima");
+        Adicionar(documento, *inventariante);
+        documento.GravarHash("1234567890");
+        documento.Gravar();
+    }
+
+    static std::unique_ptr<TRegistroZirkTXT> Registro(const std::string &codigo)
+    {
+        auto registro
+            = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracaoAnterior, codigo);
+        registro->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        return registro;
+    }
+    static void Adicionar(DocumentoAjusteTXT &documento, TRegistroZirkTXT &registro)
+    {
+        registro.DefinirNumeroControle();
+        documento.AdicionarLinhas({registro.GerarLinha()});
+    }
+
+    void Importar(IdDeclaracao &destino)
+    {
+        auto repositorio = Repositorio(NomeAnterior, DocumentoTXT::TipoDeclaracaoAnterior);
+        repositorio->LerIdDeclaracaoExercicioAnterior();
+        repositorio->ImportarExercicioAnterior(destino);
+    }
+
+    const std::string NomeAnterior = Cpf + "-ZIRK-2006-2005-ORIGI.DEC";
+};
+
+TEST_F(ImportacaoExercicioAnteriorTest, DadosDoAnoAnteriorNaNovaDeclaracao)
+{
+    fachada->RecuperarDeclaracao(id)->SetRetificadora(1);
+    fachada->RecuperarInventariante(id)->SetNomeInventariante("Outro");
+    Importar(id);
+
+    auto outroPrograma = Montar();
+    Declaracao *importada = outroPrograma->RecuperarDeclaracao(id);
+    EXPECT_EQ(importada->GetNumeroReciboUltimaDeclaracao(), ClasseNumeroRecibo::GerarNumero("1234567890"));
+    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracao(Cpf)->GetRetificadora(), Declaracao::SemResposta);
+    const Contribuinte &contribuinte = *outroPrograma->RecuperarContribuinte(id);
+    EXPECT_EQ(contribuinte.GetEndereco().GetLogradouro(), "PAULISTA");
+    EXPECT_EQ(contribuinte.GetEndereco().GetNumero(), "55");
+    EXPECT_EQ(contribuinte.GetConjuge().GetCPF(), "11144477735");
+    EXPECT_EQ(contribuinte.GetConjuge().GetBaseCalculo(), 0); // last year's amounts stay behind
+    EXPECT_EQ(outroPrograma->RecuperarInventariante(id)->GetNomeInventariante(), "CARLOS LIMA");
+}
+
+TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
+{
+    id.SetRecibo("-");
+    Importar(id);
+    EXPECT_EQ(id.GetRecibo(), "");
+    EXPECT_EQ(Montar()->RecuperarDeclaracao(id)->GetNumeroReciboUltimaDeclaracao(), "");
+
+    const std::string outroCpf = "11144477735";
+    IdDeclaracao outro(outroCpf);
+    outro.SetCPF(outroCpf);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(outro); }),
+              "Declaração não pertence ao CPF " + outroCpf + ".\rOperação cancelada.");
+    EXPECT_FALSE(ambiente.Existe(outroCpf));
 }
 
 } // namespace
