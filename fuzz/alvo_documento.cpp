@@ -6,7 +6,8 @@
 // key read is always a CPF of 11 digits. The repository over the file, under a delivery file's own
 // name and under last year's ".F2B", reads its key, validates it, gives its hash and checks it as a
 // receipt with nothing but EInvalido for a refusal; a file whose key reads is read into that
-// declaration of an empty data folder, refused with nothing but EInvalido.
+// declaration of an empty data folder, or taken over as last year's, refused with nothing but
+// EInvalido.
 #include "ApoioFuzz.h"
 
 #include "facade/FabricaZirk.h"
@@ -162,23 +163,42 @@ void ConferirRepositorio(const std::string &arquivo)
     Recusavel([&] { recibo.RegistroRecibo().VerificarRecibo("0123456789"); });
 }
 
-// One program over the work folder's data folder for the whole run; each input starts from an empty
-// folder and a store that holds nothing.
-void ConferirLeituraDaDeclaracao(const std::string &arquivo)
+// One program over the work folder's data folder for the whole run.
+const std::shared_ptr<FachadaZirk> &Programa()
 {
     static const std::shared_ptr<FachadaZirk> fachada = [] {
         auto nova = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*nova, fuzz::DirDados());
         return nova;
     }();
+    return fachada;
+}
+
+// Each reading starts from an empty data folder and a store that holds nothing.
+void Esvaziar(const IdDeclaracao &chave)
+{
+    Programa()->LimparReferenciasRepositorio(chave);
+    fuzz::EsvaziarPasta(fuzz::DirDados());
+}
+
+void ConferirLeituraDaDeclaracao(const std::string &arquivo, const std::string &anterior)
+{
+    const std::shared_ptr<FachadaZirk> &fachada = Programa();
     RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
     IdDeclaracaoPtr chave;
     Recusavel([&] { chave = repositorio.LerIdDeclaracao(); });
-    if (!chave)
-        return;
-    fachada->LimparReferenciasRepositorio(*chave);
-    fuzz::EsvaziarPasta(fuzz::DirDados());
-    Recusavel([&] { repositorio.LerDeclaracao(*chave); });
+    if (chave) {
+        Esvaziar(*chave);
+        Recusavel([&] { repositorio.LerDeclaracao(*chave); });
+    }
+    RepositorioDeclaracaoCentralTXT doAnoAnterior(DocumentoTXT::TipoDeclaracaoAnterior, anterior, {},
+                                                  fachada);
+    IdDeclaracaoPtr chaveAnterior;
+    Recusavel([&] { chaveAnterior = doAnoAnterior.LerIdDeclaracaoExercicioAnterior(); });
+    if (chaveAnterior) {
+        Esvaziar(*chaveAnterior);
+        Recusavel([&] { doAnoAnterior.ImportarExercicioAnterior(*chaveAnterior); });
+    }
 }
 
 } // namespace
@@ -198,7 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         fuzz::EscreverArquivo(pasta + nome, fuzz::ComoTexto(dados, tamanho));
         ConferirRepositorio(pasta + nome);
     }
-    ConferirLeituraDaDeclaracao(pasta + "12345678909-ZIRK-2007-2006-ORIGI.DEC");
+    ConferirLeituraDaDeclaracao(pasta + "12345678909-ZIRK-2007-2006-ORIGI.DEC", pasta + "ANTERIOR.F2B");
 
     DocumentoLinhas gravado(DocumentoTXT::TipoDeclaracao, pasta + "SAIDA.DEC");
     gravado.AdicionarLinhas(lido.GetLinhas());
