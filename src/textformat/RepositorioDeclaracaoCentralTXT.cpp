@@ -234,12 +234,14 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
 {
     // Still to come in both models: the incomes, the dependants and, in the complete one, the monthly
     // incomes, the exempt and exclusive incomes, the alimony beneficiaries and the payments.
+    // The file's key names the model; a declaration of the other model has no place for its totals.
     if (m_chave->GetCompleta()) {
-        Fabrica::LerComplementoCompleta(*ObterRegistros("19"), dynamic_cast<DeclaracaoCompleta &>(resultado));
+        if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&resultado))
+            Fabrica::LerComplementoCompleta(*ObterRegistros("19"), *completa);
         return;
     }
-    Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"),
-                                        dynamic_cast<DeclaracaoSimplificada &>(resultado));
+    if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&resultado))
+        Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"), *simplificada);
     Fachada().SalvarRendImpostoPago(*m_chave);
 }
 
