@@ -1,56 +1,31 @@
-// A heavy declaration (1,000 assets, 500 payments, 100 dependants, every month of every monthly sheet
-// and of the demonstratives) opened, checked and saved through the application facade, beside pugixml alone
+// The heavy declaration opened, checked and saved through the application facade, beside pugixml alone
 // parsing and writing the same three files.
-#include "DeclaracaoPesada.h"
+#include "bench/comum/DeclaracaoPesada.h"
 #include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace zirk {
 namespace {
 
-namespace fs = std::filesystem;
+using bench::DeclaracaoPesada;
 
-const IdDeclaracao Pesada("bench");
+const IdDeclaracao &Pesada = DeclaracaoPesada::Id;
 const IdDeclaracao Leve("leve"); // opened between two readings of the heavy one
 
-// A data folder of its own with the heavy declaration and a light one, made once per run.
-class Ambiente
+// The heavy declaration and a light one, made once per run.
+DeclaracaoPesada &ObterAmbiente()
 {
-public:
-    Ambiente()
-    {
-        std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
-        pasta = ::mkdtemp(modelo.data());
-        dados = (pasta / "Dados").string() + "/";
-        bench::EscreverDeclaracaoVazia(dados, Pesada);
-        bench::EscreverDeclaracaoVazia(dados, Leve);
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, dados);
-        bench::PreencherDeclaracaoPesada(*fachada, Pesada);
-    }
-    ~Ambiente()
-    {
-        fachada.reset();
-        fs::remove_all(pasta);
-    }
-
-    std::string Arquivo(const char *prefixo) const { return dados + "bench/" + prefixo + "bench.xml"; }
-
-    fs::path pasta;
-    std::string dados;
-    std::shared_ptr<FachadaZirk> fachada;
-};
-
-Ambiente &ObterAmbiente()
-{
-    static Ambiente ambiente;
+    static DeclaracaoPesada ambiente({Leve.GetIDDeclaracao()});
     return ambiente;
+}
+
+std::string Arquivo(const char *prefixo)
+{
+    return ObterAmbiente().Dados() + "bench/" + prefixo + "bench.xml";
 }
 
 // Everything a session reads of the declaration: every list, every monthly sheet and the
@@ -73,7 +48,7 @@ void LerTudo(IFachadaZirk &f)
 // the files; taking the program down is not counted.
 void BM_Fachada_Abrir(benchmark::State &state)
 {
-    const std::string &dados = ObterAmbiente().dados;
+    const std::string &dados = ObterAmbiente().Dados();
     for (auto _ : state) {
         auto fachada = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*fachada, dados);
@@ -88,7 +63,7 @@ void BM_Fachada_Abrir(benchmark::State &state)
 // read again.
 void BM_Fachada_TrocarDeclaracao(benchmark::State &state)
 {
-    IFachadaZirk &f = *ObterAmbiente().fachada;
+    IFachadaZirk &f = ObterAmbiente().Fachada();
     for (auto _ : state) {
         f.RecuperarBens(Leve, OrdemEntrada);
         LerTudo(f);
@@ -100,7 +75,7 @@ BENCHMARK(BM_Fachada_Abrir)->Unit(benchmark::kMillisecond);
 // The whole pending-issue check of the open declaration.
 void BM_Fachada_VerificarPendencias(benchmark::State &state)
 {
-    IFachadaZirk &f = *ObterAmbiente().fachada;
+    IFachadaZirk &f = ObterAmbiente().Fachada();
     LerTudo(f);
     for (auto _ : state) {
         ListaPendencias pendencias;
@@ -112,11 +87,10 @@ BENCHMARK(BM_Fachada_VerificarPendencias)->Unit(benchmark::kMillisecond);
 
 void BM_Pugixml_LerTresArquivos(benchmark::State &state)
 {
-    const Ambiente &ambiente = ObterAmbiente();
     for (auto _ : state)
         for (const char *prefixo : {"DEC", "GC", "VC"}) {
             pugi::xml_document documento;
-            benchmark::DoNotOptimize(documento.load_file(ambiente.Arquivo(prefixo).c_str()));
+            benchmark::DoNotOptimize(documento.load_file(Arquivo(prefixo).c_str()));
         }
 }
 BENCHMARK(BM_Pugixml_LerTresArquivos)->Unit(benchmark::kMillisecond);
@@ -125,7 +99,7 @@ BENCHMARK(BM_Pugixml_LerTresArquivos)->Unit(benchmark::kMillisecond);
 // safely (flushed and renamed over the old one).
 void BM_Fachada_SalvarAposEditarUmBem(benchmark::State &state)
 {
-    IFachadaZirk &f = *ObterAmbiente().fachada;
+    IFachadaZirk &f = ObterAmbiente().Fachada();
     LerTudo(f);
     double valor = 0;
     for (auto _ : state) {
@@ -139,10 +113,9 @@ BENCHMARK(BM_Fachada_SalvarAposEditarUmBem)->Unit(benchmark::kMillisecond);
 
 void BM_Pugixml_GravarDeclaracao(benchmark::State &state)
 {
-    const Ambiente &ambiente = ObterAmbiente();
     pugi::xml_document documento;
-    documento.load_file(ambiente.Arquivo("DEC").c_str());
-    std::string destino = ambiente.Arquivo("DEC") + ".pugixml";
+    documento.load_file(Arquivo("DEC").c_str());
+    std::string destino = Arquivo("DEC") + ".pugixml";
     for (auto _ : state)
         benchmark::DoNotOptimize(documento.save_file(destino.c_str(), "", pugi::format_raw));
 }

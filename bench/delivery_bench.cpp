@@ -1,11 +1,8 @@
-// The delivery file of the heavy declaration (1,000 assets, 500 payments, 100 dependants, every month
-// of every monthly sheet and of the demonstratives) written through the text-format repository: the
+// The delivery file of the heavy declaration written through the text-format repository: the
 // records assembled, normalised, hashed, the header sealed, the receipt summary added, the file
 // written and the declaration stored as delivered. Beside it, the floor of the same work: the CRC-32
 // chain over the same lines and a raw write of them.
-#include "DeclaracaoPesada.h"
-#include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
+#include "bench/comum/DeclaracaoPesada.h"
 #include "model/declaration/Declaracao.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
@@ -14,81 +11,57 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
 namespace zirk {
 namespace {
 
-namespace fs = std::filesystem;
+using bench::DeclaracaoPesada;
 
-IdDeclaracao ChavePesada()
+const std::string Cpf = "12345678909";
+
+// The heavy declaration, its key given the taxpayer's CPF that names the delivery file's lines.
+DeclaracaoPesada &ObterAmbiente()
 {
-    IdDeclaracao id("12345678909");
-    id.SetCPF("12345678909");
-    id.SetNome("Contribuinte de Teste");
-    id.SetCompleta(true);
-    return id;
+    static DeclaracaoPesada ambiente;
+    static const bool comCpf = [] {
+        ambiente.Fachada().RecuperarDeclaracao(DeclaracaoPesada::Id)->GetIdDeclaracao().SetCPF(Cpf);
+        return true;
+    }();
+    benchmark::DoNotOptimize(comCpf);
+    return ambiente;
 }
 
-const IdDeclaracao Pesada = ChavePesada();
-
-// A data folder of its own with the heavy declaration, made once per run; the delivery files are
-// written beside it.
-class Ambiente
+std::string Entrega()
 {
-public:
-    Ambiente()
-    {
-        std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
-        pasta = ::mkdtemp(modelo.data());
-        dados = (pasta / "Dados").string() + "/";
-        bench::EscreverDeclaracaoVazia(dados, Pesada);
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, dados);
-        bench::PreencherDeclaracaoPesada(*fachada, Pesada);
-        entrega = (pasta / "12345678909-ZIRK-2007-2006-ORIGI.DEC").string();
-    }
-    ~Ambiente()
-    {
-        fachada.reset();
-        fs::remove_all(pasta);
-    }
+    return ObterAmbiente().Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DEC");
+}
 
-    fs::path pasta;
-    std::string dados;
-    std::string entrega;
-    std::shared_ptr<FachadaZirk> fachada;
-};
-
-Ambiente &ObterAmbiente()
+void GravarEntrega()
 {
-    static Ambiente ambiente;
-    return ambiente;
+    RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, Entrega(), {},
+                                                ObterAmbiente().FachadaCompartilhada());
+    repositorio.GravarParaEntrega(DeclaracaoPesada::Id);
 }
 
 void BM_Entrega_GravarParaEntrega(benchmark::State &state)
 {
-    const Ambiente &ambiente = ObterAmbiente();
-    for (auto _ : state) {
-        RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, ambiente.entrega, {},
-                                                    ambiente.fachada);
-        repositorio.GravarParaEntrega(Pesada);
-    }
+    ObterAmbiente();
+    for (auto _ : state)
+        GravarEntrega();
 }
 BENCHMARK(BM_Entrega_GravarParaEntrega)->Unit(benchmark::kMillisecond);
 
 // The backup copy: the same records without the hash chain, the receipt summary and the store.
 void BM_Entrega_GravarComoCopia(benchmark::State &state)
 {
-    const Ambiente &ambiente = ObterAmbiente();
-    Declaracao &declaracao = *ambiente.fachada->RecuperarDeclaracao(Pesada);
-    const std::string copia = (ambiente.pasta / "12345678909-ZIRK-2007-2006-ORIGI.DBK").string();
+    DeclaracaoPesada &ambiente = ObterAmbiente();
+    Declaracao &declaracao = *ambiente.Fachada().RecuperarDeclaracao(DeclaracaoPesada::Id);
+    const std::string copia = ambiente.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DBK");
     for (auto _ : state) {
         RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, copia, {},
-                                                    ambiente.fachada);
+                                                    ambiente.FachadaCompartilhada());
         repositorio.GravarComoCopia(declaracao);
     }
 }
@@ -97,18 +70,15 @@ BENCHMARK(BM_Entrega_GravarComoCopia)->Unit(benchmark::kMillisecond);
 // The lines of the delivery file as written, with their line ends.
 std::string LinhasDaEntrega()
 {
-    const Ambiente &ambiente = ObterAmbiente();
-    if (!fs::exists(ambiente.entrega))
-        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, ambiente.entrega, {}, ambiente.fachada)
-            .GravarParaEntrega(Pesada);
-    std::ifstream arquivo(ambiente.entrega, std::ios::binary);
+    GravarEntrega();
+    std::ifstream arquivo(Entrega(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
 }
 
 void BM_CRC32_EGravacaoCrua(benchmark::State &state)
 {
     const std::string conteudo = LinhasDaEntrega();
-    const std::string destino = ObterAmbiente().entrega + ".cru";
+    const std::string destino = Entrega() + ".cru";
     for (auto _ : state) {
         uint32_t semente = 0;
         for (size_t inicio = 0, fim; (fim = conteudo.find("\r\n", inicio)) != std::string::npos;

@@ -71,4 +71,13 @@ bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view 
     return true;
 }
 
+bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
+{
+    if (Falhar(caminho, Etapa::Exclusao))
+        return false;
+    std::error_code erro;
+    std::filesystem::remove(caminho, erro);
+    return !erro;
+}
+
 } // namespace zirk

@@ -12,10 +12,13 @@ namespace zirk {
 class GravacaoSegura
 {
 public:
-    enum class Etapa { Escrita, Renomeacao };
+    enum class Etapa { Escrita, Renomeacao, Exclusao };
 
     // Returns false (and leaves the old file untouched) when any step fails.
     static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);
+
+    // Deletes a file; false when it could not be deleted. A file already gone counts as deleted.
+    static bool ExcluirArquivo(const std::string &caminho);
 
     // For tests: a step for which the function answers true fails as if the disk had refused it.
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;

@@ -55,8 +55,28 @@ bool PermitidoEmXML(long c)
 
 } // namespace
 
+bool Texto::EhValidoParaXML(std::string_view s)
+{
+    for (size_t i = 0; i < s.size();) {
+        auto b = static_cast<unsigned char>(s[i]);
+        // Printable ASCII, tab, line feed and carriage return: by far the most common bytes.
+        if ((b >= 0x20 && b < 0x7F) || b == '\t' || b == '\n' || b == '\r') {
+            ++i;
+            continue;
+        }
+        size_t n = TamanhoSequencia(s, i);
+        long c = CaractereEstrito(s, i, n);
+        if (c < 0 || !PermitidoEmXML(c))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 std::string Texto::ValidoParaXML(std::string_view s)
 {
+    if (EhValidoParaXML(s))
+        return std::string(s);
     std::string r;
     r.reserve(s.size());
     for (size_t i = 0; i < s.size();) {

@@ -37,6 +37,8 @@ public:
     // sequence becomes U+FFFD, and the characters XML forbids (control characters other than tab,
     // line feed and carriage return, U+FFFE, U+FFFF) are dropped. A valid text comes back unchanged.
     static std::string ValidoParaXML(std::string_view utf8);
+    // Whether ValidoParaXML would give the text back unchanged, without building a copy.
+    static bool EhValidoParaXML(std::string_view utf8);
 };
 
 } // namespace zirk

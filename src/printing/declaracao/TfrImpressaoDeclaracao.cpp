@@ -11,20 +11,21 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/declaracao/QuadroDeValores.h"
+#include "printing/declaracao/SecoesDeRendimentos.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/SaidaPdf.h"
 
 #include <cctype>
 #include <functional>
+#include <stdexcept>
 
 namespace zirk {
 
 using namespace relatorio;
 
 namespace {
-
-constexpr const char *ValoresEmReais = "(Valores em Reais)";
 
 std::string SimNao(int resposta)
 {
@@ -35,6 +36,13 @@ std::string SimNao(int resposta)
     return {};
 }
 
+// A column head that shares its line with five others: a smaller type so that none runs into its
+// neighbour.
+Celula CabecaEstreita(const char *texto)
+{
+    return Celula::Rotulo(texto).Negrito().Tamanho(7);
+}
+
 Celula Texto(std::string texto)
 {
     return Celula::Valor([texto = std::move(texto)] { return texto; });
@@ -42,7 +50,7 @@ Celula Texto(std::string texto)
 
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
-    return {Linha::Titulo(titulo, dinheiro ? ValoresEmReais : "").ReguaAbaixo()};
+    return {Linha::Titulo(titulo, dinheiro ? QuadroDeValores::ValoresEmReais : "").ReguaAbaixo()};
 }
 
 Secao SemInformacoes(const std::string &nome, const std::string &titulo,
@@ -178,23 +186,22 @@ void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const Id
 {
     auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(id));
     // Each value is read on its own: one that fails stays empty and the others still print.
-    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) -> std::string {
-        if (!completa)
-            return {};
-        try {
-            return Formatador::FormatarValor((completa->*valor)());
-        } catch (const std::exception &) {
-            return {};
-        }
+    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) {
+        return QuadroDeValores::Ler([completa, valor] {
+            if (!completa)
+                throw std::runtime_error("Declaração completa indisponível.");
+            return (completa->*valor)();
+        });
     };
     Banda linhas = Titulo("IMPOSTO PAGO", true);
-    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: "),
-                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(20).Direita(),
-                            Celula::Rotulo("Imposto pago no exterior: "),
-                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).Largura(20).Direita()});
-    linhas.push_back(
-        Linha {Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): "),
-               Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).Largura(20).Direita()});
+    // The two columns of values line up with the money at the right margin of the other boxes.
+    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: ").Largura(30),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(15).Direita(),
+                            Celula::Rotulo("Imposto pago no exterior: ").Em(55).Largura(30),
+                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).AteOFim().Direita()});
+    linhas.push_back(Linha {
+        Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): ").Largura(85),
+        Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).AteOFim().Direita()});
     relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
 }
 
@@ -244,27 +251,27 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
                    total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).AteOFim().Direita()}
                 .ReguaAcima());
     } else {
-        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(30),
-                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(18),
-                                   Celula::Rotulo("REND. RECEBIDOS").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("CONTR. PREVID.").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("13º SALÁRIO").Negrito().AteOFim().Direita()});
-        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(48),
-                                   Celula::Rotulo("DE PES. JURÍDICA").Negrito().Largura(13).Direita(),
-                                   Celula::Rotulo("OFICIAL").Negrito().Largura(13).Direita()}
+        cabecalho.push_back(Linha {CabecaEstreita("NOME DA FONTE PAGADORA").Largura(24),
+                                   CabecaEstreita("CNPJ/CPF").Largura(16),
+                                   CabecaEstreita("REND. RECEBIDOS").Largura(15).Direita(),
+                                   CabecaEstreita("CONTR. PREVID.").Largura(15).Direita(),
+                                   CabecaEstreita("IMPOSTO NA FONTE").Largura(15).Direita(),
+                                   CabecaEstreita("13º SALÁRIO").AteOFim().Direita()});
+        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(40),
+                                   CabecaEstreita("DE PES. JURÍDICA").Largura(15).Direita(),
+                                   CabecaEstreita("OFICIAL").Largura(15).Direita()}
                                 .ReguaAbaixo());
-        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(30),
-                                 Celula::Campo("CNPJFonte").Largura(18),
-                                 Celula::Campo("Rendimentos").Largura(13).Direita(),
-                                 Celula::Campo("Previdencia").Largura(13).Direita(),
-                                 Celula::Campo("RetidoFonte").Largura(13).Direita(),
+        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(24),
+                                 Celula::Campo("CNPJFonte").Largura(16),
+                                 Celula::Campo("Rendimentos").Largura(15).Direita(),
+                                 Celula::Campo("Previdencia").Largura(15).Direita(),
+                                 Celula::Campo("RetidoFonte").Largura(15).Direita(),
                                  Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
         rodape.push_back(
-            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(48),
-                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(13).Direita(),
-                   total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(13).Direita(),
-                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(13).Direita(),
+            Linha {Celula::Rotulo("TOTAL").Negrito().Largura(40),
+                   total(m_fachada.CalcularTotalRendimentosPJ(id, dependentes)).Largura(15).Direita(),
+                   total(m_fachada.CalcularTotalPrevidenciaOficialPJ(id, dependentes)).Largura(15).Direita(),
+                   total(m_fachada.CalcularTotalImpostoRetidoFontePJ(id, dependentes)).Largura(15).Direita(),
                    total(m_fachada.CalcularTotalDecimoTerceiroPJ(id, dependentes)).AteOFim().Direita()}
                 .ReguaAcima());
     }
@@ -313,15 +320,11 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     relatorio.Adicionar(
         Fixa("srRendImpPagoSimplDep", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", true));
     relatorio.Adicionar(Fixa("srTransportesSimpl", "TRANSPORTES", true));
-    relatorio.Adicionar(
-        Fixa("srRendFisica",
-             "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR", true));
-    relatorio.Adicionar(
-        Fixa("srRendFisicaDep",
-             "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES", true));
-    relatorio.Adicionar(Fixa("srIsentos", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", true));
-    relatorio.Adicionar(
-        Fixa("srExclusiva", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", true));
+    const SecoesDeRendimentos rendimentos(m_fachada, id);
+    relatorio.Adicionar(rendimentos.RendFisica(false));
+    relatorio.Adicionar(rendimentos.RendFisica(true));
+    relatorio.Adicionar(rendimentos.Isentos());
+    relatorio.Adicionar(rendimentos.Exclusiva());
     AdicionarImpostoPago(relatorio, id);
 
     auto lista = [&](const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade) {

@@ -70,14 +70,14 @@ bool ReferenciaValida(std::string_view referencia)
         codigo = codigo * (hexadecimal ? 16 : 10) + valor;
     }
     std::string caractere = Texto::Codificar(static_cast<char32_t>(codigo));
-    return codigo <= 0x10FFFF && Texto::ValidoParaXML(caractere) == caractere;
+    return codigo <= 0x10FFFF && Texto::EhValidoParaXML(caractere);
 }
 
 // A text as it stands in the file (references not yet replaced) that another XML reader takes as it
 // is and that the store writes back unchanged: valid characters, and references that are defined.
 bool TextoBemFormado(std::string_view texto)
 {
-    if (Texto::ValidoParaXML(texto) != texto)
+    if (!Texto::EhValidoParaXML(texto))
         return false;
     for (size_t inicio = texto.find('&'); inicio != std::string_view::npos;
          inicio = texto.find('&', inicio + 1)) {
@@ -88,18 +88,30 @@ bool TextoBemFormado(std::string_view texto)
     return true;
 }
 
+std::optional<ptrdiff_t> SegundoElemento(const pugi::xml_document &documento)
+{
+    int elementos = 0;
+    for (pugi::xml_node no : documento.children())
+        if (no.type() == pugi::node_element && ++elementos > 1)
+            return no.offset_debug();
+    return std::nullopt;
+}
+
 // The first node or attribute whose text is not well-formed, or a second top-level element: its
 // offset in the file. pugixml accepts both, and the next save would silently change the file.
-std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes)
+// `analisado` is the same bytes as pugixml reads them.
+std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::xml_document &analisado)
 {
+    // Valid characters and defined references all through the file, as almost every file has: no
+    // node can be at fault, and reading the file a second time node by node is not needed.
+    if (TextoBemFormado(bytes))
+        return SegundoElemento(analisado);
     pugi::xml_document cru;
     if (!cru.load_buffer(bytes.data(), bytes.size(), pugi::parse_default & ~pugi::parse_escapes,
                          pugi::encoding_auto))
         return std::nullopt;
-    int elementos = 0;
-    for (pugi::xml_node no : cru.children())
-        if (no.type() == pugi::node_element && ++elementos > 1)
-            return no.offset_debug();
+    if (std::optional<ptrdiff_t> segundo = SegundoElemento(cru))
+        return segundo;
     struct Verificador : pugi::xml_tree_walker
     {
         std::optional<ptrdiff_t> defeito;
@@ -107,8 +119,8 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes)
         {
             // Inside a CDATA section '&' is a plain character.
             std::string_view valor = no.value();
-            bool valido = no.type() == pugi::node_cdata ? Texto::ValidoParaXML(valor) == valor
-                                                        : TextoBemFormado(valor);
+            bool valido
+                = no.type() == pugi::node_cdata ? Texto::EhValidoParaXML(valor) : TextoBemFormado(valor);
             if (!valido)
                 defeito = no.offset_debug();
             for (pugi::xml_attribute atributo : no.attributes())
@@ -166,7 +178,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         = documento.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     switch (analise.status) {
     case pugi::status_ok:
-        if (std::optional<ptrdiff_t> defeito = PrimeiroDefeito(bytes)) {
+        if (std::optional<ptrdiff_t> defeito = PrimeiroDefeito(bytes, documento)) {
             resultado.situacao = ResultadoCarga::Situacao::ErroSintaxe;
             CalcularPosicao(bytes, static_cast<size_t>(std::max<ptrdiff_t>(*defeito, 0)), resultado.linha,
                             resultado.coluna);

@@ -61,6 +61,7 @@ inline constexpr const char *IdentificadorInvalido = "Repositório XML - Identif
 inline constexpr const char *ElementoSemLugar
     = "Repositório XML - Erro interno, o elemento %s não tem onde ser gravado";
 inline constexpr const char *ErroCopiandoArquivo = "Repositório XML - Erro copiando o arquivo %s!";
+inline constexpr const char *ErroExcluindoArquivo = "Repositório XML - Erro excluindo o arquivo %s!";
 // The integrated export file.
 inline constexpr const char *ErroIntegrando = "Repositório XML - Erro ao tentar integrar os repositórios de "
                                               "Declaracao, Ganhos de Capital e Variação Cambial!";

@@ -1,6 +1,7 @@
 #include "store/core/RepositorioZirkXML.h"
 
 #include "model/common/ArgumentoMensagem.h"
+#include "model/common/GravacaoSegura.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/EsqueletoDeclaracao.h"
@@ -472,11 +473,25 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
     if (!EhDeclaracaoCorrente(id))
         GravarCorrente();
     FecharDeclaracao();
-    RemoverDoIndice(id);
-    TArqTools::ExcluirArquivosDeclaracao(id, m_dirDados);
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
+    // The declaration document goes first and alone: while it cannot be deleted the declaration stays
+    // whole and listed; once it is gone the store sees no declaration there, and the index follows.
+    ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));
+    RemoverDoIndice(id);
+    TArqTools::ExcluirArquivosDeclaracao(id, m_dirDados);
+    // A demonstrative left behind would be read into a new declaration of the same key: told, never
+    // passed over as a deletion done.
+    ExcluirArquivo(TArqTools::ObterArquivoGanhosCapitalExistente(id, m_dirDados));
+    ExcluirArquivo(TArqTools::ObterArquivoVariacaoCambialExistente(id, m_dirDados));
+}
+
+void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
+{
+    if (!caminho.empty() && !GravacaoSegura::ExcluirArquivo(caminho))
+        throw ERepositorioXMLError(
+            FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho}));
 }
 
 // ---- the index

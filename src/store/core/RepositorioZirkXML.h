@@ -108,7 +108,10 @@ public:
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
     // Copies the three files and names the target's key inside its copied DEC file.
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) override;
-    // Removes the index entry (writing the index only when there was one) and the files.
+    // Removes the declaration document, then the index entry (writing the index only when there was
+    // one), then the other files and the folder. Raises ERepositorioXMLError naming a file that
+    // stays: the declaration document (nothing else changed, the declaration is still whole and
+    // listed) or a demonstrative (the declaration is gone and unlisted).
     void ExcluirDeclaracao(const IdDeclaracao &id) override;
 
     void SetCadastroContribuintes(CadastroContribuintes *c) override { m_cadastros.contribuintes = c; }
@@ -224,6 +227,8 @@ private:
     void DescartarDeclaracao();
     // Writes the target's key into the IdDeclaracao element of its DEC file.
     void RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const;
+    // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
+    static void ExcluirArquivo(const std::string &caminho);
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
                          const char *mensagem);
     pugi::xml_node RaizIndiceGarantida();

@@ -127,7 +127,7 @@ void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::str
     std::error_code erro;
     for (const char *prefixo : Prefixos)
         if (ArquivoExiste(CaminhoDocumento(chave, prefixo, dirDados)))
-            fs::remove(CaminhoDocumento(chave, prefixo, dirDados), erro);
+            GravacaoSegura::ExcluirArquivo(CaminhoDocumento(chave, prefixo, dirDados));
     // Never recursive: a folder that still holds other files stays where it is.
     fs::path pasta = dirDados + chave;
     if (fs::is_directory(pasta, erro))

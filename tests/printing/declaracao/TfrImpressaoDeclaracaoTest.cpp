@@ -1,11 +1,7 @@
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
 
-#include "common/model/TabelasDeTeste.h"
-#include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
-#include "common/store/AmbienteDeclaracoes.h"
-#include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
+#include "common/printing/VisualizacaoParaPdf.h"
 #include "model/common/DataHora.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
@@ -13,60 +9,19 @@
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/declaracao/DeclaracaoImpressaDeTeste.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <regex>
 
 namespace zirk::teste {
 namespace {
 
-class TfrImpressaoDeclaracaoTest : public ::testing::Test
-{
-protected:
-    TfrImpressaoDeclaracaoTest()
-    {
-        AplicacaoQt::Garantir();
-        ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
-        a.SetCompleta(true);
-        a.SetNome("ANA DE SOUZA");
-        a.SetCPF("12345678909");
-
-        Contribuinte *contribuinte = fachada->RecuperarContribuinte(a);
-        contribuinte->SetDataNascimento(DataHora::Codificar(1960, 3, 7));
-        contribuinte->SetTituloEleitoral("123456780191");
-        contribuinte->SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa do setor privado"));
-        Endereco &endereco = contribuinte->GetEndereco();
-        endereco.SetTipoEndereco(Endereco::NoBrasil);
-        endereco.SetTipoLogradouro("RUA");
-        endereco.SetLogradouro("DAS FLORES");
-        endereco.SetNumero("45");
-        endereco.SetBairro("CENTRO");
-        endereco.SetCEP("70040906");
-        endereco.SetMunicipio(ElementoTabela("9701", "BRASILIA"));
-        endereco.SetUF(ElementoTabela("DF", "DISTRITO FEDERAL"));
-        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
-        declaracao->SetMudancaEndereco(0);
-        declaracao->SetNumeroReciboUltimaDeclaracao("1122334455");
-    }
-
-    std::string Imprimir(const SrVisible *selecao)
-    {
-        TfrImpressaoDeclaracao impressao(*fachada);
-        impressao.DefinirPapel(true);
-        const std::string caminho = (ambiente.Pasta() / "declaracao.pdf").string();
-        EXPECT_GE(impressao.GravarPdf(a, selecao, caminho), 1);
-        return LeitorPdf::Texto(caminho);
-    }
-
-    TabelasDeTeste tabelas;
-    AmbienteDeclaracoes ambiente;
-    std::shared_ptr<FachadaZirk> fachada;
-    IdDeclaracao a {"A"};
-};
+using TfrImpressaoDeclaracaoTest = DeclaracaoImpressaDeTeste;
 
 // Where the title of the dependants' section stands (a line of its own), or npos.
 std::size_t TituloDependentes(const std::string &texto)
@@ -118,6 +73,8 @@ TEST_F(TfrImpressaoDeclaracaoTest, SecoesVaziasImprimemSemInformacoesNaOrdem)
     EXPECT_NE(texto.find("Sem informações", dependentes), std::string::npos);
     EXPECT_NE(texto.find("Sem Informações"), std::string::npos);
     EXPECT_EQ(texto.find("TRANSPORTES"), std::string::npos);
+    // The substitute boxes of the incomes from legal entities name no principal source.
+    EXPECT_EQ(texto.find("CNPJ/CPF da principal fonte pagadora"), std::string::npos);
 }
 
 TEST_F(TfrImpressaoDeclaracaoTest, SelecaoSoDoResumoImprimeCabecalhoEResumo)
@@ -266,6 +223,111 @@ TEST_F(TfrImpressaoDeclaracaoTest, RendimentoDoDependenteTrazOCPFMascarado)
     EXPECT_NE(texto.find("987.654.321-00", cpf), std::string::npos);
     EXPECT_LT(cpf, texto.find("700,05", titulo));
     EXPECT_EQ(texto.find("Sem Informações"), std::string::npos);
+}
+
+// Every section title of a complete declaration with nothing filled in, in print order.
+TEST_F(TfrImpressaoDeclaracaoTest, TitulosDoModeloCompletoNaOrdem)
+{
+    const std::string texto = Imprimir(nullptr);
+    std::size_t anterior = 0;
+    for (const char *titulo :
+         {"IDENTIFICAÇÃO DO CONTRIBUINTE",
+          "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
+          "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES",
+          "PESSOAS FÍSICAS E DO EXTERIOR PELO ", "PESSOAS FÍSICAS E DO EXTERIOR PELOS",
+          "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA",
+          "\nIMPOSTO PAGO", "PAGAMENTOS E DOAÇÕES EFETUADOS", "DECLARAÇÃO DE BENS E DIREITOS",
+          "DÍVIDAS E ÔNUS REAIS", "DOAÇÕES A PARTIDOS POLÍTICOS", "ESPÓLIO", "RESUMO"}) {
+        const auto onde = texto.find(titulo, anterior);
+        ASSERT_NE(onde, std::string::npos) << titulo << "\n" << texto;
+        anterior = onde;
+    }
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, SelecaoEscondeCadaSecaoDeRendimentosDesmarcada)
+{
+    const std::pair<void (SrVisible::*)(bool), const char *> casos[] {
+        {&SrVisible::SetRendFisica, "PESSOAS FÍSICAS E DO EXTERIOR PELO "},
+        {&SrVisible::SetRendFisicaDep, "PESSOAS FÍSICAS E DO EXTERIOR PELOS"},
+        {&SrVisible::SetIsentos, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"},
+        {&SrVisible::SetExclusiva, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA"},
+    };
+    for (const auto &[desmarcar, titulo] : casos) {
+        SrVisible selecao;
+        (selecao.*desmarcar)(false);
+        const std::string texto = Imprimir(&selecao);
+        EXPECT_EQ(texto.find(titulo), std::string::npos) << titulo;
+        for (const auto &[outro, outroTitulo] : casos) {
+            if (outroTitulo != titulo) {
+                EXPECT_NE(texto.find(outroTitulo), std::string::npos) << outroTitulo << " without " << titulo;
+            }
+        }
+    }
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, SimplificadaNaoImprimeOsRendimentosDoModeloCompleto)
+{
+    a.SetCompleta(false);
+    fachada->RecuperarRendimentosPFExterior(a, false)->BuscarPorMes(1)->SetRendPF(100);
+    const std::string texto = Imprimir(nullptr);
+    for (const char *titulo : {"PESSOAS FÍSICAS E DO EXTERIOR", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS",
+                               "TRIBUTAÇÃO EXCLUSIVA", "\nIMPOSTO PAGO"})
+        EXPECT_EQ(texto.find(titulo), std::string::npos) << titulo;
+    EXPECT_NE(texto.find("DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR"), std::string::npos);
+}
+
+// A list longer than a page goes on over the next pages, its title and column heads printed again above
+// the rows carried over, every row whole and the totals once at the end.
+TEST_F(TfrImpressaoDeclaracaoTest, ListaLongaContinuaNaPaginaSeguinteComCabecalhoRepetido)
+{
+    const int quantidade = 90;
+    for (int i = 1; i <= quantidade; ++i) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetNomeFontePagadora("FONTE " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+        rendimento->SetRendimentos(1000 + i + 0.01);
+        fachada->IncluirRendimentoPJ(a, std::move(rendimento), false);
+    }
+    Imprimir(nullptr);
+    const int paginas = LeitorPdf::Paginas(Pdf());
+    ASSERT_GE(paginas, 3);
+    const char *titulo = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
+    int linhas = 0;
+    int totais = 0;
+    for (int pagina = 1; pagina <= paginas; ++pagina) {
+        const std::string texto = LeitorPdf::TextoDaPagina(Pdf(), pagina);
+        const std::regex linha(R"(FONTE \d\d +[\d.]+,01)");
+        const int nestaPagina = int(
+            std::distance(std::sregex_iterator(texto.begin(), texto.end(), linha), std::sregex_iterator()));
+        linhas += nestaPagina;
+        if (texto.find("TOTAL", texto.find("FONTE")) != std::string::npos
+            && texto.find("94.095,90") != std::string::npos)
+            ++totais;
+        if (nestaPagina == 0)
+            continue;
+        const auto cabecalho = texto.find(titulo);
+        ASSERT_NE(cabecalho, std::string::npos) << "page " << pagina << "\n" << texto;
+        EXPECT_LT(cabecalho, texto.find("NOME DA FONTE PAGADORA")) << pagina;
+        EXPECT_LT(texto.find("NOME DA FONTE PAGADORA"), texto.find("FONTE ", texto.find("CNPJ/CPF")));
+    }
+    EXPECT_EQ(linhas, quantidade);
+    EXPECT_EQ(totais, 1);
+}
+
+TEST_F(TfrImpressaoDeclaracaoTest, ImprimirPassaPelaVisualizacaoComONomeDoTrabalho)
+{
+    TfrImpressaoDeclaracao impressao(*fachada);
+    VisualizacaoParaPdf visualizacao(Pdf());
+    EXPECT_TRUE(impressao.Imprimir(a, nullptr, visualizacao));
+    EXPECT_EQ(visualizacao.exibicoes, 1);
+    EXPECT_EQ(visualizacao.nomeDocumento, "123.456.789-09-Declaração-ZIRK 2007");
+    const std::string texto = LeitorPdf::Texto(Pdf());
+    EXPECT_NE(texto.find("IDENTIFICAÇÃO DO CONTRIBUINTE"), std::string::npos);
+    EXPECT_NE(texto.find("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"), std::string::npos);
+
+    VisualizacaoParaPdf fechada((ambiente.Pasta() / "nada.pdf").string(), false);
+    EXPECT_FALSE(impressao.Imprimir(a, nullptr, fechada));
+    EXPECT_EQ(fechada.exibicoes, 1);
+    EXPECT_FALSE(std::filesystem::exists(ambiente.Pasta() / "nada.pdf"));
 }
 
 TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)

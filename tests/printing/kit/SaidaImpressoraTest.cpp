@@ -2,6 +2,7 @@
 #include "common/PastaTemporaria.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
+#include "common/printing/VisualizacaoParaPdf.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/kit/Relatorio.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
@@ -17,30 +18,7 @@ namespace zirk::relatorio {
 namespace {
 
 using teste::LeitorPdf;
-
-// Stands for the person at the preview: sends the pages to a PDF file as if to the printer.
-class VisualizacaoParaPdf : public IVisualizacaoImpressao
-{
-public:
-    explicit VisualizacaoParaPdf(std::string arquivo)
-        : m_arquivo(std::move(arquivo))
-    {
-    }
-
-    bool Exibir(QPrinter &impressora, const Pintura &pintar) override
-    {
-        nomeDocumento = impressora.docName().toStdString();
-        impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(QString::fromStdString(m_arquivo));
-        pintar(impressora);
-        return true;
-    }
-
-    std::string nomeDocumento;
-
-private:
-    std::string m_arquivo;
-};
+using teste::VisualizacaoParaPdf;
 
 class SaidaImpressoraTest : public ::testing::Test
 {

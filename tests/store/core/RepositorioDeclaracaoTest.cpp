@@ -281,6 +281,38 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"), indice);
 }
 
+// A file that cannot be deleted never leaves a declaration half deleted: while its document stays
+// it is whole and listed; once the document is gone it is unlisted, and a demonstrative left behind
+// is told.
+TEST_F(RepositorioDeclaracaoTest, ExcluirQueFalhaNaoDeixaMeiaDeclaracao)
+{
+    std::string recusado;
+    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Exclusao && caminho.find(recusado) != std::string::npos;
+    });
+
+    recusado = "DECA.xml";
+    EXPECT_THROW(store->ExcluirDeclaracao(a), ERepositorioXMLError);
+    EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B"}));
+    for (const std::string &arquivo :
+         {AmbienteDeclaracoes::CaminhoDEC("A"), AmbienteDeclaracoes::CaminhoGC("A"),
+          AmbienteDeclaracoes::CaminhoVC("A")})
+        EXPECT_TRUE(ambiente.Existe(arquivo)) << arquivo;
+    EXPECT_TRUE(store->PodeAbrirDeclaracao(a));
+
+    recusado = "GCA.xml";
+    try {
+        store->ExcluirDeclaracao(a);
+        ADD_FAILURE() << "the capital-gains file stayed";
+    } catch (const ERepositorioXMLError &erro) {
+        EXPECT_NE(std::string(erro.what()).find("GCA.xml"), std::string::npos) << erro.what();
+    }
+    EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
+    EXPECT_FALSE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("A")));
+    EXPECT_FALSE(store->PodeAbrirDeclaracao(a));
+    EXPECT_EQ(RepositorioZirkXML().RecuperarIdDeclaracoes()->Quantidade(), 1) << "reopened, the index agrees";
+}
+
 TEST_F(RepositorioDeclaracaoTest, ExcluirComAChaveDaPropriaDeclaracao)
 {
     Declaracao *declaracao = store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A"));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "facade/FachadaZirk.h"
+#include "model/common/IdDeclaracao.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk::bench {
+
+// The heavy declaration every benchmark measures: 1,000 assets, 500 payments, 100 dependants,
+// 300 incomes from legal entities of the holder and 100 of the dependants, 200 profits and dividends,
+// every month of every monthly sheet and of the demonstratives. It lives in a data folder of its own
+// under the temporary folder, beside empty declarations of the other keys asked for, and a facade
+// assembled over that folder holds it; the folder is removed with the object.
+class DeclaracaoPesada
+{
+public:
+    static const IdDeclaracao Id;
+
+    explicit DeclaracaoPesada(const std::vector<std::string> &outrasChaves = {});
+    ~DeclaracaoPesada();
+    DeclaracaoPesada(const DeclaracaoPesada &) = delete;
+    DeclaracaoPesada &operator=(const DeclaracaoPesada &) = delete;
+
+    // A path inside the folder of the run (not the data folder).
+    std::string Caminho(const std::string &nome) const { return (m_pasta / nome).string(); }
+    // The data folder, ending in '/'.
+    const std::string &Dados() const { return m_dados; }
+    FachadaZirk &Fachada() { return *m_fachada; }
+    std::shared_ptr<FachadaZirk> FachadaCompartilhada() const { return m_fachada; }
+
+private:
+    std::filesystem::path m_pasta;
+    std::string m_dados;
+    std::shared_ptr<FachadaZirk> m_fachada;
+};
+
+} // namespace zirk::bench

@@ -1,0 +1,212 @@
+#include "gui/operations/TfmNovaDeclaracao.h"
+
+#include "facade/FabricaZirk.h"
+#include "gui/GuardaExcecoes.h"
+#include "gui/operations/TfrOpcaoDeclaracao.h"
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Validador.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr int TamanhoCPFPreenchido = 14;
+
+} // namespace
+
+TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget *pai)
+    : TfmNovaDeclaracao(FabricaZirk::ObterFachada(), pai)
+{
+}
+
+TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+    : QDialog(pai)
+    , m_fachada(std::move(fachada))
+{
+    setObjectName("TfmNovaDeclaracao");
+    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    MontarCampos();
+    layout->addWidget(m_lTitulo);
+    auto *campos = new QFormLayout;
+    campos->addRow("CPF", m_eCPF);
+    campos->addRow("Nome", m_eNome);
+    layout->addLayout(campos);
+    layout->addSpacing(8);
+    layout->addWidget(MontarBotoes());
+    // The fields are checked when they are left, and only towards the other field or "&OK": the way
+    // out through "&Cancelar" must never be blocked by a field that does not pass.
+    m_ligacaoFoco
+        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *anterior, QWidget *atual) {
+              GuardaExcecoes::Executar([&] { FocoMudou(anterior, atual); });
+          });
+}
+
+TfmNovaDeclaracao::~TfmNovaDeclaracao()
+{
+    disconnect(m_ligacaoFoco);
+}
+
+void TfmNovaDeclaracao::MontarCampos()
+{
+    m_lTitulo = new QLabel("Contribuinte", this);
+    QFont negrito = m_lTitulo->font();
+    negrito.setBold(true);
+    m_lTitulo->setFont(negrito);
+    m_eCPF = new QLineEdit(this);
+    m_eCPF->setObjectName("eCPF");
+    m_eCPF->setInputMask(QString::fromLatin1(MascaraCPF) + "; ");
+    m_eCPF->setFixedWidth(m_eCPF->fontMetrics().horizontalAdvance("000.000.000-000") + 12);
+    m_eNome = new QLineEdit(this);
+    m_eNome->setObjectName("eNome");
+    m_eNome->setMaxLength(TamanhoNome);
+    m_eNome->setToolTip(QString::fromUtf8("O nome deve ser digitado sem abreviações"));
+    m_eNome->setMinimumWidth(m_eNome->fontMetrics().averageCharWidth() * 50);
+    connect(m_eCPF, &QLineEdit::textChanged, this,
+            [this] { GuardaExcecoes::Executar([&] { eCPFChange(); }); });
+}
+
+QWidget *TfmNovaDeclaracao::MontarBotoes()
+{
+    auto *painel = new QWidget(this);
+    auto *layout = new QHBoxLayout(painel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_bOk = new QPushButton("&OK", painel);
+    m_bOk->setObjectName("bOk");
+    m_bOk->setDefault(true);
+    m_bCancelar = new QPushButton("&Cancelar", painel);
+    m_bCancelar->setObjectName("bCancelar");
+    connect(m_bOk, &QPushButton::clicked, this, [this] { GuardaExcecoes::Executar([&] { bOkClick(); }); });
+    connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addStretch();
+    layout->addWidget(m_bOk);
+    layout->addWidget(m_bCancelar);
+    return painel;
+}
+
+std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()
+{
+    // The offer to take over last year's declaration comes first here once its import exists; until
+    // then the form opens directly.
+    m_chave = IdDeclaracao();
+    if (exec() == QDialog::Rejected)
+        return std::nullopt;
+    GravarNovaDeclaracao();
+    return m_chave;
+}
+
+void TfmNovaDeclaracao::ValidarCPF()
+{
+    m_chave.SetCPF(m_eCPF->text().toStdString());
+    Validador::ValidarCPF(m_chave.GetCPF());
+    m_chave.SetIDDeclaracao(m_chave.GetCPF());
+    if (m_fachada->PodeAbrirDeclaracao(m_chave))
+        throw EErroZirk(MensagemDeclaracaoExistente);
+}
+
+void TfmNovaDeclaracao::ValidarNome()
+{
+    m_chave.SetNome(m_eNome->text().toStdString());
+    Validador::ValidarNome(m_chave.GetNome());
+}
+
+void TfmNovaDeclaracao::GravarNovaDeclaracao()
+{
+    m_chave.SetCPF(m_eCPF->text().toStdString());
+    m_chave.SetNome(m_eNome->text().toStdString());
+    // The key names the declaration's folder: whatever road led here, no other text reaches the store.
+    Validador::ValidarCPF(m_chave.GetCPF());
+    m_chave.SetIDDeclaracao(m_chave.GetCPF());
+    m_chave.SetGerada(false);
+    m_chave.SetRetificadora(RetificadoraNaoInformada);
+    m_chave.SetRecibo("");
+    m_fachada->RecuperarDeclaracao(m_chave);
+    m_fachada->SalvarDeclaracao(m_chave);
+}
+
+void TfmNovaDeclaracao::eCPFChange()
+{
+    if (m_eCPF->text().trimmed().size() == TamanhoCPFPreenchido)
+        m_eNome->setFocus();
+}
+
+void TfmNovaDeclaracao::eCPFExit(const QWidget *destino)
+{
+    if (destino == m_eNome || destino == m_bOk)
+        ConferirCPF();
+}
+
+void TfmNovaDeclaracao::eNomeExit(const QWidget *destino)
+{
+    if (destino == m_eCPF || destino == m_bOk)
+        ConferirNome();
+}
+
+void TfmNovaDeclaracao::bOkClick()
+{
+    if (!ConferirCPF() || !ConferirNome())
+        return;
+    TfrOpcaoDeclaracao opcao(this);
+    std::optional<bool> completa = opcao.EscolherCompleta();
+    if (!completa)
+        return;
+    m_chave.SetCompleta(*completa);
+    accept();
+}
+
+bool TfmNovaDeclaracao::ConferirCPF()
+{
+    try {
+        ValidarCPF();
+        return true;
+    } catch (const ECpfInvalido &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+    } catch (const EErroZirk &erro) {
+        // Also on "&OK" pressed without leaving the field: a refused CPF is always told.
+        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
+    }
+    DevolverFoco(m_eCPF);
+    return false;
+}
+
+bool TfmNovaDeclaracao::ConferirNome()
+{
+    try {
+        ValidarNome();
+        return true;
+    } catch (const ENomeEspolioInvalido &erro) {
+        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
+    } catch (const ENomeInvalido &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+    }
+    DevolverFoco(m_eNome);
+    return false;
+}
+
+// The focus has already reached the control the user went to: taking it back from there is no leaving
+// of that control, whose own check must not run.
+void TfmNovaDeclaracao::DevolverFoco(QLineEdit *campo)
+{
+    m_devolvendoFoco = true;
+    campo->setFocus();
+    m_devolvendoFoco = false;
+}
+
+void TfmNovaDeclaracao::FocoMudou(QWidget *anterior, QWidget *atual)
+{
+    if (!isVisible() || m_devolvendoFoco)
+        return;
+    if (anterior == m_eCPF)
+        eCPFExit(atual);
+    else if (anterior == m_eNome)
+        eNomeExit(atual);
+}
+
+} // namespace zirk

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/IdDeclaracao.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+
+namespace zirk {
+
+// The creation of a declaration: the declarant's CPF and name, then the choice of the model. The CPF
+// becomes the key of the stored declaration and the name of its folder, so only a CPF of 11 digits
+// with its check digits, held by no other stored declaration, gets through.
+class TfmNovaDeclaracao : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Caption = "Nova declaração";
+    static constexpr const char *MensagemDeclaracaoExistente
+        = "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.";
+    static constexpr const char *MascaraCPF = "999.999.999-99";
+    static constexpr int TamanhoNome = 60;
+    static constexpr int RetificadoraNaoInformada = 255;
+
+    // Over the process's facade.
+    explicit TfmNovaDeclaracao(QWidget *pai = nullptr);
+    explicit TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
+    ~TfmNovaDeclaracao() override;
+
+    // The whole dialogue; the declaration is stored when a key comes back, nothing when cancelled.
+    std::optional<IdDeclaracao> CriarDeclaracao();
+
+    void ValidarCPF();
+    void ValidarNome();
+    void GravarNovaDeclaracao();
+
+    void eCPFChange();
+    // The field is left towards `destino`.
+    void eCPFExit(const QWidget *destino);
+    void eNomeExit(const QWidget *destino);
+    void bOkClick();
+
+    const IdDeclaracao &Chave() const { return m_chave; }
+    QLineEdit *eCPF() const { return m_eCPF; }
+    QLineEdit *eNome() const { return m_eNome; }
+    QPushButton *bOk() const { return m_bOk; }
+    QPushButton *bCancelar() const { return m_bCancelar; }
+
+private:
+    void MontarCampos();
+    QWidget *MontarBotoes();
+    void FocoMudou(QWidget *anterior, QWidget *atual);
+    // Runs a field check; a refusal is shown and the focus goes back to the field. Returns whether
+    // the field was accepted.
+    bool ConferirCPF();
+    bool ConferirNome();
+    void DevolverFoco(QLineEdit *campo);
+
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    IdDeclaracao m_chave;
+    QLabel *m_lTitulo = nullptr;
+    QLineEdit *m_eCPF = nullptr;
+    QLineEdit *m_eNome = nullptr;
+    QPushButton *m_bOk = nullptr;
+    QPushButton *m_bCancelar = nullptr;
+    QMetaObject::Connection m_ligacaoFoco;
+    bool m_devolvendoFoco = false;
+};
+
+} // namespace zirk

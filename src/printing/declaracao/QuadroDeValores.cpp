@@ -1,0 +1,61 @@
+#include "printing/declaracao/QuadroDeValores.h"
+
+#include "model/common/Formatador.h"
+
+#include <exception>
+
+namespace zirk {
+
+using namespace relatorio;
+
+namespace {
+
+// The caption takes what the value leaves, in a smaller type so that the long legal captions fit one
+// line; one that still does not fit wraps instead of running under the value.
+constexpr double LarguraDoRotulo = 85;
+constexpr double TamanhoDoRotulo = 7;
+
+Celula TextoDoValor(const QuadroDeValores::Leitura &valor)
+{
+    const std::string texto = QuadroDeValores::Ler(valor);
+    return Celula::Valor([texto] { return texto; }).Em(LarguraDoRotulo).AteOFim().Direita();
+}
+
+} // namespace
+
+QuadroDeValores &QuadroDeValores::Item(std::string rotulo, Leitura valor)
+{
+    m_linhas.push_back(Linha {
+        Celula::Rotulo(std::move(rotulo)).Tamanho(TamanhoDoRotulo).Quebrando().Largura(LarguraDoRotulo),
+        TextoDoValor(valor)});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Item(std::string rotulo, std::string continuacao, Leitura valor)
+{
+    Item(std::move(rotulo), std::move(valor));
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(continuacao))
+                                  .Tamanho(TamanhoDoRotulo)
+                                  .Quebrando()
+                                  .Largura(LarguraDoRotulo)});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Total(Leitura valor)
+{
+    m_linhas.push_back(
+        Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoRotulo), TextoDoValor(valor).Negrito()}
+            .ReguaAcima());
+    return *this;
+}
+
+std::string QuadroDeValores::Ler(const Leitura &valor)
+{
+    try {
+        return Formatador::FormatarValor(valor());
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace zirk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/kit/Linha.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The shape of the declaration report's fixed income boxes: one caption per line, some continued on a
+// second line, with its money value at the right margin, and a bold "TOTAL" under a rule. Each value
+// is read on its own while the box is described: one whose reading fails prints an empty cell and
+// the others are still filled, so a single broken value never costs the whole box.
+class QuadroDeValores
+{
+public:
+    using Leitura = std::function<double()>;
+
+    QuadroDeValores &Item(std::string rotulo, Leitura valor);
+    QuadroDeValores &Item(std::string rotulo, std::string continuacao, Leitura valor);
+    QuadroDeValores &Total(Leitura valor);
+
+    const relatorio::Banda &Linhas() const { return m_linhas; }
+
+    // The value in the Brazilian form, or empty when reading it fails.
+    static std::string Ler(const Leitura &valor);
+
+    // The note at the right of every title that carries money.
+    static constexpr const char *ValoresEmReais = "(Valores em Reais)";
+
+private:
+    relatorio::Banda m_linhas;
+};
+
+} // namespace zirk

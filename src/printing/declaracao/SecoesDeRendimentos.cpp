@@ -1,0 +1,299 @@
+#include "printing/declaracao/SecoesDeRendimentos.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/Formatador.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "printing/declaracao/QuadroDeValores.h"
+#include "printing/kit/CamposPorNome.h"
+
+#include <array>
+#include <memory>
+#include <stdexcept>
+
+namespace zirk {
+
+using namespace relatorio;
+
+namespace {
+
+// The monthly table: the month, then seven money columns of the same width.
+constexpr double LarguraDoMes = 9;
+constexpr double LarguraDaColuna = 13;
+
+Celula NaColuna(int coluna, Celula celula)
+{
+    celula = celula.Em(LarguraDoMes + coluna * LarguraDaColuna).Direita();
+    return coluna == 6 ? celula.AteOFim() : celula.Largura(LarguraDaColuna);
+}
+
+Celula Cabeca(int coluna, const char *texto)
+{
+    return NaColuna(coluna, Celula::Rotulo(texto).Negrito());
+}
+
+// A section's title with the money note at its right.
+Linha TituloComValores(const std::string &titulo)
+{
+    return Linha::Titulo(titulo, QuadroDeValores::ValoresEmReais);
+}
+
+// The title and the heads of the monthly table, some of them on two or three lines.
+Banda CabecalhoMensal(bool dependentes)
+{
+    Banda cabecalho {TituloComValores(
+        dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
+                    : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR")};
+    cabecalho.push_back(Linha {Cabeca(0, "PESSOA FÍSICA"), Cabeca(1, "EXTERIOR"), Cabeca(2, "PREVIDÊNCIA"),
+                               Cabeca(3, "DEPENDENTES"), Cabeca(4, "PENSÃO"), Cabeca(5, "LIVRO CAIXA"),
+                               Cabeca(6, "CARNÊ-LEÃO")});
+    cabecalho.push_back(Linha {Cabeca(2, "OFICIAL"), Cabeca(4, "ALIMENTÍCIA"), Cabeca(6, "Darf pago")});
+    cabecalho.push_back(Linha {Cabeca(6, "cód. 0190")}.ReguaAbaixo());
+    return cabecalho;
+}
+
+// Each column of the monthly table: its field and how the month's item answers it.
+struct ColunaMensal
+{
+    const char *campo;
+    double (RendimentoPFExterior::*valor)() const;
+};
+
+constexpr std::array<ColunaMensal, 7> ColunasMensais {{
+    {"PessoaFisica", &RendimentoPFExterior::GetRendPF},
+    {"Exterior", &RendimentoPFExterior::GetRendExterior},
+    {"Previdencia", &RendimentoPFExterior::GetPrevidenciaOficial},
+    {"Dependentes", &RendimentoPFExterior::GetDeducaoDependentes},
+    {"Pensao", &RendimentoPFExterior::GetPensaoAlimenticia},
+    {"LivroCaixa", &RendimentoPFExterior::GetLivroCaixa},
+    {"CarneLeao", &RendimentoPFExterior::GetCarneLeao},
+}};
+
+// The description of an "other" line, or "Outros" when the person left it blank.
+std::string OuOutros(const std::string &descricao)
+{
+    return descricao.empty() ? "Outros" : descricao;
+}
+
+// A sheet the facade could not give reads as a failed value: its lines print empty.
+template<class T> T *Existente(T *registro)
+{
+    if (!registro)
+        throw std::runtime_error("Ficha da declaração indisponível.");
+    return registro;
+}
+
+} // namespace
+
+SecoesDeRendimentos::SecoesDeRendimentos(IFachadaZirk &fachada, const IdDeclaracao &id)
+    : m_fachada(fachada)
+    , m_id(id)
+{
+}
+
+std::string SecoesDeRendimentos::Mes(int registro)
+{
+    static const std::array<const char *, 12> meses {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                                     "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+    return registro >= 0 && registro < 12 ? meses[std::size_t(registro)] : "";
+}
+
+Lista SecoesDeRendimentos::Meses(bool dependentes) const
+{
+    ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, dependentes);
+    auto fonte = std::make_shared<CamposPorNome>(
+        [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
+    fonte->Campo("Constante", [](int) { return std::string("1"); });
+    fonte->Campo("Mes", [](int registro) { return Mes(registro); });
+    for (const ColunaMensal &coluna : ColunasMensais) {
+        fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {
+            const RendimentoPFExterior *mes = colecao->BuscarPorMes(registro + 1);
+            return mes ? Formatador::FormatarValor((mes->*valor)()) : "";
+        });
+    }
+
+    std::vector<Celula> linha {Celula::Campo("Mes").Largura(LarguraDoMes)};
+    for (int coluna = 0; coluna < int(ColunasMensais.size()); ++coluna)
+        linha.push_back(NaColuna(coluna, Celula::Campo(ColunasMensais[std::size_t(coluna)].campo)));
+
+    Lista lista(dependentes ? "jitpRendFisicaDep" : "jitpRendFisica", fonte);
+    lista.Cabecalho(CabecalhoMensal(dependentes))
+        .Detalhe({Linha(std::move(linha))})
+        .Rodape(TotaisMensais(dependentes));
+    return lista;
+}
+
+Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
+{
+    const auto total = [](double valor) {
+        return Celula::Rotulo(Formatador::FormatarValor(valor));
+    };
+    IFachadaZirk &f = m_fachada;
+    const IdDeclaracao &id = m_id;
+    return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes),
+                   NaColuna(0, total(f.CalcularTotalRendPF(id, dependentes))),
+                   NaColuna(1, total(f.CalcularTotalRendExterior(id, dependentes))),
+                   NaColuna(2, total(f.CalcularTotalPrevidenciaOficialPF(id, dependentes))),
+                   NaColuna(3, total(f.CalcularTotalDeducaoDependentesMensal(id, dependentes))),
+                   NaColuna(4, total(f.CalcularTotalPensaoAlimenticia(id, dependentes))),
+                   NaColuna(5, total(f.CalcularTotalLivroCaixa(id, dependentes))),
+                   NaColuna(6, total(f.CalcularTotalCarneLeao(id, dependentes)))}
+                .ReguaAcima()};
+}
+
+Lista SecoesDeRendimentos::CPFDosDependentes() const
+{
+    ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, true);
+    auto fonte = std::make_shared<CamposPorNome>(
+        [colecao] { return colecao ? int(colecao->GetCPFDependentes().size()) : 0; });
+    fonte->Campo("Constante", [](int) { return std::string("1"); });
+    fonte->Campo("Cpf", [colecao](int registro) {
+        return Formatador::FormatarNI(colecao->GetCPFDependentes()[std::size_t(registro)]);
+    });
+    Lista lista("jitpDepRendFisicaDep", fonte);
+    lista.Cabecalho({Linha {Celula::Rotulo("CPF dos dependentes").Negrito()}})
+        .Detalhe({Linha {Celula::Campo("Cpf").Em(2)}})
+        .SemRepetirCabecalho();
+    // Without any CPF there is nothing to head.
+    lista.Mostrar(fonte->Quantidade() > 0);
+    return lista;
+}
+
+Secao SecoesDeRendimentos::RendFisica(bool dependentes) const
+{
+    Secao secao(dependentes ? "srRendFisicaDep" : "srRendFisica");
+    secao.ComLista(Meses(dependentes));
+    if (dependentes)
+        secao.ComLista(CPFDosDependentes());
+    // The twelve months and their totals read as one table: never parted by a page break.
+    secao.MantidaJunta();
+    return secao;
+}
+
+Lista SecoesDeRendimentos::LucrosEDividendos() const
+{
+    auto itens = m_fachada.RecuperarRendLucrosDividendos(m_id, "RendLucrosDividendos");
+    auto fonte = std::make_shared<CamposPorNome>([itens] { return itens ? itens->Quantidade() : 0; });
+    const auto campo
+        = [&fonte, itens](const char *nome, std::function<std::string(const RendLucrosDividendos &)> valor) {
+              fonte->Campo(nome, [itens, valor](int registro) { return valor(*itens->GetItem(registro)); });
+          };
+    fonte->Campo("Constante", [](int) { return std::string("1"); });
+    campo("Tipo", [](const RendLucrosDividendos &r) { return r.GetTipo(); });
+    campo("CNPJ", [](const RendLucrosDividendos &r) { return Formatador::FormatarCNPJ(r.GetCNPJ()); });
+    campo("nomeFonte", [](const RendLucrosDividendos &r) { return r.GetNome(); });
+    campo("valor", [](const RendLucrosDividendos &r) { return Formatador::FormatarValor(r.GetValor()); });
+
+    Lista lista("jitpIsentosLucro", fonte);
+    lista
+        .Cabecalho({Linha {Celula::Rotulo("Beneficiário").Negrito().Em(4).Largura(14),
+                           Celula::Rotulo("CNPJ").Negrito().Largura(20),
+                           Celula::Rotulo("Fonte Pagadora").Negrito().Largura(44),
+                           Celula::Rotulo("Valor").Negrito().AteOFim().Direita()}})
+        .Detalhe({Linha {Celula::Campo("Tipo").Em(4).Largura(14), Celula::Campo("CNPJ").Largura(20),
+                         Celula::Campo("nomeFonte").Quebrando().Largura(44),
+                         Celula::Campo("valor").AteOFim().Direita()}});
+    // An empty list prints nothing, not even its heads.
+    lista.Mostrar(fonte->Quantidade() > 0);
+    return lista;
+}
+
+Secao SecoesDeRendimentos::Isentos() const
+{
+    RendIsentosNaoTributaveis *isentos = m_fachada.RecuperarRendIsentosNaoTributaveis(m_id);
+    const auto valor = [isentos](double (RendIsentosNaoTributaveis::*leitura)() const) {
+        return [isentos, leitura] {
+            return (Existente(isentos)->*leitura)();
+        };
+    };
+    using R = RendIsentosNaoTributaveis;
+    QuadroDeValores antes;
+    antes
+        .Item("Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
+              "contraprestação de serviço",
+              valor(&R::GetIsentoBolsa))
+        .Item("Capital das apólices de seguro ou pecúlio pago por morte do segurado, prêmio de seguro "
+              "restituído em qualquer caso e ",
+              "Pecúlio recebido de entidades de previdência privada em decorrência de morte ou invalidez "
+              "permanente",
+              valor(&R::GetIsentoPeculio))
+        .Item(
+            "Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por acidente de "
+            "trabalho e FGTS",
+            valor(&R::GetIsentoIndenizacao))
+        .Item(
+            "Lucro na alienação de bens e/ou direitos de pequeno valor ou do único imóvel; lucro na venda de "
+            "imóvel residencial",
+            "para aquisição de outro imóvel residencial; redução do ganho de capital",
+            valor(&R::CalcularAvisoTotalTransporte))
+        .Item("Lucros e dividendos recebidos pelo titular e pelos dependentes", valor(&R::GetIsentoLucros));
+    QuadroDeValores depois;
+    depois
+        .Item("Parcela isenta de proventos de aposentadoria, reserva remunerada, reforma e pensão de "
+              "declarantes com 65 anos ou mais",
+              valor(&R::GetIsentoAposentadoria))
+        .Item("Pensão, proventos de aposentadoria ou reforma por moléstia grave ou aposentadoria ou reforma "
+              "por acidente em serviço",
+              valor(&R::GetIsentoPensao))
+        .Item("Rendimentos de cadernetas de poupança e letras hipotecárias", valor(&R::GetIsentoPoupanca))
+        .Item("Rendimento de sócio ou titular de microempresa ou empresa de pequeno porte optante pelo "
+              "simples, exceto pro labore,",
+              "Aluguéis e Serviços Prestados", valor(&R::GetIsentoSocio))
+        .Item(
+            "Transferências patrimoniais - doações, heranças, meações e dissolução da sociedade conjugal ou "
+            "unidade familiar",
+            valor(&R::GetIsentoPatrimonio))
+        .Item("Parcela isenta correspondente à atividade rural", valor(&R::CalcularIsentoRural))
+        .Item(OuOutros(isentos ? isentos->GetIsentoDescricao() : ""), valor(&R::GetIsentoOutros))
+        .Item("Demais rendimentos isentos e não-tributáveis dos dependentes",
+              valor(&R::ObterTotalDependentes))
+        .Total(valor(&R::CalcularTotal));
+
+    Banda inicio {TituloComValores("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS")};
+    inicio.insert(inicio.end(), antes.Linhas().begin(), antes.Linhas().end());
+    return Secao("srIsentos")
+        .Linhas(std::move(inicio))
+        .ComLista(LucrosEDividendos())
+        .Linhas(depois.Linhas())
+        .MantidaJunta();
+}
+
+Secao SecoesDeRendimentos::Exclusiva() const
+{
+    RendTribExclusiva *exclusiva = m_fachada.RecuperarRendTribExclusiva(m_id);
+    const auto valor = [exclusiva](double (RendTribExclusiva::*leitura)() const) {
+        return [exclusiva, leitura] {
+            return (Existente(exclusiva)->*leitura)();
+        };
+    };
+    using R = RendTribExclusiva;
+    IFachadaZirk &fachada = m_fachada;
+    const IdDeclaracao &id = m_id;
+    QuadroDeValores quadro;
+    quadro.Item("13º salário", [&fachada, &id] { return fachada.CalcularTotalDecimoTerceiroPJ(id, false); })
+        .Item("Ganhos de capital na alienação de bens e/ou direitos", valor(&R::ObterGanhosCapital))
+        .Item("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos em moeda "
+              "estrangeira",
+              valor(&R::ObterMoedaEstrangeira))
+        .Item("Ganhos de capital na alienação de moeda estrangeira em espécie", valor(&R::ObterMoedaEspecie))
+        .Item("Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
+              "assemelhadas)",
+              valor(&R::CalcularRendaVariavel))
+        .Item("Rendimentos de aplicações financeiras", valor(&R::GetRendAplicacoesFinanceiras))
+        .Item(OuOutros(exclusiva ? exclusiva->GetDescricaoOutros() : ""), valor(&R::GetOutros))
+        .Item("13º salário recebido pelos dependentes", valor(&R::ObterDecimoTerceiroDependentes))
+        .Item("Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13º salário",
+              valor(&R::ObterTotalDependentes))
+        .Total(valor(&R::CalcularTotal));
+
+    Banda linhas {TituloComValores("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA")};
+    linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
+    return Secao("srExclusiva").Linhas(std::move(linhas)).MantidaJunta();
+}
+
+} // namespace zirk

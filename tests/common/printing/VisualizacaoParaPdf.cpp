@@ -1,0 +1,25 @@
+#include "common/printing/VisualizacaoParaPdf.h"
+
+#include <QPrinter>
+
+namespace zirk::teste {
+
+VisualizacaoParaPdf::VisualizacaoParaPdf(std::string arquivo, bool imprime)
+    : m_arquivo(std::move(arquivo))
+    , m_imprime(imprime)
+{
+}
+
+bool VisualizacaoParaPdf::Exibir(QPrinter &impressora, const Pintura &pintar)
+{
+    ++exibicoes;
+    nomeDocumento = impressora.docName().toStdString();
+    if (!m_imprime)
+        return false;
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(QString::fromStdString(m_arquivo));
+    pintar(impressora);
+    return true;
+}
+
+} // namespace zirk::teste

@@ -1,0 +1,72 @@
+#include "RespostasModais.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+
+namespace {
+
+constexpr int IntervaloMs = 5;
+constexpr int EsperasMaximas = 1000;
+
+} // namespace
+
+RespostasModais::RespostasModais()
+{
+    QObject::connect(&m_relogio, &QTimer::timeout, [this] { Verificar(); });
+    m_relogio.start(IntervaloMs);
+}
+
+RespostasModais::~RespostasModais()
+{
+    m_relogio.stop();
+}
+
+void RespostasModais::Verificar()
+{
+    QWidget *janela = QApplication::activeModalWidget();
+    if (!janela || m_agendada) {
+        m_esperas = 0;
+        return;
+    }
+    if (janela != m_esperando) {
+        m_esperando = janela;
+        m_esperas = 0;
+    }
+    if (!m_fila.empty() && m_fila.front().serve(janela)) {
+        // The answer leaves the queue before it runs: it may open another dialog and wait there for
+        // the next answer.
+        auto acao = m_fila.front().acao;
+        m_fila.pop_front();
+        m_agendada = true;
+        QTimer::singleShot(0, &m_relogio, [this, acao, alvo = QPointer<QWidget>(janela)] {
+            m_agendada = false;
+            if (alvo)
+                acao(alvo);
+        });
+        m_esperas = 0;
+        return;
+    }
+    if (++m_esperas > EsperasMaximas) {
+        ADD_FAILURE() << "Diálogo sem resposta: " << janela->objectName().toStdString();
+        if (auto *dialogo = qobject_cast<QDialog *>(janela))
+            dialogo->reject();
+        else
+            janela->close();
+        m_esperas = 0;
+    }
+}
+
+void MostrarAtiva(QWidget &janela)
+{
+    janela.show();
+    janela.activateWindow();
+    QApplication::setActiveWindow(&janela);
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+} // namespace zirk::teste

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace zirk::teste {
+
+// Answers the modal dialogs a test opens, in the order given: each answer waits until a dialog of its
+// class is the active modal window and then acts on it, as a person would. An answer runs from its own
+// event, so that a dialog it opens in turn can be answered by the next one. A dialog left without an
+// answer for a few seconds is closed and the test fails, so that nothing ever waits for a person.
+class RespostasModais
+{
+public:
+    RespostasModais();
+    ~RespostasModais();
+
+    template<class Dialogo> void Quando(std::function<void(Dialogo &)> acao)
+    {
+        m_fila.push_back({[](QWidget *janela) { return qobject_cast<Dialogo *>(janela) != nullptr; },
+                          [acao](QWidget *janela) {
+                              acao(*qobject_cast<Dialogo *>(janela));
+                          }});
+    }
+
+    // Answers not used (their dialogs never opened).
+    std::size_t Restantes() const { return m_fila.size(); }
+
+private:
+    struct Resposta
+    {
+        std::function<bool(QWidget *)> serve;
+        std::function<void(QWidget *)> acao;
+    };
+
+    void Verificar();
+
+    QTimer m_relogio;
+    std::deque<Resposta> m_fila;
+    bool m_agendada = false;
+    QWidget *m_esperando = nullptr;
+    int m_esperas = 0;
+};
+
+// Shows a window, makes it the active one and lets its events run, so that focus moves as it would
+// for a person.
+void MostrarAtiva(QWidget &janela);
+
+} // namespace zirk::teste
