@@ -3,9 +3,15 @@
 // and a record that took a line writes a line that reads back the same. Control numbers are taken
 // on lines of any length. The same file, taken as a declaration file, last year's file and a
 // delivery receipt, is verified and its key read with nothing but EInvalido for a refusal, and a
-// key read is always a CPF of 11 digits.
+// key read is always a CPF of 11 digits. The repository over the file, under a delivery file's own
+// name and under last year's ".F2B", reads its key, validates it, gives its hash and checks it as a
+// receipt with nothing but EInvalido for a refusal; a file whose key reads is read into that
+// declaration of an empty data folder, or taken over as last year's, refused with nothing but
+// EInvalido.
 #include "ApoioFuzz.h"
 
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "textformat/DocumentoAjusteTXT.h"
@@ -13,6 +19,7 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/LayoutsZirk.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 using namespace zirk;
@@ -136,6 +143,64 @@ void ConferirDeclaracao(const std::string &arquivo, const std::vector<std::strin
     Recusavel([&] { recibo.VerificarReciboExercicioAnterior(id); });
 }
 
+void ConferirRepositorio(const std::string &arquivo)
+{
+    IdDeclaracao id("12345678909");
+    id.SetCPF("12345678909");
+    RepositorioDeclaracaoCentralTXT declaracao(DocumentoTXT::TipoDeclaracao, arquivo);
+    Recusavel([&] {
+        declaracao.LerIdDeclaracao();
+        declaracao.ValidarArquivo();
+    });
+    Recusavel([&] {
+        const std::string hash = declaracao.ObterHash();
+        fuzz::Exigir(hash.size() <= 10 && Texto::SoDigitos(hash), "o hash lido não é um número de controle");
+    });
+    RepositorioDeclaracaoCentralTXT anterior(DocumentoTXT::TipoDeclaracaoAnterior, arquivo);
+    Recusavel([&] { anterior.ValidarArquivoExercicioAnterior(); });
+    RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, arquivo);
+    Recusavel([&] { recibo.VerificarRecibo(id, ""); });
+    Recusavel([&] { recibo.RegistroRecibo().VerificarRecibo("0123456789"); });
+}
+
+// One program over the work folder's data folder for the whole run.
+const std::shared_ptr<FachadaZirk> &Programa()
+{
+    static const std::shared_ptr<FachadaZirk> fachada = [] {
+        auto nova = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*nova, fuzz::DirDados());
+        return nova;
+    }();
+    return fachada;
+}
+
+// Each reading starts from an empty data folder and a store that holds nothing.
+void Esvaziar(const IdDeclaracao &chave)
+{
+    Programa()->LimparReferenciasRepositorio(chave);
+    fuzz::EsvaziarPasta(fuzz::DirDados());
+}
+
+void ConferirLeituraDaDeclaracao(const std::string &arquivo, const std::string &anterior)
+{
+    const std::shared_ptr<FachadaZirk> &fachada = Programa();
+    RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
+    IdDeclaracaoPtr chave;
+    Recusavel([&] { chave = repositorio.LerIdDeclaracao(); });
+    if (chave) {
+        Esvaziar(*chave);
+        Recusavel([&] { repositorio.LerDeclaracao(*chave); });
+    }
+    RepositorioDeclaracaoCentralTXT doAnoAnterior(DocumentoTXT::TipoDeclaracaoAnterior, anterior, {},
+                                                  fachada);
+    IdDeclaracaoPtr chaveAnterior;
+    Recusavel([&] { chaveAnterior = doAnoAnterior.LerIdDeclaracaoExercicioAnterior(); });
+    if (chaveAnterior) {
+        Esvaziar(*chaveAnterior);
+        Recusavel([&] { doAnoAnterior.ImportarExercicioAnterior(*chaveAnterior); });
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
@@ -149,6 +214,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     for (const std::string &linha : lido.GetLinhas())
         ConferirRegistro(linha);
     ConferirDeclaracao(pasta + "ENTRADA.DEC", lido.GetLinhas());
+    for (const char *nome : {"12345678909-ZIRK-2007-2006-ORIGI.DEC", "ANTERIOR.F2B"}) {
+        fuzz::EscreverArquivo(pasta + nome, fuzz::ComoTexto(dados, tamanho));
+        ConferirRepositorio(pasta + nome);
+    }
+    ConferirLeituraDaDeclaracao(pasta + "12345678909-ZIRK-2007-2006-ORIGI.DEC", pasta + "ANTERIOR.F2B");
 
     DocumentoLinhas gravado(DocumentoTXT::TipoDeclaracao, pasta + "SAIDA.DEC");
     gravado.AdicionarLinhas(lido.GetLinhas());

@@ -50,10 +50,11 @@ public:
     void VerificarReciboExercicioAnterior(const IdDeclaracao &id);
 
     const TRegistroZirkTXT &GetTrailer() const { return *m_trailer; }
+    // The header as the document holds it; EInvalido when the document has none.
+    std::unique_ptr<TRegistroZirkTXT> LerCabecalho();
 
 private:
     void IncrementarContador(const std::string &codigo, int quantidade);
-    std::unique_ptr<TRegistroZirkTXT> LerCabecalho();
     void ConferirCabecalho(int tipo, const IdDeclaracao &id, bool verificarControle);
     void ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta);
     const std::string &Linha(size_t indice) const;

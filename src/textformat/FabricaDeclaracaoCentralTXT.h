@@ -70,6 +70,10 @@ public:
     static void LerImpostoPagoSimplificada(const ListaRegistros &registros,
                                            DeclaracaoSimplificada &declaracao);
 
+    // ---- the receipt summary of the delivery file: "HR", "DR" with what the delivery receipt prints,
+    // and "R9", whose hash the document fills in.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRecibo(Declaracao &declaracao);
+
     // The key of a current-year file, from the first of its header records. The CPF names the
     // declaration's folder, so only a valid CPF becomes a key, in both readers: anything else raises
     // the EInvalido of the CPF check.

@@ -26,16 +26,17 @@ struct Expansao
 // smallest subnormal, has 767).
 constexpr int DigitosExatos = 767;
 
-// The exact decimal expansion of the value: every rounding is then made once, on the true digits.
-Expansao Expandir(double valor)
+// The value's first `digitos` significant digits, correctly rounded; with DigitosExatos, its exact
+// decimal expansion: every rounding is then made once, on the true digits.
+Expansao Expandir(double valor, int digitos = DigitosExatos)
 {
     Expansao e;
     if (valor == 0 || !std::isfinite(valor))
         return e;
     e.negativo = valor < 0;
     char buf[DigitosExatos + 16];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific,
-                           DigitosExatos - 1);
+    auto r
+        = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, digitos - 1);
     std::string_view texto(buf, r.ptr - buf);
     auto posE = texto.find('e');
     for (char c : texto.substr(0, posE))
@@ -45,6 +46,34 @@ Expansao Expandir(double valor)
     while (!e.digitos.empty() && e.digitos.back() == '0')
         e.digitos.pop_back();
     return e;
+}
+
+// Digits enough to round the value at `quantos` significant digits exactly as its exact expansion
+// rounds, without writing out the whole expansion: two more digits, correctly rounded, decide
+// unless they read "50" (the true remainder may then be just below or just above one half). A
+// rounding that carries into the kept digits shows them already carried, with "00" after them.
+Expansao ExpandirParaArredondar(double valor, int quantos)
+{
+    if (quantos < 1 || quantos + 2 >= DigitosExatos)
+        return Expandir(valor);
+    Expansao e = Expandir(valor, quantos + 2);
+    auto digito = [&e](int i) {
+        return i < static_cast<int>(e.digitos.size()) ? e.digitos[i] : '0';
+    };
+    if (digito(quantos) == '5' && digito(quantos + 1) == '0')
+        return Expandir(valor);
+    return e;
+}
+
+// Digits enough to round the value at `casas` decimal places as its exact expansion rounds.
+Expansao ExpandirParaCasas(double valor, int casas)
+{
+    Expansao inicio = Expandir(valor, 17);
+    // The exact value has the exponent of its first 17 digits unless rounding them carried into a new
+    // leading digit (they then read "1"); a rounding at or above the leading digit is left exact too.
+    if (inicio.Zero() || inicio.digitos == "1" || inicio.expoente + casas < 1)
+        return Expandir(valor);
+    return ExpandirParaArredondar(valor, inicio.expoente + casas);
 }
 
 // Keeps `quantos` leading digits, rounding half away from zero at the first digit dropped.
@@ -234,11 +263,11 @@ SecaoPadrao LerSecao(std::string_view secao)
 std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
 {
     auto secoes = Secoes(padrao);
-    Expansao e = Expandir(valor);
-    size_t indice = e.Zero() ? 2 : (e.negativo ? 1 : 0);
+    size_t indice = valor == 0 || !std::isfinite(valor) ? 2 : (valor < 0 ? 1 : 0);
     if (indice >= secoes.size() || secoes[indice].empty())
         indice = 0;
     SecaoPadrao s = LerSecao(secoes[indice]);
+    Expansao e = ExpandirParaCasas(valor, s.casasObrigatorias + s.casasOpcionais);
     ArredondarCasas(e, s.casasObrigatorias + s.casasOpcionais);
     std::string numero = Montar(e, s.minimoInteiro, s.casasObrigatorias, s.casasOpcionais, s.milhares);
     std::string sinal = (indice == 0 && e.negativo && !e.Zero()) ? "-" : "";
@@ -248,7 +277,7 @@ std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
 std::string NumeroTexto::FormatarFixo(double valor, int casas)
 {
     ConferirCasas(casas);
-    Expansao e = Expandir(valor);
+    Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";
     return sinal + Montar(e, 1, casas, 0, false);
@@ -257,7 +286,7 @@ std::string NumeroTexto::FormatarFixo(double valor, int casas)
 std::string NumeroTexto::FormatarNumero(double valor, int casas)
 {
     ConferirCasas(casas);
-    Expansao e = Expandir(valor);
+    Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";
     return sinal + Montar(e, 1, casas, 0, true);
@@ -272,18 +301,18 @@ std::string NumeroTexto::FormatarMoeda(double valor)
 
 std::string NumeroTexto::RealParaTexto(double valor, int significativos)
 {
-    Expansao e = Expandir(valor);
-    if (e.Zero())
+    Expansao arredondada = ExpandirParaArredondar(valor, significativos);
+    if (arredondada.Zero())
         return "0";
-    Expansao arredondada = e;
     ArredondarDigitos(arredondada, significativos);
     std::string texto = FormaGeral(arredondada, significativos);
     if (TextoParaReal(texto))
         return texto;
     // Next to the largest double, rounding up passes it and the text would not read back: there the
     // digits are cut instead.
-    CortarDigitos(e, significativos);
-    return FormaGeral(e, significativos);
+    Expansao exata = Expandir(valor);
+    CortarDigitos(exata, significativos);
+    return FormaGeral(exata, significativos);
 }
 
 std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)

@@ -6,8 +6,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -145,6 +150,128 @@ TEST(NumeroTexto, RealNaFormaGeralComMenosDigitos)
     EXPECT_EQ(NumeroTexto::RealParaTexto(12345678901, 11), "12345678901");
     EXPECT_EQ(NumeroTexto::RealParaTexto(123456789012, 11), "1,2345678901E11");
     EXPECT_EQ(static_cast<int>(1263.6 * 100), 126359) << "why the text is read rather than the double cut";
+}
+
+// The exact decimal digits of |valor| as glibc prints them (every double has at most 1074 decimal
+// places), rounded half away from zero at `casas` decimal places: an oracle built apart from the
+// code under test.
+std::string FixoExato(double valor, int casas)
+{
+    std::vector<char> buf(1500);
+    std::snprintf(buf.data(), buf.size(), "%.1074f", std::fabs(valor));
+    std::string texto(buf.data());
+    size_t ponto = texto.find_first_not_of("0123456789"); // '.' or the locale's separator
+    std::string digitos = texto.substr(0, ponto) + texto.substr(ponto + 1, casas);
+    if (texto[ponto + 1 + casas] >= '5') {
+        int i = static_cast<int>(digitos.size()) - 1;
+        for (; i >= 0 && digitos[i] == '9'; --i)
+            digitos[i] = '0';
+        if (i >= 0)
+            ++digitos[i];
+        else
+            digitos.insert(digitos.begin(), '1');
+    }
+    std::string inteiro = digitos.substr(0, digitos.size() - casas);
+    inteiro.erase(0, std::min(inteiro.find_first_not_of('0'), inteiro.size() - 1));
+    std::string resultado = casas > 0 ? inteiro + "," + digitos.substr(digitos.size() - casas) : inteiro;
+    bool zero = resultado.find_first_not_of("0,") == std::string::npos;
+    return (valor < 0 && !zero ? "-" : "") + resultado;
+}
+
+// Significant digits (no trailing zeros) and exponent (value = 0.d1d2... x 10^expoente) of a text in
+// the general form.
+std::pair<std::string, int> DigitosDaFormaGeral(std::string texto)
+{
+    if (!texto.empty() && texto[0] == '-')
+        texto.erase(0, 1);
+    int expoente = 0;
+    if (size_t e = texto.find('E'); e != std::string::npos) {
+        expoente = std::stoi(texto.substr(e + 1));
+        texto.resize(e);
+    }
+    size_t virgula = texto.find(',');
+    int inteiros = static_cast<int>(virgula == std::string::npos ? texto.size() : virgula);
+    texto.erase(std::remove(texto.begin(), texto.end(), ','), texto.end());
+    size_t primeiro = texto.find_first_not_of('0');
+    if (primeiro == std::string::npos)
+        return {"", 0};
+    expoente += inteiros - static_cast<int>(primeiro);
+    texto.erase(0, primeiro);
+    texto.erase(texto.find_last_not_of('0') + 1);
+    return {texto, expoente};
+}
+
+// The exact digits of |valor| rounded half away from zero to `significativos` digits.
+std::pair<std::string, int> SignificativosExatos(double valor, int significativos)
+{
+    std::vector<char> buf(1500);
+    std::snprintf(buf.data(), buf.size(), "%.766e", std::fabs(valor));
+    std::string texto(buf.data());
+    int expoente = std::stoi(texto.substr(texto.find('e') + 1)) + 1;
+    std::string digitos = texto.substr(0, 1) + texto.substr(2, significativos - 1);
+    if (texto[significativos + 1] >= '5') {
+        int i = static_cast<int>(digitos.size()) - 1;
+        for (; i >= 0 && digitos[i] == '9'; --i)
+            digitos[i] = '0';
+        if (i >= 0)
+            ++digitos[i];
+        else {
+            digitos.insert(digitos.begin(), '1');
+            ++expoente;
+        }
+    }
+    digitos.erase(digitos.find_last_not_of('0') + 1);
+    return {digitos, expoente};
+}
+
+// Rounding is made once on the exact value, also where a few correctly rounded digits cannot tell
+// (values a hair's breadth from a half), for amounts, binary ties and values of every magnitude.
+TEST(NumeroTexto, ArredondaComoAExpansaoExata)
+{
+    std::vector<double> valores = {0.125,
+                                   0.375,
+                                   2.5,
+                                   1.005,
+                                   1.015,
+                                   2.675,
+                                   1234567890123455.0,
+                                   999999999999999.5,
+                                   0.9999999999999999,
+                                   99.995,
+                                   0.045,
+                                   1e-7,
+                                   5e-324,
+                                   1.7976931348623157e308};
+    for (double base : {1.005, 2.675, 0.125, 1234.565, 1234567890123455.0})
+        for (int passos = -3; passos <= 3; ++passos) {
+            double v = base;
+            for (int i = 0; i < std::abs(passos); ++i)
+                v = std::nextafter(v, passos < 0 ? 0.0 : 1e300);
+            valores.push_back(v);
+        }
+    std::mt19937_64 gerador(2007);
+    for (int i = 0; i < 3000; ++i) {
+        valores.push_back(static_cast<double>(static_cast<long long>(gerador() % 2000000000000ULL)) / 1000);
+        double aleatorio;
+        uint64_t bits = gerador();
+        std::memcpy(&aleatorio, &bits, sizeof aleatorio);
+        if (std::isfinite(aleatorio))
+            valores.push_back(aleatorio);
+    }
+    for (double valor : valores) {
+        for (double v : {valor, -valor}) {
+            for (int casas : {0, 2, 4}) {
+                ASSERT_EQ(NumeroTexto::FormatarFixo(v, casas), FixoExato(v, casas)) << v << " " << casas;
+            }
+            for (int significativos : {11, 15}) {
+                auto esperado = SignificativosExatos(v, significativos);
+                std::string texto = NumeroTexto::RealParaTexto(v, significativos);
+                if (std::fabs(v) < 1.7e308) { // next to the largest double the digits are cut instead
+                    ASSERT_EQ(DigitosDaFormaGeral(texto), esperado) << v << " " << texto;
+                }
+            }
+        }
+    }
 }
 
 TEST(NumeroTexto, ReaisIdaEVoltaExatos)

@@ -1,9 +1,16 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
 
 #include "common/FalhaEsperada.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -30,6 +37,42 @@ TEST(TClasseStr, TruncarDuasCasas)
     };
     for (const Caso &c : casos)
         EXPECT_DOUBLE_EQ(TClasseStr::TruncarDuasCasas(c.valor), c.esperado) << c.valor;
+}
+
+// The cut agrees to the bit with the text it stands for (four decimals rounded, two kept, read back),
+// also a hair's breadth from a half at the fourth decimal and for values of every size.
+TEST(TClasseStr, TruncarDuasCasasComoOTexto)
+{
+    auto peloTexto = [](double valor) {
+        std::string texto = NumeroTexto::FormatarFixo(valor, 4);
+        texto.resize(texto.size() - 2);
+        return *NumeroTexto::TextoParaReal(texto) + 0.0;
+    };
+    std::vector<double> valores = {0.00005, 0.00015, 1.00005, 2.67345, 1234.56785,    99999999999.99995,
+                                   1e-300,  5e11,    1e-5,    0.5,     12345678.90125};
+    for (double base : std::vector<double>(valores))
+        for (int passos = 1; passos <= 3; ++passos) {
+            double abaixo = base, acima = base;
+            for (int i = 0; i < passos; ++i) {
+                abaixo = std::nextafter(abaixo, 0.0);
+                acima = std::nextafter(acima, 1e300);
+            }
+            valores.push_back(abaixo);
+            valores.push_back(acima);
+        }
+    std::mt19937_64 gerador(2006);
+    std::uniform_real_distribution<double> expoente(-6, 12);
+    for (int i = 0; i < 20000; ++i) {
+        valores.push_back(static_cast<double>(gerador() % 100000000000ULL) / 100000 + 0.00005);
+        valores.push_back(std::pow(10.0, expoente(gerador)));
+    }
+    for (double valor : valores)
+        for (double v : {valor, -valor}) {
+            double esperado = peloTexto(v);
+            double obtido = TClasseStr::TruncarDuasCasas(v);
+            ASSERT_EQ(std::memcmp(&obtido, &esperado, sizeof obtido), 0)
+                << v << " " << obtido << " " << esperado;
+        }
 }
 
 TEST(TClasseStr, FiltrosNumericos)

@@ -1,0 +1,98 @@
+// The delivery file of the heavy declaration written through the text-format repository: the
+// records assembled, normalised, hashed, the header sealed, the receipt summary added, the file
+// written and the declaration stored as delivered. Beside it, the floor of the same work: the CRC-32
+// chain over the same lines and a raw write of them.
+#include "bench/comum/DeclaracaoPesada.h"
+#include "model/declaration/Declaracao.h"
+#include "textformat/HashAdaptor.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace zirk {
+namespace {
+
+using bench::DeclaracaoPesada;
+
+const std::string Cpf = "12345678909";
+
+// The heavy declaration, its key given the taxpayer's CPF that names the delivery file's lines.
+DeclaracaoPesada &ObterAmbiente()
+{
+    static DeclaracaoPesada ambiente;
+    static const bool comCpf = [] {
+        ambiente.Fachada().RecuperarDeclaracao(DeclaracaoPesada::Id)->GetIdDeclaracao().SetCPF(Cpf);
+        return true;
+    }();
+    benchmark::DoNotOptimize(comCpf);
+    return ambiente;
+}
+
+std::string Entrega()
+{
+    return ObterAmbiente().Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DEC");
+}
+
+void GravarEntrega()
+{
+    RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, Entrega(), {},
+                                                ObterAmbiente().FachadaCompartilhada());
+    repositorio.GravarParaEntrega(DeclaracaoPesada::Id);
+}
+
+void BM_Entrega_GravarParaEntrega(benchmark::State &state)
+{
+    ObterAmbiente();
+    for (auto _ : state)
+        GravarEntrega();
+}
+BENCHMARK(BM_Entrega_GravarParaEntrega)->Unit(benchmark::kMillisecond);
+
+// The backup copy: the same records without the hash chain, the receipt summary and the store.
+void BM_Entrega_GravarComoCopia(benchmark::State &state)
+{
+    DeclaracaoPesada &ambiente = ObterAmbiente();
+    Declaracao &declaracao = *ambiente.Fachada().RecuperarDeclaracao(DeclaracaoPesada::Id);
+    const std::string copia = ambiente.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DBK");
+    for (auto _ : state) {
+        RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, copia, {},
+                                                    ambiente.FachadaCompartilhada());
+        repositorio.GravarComoCopia(declaracao);
+    }
+}
+BENCHMARK(BM_Entrega_GravarComoCopia)->Unit(benchmark::kMillisecond);
+
+// The lines of the delivery file as written, with their line ends.
+std::string LinhasDaEntrega()
+{
+    GravarEntrega();
+    std::ifstream arquivo(Entrega(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+}
+
+void BM_CRC32_EGravacaoCrua(benchmark::State &state)
+{
+    const std::string conteudo = LinhasDaEntrega();
+    const std::string destino = Entrega() + ".cru";
+    for (auto _ : state) {
+        uint32_t semente = 0;
+        for (size_t inicio = 0, fim; (fim = conteudo.find("\r\n", inicio)) != std::string::npos;
+             inicio = fim + 2)
+            HashAdaptor::CRC32(conteudo.data() + inicio, static_cast<int>(fim - inicio), semente);
+        benchmark::DoNotOptimize(semente);
+        std::FILE *arquivo = std::fopen(destino.c_str(), "wb");
+        std::fwrite(conteudo.data(), 1, conteudo.size(), arquivo);
+        std::fclose(arquivo);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * conteudo.size()));
+    state.counters["linhas"] = static_cast<double>(std::count(conteudo.begin(), conteudo.end(), '\n'));
+}
+BENCHMARK(BM_CRC32_EGravacaoCrua)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace zirk

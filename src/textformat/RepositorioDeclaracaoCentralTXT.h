@@ -1,0 +1,88 @@
+#pragma once
+
+#include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/IRepositorioDeclaracaoCentral.h"
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+class IFachadaZirk;
+
+// Reads and writes one whole declaration over one file of the delivery format: the delivery file
+// and the backup copy written from the declaration held in the model, a declaration file read back
+// into it, the header of a file read and verified, and a delivery receipt checked against its
+// declaration. It reaches the model only through the facade and the records only through the
+// mapping. A repository is made for one operation on one file.
+class RepositorioDeclaracaoCentralTXT : public IRepositorioDeclaracaoCentral
+{
+public:
+    // The file is not touched. Without a facade the process's own is used, fetched when first needed.
+    RepositorioDeclaracaoCentralTXT(int tipo, std::string nomeArquivo, DocumentoTXT::Progresso progresso = {},
+                                    std::shared_ptr<IFachadaZirk> fachada = nullptr);
+    ~RepositorioDeclaracaoCentralTXT() override;
+    RepositorioDeclaracaoCentralTXT(const RepositorioDeclaracaoCentralTXT &) = delete;
+    RepositorioDeclaracaoCentralTXT &operator=(const RepositorioDeclaracaoCentralTXT &) = delete;
+
+    // Reads the file's lines the first time; later calls do nothing.
+    void Abrir();
+    IdDeclaracaoPtr LerIdDeclaracao() override;
+    // Last year's key, with that file's header verified.
+    IdDeclaracaoPtr LerIdDeclaracaoExercicioAnterior();
+    void ValidarArquivo() override;
+    void ValidarArquivoExercicioAnterior();
+    // Last year's files named ".F2B" carry no usable header control number.
+    bool VerificarControleHeader() const;
+
+    // The delivery file: assembled, hashed, sealed, closed by the receipt summary and written; the
+    // declaration is then stored as delivered. A failure leaves the declaration as it was.
+    void GravarParaEntrega(const IdDeclaracao &id) override;
+    // The backup copy: accents kept, the simplified model's dependants included, a zero hash and no
+    // receipt summary.
+    void GravarComoCopia(Declaracao &declaracao) override;
+    Declaracao *LerDeclaracao(const IdDeclaracao &id) override;
+    // Takes over into the declaration of `id` what a new declaration keeps of last year's file, whose
+    // header was read. An `id` whose receipt is "-" asks for no receipt of last year's, and leaves
+    // with an empty one.
+    void ImportarExercicioAnterior(IdDeclaracao &id);
+    // The document's lines for the declaration, header to trailer.
+    void MontarRegistros(Declaracao &declaracao);
+
+    // The caller owns the list, and the list its records.
+    std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &codigo);
+    std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &prefixo, const std::string &codigo);
+    // The first "RC" of a receipt file; the repository keeps it.
+    TRegistroZirkTXT &RegistroRecibo();
+    // The header's hash, ten digits as written.
+    std::string ObterHash();
+    // `valor` is not used: the receipt's own lines are checked.
+    void VerificarRecibo(const IdDeclaracao &id, const std::string &valor);
+    void VerificarReciboExercicioAnterior(const IdDeclaracao &id, const std::string &valor);
+    // Puts a receipt number into the header of an opened delivery file and seals the header with
+    // `texto` as its hash (the caller gives the file's own); the file is rewritten without a backup.
+    void RegravarHash(const std::string &texto);
+    // The lines as they are, into the folder of transmitted declarations under the same name.
+    void GravarCopiaTransmitida();
+    const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
+
+private:
+    IFachadaZirk &Fachada();
+    void Adicionar(std::unique_ptr<ListaRegistros> registros);
+    void AdicionarRegistrosDoModelo(Declaracao &declaracao);
+    void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
+    void LerRegistrosDoModelo(Declaracao &resultado);
+    void ImportarRegistrosExercicioAnterior(IdDeclaracao &id, Declaracao &declaracao);
+
+    int m_tipo;
+    std::string m_nomeArquivo;
+    DocumentoTXT::Progresso m_progresso;
+    std::unique_ptr<DocumentoAjusteTXT> m_documento;
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    IdDeclaracaoPtr m_chave;
+    bool m_aberto = false;
+    bool m_paraEntrega = false;
+    std::unique_ptr<ListaRegistros> m_recibo;
+};
+
+} // namespace zirk

@@ -1,0 +1,555 @@
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include "common/FalhaEsperada.h"
+#include "common/model/ContribuinteEmOrdem.h"
+#include "facade/TesteComFachada.h"
+#include "model/common/ClasseNumeroRecibo.h"
+#include "model/common/Excecoes.h"
+#include "model/common/GravacaoSegura.h"
+#include "model/declaration/Declaracao.h"
+#include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/HashAdaptor.h"
+
+#include <plixor32.h>
+
+#include <filesystem>
+#include <map>
+
+namespace zirk {
+namespace {
+
+using teste::Aceito;
+using teste::MensagemDaFalha;
+using Linhas = std::vector<std::string>;
+
+const std::string Cpf = "12345678909";
+const std::string NomeBase = Cpf + "-ZIRK-2007-2006-ORIGI";
+const std::string Corrompido
+    = "As informações da declaração foram corrompidas após sua gravação, no registro ";
+const std::string HeaderCorrompido
+    = "As informações do Header da declaração foram corrompidas após sua gravação.";
+
+std::string Codigo(const std::string &linha)
+{
+    return linha.substr(0, 2);
+}
+
+// A complete declaration of 60,000.00 from one source with 5,000.00 withheld, 5,506.27 to pay in 3
+// quotas, stored through a program over a data folder of its own; the delivery files go beside that
+// folder.
+class RepositorioDeclaracaoCentralTXTTest : public teste::TesteComFachada
+{
+protected:
+    RepositorioDeclaracaoCentralTXTTest()
+    {
+        id.SetCPF(Cpf);
+        id.SetNome("Ana de Araújo");
+        id.SetCompleta(true);
+        Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+        Contribuinte *contribuinte = fachada->RecuperarContribuinte(id);
+        *contribuinte = std::move(*teste::ContribuinteEmOrdem());
+        fachada->SalvarContribuinte(id);
+        auto rendimento = RendPJ::CreateSemCPF();
+        rendimento->SetCGCCPF("11222333000181");
+        rendimento->SetRendimentos(60000);
+        rendimento->SetImpostoRetidoFonte(5000);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+        fachada->SalvarRendimentosPJ(id, false);
+        declaracao->SetNumeroQuotas(3);
+        fachada->SalvarDeclaracao(id);
+    }
+
+    std::string Caminho(const std::string &nome) const { return ambiente.Pasta().Texto() + nome; }
+
+    std::unique_ptr<RepositorioDeclaracaoCentralTXT> Repositorio(const std::string &nome,
+                                                                 int tipo = DocumentoTXT::TipoDeclaracao)
+    {
+        return std::make_unique<RepositorioDeclaracaoCentralTXT>(tipo, Caminho(nome),
+                                                                 DocumentoTXT::Progresso {}, fachada);
+    }
+
+    // The file's lines; every one must end in CR LF.
+    Linhas LinhasDoArquivo(const std::string &nome) const
+    {
+        const std::string bytes = ambiente.Pasta().Ler(nome);
+        Linhas linhas;
+        size_t inicio = 0;
+        for (size_t fim; (fim = bytes.find("\r\n", inicio)) != std::string::npos; inicio = fim + 2)
+            linhas.push_back(bytes.substr(inicio, fim - inicio));
+        EXPECT_EQ(inicio, bytes.size()) << "the last line ends in CR LF";
+        return linhas;
+    }
+
+    void GravarEntrega() { Repositorio(NomeBase + ".DEC")->GravarParaEntrega(id); }
+
+    static std::unique_ptr<TRegistroZirkTXT> Ler(int tipo, const std::string &codigo,
+                                                 const std::string &linha)
+    {
+        auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, codigo);
+        registro->LerLinha(linha);
+        return registro;
+    }
+    static std::unique_ptr<TRegistroZirkTXT> Ler(const std::string &codigo, const std::string &linha)
+    {
+        return Ler(DocumentoTXT::TipoDeclaracao, codigo, linha);
+    }
+
+    // The trailer counts every line before it, and each code's lines in its own counter.
+    static void ConferirTrailer(const Linhas &linhas, size_t trailer)
+    {
+        ASSERT_LT(trailer, linhas.size());
+        auto t9 = Ler("T9", linhas[trailer]);
+        EXPECT_EQ(t9->ObterCampo("QT_TOTAL").GetConteudoInteiro(), static_cast<int>(trailer));
+        std::map<std::string, int> porCodigo;
+        for (size_t i = 1; i < trailer; ++i)
+            ++porCodigo[Codigo(linhas[i])];
+        for (const auto &[codigo, quantidade] : porCodigo)
+            EXPECT_EQ(t9->ObterCampo("QT_R" + codigo).GetConteudoInteiro(), quantidade) << codigo;
+    }
+
+    IdDeclaracao id {Cpf};
+};
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDeEntregaComResumoDoRecibo)
+{
+    GravarEntrega();
+    const Linhas linhas = LinhasDoArquivo(NomeBase + ".DEC");
+    ASSERT_GE(linhas.size(), 5u);
+    const size_t trailer = linhas.size() - 4;
+    EXPECT_EQ(linhas[0].substr(0, 39), "ZIRK    2007200617000" + Cpf + "   1100");
+    EXPECT_EQ(Codigo(linhas[trailer]), "T9");
+    ConferirTrailer(linhas, trailer);
+    EXPECT_EQ(Codigo(linhas[trailer + 1]), "HR");
+    EXPECT_EQ(Codigo(linhas[trailer + 2]), "DR");
+    EXPECT_EQ(Codigo(linhas[trailer + 3]), "R9");
+    for (const std::string &linha : linhas)
+        EXPECT_EQ(linha.find_first_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << linha;
+
+    // The header holds the hash of the declaration's lines, the trailer the last of them.
+    auto cabecalho = Ler("ZI", linhas[0]);
+    uint32_t semente = 0;
+    std::string hash;
+    for (size_t i = 1; i <= trailer; ++i)
+        hash = HashAdaptor::Encadear(linhas[i], semente);
+    EXPECT_EQ(cabecalho->ObterCampo("NR_HASH").GetConteudoFormatado(), hash);
+    EXPECT_EQ(cabecalho->ObterCampo("IN_GERADA").GetConteudo(), "S");
+    EXPECT_EQ(cabecalho->ObterCampo("NR_RECIBO_DECLARACAO_TRANSMITIDA").GetConteudo(), "");
+
+    // The receipt summary continues the chain from the hash; "R9" closes it.
+    semente = HashAdaptor::Semente(hash);
+    HashAdaptor::Encadear(linhas[trailer + 1], semente);
+    const std::string fecho = HashAdaptor::Encadear(linhas[trailer + 2], semente);
+    EXPECT_EQ(Ler("R9", linhas[trailer + 3])->ObterCampo("NR_HASH").GetConteudoFormatado(), fecho);
+    auto dr = Ler("DR", linhas[trailer + 2]);
+    EXPECT_EQ(dr->ObterCampo("NR_CPF").GetConteudo(), Cpf);
+    EXPECT_EQ(dr->ObterCampo("NM_MUNICIP").GetConteudo(), "SAO PAULO");
+    const std::vector<std::pair<std::string, std::string>> valores = {
+        {"VR_TOTTRIB", "0000006000000"},
+        {"VR_IMPDEV", "0000001050627"},
+        {"VR_IMPREST", "0000000000000"},
+        {"VR_IMPPAGAR", "0000000550627"},
+        {"NR_QUOTAS", "3"},
+        {"VR_QUOTA", "0000000183542"},
+    };
+    for (const auto &[nome, valor] : valores)
+        EXPECT_EQ(dr->ObterCampo(nome).GetConteudoFormatado(), valor) << nome;
+
+    // The declaration is stored as delivered.
+    EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".BAK")));
+}
+
+std::vector<std::string> Codigos(const Linhas &linhas)
+{
+    std::vector<std::string> codigos;
+    for (const std::string &linha : linhas)
+        codigos.push_back(Codigo(linha));
+    return codigos;
+}
+
+// Each model writes its own totals, in the file's order.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquivo)
+{
+    GravarEntrega();
+    EXPECT_EQ(Codigos(LinhasDoArquivo(NomeBase + ".DEC")),
+              (std::vector<std::string> {"ZI", "16", "19", "20", "T9", "HR", "DR", "R9"}));
+
+    const std::string cpf = "11144477735";
+    IdDeclaracao simplificada(cpf);
+    simplificada.SetCPF(cpf);
+    simplificada.SetNome("Bia");
+    simplificada.SetCompleta(false);
+    fachada->RecuperarDeclaracao(simplificada);
+    *fachada->RecuperarContribuinte(simplificada) = std::move(*teste::ContribuinteEmOrdem());
+    fachada->RecuperarInventariante(simplificada)->SetNomeInventariante("Carlos Lima");
+    const std::string nome = cpf + "-ZIRK-2007-2006-ORIGI.DEC";
+    Repositorio(nome)->GravarParaEntrega(simplificada);
+    const Linhas linhas = LinhasDoArquivo(nome);
+    EXPECT_EQ(Codigos(linhas),
+              (std::vector<std::string> {"ZI", "16", "17", "18", "30", "T9", "HR", "DR", "R9"}));
+    ConferirTrailer(linhas, 5);
+    EXPECT_EQ(Ler("DR", linhas[7])->ObterCampo("IN_COMPLETA").GetConteudo(), "N");
+    EXPECT_NO_THROW(Repositorio(nome)->ValidarArquivo());
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoExistenteGuardadoComoBAK)
+{
+    ambiente.Pasta().Escrever(NomeBase + ".DEC", "antigo\r\n");
+    GravarEntrega();
+    EXPECT_EQ(ambiente.Pasta().Ler(NomeBase + ".BAK"), "antigo\r\n");
+    EXPECT_EQ(Codigo(LinhasDoArquivo(NomeBase + ".DEC")[0]), "ZI");
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaDeSegurancaSemHashNemResumo)
+{
+    Repositorio(NomeBase + ".DBK")->GravarComoCopia(*fachada->RecuperarDeclaracao(id));
+    const Linhas linhas = LinhasDoArquivo(NomeBase + ".DBK");
+    ASSERT_GE(linhas.size(), 2u);
+    EXPECT_EQ(Codigo(linhas.back()), "T9");
+    ConferirTrailer(linhas, linhas.size() - 1);
+    auto cabecalho = Ler("ZI", linhas[0]);
+    EXPECT_EQ(cabecalho->ObterCampo("NR_HASH").GetConteudoFormatado(), "0000000000");
+    EXPECT_EQ(cabecalho->ObterCampo("IN_GERADA").GetConteudo(), "N"); // a copy is no delivery
+    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
+    EXPECT_NO_THROW(Repositorio(NomeBase + ".DBK")->ValidarArquivo());
+
+    // Made after the delivery, the copy holds the same records and only its header differs.
+    GravarEntrega();
+    Repositorio(NomeBase + ".DBK")->GravarComoCopia(*fachada->RecuperarDeclaracao(id));
+    const Linhas copia = LinhasDoArquivo(NomeBase + ".DBK");
+    const Linhas entrega = LinhasDoArquivo(NomeBase + ".DEC");
+    ASSERT_EQ(entrega.size(), copia.size() + 3);
+    EXPECT_EQ(Linhas(copia.begin() + 1, copia.end()), Linhas(entrega.begin() + 1, entrega.end() - 3));
+    EXPECT_NE(copia[0], entrega[0]);
+    EXPECT_EQ(Ler("ZI", copia[0])->ObterCampo("NR_HASH").GetConteudoFormatado(), "0000000000");
+}
+
+// The trailer's counters belong to one writing: writing again through the same repository counts
+// the lines once.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, SegundaGravacaoNaoSomaAPrimeira)
+{
+    auto repositorio = Repositorio(NomeBase + ".DBK");
+    Declaracao &declaracao = *fachada->RecuperarDeclaracao(id);
+    repositorio->GravarComoCopia(declaracao);
+    const Linhas primeira = LinhasDoArquivo(NomeBase + ".DBK");
+    repositorio->GravarComoCopia(declaracao);
+    EXPECT_EQ(LinhasDoArquivo(NomeBase + ".DBK"), primeira);
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, ValidacaoDoArquivoGravado)
+{
+    GravarEntrega();
+    EXPECT_NO_THROW(Repositorio(NomeBase + ".DEC")->ValidarArquivo());
+
+    const Linhas originais = LinhasDoArquivo(NomeBase + ".DEC");
+    struct Caso
+    {
+        size_t linha;
+        std::string falha;
+    };
+    const size_t trailer = originais.size() - 4;
+    for (const Caso &caso : {Caso {0, HeaderCorrompido}, Caso {trailer, Corrompido + "T9."},
+                             Caso {trailer + 2, Corrompido + "DR."}}) {
+        Linhas alteradas = originais;
+        std::string &linha = alteradas[caso.linha];
+        linha[40] = linha[40] == 'X' ? 'Y' : 'X';
+        std::string conteudo;
+        for (const std::string &l : alteradas)
+            conteudo += l + "\r\n";
+        ambiente.Pasta().Escrever(NomeBase + ".DEC", conteudo);
+        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio(NomeBase + ".DEC")->ValidarArquivo(); }),
+                  caso.falha)
+            << caso.linha;
+    }
+
+    // The header's control number covers the file's name.
+    std::string original;
+    for (const std::string &l : originais)
+        original += l + "\r\n";
+    ambiente.Pasta().Escrever("98765432-ZIRK.DEC", original);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio("98765432-ZIRK.DEC")->ValidarArquivo(); }),
+              HeaderCorrompido);
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoLidaDeVolta)
+{
+    GravarEntrega();
+    auto repositorio = Repositorio(NomeBase + ".DEC");
+    IdDeclaracaoPtr chave = repositorio->LerIdDeclaracao();
+    EXPECT_EQ(chave->GetIDDeclaracao(), Cpf);
+    EXPECT_EQ(chave->GetNome(), "ANA DE ARAUJO");
+    EXPECT_TRUE(chave->GetCompleta());
+    EXPECT_TRUE(chave->GetGerada());
+    EXPECT_EQ(repositorio->ObterRegistros("T9")->Quantidade(), 1u);
+    EXPECT_EQ(repositorio->ObterRegistros("H", "HR")->Quantidade(), 1u);
+
+    EXPECT_EQ(repositorio->ObterRegistros("16")->Quantidade(), 1u);
+}
+
+// What the file holds replaces what the declaration holds, and is stored.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, DeclaracaoRestauradaDoArquivo)
+{
+    Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+    declaracao->GetInformacoesBancarias().SetCodigoBanco("001");
+    declaracao->GetInformacoesBancarias().SetCodigoAgencia("1234");
+    Inventariante *inventariante = fachada->RecuperarInventariante(id);
+    inventariante->SetNomeInventariante("Carlos Lima");
+    inventariante->SetEndInventariante("Rua B, 10");
+    GravarEntrega();
+
+    fachada->RecuperarContribuinte(id)->GetEndereco().SetNumero("999");
+    declaracao->SetNumeroQuotas(1);
+    declaracao->GetInformacoesBancarias().SetCodigoBanco("237");
+    inventariante->SetNomeInventariante("Outro");
+    auto repositorio = Repositorio(NomeBase + ".DEC");
+    repositorio->LerIdDeclaracao();
+    EXPECT_EQ(repositorio->LerDeclaracao(id), declaracao);
+
+    auto outroPrograma = Montar();
+    Declaracao *restaurada = outroPrograma->RecuperarDeclaracao(id);
+    EXPECT_EQ(restaurada->GetNumeroQuotas(), 3);
+    EXPECT_EQ(restaurada->GetInformacoesBancarias().GetCodigoBanco(), "001");
+    EXPECT_EQ(restaurada->GetInformacoesBancarias().GetCodigoAgencia(), "1234");
+    EXPECT_EQ(outroPrograma->RecuperarContribuinte(id)->GetEndereco().GetNumero(), "100");
+    EXPECT_EQ(outroPrograma->RecuperarContribuinte(id)->GetEndereco().GetLogradouro(), "DAS FLORES");
+    EXPECT_EQ(outroPrograma->RecuperarInventariante(id)->GetNomeInventariante(), "CARLOS LIMA");
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDeOutroCpfRecusadoAntesDaDeclaracao)
+{
+    GravarEntrega();
+    const std::string outroCpf = "11144477735";
+    IdDeclaracao outro(outroCpf);
+    outro.SetCPF(outroCpf);
+    auto repositorio = Repositorio(NomeBase + ".DEC");
+    repositorio->LerIdDeclaracao();
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { repositorio->LerDeclaracao(outro); }),
+              "Declaração não pertence ao CPF " + outroCpf + ".\rOperação cancelada.");
+    EXPECT_FALSE(ambiente.Existe(outroCpf));
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, HashRegravadoComONumeroDoRecibo)
+{
+    GravarEntrega();
+    auto repositorio = Repositorio(NomeBase + ".DEC");
+    repositorio->ValidarArquivo();
+    const std::string hash = repositorio->ObterHash();
+    EXPECT_EQ(hash.size(), 10u);
+    EXPECT_EQ(hash,
+              Ler("ZI", LinhasDoArquivo(NomeBase + ".DEC")[0])->ObterCampo("NR_HASH").GetConteudoFormatado());
+
+    repositorio->RegravarHash(hash);
+    EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".BAK")));
+    auto relido = Repositorio(NomeBase + ".DEC");
+    EXPECT_NO_THROW(relido->ValidarArquivo());
+    EXPECT_EQ(relido->ObterHash(), hash);
+    EXPECT_EQ(relido->LerIdDeclaracao()->GetRecibo(), hash);
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, ReciboDaEntregaConferido)
+{
+    GravarEntrega();
+    const std::string hash = Repositorio(NomeBase + ".DEC")->ObterHash();
+
+    // The receipt the transmission leaves: chained from "0", the "RC" signed for the CPF and hash.
+    ambiente.Pasta().Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
+    PlixorDefinirPasta(ambiente.Pasta().Texto().c_str());
+    char assinatura[11];
+    ASSERT_EQ(PlixorAssinar(assinatura, ("000" + Cpf).c_str(), hash.c_str(), 30, 4, 2007, 23, 59, 58), 1);
+    std::string conteudo;
+    std::string anterior = "0";
+    for (const char *codigo : {"HC", "RC", "TC"}) {
+        auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoRecibo, codigo);
+        registro->ObterCampo("NR_REG").SetConteudo(codigo);
+        registro->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        if (std::string(codigo) == "RC") {
+            registro->ObterCampo("ASSINATURA").SetConteudo(assinatura);
+            const char *campos[] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};
+            const int momento[] = {30, 4, 2007, 23, 59, 58};
+            for (int i = 0; i < 6; ++i)
+                registro->ObterCampo(campos[i]).SetConteudoInteiro(momento[i]);
+        }
+        const std::string linha = registro->GerarLinha();
+        const std::string corpo = linha.substr(0, linha.size() - 10);
+        anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);
+        conteudo += corpo + anterior + "\r\n";
+    }
+    ambiente.Pasta().Escrever(NomeBase + ".REC", conteudo);
+
+    auto recibo = Repositorio(NomeBase + ".REC", DocumentoTXT::TipoRecibo);
+    EXPECT_NO_THROW(recibo->VerificarRecibo(id, ""));
+    EXPECT_NO_THROW(recibo->RegistroRecibo().VerificarRecibo(hash));
+    EXPECT_EQ(recibo->RegistroRecibo().ObterCampo("ASSINATURA").GetConteudo(), assinatura);
+    IdDeclaracao outro("11144477735");
+    outro.SetCPF("11144477735");
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { recibo->VerificarReciboExercicioAnterior(outro, ""); }),
+              "Recibo não pertence ao CPF 11144477735.\rOperação cancelada.");
+    EXPECT_THROW(Repositorio(NomeBase + ".DEC")->RegistroRecibo(), EInvalido);
+}
+
+// A failed writing leaves the declaration as undelivered as it was, in memory and in the store.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoComoGerada)
+{
+    struct Caso
+    {
+        std::string nome;
+        bool falhaSimulada;
+    };
+    for (const Caso &caso :
+         {Caso {"nao/existe/" + NomeBase + ".DEC", false}, Caso {NomeBase + ".DEC", true}}) {
+        GravacaoSegura::DefinirSimuladorFalha(
+            [&](const std::string &, GravacaoSegura::Etapa) { return caso.falhaSimulada; });
+        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio(caso.nome)->GravarParaEntrega(id); }),
+                  "Erro ao gravar arquivo - " + Caminho(caso.nome));
+        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada()) << caso.nome;
+        fachada->SalvarDeclaracao(id);
+        EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada()) << caso.nome;
+    }
+    // One already delivered stays so.
+    GravarEntrega();
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    EXPECT_THROW(GravarEntrega(), EInvalido);
+    EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
+}
+
+TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitidas)
+{
+    GravarEntrega();
+    std::filesystem::create_directory(ambiente.Pasta() / "TRANSMITIDAS");
+    const std::string copia = "TRANSMITIDAS/" + NomeBase + ".DEC";
+    // Read for the copy when nobody read it before.
+    auto repositorio = Repositorio(NomeBase + ".DEC");
+    repositorio->GravarCopiaTransmitida();
+    EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
+    EXPECT_EQ(repositorio->GetNomeArquivo(), Caminho(NomeBase + ".DEC"));
+
+    // The repository that wrote the file copies what it wrote, not that and the file again.
+    auto gravador = Repositorio(NomeBase + ".DEC");
+    gravador->GravarParaEntrega(id);
+    gravador->GravarCopiaTransmitida();
+    EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
+    EXPECT_EQ(gravador->ObterHash(), Repositorio(NomeBase + ".DEC")->ObterHash());
+}
+
+// Last year's header: a file named ".F2B" in any letter case is taken without its control number.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, ArquivoDoAnoAnteriorSemControleSoComF2B)
+{
+    auto cabecalho = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracaoAnterior, "ZI");
+    cabecalho->ObterCampo("SISTEMA").SetConteudo("ZIRK");
+    cabecalho->ObterCampo("NR_CPF").SetConteudo(Cpf);
+    cabecalho->ObterCampo("NM_NOME").SetConteudo("Ana");
+    cabecalho->ObterCampo("IN_COMPLETA").SetConteudoBooleano(false);
+    for (const auto &[nome, falha] : std::vector<std::pair<std::string, std::string>> {
+             {"ANTERIOR.F2B", Aceito}, {"anterior.f2b", Aceito}, {"ANTERIOR.DEC", HeaderCorrompido}}) {
+        ambiente.Pasta().Escrever(nome, cabecalho->GerarLinha() + "\r\n");
+        auto repositorio = Repositorio(nome, DocumentoTXT::TipoDeclaracaoAnterior);
+        EXPECT_EQ(repositorio->VerificarControleHeader(), falha != Aceito) << nome;
+        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] {
+                      IdDeclaracaoPtr chave = repositorio->LerIdDeclaracaoExercicioAnterior();
+                      EXPECT_FALSE(chave->GetCompleta());
+                      repositorio->ValidarArquivoExercicioAnterior();
+                  }),
+                  falha)
+            << nome;
+    }
+}
+
+// Last year's file of the declarant: a header sealed with the hash 1234567890, the declarant at
+// another address, the spouse and the executor.
+class ImportacaoExercicioAnteriorTest : public RepositorioDeclaracaoCentralTXTTest
+{
+protected:
+    ImportacaoExercicioAnteriorTest()
+    {
+        constexpr int Tipo = DocumentoTXT::TipoDeclaracaoAnterior;
+        DocumentoAjusteTXT documento(Tipo, Caminho(NomeAnterior));
+        auto cabecalho = FabricaDeclaracaoCentralTXT::CriarRegistro(Tipo, "ZI");
+        cabecalho->ObterCampo("SISTEMA").SetConteudo("ZIRK");
+        cabecalho->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        cabecalho->ObterCampo("NM_NOME").SetConteudo("Ana de Araújo");
+        cabecalho->ObterCampo("IN_COMPLETA").SetConteudoBooleano(true);
+        documento.AdicionarLinhas({cabecalho->GerarLinha()});
+        auto declarante = Registro("16");
+        for (const auto &[campo, valor] :
+             std::vector<std::pair<std::string, std::string>> {{"NM_NOME", "Ana de Araújo"},
+                                                               {"TIP_LOGRA", "AV"},
+                                                               {"NM_LOGRA", "Paulista"},
+                                                               {"NR_NUMERO", "55"},
+                                                               {"CD_MUNICIP", "7107"},
+                                                               {"NM_MUNICIP", "São Paulo"},
+                                                               {"SG_UF", "SP"},
+                                                               {"NR_CEP", "01311000"},
+                                                               {"DT_NASCIM", "15081970"}})
+            declarante->ObterCampo(campo).SetConteudo(valor);
+        Adicionar(documento, *declarante);
+        auto conjuge = Registro("29");
+        conjuge->ObterCampo("NR_CONJ").SetConteudo("11144477735");
+        conjuge->ObterCampo("VR_BASE").SetConteudoDecimal(1000);
+        Adicionar(documento, *conjuge);
+        auto inventariante = Registro("30");
+        inventariante->ObterCampo("NM_INVENT").SetConteudo("Carlos Lima");
+        Adicionar(documento, *inventariante);
+        documento.GravarHash("1234567890");
+        documento.Gravar();
+    }
+
+    static std::unique_ptr<TRegistroZirkTXT> Registro(const std::string &codigo)
+    {
+        auto registro
+            = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracaoAnterior, codigo);
+        registro->ObterCampo("NR_CPF").SetConteudo(Cpf);
+        return registro;
+    }
+    static void Adicionar(DocumentoAjusteTXT &documento, TRegistroZirkTXT &registro)
+    {
+        registro.DefinirNumeroControle();
+        documento.AdicionarLinhas({registro.GerarLinha()});
+    }
+
+    void Importar(IdDeclaracao &destino)
+    {
+        auto repositorio = Repositorio(NomeAnterior, DocumentoTXT::TipoDeclaracaoAnterior);
+        repositorio->LerIdDeclaracaoExercicioAnterior();
+        repositorio->ImportarExercicioAnterior(destino);
+    }
+
+    const std::string NomeAnterior = Cpf + "-ZIRK-2006-2005-ORIGI.DEC";
+};
+
+TEST_F(ImportacaoExercicioAnteriorTest, DadosDoAnoAnteriorNaNovaDeclaracao)
+{
+    fachada->RecuperarDeclaracao(id)->SetRetificadora(1);
+    fachada->RecuperarInventariante(id)->SetNomeInventariante("Outro");
+    Importar(id);
+
+    auto outroPrograma = Montar();
+    Declaracao *importada = outroPrograma->RecuperarDeclaracao(id);
+    EXPECT_EQ(importada->GetNumeroReciboUltimaDeclaracao(), ClasseNumeroRecibo::GerarNumero("1234567890"));
+    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracao(Cpf)->GetRetificadora(), Declaracao::SemResposta);
+    const Contribuinte &contribuinte = *outroPrograma->RecuperarContribuinte(id);
+    EXPECT_EQ(contribuinte.GetEndereco().GetLogradouro(), "PAULISTA");
+    EXPECT_EQ(contribuinte.GetEndereco().GetNumero(), "55");
+    EXPECT_EQ(contribuinte.GetConjuge().GetCPF(), "11144477735");
+    EXPECT_EQ(contribuinte.GetConjuge().GetBaseCalculo(), 0); // last year's amounts stay behind
+    EXPECT_EQ(outroPrograma->RecuperarInventariante(id)->GetNomeInventariante(), "CARLOS LIMA");
+}
+
+TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
+{
+    id.SetRecibo("-");
+    Importar(id);
+    EXPECT_EQ(id.GetRecibo(), "");
+    EXPECT_EQ(Montar()->RecuperarDeclaracao(id)->GetNumeroReciboUltimaDeclaracao(), "");
+
+    const std::string outroCpf = "11144477735";
+    IdDeclaracao outro(outroCpf);
+    outro.SetCPF(outroCpf);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(outro); }),
+              "Declaração não pertence ao CPF " + outroCpf + ".\rOperação cancelada.");
+    EXPECT_FALSE(ambiente.Existe(outroCpf));
+}
+
+} // namespace
+} // namespace zirk
