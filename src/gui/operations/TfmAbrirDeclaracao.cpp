@@ -1,10 +1,9 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
 #include "facade/FabricaZirk.h"
-#include "gui/GuardaExcecoes.h"
+#include "gui/BotoesDialogo.h"
 #include "model/common/TMsgErro.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -46,21 +45,11 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QW
 QWidget *TfmAbrirDeclaracao::MontarBotoes()
 {
     // The printed list of the stored declarations ("&Imprimir") joins these buttons with printing.
-    auto *painel = new QWidget(this);
-    auto *layout = new QHBoxLayout(painel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_bOk = new QPushButton("&OK", painel);
-    m_bOk->setObjectName("bOk");
-    m_bOk->setDefault(true);
+    auto *botoes = new BotoesDialogo(this, "&OK", "&Cancelar", [this] { bOkClick(); });
+    m_bOk = botoes->Confirmar();
+    m_bCancelar = botoes->Cancelar();
     m_bOk->setEnabled(false);
-    m_bCancelar = new QPushButton("&Cancelar", painel);
-    m_bCancelar->setObjectName("bCancelar");
-    connect(m_bOk, &QPushButton::clicked, this, [this] { GuardaExcecoes::Executar([&] { bOkClick(); }); });
-    connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addStretch();
-    layout->addWidget(m_bOk);
-    layout->addWidget(m_bCancelar);
-    return painel;
+    return botoes;
 }
 
 void TfmAbrirDeclaracao::bOkClick()

@@ -1,6 +1,7 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 #include "model/common/Excecoes.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -75,20 +75,10 @@ void TfmNovaDeclaracao::MontarCampos()
 
 QWidget *TfmNovaDeclaracao::MontarBotoes()
 {
-    auto *painel = new QWidget(this);
-    auto *layout = new QHBoxLayout(painel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_bOk = new QPushButton("&OK", painel);
-    m_bOk->setObjectName("bOk");
-    m_bOk->setDefault(true);
-    m_bCancelar = new QPushButton("&Cancelar", painel);
-    m_bCancelar->setObjectName("bCancelar");
-    connect(m_bOk, &QPushButton::clicked, this, [this] { GuardaExcecoes::Executar([&] { bOkClick(); }); });
-    connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addStretch();
-    layout->addWidget(m_bOk);
-    layout->addWidget(m_bCancelar);
-    return painel;
+    auto *botoes = new BotoesDialogo(this, "&OK", "&Cancelar", [this] { bOkClick(); });
+    m_bOk = botoes->Confirmar();
+    m_bCancelar = botoes->Cancelar();
+    return botoes;
 }
 
 std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()

@@ -1,13 +1,13 @@
 #include "gui/operations/TfrExcluir.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -48,21 +48,11 @@ TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
 
 QWidget *TfrExcluir::MontarBotoes()
 {
-    auto *painel = new QWidget(this);
-    auto *layout = new QHBoxLayout(painel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_bOk = new QPushButton("&Excluir", painel);
-    m_bOk->setObjectName("bOk");
-    m_bOk->setDefault(true);
+    auto *botoes = new BotoesDialogo(this, "&Excluir", "&Fechar", [this] { bOkClick(); });
+    m_bOk = botoes->Confirmar();
+    m_bCancelar = botoes->Cancelar();
     m_bOk->setEnabled(false);
-    m_bCancelar = new QPushButton("&Fechar", painel);
-    m_bCancelar->setObjectName("bCancelar");
-    connect(m_bOk, &QPushButton::clicked, this, [this] { GuardaExcecoes::Executar([&] { bOkClick(); }); });
-    connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    layout->addStretch();
-    layout->addWidget(m_bOk);
-    layout->addWidget(m_bCancelar);
-    return painel;
+    return botoes;
 }
 
 void TfrExcluir::showEvent(QShowEvent *evento)

@@ -88,6 +88,17 @@ template<class T> T *Existente(T *registro)
     return registro;
 }
 
+// Makes the readers of a sheet's values for its box: each one reads when the box is printed and
+// raises when the sheet is missing.
+template<class T> auto LeitoresDe(T *registro)
+{
+    return [registro](double (T::*leitura)() const) {
+        return [registro, leitura] {
+            return (Existente(registro)->*leitura)();
+        };
+    };
+}
+
 } // namespace
 
 SecoesDeRendimentos::SecoesDeRendimentos(IFachadaZirk &fachada, const IdDeclaracao &id)
@@ -206,11 +217,7 @@ Lista SecoesDeRendimentos::LucrosEDividendos() const
 Secao SecoesDeRendimentos::Isentos() const
 {
     RendIsentosNaoTributaveis *isentos = m_fachada.RecuperarRendIsentosNaoTributaveis(m_id);
-    const auto valor = [isentos](double (RendIsentosNaoTributaveis::*leitura)() const) {
-        return [isentos, leitura] {
-            return (Existente(isentos)->*leitura)();
-        };
-    };
+    const auto valor = LeitoresDe(isentos);
     using R = RendIsentosNaoTributaveis;
     QuadroDeValores antes;
     antes
@@ -266,11 +273,7 @@ Secao SecoesDeRendimentos::Isentos() const
 Secao SecoesDeRendimentos::Exclusiva() const
 {
     RendTribExclusiva *exclusiva = m_fachada.RecuperarRendTribExclusiva(m_id);
-    const auto valor = [exclusiva](double (RendTribExclusiva::*leitura)() const) {
-        return [exclusiva, leitura] {
-            return (Existente(exclusiva)->*leitura)();
-        };
-    };
+    const auto valor = LeitoresDe(exclusiva);
     using R = RendTribExclusiva;
     IFachadaZirk &fachada = m_fachada;
     const IdDeclaracao &id = m_id;
