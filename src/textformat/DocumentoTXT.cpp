@@ -67,7 +67,9 @@ void DocumentoTXT::Ler()
     std::string bytes;
     if (!LeituraArquivo::LerTudo(m_nomeArquivo, bytes))
         throw EInvalido("Arquivo de leitura inválido - " + m_nomeArquivo);
-    // A line ends at CRLF or at a lone LF; the last one may lack its terminator.
+    // A line ends at CRLF or at a lone LF; the last one may lack its terminator. Not
+    // LeituraArquivo::SepararLinhas: a CR that closes the file with no LF after it stays in the last
+    // line here, where the shared splitter drops it.
     size_t inicio = 0;
     while (inicio < bytes.size()) {
         size_t fim = bytes.find('\n', inicio);

@@ -25,4 +25,20 @@ bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
     return !arquivo.bad() && arquivo.gcount() == tamanho;
 }
 
+std::vector<std::string_view> LeituraArquivo::SepararLinhas(std::string_view conteudo)
+{
+    std::vector<std::string_view> linhas;
+    while (!conteudo.empty()) {
+        size_t fim = conteudo.find('\n');
+        std::string_view linha = conteudo.substr(0, fim);
+        if (!linha.empty() && linha.back() == '\r')
+            linha.remove_suffix(1);
+        linhas.push_back(linha);
+        if (fim == std::string_view::npos)
+            break;
+        conteudo.remove_prefix(fim + 1);
+    }
+    return linhas;
+}
+
 } // namespace zirk

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zirk {
 
@@ -10,6 +12,9 @@ class LeituraArquivo
 public:
     // False when the file cannot be opened or read; `bytes` then holds what was read, if anything.
     static bool LerTudo(const std::string &caminho, std::string &bytes);
+    // The lines of a text, without their ends (CR LF or LF). A final line end does not open another
+    // line, and an empty text has no lines. The views point into `conteudo`.
+    static std::vector<std::string_view> SepararLinhas(std::string_view conteudo);
 };
 
 } // namespace zirk

@@ -67,23 +67,6 @@ std::optional<std::string> LerBytes(const std::string &caminho)
     return conteudo;
 }
 
-// The lines of a text, without their ends (CR LF or LF). A final line end does not open another line.
-std::vector<std::string_view> SepararLinhas(std::string_view conteudo)
-{
-    std::vector<std::string_view> linhas;
-    while (!conteudo.empty()) {
-        size_t fim = conteudo.find('\n');
-        std::string_view linha = conteudo.substr(0, fim);
-        if (!linha.empty() && linha.back() == '\r')
-            linha.remove_suffix(1);
-        linhas.push_back(linha);
-        if (fim == std::string_view::npos)
-            break;
-        conteudo.remove_prefix(fim + 1);
-    }
-    return linhas;
-}
-
 template<class T>
 std::shared_ptr<ColecaoSequencial<T>> Iterador(const std::shared_ptr<ListaPossuidora<T>> &lista)
 {
@@ -118,7 +101,7 @@ RepositorioTabelasArquivo::LerArquivo(int numero, const std::function<void(const
     // The sum is taken on the bytes as they are in the file; the columns are cut from those bytes
     // too, since the widths count bytes of the code page, and only then become UTF-8.
     long long soma = 0;
-    std::vector<std::string_view> linhas = SepararLinhas(*conteudo);
+    std::vector<std::string_view> linhas = LeituraArquivo::SepararLinhas(*conteudo);
     for (std::string_view linha : linhas) {
         if (EhTrailer(linha))
             continue;

@@ -18,23 +18,6 @@ namespace {
     throw EInOutError(std::system_category().message(codigo), codigo);
 }
 
-std::vector<std::string> SepararLinhas(const std::string &bytes)
-{
-    std::vector<std::string> linhas;
-    std::size_t inicio = 0;
-    while (inicio < bytes.size()) {
-        std::size_t fim = bytes.find('\n', inicio);
-        if (fim == std::string::npos)
-            fim = bytes.size();
-        std::string linha = bytes.substr(inicio, fim - inicio);
-        if (!linha.empty() && linha.back() == '\r')
-            linha.pop_back();
-        linhas.push_back(std::move(linha));
-        inicio = fim + 1;
-    }
-    return linhas;
-}
-
 } // namespace
 
 std::string ArquivoTemporario::Pasta()
@@ -82,7 +65,8 @@ std::vector<std::string> ArquivoTemporario::LerLinhas()
     std::string bytes;
     if (!LeituraArquivo::LerTudo(m_caminho, bytes))
         Falhar(errno != 0 ? errno : EIO);
-    return SepararLinhas(bytes);
+    const std::vector<std::string_view> linhas = LeituraArquivo::SepararLinhas(bytes);
+    return {linhas.begin(), linhas.end()};
 }
 
 } // namespace zirk

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace zirk {
 namespace {
 
@@ -18,6 +21,25 @@ TEST(LeituraArquivoTest, ArquivoInteiroOuFalha)
     // A folder is not a file, whatever the stream says of it.
     EXPECT_FALSE(LeituraArquivo::LerTudo(pasta.Caminho().string(), bytes));
     EXPECT_TRUE(bytes.empty());
+}
+
+TEST(LeituraArquivoTest, LinhasSemSeusFins)
+{
+    using Linhas = std::vector<std::string_view>;
+    const struct
+    {
+        std::string_view texto;
+        Linhas linhas;
+    } casos[] {
+        {"", {}},
+        {"um\r\ndois\nTRES", {"um", "dois", "TRES"}},
+        {"um\r\n", {"um"}},
+        {"\n\r\n", {"", ""}},
+        // A CR alone ends no line; one right before the end of the text is still dropped.
+        {"um\rdois\r", {"um\rdois"}},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(LeituraArquivo::SepararLinhas(c.texto), c.linhas) << c.texto;
 }
 
 } // namespace
