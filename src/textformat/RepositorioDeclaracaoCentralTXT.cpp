@@ -38,23 +38,6 @@ template<class Passo, class Salvar> void ExecutarESalvar(Passo &&passo, Salvar &
     salvar();
 }
 
-// Keeps a flag up while the records are assembled, however the assembly ends.
-class Enquanto
-{
-public:
-    explicit Enquanto(bool &flag)
-        : m_flag(flag)
-    {
-        m_flag = true;
-    }
-    ~Enquanto() { m_flag = false; }
-    Enquanto(const Enquanto &) = delete;
-    Enquanto &operator=(const Enquanto &) = delete;
-
-private:
-    bool &m_flag;
-};
-
 } // namespace
 
 RepositorioDeclaracaoCentralTXT::RepositorioDeclaracaoCentralTXT(int tipo, std::string nomeArquivo,
@@ -133,10 +116,10 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao)
     Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
     Adicionar(Fabrica::GerarRegistroInventariante(declaracao));
     // Still to come, each at its place in the file's order with its own writer: the complete
-    // model's "21" to "26" after its totals and the simplified model's "25" after its own (in the
-    // backup copy only); the assets "27" and debts "28" before the spouse; then "31" to "36", the
-    // variable-income "40" to "43", the rural "50" to "56", the capital-gain and the foreign-currency
-    // records.
+    // model's "21" to "26" after its totals and the simplified model's "25" after its own (only when
+    // the file is not written for delivery, which GravarParaEntrega will then have to say); the assets
+    // "27" and debts "28" before the spouse; then "31" to "36", the variable-income "40" to "43", the
+    // rural "50" to "56", the capital-gain and the foreign-currency records.
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.
@@ -170,10 +153,7 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
     const bool geradaAntes = declaracao->GetGerada();
     declaracao->SetGerada(true);
     try {
-        {
-            Enquanto paraEntrega(m_paraEntrega);
-            MontarRegistros(*declaracao);
-        }
+        MontarRegistros(*declaracao);
         m_documento->Normalizar();
         std::string hash = "0";
         m_documento->CalcularHash(hash);

@@ -81,7 +81,6 @@ private:
     std::shared_ptr<IFachadaZirk> m_fachada;
     IdDeclaracaoPtr m_chave;
     bool m_aberto = false;
-    bool m_paraEntrega = false;
     std::unique_ptr<ListaRegistros> m_recibo;
 };
 
