@@ -73,10 +73,8 @@ void TRegistroTXT::LerLinha(const std::string &linha)
 
 int TRegistroTXT::TamanhoRegistro() const
 {
-    int tamanho = 0;
-    for (const auto &campo : m_campos)
-        tamanho += campo->GetCampo().GetTamanho();
-    return tamanho;
+    // Each field starts where the ones before it end, so the next start is the record's length.
+    return m_posicao;
 }
 
 bool TRegistroTXT::TemConteudo() const
