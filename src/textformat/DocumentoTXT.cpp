@@ -21,32 +21,6 @@ std::string NomeSemPasta(const std::string &caminho)
     return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
 }
 
-// Restores the document's own file name and backup setting however the copy ends.
-class Restauracao
-{
-public:
-    Restauracao(std::string &nome, bool &backup)
-        : m_nome(nome)
-        , m_backup(backup)
-        , m_nomeAnterior(nome)
-        , m_backupAnterior(backup)
-    {
-    }
-    ~Restauracao()
-    {
-        m_nome = m_nomeAnterior;
-        m_backup = m_backupAnterior;
-    }
-    Restauracao(const Restauracao &) = delete;
-    Restauracao &operator=(const Restauracao &) = delete;
-
-private:
-    std::string &m_nome;
-    bool &m_backup;
-    std::string m_nomeAnterior;
-    bool m_backupAnterior;
-};
-
 } // namespace
 
 DocumentoTXT::DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso)
@@ -86,43 +60,46 @@ void DocumentoTXT::Ler()
 
 void DocumentoTXT::Gravar()
 {
+    GravarEm(m_nomeArquivo, m_backup);
+}
+
+void DocumentoTXT::GravarEm(const std::string &caminho, bool backup)
+{
     if (!m_alterado)
         return;
-    if (m_backup)
-        GuardarAnterior();
+    if (backup)
+        GuardarAnterior(caminho);
     std::string conteudo;
     for (const std::string &linha : m_linhas) {
         conteudo += Cp1252::DeUtf8(linha);
         conteudo += "\r\n";
         Avancar();
     }
-    if (!GravacaoSegura::GravarArquivo(m_nomeArquivo, conteudo))
-        throw EInvalido("Erro ao gravar arquivo - " + m_nomeArquivo);
+    if (!GravacaoSegura::GravarArquivo(caminho, conteudo))
+        throw EInvalido("Erro ao gravar arquivo - " + caminho);
 }
 
-void DocumentoTXT::GuardarAnterior() const
+void DocumentoTXT::GuardarAnterior(const std::string &caminho)
 {
     std::error_code erro;
-    if (!fs::exists(m_nomeArquivo, erro))
+    if (!fs::exists(caminho, erro))
         return;
-    const fs::path copia = fs::path(m_nomeArquivo).replace_extension(".BAK");
+    const fs::path copia = fs::path(caminho).replace_extension(".BAK");
     // A file that already bears the backup's name has no other name to be kept under: moving it onto
     // itself would only lose it.
-    if (copia == fs::path(m_nomeArquivo))
+    if (copia == fs::path(caminho))
         return;
-    fs::rename(m_nomeArquivo, copia, erro);
+    fs::rename(caminho, copia, erro);
     if (erro)
         throw Exception("Erro na cópia do arquivo de gravacao.");
 }
 
 void DocumentoTXT::GravarCopiaTransmitida()
 {
-    Restauracao restauracao(m_nomeArquivo, m_backup);
     const std::string aplicacao = TIni::Create().GetDirAplicacao();
     const std::string pasta = aplicacao.substr(0, aplicacao.find_last_of("/\\") + 1);
-    m_nomeArquivo = pasta + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo);
-    m_backup = false;
-    Gravar();
+    // The copy never keeps an earlier one as a backup.
+    GravarEm(pasta + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
 }
 
 void DocumentoTXT::AdicionarLinhas(const std::vector<std::string> &linhas)

@@ -72,7 +72,9 @@ protected:
 
 private:
     void Avancar() const;
-    void GuardarAnterior() const;
+    // Writes the lines to that file, first moving an existing one to ".BAK" when asked to.
+    void GravarEm(const std::string &caminho, bool backup);
+    static void GuardarAnterior(const std::string &caminho);
     void TrocarLinhas(std::string (*troca)(const std::string &));
 
     std::vector<std::string> m_linhas;
