@@ -112,7 +112,9 @@ std::string TabelaAcentos::Converter(std::string_view texto, Modo modo)
         if (const LinhaAcento *linha = Procurar(c)) {
             bytes += Forma(*linha, modo);
         } else {
-            bytes += Cp1252::DeUtf8(Texto::Codificar(c));
+            // A character the code page lacks prints as '?', as Cp1252::DeUtf8 writes it.
+            const int byte = Cp1252::Byte(c);
+            bytes += byte < 0 ? '?' : static_cast<char>(byte);
         }
     }
     return bytes;
