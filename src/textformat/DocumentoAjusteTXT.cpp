@@ -108,11 +108,6 @@ void DocumentoAjusteTXT::AdicionarTrailer(const std::string &cpf)
     AdicionarLinhas({m_trailer->GerarLinha()});
 }
 
-std::string DocumentoAjusteTXT::CalcularCRC(const std::string &linha, uint32_t &semente)
-{
-    return HashAdaptor::Encadear(linha, semente);
-}
-
 void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
 {
     const std::vector<std::string> &linhas = GetLinhas();
@@ -120,7 +115,7 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
         return;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
-        hash = CalcularCRC(linhas[i], semente);
+        hash = HashAdaptor::Encadear(linhas[i], semente);
 }
 
 std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()
@@ -165,7 +160,7 @@ void DocumentoAjusteTXT::AdicionarResumoRecibo(const ListaRegistros &registros, 
         } else {
             registro.DefinirNumeroControle();
             linhas.push_back(registro.GerarLinha());
-            CalcularCRC(linhas.back(), semente);
+            HashAdaptor::Encadear(linhas.back(), semente);
         }
     }
     AdicionarLinhas(linhas);

@@ -4,7 +4,6 @@
 #include "textformat/DocumentoTXT.h"
 #include "textformat/TRegistroZirkTXT.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,9 +38,6 @@ public:
     void GravarNumeroRecibo(const std::string &recibo);
     // Appends "HR" and "DR" chained from the hash and "R9" closing the chain.
     void AdicionarResumoRecibo(const ListaRegistros &registros, const std::string &hash);
-    // The checksum of the whole line continued from `semente`, which then holds it; its 10 digits.
-    static std::string CalcularCRC(const std::string &linha, uint32_t &semente);
-
     // Each check returns normally or raises EInvalido at the first failure.
     void VerificarHeader(const IdDeclaracao &id);
     void VerificarHeaderExercicioAnterior(const IdDeclaracao &id, bool verificarControle);

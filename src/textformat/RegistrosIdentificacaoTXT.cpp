@@ -229,7 +229,8 @@ void FabricaDeclaracaoCentralTXT::LerContribuinte(const ListaRegistros &registro
 void FabricaDeclaracaoCentralTXT::LerContribuinteExercicioAnterior(const ListaRegistros &registros,
                                                                    Contribuinte &contribuinte)
 {
-    LerDeclarante(PrimeiroRegistro(registros), contribuinte);
+    // Last year's record names the fields read here as this year's does.
+    LerContribuinte(registros, contribuinte);
 }
 
 void FabricaDeclaracaoCentralTXT::LerDadosDeclaracao(const ListaRegistros &registros, Declaracao &declaracao)

@@ -164,7 +164,7 @@ TEST_F(DocumentoAjusteTXTTest, ArquivoDeEntregaGravadoVerificaEEncadeiaOHash)
     EXPECT_EQ(linhas[6].substr(17, 13), "ANA DE ARAUJO");
     std::string resumo;
     for (size_t i = 5; i <= 6; ++i)
-        resumo = DocumentoAjusteTXT::CalcularCRC(linhas[i], semente);
+        resumo = HashAdaptor::Encadear(linhas[i], semente);
     EXPECT_EQ(linhas[7].substr(16, 10), resumo);
 }
 
