@@ -17,8 +17,7 @@ constexpr double TamanhoDoRotulo = 7;
 
 Celula TextoDoValor(const QuadroDeValores::Leitura &valor)
 {
-    const std::string texto = QuadroDeValores::Ler(valor);
-    return Celula::Valor([texto] { return texto; }).Em(LarguraDoRotulo).AteOFim().Direita();
+    return Celula::Rotulo(QuadroDeValores::Ler(valor)).Em(LarguraDoRotulo).AteOFim().Direita();
 }
 
 } // namespace

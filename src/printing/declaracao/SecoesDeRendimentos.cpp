@@ -14,7 +14,6 @@
 
 #include <array>
 #include <memory>
-#include <stdexcept>
 
 namespace zirk {
 
@@ -80,25 +79,6 @@ std::string OuOutros(const std::string &descricao)
     return descricao.empty() ? "Outros" : descricao;
 }
 
-// A sheet the facade could not give reads as a failed value: its lines print empty.
-template<class T> T *Existente(T *registro)
-{
-    if (!registro)
-        throw std::runtime_error("Ficha da declaração indisponível.");
-    return registro;
-}
-
-// Makes the readers of a sheet's values for its box: each one reads when the box is printed and
-// raises when the sheet is missing.
-template<class T> auto LeitoresDe(T *registro)
-{
-    return [registro](double (T::*leitura)() const) {
-        return [registro, leitura] {
-            return (Existente(registro)->*leitura)();
-        };
-    };
-}
-
 } // namespace
 
 SecoesDeRendimentos::SecoesDeRendimentos(IFachadaZirk &fachada, const IdDeclaracao &id)
@@ -119,7 +99,6 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
     ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, dependentes);
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
-    fonte->Campo("Constante", [](int) { return std::string("1"); });
     fonte->Campo("Mes", [](int registro) { return Mes(registro); });
     for (const ColunaMensal &coluna : ColunasMensais) {
         fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {
@@ -162,7 +141,6 @@ Lista SecoesDeRendimentos::CPFDosDependentes() const
     ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, true);
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetCPFDependentes().size()) : 0; });
-    fonte->Campo("Constante", [](int) { return std::string("1"); });
     fonte->Campo("Cpf", [colecao](int registro) {
         return Formatador::FormatarNI(colecao->GetCPFDependentes()[std::size_t(registro)]);
     });
@@ -194,7 +172,6 @@ Lista SecoesDeRendimentos::LucrosEDividendos() const
         = [&fonte, itens](const char *nome, std::function<std::string(const RendLucrosDividendos &)> valor) {
               fonte->Campo(nome, [itens, valor](int registro) { return valor(*itens->GetItem(registro)); });
           };
-    fonte->Campo("Constante", [](int) { return std::string("1"); });
     campo("Tipo", [](const RendLucrosDividendos &r) { return r.GetTipo(); });
     campo("CNPJ", [](const RendLucrosDividendos &r) { return Formatador::FormatarCNPJ(r.GetCNPJ()); });
     campo("nomeFonte", [](const RendLucrosDividendos &r) { return r.GetNome(); });
@@ -217,7 +194,7 @@ Lista SecoesDeRendimentos::LucrosEDividendos() const
 Secao SecoesDeRendimentos::Isentos() const
 {
     RendIsentosNaoTributaveis *isentos = m_fachada.RecuperarRendIsentosNaoTributaveis(m_id);
-    const auto valor = LeitoresDe(isentos);
+    const auto valor = QuadroDeValores::LeitoresDe(isentos);
     using R = RendIsentosNaoTributaveis;
     QuadroDeValores antes;
     antes
@@ -273,7 +250,7 @@ Secao SecoesDeRendimentos::Isentos() const
 Secao SecoesDeRendimentos::Exclusiva() const
 {
     RendTribExclusiva *exclusiva = m_fachada.RecuperarRendTribExclusiva(m_id);
-    const auto valor = LeitoresDe(exclusiva);
+    const auto valor = QuadroDeValores::LeitoresDe(exclusiva);
     using R = RendTribExclusiva;
     IFachadaZirk &fachada = m_fachada;
     const IdDeclaracao &id = m_id;

@@ -11,15 +11,14 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/EnderecoImpresso.h"
 #include "printing/declaracao/QuadroDeValores.h"
 #include "printing/declaracao/SecoesDeRendimentos.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/SaidaPdf.h"
 
-#include <cctype>
 #include <functional>
-#include <stdexcept>
 
 namespace zirk {
 
@@ -43,11 +42,6 @@ Celula CabecaEstreita(const char *texto)
     return Celula::Rotulo(texto).Negrito().Tamanho(7);
 }
 
-Celula Texto(std::string texto)
-{
-    return Celula::Valor([texto = std::move(texto)] { return texto; });
-}
-
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
     return {Linha::Titulo(titulo, dinheiro ? QuadroDeValores::ValoresEmReais : "").ReguaAbaixo()};
@@ -65,7 +59,6 @@ Secao ComLista(const std::string &nome, const std::string &titulo, bool dinheiro
                std::optional<Secao> substituta)
 {
     auto fonte = std::make_shared<CamposPorNome>([quantidade] { return quantidade; });
-    fonte->Campo("Constante", [](int) { return std::string("1"); });
     Lista lista("jitp" + nome.substr(2), fonte);
     lista.Cabecalho(Titulo(titulo, dinheiro));
     Secao secao(nome);
@@ -107,16 +100,6 @@ std::string TfrImpressaoDeclaracao::FormatarCEP(const std::string &cep)
     return texto;
 }
 
-std::string TfrImpressaoDeclaracao::PrimeiraMaiuscula(const std::string &texto)
-{
-    std::string resultado = texto;
-    for (char &c : resultado)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (!resultado.empty())
-        resultado[0] = char(std::toupper(static_cast<unsigned char>(resultado[0])));
-    return resultado;
-}
-
 void TfrImpressaoDeclaracao::AdicionarIdentificacao(Relatorio &relatorio, const IdDeclaracao &id)
 {
     Contribuinte *contribuinte = m_fachada.RecuperarContribuinte(id);
@@ -129,56 +112,60 @@ void TfrImpressaoDeclaracao::AdicionarIdentificacao(Relatorio &relatorio, const 
     const bool retificadora = declaracao->GetRetificadora() == 1;
 
     Banda linhas = Titulo("IDENTIFICAÇÃO DO CONTRIBUINTE", false);
-    linhas.push_back(Linha {Celula::Rotulo("CPF: ").Negrito(), Texto(id.GetCPFFormatado()).Largura(25),
-                            Celula::Rotulo("Nome: ").Negrito(), Texto(id.GetNome()).AteOFim()});
+    linhas.push_back(Linha {Celula::Rotulo("CPF: ").Negrito(),
+                            Celula::Rotulo(id.GetCPFFormatado()).Largura(25),
+                            Celula::Rotulo("Nome: ").Negrito(), Celula::Rotulo(id.GetNome()).AteOFim()});
     linhas.push_back(Linha {Celula::Rotulo("Data de nascimento: ").Negrito(),
-                            Texto(dataNascimento).Largura(25), Celula::Rotulo("Título eleitoral: ").Negrito(),
-                            Texto(contribuinte->GetTituloEleitoral()).AteOFim()});
+                            Celula::Rotulo(dataNascimento).Largura(25),
+                            Celula::Rotulo("Título eleitoral: ").Negrito(),
+                            Celula::Rotulo(contribuinte->GetTituloEleitoral()).AteOFim()});
+    linhas.push_back(Linha {Celula::Rotulo("Endereço: ").Negrito(),
+                            Celula::Rotulo(EnderecoImpresso::TipoLogradouro(endereco.GetTipoLogradouro())
+                                           + " " + endereco.GetLogradouro())
+                                .AteOFim()});
     linhas.push_back(Linha {
-        Celula::Rotulo("Endereço: ").Negrito(),
-        Texto(PrimeiraMaiuscula(endereco.GetTipoLogradouro()) + " " + endereco.GetLogradouro()).AteOFim()});
-    linhas.push_back(Linha {Celula::Rotulo("Número: ").Negrito(), Texto(endereco.GetNumero()).Largura(25),
-                            Celula::Rotulo("Complemento: ").Negrito(),
-                            Texto(endereco.GetComplemento()).AteOFim()});
+        Celula::Rotulo("Número: ").Negrito(), Celula::Rotulo(endereco.GetNumero()).Largura(25),
+        Celula::Rotulo("Complemento: ").Negrito(), Celula::Rotulo(endereco.GetComplemento()).AteOFim()});
     std::vector<Celula> local {Celula::Rotulo("Bairro/Distrito: ").Negrito(),
-                               Texto(endereco.GetBairro()).Largura(30)};
+                               Celula::Rotulo(endereco.GetBairro()).Largura(30)};
     if (exterior) {
         local.push_back(Celula::Rotulo("Cidade:").Negrito());
-        local.push_back(Texto(endereco.GetCidade()).Largura(25));
+        local.push_back(Celula::Rotulo(endereco.GetCidade()).Largura(25));
         local.push_back(Celula::Rotulo("País:").Negrito());
-        local.push_back(Texto(endereco.GetCodigoPais()).AteOFim());
+        local.push_back(Celula::Rotulo(endereco.GetCodigoPais()).AteOFim());
     } else {
         local.push_back(Celula::Rotulo("Município: ").Negrito());
-        local.push_back(Texto(endereco.GetMunicipio().GetDescricao()).AteOFim());
+        local.push_back(Celula::Rotulo(endereco.GetMunicipio().GetDescricao()).AteOFim());
     }
     linhas.push_back(Linha(std::move(local)));
-    linhas.push_back(
-        Linha {Celula::Rotulo(exterior ? "Cód. Ext.: " : "UF: ").Negrito(),
-               Texto(exterior ? endereco.GetCodigoExterior() : endereco.GetUF().GetCodigo()).Largura(15),
-               Celula::Rotulo(exterior ? "ZIP:" : "CEP: ").Negrito(),
-               Texto(FormatarCEP(endereco.GetCEP())).Largura(20),
-               Celula::Rotulo(exterior ? "DDI/Telefone: " : "DDD/Telefone: ").Negrito(),
-               Texto(endereco.GetDDDFone()).Largura(8), Texto(endereco.GetNumeroFone()).AteOFim()});
+    linhas.push_back(Linha {
+        Celula::Rotulo(exterior ? "Cód. Ext.: " : "UF: ").Negrito(),
+        Celula::Rotulo(exterior ? endereco.GetCodigoExterior() : endereco.GetUF().GetCodigo()).Largura(15),
+        Celula::Rotulo(exterior ? "ZIP:" : "CEP: ").Negrito(),
+        Celula::Rotulo(FormatarCEP(endereco.GetCEP())).Largura(20),
+        Celula::Rotulo(exterior ? "DDI/Telefone: " : "DDD/Telefone: ").Negrito(),
+        Celula::Rotulo(endereco.GetDDDFone()).Largura(8),
+        Celula::Rotulo(endereco.GetNumeroFone()).AteOFim()});
     const ElementoTabela &natureza = contribuinte->GetNaturezaOcupacao();
     linhas.push_back(Linha {Celula::Rotulo("Natureza da ocupação: ").Negrito(),
-                            Texto(natureza.GetCodigo()).Largura(8),
-                            Texto(natureza.GetDescricao()).Quebrando().Moldura().AteOFim()});
+                            Celula::Rotulo(natureza.GetCodigo()).Largura(8),
+                            Celula::Rotulo(natureza.GetDescricao()).Quebrando().Moldura().AteOFim()});
     const ElementoTabela &ocupacao = contribuinte->GetOcupacaoPrincipal();
     linhas.push_back(Linha {Celula::Rotulo("Ocupação principal: ").Negrito(),
-                            Texto(ocupacao.GetCodigo()).Largura(8),
-                            Texto(ocupacao.GetDescricao()).Quebrando().Moldura().AteOFim()});
+                            Celula::Rotulo(ocupacao.GetCodigo()).Largura(8),
+                            Celula::Rotulo(ocupacao.GetDescricao()).Quebrando().Moldura().AteOFim()});
     linhas.push_back(Linha {Celula::Rotulo("Retificadora? ").Negrito(),
-                            Texto(SimNao(declaracao->GetRetificadora())).AteOFim()});
+                            Celula::Rotulo(SimNao(declaracao->GetRetificadora())).AteOFim()});
     linhas.push_back(Linha {
         Celula::Rotulo(retificadora ? "Nº do recibo da declaração anterior do exercício de 2007"
                                     : "Nº do recibo da última declaração entregue do exercício de 2006")
             .Negrito(),
-        Texto(retificadora ? declaracao->GetNumeroReciboDeclaracaoAnterior()
-                           : declaracao->GetNumeroReciboUltimaDeclaracao())
+        Celula::Rotulo(retificadora ? declaracao->GetNumeroReciboDeclaracaoAnterior()
+                                    : declaracao->GetNumeroReciboUltimaDeclaracao())
             .AteOFim()});
     linhas.push_back(
         Linha {Celula::Rotulo("O endereço atual é diferente do constante na última declaração? ").Negrito(),
-               Texto(SimNao(declaracao->GetMudancaEndereco())).AteOFim()});
+               Celula::Rotulo(SimNao(declaracao->GetMudancaEndereco())).AteOFim()});
     relatorio.Adicionar(Secao("srIdentificacao").Linhas(std::move(linhas)).MantidaJunta());
 }
 
@@ -186,22 +173,20 @@ void TfrImpressaoDeclaracao::AdicionarImpostoPago(Relatorio &relatorio, const Id
 {
     auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(id));
     // Each value is read on its own: one that fails stays empty and the others still print.
-    auto ler = [completa](double (DeclaracaoCompleta::*valor)() const) {
-        return QuadroDeValores::Ler([completa, valor] {
-            if (!completa)
-                throw std::runtime_error("Declaração completa indisponível.");
-            return (completa->*valor)();
-        });
+    const auto valor = QuadroDeValores::LeitoresDe(completa);
+    const auto ler = [&valor](double (DeclaracaoCompleta::*leitura)() const) {
+        return QuadroDeValores::Ler(valor(leitura));
     };
     Banda linhas = Titulo("IMPOSTO PAGO", true);
     // The two columns of values line up with the money at the right margin of the other boxes.
-    linhas.push_back(Linha {Celula::Rotulo("Imposto complementar: ").Largura(30),
-                            Texto(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(15).Direita(),
-                            Celula::Rotulo("Imposto pago no exterior: ").Em(55).Largura(30),
-                            Texto(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).AteOFim().Direita()});
+    linhas.push_back(
+        Linha {Celula::Rotulo("Imposto complementar: ").Largura(30),
+               Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(15).Direita(),
+               Celula::Rotulo("Imposto pago no exterior: ").Em(55).Largura(30),
+               Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).AteOFim().Direita()});
     linhas.push_back(Linha {
         Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): ").Largura(85),
-        Texto(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).AteOFim().Direita()});
+        Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).AteOFim().Direita()});
     relatorio.Adicionar(Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta());
 }
 
@@ -213,7 +198,6 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
     auto campo = [&fonte, rendimentos](const char *nome, std::function<std::string(const RendPJ &)> valor) {
         fonte->Campo(nome, [rendimentos, valor](int i) { return valor(*rendimentos->GetItem(i)); });
     };
-    fonte->Campo("Constante", [](int) { return std::string("1"); });
     campo("NomeFonte", [](const RendPJ &r) { return r.GetNomeFontePagadora(); });
     campo("CNPJFonte", [](const RendPJ &r) { return r.GetCGCCPFFormatado(); });
     campo("Rendimentos", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetRendimentos()); });
@@ -227,11 +211,12 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
     const std::string principal
         = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
     Banda cabecalho = Titulo(titulo, true);
-    cabecalho.push_back(Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Texto(principal)});
+    cabecalho.push_back(
+        Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Celula::Rotulo(principal)});
     Banda detalhe;
     Banda rodape;
     const auto total = [](double valor) {
-        return Texto(Formatador::FormatarValor(valor));
+        return Celula::Rotulo(Formatador::FormatarValor(valor));
     };
     if (dependentes)
         detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
@@ -298,8 +283,8 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
                    .Centro()},
         Linha {Celula::Rotulo("EXERCÍCIO 2007").AteOFim().Centro()},
         Linha {Celula::Rotulo("Ano-Calendário 2006").AteOFim().Centro()},
-        Linha {Celula::Rotulo("NOME:").Negrito(), Texto(id.GetNome()).Largura(60),
-               Celula::Rotulo("CPF:").Negrito(), Texto(id.GetCPFFormatado()).AteOFim()}
+        Linha {Celula::Rotulo("NOME:").Negrito(), Celula::Rotulo(id.GetNome()).Largura(60),
+               Celula::Rotulo("CPF:").Negrito(), Celula::Rotulo(id.GetCPFFormatado()).AteOFim()}
             .ReguaAbaixo(),
     });
 

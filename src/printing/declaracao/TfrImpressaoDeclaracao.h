@@ -34,8 +34,6 @@ public:
 
     // "NN.NNN-NNN": "." after the second and "-" after the fifth character; empty stays empty.
     static std::string FormatarCEP(const std::string &cep);
-    // "RUA" -> "Rua".
-    static std::string PrimeiraMaiuscula(const std::string &texto);
 
 private:
     void AdicionarIdentificacao(relatorio::Relatorio &relatorio, const IdDeclaracao &id);

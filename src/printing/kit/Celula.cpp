@@ -26,11 +26,6 @@ Celula Celula::Valor(std::function<std::string()> valor)
     return Celula(Tipo::Valor, {}, [valor = std::move(valor)](int) { return valor(); });
 }
 
-Celula Celula::ValorDoRegistro(FuncaoValor valor)
-{
-    return Celula(Tipo::Valor, {}, std::move(valor));
-}
-
 Celula Celula::PaginaDePaginas()
 {
     return Celula(Tipo::Paginas, {}, {});

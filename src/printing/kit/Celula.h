@@ -22,7 +22,6 @@ public:
     static Celula Rotulo(std::string texto);
     static Celula Campo(std::string nome);
     static Celula Valor(std::function<std::string()> valor);
-    static Celula ValorDoRegistro(FuncaoValor valor);
     // "Página n de m".
     static Celula PaginaDePaginas();
 

@@ -2,12 +2,13 @@
 
 #include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
+#include "printing/EnderecoImpresso.h"
 
-#include <cctype>
 #include <utility>
 
 namespace zirk {
@@ -45,18 +46,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
     imp->EnviarImpressora();
 }
 
-std::string ImpressaoDeclaracaoTXT::CompletarEspacos(std::size_t largura, const std::string &texto)
-{
-    // Width in characters: a UTF-8 letter counts once.
-    std::size_t caracteres = 0;
-    for (unsigned char c : texto)
-        if ((c & 0xC0) != 0x80)
-            ++caracteres;
-    if (caracteres >= largura)
-        return texto;
-    return texto + std::string(largura - caracteres, ' ');
-}
-
 std::string ImpressaoDeclaracaoTXT::FormatarCep(const std::string &cep)
 {
     if (cep.empty())
@@ -69,20 +58,10 @@ std::string ImpressaoDeclaracaoTXT::FormatarCep(const std::string &cep)
     return r;
 }
 
-std::string ImpressaoDeclaracaoTXT::TipoLogradouro(const std::string &tipo)
-{
-    std::string r = tipo;
-    for (char &c : r)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (!r.empty())
-        r[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(r[0])));
-    return r;
-}
-
 void ImpressaoDeclaracaoTXT::ImprimirRotulo(ImpTexto &imp, const std::string &rotulo,
                                             const std::string &valor)
 {
-    imp.ImprimirTexto(CompletarEspacos(LarguraRotulo, rotulo) + valor);
+    imp.ImprimirTexto(Texto::PreencherDireita(rotulo, LarguraRotulo) + valor);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBranco(ImpTexto &imp)
@@ -131,7 +110,7 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &
     else
         imp.ImprimirTexto("Data de nascimento");
     ImprimirRotulo(imp, "Título eleitoral", contribuinte.GetTituloEleitoral());
-    imp.ImprimirTexto("Endereço : " + TipoLogradouro(endereco.GetTipoLogradouro()) + " "
+    imp.ImprimirTexto("Endereço : " + EnderecoImpresso::TipoLogradouro(endereco.GetTipoLogradouro()) + " "
                       + endereco.GetLogradouro());
     ImprimirRotulo(imp, "Número", endereco.GetNumero());
     imp.ImprimirTexto("Complemento : " + endereco.GetComplemento());

@@ -24,9 +24,7 @@ public:
     static void ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada, const IdDeclaracao &declaracao,
                                         const SrVisible *selecao, const std::string &acentuacao);
 
-    static std::string CompletarEspacos(std::size_t largura, const std::string &texto);
     static std::string FormatarCep(const std::string &cep);
-    static std::string TipoLogradouro(const std::string &tipo);
 
     static void DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao);
     static void ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);

@@ -334,7 +334,6 @@ TEST(TfrImpressaoDeclaracaoCEP, InsereOPontoEOTraco)
 {
     EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP("70040906"), "70.040-906");
     EXPECT_EQ(TfrImpressaoDeclaracao::FormatarCEP(""), "");
-    EXPECT_EQ(TfrImpressaoDeclaracao::PrimeiraMaiuscula("AVENIDA"), "Avenida");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/common/Texto.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
@@ -170,10 +171,10 @@ TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
 
 TEST(ImpressaoDeclaracaoTXTFormatos, RotuloConta55CaracteresComAcentosENaoECortado)
 {
-    EXPECT_EQ(ImpressaoDeclaracaoTXT::CompletarEspacos(55, "Título"), "Título" + std::string(49, ' '));
+    const std::size_t largura = ImpressaoDeclaracaoTXT::LarguraRotulo;
+    EXPECT_EQ(Texto::PreencherDireita("Título", largura), "Título" + std::string(49, ' '));
     const std::string longo(60, 'x');
-    EXPECT_EQ(ImpressaoDeclaracaoTXT::CompletarEspacos(55, longo), longo);
-    EXPECT_EQ(ImpressaoDeclaracaoTXT::TipoLogradouro("AVENIDA"), "Avenida");
+    EXPECT_EQ(Texto::PreencherDireita(longo, largura), longo);
 }
 
 } // namespace
