@@ -1,7 +1,5 @@
 #include "printing/kit/Bloco.h"
 
-#include "printing/kit/DisposicaoTexto.h"
-
 #include <QPainter>
 #include <QPen>
 
@@ -45,19 +43,16 @@ std::pair<Bloco, Bloco> Bloco::Dividir(double limite) const
     return {std::move(antes), std::move(depois)};
 }
 
-void Bloco::Pintar(QPainter &pintor, QPaintDevice *dispositivo, double larguraPena, double x, double y) const
+void Bloco::Pintar(QPainter &pintor, double larguraPena, double x, double y) const
 {
     pintor.setPen(QPen(Qt::black, larguraPena));
     pintor.setBrush(Qt::NoBrush);
     for (const ItemDesenho &item : m_itens) {
         const QRectF area = item.area.translated(x, y);
         switch (item.tipo) {
-        case ItemDesenho::Tipo::Texto: {
-            const DisposicaoTexto texto(item.texto, item.fonte, dispositivo, area.width(), item.alinhamento,
-                                        item.quebra);
-            texto.Desenhar(pintor, area.topLeft());
+        case ItemDesenho::Tipo::Texto:
+            item.disposicao->Desenhar(pintor, area.topLeft());
             break;
-        }
         case ItemDesenho::Tipo::Regua:
             pintor.drawLine(area.topLeft(), area.topRight());
             break;

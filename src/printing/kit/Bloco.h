@@ -1,16 +1,17 @@
 #pragma once
 
 #include "printing/kit/Celula.h"
+#include "printing/kit/DisposicaoTexto.h"
 
 #include <QFont>
 #include <QRectF>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 class QPainter;
-class QPaintDevice;
 
 namespace zirk::relatorio {
 
@@ -25,6 +26,9 @@ struct ItemDesenho
     QFont fonte;
     Alinhamento alinhamento = Alinhamento::Esquerda;
     bool quebra = false;
+    // A text's lines as they were measured, painted as they are: laying them out again could only
+    // give the same lines. Shared, since a block cut at a page break copies its items.
+    std::shared_ptr<const DisposicaoTexto> disposicao;
     // The line of its band it belongs to.
     std::size_t linha = 0;
 
@@ -54,7 +58,7 @@ public:
     // first, so a single line taller than the room is not cut.
     std::pair<Bloco, Bloco> Dividir(double limite) const;
 
-    void Pintar(QPainter &pintor, QPaintDevice *dispositivo, double larguraPena, double x, double y) const;
+    void Pintar(QPainter &pintor, double larguraPena, double x, double y) const;
 
 private:
     std::vector<ItemDesenho> m_itens;

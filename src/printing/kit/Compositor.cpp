@@ -92,12 +92,12 @@ Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto
     const double folga = Milimetros(FolgaHorizontalMm);
     const double largura = LarguraDaCelula(celula, canto.x(), item);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
-    const DisposicaoTexto disposto(item.texto, item.fonte, &m_dispositivo, larguraTexto, item.alinhamento,
-                                   item.quebra);
-    item.area
-        = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, disposto.Altura());
+    item.disposicao = std::make_shared<const DisposicaoTexto>(item.texto, item.fonte, &m_dispositivo,
+                                                              larguraTexto, item.alinhamento, item.quebra);
+    const double altura = item.disposicao->Altura();
+    item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));
-    return {largura, disposto.Altura()};
+    return {largura, altura};
 }
 
 double Compositor::LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const

@@ -98,10 +98,9 @@ void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, cons
 {
     QPaintDevice &dispositivo = *pintor.device();
     const double pena = compositor.Milimetros(LarguraPenaMm);
-    compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, numero, total)
-        .Pintar(pintor, &dispositivo, pena, 0, 0);
+    compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, numero, total).Pintar(pintor, pena, 0, 0);
     for (const auto &colocacao : pagina.blocos) {
-        colocacao.bloco->Pintar(pintor, &dispositivo, pena, 0, faixas.topo + colocacao.y);
+        colocacao.bloco->Pintar(pintor, pena, 0, faixas.topo + colocacao.y);
     }
     pintor.setPen(QPen(Qt::black, pena));
     pintor.setBrush(Qt::NoBrush);
@@ -109,7 +108,7 @@ void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, cons
         pintor.drawRect(QRectF(0, faixas.topo + de, compositor.Largura(), ate - de));
     }
     const Bloco rodape = compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, numero, total);
-    rodape.Pintar(pintor, &dispositivo, pena, 0, dispositivo.height() - rodape.Altura());
+    rodape.Pintar(pintor, pena, 0, dispositivo.height() - rodape.Altura());
 }
 
 } // namespace
