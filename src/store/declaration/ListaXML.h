@@ -104,9 +104,7 @@ public:
     void MudarOrdenacao(IRepositorioZirkXML &store, const IdDeclaracao &id, int ordenacao)
     {
         try {
-            const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
-            if (!corrente || !corrente->MesmaDeclaracao(id))
-                store.AbrirDeclaracao(id);
+            store.AbrirDeclaracao(id);
             if (!Carregada(store, id))
                 CarregarCache(store);
             // A list without orderings keeps the order of entry: its rows all have the same sort key,
@@ -188,9 +186,7 @@ private:
     void RecuperarCache(IRepositorioZirkXML &store, const IdDeclaracao &id)
     {
         try {
-            const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
-            if (!corrente || !corrente->MesmaDeclaracao(id))
-                store.AbrirDeclaracao(id);
+            store.AbrirDeclaracao(id);
             CarregarCache(store);
         } catch (const std::exception &e) {
             Esquecer(store);
