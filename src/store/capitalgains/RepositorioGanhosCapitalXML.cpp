@@ -31,13 +31,6 @@ LocalXML TransportesIncluidos()
 
 RepositorioGanhosCapitalXML::RepositorioGanhosCapitalXML(std::shared_ptr<IRepositorioZirkXML> store)
     : m_store(std::move(store))
-    , m_imoveis(LocalDe<ListaBensImoveisGanhoCapitalXML>(), ListaBensImoveisGanhoCapitalXML::TipoCache,
-                MensagensDe<ListaBensImoveisGanhoCapitalXML>())
-    , m_moveis(LocalDe<ListaBensMoveisGanhoCapitalXML>(), ListaBensMoveisGanhoCapitalXML::TipoCache,
-               MensagensDe<ListaBensMoveisGanhoCapitalXML>())
-    , m_participacoes(LocalDe<ListaParticipacoesGanhoCapitalXML>(),
-                      ListaParticipacoesGanhoCapitalXML::TipoCache,
-                      MensagensDe<ListaParticipacoesGanhoCapitalXML>())
 {
 }
 

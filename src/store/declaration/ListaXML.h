@@ -27,6 +27,8 @@ public:
         , m_mensagens(std::move(mensagens))
     {
     }
+    // A single list: its description gives the place, the slot and the messages.
+    ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), D::TipoCache, MensagensDe<D>()) { }
 
     const MensagensLista &Mensagens() const { return m_mensagens; }
     bool Modificada() const { return m_modificada; }
