@@ -29,24 +29,6 @@ LocalXML TransportesParaInclusao()
     return LocalXML::Filho(TransportesVariacaoCambialXML::Lista).NoDocumento(DocumentoZirk::VariacaoCambial);
 }
 
-// Writes the list element again with only the items read from it that `manter` keeps, in their
-// order; nothing when there is no such element.
-template<class FabricaLista, class Manter, class... Extras>
-void Reescrever(pugi::xml_node lista, const IdDeclaracao &id, const std::string &uri, Manter manter,
-                const Extras &...extras)
-{
-    if (!lista)
-        return;
-    auto lidos = FabricaLista::LerLista(lista, id, extras...);
-    std::vector<typename FabricaLista::Item *> mantidos;
-    for (const auto &item : lidos)
-        if (manter(*item))
-            mantidos.push_back(item.get());
-    pugi::xml_document rascunho;
-    DocumentoXML::Substituir(lista,
-                             FabricaLista::GerarLista(&mantidos, lista.name(), &rascunho, uri, extras...));
-}
-
 } // namespace
 
 RepositorioVariacaoCambialXML::RepositorioVariacaoCambialXML(std::shared_ptr<IRepositorioZirkXML> store)
@@ -173,9 +155,9 @@ void RepositorioVariacaoCambialXML::ExcluirVariacoesDoContribuinte(const IdDecla
         return !VariacaoCambial::EhDoContribuinte(item.GetCPFContribuinte(), oitoPrimeiros);
     };
     for (TipoVariacaoCambial tipo : TiposVariacaoCambial)
-        Reescrever<FabricaColecaoVariacaoCambial>(
+        FabricaColecaoVariacaoCambial::Reescrever(
             DocumentoXML::BuscarFilho(raiz, VariacoesCambiaisXML::Secao(tipo)), id, uri, deOutro, tipo);
-    Reescrever<FabricaColecaoTransportesVariacaoCambial>(
+    FabricaColecaoTransportesVariacaoCambial::Reescrever(
         DocumentoXML::BuscarFilho(raiz, TransportesVariacaoCambialXML::Lista), id, uri, deOutro);
     m_store->SalvarArquivoVariacaoCambial();
 }
