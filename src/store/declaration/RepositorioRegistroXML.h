@@ -73,13 +73,11 @@ public:
     {
         if (!Carregado(id))
             throw ERepositorioXMLError(R::SalvarAntesDeRecuperar);
-        try {
+        ERepositorioXMLError::Repassar(R::ErroSalvando, [&] {
             pugi::xml_document rascunho;
             Local().Gravar(*m_store, R::Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
             Local().SalvarDocumento(*m_store);
-        } catch (const std::exception &e) {
-            ERepositorioXMLError::Relancar(e, R::ErroSalvando);
-        }
+        });
     }
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
