@@ -4,6 +4,7 @@
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"
+#include "store/declaration/DescricaoListaXML.h"
 #include "store/declaration/LocalXML.h"
 
 #include <memory>
@@ -20,7 +21,8 @@ namespace zirk {
 //   static pugi::xml_node Gerar(const Item &, pugi::xml_document *rascunho, const std::string &uri);
 //   static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);
 // and may add:
-//   static std::unique_ptr<Item> Padrao(const IdDeclaracao &);   what stays after a failed load
+//   static std::unique_ptr<Item> Novo(const IdDeclaracao &);     a blank record, also what stays
+//                                                                after a failed load
 //   static void AposCarregar(Item &);                             runs on every record it keeps
 // A repository whose records need what it was given (the registries a record reads its computed
 // lines from) derives from it and overrides the member AposCarregar instead.
@@ -100,14 +102,6 @@ private:
             return LocalXML::Filho(R::Elemento, R::Antecessor);
     }
 
-    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id)
-    {
-        if constexpr (requires { R::Padrao(id); })
-            return R::Padrao(id);
-        else
-            return std::make_unique<Item>();
-    }
-
     bool Carregado(const IdDeclaracao &id) const
     {
         const IdDeclaracao *slot = m_store->GetCache(R::TipoCache);
@@ -127,7 +121,7 @@ private:
             AposCarregar(*m_registro);
             m_carregado = id;
         } catch (const std::exception &e) {
-            m_registro = Padrao(id);
+            m_registro = NovoItemDe<R>(id);
             AposCarregar(*m_registro);
             m_store->SetCache(nullptr, R::TipoCache);
             ERepositorioXMLError::Relancar(e, R::ErroRecuperando);

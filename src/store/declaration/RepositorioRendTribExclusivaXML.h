@@ -37,7 +37,6 @@ struct RegistroRendTribExclusivaXML
     }
 
     static std::unique_ptr<Item> Novo(const IdDeclaracao &id) { return std::make_unique<Item>(id); }
-    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id) { return Novo(id); }
 
     static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
     {

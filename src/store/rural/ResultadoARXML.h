@@ -66,7 +66,7 @@ template<bool Exterior> struct RegistroResultadoARXML
         return FabricaResultadoAR::LerElemento(no, id);
     }
     // What stays after a failed load still belongs to its set.
-    static std::unique_ptr<ResultadoAR> Padrao(const IdDeclaracao &)
+    static std::unique_ptr<ResultadoAR> Novo(const IdDeclaracao &)
     {
         auto resultado = std::make_unique<ResultadoAR>();
         resultado->SetPais(AtividadeRural::Pais(Exterior));
