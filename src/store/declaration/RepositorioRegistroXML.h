@@ -18,8 +18,10 @@ namespace zirk {
 //                                                        (or static LocalXML Local();)
 //   static constexpr int TipoCache;
 //   static constexpr const char *ErroRecuperando, *SalvarAntesDeRecuperar, *ErroSalvando;
-//   static pugi::xml_node Gerar(const Item &, pugi::xml_document *rascunho, const std::string &uri);
-//   static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);
+//   static const CamposXML<Item> &Campos();  or  using Fabrica = ...;   its element factory
+//     (or, for a record whose factory does not fit, its own
+//     static pugi::xml_node Gerar(const Item &, pugi::xml_document *rascunho, const std::string &uri);
+//     static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);)
 // and may add:
 //   static std::unique_ptr<Item> Novo(const IdDeclaracao &);     a blank record, also what stays
 //                                                                after a failed load
@@ -42,12 +44,27 @@ concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_
     {
         R::ErroSalvando
         } -> std::convertible_to<const char *>;
+    requires requires
     {
-        R::Gerar(item, rascunho, std::string())
-        } -> std::same_as<pugi::xml_node>;
+        {
+            R::Gerar(item, rascunho, std::string())
+            } -> std::same_as<pugi::xml_node>;
+        {
+            R::Ler(no, id)
+            } -> std::same_as<std::unique_ptr<typename R::Item>>;
+    } || requires
     {
-        R::Ler(no, id)
-        } -> std::same_as<std::unique_ptr<typename R::Item>>;
+        {
+            R::Elemento
+            } -> std::convertible_to<const char *>;
+        requires requires
+        {
+            typename R::Fabrica;
+        } || requires
+        {
+            R::Campos();
+        };
+    };
 };
 
 // The repository keeps the record of one declaration; the sheet changes it in place and asks for
@@ -77,7 +94,7 @@ public:
             throw ERepositorioXMLError(R::SalvarAntesDeRecuperar);
         ERepositorioXMLError::Repassar(R::ErroSalvando, [&] {
             pugi::xml_document rascunho;
-            Local().Gravar(*m_store, R::Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
+            Local().Gravar(*m_store, Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
             Local().SalvarDocumento(*m_store);
         });
     }
@@ -102,6 +119,22 @@ private:
             return LocalXML::Filho(R::Elemento, R::Antecessor);
     }
 
+    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
+    {
+        if constexpr (requires { R::Gerar(registro, rascunho, uri); })
+            return R::Gerar(registro, rascunho, uri);
+        else
+            return FabricaDe<R>::GerarElemento(&registro, R::Elemento, rascunho, uri);
+    }
+
+    static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
+    {
+        if constexpr (requires { R::Ler(no, id); })
+            return R::Ler(no, id);
+        else
+            return FabricaDe<R>::LerElemento(no, id);
+    }
+
     bool Carregado(const IdDeclaracao &id) const
     {
         const IdDeclaracao *slot = m_store->GetCache(R::TipoCache);
@@ -117,7 +150,7 @@ private:
             m_store->SetCache(m_store->GetDeclaracaoCorrente(), R::TipoCache);
             pugi::xml_node elemento = Local().Obter(*m_store);
             m_registro.reset();
-            m_registro = R::Ler(elemento, id);
+            m_registro = Ler(elemento, id);
             AposCarregar(*m_registro);
             m_carregado = id;
         } catch (const std::exception &e) {
