@@ -22,7 +22,6 @@ public:
 
     Cadastro &operator*() const { return *m_cadastro; }
     Cadastro *operator->() const { return m_cadastro.get(); }
-    const std::shared_ptr<Cadastro> &GetCadastro() const { return m_cadastro; }
 
 private:
     std::shared_ptr<Cadastro> m_cadastro;

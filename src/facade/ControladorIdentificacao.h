@@ -24,7 +24,6 @@ public:
 
     CadastroContribuintes &Contribuintes() const { return *m_contribuintes; }
     CadastroTabelas &Tabelas() const { return m_tabelas; }
-    CadastroConjuges &Conjuges() const { return *m_conjuges; }
 
 private:
     std::shared_ptr<CadastroContribuintes> m_contribuintes;

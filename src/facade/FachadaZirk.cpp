@@ -1,6 +1,7 @@
 #include "facade/FachadaZirk.h"
 
 #include "facade/FabricaZirk.h"
+#include "model/common/Texto.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
 
 #include <utility>
@@ -14,12 +15,6 @@ std::shared_ptr<IFachadaZirk> &Instancia()
 {
     static std::shared_ptr<IFachadaZirk> instancia;
     return instancia;
-}
-
-// The first eight characters of a CPF: a person's items in the demonstratives go by them.
-std::string OitoPrimeiros(const std::string &cpf)
-{
-    return cpf.substr(0, 8);
 }
 
 } // namespace
@@ -48,7 +43,8 @@ ControladorSaida &FachadaZirk::Instalado(const std::unique_ptr<ControladorSaida>
 
 void FachadaZirk::ExcluirDependente(const IdDeclaracao &id, Dependente *dependente)
 {
-    const std::string prefixo = OitoPrimeiros(dependente->GetCPF());
+    // A person's items in the demonstratives go by the first eight characters of the CPF.
+    const std::string prefixo = Texto::Copiar(dependente->GetCPF(), 0, 8);
     ExcluirVariacoesCambiaisDoContribuinte(id, prefixo);
     SalvarVariacaoCambial(id);
     Instalado(m_dependente)->Excluir(id, dependente);

@@ -31,13 +31,6 @@ LocalXML TransportesIncluidos()
 
 RepositorioGanhosCapitalXML::RepositorioGanhosCapitalXML(std::shared_ptr<IRepositorioZirkXML> store)
     : m_store(std::move(store))
-    , m_imoveis(LocalDe<ListaBensImoveisGanhoCapitalXML>(), ListaBensImoveisGanhoCapitalXML::TipoCache,
-                MensagensDe<ListaBensImoveisGanhoCapitalXML>())
-    , m_moveis(LocalDe<ListaBensMoveisGanhoCapitalXML>(), ListaBensMoveisGanhoCapitalXML::TipoCache,
-               MensagensDe<ListaBensMoveisGanhoCapitalXML>())
-    , m_participacoes(LocalDe<ListaParticipacoesGanhoCapitalXML>(),
-                      ListaParticipacoesGanhoCapitalXML::TipoCache,
-                      MensagensDe<ListaParticipacoesGanhoCapitalXML>())
 {
 }
 
@@ -85,19 +78,11 @@ void RepositorioGanhosCapitalXML::ExcluirTransportesDaPessoa(const IdDeclaracao 
 {
     m_store->AbrirDeclaracao(id);
     pugi::xml_node raiz = m_store->GetDocumentoGanhosCapital().document_element();
-    pugi::xml_node secao = DocumentoXML::BuscarFilho(raiz, DocumentoGanhosCapital::Transportes);
-    if (!secao)
-        return;
-    auto transportes = FabricaColecaoTransportesGanhoCapital::LerLista(secao, id);
-    std::vector<TransportesGanhoCapital *> ficam;
-    for (const auto &transporte : transportes)
-        if (!CPFDaPessoa(transporte->GetCPFContribuinte(), chavePessoa))
-            ficam.push_back(transporte.get());
-    pugi::xml_document rascunho;
-    DocumentoXML::Substituir(
-        secao,
-        FabricaColecaoTransportesGanhoCapital::GerarLista(&ficam, DocumentoGanhosCapital::Transportes,
-                                                          &rascunho, m_store->GetNamespaceURI()));
+    FabricaColecaoTransportesGanhoCapital::Reescrever(
+        DocumentoXML::BuscarFilho(raiz, DocumentoGanhosCapital::Transportes), id, m_store->GetNamespaceURI(),
+        [&](const TransportesGanhoCapital &transporte) {
+            return !CPFDaPessoa(transporte.GetCPFContribuinte(), chavePessoa);
+        });
 }
 
 // A kind is read only when the kinds before it are empty.

@@ -77,7 +77,6 @@ public:
     pugi::xml_document &GetDocumentoGanhosCapital() override { return m_documentos->cacheGanhoCapital; }
     pugi::xml_document &GetDocumentoVariacaoCambial() override { return m_documentos->cacheVariacaoCambial; }
     const std::string &GetNamespaceURI() const override { return m_namespaceURI; }
-    const std::string &GetDirDados() const { return m_dirDados; }
 
     // The pointers stay valid until the current declaration or the slot changes.
     const IdDeclaracao *GetDeclaracaoCorrente() const override;

@@ -6,6 +6,8 @@
 #include "model/common/Texto.h"
 
 #include <limits>
+#include <optional>
+#include <string_view>
 
 namespace zirk {
 
@@ -46,21 +48,30 @@ void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor)
     GravarTexto(no, nome, TClasseStr::ConverterLogicoParaSN(valor));
 }
 
+namespace {
+
+// An integer attribute is read into an int: a number beyond its range is as wrong as no number.
+std::optional<int> ComoInt(std::string_view texto)
+{
+    auto valor = NumeroTexto::TextoParaInteiro(texto);
+    if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*valor);
+}
+
+} // namespace
+
 int LeitorAtributos::Inteiro(const char *nome, int padrao)
 {
-    auto valor = NumeroTexto::TextoParaInteiro(Atributo(nome).value());
-    if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
-        return padrao;
-    return static_cast<int>(*valor);
+    return ComoInt(Atributo(nome).value()).value_or(padrao);
 }
 
 int LeitorAtributos::InteiroEstrito(const char *nome)
 {
     const char *texto = Atributo(nome).value();
-    auto valor = NumeroTexto::TextoParaInteiro(texto);
-    if (!valor || *valor < std::numeric_limits<int>::min() || *valor > std::numeric_limits<int>::max())
-        throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
-    return static_cast<int>(*valor);
+    if (auto valor = ComoInt(texto))
+        return *valor;
+    throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
 }
 
 double LeitorAtributos::Real(const char *nome, double padrao)

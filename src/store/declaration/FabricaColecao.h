@@ -46,6 +46,23 @@ public:
                 itens.push_back(Fabrica::LerElemento(filho, id, extras...));
         return itens;
     }
+
+    // Writes the list element again with only the items read from it that `manter` keeps, in their
+    // order; nothing when there is no such element.
+    template<class Manter, class... Extras>
+    static void Reescrever(pugi::xml_node lista, const IdDeclaracao &id, const std::string &uri,
+                           Manter manter, const Extras &...extras)
+    {
+        if (!lista)
+            return;
+        auto lidos = LerLista(lista, id, extras...);
+        std::vector<Item *> mantidos;
+        for (const auto &item : lidos)
+            if (manter(*item))
+                mantidos.push_back(item.get());
+        pugi::xml_document rascunho;
+        DocumentoXML::Substituir(lista, GerarLista(&mantidos, lista.name(), &rascunho, uri, extras...));
+    }
 };
 
 } // namespace zirk

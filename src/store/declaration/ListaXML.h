@@ -27,6 +27,8 @@ public:
         , m_mensagens(std::move(mensagens))
     {
     }
+    // A single list: its description gives the place, the slot and the messages.
+    ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), D::TipoCache, MensagensDe<D>()) { }
 
     const MensagensLista &Mensagens() const { return m_mensagens; }
     bool Modificada() const { return m_modificada; }
@@ -104,9 +106,7 @@ public:
     void MudarOrdenacao(IRepositorioZirkXML &store, const IdDeclaracao &id, int ordenacao)
     {
         try {
-            const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
-            if (!corrente || !corrente->MesmaDeclaracao(id))
-                store.AbrirDeclaracao(id);
+            store.AbrirDeclaracao(id);
             if (!Carregada(store, id))
                 CarregarCache(store);
             // A list without orderings keeps the order of entry: its rows all have the same sort key,
@@ -188,9 +188,7 @@ private:
     void RecuperarCache(IRepositorioZirkXML &store, const IdDeclaracao &id)
     {
         try {
-            const IdDeclaracao *corrente = store.GetDeclaracaoCorrente();
-            if (!corrente || !corrente->MesmaDeclaracao(id))
-                store.AbrirDeclaracao(id);
+            store.AbrirDeclaracao(id);
             CarregarCache(store);
         } catch (const std::exception &e) {
             Esquecer(store);

@@ -10,6 +10,7 @@ namespace zirk {
 struct RegistroContribuinteXML
 {
     using Item = Contribuinte;
+    using Fabrica = FabricaContribuinte;
     static constexpr const char *Elemento = FabricaContribuinte::NomeElemento;
     static constexpr const char *Antecessor = "IdDeclaracao";
     static constexpr int TipoCache = tipocache::Contribuinte;
@@ -18,15 +19,6 @@ struct RegistroContribuinteXML
     static constexpr const char *SalvarAntesDeRecuperar
         = "Repositório XML - Salvar Contribuinte antes de Recuperar Contribuinte";
     static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Contribuinte";
-
-    static pugi::xml_node Gerar(const Contribuinte &c, pugi::xml_document *rascunho, const std::string &uri)
-    {
-        return FabricaContribuinte::GerarElemento(&c, Elemento, rascunho, uri);
-    }
-    static std::unique_ptr<Contribuinte> Ler(pugi::xml_node no, const IdDeclaracao &id)
-    {
-        return FabricaContribuinte::LerElemento(no, id);
-    }
 };
 
 class RepositorioContribuinteXML final

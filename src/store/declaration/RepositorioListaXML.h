@@ -18,7 +18,6 @@ public:
 
     explicit RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store)
         : m_store(std::move(store))
-        , m_lista(LocalDe<D>(), D::TipoCache, MensagensDe<D>())
     {
     }
 

@@ -4,6 +4,7 @@
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"
+#include "store/declaration/DescricaoListaXML.h"
 #include "store/declaration/LocalXML.h"
 
 #include <memory>
@@ -17,10 +18,13 @@ namespace zirk {
 //                                                        (or static LocalXML Local();)
 //   static constexpr int TipoCache;
 //   static constexpr const char *ErroRecuperando, *SalvarAntesDeRecuperar, *ErroSalvando;
-//   static pugi::xml_node Gerar(const Item &, pugi::xml_document *rascunho, const std::string &uri);
-//   static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);
+//   static const CamposXML<Item> &Campos();  or  using Fabrica = ...;   its element factory
+//     (or, for a record whose factory does not fit, its own
+//     static pugi::xml_node Gerar(const Item &, pugi::xml_document *rascunho, const std::string &uri);
+//     static std::unique_ptr<Item> Ler(pugi::xml_node, const IdDeclaracao &);)
 // and may add:
-//   static std::unique_ptr<Item> Padrao(const IdDeclaracao &);   what stays after a failed load
+//   static std::unique_ptr<Item> Novo(const IdDeclaracao &);     a blank record, also what stays
+//                                                                after a failed load
 //   static void AposCarregar(Item &);                             runs on every record it keeps
 // A repository whose records need what it was given (the registries a record reads its computed
 // lines from) derives from it and overrides the member AposCarregar instead.
@@ -40,12 +44,27 @@ concept DescricaoRegistroXML = requires(const typename R::Item &item, pugi::xml_
     {
         R::ErroSalvando
         } -> std::convertible_to<const char *>;
+    requires requires
     {
-        R::Gerar(item, rascunho, std::string())
-        } -> std::same_as<pugi::xml_node>;
+        {
+            R::Gerar(item, rascunho, std::string())
+            } -> std::same_as<pugi::xml_node>;
+        {
+            R::Ler(no, id)
+            } -> std::same_as<std::unique_ptr<typename R::Item>>;
+    } || requires
     {
-        R::Ler(no, id)
-        } -> std::same_as<std::unique_ptr<typename R::Item>>;
+        {
+            R::Elemento
+            } -> std::convertible_to<const char *>;
+        requires requires
+        {
+            typename R::Fabrica;
+        } || requires
+        {
+            R::Campos();
+        };
+    };
 };
 
 // The repository keeps the record of one declaration; the sheet changes it in place and asks for
@@ -73,13 +92,11 @@ public:
     {
         if (!Carregado(id))
             throw ERepositorioXMLError(R::SalvarAntesDeRecuperar);
-        try {
+        ERepositorioXMLError::Repassar(R::ErroSalvando, [&] {
             pugi::xml_document rascunho;
-            Local().Gravar(*m_store, R::Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
+            Local().Gravar(*m_store, Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
             Local().SalvarDocumento(*m_store);
-        } catch (const std::exception &e) {
-            ERepositorioXMLError::Relancar(e, R::ErroSalvando);
-        }
+        });
     }
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override { return m_store->PodeAbrirDeclaracao(id); }
@@ -102,12 +119,20 @@ private:
             return LocalXML::Filho(R::Elemento, R::Antecessor);
     }
 
-    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id)
+    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
     {
-        if constexpr (requires { R::Padrao(id); })
-            return R::Padrao(id);
+        if constexpr (requires { R::Gerar(registro, rascunho, uri); })
+            return R::Gerar(registro, rascunho, uri);
         else
-            return std::make_unique<Item>();
+            return FabricaDe<R>::GerarElemento(&registro, R::Elemento, rascunho, uri);
+    }
+
+    static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
+    {
+        if constexpr (requires { R::Ler(no, id); })
+            return R::Ler(no, id);
+        else
+            return FabricaDe<R>::LerElemento(no, id);
     }
 
     bool Carregado(const IdDeclaracao &id) const
@@ -125,11 +150,11 @@ private:
             m_store->SetCache(m_store->GetDeclaracaoCorrente(), R::TipoCache);
             pugi::xml_node elemento = Local().Obter(*m_store);
             m_registro.reset();
-            m_registro = R::Ler(elemento, id);
+            m_registro = Ler(elemento, id);
             AposCarregar(*m_registro);
             m_carregado = id;
         } catch (const std::exception &e) {
-            m_registro = Padrao(id);
+            m_registro = NovoItemDe<R>(id);
             AposCarregar(*m_registro);
             m_store->SetCache(nullptr, R::TipoCache);
             ERepositorioXMLError::Relancar(e, R::ErroRecuperando);

@@ -63,6 +63,7 @@ public:
 struct RegistroRendImpostoPagoXML
 {
     using Item = RendImpostoPago;
+    using Fabrica = FabricaRendImpostoPago;
     static constexpr const char *Elemento = "RendImpostoPago";
     static constexpr const char *Antecessor = "Procurador";
     static constexpr int TipoCache = tipocache::RendImpostoPago;
@@ -71,15 +72,6 @@ struct RegistroRendImpostoPagoXML
     static constexpr const char *SalvarAntesDeRecuperar
         = "Repositório XML - Salvar Rendimentos e Imposto Pago antes de Recuperar Rendimentos e Imposto Pago";
     static constexpr const char *ErroSalvando = "Repositório XML - Erro salvando Rendimentos e Imposto Pago";
-
-    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
-    {
-        return FabricaRendImpostoPago::GerarElemento(&registro, Elemento, rascunho, uri);
-    }
-    static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
-    {
-        return FabricaRendImpostoPago::LerElemento(no, id);
-    }
 };
 
 using RepositorioRendImpostoPagoXML = RepositorioRegistroXML<RegistroRendImpostoPagoXML>;

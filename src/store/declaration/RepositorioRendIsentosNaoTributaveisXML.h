@@ -49,17 +49,6 @@ struct RegistroRendIsentosNaoTributaveisXML
     }
 
     static std::unique_ptr<Item> Novo(const IdDeclaracao &id) { return std::make_unique<Item>(id); }
-    static std::unique_ptr<Item> Padrao(const IdDeclaracao &id) { return Novo(id); }
-
-    static pugi::xml_node Gerar(const Item &registro, pugi::xml_document *rascunho, const std::string &uri)
-    {
-        return FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>::GerarElemento(&registro, Elemento,
-                                                                                     rascunho, uri);
-    }
-    static std::unique_ptr<Item> Ler(pugi::xml_node no, const IdDeclaracao &id)
-    {
-        return FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>::LerElemento(no, id);
-    }
 };
 
 using FabricaRendIsentosNaoTributaveis = FabricaPorCampos<RegistroRendIsentosNaoTributaveisXML>;

@@ -17,7 +17,6 @@ template<DescricaoListaXML D> class RepositorioRendimentosPFXML final : public I
 public:
     explicit RepositorioRendimentosPFXML(std::shared_ptr<IRepositorioZirkXML> store)
         : m_store(std::move(store))
-        , m_lista(LocalDe<D>(), D::TipoCache, MensagensDe<D>())
     {
     }
 

@@ -29,24 +29,6 @@ LocalXML TransportesParaInclusao()
     return LocalXML::Filho(TransportesVariacaoCambialXML::Lista).NoDocumento(DocumentoZirk::VariacaoCambial);
 }
 
-// Writes the list element again with only the items read from it that `manter` keeps, in their
-// order; nothing when there is no such element.
-template<class FabricaLista, class Manter, class... Extras>
-void Reescrever(pugi::xml_node lista, const IdDeclaracao &id, const std::string &uri, Manter manter,
-                const Extras &...extras)
-{
-    if (!lista)
-        return;
-    auto lidos = FabricaLista::LerLista(lista, id, extras...);
-    std::vector<typename FabricaLista::Item *> mantidos;
-    for (const auto &item : lidos)
-        if (manter(*item))
-            mantidos.push_back(item.get());
-    pugi::xml_document rascunho;
-    DocumentoXML::Substituir(lista,
-                             FabricaLista::GerarLista(&mantidos, lista.name(), &rascunho, uri, extras...));
-}
-
 } // namespace
 
 RepositorioVariacaoCambialXML::RepositorioVariacaoCambialXML(std::shared_ptr<IRepositorioZirkXML> store)
@@ -57,14 +39,12 @@ RepositorioVariacaoCambialXML::RepositorioVariacaoCambialXML(std::shared_ptr<IRe
 std::shared_ptr<IIteratorVariacaoCambial> RepositorioVariacaoCambialXML::Recuperar(const IdDeclaracao &id,
                                                                                    TipoVariacaoCambial tipo)
 {
-    try {
+    return ERepositorioXMLError::Repassar(mensagens::vc::ErroRecuperando, [&] {
         m_store->AbrirDeclaracao(id);
         auto itens = std::make_shared<ListaPossuidora<VariacaoCambial>>(
             FabricaColecaoVariacaoCambial::LerLista(Secao(tipo).Obter(*m_store), id, tipo));
         return std::make_shared<ColecaoVariacaoCambial>(Visao(itens));
-    } catch (const std::exception &e) {
-        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroRecuperando);
-    }
+    });
 }
 
 template<class Condicao>
@@ -95,30 +75,26 @@ bool RepositorioVariacaoCambialXML::PossuiVariacoesDoContribuinte(const IdDeclar
 void RepositorioVariacaoCambialXML::Incluir(const IdDeclaracao &id, TipoVariacaoCambial tipo,
                                             const VariacaoCambial &item)
 {
-    try {
+    ERepositorioXMLError::Repassar(mensagens::vc::ErroIncluindo, [&] {
         m_store->AbrirDeclaracao(id);
         pugi::xml_document rascunho;
         pugi::xml_node elemento = FabricaVariacaoCambial::GerarElemento(
             &item, VariacoesCambiaisXML::Elemento, &rascunho, m_store->GetNamespaceURI(), tipo);
         DocumentoXML::Anexar(Secao(tipo).Obter(*m_store), elemento);
-    } catch (const std::exception &e) {
-        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroIncluindo);
-    }
+    });
 }
 
 std::vector<TransportesVariacaoCambial>
 RepositorioVariacaoCambialXML::RecuperarItensTransporte(const IdDeclaracao &id)
 {
-    try {
+    return ERepositorioXMLError::Repassar(mensagens::vc::ErroRecuperandoTransportes, [&] {
         m_store->AbrirDeclaracao(id);
         std::vector<TransportesVariacaoCambial> itens;
         for (const auto &lido :
              FabricaColecaoTransportesVariacaoCambial::LerLista(TransportesParaLeitura().Obter(*m_store), id))
             itens.push_back(*lido);
         return itens;
-    } catch (const std::exception &e) {
-        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroRecuperandoTransportes);
-    }
+    });
 }
 
 // The totals are those of the transport items, so that they always agree with the items listed.
@@ -133,15 +109,13 @@ TransportesVariacaoCambial RepositorioVariacaoCambialXML::RecuperarTransportes(c
 void RepositorioVariacaoCambialXML::IncluirTransporte(const IdDeclaracao &id,
                                                       const TransportesVariacaoCambial &transporte)
 {
-    try {
+    ERepositorioXMLError::Repassar(mensagens::vc::ErroIncluindoTransporte, [&] {
         m_store->AbrirDeclaracao(id);
         pugi::xml_document rascunho;
         pugi::xml_node elemento = FabricaTransportesVariacaoCambial::GerarElemento(
             &transporte, TransportesVariacaoCambialXML::Elemento, &rascunho, m_store->GetNamespaceURI());
         DocumentoXML::Anexar(TransportesParaInclusao().Obter(*m_store), elemento);
-    } catch (const std::exception &e) {
-        ERepositorioXMLError::Relancar(e, mensagens::vc::ErroIncluindoTransporte);
-    }
+    });
 }
 
 void RepositorioVariacaoCambialXML::ExigirCorrente(const IdDeclaracao &id, const char *mensagem) const
@@ -173,9 +147,9 @@ void RepositorioVariacaoCambialXML::ExcluirVariacoesDoContribuinte(const IdDecla
         return !VariacaoCambial::EhDoContribuinte(item.GetCPFContribuinte(), oitoPrimeiros);
     };
     for (TipoVariacaoCambial tipo : TiposVariacaoCambial)
-        Reescrever<FabricaColecaoVariacaoCambial>(
+        FabricaColecaoVariacaoCambial::Reescrever(
             DocumentoXML::BuscarFilho(raiz, VariacoesCambiaisXML::Secao(tipo)), id, uri, deOutro, tipo);
-    Reescrever<FabricaColecaoTransportesVariacaoCambial>(
+    FabricaColecaoTransportesVariacaoCambial::Reescrever(
         DocumentoXML::BuscarFilho(raiz, TransportesVariacaoCambialXML::Lista), id, uri, deOutro);
     m_store->SalvarArquivoVariacaoCambial();
 }

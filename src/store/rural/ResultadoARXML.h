@@ -38,6 +38,8 @@ using FabricaResultadoAR = FabricaItemAR<ResultadoARXML>;
 template<bool Exterior> struct RegistroResultadoARXML
 {
     using Item = ResultadoAR;
+    using Fabrica = FabricaResultadoAR;
+    static constexpr const char *Elemento = ResultadoARXML::Elemento;
     static constexpr int TipoCache = Exterior ? tipocache::ResultadoARExterior : tipocache::ResultadoAR;
     static constexpr const char *ErroRecuperando = Exterior
         ? "Repositório XML - Erro recuperando cache local de Apuração de Resultado Rural Exterior"
@@ -56,17 +58,8 @@ template<bool Exterior> struct RegistroResultadoARXML
         return FabricaAtividadeRural::Conjunto(Exterior).Dentro(ResultadoARXML::Elemento);
     }
 
-    static pugi::xml_node Gerar(const ResultadoAR &resultado, pugi::xml_document *rascunho,
-                                const std::string &uri)
-    {
-        return FabricaResultadoAR::GerarElemento(&resultado, ResultadoARXML::Elemento, rascunho, uri);
-    }
-    static std::unique_ptr<ResultadoAR> Ler(pugi::xml_node no, const IdDeclaracao &id)
-    {
-        return FabricaResultadoAR::LerElemento(no, id);
-    }
     // What stays after a failed load still belongs to its set.
-    static std::unique_ptr<ResultadoAR> Padrao(const IdDeclaracao &)
+    static std::unique_ptr<ResultadoAR> Novo(const IdDeclaracao &)
     {
         auto resultado = std::make_unique<ResultadoAR>();
         resultado->SetPais(AtividadeRural::Pais(Exterior));
