@@ -834,22 +834,15 @@ QTreeWidgetItem *TFMPrincipal::LocalizarFicha(const std::string &titulo) const
     return nullptr;
 }
 
+// A group node leads to the first sheet after it.
 void TFMPrincipal::IrParaFicha(const std::string &texto)
 {
-    if (QTreeWidgetItem *no = LocalizarNo(texto))
-        IrParaPrimeiraFichaDesde(Indice(no));
+    TreeViewChange(LocalizarNo(texto));
 }
 
 void TFMPrincipal::VoltarTopo()
 {
-    IrParaPrimeiraFichaDesde(0);
-}
-
-void TFMPrincipal::IrParaPrimeiraFichaDesde(int indice)
-{
-    if (indice < 0 || indice >= static_cast<int>(m_ordem.size()))
-        return;
-    TreeViewChange(m_ordem[indice]);
+    TreeViewChange(m_ordem.empty() ? nullptr : m_ordem.front());
 }
 
 void TFMPrincipal::tbAnteriorClick()

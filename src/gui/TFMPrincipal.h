@@ -86,6 +86,7 @@ public:
     void ControleAtivoAlterado(QWidget *controle);
 
     void MontarArvoreFichas();
+    // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
     void TreeViewChange(QTreeWidgetItem *no);
     QTreeWidgetItem *LocalizarNo(const std::string &texto) const;
     QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const;
@@ -168,7 +169,6 @@ private:
     void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
     void ListarNavegacao(bool anteriores);
     QAction *ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no);
-    void IrParaPrimeiraFichaDesde(int indice);
 
     BarrasPrincipal m_barras;
     QStackedWidget *m_fundos = nullptr;
