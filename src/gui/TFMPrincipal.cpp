@@ -324,8 +324,9 @@ void TFMPrincipal::FormCreate()
         AjustarATela(tela->size(), tela->logicalDotsPerInch());
     MostrarPainelPendencias(-1);
     const TIni &ini = TIni::Create();
-    m_barras.miMostrarPendencias->setChecked(ini.GetPendenciaAberta());
-    m_barras.tbMostrarPendencia->setChecked(ini.GetPendenciaAberta());
+    const bool pendenciaAberta = ini.GetPendenciaAberta();
+    m_barras.miMostrarPendencias->setChecked(pendenciaAberta);
+    m_barras.tbMostrarPendencia->setChecked(pendenciaAberta);
     const std::pair<const char *, bool> marcas[] = {
         {"miMostrarQuadroAberturaFicha", ini.GetMostraTelasMensagens()},
         {"miMostrarAnimacaoAbertura", ini.GetMostraAnimacaoAbertura()},
@@ -565,6 +566,17 @@ void TFMPrincipal::ObservarFoco(bool observar)
     });
 }
 
+TFMPrincipal::FocoSemObservacao::FocoSemObservacao(TFMPrincipal &janela)
+    : m_janela(janela)
+{
+    m_janela.ObservarFoco(false);
+}
+
+TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
+{
+    m_janela.ObservarFoco(m_janela.DeclaracaoAberta());
+}
+
 // A sheet without pending issues does not run the check again at every change of focus.
 void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 {
@@ -591,39 +603,44 @@ void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 
 void TFMPrincipal::tbtPendenciasClick()
 {
-    ObservarFoco(false);
-    try {
-        CursorEspera espera;
-        if (m_declaracao) {
-            const IdDeclaracao id = *m_declaracao;
-            FmPendenciaU::VerificarPendencias(id);
-            if (m_barras.miMostrarPendencias->isChecked()) {
-                MostrarPainelPendencias(0);
-                ColocarNoPainel(FmPendenciaU::MostrarPendencias(id, this, true));
-            } else {
-                FmPendenciaU::MostrarPendencias(id, this, false);
-            }
-            if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
-                ficha->Atualizar();
-        }
-    } catch (...) {
-        ObservarFoco(DeclaracaoAberta());
-        throw;
+    FocoSemObservacao semObservacao(*this);
+    CursorEspera espera;
+    if (!m_declaracao)
+        return;
+    const IdDeclaracao id = *m_declaracao;
+    FmPendenciaU::VerificarPendencias(id);
+    if (m_barras.miMostrarPendencias->isChecked()) {
+        MostrarPainelPendencias(0);
+        ColocarNoPainel(FmPendenciaU::MostrarPendencias(id, this, true));
+    } else {
+        FmPendenciaU::MostrarPendencias(id, this, false);
     }
-    ObservarFoco(DeclaracaoAberta());
+    if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+        ficha->Atualizar();
 }
 
 void TFMPrincipal::MostrarPainelPendencias(int altura)
 {
-    const bool mostrar = altura >= 0;
-    m_paPendencias->setVisible(mostrar);
-    m_barras.miMostrarPendencias->setChecked(mostrar);
-    m_barras.tbMostrarPendencia->setChecked(mostrar);
-    if (altura > 0) {
-        QList<int> alturas = m_splitterPendencia->sizes();
-        const int total = alturas[0] + alturas[1];
-        m_splitterPendencia->setSizes({std::max(total - altura, 1), altura});
-    }
+    MostrarPainel(m_splitterPendencia, m_paPendencias,
+                  {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
+}
+
+// The panel shares its splitter with one other region, which keeps the rest of the room.
+void TFMPrincipal::MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
+                                 int tamanho)
+{
+    const bool mostrar = tamanho >= 0;
+    painel->setVisible(mostrar);
+    for (QAction *marca : marcas)
+        marca->setChecked(mostrar);
+    if (tamanho <= 0)
+        return;
+    QList<int> tamanhos = divisor->sizes();
+    const int total = tamanhos[0] + tamanhos[1];
+    const int posicao = divisor->indexOf(painel);
+    tamanhos[posicao] = tamanho;
+    tamanhos[1 - posicao] = std::max(total - tamanho, 1);
+    divisor->setSizes(tamanhos);
 }
 
 void TFMPrincipal::ColocarNoPainel(TPanelLink *lista)
@@ -936,25 +953,15 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
         MostrarRelacaoFichas(0);
         return;
     }
-    if (TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) != ResultadoModal::Ok) {
-        m_barras.tbTreeView->setChecked(true);
-        m_barras.miMostrarTreeView->setChecked(true);
-        return;
-    }
-    MostrarRelacaoFichas(-1);
+    // Cancelled, the tree stays as it was and the toggled control is checked again.
+    MostrarRelacaoFichas(TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok ? -1
+                                                                                                     : 0);
 }
 
 void TFMPrincipal::MostrarRelacaoFichas(int largura)
 {
-    const bool mostrar = largura >= 0;
-    m_pSelecaoFichas->setVisible(mostrar);
-    m_barras.miMostrarTreeView->setChecked(mostrar);
-    m_barras.tbTreeView->setChecked(mostrar);
-    if (largura > 0) {
-        QList<int> larguras = m_splitterPrincipal->sizes();
-        const int total = larguras[0] + larguras[1];
-        m_splitterPrincipal->setSizes({largura, std::max(total - largura, 1)});
-    }
+    MostrarPainel(m_splitterPrincipal, m_pSelecaoFichas, {m_barras.miMostrarTreeView, m_barras.tbTreeView},
+                  largura);
 }
 
 void TFMPrincipal::tvTreeViewEnter()
@@ -965,14 +972,8 @@ void TFMPrincipal::tvTreeViewEnter()
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
 {
-    ObservarFoco(false);
-    try {
-        MostrarCampoPendente(id, pendencia);
-    } catch (...) {
-        ObservarFoco(DeclaracaoAberta());
-        throw;
-    }
-    ObservarFoco(DeclaracaoAberta());
+    FocoSemObservacao semObservacao(*this);
+    MostrarCampoPendente(id, pendencia);
 }
 
 void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia)

@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -154,8 +155,27 @@ private:
     void FecharDeclaracao();
     void EsvaziarTitulo();
     void ObservarFoco(bool observar);
+
+    // The changes of focus made by the window itself while the object lives are not watched; the
+    // watching comes back afterwards, however the work ends, if a declaration is open then.
+    class FocoSemObservacao
+    {
+    public:
+        explicit FocoSemObservacao(TFMPrincipal &janela);
+        ~FocoSemObservacao();
+        FocoSemObservacao(const FocoSemObservacao &) = delete;
+        FocoSemObservacao &operator=(const FocoSemObservacao &) = delete;
+
+    private:
+        TFMPrincipal &m_janela;
+    };
+
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
+    // Below 0 hides the panel, 0 shows it as it was, above 0 with that size; the menu item and the
+    // tool button that toggle it follow.
+    void MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
+                       int tamanho);
     void ColocarNoPainel(TPanelLink *lista);
     void DescartarListaDoPainel();
     void LimparArvore();
