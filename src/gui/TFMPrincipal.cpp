@@ -401,7 +401,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
     m_declaracao = id;
-    TClasseStr::GravarLog("Abrindo declaração " + TClasseStr::FormatarNI(id.GetCPF()));
+    TClasseStr::GravarLog("Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
@@ -414,7 +414,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 void TFMPrincipal::FecharDeclaracao()
 {
     if (m_declaracao)
-        TClasseStr::GravarLog("Fechando declaração " + TClasseStr::FormatarNI(m_declaracao->GetCPF()));
+        TClasseStr::GravarLog("Fechando declaração " + m_declaracao->GetCPFFormatado());
     ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
@@ -460,9 +460,8 @@ void TFMPrincipal::AtualizarTela()
     AcaoDe("miCompleta")->setVisible(completa);
     AcaoDe("miSimplificada")->setVisible(!completa);
     Habilitar("miCarneLeao", completa);
-    setWindowTitle(QString::fromStdString(std::string(Produto) + " - "
-                                          + TClasseStr::FormatarNI(m_declaracao->GetCPF()) + " - "
-                                          + m_declaracao->GetNome()));
+    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
+                                          + " - " + m_declaracao->GetNome()));
 }
 
 // Without a sheet the title panel blends into the sheet area.

@@ -3,7 +3,6 @@
 #include "facade/FabricaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
-#include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>
@@ -51,7 +50,7 @@ void TfrExcluir::bOkClick()
     for (QTreeWidgetItem *item : selecionados) {
         if (resposta != TfmConfirmarExcluir::Todos) {
             const IdDeclaracao &chave = TfrListaIdDeclaracoes::ChaveDoItem(item);
-            resposta = confirmacao.Perguntar(varios, chave.GetNome(), TClasseStr::FormatarNI(chave.GetCPF()));
+            resposta = confirmacao.Perguntar(varios, chave.GetNome(), chave.GetCPFFormatado());
         }
         if (resposta == TfmConfirmarExcluir::Cancelar)
             break;
