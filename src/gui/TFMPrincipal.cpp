@@ -7,6 +7,7 @@
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/Produto.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "gui/operations/fmExcluir.h"

@@ -37,8 +37,6 @@ class TFMPrincipal : public QMainWindow, public IMostraCampos
 
 public:
     static constexpr const char *Titulo = "ZIRK2007";
-    // The product and year, as the window caption and the message boxes name them.
-    static constexpr const char *Produto = "ZIRK 2007";
     static constexpr int LarguraArvore = 169;
     static constexpr const char *PerguntaFecharPrimeiro
         = "Para %s, é necessário fechar a atual. Deseja fechar?";

@@ -1,6 +1,7 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/Produto.h"
 #include "model/common/TMsgErro.h"
 
 namespace zirk {
@@ -25,8 +26,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QW
 void TfmAbrirDeclaracao::bOkClick()
 {
     if (!ItemEscolhido()) {
-        TMsgErro::MostrarMensagem(MensagemNenhumaSelecionada, TituloMensagem, TipoMensagem::Personalizada,
-                                  BotaoOk);
+        TMsgErro::MostrarMensagem(MensagemNenhumaSelecionada, Produto, TipoMensagem::Personalizada, BotaoOk);
         return;
     }
     accept();

@@ -17,7 +17,6 @@ public:
     static constexpr const char *Caption = "Abrir declaração";
     static constexpr const char *Cabecalho = "Selecione a declaração que deseja abrir:";
     static constexpr const char *MensagemNenhumaSelecionada = "Nenhuma Declaração selecionada.";
-    static constexpr const char *TituloMensagem = "ZIRK 2007";
 
     // Over the process's facade.
     explicit TfmAbrirDeclaracao(QWidget *pai = nullptr);
