@@ -41,7 +41,6 @@ constexpr const char *TituloCalculoImposto = "Cálculo do Imposto";
 constexpr const char *TituloResumo = "Resumo da Declaração";
 constexpr const char *TituloPagamentos = "Pagamentos e Doações Efetuados";
 constexpr int ContextoAjudaTela = 15505;
-constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
     = "Essa opção esconde a relação das fichas e a seleção das mesmas é feita%lpor meio dos 4º e 5º ícones "
@@ -693,7 +692,7 @@ void TFMPrincipal::MontarArvoreFichas()
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
         if (!linha.Grupo())
-            m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe};
+            m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe, linha.titulo};
         if (linha.expandido)
             expandir.push_back(no);
     }
@@ -835,17 +834,14 @@ QTreeWidgetItem *TFMPrincipal::LocalizarNo(const std::string &texto) const
     return nullptr;
 }
 
-// Two sheets share the title of the income from individuals; the titular's comes first. The rural
-// titles name their place, and one instance serves both places, so those are found by node text.
+// By the title the tree gave the node, not the sheet's current one: a rural sheet serves both places
+// and retitles itself for the place it shows. Where sheets share a title (the income from individuals
+// of the titular and of the dependants) the first in the tree is the one.
 QTreeWidgetItem *TFMPrincipal::LocalizarFicha(const std::string &titulo) const
 {
-    const bool rural
-        = titulo.find("Exterior") != std::string::npos || titulo.find("Brasil") != std::string::npos;
-    if (rural && titulo != TituloRendPF)
-        return LocalizarNo(titulo);
     for (QTreeWidgetItem *no : m_ordem) {
-        TFrameGenerico *ficha = FichaDoNo(no);
-        if (ficha && ficha->GetNomeFicha() == titulo)
+        auto dados = m_fichas.find(no);
+        if (dados != m_fichas.end() && dados->second.titulo == titulo)
             return no;
     }
     return nullptr;

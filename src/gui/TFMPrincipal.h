@@ -88,6 +88,7 @@ public:
     // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
     void TreeViewChange(QTreeWidgetItem *no);
     QTreeWidgetItem *LocalizarNo(const std::string &texto) const;
+    // The first sheet node in tree order with that title, or none.
     QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const;
     void IrParaFicha(const std::string &texto);
     void VoltarTopo();
@@ -135,6 +136,8 @@ private:
     {
         std::shared_ptr<TFrameGenerico> ficha;
         std::string classe;
+        // As the tree gave it; the sheet may retitle itself.
+        std::string titulo;
     };
 
     void MontarRegioes();
