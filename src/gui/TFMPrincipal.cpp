@@ -37,9 +37,6 @@ namespace {
 
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
-constexpr const char *TituloCalculoImposto = "Cálculo do Imposto";
-constexpr const char *TituloResumo = "Resumo da Declaração";
-constexpr const char *TituloPagamentos = "Pagamentos e Doações Efetuados";
 constexpr int ContextoAjudaTela = 15505;
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
@@ -121,10 +118,10 @@ TFMPrincipal *TFMPrincipal::Instancia()
 std::string TFMPrincipal::LocalDaAtividadeRural()
 {
     if (!JanelaDoPrograma)
-        return "Brasil";
+        return ArvoreFichas::Brasil;
     QTreeWidgetItem *no = JanelaDoPrograma->m_tvTreeView->currentItem();
     if (!no || !no->parent())
-        return "Brasil";
+        return ArvoreFichas::Brasil;
     return no->parent()->text(0).toStdString();
 }
 
@@ -278,14 +275,10 @@ void TFMPrincipal::miExcluirClick()
 void TFMPrincipal::LigarIdasAFichas()
 {
     const std::pair<const char *, const char *> idas[] = {
-        {"miCompleta", "Identificação do Contribuinte"},
-        {"miSimplificada", "Identificação do Contribuinte"},
-        {"miResumo", TituloResumo},
-        {"miRuralBrasil", "Brasil"},
-        {"miRuralExterior", "Exterior"},
-        {"miGC", "Ganhos de Capital"},
-        {"miTALV", "Moeda Estrangeira"},
-        {"MiRendaVar", "Operações Comuns/Day-trade"},
+        {"miCompleta", ArvoreFichas::Identificacao}, {"miSimplificada", ArvoreFichas::Identificacao},
+        {"miResumo", ArvoreFichas::Resumo},          {"miRuralBrasil", ArvoreFichas::Brasil},
+        {"miRuralExterior", ArvoreFichas::Exterior}, {"miGC", ArvoreFichas::GanhosCapital},
+        {"miTALV", ArvoreFichas::MoedaEstrangeira},  {"MiRendaVar", ArvoreFichas::RendaVariavelComum},
     };
     for (const auto &[nome, no] : idas) {
         QAction *ida = AcaoDe(nome);
@@ -531,13 +524,13 @@ void TFMPrincipal::tbtFecharClick()
     Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
     const bool confirmado = FechamentoDeclaracao::ConfirmarSaldo(declaracao->CalcularSaldoImposto());
     if (!confirmado)
-        IrParaFichaDoFechamento(id.GetCompleta() ? TituloCalculoImposto : TituloResumo);
+        IrParaFichaDoFechamento(id.GetCompleta() ? ArvoreFichas::CalculoImposto : ArvoreFichas::Resumo);
     bool conferido = true;
     if (id.GetCompleta()) {
         const double diferenca = TClasseStr::TruncarDuasCasas(declaracao->CalcularRendimentosMenosDeducoes());
         conferido = FechamentoDeclaracao::ConferirDeducoes(diferenca, FmPendenciaU::VerificarPendencias(id));
         if (!conferido)
-            IrParaFichaDoFechamento(TituloPagamentos);
+            IrParaFichaDoFechamento(ArvoreFichas::Pagamentos);
     }
     if (confirmado && conferido)
         AtivarDeclaracao(std::nullopt);
