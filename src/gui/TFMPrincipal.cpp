@@ -942,9 +942,9 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
         MostrarRelacaoFichas(0);
         return;
     }
+    const bool esconder = TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok;
     // Cancelled, the tree stays as it was and the toggled control is checked again.
-    MostrarRelacaoFichas(TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok ? -1
-                                                                                                     : 0);
+    MostrarRelacaoFichas(esconder ? -1 : 0);
 }
 
 void TFMPrincipal::MostrarRelacaoFichas(int largura)
