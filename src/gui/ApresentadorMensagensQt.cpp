@@ -1,6 +1,7 @@
 #include "gui/ApresentadorMensagensQt.h"
 
-#include <QApplication>
+#include "gui/CursorEspera.h"
+
 #include <QPushButton>
 
 #include <array>
@@ -110,9 +111,10 @@ void ApresentadorMensagensQt::AlargarBotoes(Caixa &caixa, int alargamento)
 ResultadoModal ApresentadorMensagensQt::Apresentar(const PedidoMensagem &pedido)
 {
     Caixa caixa = Montar(pedido);
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    caixa.dialogo->exec();
-    QApplication::restoreOverrideCursor();
+    {
+        CursorEspera seta(Qt::ArrowCursor);
+        caixa.dialogo->exec();
+    }
     auto escolhido = caixa.resultados.find(caixa.dialogo->clickedButton());
     return escolhido != caixa.resultados.end() ? escolhido->second : ResultadoModal::Nenhum;
 }

@@ -53,7 +53,7 @@ void AcrescentarCompleta(std::vector<NoArvore> &nos)
                         "Rendimentos Sujeitos à Tributação Exclusiva/Definitiva"));
     nos.push_back(Ficha(1, "Imposto Pago", "TfmImpPago"));
     nos.push_back(Ficha(1, "Dependentes", "TFMDependentes"));
-    nos.push_back(Ficha(1, "Pagamentos e Doações Efetuados", "TfmPagtos"));
+    nos.push_back(Ficha(1, ArvoreFichas::Pagamentos, "TfmPagtos"));
     AcrescentarPatrimonio(nos);
     nos.push_back(
         Ficha(1, "Doações a Part. Políticos, Comitês Financ. e Candidatos", "TfmEleicoes", TituloEleicoes));
@@ -74,7 +74,7 @@ void AcrescentarSimplificada(std::vector<NoArvore> &nos)
 // the same instances, except the revenues and expenses abroad, which have a sheet of their own.
 void AcrescentarRural(std::vector<NoArvore> &nos, const std::string &local)
 {
-    const bool exterior = local == "Exterior";
+    const bool exterior = local == ArvoreFichas::Exterior;
     auto ficha = [&](const std::string &inicio, const char *classe) {
         std::string texto = inicio + " - " + local;
         nos.push_back({2, texto, classe, texto, false});
@@ -102,7 +102,7 @@ std::vector<NoArvore> ArvoreFichas::Nos(bool completa)
 void ArvoreFichas::AcrescentarDeclaracao(std::vector<NoArvore> &nos, bool completa)
 {
     nos.push_back(Grupo(0, completa ? "Declaração Completa" : "Declaração Simplificada", true));
-    nos.push_back(Ficha(1, "Identificação do Contribuinte", "TFMContribuinte"));
+    nos.push_back(Ficha(1, Identificacao, "TFMContribuinte"));
     AcrescentarRendPJ(nos);
     if (completa)
         AcrescentarCompleta(nos);
@@ -113,13 +113,13 @@ void ArvoreFichas::AcrescentarDeclaracao(std::vector<NoArvore> &nos, bool comple
 void ArvoreFichas::AcrescentarDemonstrativos(std::vector<NoArvore> &nos)
 {
     nos.push_back(Grupo(0, "Atividade Rural"));
-    AcrescentarRural(nos, "Brasil");
-    AcrescentarRural(nos, "Exterior");
-    nos.push_back(Grupo(0, "Ganhos de Capital"));
+    AcrescentarRural(nos, Brasil);
+    AcrescentarRural(nos, Exterior);
+    nos.push_back(Grupo(0, GanhosCapital));
     nos.push_back(Ficha(1, "Ganhos de Capital - Bens Imóveis", "TfmBensImoveis"));
     nos.push_back(Ficha(1, "Ganhos de Capital - Bens Móveis", "TfmBensMoveis"));
     nos.push_back(Ficha(1, "Ganhos de Capital - Participações Societárias", "TfmBensParticipacoes"));
-    nos.push_back(Grupo(0, "Moeda Estrangeira"));
+    nos.push_back(Grupo(0, MoedaEstrangeira));
     nos.push_back(Grupo(1, "Bens, Direitos ou Aplicações Financeiras"));
     nos.push_back(
         Ficha(2, "Rend. Auferidos em Reais", "TfmVarCambialAlienacaoReais", TituloMoedaEstrangeira));
@@ -129,7 +129,7 @@ void ArvoreFichas::AcrescentarDemonstrativos(std::vector<NoArvore> &nos)
                         TituloMoedaEstrangeira));
     nos.push_back(Ficha(1, "Espécie", "TfmVarCambialAlienacaoEspecie", "Moeda Estrangeira - Espécie"));
     nos.push_back(Grupo(0, "Renda Variável"));
-    nos.push_back(Ficha(1, "Operações Comuns/Day-trade", "TFMRendaVariavel", "Renda Variável"));
+    nos.push_back(Ficha(1, RendaVariavelComum, "TFMRendaVariavel", "Renda Variável"));
     nos.push_back(Ficha(1, "Operações Fundos Invest. Imob.", "TfmRendaVariavelPlanilha",
                         "Operações Fundos Investimento Imobiliário"));
 }
@@ -137,12 +137,12 @@ void ArvoreFichas::AcrescentarDemonstrativos(std::vector<NoArvore> &nos)
 void ArvoreFichas::AcrescentarResumo(std::vector<NoArvore> &nos, bool completa)
 {
     if (!completa) {
-        nos.push_back(Ficha(0, "Resumo da Declaração", "TfmResumoSimples"));
+        nos.push_back(Ficha(0, Resumo, "TfmResumoSimples"));
         return;
     }
-    nos.push_back(Grupo(0, "Resumo da Declaração", true));
+    nos.push_back(Grupo(0, Resumo, true));
     nos.push_back(Ficha(1, "Rendimentos Tributáveis e Deduções", "TfmResumoCompleta"));
-    nos.push_back(Ficha(1, "Cálculo do Imposto", "TfmResumoCalculo"));
+    nos.push_back(Ficha(1, CalculoImposto, "TfmResumoCalculo"));
     nos.push_back(Ficha(1, "Outras Informações", "TfmResumoOutras"));
 }
 

@@ -23,6 +23,17 @@ struct NoArvore
 class ArvoreFichas
 {
 public:
+    // The texts and titles the main window goes to by its menus and its close command.
+    static constexpr const char *Identificacao = "Identificação do Contribuinte";
+    static constexpr const char *Pagamentos = "Pagamentos e Doações Efetuados";
+    static constexpr const char *Brasil = "Brasil";
+    static constexpr const char *Exterior = "Exterior";
+    static constexpr const char *GanhosCapital = "Ganhos de Capital";
+    static constexpr const char *MoedaEstrangeira = "Moeda Estrangeira";
+    static constexpr const char *RendaVariavelComum = "Operações Comuns/Day-trade";
+    static constexpr const char *Resumo = "Resumo da Declaração";
+    static constexpr const char *CalculoImposto = "Cálculo do Imposto";
+
     static std::vector<NoArvore> Nos(bool completa);
 
 private:

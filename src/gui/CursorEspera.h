@@ -4,11 +4,12 @@
 
 namespace zirk {
 
-// The hourglass for the life of the object: the normal cursor comes back however the work ends.
+// The hourglass (or another cursor over it, such as the arrow a message box needs in the middle of a
+// long task) for the life of the object: the cursor before it comes back however the work ends.
 class CursorEspera
 {
 public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    explicit CursorEspera(Qt::CursorShape forma = Qt::WaitCursor) { QApplication::setOverrideCursor(forma); }
     ~CursorEspera() { QApplication::restoreOverrideCursor(); }
     CursorEspera(const CursorEspera &) = delete;
     CursorEspera &operator=(const CursorEspera &) = delete;

@@ -7,6 +7,7 @@
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/Produto.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
@@ -36,11 +37,7 @@ namespace {
 
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
-constexpr const char *TituloCalculoImposto = "Cálculo do Imposto";
-constexpr const char *TituloResumo = "Resumo da Declaração";
-constexpr const char *TituloPagamentos = "Pagamentos e Doações Efetuados";
 constexpr int ContextoAjudaTela = 15505;
-constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
     = "Essa opção esconde a relação das fichas e a seleção das mesmas é feita%lpor meio dos 4º e 5º ícones "
@@ -121,10 +118,10 @@ TFMPrincipal *TFMPrincipal::Instancia()
 std::string TFMPrincipal::LocalDaAtividadeRural()
 {
     if (!JanelaDoPrograma)
-        return "Brasil";
+        return ArvoreFichas::Brasil;
     QTreeWidgetItem *no = JanelaDoPrograma->m_tvTreeView->currentItem();
     if (!no || !no->parent())
-        return "Brasil";
+        return ArvoreFichas::Brasil;
     return no->parent()->text(0).toStdString();
 }
 
@@ -278,14 +275,10 @@ void TFMPrincipal::miExcluirClick()
 void TFMPrincipal::LigarIdasAFichas()
 {
     const std::pair<const char *, const char *> idas[] = {
-        {"miCompleta", "Identificação do Contribuinte"},
-        {"miSimplificada", "Identificação do Contribuinte"},
-        {"miResumo", TituloResumo},
-        {"miRuralBrasil", "Brasil"},
-        {"miRuralExterior", "Exterior"},
-        {"miGC", "Ganhos de Capital"},
-        {"miTALV", "Moeda Estrangeira"},
-        {"MiRendaVar", "Operações Comuns/Day-trade"},
+        {"miCompleta", ArvoreFichas::Identificacao}, {"miSimplificada", ArvoreFichas::Identificacao},
+        {"miResumo", ArvoreFichas::Resumo},          {"miRuralBrasil", ArvoreFichas::Brasil},
+        {"miRuralExterior", ArvoreFichas::Exterior}, {"miGC", ArvoreFichas::GanhosCapital},
+        {"miTALV", ArvoreFichas::MoedaEstrangeira},  {"MiRendaVar", ArvoreFichas::RendaVariavelComum},
     };
     for (const auto &[nome, no] : idas) {
         QAction *ida = AcaoDe(nome);
@@ -324,8 +317,9 @@ void TFMPrincipal::FormCreate()
         AjustarATela(tela->size(), tela->logicalDotsPerInch());
     MostrarPainelPendencias(-1);
     const TIni &ini = TIni::Create();
-    m_barras.miMostrarPendencias->setChecked(ini.GetPendenciaAberta());
-    m_barras.tbMostrarPendencia->setChecked(ini.GetPendenciaAberta());
+    const bool pendenciaAberta = ini.GetPendenciaAberta();
+    m_barras.miMostrarPendencias->setChecked(pendenciaAberta);
+    m_barras.tbMostrarPendencia->setChecked(pendenciaAberta);
     const std::pair<const char *, bool> marcas[] = {
         {"miMostrarQuadroAberturaFicha", ini.GetMostraTelasMensagens()},
         {"miMostrarAnimacaoAbertura", ini.GetMostraAnimacaoAbertura()},
@@ -400,7 +394,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
     m_declaracao = id;
-    TClasseStr::GravarLog("Abrindo declaração " + TClasseStr::FormatarNI(id.GetCPF()));
+    TClasseStr::GravarLog("Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
@@ -413,7 +407,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 void TFMPrincipal::FecharDeclaracao()
 {
     if (m_declaracao)
-        TClasseStr::GravarLog("Fechando declaração " + TClasseStr::FormatarNI(m_declaracao->GetCPF()));
+        TClasseStr::GravarLog("Fechando declaração " + m_declaracao->GetCPFFormatado());
     ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
@@ -459,9 +453,8 @@ void TFMPrincipal::AtualizarTela()
     AcaoDe("miCompleta")->setVisible(completa);
     AcaoDe("miSimplificada")->setVisible(!completa);
     Habilitar("miCarneLeao", completa);
-    setWindowTitle(QString::fromStdString(std::string(Produto) + " - "
-                                          + TClasseStr::FormatarNI(m_declaracao->GetCPF()) + " - "
-                                          + m_declaracao->GetNome()));
+    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
+                                          + " - " + m_declaracao->GetNome()));
 }
 
 // Without a sheet the title panel blends into the sheet area.
@@ -531,13 +524,13 @@ void TFMPrincipal::tbtFecharClick()
     Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
     const bool confirmado = FechamentoDeclaracao::ConfirmarSaldo(declaracao->CalcularSaldoImposto());
     if (!confirmado)
-        IrParaFichaDoFechamento(id.GetCompleta() ? TituloCalculoImposto : TituloResumo);
+        IrParaFichaDoFechamento(id.GetCompleta() ? ArvoreFichas::CalculoImposto : ArvoreFichas::Resumo);
     bool conferido = true;
     if (id.GetCompleta()) {
         const double diferenca = TClasseStr::TruncarDuasCasas(declaracao->CalcularRendimentosMenosDeducoes());
         conferido = FechamentoDeclaracao::ConferirDeducoes(diferenca, FmPendenciaU::VerificarPendencias(id));
         if (!conferido)
-            IrParaFichaDoFechamento(TituloPagamentos);
+            IrParaFichaDoFechamento(ArvoreFichas::Pagamentos);
     }
     if (confirmado && conferido)
         AtivarDeclaracao(std::nullopt);
@@ -563,6 +556,17 @@ void TFMPrincipal::ObservarFoco(bool observar)
     m_observacaoFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
         GuardaExcecoes::Executar([this, novo] { ControleAtivoAlterado(novo); });
     });
+}
+
+TFMPrincipal::FocoSemObservacao::FocoSemObservacao(TFMPrincipal &janela)
+    : m_janela(janela)
+{
+    m_janela.ObservarFoco(false);
+}
+
+TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
+{
+    m_janela.ObservarFoco(m_janela.DeclaracaoAberta());
 }
 
 // A sheet without pending issues does not run the check again at every change of focus.
@@ -591,39 +595,44 @@ void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 
 void TFMPrincipal::tbtPendenciasClick()
 {
-    ObservarFoco(false);
-    try {
-        CursorEspera espera;
-        if (m_declaracao) {
-            const IdDeclaracao id = *m_declaracao;
-            FmPendenciaU::VerificarPendencias(id);
-            if (m_barras.miMostrarPendencias->isChecked()) {
-                MostrarPainelPendencias(0);
-                ColocarNoPainel(FmPendenciaU::MostrarPendencias(id, this, true));
-            } else {
-                FmPendenciaU::MostrarPendencias(id, this, false);
-            }
-            if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
-                ficha->Atualizar();
-        }
-    } catch (...) {
-        ObservarFoco(DeclaracaoAberta());
-        throw;
+    FocoSemObservacao semObservacao(*this);
+    CursorEspera espera;
+    if (!m_declaracao)
+        return;
+    const IdDeclaracao id = *m_declaracao;
+    FmPendenciaU::VerificarPendencias(id);
+    if (m_barras.miMostrarPendencias->isChecked()) {
+        MostrarPainelPendencias(0);
+        ColocarNoPainel(FmPendenciaU::MostrarPendencias(id, this, true));
+    } else {
+        FmPendenciaU::MostrarPendencias(id, this, false);
     }
-    ObservarFoco(DeclaracaoAberta());
+    if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+        ficha->Atualizar();
 }
 
 void TFMPrincipal::MostrarPainelPendencias(int altura)
 {
-    const bool mostrar = altura >= 0;
-    m_paPendencias->setVisible(mostrar);
-    m_barras.miMostrarPendencias->setChecked(mostrar);
-    m_barras.tbMostrarPendencia->setChecked(mostrar);
-    if (altura > 0) {
-        QList<int> alturas = m_splitterPendencia->sizes();
-        const int total = alturas[0] + alturas[1];
-        m_splitterPendencia->setSizes({std::max(total - altura, 1), altura});
-    }
+    MostrarPainel(m_splitterPendencia, m_paPendencias,
+                  {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
+}
+
+// The panel shares its splitter with one other region, which keeps the rest of the room.
+void TFMPrincipal::MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
+                                 int tamanho)
+{
+    const bool mostrar = tamanho >= 0;
+    painel->setVisible(mostrar);
+    for (QAction *marca : marcas)
+        marca->setChecked(mostrar);
+    if (tamanho <= 0)
+        return;
+    QList<int> tamanhos = divisor->sizes();
+    const int total = tamanhos[0] + tamanhos[1];
+    const int posicao = divisor->indexOf(painel);
+    tamanhos[posicao] = tamanho;
+    tamanhos[1 - posicao] = std::max(total - tamanho, 1);
+    divisor->setSizes(tamanhos);
 }
 
 void TFMPrincipal::ColocarNoPainel(TPanelLink *lista)
@@ -676,7 +685,7 @@ void TFMPrincipal::MontarArvoreFichas()
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
         if (!linha.Grupo())
-            m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe};
+            m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe, linha.titulo};
         if (linha.expandido)
             expandir.push_back(no);
     }
@@ -818,38 +827,28 @@ QTreeWidgetItem *TFMPrincipal::LocalizarNo(const std::string &texto) const
     return nullptr;
 }
 
-// Two sheets share the title of the income from individuals; the titular's comes first. The rural
-// titles name their place, and one instance serves both places, so those are found by node text.
+// By the title the tree gave the node, not the sheet's current one: a rural sheet serves both places
+// and retitles itself for the place it shows. Where sheets share a title (the income from individuals
+// of the titular and of the dependants) the first in the tree is the one.
 QTreeWidgetItem *TFMPrincipal::LocalizarFicha(const std::string &titulo) const
 {
-    const bool rural
-        = titulo.find("Exterior") != std::string::npos || titulo.find("Brasil") != std::string::npos;
-    if (rural && titulo != TituloRendPF)
-        return LocalizarNo(titulo);
     for (QTreeWidgetItem *no : m_ordem) {
-        TFrameGenerico *ficha = FichaDoNo(no);
-        if (ficha && ficha->GetNomeFicha() == titulo)
+        auto dados = m_fichas.find(no);
+        if (dados != m_fichas.end() && dados->second.titulo == titulo)
             return no;
     }
     return nullptr;
 }
 
+// A group node leads to the first sheet after it.
 void TFMPrincipal::IrParaFicha(const std::string &texto)
 {
-    if (QTreeWidgetItem *no = LocalizarNo(texto))
-        IrParaPrimeiraFichaDesde(Indice(no));
+    TreeViewChange(LocalizarNo(texto));
 }
 
 void TFMPrincipal::VoltarTopo()
 {
-    IrParaPrimeiraFichaDesde(0);
-}
-
-void TFMPrincipal::IrParaPrimeiraFichaDesde(int indice)
-{
-    if (indice < 0 || indice >= static_cast<int>(m_ordem.size()))
-        return;
-    TreeViewChange(m_ordem[indice]);
+    TreeViewChange(m_ordem.empty() ? nullptr : m_ordem.front());
 }
 
 void TFMPrincipal::tbAnteriorClick()
@@ -943,25 +942,15 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
         MostrarRelacaoFichas(0);
         return;
     }
-    if (TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) != ResultadoModal::Ok) {
-        m_barras.tbTreeView->setChecked(true);
-        m_barras.miMostrarTreeView->setChecked(true);
-        return;
-    }
-    MostrarRelacaoFichas(-1);
+    const bool esconder = TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok;
+    // Cancelled, the tree stays as it was and the toggled control is checked again.
+    MostrarRelacaoFichas(esconder ? -1 : 0);
 }
 
 void TFMPrincipal::MostrarRelacaoFichas(int largura)
 {
-    const bool mostrar = largura >= 0;
-    m_pSelecaoFichas->setVisible(mostrar);
-    m_barras.miMostrarTreeView->setChecked(mostrar);
-    m_barras.tbTreeView->setChecked(mostrar);
-    if (largura > 0) {
-        QList<int> larguras = m_splitterPrincipal->sizes();
-        const int total = larguras[0] + larguras[1];
-        m_splitterPrincipal->setSizes({largura, std::max(total - largura, 1)});
-    }
+    MostrarPainel(m_splitterPrincipal, m_pSelecaoFichas, {m_barras.miMostrarTreeView, m_barras.tbTreeView},
+                  largura);
 }
 
 void TFMPrincipal::tvTreeViewEnter()
@@ -972,14 +961,8 @@ void TFMPrincipal::tvTreeViewEnter()
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
 {
-    ObservarFoco(false);
-    try {
-        MostrarCampoPendente(id, pendencia);
-    } catch (...) {
-        ObservarFoco(DeclaracaoAberta());
-        throw;
-    }
-    ObservarFoco(DeclaracaoAberta());
+    FocoSemObservacao semObservacao(*this);
+    MostrarCampoPendente(id, pendencia);
 }
 
 void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia)

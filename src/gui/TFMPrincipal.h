@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,8 +37,6 @@ class TFMPrincipal : public QMainWindow, public IMostraCampos
 
 public:
     static constexpr const char *Titulo = "ZIRK2007";
-    // The product and year, as the window caption and the message boxes name them.
-    static constexpr const char *Produto = "ZIRK 2007";
     static constexpr int LarguraArvore = 169;
     static constexpr const char *PerguntaFecharPrimeiro
         = "Para %s, é necessário fechar a atual. Deseja fechar?";
@@ -86,8 +85,10 @@ public:
     void ControleAtivoAlterado(QWidget *controle);
 
     void MontarArvoreFichas();
+    // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
     void TreeViewChange(QTreeWidgetItem *no);
     QTreeWidgetItem *LocalizarNo(const std::string &texto) const;
+    // The first sheet node in tree order with that title, or none.
     QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const;
     void IrParaFicha(const std::string &texto);
     void VoltarTopo();
@@ -135,6 +136,8 @@ private:
     {
         std::shared_ptr<TFrameGenerico> ficha;
         std::string classe;
+        // As the tree gave it; the sheet may retitle itself.
+        std::string titulo;
     };
 
     void MontarRegioes();
@@ -153,8 +156,27 @@ private:
     void FecharDeclaracao();
     void EsvaziarTitulo();
     void ObservarFoco(bool observar);
+
+    // The changes of focus made by the window itself while the object lives are not watched; the
+    // watching comes back afterwards, however the work ends, if a declaration is open then.
+    class FocoSemObservacao
+    {
+    public:
+        explicit FocoSemObservacao(TFMPrincipal &janela);
+        ~FocoSemObservacao();
+        FocoSemObservacao(const FocoSemObservacao &) = delete;
+        FocoSemObservacao &operator=(const FocoSemObservacao &) = delete;
+
+    private:
+        TFMPrincipal &m_janela;
+    };
+
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
+    // Below 0 hides the panel, 0 shows it as it was, above 0 with that size; the menu item and the
+    // tool button that toggle it follow.
+    void MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
+                       int tamanho);
     void ColocarNoPainel(TPanelLink *lista);
     void DescartarListaDoPainel();
     void LimparArvore();
@@ -168,7 +190,6 @@ private:
     void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
     void ListarNavegacao(bool anteriores);
     QAction *ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no);
-    void IrParaPrimeiraFichaDesde(int indice);
 
     BarrasPrincipal m_barras;
     QStackedWidget *m_fundos = nullptr;

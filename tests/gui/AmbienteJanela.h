@@ -6,6 +6,8 @@
 #include "gui/TFMPrincipal.h"
 #include "model/common/TIni.h"
 
+#include <QAction>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +56,16 @@ protected:
         janela = std::make_unique<TFMPrincipal>();
         janela->AtivarDeclaracao(Declaracao(completa));
     }
+    // A declaration stored with nothing filled in, opened; its key stays in `id`.
+    void AbrirGravada(bool completa = true)
+    {
+        id = Guardar("11144477735", "ANA DE SOUZA", completa);
+        janela = std::make_unique<TFMPrincipal>();
+        janela->AtivarDeclaracao(id);
+    }
+
+    // The window's command of that object name.
+    QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
 
     QTreeWidgetItem *No(const std::string &texto) const { return janela->LocalizarNo(texto); }
     // The node of that text under the group of that text.
@@ -62,6 +74,7 @@ protected:
     std::vector<std::string> Itens(const QMenu *menu) const;
 
     std::unique_ptr<TFMPrincipal> janela;
+    IdDeclaracao id;
 };
 
 } // namespace zirk::teste

@@ -21,7 +21,6 @@ constexpr const char *Identificacao = "Identificação do Contribuinte";
 class CaminhoDaDeclaracaoTest : public JanelaAberta
 {
 protected:
-    QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
     bool Habilitado(const char *nome) const { return Acao(nome)->isEnabled(); }
     // The texts of the message boxes shown since the last call.
     std::vector<std::string> Pedidos()

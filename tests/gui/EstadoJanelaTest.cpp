@@ -19,7 +19,6 @@ namespace {
 class EstadoJanelaTest : public JanelaAberta
 {
 protected:
-    QAction *Acao(const char *nome) const { return janela->findChild<QAction *>(nome); }
     bool Preenchimento() const { return janela->Barras().menuPreenchimento->menuAction()->isVisible(); }
     bool Habilitados(std::initializer_list<const char *> nomes) const
     {

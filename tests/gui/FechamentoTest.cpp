@@ -11,13 +11,6 @@ namespace {
 class FechamentoTest : public JanelaAberta
 {
 protected:
-    void AbrirGravada(bool completa)
-    {
-        id = Guardar("11144477735", "ANA DE SOUZA", completa);
-        janela = std::make_unique<TFMPrincipal>();
-        janela->AtivarDeclaracao(id);
-    }
-
     // An income of a million without tax withheld: a tax to pay far above 200,000.00.
     void IncluirRendimentoAlto()
     {
@@ -33,8 +26,6 @@ protected:
         pagamento->SetValorPago(1000);
         fachada->IncluirPagamento(id, std::move(pagamento));
     }
-
-    IdDeclaracao id;
 };
 
 TEST_F(FechamentoTest, SemPerguntasFechaEVoltaAoFundo)

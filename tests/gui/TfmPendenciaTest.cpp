@@ -19,13 +19,6 @@ class TfmPendenciaTest : public JanelaAberta
 protected:
     static constexpr const char *Identificacao = "Identificação do Contribuinte";
 
-    void AbrirGravada()
-    {
-        id = Guardar("11144477735", "ANA DE SOUZA", true);
-        janela = std::make_unique<TFMPrincipal>();
-        janela->AtivarDeclaracao(id);
-    }
-
     static std::vector<std::string> Textos(const TPanelLink *lista)
     {
         std::vector<std::string> textos;
@@ -43,8 +36,6 @@ protected:
         }
         return nullptr;
     }
-
-    IdDeclaracao id;
 };
 
 TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)

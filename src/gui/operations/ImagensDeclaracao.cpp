@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 #include <array>
 
@@ -69,7 +70,22 @@ void AmpliarMarca(QPainter &pintor)
 
 } // namespace
 
+// Every row of a list asks for its picture: each one is painted once and then taken from Qt's pixmap
+// cache, which also lets go of it with the application.
 QPixmap ImagensDeclaracao::Imagem(int indice)
+{
+    if (indice < 0 || indice >= Quantidade)
+        indice = 0;
+    const QString chave = QStringLiteral("zirk/ImagensDeclaracao/%1").arg(indice);
+    QPixmap imagem;
+    if (!QPixmapCache::find(chave, &imagem)) {
+        imagem = PintarIndice(indice);
+        QPixmapCache::insert(chave, imagem);
+    }
+    return imagem;
+}
+
+QPixmap ImagensDeclaracao::PintarIndice(int indice)
 {
     struct Estado
     {
@@ -87,8 +103,6 @@ QPixmap ImagensDeclaracao::Imagem(int indice)
         {Modelo::Completo, Marca::Transmissao},
         {Modelo::Simplificado, Marca::Transmissao},
     }};
-    if (indice < 0 || indice >= Quantidade)
-        return Pintar(Modelo::Nenhum, Marca::Nenhuma);
     return Pintar(estados[indice].modelo, estados[indice].marca);
 }
 

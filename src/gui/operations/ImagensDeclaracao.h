@@ -20,12 +20,14 @@ public:
     static constexpr int Gravada = 1;
     static constexpr int Transmitida = 6;
 
+    // The picture at `indice`; the empty one for an index out of range.
     static QPixmap Imagem(int indice);
 
 private:
     enum class Marca { Nenhuma, Disco, Transmissao };
     enum class Modelo { Nenhum, Completo, Simplificado };
 
+    static QPixmap PintarIndice(int indice);
     static QPixmap Pintar(Modelo modelo, Marca marca);
 };
 

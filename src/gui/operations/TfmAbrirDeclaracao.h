@@ -1,10 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/operations/TfrListaIdDeclaracoes.h"
-
-#include <QDialog>
-#include <QPushButton>
+#include "gui/operations/DialogoListaDeclaracoes.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +9,7 @@
 namespace zirk {
 
 // The choice of the stored declaration to open, over the list of stored declarations.
-class TfmAbrirDeclaracao : public QDialog
+class TfmAbrirDeclaracao : public DialogoListaDeclaracoes
 {
     Q_OBJECT
 
@@ -20,7 +17,6 @@ public:
     static constexpr const char *Caption = "Abrir declaração";
     static constexpr const char *Cabecalho = "Selecione a declaração que deseja abrir:";
     static constexpr const char *MensagemNenhumaSelecionada = "Nenhuma Declaração selecionada.";
-    static constexpr const char *TituloMensagem = "ZIRK 2007";
 
     // Over the process's facade.
     explicit TfmAbrirDeclaracao(QWidget *pai = nullptr);
@@ -29,19 +25,10 @@ public:
     // Shows the dialog modally; the key of the chosen row, or nothing.
     std::optional<IdDeclaracao> EscolherDeclaracao();
 
-    void bOkClick();
-
-    TfrListaIdDeclaracoes *Lista() const { return m_lista; }
-    QPushButton *bOk() const { return m_bOk; }
-    QPushButton *bCancelar() const { return m_bCancelar; }
+    void bOkClick() override;
 
 private:
-    QWidget *MontarBotoes();
     QTreeWidgetItem *ItemEscolhido() const;
-
-    TfrListaIdDeclaracoes *m_lista = nullptr;
-    QPushButton *m_bOk = nullptr;
-    QPushButton *m_bCancelar = nullptr;
 };
 
 } // namespace zirk

@@ -94,26 +94,35 @@ std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()
 
 void TfmNovaDeclaracao::ValidarCPF()
 {
-    m_chave.SetCPF(m_eCPF->text().toStdString());
-    Validador::ValidarCPF(m_chave.GetCPF());
-    m_chave.SetIDDeclaracao(m_chave.GetCPF());
+    LerCPF();
     if (m_fachada->PodeAbrirDeclaracao(m_chave))
         throw EErroZirk(MensagemDeclaracaoExistente);
 }
 
 void TfmNovaDeclaracao::ValidarNome()
 {
-    m_chave.SetNome(m_eNome->text().toStdString());
+    LerNome();
     Validador::ValidarNome(m_chave.GetNome());
+}
+
+void TfmNovaDeclaracao::LerCPF()
+{
+    m_chave.SetCPF(m_eCPF->text().toStdString());
+    Validador::ValidarCPF(m_chave.GetCPF());
+    m_chave.SetIDDeclaracao(m_chave.GetCPF());
+}
+
+void TfmNovaDeclaracao::LerNome()
+{
+    m_chave.SetNome(m_eNome->text().toStdString());
 }
 
 void TfmNovaDeclaracao::GravarNovaDeclaracao()
 {
-    m_chave.SetCPF(m_eCPF->text().toStdString());
-    m_chave.SetNome(m_eNome->text().toStdString());
-    // The key names the declaration's folder: whatever road led here, no other text reaches the store.
-    Validador::ValidarCPF(m_chave.GetCPF());
-    m_chave.SetIDDeclaracao(m_chave.GetCPF());
+    LerNome();
+    // The key names the declaration's folder: whatever road led here, the CPF is checked again, so
+    // that no other text reaches the store.
+    LerCPF();
     m_chave.SetGerada(false);
     m_chave.SetRetificadora(RetificadoraNaoInformada);
     m_chave.SetRecibo("");

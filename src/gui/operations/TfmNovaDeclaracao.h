@@ -60,6 +60,9 @@ private:
     // the field was accepted.
     bool ConferirCPF();
     bool ConferirNome();
+    // The key takes the field's text; a CPF that fails its check raises before it names the key.
+    void LerCPF();
+    void LerNome();
     void DevolverFoco(QLineEdit *campo);
 
     std::shared_ptr<IFachadaZirk> m_fachada;

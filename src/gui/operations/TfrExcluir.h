@@ -1,10 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/operations/TfrListaIdDeclaracoes.h"
-
-#include <QDialog>
-#include <QPushButton>
+#include "gui/operations/DialogoListaDeclaracoes.h"
 
 #include <memory>
 
@@ -12,7 +9,7 @@ namespace zirk {
 
 // The deletion of stored declarations: the user selects one or several in the list and confirms each
 // one (or all that remain at once) before it is deleted. The dialog closes after every deletion run.
-class TfrExcluir : public QDialog
+class TfrExcluir : public DialogoListaDeclaracoes
 {
     Q_OBJECT
 
@@ -24,27 +21,17 @@ public:
     explicit TfrExcluir(QWidget *pai = nullptr);
     explicit TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
-    void bOkClick();
+    void bOkClick() override;
     void SelecionarTodas();
-
-    TfrListaIdDeclaracoes *Lista() const { return m_lista; }
-    QPushButton *bOk() const { return m_bOk; }
-    QPushButton *bCancelar() const { return m_bCancelar; }
 
 protected:
     void showEvent(QShowEvent *evento) override;
 
 private:
-    QWidget *MontarBotoes();
-    void AtualizarBotaoExcluir();
     // Deletes one declaration; a failure is told and ends the run, keeping the row.
     bool Excluir(QTreeWidgetItem *item);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
-    QWidget *m_pFundo = nullptr;
-    TfrListaIdDeclaracoes *m_lista = nullptr;
-    QPushButton *m_bOk = nullptr;
-    QPushButton *m_bCancelar = nullptr;
     bool m_listaAtivada = false;
 };
 

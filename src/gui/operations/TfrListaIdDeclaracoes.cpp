@@ -167,13 +167,9 @@ void TfrListaIdDeclaracoes::CarregarLista()
     std::shared_ptr<IIteratorIdDeclaracao> chaves = m_fachada->RecuperarIdDeclaracoes();
     for (int i = 0; chaves && i < chaves->Quantidade(); ++i)
         AcrescentarLinha(*chaves->GetItem(i));
-    if (m_ordPorCPF) {
-        m_colunaOrdenacao = ColunaCPF;
-        Ordenar("CPF");
-    } else {
-        m_colunaOrdenacao = ColunaNome;
-        Ordenar("Nome");
-    }
+    // The order last chosen, as read at construction; the settings are written only when it changes.
+    m_colunaOrdenacao = m_ordPorCPF ? ColunaCPF : ColunaNome;
+    OrdenarPelaColuna(m_colunaOrdenacao);
 }
 
 void TfrListaIdDeclaracoes::AcrescentarLinha(const IdDeclaracao &chave)
@@ -224,15 +220,12 @@ void TfrListaIdDeclaracoes::ListViewColumnClick(int coluna)
         m_ordDescendente = false;
         m_colunaOrdenacao = coluna;
     }
-    Ordenar(m_listView->headerItem()->text(coluna));
-    TIni::Create().SetOrdDescendente(m_ordDescendente);
-}
-
-void TfrListaIdDeclaracoes::Ordenar(const QString &titulo)
-{
-    m_ordPorCPF = titulo.contains("CPF");
-    TIni::Create().SetOrdPorCPF(m_ordPorCPF);
+    // Any column but the CPF's sorts by name.
+    m_ordPorCPF = m_listView->headerItem()->text(coluna).contains("CPF");
     OrdenarPelaColuna(m_ordPorCPF ? ColunaCPF : ColunaNome);
+    TIni &ini = TIni::Create();
+    ini.SetOrdPorCPF(m_ordPorCPF);
+    ini.SetOrdDescendente(m_ordDescendente);
 }
 
 void TfrListaIdDeclaracoes::OrdenarPelaColuna(int coluna)

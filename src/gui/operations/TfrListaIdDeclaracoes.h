@@ -44,9 +44,9 @@ public:
     // TRANSMITIDAS are intact (ManterSomenteTransmitidas); it joins here with the reader of delivery
     // files.
 
+    // Sorts by CPF when the clicked column's caption names it, otherwise by name; a second click on
+    // the same column reverses the order. The choice is kept in the settings file.
     void ListViewColumnClick(int coluna);
-    // Sorts by CPF when the caption names it, otherwise by name.
-    void Ordenar(const QString &titulo);
 
     // The receipt as the lists show it: empty without a receipt, else ten digits, "-" and the two
     // check digits. Raises ENumeroReciboInvalido for a receipt that is not a valid number.

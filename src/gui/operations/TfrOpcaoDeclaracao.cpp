@@ -1,5 +1,7 @@
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 
+#include "gui/Produto.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +31,7 @@ TfrOpcaoDeclaracao::TfrOpcaoDeclaracao(QWidget *pai)
     : QDialog(pai)
 {
     setObjectName("TfrOpcaoDeclaracao");
-    setWindowTitle(Caption);
+    setWindowTitle(Produto);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Quadro(TituloSimplificada, QString::fromUtf8(TextoSimplificada)));

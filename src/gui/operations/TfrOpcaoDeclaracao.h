@@ -14,7 +14,6 @@ class TfrOpcaoDeclaracao : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *Caption = "ZIRK 2007";
     // The dialog's own results of the two models.
     static constexpr int ResultadoCompleta = 2;
     static constexpr int ResultadoSimplificada = 3;

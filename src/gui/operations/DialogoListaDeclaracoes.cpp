@@ -1,0 +1,47 @@
+#include "gui/operations/DialogoListaDeclaracoes.h"
+
+#include "gui/BotoesDialogo.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada,
+                                                 const Aparencia &aparencia, QWidget *pai)
+    : QDialog(pai)
+{
+    setObjectName(aparencia.nome);
+    setWindowTitle(QString::fromUtf8(aparencia.caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QString::fromUtf8(aparencia.cabecalho), this));
+    m_pFundo = new QWidget(this);
+    m_pFundo->setObjectName("pFundo");
+    new QVBoxLayout(m_pFundo);
+    m_pFundo->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pFundo);
+    layout->addWidget(MontarBotoes(aparencia));
+
+    m_lista = new TfrListaIdDeclaracoes(std::move(fachada), m_pFundo);
+    m_pFundo->layout()->addWidget(m_lista);
+    m_lista->SetMultiSelecao(aparencia.multiSelecao);
+    connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this, [this] { AtualizarBotaoOk(); });
+}
+
+QWidget *DialogoListaDeclaracoes::MontarBotoes(const Aparencia &aparencia)
+{
+    auto *botoes = new BotoesDialogo(this, QString::fromUtf8(aparencia.textoOk),
+                                     QString::fromUtf8(aparencia.textoCancelar), [this] { bOkClick(); });
+    m_bOk = botoes->Confirmar();
+    m_bCancelar = botoes->Cancelar();
+    m_bOk->setEnabled(false);
+    return botoes;
+}
+
+void DialogoListaDeclaracoes::AtualizarBotaoOk()
+{
+    m_bOk->setEnabled(!m_lista->ItensSelecionados().empty());
+}
+
+} // namespace zirk

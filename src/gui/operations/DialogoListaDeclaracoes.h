@@ -1,0 +1,55 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/operations/TfrListaIdDeclaracoes.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+#include <memory>
+
+namespace zirk {
+
+// A dialog over the list of stored declarations: a heading, the list in its panel and the row of two
+// buttons, the first of which is enabled only while some row is selected. What the confirmation does,
+// and when the list is read, is the dialog's own.
+class DialogoListaDeclaracoes : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // What sets one such dialog apart from another; texts in UTF-8.
+    struct Aparencia
+    {
+        const char *nome;
+        const char *caption;
+        const char *cabecalho;
+        const char *textoOk;
+        const char *textoCancelar;
+        bool multiSelecao;
+    };
+
+    // The first button runs it.
+    virtual void bOkClick() = 0;
+
+    TfrListaIdDeclaracoes *Lista() const { return m_lista; }
+    QPushButton *bOk() const { return m_bOk; }
+    QPushButton *bCancelar() const { return m_bCancelar; }
+
+protected:
+    DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, const Aparencia &aparencia, QWidget *pai);
+
+    // The panel that holds the list, where it is activated.
+    QWidget *Fundo() const { return m_pFundo; }
+    void AtualizarBotaoOk();
+
+private:
+    QWidget *MontarBotoes(const Aparencia &aparencia);
+
+    QWidget *m_pFundo = nullptr;
+    TfrListaIdDeclaracoes *m_lista = nullptr;
+    QPushButton *m_bOk = nullptr;
+    QPushButton *m_bCancelar = nullptr;
+};
+
+} // namespace zirk
