@@ -4,6 +4,7 @@
 #include "model/common/ListaPossuidora.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,12 +74,15 @@ public:
     virtual T *ObterPorIndice(int indice) const = 0;
 };
 
-// Sum of a field over the items in the iterator's order; the first item's value as it is.
-template<class T> double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
+// Sum of a value of each item (a getter, or any function of the item), in the iterator's order;
+// the first item's value as it is.
+template<class T, class Valor> double SomarItens(const IIteradorItens<T> &itens, Valor valor)
 {
     double total = 0;
-    for (int i = 0; i < itens.Quantidade(); ++i)
-        total = i == 0 ? (itens.GetItem(i)->*campo)() : total + (itens.GetItem(i)->*campo)();
+    for (int i = 0; i < itens.Quantidade(); ++i) {
+        double parcela = std::invoke(valor, *itens.GetItem(i));
+        total = i == 0 ? parcela : total + parcela;
+    }
     return total;
 }
 
