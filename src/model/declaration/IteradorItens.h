@@ -74,6 +74,30 @@ public:
     virtual T *ObterPorIndice(int indice) const = 0;
 };
 
+// The twelve months of a sheet, January first, as the sheets, the registries and printing walk them.
+// The month is looked up by its own number, not by its place.
+template<class T> class IIteradorMeses : public IIteradorIndiceFixo<T>
+{
+public:
+    // The first row whose month is `mes`; nullptr when no month has that number.
+    T *BuscarPorMes(int mes) const
+    {
+        for (int i = 0; i < this->Quantidade(); ++i)
+            if (this->GetItem(i)->GetMes() == mes)
+                return this->GetItem(i);
+        return nullptr;
+    }
+
+    // Some month holds a value, as the month itself tells; false for no months.
+    bool TemValores() const
+    {
+        for (int i = 0; i < this->Quantidade(); ++i)
+            if (this->GetItem(i)->TemValores())
+                return true;
+        return false;
+    }
+};
+
 // Sum of a value of each item (a getter, or any function of the item), in the iterator's order;
 // the first item's value as it is.
 template<class T, class Valor> double SomarItens(const IIteradorItens<T> &itens, Valor valor)
