@@ -89,11 +89,8 @@ std::string CadastroRendPJ::Classificar(const std::vector<TFonte> &fontes, int p
 
 void CadastroRendPJ::Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
 {
-    for (bool dependente : {false, true}) {
-        auto itens = Recuperar(id, dependente);
-        for (int i = 0; i < itens->Quantidade(); ++i)
-            itens->GetItem(i)->Validar(pendencias, i + 1, id.GetCompleta());
-    }
+    for (bool dependente : {false, true})
+        ValidarCadaItem(*Recuperar(id, dependente), pendencias, id.GetCompleta());
 }
 
 } // namespace zirk
