@@ -32,7 +32,6 @@ constexpr const char *PesosNIT = "3298765432";
 // The years a date of the declaration may fall in: from 130 years before the exercise to the base
 // year.
 constexpr int AnoExercicio = 2007;
-constexpr int AnoBase = 2006;
 constexpr int AnoMinimo = AnoExercicio - 130;
 
 constexpr size_t TamanhoMaximoNome = 60;

@@ -12,6 +12,9 @@ namespace zirk {
 class Validador
 {
 public:
+    // The year the declaration reports on.
+    static constexpr int AnoBase = 2006;
+
     // Check digit of the digits by the weights (descending from n + 1 when empty) and the rule:
     // rule 1: 10 -> 0, 11 -> 1; rule 2: 10 and 11 -> 0; rule 3: 10 -> 0, 11 -> 5.
     static int CalcularDV(const std::string &digitos, const std::string &pesos, int regra);

@@ -4,20 +4,7 @@
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
-#include <functional>
-
 namespace zirk {
-
-// Sum of a value of each item (a getter, or any function of the item), in the iterator's order.
-template<class T, class Valor> double SomarItens(const IIteradorItens<T> &itens, Valor valor)
-{
-    double total = 0;
-    for (int i = 0; i < itens.Quantidade(); ++i) {
-        double parcela = std::invoke(valor, *itens.GetItem(i));
-        total = i == 0 ? parcela : total + parcela;
-    }
-    return total;
-}
 
 // Runs each item's Validar in the iterator's order, numbering the items from 1; `extras` follow the
 // item number (the reference date of the dependants' age rules).

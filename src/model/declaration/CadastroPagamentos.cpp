@@ -1,7 +1,7 @@
 #include "model/declaration/CadastroPagamentos.h"
 
-#include <algorithm>
-#include <utility>
+#include "model/declaration/TFonte.h"
+
 #include <vector>
 
 namespace zirk {
@@ -17,25 +17,6 @@ double ValorLiquido(const Pagamento &pagamento)
 // Said when the sheet has no payment at all, apart from "" (payments, but no beneficiary).
 const std::string SemPagamentos = " ";
 
-using TotalPorBeneficiario = std::pair<std::string, double>;
-
-// The first beneficiary, in table order, whose total is larger than every earlier one's and than 0;
-// `excluido` is not a candidate. "" when none qualifies.
-std::string MaiorTotal(const std::vector<TotalPorBeneficiario> &totais, const std::string *excluido = nullptr)
-{
-    std::string escolhido;
-    double maior = 0;
-    for (const auto &[ni, total] : totais) {
-        if (excluido && ni == *excluido)
-            continue;
-        if (total > maior) {
-            maior = total;
-            escolhido = ni;
-        }
-    }
-    return escolhido;
-}
-
 bool ContaParaDespesasMedicas(const Pagamento &pagamento)
 {
     const std::string &codigo = pagamento.GetCodigo();
@@ -43,19 +24,13 @@ bool ContaParaDespesasMedicas(const Pagamento &pagamento)
 }
 
 // Medical expenses summed per beneficiary, in order of first appearance.
-std::vector<TotalPorBeneficiario> TotaisDespesasMedicas(const IIteratorPagamento &pagamentos)
+std::vector<TFonte> TotaisDespesasMedicas(const IIteratorPagamento &pagamentos)
 {
-    std::vector<TotalPorBeneficiario> totais;
+    std::vector<TFonte> totais;
     for (int i = 0; i < pagamentos.Quantidade(); ++i) {
         const Pagamento &pagamento = *pagamentos.GetItem(i);
-        if (!ContaParaDespesasMedicas(pagamento))
-            continue;
-        auto pos = std::find_if(totais.begin(), totais.end(),
-                                [&](const auto &par) { return par.first == pagamento.GetNIBeneficiario(); });
-        if (pos == totais.end())
-            totais.emplace_back(pagamento.GetNIBeneficiario(), pagamento.GetValorPago());
-        else
-            pos->second += pagamento.GetValorPago();
+        if (ContaParaDespesasMedicas(pagamento))
+            AcumularFonte(totais, pagamento.GetNIBeneficiario(), pagamento.GetValorPago());
     }
     return totais;
 }
@@ -106,11 +81,7 @@ std::string CadastroPagamentos::ObterBeneficiarioDespesasMedicas(const IdDeclara
     auto pagamentos = Recuperar(id, OrdemAtual);
     if (pagamentos->Quantidade() == 0)
         return SemPagamentos;
-    auto totais = TotaisDespesasMedicas(*pagamentos);
-    std::string principal = MaiorTotal(totais);
-    if (!segundo)
-        return principal;
-    return MaiorTotal(totais, &principal);
+    return ClassificarFonte(TotaisDespesasMedicas(*pagamentos), segundo ? 2 : 1);
 }
 
 std::string CadastroPagamentos::ObterBeneficiarioPensaoAlimenticia(const IdDeclaracao &id)

@@ -14,9 +14,7 @@ public:
     // model (`isento`), on the other-income sheets for the simplified one.
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, bool isento)
     {
-        auto linhas = Recuperar(id, FamiliaRendLucrosDividendos::Lista);
-        for (int i = 0; i < linhas->Quantidade(); ++i)
-            linhas->GetItem(i)->Validar(pendencias, i + 1, isento);
+        ValidarCadaItem(*Recuperar(id, FamiliaRendLucrosDividendos::Lista), pendencias, isento);
     }
 };
 

@@ -1,7 +1,5 @@
 #include "model/declaration/CadastroRendPJ.h"
 
-#include <algorithm>
-
 namespace zirk {
 
 double CadastroRendPJ::CalcularTotalRendimentos(const IdDeclaracao &id, bool dependente)
@@ -36,23 +34,13 @@ std::string CadastroRendPJ::ObterPrincipalFontePagadora(const IdDeclaracao &id, 
     return principal->GetCGCCPF();
 }
 
-void CadastroRendPJ::Acumular(std::vector<TFonte> &fontes, const std::string &ni, double valor)
-{
-    for (TFonte &fonte : fontes)
-        if (fonte.NI == ni) {
-            fonte.Valor += valor;
-            return;
-        }
-    fontes.push_back({ni, valor});
-}
-
 std::vector<TFonte> CadastroRendPJ::SomarRendimentosPorFonte(const IdDeclaracao &id)
 {
     std::vector<TFonte> fontes;
     for (bool dependente : {false, true}) {
         auto itens = Recuperar(id, dependente);
         for (int i = 0; i < itens->Quantidade(); ++i)
-            Acumular(fontes, itens->GetItem(i)->GetCGCCPF(), itens->GetItem(i)->GetRendimentos());
+            AcumularFonte(fontes, itens->GetItem(i)->GetCGCCPF(), itens->GetItem(i)->GetRendimentos());
     }
     return fontes;
 }
@@ -62,38 +50,15 @@ std::vector<TFonte> CadastroRendPJ::SomarRendimentosPorDependente(const IdDeclar
     std::vector<TFonte> dependentes;
     auto itens = Recuperar(id, true);
     for (int i = 0; i < itens->Quantidade(); ++i)
-        Acumular(dependentes, itens->GetItem(i)->GetCpfBeneficiario(), itens->GetItem(i)->GetRendimentos());
+        AcumularFonte(dependentes, itens->GetItem(i)->GetCpfBeneficiario(),
+                      itens->GetItem(i)->GetRendimentos());
     return dependentes;
-}
-
-// Each place is the largest sum among the keys not already placed; a place beyond the number of
-// keys is left empty.
-std::string CadastroRendPJ::Classificar(const std::vector<TFonte> &fontes, int posicao)
-{
-    std::vector<std::string> colocados;
-    for (int p = 1; p <= posicao; ++p) {
-        if (p > 1 && static_cast<int>(fontes.size()) < p)
-            return "";
-        std::string escolhido;
-        double maior = 0;
-        for (const TFonte &fonte : fontes)
-            if (fonte.Valor > maior
-                && std::find(colocados.begin(), colocados.end(), fonte.NI) == colocados.end()) {
-                maior = fonte.Valor;
-                escolhido = fonte.NI;
-            }
-        colocados.push_back(escolhido);
-    }
-    return colocados.back();
 }
 
 void CadastroRendPJ::Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
 {
-    for (bool dependente : {false, true}) {
-        auto itens = Recuperar(id, dependente);
-        for (int i = 0; i < itens->Quantidade(); ++i)
-            itens->GetItem(i)->Validar(pendencias, i + 1, id.GetCompleta());
-    }
+    for (bool dependente : {false, true})
+        ValidarCadaItem(*Recuperar(id, dependente), pendencias, id.GetCompleta());
 }
 
 } // namespace zirk

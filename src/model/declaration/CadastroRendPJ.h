@@ -42,44 +42,38 @@ public:
     std::vector<TFonte> SomarRendimentosPorFonte(const IdDeclaracao &id);
     std::vector<TFonte> SomarRendimentosPorDependente(const IdDeclaracao &id);
 
-    // Rankings by summed income: ties go to the key seen first, sums of 0 or less are never chosen,
-    // and a place that nobody takes is the empty text.
+    // Rankings by summed income (ClassificarFonte).
     std::string ObterMaiorFonte(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorFonte(id), 1);
+        return ClassificarFonte(SomarRendimentosPorFonte(id), 1);
     }
     std::string ObterSegundaMaiorFonte(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorFonte(id), 2);
+        return ClassificarFonte(SomarRendimentosPorFonte(id), 2);
     }
     std::string ObterTerceiraMaiorFonte(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorFonte(id), 3);
+        return ClassificarFonte(SomarRendimentosPorFonte(id), 3);
     }
     std::string ObterDependenteMaiorRendimento(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorDependente(id), 1);
+        return ClassificarFonte(SomarRendimentosPorDependente(id), 1);
     }
     std::string ObterDependenteSegundoMaiorRendimento(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorDependente(id), 2);
+        return ClassificarFonte(SomarRendimentosPorDependente(id), 2);
     }
     std::string ObterDependenteTerceiroMaiorRendimento(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorDependente(id), 3);
+        return ClassificarFonte(SomarRendimentosPorDependente(id), 3);
     }
     std::string ObterDependenteQuartoMaiorRendimento(const IdDeclaracao &id)
     {
-        return Classificar(SomarRendimentosPorDependente(id), 4);
+        return ClassificarFonte(SomarRendimentosPorDependente(id), 4);
     }
 
     // The holder's rows numbered from 1, then the dependants' rows numbered again from 1.
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);
-
-private:
-    static void Acumular(std::vector<TFonte> &fontes, const std::string &ni, double valor);
-    // The key at `posicao` (from 1) of the ranking.
-    static std::string Classificar(const std::vector<TFonte> &fontes, int posicao);
 };
 
 } // namespace zirk

@@ -1,5 +1,7 @@
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 
+#include "model/declaration/CadastroLista.h"
+
 namespace zirk {
 
 double CadastroRendimentosPFExterior::Somar(const IdDeclaracao &id, bool dependente,
@@ -24,9 +26,7 @@ bool CadastroRendimentosPFExterior::TemValores(const IdDeclaracao &id, bool depe
 
 void CadastroRendimentosPFExterior::Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
 {
-    const ColecaoRendimentosPF *meses = Recuperar(id, false);
-    for (int i = 0; i < meses->Quantidade(); ++i)
-        meses->GetItem(i)->Validar(pendencias, i + 1);
+    ValidarCadaItem(*Recuperar(id, false), pendencias);
 }
 
 } // namespace zirk

@@ -19,15 +19,6 @@ public:
 
     const std::vector<RendimentoPFExterior *> &GetLista() const { return Lista(); }
 
-    // The first row whose month is `mes`; nullptr when there is none.
-    RendimentoPFExterior *BuscarPorMes(int mes) const
-    {
-        for (RendimentoPFExterior *linha : Lista())
-            if (linha->GetMes() == mes)
-                return linha;
-        return nullptr;
-    }
-
     std::vector<std::string> &GetCPFDependentes() { return m_cpfDependentes; }
     const std::vector<std::string> &GetCPFDependentes() const { return m_cpfDependentes; }
 

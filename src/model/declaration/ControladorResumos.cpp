@@ -36,7 +36,7 @@ void ControladorResumos::PreencherRendimentos(DeclaracaoCompleta &d, CalculosRes
     resumo.SetRendPFDependentes(d.ObterRendPF(true));
     resumo.SetRendExteriorTitular(d.ObterRendExterior(false));
     resumo.SetRendExteriorDependentes(d.ObterRendExterior(true));
-    resumo.SetResultadoAtividadeRural(Positivo(d.CalcularResultadoTributavelAR()));
+    resumo.SetResultadoAtividadeRural(d.CalcularResultadoTributavelARPositivo());
     resumo.SetTotalRendimentosTributaveis(d.CalcularTotalRendimentosTributaveis());
 }
 
@@ -56,7 +56,7 @@ void ControladorResumos::PreencherImposto(DeclaracaoCompleta &d, CalculosResumoC
 {
     resumo.SetContribuicaoPrevidenciaria(d.CalcularContribuicaoPrevidenciaria());
     resumo.SetBaseCalculo(d.CalcularBaseCalculo());
-    resumo.SetImpostoTabela(d.CalcularImpostoTabela(d.CalcularBaseCalculo()));
+    resumo.SetImpostoTabela(d.CalcularImpostoTabela(resumo.GetBaseCalculo()));
     resumo.SetDeducaoIncentivo(d.CalcularDeducaoIncentivo());
     resumo.SetImpostoDevido(d.CalcularImpostoDevido());
     resumo.SetImpostoDevidoI(resumo.GetImpostoDevido() + resumo.GetContribuicaoPrevidenciaria());

@@ -225,7 +225,11 @@ double DeclaracaoCompleta::ObterTotalIncentivos()
 
 double DeclaracaoCompleta::CalcularDeducaoIncentivo()
 {
-    double imposto = CalcularImpostoTabela(CalcularBaseCalculo());
+    return LimitarIncentivos(CalcularImpostoTabela(CalcularBaseCalculo()));
+}
+
+double DeclaracaoCompleta::LimitarIncentivos(double imposto)
+{
     return Limitar(ObterTotalIncentivos(), Cortar(imposto * PercentualIncentivos));
 }
 
@@ -255,9 +259,10 @@ double DeclaracaoCompleta::CalcularImpostoDevido()
 
 // ---- tax paid
 
+// The table's tax and the incentives are already in cents, so this is "Imposto devido I".
 double DeclaracaoCompleta::CalcularImpostoComRendimentosExterior()
 {
-    return Cortar(CalcularImpostoTabela(CalcularBaseCalculo()) - Cortar(CalcularDeducaoIncentivo()));
+    return CalcularImpostoDevidoI();
 }
 
 double DeclaracaoCompleta::CalcularDeducoesSemRendimentosExterior(double rendimentos)
@@ -275,8 +280,7 @@ double DeclaracaoCompleta::CalcularImpostoSemRendimentosExterior()
                                 - (ObterRendExterior(false) + ObterRendExterior(true)));
     double base = Cortar(rendimentos - CalcularDeducoesSemRendimentosExterior(rendimentos));
     double imposto = CalcularImpostoTabela(base);
-    double incentivos = Limitar(ObterTotalIncentivos(), Cortar(imposto * PercentualIncentivos));
-    return Cortar(imposto - incentivos);
+    return Cortar(imposto - LimitarIncentivos(imposto));
 }
 
 double DeclaracaoCompleta::CalcularLimiteImpostoPagoExterior()

@@ -144,6 +144,8 @@ protected:
 
 private:
     double CalcularPrevidenciaOficial(bool dependentes);
+    // The incentive donations up to their share of the tax `imposto`.
+    double LimitarIncentivos(double imposto);
     // The taxable income without what came from abroad, for the tax without it.
     double CalcularDeducoesSemRendimentosExterior(double rendimentos);
     int ContarComInstrucao(const char *codigoBrasil, const char *codigoExterior);

@@ -112,22 +112,21 @@ void DeclaracaoSaida::ValidarDataNaoResidente(const std::string &data) const
 {
     if (m_dataNaoResidente <= 0)
         throw EDataNaoResidente(NaoResidenteInvalida);
-    RelancarNaFicha<EDataInvalida, EDataNaoResidente>([&] {
-        ValidarAnoSaida(data);
-        if (Ano(m_dataResidente) == AnoSaida && Ano(m_dataNaoResidente) == AnoSaida)
-            ValidarOrdemDatas();
-    });
+    RelancarNaFicha<EDataInvalida, EDataNaoResidente>([&] { ValidarAnoEOrdem(data); });
 }
 
 void DeclaracaoSaida::ValidarDataResidente(const std::string &data) const
 {
     if (m_dataResidente <= 0)
         return;
-    RelancarNaFicha<EDataInvalida, EDataResidente>([&] {
-        ValidarAnoSaida(data);
-        if (Ano(m_dataResidente) == AnoSaida && Ano(m_dataNaoResidente) == AnoSaida)
-            ValidarOrdemDatas();
-    });
+    RelancarNaFicha<EDataInvalida, EDataResidente>([&] { ValidarAnoEOrdem(data); });
+}
+
+void DeclaracaoSaida::ValidarAnoEOrdem(const std::string &data) const
+{
+    ValidarAnoSaida(data);
+    if (Ano(m_dataResidente) == AnoSaida && Ano(m_dataNaoResidente) == AnoSaida)
+        ValidarOrdemDatas();
 }
 
 void DeclaracaoSaida::ValidarProcurador(const std::string &cpf, const std::string &nome,

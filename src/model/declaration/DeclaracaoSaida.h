@@ -57,6 +57,8 @@ private:
     // The first and the last month of residence in the year.
     int MesInicial() const;
     int MesFinal() const;
+    // What both dates share: the year of the text, then the order once both dates fall in the year.
+    void ValidarAnoEOrdem(const std::string &data) const;
     void VerificarProcurador(ListaPendencias &lista);
     void VerificarDatas(ListaPendencias &lista);
 

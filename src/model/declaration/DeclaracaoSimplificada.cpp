@@ -60,8 +60,7 @@ double DeclaracaoSimplificada::CalcularTotalRendimentosExclusivos()
 
 double DeclaracaoSimplificada::CalcularResultadoNaoTributavelAR()
 {
-    return m_resultadoAR->CalcularResultadoNaoTributavel(*m_id, false)
-        + m_resultadoAR->CalcularResultadoNaoTributavel(*m_id, true);
+    return m_resultadoAR->CalcularResultadoNaoTributavelTotal(*m_id);
 }
 
 double DeclaracaoSimplificada::ObterIsentoGanhosCapital()

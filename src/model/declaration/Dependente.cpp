@@ -2,14 +2,13 @@
 
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
+#include "model/common/Validador.h"
 #include "model/tables/CadastroTabelas.h"
 
 namespace zirk {
 
 namespace {
 
-// The rules on age count from the base year of the declaration.
-constexpr int AnoBase = 2006;
 constexpr const char *CampoCPF = "CPF do Dependente";
 constexpr const char *CampoData = "Data de Nascimento";
 
@@ -61,7 +60,7 @@ void Dependente::VerificarCPFObrigatorio() const
         obrigatorio = true;
     // The others once they were 21 in the base year.
     else if (m_codigo == "11" || m_codigo == "21" || m_codigo == "24" || m_codigo == "31" || m_codigo == "41")
-        obrigatorio = ano <= AnoBase - 21;
+        obrigatorio = ano <= Validador::AnoBase - 21;
     if (obrigatorio && m_cpf.empty())
         throw EErroZirk("CPF do dependente em branco ou inválido.");
 }
@@ -71,10 +70,11 @@ void Dependente::VerificarIdade(TDateTime referencia) const
     const int ano = AnoDe(m_dataNascimento);
     const char *incompativel = "Data de nascimento incompatível.";
     // Children, siblings and minors in custody: born after 1983.
-    if ((m_codigo == "21" || m_codigo == "24" || m_codigo == "41") && ano <= AnoBase - 23)
+    if ((m_codigo == "21" || m_codigo == "24" || m_codigo == "41") && ano <= Validador::AnoBase - 23)
         throw EErroZirk(incompativel);
     // Students and siblings of 21 to 24 years: born from 1981 to 1985.
-    if ((m_codigo == "22" || m_codigo == "25") && (ano <= AnoBase - 26 || ano >= AnoBase - 20))
+    if ((m_codigo == "22" || m_codigo == "25")
+        && (ano <= Validador::AnoBase - 26 || ano >= Validador::AnoBase - 20))
         throw EErroZirk(incompativel);
     if (m_codigo == "31")
         VerificarDezAnosMaisVelho(referencia);

@@ -12,7 +12,7 @@ class ColecaoRendimentosPF;
 
 // The twelve months of the incomes from individuals and from abroad, one row per month in month
 // order, kept for the holder and for the dependants together.
-using IIteratorRendimentoPF = IIteradorIndiceFixo<RendimentoPFExterior>;
+using IIteratorRendimentoPF = IIteradorMeses<RendimentoPFExterior>;
 
 struct FamiliaRendimentosPF : FamiliaPadrao<RendimentoPFExterior>
 {

@@ -4,6 +4,7 @@
 #include "model/common/ListaPossuidora.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -73,12 +74,39 @@ public:
     virtual T *ObterPorIndice(int indice) const = 0;
 };
 
-// Sum of a field over the items in the iterator's order; the first item's value as it is.
-template<class T> double SomarItens(const IIteradorItens<T> &itens, double (T::*campo)() const)
+// The twelve months of a sheet, January first, as the sheets, the registries and printing walk them.
+// The month is looked up by its own number, not by its place.
+template<class T> class IIteradorMeses : public IIteradorIndiceFixo<T>
+{
+public:
+    // The first row whose month is `mes`; nullptr when no month has that number.
+    T *BuscarPorMes(int mes) const
+    {
+        for (int i = 0; i < this->Quantidade(); ++i)
+            if (this->GetItem(i)->GetMes() == mes)
+                return this->GetItem(i);
+        return nullptr;
+    }
+
+    // Some month holds a value, as the month itself tells; false for no months.
+    bool TemValores() const
+    {
+        for (int i = 0; i < this->Quantidade(); ++i)
+            if (this->GetItem(i)->TemValores())
+                return true;
+        return false;
+    }
+};
+
+// Sum of a value of each item (a getter, or any function of the item), in the iterator's order;
+// the first item's value as it is.
+template<class T, class Valor> double SomarItens(const IIteradorItens<T> &itens, Valor valor)
 {
     double total = 0;
-    for (int i = 0; i < itens.Quantidade(); ++i)
-        total = i == 0 ? (itens.GetItem(i)->*campo)() : total + (itens.GetItem(i)->*campo)();
+    for (int i = 0; i < itens.Quantidade(); ++i) {
+        double parcela = std::invoke(valor, *itens.GetItem(i));
+        total = i == 0 ? parcela : total + parcela;
+    }
     return total;
 }
 

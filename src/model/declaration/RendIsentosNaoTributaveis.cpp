@@ -129,8 +129,7 @@ CadastroRendLucrosDividendos &RendIsentosNaoTributaveis::LucrosDividendos() cons
 
 double RendIsentosNaoTributaveis::CalcularIsentoRural() const
 {
-    return ResultadoAR().CalcularResultadoNaoTributavel(m_id, false)
-        + ResultadoAR().CalcularResultadoNaoTributavel(m_id, true);
+    return ResultadoAR().CalcularResultadoNaoTributavelTotal(m_id);
 }
 
 double RendIsentosNaoTributaveis::ObterTransportePequeno() const
@@ -165,8 +164,10 @@ double RendIsentosNaoTributaveis::CalcularAvisoTotalInformado() const
 
 double RendIsentosNaoTributaveis::CalcularAvisoTotalTransportado() const
 {
-    return ObterTransporteUnico() + ObterTransporteMoeda() + ObterTransportePequeno()
-        + ObterTransporteOutros();
+    // The capital gains' lines are read once for the three of them.
+    auto transportes = GanhosCapital().RecuperarTransportes(m_id);
+    return transportes->GetTotalUnicoImovel() + ObterTransporteMoeda() + transportes->GetTotalPequenoValor()
+        + transportes->GetTotalReducao();
 }
 
 double RendIsentosNaoTributaveis::CalcularAvisoTotalTransporte() const

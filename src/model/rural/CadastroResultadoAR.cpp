@@ -63,6 +63,11 @@ double CadastroResultadoAR::CalcularResultadoNaoTributavel(const IdDeclaracao &i
     return Calcular(id, exterior, &ResultadoAR::CalcularResultadoNaoTributavel);
 }
 
+double CadastroResultadoAR::CalcularResultadoNaoTributavelTotal(const IdDeclaracao &id)
+{
+    return CalcularResultadoNaoTributavel(id, false) + CalcularResultadoNaoTributavel(id, true);
+}
+
 void CadastroResultadoAR::Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
 {
     for (bool exterior : {false, true})

@@ -24,6 +24,8 @@ public:
     double CalcularResultadoTributavel(const IdDeclaracao &id, bool exterior);
     double CalcularPrejuizoACompensar(const IdDeclaracao &id, bool exterior);
     double CalcularResultadoNaoTributavel(const IdDeclaracao &id, bool exterior);
+    // The exempt part of both sets, Brasil plus Exterior: what the exempt incomes carry over.
+    double CalcularResultadoNaoTributavelTotal(const IdDeclaracao &id);
 
     // The result of Brasil, then that of Exterior.
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);

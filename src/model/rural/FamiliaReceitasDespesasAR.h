@@ -8,13 +8,10 @@
 
 namespace zirk {
 
-class ColecaoReceitasDespesasAR;
-
 // The twelve months of the set Brasil, placed by their month.
 struct FamiliaReceitasDespesasAR : FamiliaPadrao<ReceitaDespesaAR>
 {
     using Iterador = IIteratorReceitasDespesasAR;
-    using Colecao = ColecaoReceitasDespesasAR;
     static constexpr int QuantidadeFixa = 12;
     static int Indice(const ReceitaDespesaAR &mes) { return mes.GetMes(); }
     static std::unique_ptr<ReceitaDespesaAR> NovoNoIndice(int mes)
@@ -28,6 +25,3 @@ struct FamiliaReceitasDespesasAR : FamiliaPadrao<ReceitaDespesaAR>
 using IRepositorioReceitasDespesasAR = IRepositorioDe<FamiliaReceitasDespesasAR>;
 
 } // namespace zirk
-
-// Whoever keeps the months makes their collection.
-#include "model/rural/ColecaoReceitasDespesasAR.h"

@@ -6,13 +6,6 @@
 namespace zirk {
 
 // The twelve months of the set Brasil.
-class IIteratorReceitasDespesasAR : public IIteradorIndiceFixo<ReceitaDespesaAR>
-{
-public:
-    // The first row of the month; nullptr when there is none.
-    virtual ReceitaDespesaAR *BuscarPorMes(int mes) const = 0;
-    // Some month has revenue or expenses above zero.
-    virtual bool TemValores() const = 0;
-};
+using IIteratorReceitasDespesasAR = IIteradorMeses<ReceitaDespesaAR>;
 
 } // namespace zirk

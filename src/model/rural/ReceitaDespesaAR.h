@@ -16,6 +16,8 @@ public:
     void SetReceitaBrutaMensal(double valor) { m_receitaBrutaMensal = valor; }
     double GetDespesaCusteioInvestimento() const { return m_despesaCusteioInvestimento; }
     void SetDespesaCusteioInvestimento(double valor) { m_despesaCusteioInvestimento = valor; }
+    // Revenue or expenses above zero; a negative amount, which the check refuses, does not count.
+    bool TemValores() const { return m_receitaBrutaMensal > 0 || m_despesaCusteioInvestimento > 0; }
 
     // 0 to 12: a row not yet placed in the year has month 0.
     void ValidarMes(int mes) const;

@@ -2,7 +2,7 @@
 
 #include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/IRepositorioLista.h"
-#include "model/variableincome/IIteradorMeses.h"
+#include "model/declaration/IteradorItens.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 
 namespace zirk {
