@@ -74,6 +74,18 @@ template<class T> struct CampoTXT
                 nullptr, nullptr};
     }
 
+    // A text kept in a numeric column that may stay blank: an empty text leaves the column
+    // unset, which the line then holds as zeros, and zeros read back are no value again.
+    template<class G, class S> static CampoTXT NumeroOpcional(const char *nome, G get, S set)
+    {
+        CampoTXT campo = Texto(nome, get, set).template GravadoSemFalha<ENumericoNaoPreenchido>();
+        campo.ler = [nome, set](const TRegistroTXT &r, T &item) {
+            const std::string &texto = r.ObterCampo(nome).GetConteudo();
+            std::invoke(set, item, texto.find_first_not_of('0') == std::string::npos ? std::string() : texto);
+        };
+        return campo;
+    }
+
     // A number read back is refused when it lies outside [minimo, maximo]: a file never holds such a
     // month, place or key, and the item would point at nothing.
     template<class G, class S>

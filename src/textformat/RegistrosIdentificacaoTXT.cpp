@@ -157,19 +157,13 @@ const CamposTXT<Conjuge> &CamposConjuge()
     return campos;
 }
 
-// A record written without the executor's CPF holds zeros in its numeric columns: that is no CPF.
-void SetCPFInventariante(Inventariante &inventariante, const std::string &cpf)
-{
-    inventariante.SetCPFInventariante(cpf.find_first_not_of('0') == std::string::npos ? std::string() : cpf);
-}
-
 // An executor known by name only leaves the CPF out of the line.
 const CamposTXT<Inventariante> &CamposInventariante()
 {
     using C = CampoTXT<Inventariante>;
     static const CamposTXT<Inventariante> campos {
-        C::Texto("NR_INVENT", &Inventariante::GetCPFInventariante, SetCPFInventariante)
-            .GravadoSemFalha<ENumericoNaoPreenchido>(),
+        C::NumeroOpcional("NR_INVENT", &Inventariante::GetCPFInventariante,
+                          &Inventariante::SetCPFInventariante),
         C::Texto("NM_INVENT", &Inventariante::GetNomeInventariante, &Inventariante::SetNomeInventariante),
         C::Texto("END_INVENT", &Inventariante::GetEndInventariante, &Inventariante::SetEndInventariante),
     };

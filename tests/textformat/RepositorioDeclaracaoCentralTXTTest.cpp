@@ -173,7 +173,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquiv
 {
     GravarEntrega();
     EXPECT_EQ(Codigos(LinhasDoArquivo(NomeBase + ".DEC")),
-              (std::vector<std::string> {"ZI", "16", "19", "20", "T9", "HR", "DR", "R9"}));
+              (std::vector<std::string> {"ZI", "16", "19", "20", "21", "T9", "HR", "DR", "R9"}));
 
     const std::string cpf = "11144477735";
     IdDeclaracao simplificada(cpf);
