@@ -326,6 +326,35 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, RegistrosNaOrdemDoArquivo)
                                          "32", "33", "33", "33", "34", "T9"}));
 }
 
+// What an item without content leaves in the file, family by family.
+TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
+{
+    const IdDeclaracao id = Criar(CpfCompleta, true);
+    auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(*fachada->RecuperarDeclaracao(id));
+    fachada->IncluirBem(id, std::make_unique<Bem>());
+    auto semCodigo = std::make_unique<Bem>();
+    semCodigo->SetDiscriminacao("Terreno");
+    fachada->IncluirBem(id, std::move(semCodigo));
+    for (const bool dependentes : {false, true})
+        fachada->IncluirRendimentoPJ(id, RendPJ::CreateSemCPF(), dependentes);
+
+    // An empty asset and an empty holder's income leave no line; a dependant's income always does.
+    auto bens = Fabrica::GerarRegistrosBens(declaracao);
+    ASSERT_EQ(bens->Quantidade(), 2u);
+    EXPECT_TRUE((*bens)[0]->GetOpcional() && !(*bens)[0]->TemConteudo());
+    EXPECT_EQ((*bens)[1]->ObterCampo("CD_BEM").GetConteudo(), "0");
+    EXPECT_TRUE((*bens)[1]->TemConteudo());
+    auto titular = Fabrica::GerarRegistrosRendPJTitular(declaracao);
+    EXPECT_TRUE((*titular)[0]->GetOpcional() && !(*titular)[0]->TemConteudo());
+    EXPECT_FALSE((*Fabrica::GerarRegistrosRendPJDependentes(declaracao))[0]->GetOpcional());
+
+    // Twelve months of nothing give no "22"; one value in one month gives all twelve.
+    EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Vazia());
+    declaracao.RecuperarRendimentosPFExterior(false)->BuscarPorMes(7)->SetPensaoAlimenticia(1);
+    EXPECT_EQ(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Quantidade(), 12u);
+    EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, true)->Vazia());
+}
+
 // ---- readers of records as a file gives them
 
 std::unique_ptr<ListaRegistros> Registros(const std::string &codigo,
@@ -397,6 +426,24 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
     auto marco = Registros("22", {{"NR_MES", "3"}, {"E_DEPENDENTE", "N"}});
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Fabrica::LerRendPFExterior(*marco, meses, false); }),
               "Mês 3 ausente da declaração no registro 22.");
+}
+
+// An asset in Brazil takes no country from its record; any kind but "T" is a dependant's.
+TEST(LeitoresDeRegistrosTest, PaisSoNoExteriorETipoDoLucro)
+{
+    const auto bens = Fabrica::LerBens(*Registros("27", {{"IN_EXTERIOR", "0"}, {"CD_PAIS", "105"}}));
+    ASSERT_EQ(bens.size(), 1u);
+    EXPECT_EQ(bens[0]->GetCodigoPais(), 0);
+    EXPECT_EQ(
+        Fabrica::LerBens(*Registros("27", {{"IN_EXTERIOR", "1"}, {"CD_PAIS", "105"}}))[0]->GetCodigoPais(),
+        105);
+    for (const auto &[inicial, tipo] :
+         {std::pair {"T", RendLucrosDividendos::Titular}, std::pair {"D", RendLucrosDividendos::Dependente},
+          std::pair {"", RendLucrosDividendos::Dependente}}) {
+        const auto lucros
+            = Fabrica::LerLucrosDividendos(*Registros("33", {{"IN_TIPO", inicial}, {"NR_CHAVE", "1"}}));
+        EXPECT_EQ(lucros[0]->GetTipo(), tipo) << inicial;
+    }
 }
 
 } // namespace
