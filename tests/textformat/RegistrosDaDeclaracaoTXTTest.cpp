@@ -258,7 +258,6 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaMode
             EXPECT_EQ(copia[i], original[i]) << "linha " << i;
 
         // Another program over the restored folder sees the same, keys and running keys included.
-        auto outro = Montar();
         auto deNovo = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*deNovo, vazio.DirDados());
         auto dependentes = deNovo->RecuperarDependentes(id, OrdemEntrada);
