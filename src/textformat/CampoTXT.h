@@ -74,13 +74,24 @@ template<class T> struct CampoTXT
                 nullptr, nullptr};
     }
 
-    // A text kept in a numeric column that may stay blank: an empty text leaves the column
-    // unset, which the line then holds as zeros, and zeros read back are no value again.
+    // A code kept as text in a numeric column (an asset's, a payment's): a negative number read
+    // back is the code of no table and is refused.
+    template<class G, class S> static CampoTXT Codigo(const char *nome, G get, S set)
+    {
+        CampoTXT campo = Texto(nome, get, set);
+        campo.ler = [nome, set](const TRegistroTXT &r, T &item) {
+            std::invoke(set, item, LerCodigo(r, nome));
+        };
+        return campo;
+    }
+
+    // The same where the code may stay blank: an empty text leaves the column unset, which the line
+    // then holds as zeros, and zeros read back are no value again.
     template<class G, class S> static CampoTXT NumeroOpcional(const char *nome, G get, S set)
     {
         CampoTXT campo = Texto(nome, get, set).template GravadoSemFalha<ENumericoNaoPreenchido>();
         campo.ler = [nome, set](const TRegistroTXT &r, T &item) {
-            const std::string &texto = r.ObterCampo(nome).GetConteudo();
+            const std::string texto = LerCodigo(r, nome);
             std::invoke(set, item, texto.find_first_not_of('0') == std::string::npos ? std::string() : texto);
         };
         return campo;
@@ -164,13 +175,26 @@ private:
         };
     }
 
+    static EInvalido ForaDaFaixa(const TRegistroTXT &registro, const char *nome, const std::string &valor)
+    {
+        return EInvalido("Valor " + valor + " fora da faixa no campo " + nome + " do registro "
+                         + registro.GetCodigo() + ".");
+    }
+
     static int LerInteiroNaFaixa(const TRegistroTXT &registro, const char *nome, int minimo, int maximo)
     {
         const int valor = registro.ObterCampo(nome).GetConteudoInteiro();
         if (valor < minimo || valor > maximo)
-            throw EInvalido("Valor " + NumeroTexto::InteiroParaTexto(valor) + " fora da faixa no campo "
-                            + nome + " do registro " + registro.GetCodigo() + ".");
+            throw ForaDaFaixa(registro, nome, NumeroTexto::InteiroParaTexto(valor));
         return valor;
+    }
+
+    static std::string LerCodigo(const TRegistroTXT &registro, const char *nome)
+    {
+        const std::string &texto = registro.ObterCampo(nome).GetConteudo();
+        if (texto.find('-') != std::string::npos)
+            throw ForaDaFaixa(registro, nome, texto);
+        return texto;
     }
 };
 

@@ -34,7 +34,7 @@ const CamposTXT<Bem> &CamposBem()
 {
     using C = CampoTXT<Bem>;
     static const CamposTXT<Bem> campos {
-        C::Texto("CD_BEM", CodigoBemGravado, &Bem::SetCodigo),
+        C::Codigo("CD_BEM", CodigoBemGravado, &Bem::SetCodigo),
         C::Inteiro("IN_EXTERIOR", &Bem::GetLocalizacao, &Bem::SetLocalizacao, 0, 1),
         C::Inteiro("CD_PAIS", &Bem::GetCodigoPais, &Bem::SetCodigoPais).LidoSe(BemNoExterior),
         C::Texto("TX_BEM", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
@@ -55,7 +55,7 @@ const CamposTXT<Bem> &CamposBemExercicioAnterior()
 {
     using C = CampoTXT<Bem>;
     static const CamposTXT<Bem> campos {
-        C::Texto("CD_BEM", &Bem::GetCodigo, &Bem::SetCodigo),
+        C::Codigo("CD_BEM", &Bem::GetCodigo, &Bem::SetCodigo),
         C::Inteiro("IN_EXTERIOR", &Bem::GetLocalizacao, &Bem::SetLocalizacao, 0, 1),
         C::Inteiro("CD_PAIS", &Bem::GetCodigoPais, SetPaisAnterior),
         C::Texto("TX_BEM", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),

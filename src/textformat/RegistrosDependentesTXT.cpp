@@ -53,7 +53,7 @@ const CamposTXT<Pagamento> &CamposPagamento()
         C::Texto("NR_BENEF", &Pagamento::GetNIBeneficiario, &Pagamento::SetNIBeneficiario),
         C::Texto("NIT", &Pagamento::GetNIT, &Pagamento::SetNIT),
         C::Texto("NM_BENEF", &Pagamento::GetNome, &Pagamento::SetNome),
-        C::Texto("CD_PAGTO", &Pagamento::GetCodigo, &Pagamento::SetCodigo),
+        C::Codigo("CD_PAGTO", &Pagamento::GetCodigo, &Pagamento::SetCodigo),
         // 0: a payment for no dependant or beneficiary.
         C::Inteiro("NR_CHAVEDEP", &Pagamento::GetChaveDependente, &Pagamento::SetChaveDependente, 0,
                    MaiorChave),

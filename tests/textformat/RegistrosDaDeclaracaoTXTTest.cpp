@@ -410,6 +410,18 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
          [](const ListaRegistros &r) {
              Fabrica::LerBens(r);
          }},
+        {"27", "CD_BEM", "-1",
+         [](const ListaRegistros &r) {
+             Fabrica::LerBens(r);
+         }},
+        {"28", "CD_DIV", "-1",
+         [](const ListaRegistros &r) {
+             Fabrica::LerDividas(r);
+         }},
+        {"26", "CD_PAGTO", "-5",
+         [](const ListaRegistros &r) {
+             Fabrica::LerPagamentos(r);
+         }},
     };
     for (const Caso &caso : casos) {
         std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
