@@ -17,7 +17,8 @@ namespace zirk {
 
 // One field of a record and the value of an item it holds: how it is written from the item and how
 // it is read back, by the same entry, so the field's name is given once beside the layout. A record
-// lists its fields in a table, in the order in which they are written:
+// lists its fields in a table, in the order in which they are read back (the columns are the
+// layout's):
 //
 //   using C = CampoTXT<Bem>;
 //   C::Texto("TX_BEM", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
@@ -200,9 +201,9 @@ private:
 
 template<class T> using CamposTXT = std::vector<CampoTXT<T>>;
 
-// A table that begins with the fields of another: those two records share, then its own.
-template<class T>
-CamposTXT<T> AcrescentarTXT(CamposTXT<T> campos, std::initializer_list<CampoTXT<T>> proprios)
+// A table that begins with the fields of another: those two records share, then its own (as the
+// store's field tables do).
+template<class T> CamposTXT<T> Acrescentar(CamposTXT<T> campos, std::initializer_list<CampoTXT<T>> proprios)
 {
     campos.insert(campos.end(), proprios);
     return campos;

@@ -40,17 +40,17 @@ const CamposTXT<RendPJ> &CamposRendPJSimplificada()
 const CamposTXT<RendPJ> &CamposRendPJ()
 {
     using C = CampoTXT<RendPJ>;
-    static const CamposTXT<RendPJ> campos = AcrescentarTXT(
-        CamposRendPJSimplificada(),
-        {C::Valor("VR_CONTRIB", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial),
-         C::Valor("VR_DECTERC", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro)});
+    static const CamposTXT<RendPJ> campos
+        = Acrescentar(CamposRendPJSimplificada(),
+                      {C::Valor("VR_CONTRIB", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial),
+                       C::Valor("VR_DECTERC", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro)});
     return campos;
 }
 
 const CamposTXT<RendPJ> &CamposRendPJDependentes()
 {
     using C = CampoTXT<RendPJ>;
-    static const CamposTXT<RendPJ> campos = AcrescentarTXT(
+    static const CamposTXT<RendPJ> campos = Acrescentar(
         CamposRendPJ(), {C::Texto("CPF_BENEF", &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario)});
     return campos;
 }
