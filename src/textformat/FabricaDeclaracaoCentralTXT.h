@@ -1,20 +1,34 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/Alimentando.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/Eleicao.h"
+#include "model/declaration/IteradorItens.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendPJ.h"
+#include "textformat/CampoTXT.h"
 #include "textformat/DadosCabecalho.h"
 #include "textformat/IProvedorSistemaOperacional.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk {
 
+class ColecaoRendimentosPF;
 class Contribuinte;
 class Declaracao;
 class DeclaracaoCompleta;
 class DeclaracaoSimplificada;
 class Inventariante;
+class RendIsentosNaoTributaveis;
+class RendTribExclusiva;
 
 // Turns the open declaration into the records of a declaration file and records read from a file
 // back into entities. It keeps no state: every operation is a class operation.
@@ -56,6 +70,58 @@ public:
     static void LerConjugeExercicioAnterior(const ListaRegistros &registros, Contribuinte &contribuinte);
     static void LerInventarianteExercicioAnterior(const ListaRegistros &registros,
                                                   Inventariante &inventariante);
+
+    // ---- the incomes. The holder's from legal entities are "21" in the complete model and "31" in
+    // the simplified one; the dependants' "32" are written even when empty. "22" gives the twelve
+    // months of one side, or nothing when no month holds a value; "36" the CPFs of the dependants
+    // whose incomes the dependants' months sum. "22" to "24" and "36" are the complete model's.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendPJTitular(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendPJDependentes(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendPFExterior(DeclaracaoCompleta &declaracao,
+                                                                        bool dependentes);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosCPFDependentesRendPF(DeclaracaoCompleta &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroIsentos(DeclaracaoCompleta &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroExclusivos(DeclaracaoCompleta &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosLucrosDividendos(Declaracao &declaracao);
+    static ItensLidos<RendPJ> LerRendPJTitular(const ListaRegistros &registros);
+    static ItensLidos<RendPJ> LerRendPJTitularSimplificada(const ListaRegistros &registros);
+    static ItensLidos<RendPJ> LerRendPJDependentes(const ListaRegistros &registros);
+    // Each record of that side goes to the month it names; a month outside 1 to 12 is refused.
+    static void LerRendPFExterior(const ListaRegistros &registros, ColecaoRendimentosPF &colecao,
+                                  bool dependentes);
+    static std::vector<std::string> LerCPFDependentesRendPF(const ListaRegistros &registros);
+    // The typed values of the first record; the computed ones are the model's to compute again.
+    static void LerIsentos(const ListaRegistros &registros, RendIsentosNaoTributaveis &isentos);
+    static void LerExclusivos(const ListaRegistros &registros, RendTribExclusiva &exclusiva);
+    static ItensLidos<RendLucrosDividendos> LerLucrosDividendos(const ListaRegistros &registros);
+
+    // ---- the dependants ("25"), the alimony beneficiaries ("35", complete model), the payments
+    // ("26", complete model, in ascending code) and the electoral donations ("34"). The simplified
+    // model's dependants go only to the backup copy. A key outside the keys a list hands out is
+    // refused when read.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosDependentes(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosDependentesSimplificada(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosAlimentandos(DeclaracaoCompleta &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosPagamentos(DeclaracaoCompleta &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosDoacoes(Declaracao &declaracao);
+    static ItensLidos<Dependente> LerDependentes(const ListaRegistros &registros);
+    static ItensLidos<Dependente> LerDependentesSimplificada(const ListaRegistros &registros);
+    // Last year's dependants, numbered anew from 1; into a complete declaration without their
+    // relation code.
+    static ItensLidos<Dependente> LerDependentesExercicioAnterior(const ListaRegistros &registros);
+    static ItensLidos<Dependente> LerDependentesExercicioAnteriorCompleta(const ListaRegistros &registros);
+    static ItensLidos<Alimentando> LerAlimentandos(const ListaRegistros &registros);
+    static ItensLidos<Pagamento> LerPagamentos(const ListaRegistros &registros);
+    static ItensLidos<Eleicao> LerDoacoes(const ListaRegistros &registros);
+
+    // ---- the assets ("27") and debts ("28"), in the order of entry. Last year's readers take only
+    // what was still held or owed at the end of last year, its closing value as this year's opening.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosBens(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosDividas(Declaracao &declaracao);
+    static ItensLidos<Bem> LerBens(const ListaRegistros &registros);
+    static ItensLidos<Bem> LerBensExercicioAnterior(const ListaRegistros &registros);
+    static ItensLidos<Divida> LerDividas(const ListaRegistros &registros);
+    static ItensLidos<Divida> LerDividasExercicioAnterior(const ListaRegistros &registros);
 
     // ---- the totals: "19" and "20" of the complete model, "17" and "18" of the simplified one.
     // Snapshots of the model's computations; only the typed values of "19" and "17" are read back,
@@ -101,6 +167,11 @@ private:
     static std::unique_ptr<TRegistroZirkTXT>
     CriarRegistroDaDeclaracao(Declaracao &declaracao, const std::string &codigo, bool opcional = false);
     static std::unique_ptr<ListaRegistros> ListaCom(std::unique_ptr<TRegistroTXT> registro);
+    // One record per item, in the iterator's order, each filled through the table.
+    template<class T>
+    static std::unique_ptr<ListaRegistros>
+    GerarRegistrosPorItem(Declaracao &declaracao, const std::string &codigo, const CamposTXT<T> &campos,
+                          const IIteradorItens<T> &itens, bool opcional = true);
     static Contribuinte &ObterContribuinte(Declaracao &declaracao);
     static DadosCabecalho LerDadosCabecalho(Declaracao &declaracao);
     // What only the complete or the simplified model computes.
@@ -111,5 +182,20 @@ private:
     static const TRegistroTXT &PrimeiroRegistro(const ListaRegistros &registros);
     static IdDeclaracaoPtr CriarId(const TRegistroTXT &cabecalho);
 };
+
+template<class T>
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosPorItem(Declaracao &declaracao, const std::string &codigo,
+                                                   const CamposTXT<T> &campos, const IIteradorItens<T> &itens,
+                                                   bool opcional)
+{
+    auto registros = std::make_unique<ListaRegistros>();
+    for (int i = 0; i < itens.Quantidade(); ++i) {
+        auto registro = CriarRegistroDaDeclaracao(declaracao, codigo, opcional);
+        GravarCampos(*registro, campos, *itens.GetItem(i));
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
 
 } // namespace zirk

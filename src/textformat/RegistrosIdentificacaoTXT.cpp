@@ -7,7 +7,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Declaracao.h"
-#include "textformat/ValoresRegistroTXT.h"
+#include "textformat/CampoTXT.h"
 
 #include <exception>
 
@@ -15,25 +15,50 @@ namespace zirk {
 
 namespace {
 
-using Valor = ValoresRegistroTXT::Valor;
-
 const std::string CodigoContribuinte = "16";
 const std::string CodigoConjuge = "29";
 const std::string CodigoInventariante = "30";
 const std::string UFExterior = "EX";
 
-void PreencherEndereco(TRegistroTXT &registro, const Endereco &endereco)
+ElementoTabela ComCodigo(ElementoTabela elemento, const std::string &codigo)
 {
-    const bool exterior = endereco.GetTipoEndereco() == Endereco::NoExterior;
-    registro.ObterCampo("TIP_LOGRA").SetConteudo(exterior ? std::string() : endereco.GetTipoLogradouro());
-    registro.ObterCampo("NM_LOGRA").SetConteudo(endereco.GetLogradouro());
-    registro.ObterCampo("NR_NUMERO").SetConteudo(endereco.GetNumero());
-    registro.ObterCampo("NM_COMPLEM").SetConteudo(endereco.GetComplemento());
-    registro.ObterCampo("NM_BAIRRO").SetConteudo(endereco.GetBairro());
-    registro.ObterCampo("NR_CEP").SetConteudo(endereco.GetCEP());
-    if (exterior) {
+    elemento.SetCodigo(codigo);
+    return elemento;
+}
+
+bool NoExterior(const Endereco &endereco)
+{
+    return endereco.GetTipoEndereco() == Endereco::NoExterior;
+}
+
+// The address's own fields; the municipality or the place abroad is written and read apart, since
+// the reading of it is tolerant.
+const CamposTXT<Endereco> &CamposEndereco()
+{
+    using C = CampoTXT<Endereco>;
+    static const CamposTXT<Endereco> campos {
+        C::Texto(
+            "TIP_LOGRA",
+            [](const Endereco &e) { return NoExterior(e) ? std::string() : e.GetTipoLogradouro(); },
+            &Endereco::SetTipoLogradouro),
+        C::Texto("NM_LOGRA", &Endereco::GetLogradouro, &Endereco::SetLogradouro),
+        C::Texto("NR_NUMERO", &Endereco::GetNumero, &Endereco::SetNumero),
+        C::Texto("NM_BAIRRO", &Endereco::GetBairro, &Endereco::SetBairro),
+        C::Texto("NM_COMPLEM", &Endereco::GetComplemento, &Endereco::SetComplemento),
+        C::Texto("NR_CEP", &Endereco::GetCEP, &Endereco::SetCEP),
+        C::Texto(
+            "SG_UF", [](const Endereco &e) { return NoExterior(e) ? UFExterior : e.GetUF().GetCodigo(); },
+            [](Endereco &e, const std::string &uf) { e.SetUF(ComCodigo(e.GetUF(), uf)); }),
+        C::Texto("NR_DDD_TELEFONE", &Endereco::GetDDDFone, &Endereco::SetDDDFone),
+        C::Texto("NR_TELEFONE", &Endereco::GetNumeroFone, &Endereco::SetNumeroFone),
+    };
+    return campos;
+}
+
+void PreencherMunicipioOuExterior(TRegistroTXT &registro, const Endereco &endereco)
+{
+    if (NoExterior(endereco)) {
         registro.ObterCampo("NM_MUNICIP").SetConteudo(endereco.GetCidade());
-        registro.ObterCampo("SG_UF").SetConteudo(UFExterior);
         registro.ObterCampo("CD_EX").SetConteudo(endereco.GetCodigoExterior());
         registro.ObterCampo("CD_PAIS").SetConteudo(endereco.GetCodigoPais());
     } else {
@@ -42,64 +67,107 @@ void PreencherEndereco(TRegistroTXT &registro, const Endereco &endereco)
         registro.ObterCampo("CD_MUNICIP")
             .SetConteudo(municipio.GetDescricao().empty() ? "0000" : municipio.GetCodigo());
         registro.ObterCampo("NM_MUNICIP").SetConteudo(municipio.GetDescricao());
-        registro.ObterCampo("SG_UF").SetConteudo(endereco.GetUF().GetCodigo());
     }
     registro.ObterCampo("FILLER").SetConteudo(" ");
-    registro.ObterCampo("NR_DDD_TELEFONE").SetConteudo(endereco.GetDDDFone());
-    registro.ObterCampo("NR_TELEFONE").SetConteudo(endereco.GetNumeroFone());
 }
 
-void PreencherPessoais(TRegistroTXT &registro, const Contribuinte &contribuinte)
+const CamposTXT<Contribuinte> &CamposPessoais()
 {
-    registro.ObterCampo("DT_NASCIM").SetConteudoData(contribuinte.GetDataNascimento());
-    registro.ObterCampo("NR_TITELEITOR").SetConteudo(contribuinte.GetTituloEleitoral());
-    registro.ObterCampo("CD_OCUP").SetConteudo(contribuinte.GetOcupacaoPrincipal().GetCodigo());
-    registro.ObterCampo("CD_NATUR").SetConteudo(contribuinte.GetNaturezaOcupacao().GetCodigo());
+    using C = CampoTXT<Contribuinte>;
+    static const CamposTXT<Contribuinte> campos {
+        C::Texto("NR_TITELEITOR", &Contribuinte::GetTituloEleitoral, &Contribuinte::SetTituloEleitoral),
+        C::Data("DT_NASCIM", &Contribuinte::GetDataNascimento, &Contribuinte::SetDataNascimento),
+        C::Texto(
+            "CD_NATUR", [](const Contribuinte &c) { return c.GetNaturezaOcupacao().GetCodigo(); },
+            [](Contribuinte &c, const std::string &codigo) {
+                c.SetNaturezaOcupacao(ComCodigo(c.GetNaturezaOcupacao(), codigo));
+            }),
+        C::Texto(
+            "CD_OCUP", [](const Contribuinte &c) { return c.GetOcupacaoPrincipal().GetCodigo(); },
+            [](Contribuinte &c, const std::string &codigo) {
+                c.SetOcupacaoPrincipal(ComCodigo(c.GetOcupacaoPrincipal(), codigo));
+            }),
+    };
+    return campos;
 }
 
-void PreencherRespostas(TRegistroTXT &registro, Declaracao &declaracao)
+// The answers of the declaration.
+const CamposTXT<Declaracao> &CamposRespostas()
 {
-    // The quota computation drops the quotas of a declaration with tax to refund.
-    declaracao.CalcularValorQuota();
-    registro.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
-    registro.ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
-    registro.ObterCampo("IN_RETIFICADORA").SetConteudoLogico(declaracao.GetRetificadora());
-    registro.ObterCampo("IN_GERADO").SetConteudoBooleano(declaracao.GetGerada());
-    registro.ObterCampo("IN_ENDERECO").SetConteudoLogico(declaracao.GetMudancaEndereco());
-    if (declaracao.GetRetificadora() == 1)
-        registro.ObterCampo("NR_RECIBO_ORIG").SetConteudo(declaracao.GetNumeroReciboDeclaracaoAnterior());
+    using C = CampoTXT<Declaracao>;
+    static const CamposTXT<Declaracao> campos {
+        C::Logico("IN_ENDERECO", &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco),
+        C::Logico("IN_RETIFICADORA", &Declaracao::GetRetificadora, &Declaracao::SetRetificadora),
+        C::Inteiro("NR_QUOTAS", &Declaracao::GetNumeroQuotas, &Declaracao::SetNumeroQuotas),
+        C::Texto("NR_RECIBO_ORIG", &Declaracao::GetNumeroReciboDeclaracaoAnterior,
+                 &Declaracao::SetNumeroReciboDeclaracaoAnterior)
+            .Se([](const Declaracao &d) { return d.GetRetificadora() == 1; }),
+    };
+    return campos;
 }
 
-void PreencherBanco(TRegistroTXT &registro, const InformacoesBancarias &banco)
+const CamposTXT<InformacoesBancarias> &CamposBanco()
 {
-    registro.ObterCampo("NR_BANCO").SetConteudo(banco.GetCodigoBanco());
-    registro.ObterCampo("NR_AGENCIA").SetConteudo(banco.GetCodigoAgencia());
-    registro.ObterCampo("NR_DV_AGENCIA").SetConteudo(banco.GetDVAgencia());
-    registro.ObterCampo("NR_CONTA").SetConteudo(banco.GetContaCorrente());
-    registro.ObterCampo("NR_DV_CONTA").SetConteudo(banco.GetDVContaCorrente());
-    registro.ObterCampo("IN_DEB_AUTO").SetConteudoBooleano(banco.GetDebitoAutomatico());
+    using C = CampoTXT<InformacoesBancarias>;
+    using B = InformacoesBancarias;
+    static const CamposTXT<InformacoesBancarias> campos {
+        C::Booleano("IN_DEB_AUTO", &B::GetDebitoAutomatico, &B::SetDebitoAutomatico),
+        C::Texto("NR_BANCO", &B::GetCodigoBanco, &B::SetCodigoBanco),
+        C::Texto("NR_AGENCIA", &B::GetCodigoAgencia, &B::SetCodigoAgencia),
+        C::Texto("NR_DV_AGENCIA", &B::GetDVAgencia, &B::SetDVAgencia),
+        C::Texto("NR_CONTA", &B::GetContaCorrente, &B::SetContaCorrente),
+        C::Texto("NR_DV_CONTA", &B::GetDVContaCorrente, &B::SetDVContaCorrente),
+    };
+    return campos;
 }
 
-void PreencherConjuge(TRegistroTXT &registro, const Conjuge &conjuge)
+bool ConjugeSimplificado(const Conjuge &conjuge)
 {
-    const bool simplificada = conjuge.GetEhSimplificada() == 1;
-    registro.ObterCampo("NR_CONJ").SetConteudo(conjuge.GetCPF());
-    registro.ObterCampo("IN_TIPO").SetConteudo(
-        TClasseStr::ConverterLogicoParaSN(conjuge.GetEhSimplificada()));
-    registro.ObterCampo("BENS_COMUNS").SetConteudo(" ");
-    ValoresRegistroTXT::Escrever(registro,
-                                 {Valor("VR_BASE", [&] { return conjuge.GetBaseCalculo(); }),
-                                  Valor("VR_ISENTO_C", [&] { return conjuge.GetRendIsentos(); }),
-                                  Valor("VR_EXCLUSIVO_C", [&] { return conjuge.GetRendTribExclusiva(); }),
-                                  Valor("VR_TOTALCONJ", [&] { return conjuge.CalcularResultado(); })});
-    // The spouse's tax withheld goes to the column of the spouse's model.
-    if (simplificada)
-        ValoresRegistroTXT::Escrever(registro,
-                                     {Valor("VR_RETIDO_S", [&] { return conjuge.GetImpostoRetidoFonte(); }),
-                                      Valor("VR_LEAO_S", [&] { return conjuge.GetCarneLeao(); })});
-    else
-        ValoresRegistroTXT::Escrever(
-            registro, {Valor("VR_IMPOSTO_C", [&] { return conjuge.GetImpostoRetidoFonte(); })});
+    return conjuge.GetEhSimplificada() == 1;
+}
+
+bool ConjugeCompleto(const Conjuge &conjuge)
+{
+    return !ConjugeSimplificado(conjuge);
+}
+
+// The spouse's tax withheld goes to the column of the spouse's model, which is read first.
+const CamposTXT<Conjuge> &CamposConjuge()
+{
+    using C = CampoTXT<Conjuge>;
+    static const CamposTXT<Conjuge> campos {
+        C::Texto("NR_CONJ", &Conjuge::GetCPF, &Conjuge::SetCPF),
+        C::Valor("VR_BASE", &Conjuge::GetBaseCalculo, &Conjuge::SetBaseCalculo),
+        // A text column: an unanswered model leaves it empty.
+        C::Texto(
+            "IN_TIPO",
+            [](const Conjuge &c) { return TClasseStr::ConverterLogicoParaSN(c.GetEhSimplificada()); },
+            [](Conjuge &c, const std::string &tipo) {
+                c.SetEhSimplificada(TClasseStr::ConverterSNParaLogico(tipo));
+            }),
+        C::Valor("VR_RETIDO_S", &Conjuge::GetImpostoRetidoFonte, &Conjuge::SetImpostoRetidoFonte)
+            .Se(ConjugeSimplificado),
+        C::Valor("VR_LEAO_S", &Conjuge::GetCarneLeao, &Conjuge::SetCarneLeao).Se(ConjugeSimplificado),
+        C::Valor("VR_IMPOSTO_C", &Conjuge::GetImpostoRetidoFonte, &Conjuge::SetImpostoRetidoFonte)
+            .Se(ConjugeCompleto),
+        C::Valor("VR_ISENTO_C", &Conjuge::GetRendIsentos, &Conjuge::SetRendIsentos),
+        C::Valor("VR_EXCLUSIVO_C", &Conjuge::GetRendTribExclusiva, &Conjuge::SetRendTribExclusiva),
+        C::Calculado("VR_TOTALCONJ", &Conjuge::CalcularResultado),
+    };
+    return campos;
+}
+
+// An executor known by name only leaves the CPF out of the line.
+const CamposTXT<Inventariante> &CamposInventariante()
+{
+    using C = CampoTXT<Inventariante>;
+    static const CamposTXT<Inventariante> campos {
+        C::NumeroOpcional("NR_INVENT", &Inventariante::GetCPFInventariante,
+                          &Inventariante::SetCPFInventariante),
+        C::Texto("NM_INVENT", &Inventariante::GetNomeInventariante, &Inventariante::SetNomeInventariante),
+        C::Texto("END_INVENT", &Inventariante::GetEndInventariante, &Inventariante::SetEndInventariante),
+    };
+    return campos;
 }
 
 bool InventarianteInformado(const Inventariante *inventariante)
@@ -111,25 +179,9 @@ bool InventarianteInformado(const Inventariante *inventariante)
 
 // ---- readers
 
-ElementoTabela ComCodigo(ElementoTabela elemento, const std::string &codigo)
-{
-    elemento.SetCodigo(codigo);
-    return elemento;
-}
-
 const std::string &Conteudo(const TRegistroTXT &registro, const char *campo)
 {
     return registro.ObterCampo(campo).GetConteudo();
-}
-
-void LerPessoais(const TRegistroTXT &registro, Contribuinte &contribuinte)
-{
-    contribuinte.SetTituloEleitoral(Conteudo(registro, "NR_TITELEITOR"));
-    contribuinte.SetDataNascimento(registro.ObterCampo("DT_NASCIM").GetConteudoData());
-    contribuinte.SetNaturezaOcupacao(
-        ComCodigo(contribuinte.GetNaturezaOcupacao(), Conteudo(registro, "CD_NATUR")));
-    contribuinte.SetOcupacaoPrincipal(
-        ComCodigo(contribuinte.GetOcupacaoPrincipal(), Conteudo(registro, "CD_OCUP")));
 }
 
 // The municipality of an address in Brazil, or the codes and city of one abroad. A file whose
@@ -151,32 +203,12 @@ void LerMunicipioOuExterior(const TRegistroTXT &registro, Endereco &endereco)
     }
 }
 
-void LerEndereco(const TRegistroTXT &registro, Endereco &endereco)
-{
-    endereco.SetTipoLogradouro(Conteudo(registro, "TIP_LOGRA"));
-    endereco.SetLogradouro(Conteudo(registro, "NM_LOGRA"));
-    endereco.SetNumero(Conteudo(registro, "NR_NUMERO"));
-    endereco.SetBairro(Conteudo(registro, "NM_BAIRRO"));
-    endereco.SetComplemento(Conteudo(registro, "NM_COMPLEM"));
-    endereco.SetCEP(Conteudo(registro, "NR_CEP"));
-    endereco.SetUF(ComCodigo(endereco.GetUF(), Conteudo(registro, "SG_UF")));
-    endereco.SetDDDFone(Conteudo(registro, "NR_DDD_TELEFONE"));
-    endereco.SetNumeroFone(Conteudo(registro, "NR_TELEFONE"));
-}
-
 void LerDeclarante(const TRegistroTXT &registro, Contribuinte &contribuinte)
 {
-    LerPessoais(registro, contribuinte);
+    LerCampos(registro, CamposPessoais(), contribuinte);
     // Whether the address is abroad decides how long a postal code may be, so it is known first.
     LerMunicipioOuExterior(registro, contribuinte.GetEndereco());
-    LerEndereco(registro, contribuinte.GetEndereco());
-}
-
-// A record written without the executor's CPF holds zeros in its numeric columns: that is no CPF.
-std::string CPFInventariante(const TRegistroTXT &registro)
-{
-    const std::string &cpf = Conteudo(registro, "NR_INVENT");
-    return cpf.find_first_not_of('0') == std::string::npos ? std::string() : cpf;
+    LerCampos(registro, CamposEndereco(), contribuinte.GetEndereco());
 }
 
 } // namespace
@@ -186,10 +218,17 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContri
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
     auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoContribuinte);
     registro->ObterCampo("NM_NOME").SetConteudo(declaracao.GetNome());
-    PreencherEndereco(*registro, contribuinte.GetEndereco());
-    PreencherPessoais(*registro, contribuinte);
-    PreencherRespostas(*registro, declaracao);
-    PreencherBanco(*registro, declaracao.GetInformacoesBancarias());
+    GravarCampos(*registro, CamposEndereco(), contribuinte.GetEndereco());
+    PreencherMunicipioOuExterior(*registro, contribuinte.GetEndereco());
+    GravarCampos(*registro, CamposPessoais(), contribuinte);
+    // The quota computation drops the quotas of a declaration with tax to refund.
+    declaracao.CalcularValorQuota();
+    GravarCampos(*registro, CamposRespostas(), declaracao);
+    // The model and the delivery mark are the key's: written for the authority, read back from the
+    // header.
+    registro->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
+    registro->ObterCampo("IN_GERADO").SetConteudoBooleano(declaracao.GetGerada());
+    GravarCampos(*registro, CamposBanco(), declaracao.GetInformacoesBancarias());
     registro->ObterCampo("NR_FONTE_PRINCIPAL").SetConteudo(declaracao.ObterFontePagadoraMaior());
     registro->ObterCampo("NR_RECIBO_ULTIMA_DEC_ANO_ANTERIOR")
         .SetConteudo(Texto::Copiar(declaracao.GetNumeroReciboUltimaDeclaracao(), 0, TamanhoReciboSemDigitos));
@@ -199,8 +238,10 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContri
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroConjuge(Declaracao &declaracao)
 {
     auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoConjuge, true);
-    if (const Conjuge *conjuge = declaracao.GetConjuge())
-        PreencherConjuge(*registro, *conjuge);
+    if (const Conjuge *conjuge = declaracao.GetConjuge()) {
+        GravarCampos(*registro, CamposConjuge(), *conjuge);
+        registro->ObterCampo("BENS_COMUNS").SetConteudo(" ");
+    }
     return ListaCom(std::move(registro));
 }
 
@@ -211,13 +252,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroInventariante(Declaracao &declaracao)
     if (!InventarianteInformado(inventariante))
         return std::make_unique<ListaRegistros>();
     auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoInventariante, true);
-    try {
-        registro->ObterCampo("NR_INVENT").SetConteudo(inventariante->GetCPFInventariante());
-    } catch (const ENumericoNaoPreenchido &) {
-        // An executor known by name only: the CPF stays out of the line.
-    }
-    registro->ObterCampo("NM_INVENT").SetConteudo(inventariante->GetNomeInventariante());
-    registro->ObterCampo("END_INVENT").SetConteudo(inventariante->GetEndInventariante());
+    GravarCampos(*registro, CamposInventariante(), *inventariante);
     return ListaCom(std::move(registro));
 }
 
@@ -236,13 +271,9 @@ void FabricaDeclaracaoCentralTXT::LerContribuinteExercicioAnterior(const ListaRe
 void FabricaDeclaracaoCentralTXT::LerDadosDeclaracao(const ListaRegistros &registros, Declaracao &declaracao)
 {
     const TRegistroTXT &registro = PrimeiroRegistro(registros);
-    declaracao.SetMudancaEndereco(registro.ObterCampo("IN_ENDERECO").GetConteudoLogico());
     // The joint-declaration answer is not in the file; a restored declaration is never joint.
     declaracao.SetDeclaracaoConjunta(0);
-    declaracao.SetRetificadora(registro.ObterCampo("IN_RETIFICADORA").GetConteudoLogico());
-    declaracao.SetNumeroQuotas(registro.ObterCampo("NR_QUOTAS").GetConteudoInteiro());
-    if (declaracao.GetRetificadora() == 1)
-        declaracao.SetNumeroReciboDeclaracaoAnterior(Conteudo(registro, "NR_RECIBO_ORIG"));
+    LerCampos(registro, CamposRespostas(), declaracao);
     const std::string recibo = Texto::Aparar(Conteudo(registro, "NR_RECIBO_ULTIMA_DEC_ANO_ANTERIOR"));
     declaracao.SetNumeroReciboUltimaDeclaracao(Texto::Comprimento(recibo) == TamanhoReciboSemDigitos
                                                    ? ClasseNumeroRecibo::GerarNumero(recibo)
@@ -252,34 +283,16 @@ void FabricaDeclaracaoCentralTXT::LerDadosDeclaracao(const ListaRegistros &regis
 void FabricaDeclaracaoCentralTXT::LerInformacoesBancarias(const ListaRegistros &registros,
                                                           Declaracao &declaracao)
 {
-    const TRegistroTXT &registro = PrimeiroRegistro(registros);
-    InformacoesBancarias &banco = declaracao.GetInformacoesBancarias();
-    banco.SetDebitoAutomatico(registro.ObterCampo("IN_DEB_AUTO").GetConteudoBooleano());
-    banco.SetCodigoBanco(Conteudo(registro, "NR_BANCO"));
-    banco.SetCodigoAgencia(Conteudo(registro, "NR_AGENCIA"));
-    banco.SetDVAgencia(Conteudo(registro, "NR_DV_AGENCIA"));
-    banco.SetContaCorrente(Conteudo(registro, "NR_CONTA"));
-    banco.SetDVContaCorrente(Conteudo(registro, "NR_DV_CONTA"));
+    LerCampos(PrimeiroRegistro(registros), CamposBanco(), declaracao.GetInformacoesBancarias());
 }
 
 void FabricaDeclaracaoCentralTXT::LerConjuge(const ListaRegistros &registros, Contribuinte &contribuinte)
 {
     if (registros.Vazia())
         return;
-    const TRegistroTXT &registro = *registros[0];
     Conjuge &conjuge = contribuinte.GetConjuge();
-    conjuge.SetCPF(Conteudo(registro, "NR_CONJ"));
-    conjuge.SetBaseCalculo(registro.ObterCampo("VR_BASE").GetConteudoDecimal());
+    LerCampos(*registros[0], CamposConjuge(), conjuge);
     conjuge.SetBensComunsInformados(1);
-    conjuge.SetEhSimplificada(registro.ObterCampo("IN_TIPO").GetConteudoLogico());
-    if (conjuge.GetEhSimplificada() == 1) {
-        conjuge.SetImpostoRetidoFonte(registro.ObterCampo("VR_RETIDO_S").GetConteudoDecimal());
-        conjuge.SetCarneLeao(registro.ObterCampo("VR_LEAO_S").GetConteudoDecimal());
-    } else {
-        conjuge.SetImpostoRetidoFonte(registro.ObterCampo("VR_IMPOSTO_C").GetConteudoDecimal());
-    }
-    conjuge.SetRendIsentos(registro.ObterCampo("VR_ISENTO_C").GetConteudoDecimal());
-    conjuge.SetRendTribExclusiva(registro.ObterCampo("VR_EXCLUSIVO_C").GetConteudoDecimal());
 }
 
 void FabricaDeclaracaoCentralTXT::LerConjugeExercicioAnterior(const ListaRegistros &registros,
@@ -287,29 +300,20 @@ void FabricaDeclaracaoCentralTXT::LerConjugeExercicioAnterior(const ListaRegistr
 {
     // Last year's amounts are not this year's: only who the spouse is carries over.
     if (!registros.Vazia())
-        contribuinte.GetConjuge().SetCPF(Conteudo(*registros[0], "NR_CONJ"));
+        LerCampos(*registros[0], CamposConjuge(), contribuinte.GetConjuge(), {"NR_CONJ"});
 }
 
 void FabricaDeclaracaoCentralTXT::LerInventariante(const ListaRegistros &registros,
                                                    Inventariante &inventariante)
 {
-    if (registros.Vazia())
-        return;
-    const TRegistroTXT &registro = *registros[0];
-    inventariante.SetNomeInventariante(Conteudo(registro, "NM_INVENT"));
-    inventariante.SetEndInventariante(Conteudo(registro, "END_INVENT"));
-    inventariante.SetCPFInventariante(CPFInventariante(registro));
+    if (!registros.Vazia())
+        LerCampos(*registros[0], CamposInventariante(), inventariante);
 }
 
 void FabricaDeclaracaoCentralTXT::LerInventarianteExercicioAnterior(const ListaRegistros &registros,
                                                                     Inventariante &inventariante)
 {
-    if (registros.Vazia())
-        return;
-    const TRegistroTXT &registro = *registros[0];
-    inventariante.SetCPFInventariante(CPFInventariante(registro));
-    inventariante.SetNomeInventariante(Conteudo(registro, "NM_INVENT"));
-    inventariante.SetEndInventariante(Conteudo(registro, "END_INVENT"));
+    LerInventariante(registros, inventariante);
 }
 
 } // namespace zirk

@@ -5,10 +5,13 @@
 #include "model/common/Texto.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/Ordenacao.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/LayoutsZirk.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace zirk {
 
@@ -38,6 +41,15 @@ template<class Passo, class Salvar> void ExecutarESalvar(Passo &&passo, Salvar &
     salvar();
 }
 
+// Lists whose rows other records point at by key: the largest key read, 0 for none.
+template<class T, class Chave> int MaiorChave(const ItensLidos<T> &itens, Chave chave)
+{
+    int maior = 0;
+    for (const auto &item : itens)
+        maior = std::max(maior, static_cast<int>(std::invoke(chave, *item)));
+    return maior;
+}
+
 } // namespace
 
 RepositorioDeclaracaoCentralTXT::RepositorioDeclaracaoCentralTXT(int tipo, std::string nomeArquivo,
@@ -52,6 +64,41 @@ RepositorioDeclaracaoCentralTXT::RepositorioDeclaracaoCentralTXT(int tipo, std::
 }
 
 RepositorioDeclaracaoCentralTXT::~RepositorioDeclaracaoCentralTXT() = default;
+
+template<class T, class Tomar, class Incluir, class Salvar>
+void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
+                                                   ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
+                                                   Incluir incluir, Salvar salvar)
+{
+    tomar();
+    ExecutarESalvar(
+        [&] {
+            for (auto &item : ler(*ObterRegistros(codigo)))
+                incluir(std::move(item));
+        },
+        salvar);
+}
+
+template<class T, class Tomar, class Incluir, class Salvar, class Chave, class Continuar>
+void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
+                                                   ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
+                                                   Incluir incluir, Salvar salvar, Chave chave,
+                                                   Continuar continuar)
+{
+    tomar();
+    int ultimo = 0;
+    ExecutarESalvar(
+        [&] {
+            ItensLidos<T> itens = ler(*ObterRegistros(codigo));
+            ultimo = MaiorChave(itens, chave);
+            for (auto &item : itens)
+                incluir(std::move(item));
+        },
+        [&] {
+            continuar(ultimo);
+            salvar();
+        });
+}
 
 IFachadaZirk &RepositorioDeclaracaoCentralTXT::Fachada()
 {
@@ -105,21 +152,30 @@ bool RepositorioDeclaracaoCentralTXT::VerificarControleHeader() const
     return Texto::Maiusculas(extensao) != ExtensaoSemControle;
 }
 
-void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao)
+void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bool paraEntrega)
 {
     // A new document rather than a cleared one: the trailer's counters belong to one writing, and a
     // second assembly by the same repository must not count the first one's lines again.
     m_documento = std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso);
     Adicionar(Fabrica::GerarHeader(declaracao));
     Adicionar(Fabrica::GerarRegistroContribuinte(declaracao));
-    AdicionarRegistrosDoModelo(declaracao);
+    AdicionarRegistrosDoModelo(declaracao, paraEntrega);
+    Adicionar(Fabrica::GerarRegistrosBens(declaracao));
+    Adicionar(Fabrica::GerarRegistrosDividas(declaracao));
     Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
     Adicionar(Fabrica::GerarRegistroInventariante(declaracao));
-    // Still to come, each at its place in the file's order with its own writer: the complete
-    // model's "21" to "26" after its totals and the simplified model's "25" after its own (only when
-    // the file is not written for delivery, which GravarParaEntrega will then have to say); the assets
-    // "27" and debts "28" before the spouse; then "31" to "36", the variable-income "40" to "43", the
-    // rural "50" to "56", the capital-gain and the foreign-currency records.
+    if (!declaracao.GetCompleta())
+        Adicionar(Fabrica::GerarRegistrosRendPJTitular(declaracao));
+    Adicionar(Fabrica::GerarRegistrosRendPJDependentes(declaracao));
+    Adicionar(Fabrica::GerarRegistrosLucrosDividendos(declaracao));
+    Adicionar(Fabrica::GerarRegistrosDoacoes(declaracao));
+    if (declaracao.GetCompleta()) {
+        auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
+        Adicionar(Fabrica::GerarRegistrosAlimentandos(completa));
+        Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(completa));
+    }
+    // Still to come, each at its place in the file's order with its own writer: the variable-income
+    // "40" to "43", the rural "50" to "56", the capital-gain and the foreign-currency records.
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.
@@ -131,17 +187,27 @@ void RepositorioDeclaracaoCentralTXT::Adicionar(std::unique_ptr<ListaRegistros> 
     m_documento->AdicionarRegistros(*registros);
 }
 
-void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &declaracao)
+void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega)
 {
     // The key says which model the file is written for; the store gives each model its own class.
     if (declaracao.GetCompleta()) {
         auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
         Adicionar(Fabrica::GerarRegistroComplementoCompleta(completa));
         Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa));
+        Adicionar(Fabrica::GerarRegistrosRendPJTitular(completa));
+        Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, false));
+        Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, true));
+        Adicionar(Fabrica::GerarRegistroIsentos(completa));
+        Adicionar(Fabrica::GerarRegistroExclusivos(completa));
+        Adicionar(Fabrica::GerarRegistrosDependentes(completa));
+        Adicionar(Fabrica::GerarRegistrosPagamentos(completa));
     } else {
         auto &simplificada = dynamic_cast<DeclaracaoSimplificada &>(declaracao);
         Adicionar(Fabrica::GerarRegistroImpostoPagoSimplificada(simplificada));
         Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada));
+        // The simplified model delivers no dependants; only its backup copy keeps them.
+        if (!paraEntrega)
+            Adicionar(Fabrica::GerarRegistrosDependentesSimplificada(simplificada));
     }
 }
 
@@ -153,7 +219,7 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
     const bool geradaAntes = declaracao->GetGerada();
     declaracao->SetGerada(true);
     try {
-        MontarRegistros(*declaracao);
+        MontarRegistros(*declaracao, true);
         m_documento->Normalizar();
         std::string hash = "0";
         m_documento->CalcularHash(hash);
@@ -201,8 +267,7 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
             Fabrica::LerConjuge(*ObterRegistros("29"), contribuinte);
         },
         [&] { fachada.SalvarContribuinte(*m_chave); });
-    // Still to come with their readers: the lists of assets, debts, profits and dividends, electoral
-    // donations and the dependants' incomes from legal entities.
+    LerListas();
     Inventariante &inventariante = *fachada.RecuperarInventariante(id);
     ExecutarESalvar([&] { Fabrica::LerInventariante(*ObterRegistros("30"), inventariante); },
                     [&] { fachada.SalvarInventariante(id); });
@@ -210,19 +275,120 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     // Still to come: the variable-income, rural, capital-gain and foreign-currency records.
 }
 
+void RepositorioDeclaracaoCentralTXT::LerListas()
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    IncluirLidos(
+        "27", Fabrica::LerBens, [&] { fachada.RecuperarBens(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Bem> bem) { fachada.IncluirBem(chave, std::move(bem)); },
+        [&] { fachada.SalvarBens(chave); });
+    IncluirLidos(
+        "28", Fabrica::LerDividas, [&] { fachada.RecuperarDividas(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Divida> divida) { fachada.IncluirDivida(chave, std::move(divida)); },
+        [&] { fachada.SalvarDividas(chave); });
+    const std::string lucros = FamiliaRendLucrosDividendos::Lista;
+    IncluirLidos(
+        "33", Fabrica::LerLucrosDividendos, [&] { fachada.RecuperarRendLucrosDividendos(chave, lucros); },
+        [&](std::unique_ptr<RendLucrosDividendos> item) {
+            fachada.IncluirRendLucrosDividendos(chave, std::move(item), lucros);
+        },
+        [&] { fachada.SalvarRendLucrosDividendos(chave, lucros); }, &RendLucrosDividendos::GetChave,
+        [&](int ultimo) { fachada.RecuperarRendLucrosDividendos(chave, lucros)->SetUltimoNroOrdem(ultimo); });
+    IncluirLidos(
+        "34", Fabrica::LerDoacoes, [&] { fachada.RecuperarEleicoes(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Eleicao> eleicao) { fachada.IncluirEleicao(chave, std::move(eleicao)); },
+        [&] { fachada.SalvarEleicoes(chave); });
+    LerRendPJ("32", Fabrica::LerRendPJDependentes, true);
+}
+
+void RepositorioDeclaracaoCentralTXT::LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    IncluirLidos(
+        codigo, ler, [&] { fachada.RecuperarRendimentosPJ(chave, dependentes); },
+        [&](std::unique_ptr<RendPJ> rendimento) {
+            fachada.IncluirRendimentoPJ(chave, std::move(rendimento), dependentes);
+        },
+        [&] { fachada.SalvarRendimentosPJ(chave, dependentes); });
+}
+
+void RepositorioDeclaracaoCentralTXT::LerDependentes(LeitorDependentes ler)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    IncluirLidos(
+        "25", ler, [&] { fachada.RecuperarDependentes(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Dependente> dependente) {
+            fachada.IncluirDependente(chave, std::move(dependente));
+        },
+        [&] { fachada.SalvarDependentes(chave); }, &Dependente::GetChaveBeneficiario,
+        [&](int ultimo) { fachada.RecuperarDependentes(chave, OrdemEntrada)->SetUltimoNroOrdem(ultimo); });
+}
+
 void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado)
 {
-    // Still to come in both models: the incomes, the dependants and, in the complete one, the monthly
-    // incomes, the exempt and exclusive incomes, the alimony beneficiaries and the payments.
-    // The file's key names the model; a declaration of the other model has no place for its totals.
+    // The file's key names the model; a declaration of the other model has no place for its records.
     if (m_chave->GetCompleta()) {
         if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&resultado))
-            Fabrica::LerComplementoCompleta(*ObterRegistros("19"), *completa);
+            LerRegistrosCompleta(*completa);
         return;
     }
+    LerRendPJ("31", Fabrica::LerRendPJTitularSimplificada, false);
+    LerDependentes(Fabrica::LerDependentesSimplificada);
     if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&resultado))
         Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"), *simplificada);
     Fachada().SalvarRendImpostoPago(*m_chave);
+}
+
+void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &completa)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    LerRendPJ("21", Fabrica::LerRendPJTitular, false);
+    Fabrica::LerComplementoCompleta(*ObterRegistros("19"), completa);
+    LerMeses();
+    if (const auto isentos = ObterRegistros("23"); !isentos->Vazia())
+        ExecutarESalvar(
+            [&] { Fabrica::LerIsentos(*isentos, *fachada.RecuperarRendIsentosNaoTributaveis(chave)); },
+            [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
+    if (const auto exclusivos = ObterRegistros("24"); !exclusivos->Vazia())
+        ExecutarESalvar(
+            [&] { Fabrica::LerExclusivos(*exclusivos, *fachada.RecuperarRendTribExclusiva(chave)); },
+            [&] { fachada.SalvarRendTribExclusiva(chave); });
+    LerDependentes(Fabrica::LerDependentes);
+    IncluirLidos(
+        "35", Fabrica::LerAlimentandos, [&] { fachada.RecuperarAlimentandos(chave); },
+        [&](std::unique_ptr<Alimentando> alimentando) {
+            fachada.IncluirAlimentando(chave, std::move(alimentando));
+        },
+        [&] { fachada.SalvarAlimentandos(chave); }, &Alimentando::GetChave,
+        [&](int ultimo) { fachada.RecuperarAlimentandos(chave)->SetUltimoNroOrdem(ultimo); });
+    IncluirLidos(
+        "26", Fabrica::LerPagamentos, [&] { fachada.RecuperarPagamentos(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Pagamento> pagamento) { fachada.IncluirPagamento(chave, std::move(pagamento)); },
+        [&] { fachada.SalvarPagamentos(chave); });
+}
+
+// The holder's twelve months, then the dependants' with the CPFs their months sum.
+void RepositorioDeclaracaoCentralTXT::LerMeses()
+{
+    const auto meses = ObterRegistros("22");
+    if (meses->Vazia())
+        return;
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    for (const bool dependentes : {false, true}) {
+        ColecaoRendimentosPF &colecao = *fachada.RecuperarRendimentosPFExterior(chave, dependentes);
+        ExecutarESalvar(
+            [&] {
+                Fabrica::LerRendPFExterior(*meses, colecao, dependentes);
+                if (const auto cpfs = ObterRegistros("36"); dependentes && !cpfs->Vazia())
+                    colecao.GetCPFDependentes() = Fabrica::LerCPFDependentesRendPF(*cpfs);
+            },
+            [&] { fachada.SalvarRendimentosPFExterior(chave, dependentes); });
+    }
 }
 
 void RepositorioDeclaracaoCentralTXT::ImportarExercicioAnterior(IdDeclaracao &id)
@@ -264,8 +430,17 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
         });
     ExecutarESalvar([&] { Fabrica::LerConjugeExercicioAnterior(*ObterRegistros("29"), contribuinte); },
                     [&] { fachada.SalvarContribuinte(*m_chave); });
-    // Still to come with their readers: the assets, the debts, the dependants and the rural
-    // properties, assets, debts and herds.
+    IncluirLidos(
+        "27", Fabrica::LerBensExercicioAnterior, [&] { fachada.RecuperarBens(*m_chave, OrdemEntrada); },
+        [&](std::unique_ptr<Bem> bem) { fachada.IncluirBem(*m_chave, std::move(bem)); },
+        [&] { fachada.SalvarBens(*m_chave); });
+    IncluirLidos(
+        "28", Fabrica::LerDividasExercicioAnterior, [&] { fachada.RecuperarDividas(*m_chave, OrdemEntrada); },
+        [&](std::unique_ptr<Divida> divida) { fachada.IncluirDivida(*m_chave, std::move(divida)); },
+        [&] { fachada.SalvarDividas(*m_chave); });
+    LerDependentes(m_chave->GetCompleta() ? Fabrica::LerDependentesExercicioAnteriorCompleta
+                                          : Fabrica::LerDependentesExercicioAnterior);
+    // Still to come with their readers: the rural properties, assets, debts and herds.
 }
 
 std::unique_ptr<ListaRegistros> RepositorioDeclaracaoCentralTXT::ObterRegistros(const std::string &codigo)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/IRepositorioDeclaracaoCentral.h"
 
 #include <memory>
@@ -8,6 +9,7 @@
 
 namespace zirk {
 
+class DeclaracaoCompleta;
 class IFachadaZirk;
 
 // Reads and writes one whole declaration over one file of the delivery format: the delivery file
@@ -46,8 +48,9 @@ public:
     // header was read. An `id` whose receipt is "-" asks for no receipt of last year's, and leaves
     // with an empty one.
     void ImportarExercicioAnterior(IdDeclaracao &id);
-    // The document's lines for the declaration, header to trailer.
-    void MontarRegistros(Declaracao &declaracao);
+    // The document's lines for the declaration, header to trailer. The delivery file of the
+    // simplified model leaves out the dependants, which its backup copy keeps.
+    void MontarRegistros(Declaracao &declaracao, bool paraEntrega = false);
 
     // The caller owns the list, and the list its records.
     std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &codigo);
@@ -69,9 +72,26 @@ public:
 private:
     IFachadaZirk &Fachada();
     void Adicionar(std::unique_ptr<ListaRegistros> registros);
-    void AdicionarRegistrosDoModelo(Declaracao &declaracao);
+    void AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega);
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
+    void LerListas();
+    using LeitorRendPJ = ItensLidos<RendPJ> (*)(const ListaRegistros &);
+    void LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes);
+    using LeitorDependentes = ItensLidos<Dependente> (*)(const ListaRegistros &);
+    void LerDependentes(LeitorDependentes ler);
     void LerRegistrosDoModelo(Declaracao &resultado);
+    void LerRegistrosCompleta(DeclaracaoCompleta &completa);
+    void LerMeses();
+    // A list filled item by item from the records of `codigo`: the facade's list is taken, each item
+    // read is included in the file's order, and the list is saved, also when reading fails, so that
+    // what was included stays stored. A list whose rows carry a running key then continues after
+    // the largest key read.
+    template<class T, class Tomar, class Incluir, class Salvar>
+    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
+                      Incluir incluir, Salvar salvar);
+    template<class T, class Tomar, class Incluir, class Salvar, class Chave, class Continuar>
+    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
+                      Incluir incluir, Salvar salvar, Chave chave, Continuar continuar);
     void ImportarRegistrosExercicioAnterior(IdDeclaracao &id, Declaracao &declaracao);
 
     int m_tipo;

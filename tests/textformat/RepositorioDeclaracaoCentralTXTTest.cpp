@@ -7,6 +7,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Ordenacao.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -15,6 +16,7 @@
 
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 namespace zirk {
 namespace {
@@ -173,7 +175,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquiv
 {
     GravarEntrega();
     EXPECT_EQ(Codigos(LinhasDoArquivo(NomeBase + ".DEC")),
-              (std::vector<std::string> {"ZI", "16", "19", "20", "T9", "HR", "DR", "R9"}));
+              (std::vector<std::string> {"ZI", "16", "19", "20", "21", "T9", "HR", "DR", "R9"}));
 
     const std::string cpf = "11144477735";
     IdDeclaracao simplificada(cpf);
@@ -491,6 +493,35 @@ protected:
         auto inventariante = Registro("30");
         inventariante->ObterCampo("NM_INVENT").SetConteudo("Carlos Lima");
         Adicionar(documento, *inventariante);
+        // Dependants keyed 3 and 5; an asset sold during the year, one still held abroad in a
+        // country kept for assets without one, one in Brazil; a debt paid off and one still owed.
+        for (const auto &[chave, nome] : {std::pair {"3", "Davi"}, std::pair {"5", "Eva"}}) {
+            auto dependente = Registro("25");
+            dependente->ObterCampo("NR_CHAVE").SetConteudo(chave);
+            dependente->ObterCampo("CD_DEPEND").SetConteudo("21");
+            dependente->ObterCampo("NM_DEPEND").SetConteudo(nome);
+            Adicionar(documento, *dependente);
+        }
+        for (const auto &[codigo, exterior, pais, atual] :
+             std::vector<std::tuple<std::string, std::string, std::string, std::string>> {
+                 {"11", "0", "0", "0"}, {"61", "1", "237", "1500,00"}, {"21", "0", "105", "80000,00"}}) {
+            auto bem = Registro("27");
+            bem->ObterCampo("CD_BEM").SetConteudo(codigo);
+            bem->ObterCampo("IN_EXTERIOR").SetConteudo(exterior);
+            bem->ObterCampo("CD_PAIS").SetConteudo(pais);
+            bem->ObterCampo("TX_BEM").SetConteudo("Bem " + codigo);
+            bem->ObterCampo("VR_ANTER").SetConteudo("999,00");
+            bem->ObterCampo("VR_ATUAL").SetConteudo(atual);
+            Adicionar(documento, *bem);
+        }
+        for (const auto &[codigo, atual] : {std::pair {"11", "0"}, std::pair {"12", "2500,50"}}) {
+            auto divida = Registro("28");
+            divida->ObterCampo("CD_DIV").SetConteudo(codigo);
+            divida->ObterCampo("TX_DIV").SetConteudo(std::string("Divida ") + codigo);
+            divida->ObterCampo("VR_ANTER").SetConteudo("10000,00");
+            divida->ObterCampo("VR_ATUAL").SetConteudo(atual);
+            Adicionar(documento, *divida);
+        }
         documento.GravarHash("1234567890");
         documento.Gravar();
     }
@@ -549,6 +580,48 @@ TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(outro); }),
               "Declaração não pertence ao CPF " + outroCpf + ".\rOperação cancelada.");
     EXPECT_FALSE(ambiente.Existe(outroCpf));
+}
+
+} // namespace
+} // namespace zirk
+
+namespace zirk {
+namespace {
+
+// Last year's closing balances open this year; what was sold or paid off stays behind, and the
+// dependants are numbered anew, the relation code kept only for the simplified model.
+TEST_F(ImportacaoExercicioAnteriorTest, BensDividasEDependentesDoAnoAnterior)
+{
+    IdDeclaracao simplificada("S");
+    simplificada.SetCPF(Cpf);
+    simplificada.SetNome("Ana de Araújo");
+    simplificada.SetCompleta(false);
+    fachada->RecuperarDeclaracao(simplificada);
+    for (IdDeclaracao *destino : {&id, &simplificada}) {
+        SCOPED_TRACE(destino->GetCompleta() ? "completa" : "simplificada");
+        Importar(*destino);
+        auto outroPrograma = Montar();
+        auto bens = outroPrograma->RecuperarBens(*destino, OrdemEntrada);
+        ASSERT_EQ(bens->Quantidade(), 2);
+        EXPECT_EQ(bens->GetItem(0)->GetCodigo(), "61");
+        EXPECT_EQ(bens->GetItem(0)->GetLocalizacao(), 1);
+        EXPECT_EQ(bens->GetItem(0)->GetCodigoPais(), 0);
+        EXPECT_DOUBLE_EQ(bens->GetItem(0)->GetValorAnoAnterior(), 1500);
+        EXPECT_DOUBLE_EQ(bens->GetItem(0)->GetValorAnoAtual(), 0);
+        EXPECT_EQ(bens->GetItem(1)->GetCodigoPais(), 105);
+        EXPECT_DOUBLE_EQ(bens->GetItem(1)->GetValorAnoAnterior(), 80000);
+        auto dividas = outroPrograma->RecuperarDividas(*destino, OrdemEntrada);
+        ASSERT_EQ(dividas->Quantidade(), 1);
+        EXPECT_EQ(dividas->GetItem(0)->GetCodigo(), "12");
+        EXPECT_DOUBLE_EQ(dividas->GetItem(0)->GetValorAnoAnterior(), 2500.5);
+        auto dependentes = outroPrograma->RecuperarDependentes(*destino, OrdemEntrada);
+        ASSERT_EQ(dependentes->Quantidade(), 2);
+        EXPECT_EQ(dependentes->GetItem(0)->GetChaveBeneficiario(), 1);
+        EXPECT_EQ(dependentes->GetItem(1)->GetChaveBeneficiario(), 2);
+        EXPECT_EQ(dependentes->GetItem(1)->GetNome(), "EVA");
+        EXPECT_EQ(dependentes->GetItem(0)->GetCodigo(), destino->GetCompleta() ? "" : "21");
+        EXPECT_EQ(dependentes->IncrementarUltimoNroOrdem(), 3);
+    }
 }
 
 } // namespace

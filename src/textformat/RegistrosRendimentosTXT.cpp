@@ -1,0 +1,320 @@
+// The incomes of the declaration file: from legal entities ("21", "31" and the dependants' "32", one
+// table for the three), the months from individuals and from abroad ("22") with the dependants'
+// CPFs ("36"), the exempt ("23") and the exclusively taxed ("24") incomes, and the profits and
+// dividends ("33").
+
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+
+#include "model/declaration/DeclaracaoCompleta.h"
+
+namespace zirk {
+
+namespace {
+
+const std::string CodigoRendPJCompleta = "21";
+const std::string CodigoRendPJSimplificada = "31";
+const std::string CodigoRendPJDependentes = "32";
+const std::string CodigoMensal = "22";
+const std::string CodigoCPFDependentes = "36";
+const std::string CodigoIsentos = "23";
+const std::string CodigoExclusivos = "24";
+const std::string CodigoLucrosDividendos = "33";
+constexpr int PrimeiroMes = 1;
+constexpr int UltimoMes = 12;
+constexpr int PrimeiraChave = 1;
+constexpr int MaiorChave = 99999;
+
+// What "31" holds; "21" and "32" add to it.
+const CamposTXT<RendPJ> &CamposRendPJSimplificada()
+{
+    using C = CampoTXT<RendPJ>;
+    static const CamposTXT<RendPJ> campos {
+        C::Texto("NR_PAGADOR", &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF),
+        C::Texto("NM_PAGADOR", &RendPJ::GetNomeFontePagadora, &RendPJ::SetNomeFontePagadora),
+        C::Valor("VR_RENDTO", &RendPJ::GetRendimentos, &RendPJ::SetRendimentos),
+        C::Valor("VR_IMPOSTO", &RendPJ::GetImpostoRetidoFonte, &RendPJ::SetImpostoRetidoFonte),
+    };
+    return campos;
+}
+
+const CamposTXT<RendPJ> &CamposRendPJ()
+{
+    using C = CampoTXT<RendPJ>;
+    static const CamposTXT<RendPJ> campos
+        = Acrescentar(CamposRendPJSimplificada(),
+                      {C::Valor("VR_CONTRIB", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial),
+                       C::Valor("VR_DECTERC", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro)});
+    return campos;
+}
+
+const CamposTXT<RendPJ> &CamposRendPJDependentes()
+{
+    using C = CampoTXT<RendPJ>;
+    static const CamposTXT<RendPJ> campos = Acrescentar(
+        CamposRendPJ(), {C::Texto("CPF_BENEF", &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario)});
+    return campos;
+}
+
+double BaseCalculoMensal(const RendimentoPFExterior &mes)
+{
+    return mes.GetRendPF() + mes.GetRendExterior() - mes.GetDeducaoDependentes() - mes.GetPrevidenciaOficial()
+        - mes.GetPensaoAlimenticia() - mes.GetLivroCaixa();
+}
+
+// The side ("E_DEPENDENTE") is the collection's, not the month's: the writer and the reader give it.
+const CamposTXT<RendimentoPFExterior> &CamposMensais()
+{
+    using C = CampoTXT<RendimentoPFExterior>;
+    using M = RendimentoPFExterior;
+    static const CamposTXT<RendimentoPFExterior> campos {
+        C::Inteiro("NR_MES", &M::GetMes, &M::SetMes, PrimeiroMes, UltimoMes),
+        C::Valor("VR_RENDTO", &M::GetRendPF, &M::SetRendPF),
+        C::Valor("VR_EXTER", &M::GetRendExterior, &M::SetRendExterior),
+        C::Valor("VR_PREVID", &M::GetPrevidenciaOficial, &M::SetPrevidenciaOficial),
+        C::Valor("VR_DEDUC", &M::GetDeducaoDependentes, &M::SetDeducaoDependentes),
+        C::Valor("VR_ALIMENT", &M::GetPensaoAlimenticia, &M::SetPensaoAlimenticia),
+        C::Valor("VR_LIVCIAX", &M::GetLivroCaixa, &M::SetLivroCaixa),
+        C::Valor("VR_IMPOSTO", &M::GetCarneLeao, &M::SetCarneLeao),
+        C::Calculado("VR_BASECALCULO", BaseCalculoMensal),
+    };
+    return campos;
+}
+
+const CamposTXT<std::string> &CamposCPFDependente()
+{
+    using C = CampoTXT<std::string>;
+    static const CamposTXT<std::string> campos {
+        C::Texto(
+            "NR_CPF_DEPEND", [](const std::string &cpf) { return cpf; },
+            [](std::string &cpf, const std::string &lido) { cpf = lido; }),
+    };
+    return campos;
+}
+
+// The capital-gain and rural values are carried over from their demonstratives, and the totals are
+// computed: written for the authority, never read back.
+const CamposTXT<RendIsentosNaoTributaveis> &CamposIsentos()
+{
+    using C = CampoTXT<RendIsentosNaoTributaveis>;
+    using R = RendIsentosNaoTributaveis;
+    static const CamposTXT<RendIsentosNaoTributaveis> campos {
+        C::Valor("VR_BOLSA", &R::GetIsentoBolsa, &R::SetIsentoBolsa),
+        C::Valor("VR_PREVID", &R::GetIsentoPeculio, &R::SetIsentoPeculio),
+        C::Valor("VR_FGTS", &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao),
+        C::Valor("VR_LUCROS", &R::GetIsentoLucros, &R::SetIsentoLucros),
+        C::Valor("VR_65ANOS", &R::GetIsentoAposentadoria, &R::SetIsentoAposentadoria),
+        C::Valor("VR_INVALIDEZ", &R::GetIsentoPensao, &R::SetIsentoPensao),
+        C::Valor("VR_POUPANCA", &R::GetIsentoPoupanca, &R::SetIsentoPoupanca),
+        C::Valor("VR_SOCIO", &R::GetIsentoSocio, &R::SetIsentoSocio),
+        C::Valor("VR_HERANCA", &R::GetIsentoPatrimonio, &R::SetIsentoPatrimonio),
+        C::Valor("VR_OUTROS", &R::GetIsentoOutros, &R::SetIsentoOutros),
+        C::Texto("C60", &R::GetIsentoDescricao, &R::SetIsentoDescricao),
+        C::Valor("VR_PEQUENO", &R::GetAvisoPequeno, &R::SetAvisoPequeno),
+        C::Valor("VR_UNICO", &R::GetAvisoUnico, &R::SetAvisoUnico),
+        C::Valor("VR_REDUCAO", &R::GetAvisoOutros, &R::SetAvisoOutros),
+        C::Valor("VR_GCMOEDAEST", &R::GetAvisoMoeda, &R::SetAvisoMoeda),
+        C::Valor("VR_ISENTOSDEPENDENTES ", &R::GetRendDependentes, &R::SetRendDependentes),
+        C::Calculado("VR_GCISENTO", &R::CalcularAvisoTotalTransporte),
+        C::Calculado("VR_RURAL", &R::CalcularIsentoRural),
+        C::Calculado("VR_PEQTRANSP", &R::ObterTransportePequeno),
+        C::Calculado("VR_UNITRANSP", &R::ObterTransporteUnico),
+        C::Calculado("VR_REDTRANSP", &R::ObterTransporteReducao),
+        C::Calculado("VR_GCMOEDAESTTRANSP", &R::ObterTransporteMoeda),
+        C::Calculado("VR_GCTOTALINFORMADO", &R::CalcularAvisoTotalInformado),
+        C::Calculado("VR_GCTOTALTRANSPORTADO ", &R::CalcularAvisoTotalTransportado),
+    };
+    return campos;
+}
+
+const CamposTXT<RendTribExclusiva> &CamposExclusivos()
+{
+    using C = CampoTXT<RendTribExclusiva>;
+    using R = RendTribExclusiva;
+    static const CamposTXT<RendTribExclusiva> campos {
+        C::Valor("VR_FINANCEIRAS", &R::GetRendAplicacoesFinanceiras, &R::SetRendAplicacoesFinanceiras),
+        C::Valor("VR_OUTROS", &R::GetOutros, &R::SetOutros),
+        C::Texto("TX_OUTROS", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
+        C::Valor("VR_EXCLUSIVAEXCETO13SALDEP", &R::GetRendDependentes, &R::SetRendDependentes),
+        C::Calculado("VR_13SAL", &R::ObterDecimoTerceiroTitular),
+        C::Calculado("VR_GC", &R::ObterGanhosCapital),
+        C::Calculado("VR_RENDAVAR", &R::CalcularRendaVariavel),
+        C::Calculado("VR_GCBENSMOEDAEST", &R::ObterMoedaEstrangeira),
+        C::Calculado("VR_GCALIENMOEDAEST", &R::ObterMoedaEspecie),
+        C::Calculado("VR_13SALDEPENDENTES", &R::ObterDecimoTerceiroDependentes),
+    };
+    return campos;
+}
+
+// The file keeps the first letter of the kind; anything but "T" is a dependant's.
+std::string InicialDoTipo(const RendLucrosDividendos &linha)
+{
+    return linha.GetTipo().substr(0, 1);
+}
+
+void SetTipoPelaInicial(RendLucrosDividendos &linha, const std::string &inicial)
+{
+    linha.SetTipo(inicial == "T" ? RendLucrosDividendos::Titular : RendLucrosDividendos::Dependente);
+}
+
+const CamposTXT<RendLucrosDividendos> &CamposLucrosDividendos()
+{
+    using C = CampoTXT<RendLucrosDividendos>;
+    using R = RendLucrosDividendos;
+    static const CamposTXT<RendLucrosDividendos> campos {
+        C::Texto("IN_TIPO", InicialDoTipo, SetTipoPelaInicial),
+        C::Inteiro("NR_CHAVE", &R::GetChave, &R::SetChave, PrimeiraChave, MaiorChave),
+        C::Texto("NR_PAGADORA", &R::GetCNPJ, &R::SetCNPJ),
+        C::Texto("NM_NOME", &R::GetNome, &R::SetNome),
+        C::Valor("VR_LUCRO", &R::GetValor, &R::SetValor),
+    };
+    return campos;
+}
+
+std::unique_ptr<RendPJ> RendPJLido(const TRegistroTXT &)
+{
+    return RendPJ::CreateSemCPF();
+}
+
+ItensLidos<RendPJ> LerRendPJ(const ListaRegistros &registros, const CamposTXT<RendPJ> &campos,
+                             bool dependentes)
+{
+    ItensLidos<RendPJ> rendimentos = LerItens(registros, campos, RendPJLido);
+    for (auto &rendimento : rendimentos)
+        rendimento->SetEhDependente(dependentes);
+    return rendimentos;
+}
+
+// The month a record names, checked before any of the collection's rows is looked at.
+RendimentoPFExterior &MesDoRegistro(const TRegistroTXT &registro, ColecaoRendimentosPF &colecao)
+{
+    RendimentoPFExterior lido;
+    LerCampos(registro, CamposMensais(), lido, {"NR_MES"});
+    RendimentoPFExterior *mes = colecao.BuscarPorMes(lido.GetMes());
+    if (!mes)
+        throw EInvalido("Mês " + std::to_string(lido.GetMes()) + " ausente da declaração no registro "
+                        + registro.GetCodigo() + ".");
+    return *mes;
+}
+
+} // namespace
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosRendPJTitular(Declaracao &declaracao)
+{
+    const bool completa = declaracao.GetCompleta();
+    return GerarRegistrosPorItem(declaracao, completa ? CodigoRendPJCompleta : CodigoRendPJSimplificada,
+                                 completa ? CamposRendPJ() : CamposRendPJSimplificada(),
+                                 *declaracao.RecuperarRendimentosPJ(false));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosRendPJDependentes(Declaracao &declaracao)
+{
+    return GerarRegistrosPorItem(declaracao, CodigoRendPJDependentes, CamposRendPJDependentes(),
+                                 *declaracao.RecuperarRendimentosPJ(true), false);
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosRendPFExterior(DeclaracaoCompleta &declaracao, bool dependentes)
+{
+    const ColecaoRendimentosPF &meses = *declaracao.RecuperarRendimentosPFExterior(dependentes);
+    if (!meses.TemValores())
+        return std::make_unique<ListaRegistros>();
+    auto registros = std::make_unique<ListaRegistros>();
+    for (int numero = PrimeiroMes; numero <= UltimoMes; ++numero) {
+        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoMensal, true);
+        registro->ObterCampo("E_DEPENDENTE").SetConteudoBooleano(dependentes);
+        if (const RendimentoPFExterior *mes = meses.BuscarPorMes(numero))
+            GravarCampos(*registro, CamposMensais(), *mes);
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosCPFDependentesRendPF(DeclaracaoCompleta &declaracao)
+{
+    const auto &cpfs = declaracao.RecuperarRendimentosPFExterior(true)->GetCPFDependentes();
+    auto registros = std::make_unique<ListaRegistros>();
+    for (const std::string &cpf : cpfs) {
+        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoCPFDependentes);
+        GravarCampos(*registro, CamposCPFDependente(), cpf);
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroIsentos(DeclaracaoCompleta &declaracao)
+{
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoIsentos, true);
+    GravarCampos(*registro, CamposIsentos(), *declaracao.RecuperarRendIsentosNaoTributaveis());
+    return ListaCom(std::move(registro));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroExclusivos(DeclaracaoCompleta &declaracao)
+{
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoExclusivos, true);
+    GravarCampos(*registro, CamposExclusivos(), *declaracao.RecuperarRendTribExclusiva());
+    return ListaCom(std::move(registro));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosLucrosDividendos(Declaracao &declaracao)
+{
+    return GerarRegistrosPorItem(declaracao, CodigoLucrosDividendos, CamposLucrosDividendos(),
+                                 *declaracao.RecuperarRendLucrosDividendos());
+}
+
+ItensLidos<RendPJ> FabricaDeclaracaoCentralTXT::LerRendPJTitular(const ListaRegistros &registros)
+{
+    return LerRendPJ(registros, CamposRendPJ(), false);
+}
+
+ItensLidos<RendPJ> FabricaDeclaracaoCentralTXT::LerRendPJTitularSimplificada(const ListaRegistros &registros)
+{
+    return LerRendPJ(registros, CamposRendPJSimplificada(), false);
+}
+
+ItensLidos<RendPJ> FabricaDeclaracaoCentralTXT::LerRendPJDependentes(const ListaRegistros &registros)
+{
+    return LerRendPJ(registros, CamposRendPJDependentes(), true);
+}
+
+void FabricaDeclaracaoCentralTXT::LerRendPFExterior(const ListaRegistros &registros,
+                                                    ColecaoRendimentosPF &colecao, bool dependentes)
+{
+    for (const TRegistroTXT *registro : registros.Itens())
+        if (registro->ObterCampo("E_DEPENDENTE").GetConteudoBooleano() == dependentes)
+            LerCampos(*registro, CamposMensais(), MesDoRegistro(*registro, colecao));
+}
+
+std::vector<std::string> FabricaDeclaracaoCentralTXT::LerCPFDependentesRendPF(const ListaRegistros &registros)
+{
+    std::vector<std::string> cpfs;
+    for (const TRegistroTXT *registro : registros.Itens())
+        LerCampos(*registro, CamposCPFDependente(), cpfs.emplace_back());
+    return cpfs;
+}
+
+void FabricaDeclaracaoCentralTXT::LerIsentos(const ListaRegistros &registros,
+                                             RendIsentosNaoTributaveis &isentos)
+{
+    if (!registros.Vazia())
+        LerCampos(*registros[0], CamposIsentos(), isentos);
+}
+
+void FabricaDeclaracaoCentralTXT::LerExclusivos(const ListaRegistros &registros, RendTribExclusiva &exclusiva)
+{
+    if (!registros.Vazia())
+        LerCampos(*registros[0], CamposExclusivos(), exclusiva);
+}
+
+ItensLidos<RendLucrosDividendos>
+FabricaDeclaracaoCentralTXT::LerLucrosDividendos(const ListaRegistros &registros)
+{
+    return LerItens(registros, CamposLucrosDividendos());
+}
+
+} // namespace zirk

@@ -1,0 +1,461 @@
+// The incomes, dependants, payments, donations, assets and debts of the declaration file: each family
+// goes to the file and comes back whole, in the file's order, and a file that holds what no
+// declaration can hold is refused.
+
+#include "common/FalhaEsperada.h"
+#include "common/model/ContribuinteEmOrdem.h"
+#include "facade/TesteComFachada.h"
+#include "model/common/DataHora.h"
+#include "model/common/Excecoes.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "textformat/DocumentoAjusteTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+namespace {
+
+using teste::MensagemDaFalha;
+using Linhas = std::vector<std::string>;
+using Fabrica = FabricaDeclaracaoCentralTXT;
+
+const std::string CpfCompleta = "12345678909";
+const std::string CpfSimplificada = "11144477735";
+const std::string Cnpj = "11222333000181";
+const std::string CpfDependente = "52998224725";
+const std::string OutroCpfDependente = "39053344705";
+const std::string ListaLucros = FamiliaRendLucrosDividendos::Lista;
+
+std::string Codigo(const std::string &linha)
+{
+    return linha.substr(0, 2);
+}
+
+// A declaration of each model filled with every family through the facade of one program, written
+// beside its data folder and restored into the empty data folder of another.
+class RegistrosDaDeclaracaoTXTTest : public teste::TesteComFachada
+{
+protected:
+    IdDeclaracao Criar(const std::string &cpf, bool completa)
+    {
+        IdDeclaracao id(cpf);
+        id.SetCPF(cpf);
+        id.SetNome("Ana de Araújo");
+        id.SetCompleta(completa);
+        fachada->RecuperarDeclaracao(id);
+        *fachada->RecuperarContribuinte(id) = std::move(*teste::ContribuinteEmOrdem());
+        fachada->SalvarContribuinte(id);
+        return id;
+    }
+
+    void PreencherRendimentos(const IdDeclaracao &id)
+    {
+        for (const bool dependentes : {false, true}) {
+            auto rendimento = RendPJ::CreateSemCPF();
+            rendimento->SetCGCCPF(Cnpj);
+            rendimento->SetNomeFontePagadora("Fonte Ltda");
+            rendimento->SetRendimentos(dependentes ? 12000.5 : 60000);
+            rendimento->SetPrevidenciaOficial(3000);
+            rendimento->SetDecimoTerceiro(5000);
+            rendimento->SetImpostoRetidoFonte(dependentes ? 100 : 5000.25);
+            if (dependentes)
+                rendimento->SetCpfBeneficiario(CpfDependente);
+            fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
+            fachada->SalvarRendimentosPJ(id, dependentes);
+        }
+        for (const auto &[tipo, chave, valor] :
+             std::vector<std::tuple<const char *, int, double>> {{RendLucrosDividendos::Titular, 2, 100},
+                                                                 {RendLucrosDividendos::Dependente, 7, 200},
+                                                                 {RendLucrosDividendos::Titular, 4, 300}}) {
+            auto lucro = std::make_unique<RendLucrosDividendos>();
+            lucro->SetTipo(tipo);
+            lucro->SetChave(chave);
+            lucro->SetCNPJ(Cnpj);
+            lucro->SetNome("Empresa SA");
+            lucro->SetValor(valor);
+            fachada->IncluirRendLucrosDividendos(id, std::move(lucro), ListaLucros);
+        }
+        fachada->SalvarRendLucrosDividendos(id, ListaLucros);
+        if (!id.GetCompleta())
+            return;
+        ColecaoRendimentosPF &titular = *fachada->RecuperarRendimentosPFExterior(id, false);
+        titular.BuscarPorMes(3)->SetRendPF(2000);
+        titular.BuscarPorMes(3)->SetCarneLeao(150.1);
+        titular.BuscarPorMes(12)->SetRendExterior(500);
+        titular.BuscarPorMes(12)->SetLivroCaixa(700);
+        fachada->SalvarRendimentosPFExterior(id, false);
+        ColecaoRendimentosPF &dependentes = *fachada->RecuperarRendimentosPFExterior(id, true);
+        dependentes.BuscarPorMes(1)->SetRendPF(800);
+        dependentes.BuscarPorMes(1)->SetPrevidenciaOficial(88);
+        dependentes.GetCPFDependentes() = {CpfDependente, OutroCpfDependente};
+        fachada->SalvarRendimentosPFExterior(id, true);
+        RendIsentosNaoTributaveis &isentos = *fachada->RecuperarRendIsentosNaoTributaveis(id);
+        isentos.SetIsentoBolsa(10);
+        isentos.SetIsentoPoupanca(20.3);
+        isentos.SetIsentoOutros(30);
+        isentos.SetIsentoDescricao("Prêmio");
+        isentos.SetAvisoPequeno(40);
+        isentos.SetRendDependentes(50);
+        fachada->SalvarRendIsentosNaoTributaveis(id);
+        RendTribExclusiva &exclusiva = *fachada->RecuperarRendTribExclusiva(id);
+        exclusiva.SetRendAplicacoesFinanceiras(900);
+        exclusiva.SetOutros(60);
+        exclusiva.SetDescricaoOutros("Juros");
+        exclusiva.SetRendDependentes(70);
+        fachada->SalvarRendTribExclusiva(id);
+    }
+
+    void PreencherDependentes(const IdDeclaracao &id)
+    {
+        int chave = 3;
+        for (const auto &[codigo, cpf] :
+             {std::pair {"21", CpfDependente}, std::pair {"31", OutroCpfDependente}}) {
+            auto dependente = std::make_unique<Dependente>(id.GetCPF());
+            dependente->SetChaveBeneficiario(chave);
+            dependente->SetCodigo(codigo);
+            dependente->SetNome("Filho " + cpf);
+            dependente->SetDataNascimento(DataHora::Codificar(2000, 5, chave));
+            dependente->SetCPF(cpf);
+            fachada->IncluirDependente(id, std::move(dependente));
+            chave += 2;
+        }
+        fachada->SalvarDependentes(id);
+        auto doacao = std::make_unique<Eleicao>();
+        doacao->SetNI(Cnpj);
+        doacao->SetDescricao("Partido");
+        doacao->SetValorDoacao(250);
+        fachada->IncluirEleicao(id, std::move(doacao));
+        fachada->SalvarEleicoes(id);
+        if (!id.GetCompleta())
+            return;
+        auto alimentando = std::make_unique<Alimentando>();
+        alimentando->SetNome("Bia");
+        alimentando->SetChave(4);
+        fachada->IncluirAlimentando(id, std::move(alimentando));
+        fachada->SalvarAlimentandos(id);
+        for (const std::string codigo : {"10", "02", "01"}) {
+            auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
+            pagamento->SetCodigo(codigo);
+            pagamento->SetNIBeneficiario(Cnpj);
+            pagamento->SetNome("Clínica " + codigo);
+            pagamento->SetChaveDependente(codigo == "02" ? 3 : 0);
+            pagamento->SetValorPago(1000 + std::stoi(codigo));
+            pagamento->SetValorDedutivel(500);
+            fachada->IncluirPagamento(id, std::move(pagamento));
+        }
+        fachada->SalvarPagamentos(id);
+    }
+
+    void PreencherBens(const IdDeclaracao &id)
+    {
+        auto imovel = std::make_unique<Bem>();
+        imovel->SetCodigo("11");
+        imovel->SetDiscriminacao("Apartamento na Rua A");
+        imovel->SetValorAnoAnterior(100000);
+        imovel->SetValorAnoAtual(100000);
+        fachada->IncluirBem(id, std::move(imovel));
+        auto conta = std::make_unique<Bem>();
+        conta->SetCodigo("61");
+        conta->SetLocalizacao(1);
+        conta->SetCodigoPais(249);
+        conta->SetDiscriminacao("Conta no exterior");
+        conta->SetValorAnoAtual(1234.56);
+        fachada->IncluirBem(id, std::move(conta));
+        fachada->SalvarBens(id);
+        for (const std::string codigo : {"11", ""}) {
+            auto divida = std::make_unique<Divida>();
+            divida->SetCodigo(codigo);
+            divida->SetDiscriminacao("Empréstimo " + codigo);
+            divida->SetValorAnoAnterior(5000);
+            divida->SetValorAnoAtual(codigo.empty() ? 0 : 2500);
+            fachada->IncluirDivida(id, std::move(divida));
+        }
+        fachada->SalvarDividas(id);
+    }
+
+    IdDeclaracao Preenchida(const std::string &cpf, bool completa)
+    {
+        IdDeclaracao id = Criar(cpf, completa);
+        PreencherRendimentos(id);
+        PreencherDependentes(id);
+        PreencherBens(id);
+        fachada->SalvarDeclaracao(id);
+        return id;
+    }
+
+    std::string Caminho(const std::string &nome) const { return ambiente.Pasta().Texto() + nome; }
+
+    RepositorioDeclaracaoCentralTXT Repositorio(const std::string &nome, std::shared_ptr<IFachadaZirk> sobre,
+                                                int tipo = DocumentoTXT::TipoDeclaracao) const
+    {
+        return RepositorioDeclaracaoCentralTXT(tipo, Caminho(nome), DocumentoTXT::Progresso {},
+                                               std::move(sobre));
+    }
+
+    static std::string Nome(const IdDeclaracao &id, const std::string &extensao)
+    {
+        return id.GetCPF() + "-ZIRK-2007-2006-ORIGI" + extensao;
+    }
+
+    Linhas LinhasDoArquivo(const std::string &nome) const
+    {
+        const std::string bytes = ambiente.Pasta().Ler(nome);
+        Linhas linhas;
+        for (size_t inicio = 0, fim; (fim = bytes.find("\r\n", inicio)) != std::string::npos;
+             inicio = fim + 2)
+            linhas.push_back(bytes.substr(inicio, fim - inicio));
+        return linhas;
+    }
+
+    static std::vector<std::string> Codigos(const Linhas &linhas)
+    {
+        std::vector<std::string> codigos;
+        for (const std::string &linha : linhas)
+            codigos.push_back(Codigo(linha));
+        return codigos;
+    }
+
+    void GravarCopia(const IdDeclaracao &id, const std::string &nome, std::shared_ptr<FachadaZirk> de)
+    {
+        Repositorio(nome, de).GravarComoCopia(*de->RecuperarDeclaracao(id));
+    }
+
+    // The backup copy read into another program's empty data folder.
+    std::shared_ptr<FachadaZirk> Restaurar(const std::string &nome)
+    {
+        auto destino = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*destino, vazio.DirDados());
+        RepositorioDeclaracaoCentralTXT repositorio = Repositorio(nome, destino);
+        IdDeclaracaoPtr chave = repositorio.LerIdDeclaracao();
+        repositorio.LerDeclaracao(*chave);
+        return destino;
+    }
+
+    teste::AmbienteDeclaracoes vazio;
+};
+
+// The restored declaration writes the same copy, line for line: every field of every family came
+// back, and the totals computed from them agree.
+TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaModelo)
+{
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa ? "completa" : "simplificada");
+        const IdDeclaracao id = Preenchida(completa ? CpfCompleta : CpfSimplificada, completa);
+        Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+        GravarCopia(id, Nome(id, ".DBK"), fachada);
+
+        auto restaurada = Restaurar(Nome(id, ".DBK"));
+        GravarCopia(id, "restaurada.DBK", restaurada);
+        const Linhas original = LinhasDoArquivo(Nome(id, ".DBK"));
+        const Linhas copia = LinhasDoArquivo("restaurada.DBK");
+        ASSERT_EQ(copia.size(), original.size());
+        for (size_t i = 1; i < original.size(); ++i)
+            EXPECT_EQ(copia[i], original[i]) << "linha " << i;
+
+        // Another program over the restored folder sees the same, keys and running keys included.
+        auto deNovo = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*deNovo, vazio.DirDados());
+        auto dependentes = deNovo->RecuperarDependentes(id, OrdemEntrada);
+        ASSERT_EQ(dependentes->Quantidade(), 2);
+        EXPECT_EQ(dependentes->GetItem(0)->GetChaveBeneficiario(), 3);
+        EXPECT_EQ(dependentes->GetItem(1)->GetChaveBeneficiario(), 5);
+        EXPECT_EQ(dependentes->GetItem(1)->GetCodigo(), "31");
+        EXPECT_EQ(dependentes->IncrementarUltimoNroOrdem(), 6);
+        auto lucros = deNovo->RecuperarRendLucrosDividendos(id, ListaLucros);
+        ASSERT_EQ(lucros->Quantidade(), 3);
+        EXPECT_EQ(lucros->GetUltimoNroOrdem(), 7);
+        EXPECT_EQ(lucros->GetItem(1)->GetTipo(), RendLucrosDividendos::Dependente);
+        auto bens = deNovo->RecuperarBens(id, OrdemEntrada);
+        ASSERT_EQ(bens->Quantidade(), 2);
+        EXPECT_EQ(bens->GetItem(1)->GetCodigoPais(), 249);
+        EXPECT_DOUBLE_EQ(bens->GetItem(1)->GetValorAnoAtual(), 1234.56);
+        EXPECT_EQ(deNovo->RecuperarDividas(id, OrdemEntrada)->GetItem(1)->GetCodigo(), "");
+        EXPECT_DOUBLE_EQ(deNovo->CalcularTotalRendimentosPJ(id, true), 12000.5);
+        if (completa) {
+            EXPECT_EQ(deNovo->RecuperarRendimentosPFExterior(id, true)->GetCPFDependentes(),
+                      (std::vector<std::string> {CpfDependente, OutroCpfDependente}));
+            EXPECT_DOUBLE_EQ(
+                deNovo->RecuperarRendimentosPFExterior(id, false)->BuscarPorMes(3)->GetCarneLeao(), 150.1);
+            EXPECT_EQ(deNovo->RecuperarRendIsentosNaoTributaveis(id)->GetIsentoDescricao(), "PREMIO");
+            EXPECT_EQ(deNovo->RecuperarAlimentandos(id)->GetUltimoNroOrdem(), 4);
+            EXPECT_EQ(deNovo->RecuperarPagamentos(id, OrdemEntrada)->GetItem(1)->GetChaveDependente(), 3);
+        }
+    }
+}
+
+TEST_F(RegistrosDaDeclaracaoTXTTest, RegistrosNaOrdemDoArquivo)
+{
+    const IdDeclaracao completa = Preenchida(CpfCompleta, true);
+    Repositorio(Nome(completa, ".DEC"), fachada).GravarParaEntrega(completa);
+    std::vector<std::string> esperados {"ZI", "16", "19", "20", "21"};
+    esperados.insert(esperados.end(), 24, "22");
+    for (const char *codigo : {"23", "24", "25", "25", "26", "26", "26", "27", "27", "28", "28", "32",
+                               "33", "33", "33", "34", "35", "36", "36", "T9", "HR", "DR", "R9"})
+        esperados.push_back(codigo);
+    const Linhas linhas = LinhasDoArquivo(Nome(completa, ".DEC"));
+    EXPECT_EQ(Codigos(linhas), esperados);
+    // The holder's months first, January to December, then the dependants'.
+    for (int i = 0; i < 24; ++i) {
+        auto mes = Fabrica::CriarRegistro(DocumentoTXT::TipoDeclaracao, "22");
+        mes->LerLinha(linhas[5 + i]);
+        EXPECT_EQ(mes->ObterCampo("NR_MES").GetConteudoInteiro(), i % 12 + 1);
+        EXPECT_EQ(mes->ObterCampo("E_DEPENDENTE").GetConteudoBooleano(), i >= 12);
+    }
+    // Payments in ascending code.
+    std::vector<std::string> pagamentos;
+    for (const std::string &linha : linhas)
+        if (Codigo(linha) == "26")
+            pagamentos.push_back(linha.substr(13, 2));
+    EXPECT_EQ(pagamentos, (std::vector<std::string> {"01", "02", "10"}));
+
+    // The simplified model delivers its incomes as "31" and keeps its dependants for the copy alone.
+    const IdDeclaracao simplificada = Preenchida(CpfSimplificada, false);
+    Repositorio(Nome(simplificada, ".DEC"), fachada).GravarParaEntrega(simplificada);
+    EXPECT_EQ(Codigos(LinhasDoArquivo(Nome(simplificada, ".DEC"))),
+              (std::vector<std::string> {"ZI", "16", "17", "18", "27", "27", "28", "28", "31", "32", "33",
+                                         "33", "33", "34", "T9", "HR", "DR", "R9"}));
+    GravarCopia(simplificada, Nome(simplificada, ".DBK"), fachada);
+    EXPECT_EQ(Codigos(LinhasDoArquivo(Nome(simplificada, ".DBK"))),
+              (std::vector<std::string> {"ZI", "16", "17", "18", "25", "25", "27", "27", "28", "28", "31",
+                                         "32", "33", "33", "33", "34", "T9"}));
+}
+
+// What an item without content leaves in the file, family by family.
+TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
+{
+    const IdDeclaracao id = Criar(CpfCompleta, true);
+    auto &declaracao = dynamic_cast<DeclaracaoCompleta &>(*fachada->RecuperarDeclaracao(id));
+    fachada->IncluirBem(id, std::make_unique<Bem>());
+    auto semCodigo = std::make_unique<Bem>();
+    semCodigo->SetDiscriminacao("Terreno");
+    fachada->IncluirBem(id, std::move(semCodigo));
+    for (const bool dependentes : {false, true})
+        fachada->IncluirRendimentoPJ(id, RendPJ::CreateSemCPF(), dependentes);
+
+    // An empty asset and an empty holder's income leave no line; a dependant's income always does.
+    auto bens = Fabrica::GerarRegistrosBens(declaracao);
+    ASSERT_EQ(bens->Quantidade(), 2u);
+    EXPECT_TRUE((*bens)[0]->GetOpcional() && !(*bens)[0]->TemConteudo());
+    EXPECT_EQ((*bens)[1]->ObterCampo("CD_BEM").GetConteudo(), "0");
+    EXPECT_TRUE((*bens)[1]->TemConteudo());
+    auto titular = Fabrica::GerarRegistrosRendPJTitular(declaracao);
+    EXPECT_TRUE((*titular)[0]->GetOpcional() && !(*titular)[0]->TemConteudo());
+    EXPECT_FALSE((*Fabrica::GerarRegistrosRendPJDependentes(declaracao))[0]->GetOpcional());
+
+    // Twelve months of nothing give no "22"; one value in one month gives all twelve.
+    EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Vazia());
+    declaracao.RecuperarRendimentosPFExterior(false)->BuscarPorMes(7)->SetPensaoAlimenticia(1);
+    EXPECT_EQ(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Quantidade(), 12u);
+    EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, true)->Vazia());
+}
+
+// ---- readers of records as a file gives them
+
+std::unique_ptr<ListaRegistros> Registros(const std::string &codigo,
+                                          const std::vector<std::pair<std::string, std::string>> &campos,
+                                          int tipo = DocumentoTXT::TipoDeclaracao)
+{
+    auto registro = Fabrica::CriarRegistro(tipo, codigo);
+    registro->ObterCampo("NR_CPF").SetConteudo(CpfCompleta);
+    for (const auto &[campo, valor] : campos)
+        registro->ObterCampo(campo).SetConteudo(valor);
+    auto lista = std::make_unique<ListaRegistros>();
+    lista->Adicionar(std::move(registro));
+    return lista;
+}
+
+// A month, place or key that no declaration holds is refused naming the record, before anything
+// of it reaches the declaration.
+TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
+{
+    ColecaoRendimentosPF meses(std::make_shared<std::vector<RendimentoPFExterior *>>());
+    struct Caso
+    {
+        std::string codigo;
+        std::string campo;
+        std::string valor;
+        std::function<void(const ListaRegistros &)> ler;
+    };
+    const std::vector<Caso> casos {
+        {"22", "NR_MES", "13",
+         [&](const ListaRegistros &r) {
+             Fabrica::LerRendPFExterior(r, meses, false);
+         }},
+        {"22", "NR_MES", "0",
+         [&](const ListaRegistros &r) {
+             Fabrica::LerRendPFExterior(r, meses, false);
+         }},
+        {"25", "NR_CHAVE", "0",
+         [](const ListaRegistros &r) {
+             Fabrica::LerDependentes(r);
+         }},
+        {"33", "NR_CHAVE", "-1",
+         [](const ListaRegistros &r) {
+             Fabrica::LerLucrosDividendos(r);
+         }},
+        {"35", "ALIMENT_NR_CHAVE", "0",
+         [](const ListaRegistros &r) {
+             Fabrica::LerAlimentandos(r);
+         }},
+        {"26", "NR_CHAVEDEP", "-2",
+         [](const ListaRegistros &r) {
+             Fabrica::LerPagamentos(r);
+         }},
+        {"27", "IN_EXTERIOR", "2",
+         [](const ListaRegistros &r) {
+             Fabrica::LerBens(r);
+         }},
+        {"27", "CD_BEM", "-1",
+         [](const ListaRegistros &r) {
+             Fabrica::LerBens(r);
+         }},
+        {"28", "CD_DIV", "-1",
+         [](const ListaRegistros &r) {
+             Fabrica::LerDividas(r);
+         }},
+        {"26", "CD_PAGTO", "-5",
+         [](const ListaRegistros &r) {
+             Fabrica::LerPagamentos(r);
+         }},
+    };
+    for (const Caso &caso : casos) {
+        std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
+        if (caso.codigo == "22")
+            campos.emplace_back("E_DEPENDENTE", "N");
+        auto registros = Registros(caso.codigo, campos);
+        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
+                  "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
+                      + caso.codigo + ".")
+            << caso.codigo << " " << caso.campo;
+    }
+    // A month in range that the collection does not hold is refused too, never followed.
+    auto marco = Registros("22", {{"NR_MES", "3"}, {"E_DEPENDENTE", "N"}});
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Fabrica::LerRendPFExterior(*marco, meses, false); }),
+              "Mês 3 ausente da declaração no registro 22.");
+}
+
+// An asset in Brazil takes no country from its record; any kind but "T" is a dependant's.
+TEST(LeitoresDeRegistrosTest, PaisSoNoExteriorETipoDoLucro)
+{
+    const auto bens = Fabrica::LerBens(*Registros("27", {{"IN_EXTERIOR", "0"}, {"CD_PAIS", "105"}}));
+    ASSERT_EQ(bens.size(), 1u);
+    EXPECT_EQ(bens[0]->GetCodigoPais(), 0);
+    EXPECT_EQ(
+        Fabrica::LerBens(*Registros("27", {{"IN_EXTERIOR", "1"}, {"CD_PAIS", "105"}}))[0]->GetCodigoPais(),
+        105);
+    for (const auto &[inicial, tipo] :
+         {std::pair {"T", RendLucrosDividendos::Titular}, std::pair {"D", RendLucrosDividendos::Dependente},
+          std::pair {"", RendLucrosDividendos::Dependente}}) {
+        const auto lucros
+            = Fabrica::LerLucrosDividendos(*Registros("33", {{"IN_TIPO", inicial}, {"NR_CHAVE", "1"}}));
+        EXPECT_EQ(lucros[0]->GetTipo(), tipo) << inicial;
+    }
+}
+
+} // namespace
+} // namespace zirk
