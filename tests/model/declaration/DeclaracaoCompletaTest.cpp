@@ -1,5 +1,6 @@
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/RepositorioDeclaracaoFalso.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ControladorResumos.h"
@@ -75,6 +76,8 @@ struct CompletaMontada
 
 class DeclaracaoCompletaTest : public ::testing::Test, protected CompletaMontada
 {
+protected:
+    teste::TabelasDeTeste tabelas;
 };
 
 TEST_F(DeclaracaoCompletaTest, ValoresIniciaisENumeroDeOrdem)
@@ -248,6 +251,21 @@ TEST_F(DeclaracaoCompletaTest, RendimentosTributaveisEImpostoPago)
     EXPECT_DOUBLE_EQ(declaracao.ObterRendimentosMenosDeducoes(), 33300);
 }
 
+// The thirteenth salaries of the holder and the dependants are exclusive incomes of the complete
+// model: its exclusive record reads them with the declaration's own key.
+TEST_F(DeclaracaoCompletaTest, DecimoTerceiroEntraNosExclusivos)
+{
+    auto titular = std::make_unique<RendPJ>();
+    titular->SetCGCCPF("11222333000181");
+    titular->SetDecimoTerceiro(1200.5);
+    cadastros.repositorioRendPJ->Adicionar(id, false, std::move(titular));
+    auto dependente = std::make_unique<RendPJ>();
+    dependente->SetCGCCPF("11222333000181");
+    dependente->SetDecimoTerceiro(300);
+    cadastros.repositorioRendPJ->Adicionar(id, true, std::move(dependente));
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosExclusivos(), 1500.5);
+}
+
 // Income from abroad 20000 beside 30000 from a legal entity: the tax is 7756.27 with it and 2256.27
 // without it, so up to 5500.00 paid abroad counts.
 TEST_F(DeclaracaoCompletaTest, ImpostoPagoNoExteriorAteOQueORendimentoDeLaAcrescentou)
@@ -287,7 +305,7 @@ TEST_F(DeclaracaoCompletaTest, ObrigatoriedadeEstritamenteAcimaDosLimites)
         EXPECT_EQ(m.declaracao.VerificarObrigatoriedade(), c.obrigada) << c.rendimentos << " " << c.bens;
     }
     CompletaMontada isentos;
-    isentos.cadastros.repositorioIsentos->registro.SetIsentoOutros(40000.01);
+    isentos.cadastros.repositorioIsentos->Recuperar(isentos.id)->SetIsentoOutros(40000.01);
     EXPECT_TRUE(isentos.declaracao.VerificarObrigatoriedade());
 }
 

@@ -1,5 +1,6 @@
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/RepositorioDeclaracaoFalso.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ControladorResumos.h"
 
@@ -31,6 +32,8 @@ struct SimplificadaMontada
 
 class DeclaracaoSimplificadaTest : public ::testing::Test, protected SimplificadaMontada
 {
+protected:
+    teste::TabelasDeTeste tabelas;
 };
 
 // Worked out by hand: the discount, the base, the table's tax, the balance and its quotas.

@@ -170,7 +170,7 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
 
 TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)
 {
-    for (const std::string &falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
+    for (const char *falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
         const std::string alvo = ambiente.DirDados() + falha;
         GravacaoSegura::DefinirSimuladorFalha(
             [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == alvo; });
