@@ -94,6 +94,45 @@ TEST_F(DeclaracoesTest, CopiarEExcluirNaPastaDoPrograma)
     EXPECT_TRUE(outro.Listar().empty());
 }
 
+// The open declaration has one key: what the caller changes in the key it holds (the receipt, the
+// mark Gerada) is what a save writes to the index the list shows, and so is a change made through
+// the declaration object and saved with its own key.
+TEST_F(DeclaracoesTest, SalvarGravaAChaveDoChamador)
+{
+    IdDeclaracao c = NovaChave("C", true);
+    c.SetRecibo("-");
+    Preencher(c);
+    c.SetRecibo("1234567890");
+    c.SetGerada(true);
+    fachada->SalvarDeclaracao(c);
+    IdDeclaracaoPtr listada = Montar()->RecuperarIdDeclaracao("C");
+    ASSERT_NE(listada, nullptr);
+    EXPECT_EQ(listada->GetRecibo(), "1234567890");
+    EXPECT_TRUE(listada->GetGerada());
+
+    Declaracao *declaracao = fachada->RecuperarDeclaracao(c);
+    declaracao->SetGerada(false);
+    fachada->SalvarDeclaracao(declaracao->GetIdDeclaracao());
+    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao("C")->GetGerada());
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao("C")->GetRecibo(), "1234567890");
+}
+
+// A copy is the source under another identifier: the target key names only its folder.
+TEST_F(DeclaracoesTest, CopiaGuardaAChaveDaOrigem)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+    IdDeclaracao destino("D");
+    destino.SetNome("Outro Nome");
+    destino.SetCompleta(false);
+    fachada->CopiarRepositorios(c, destino);
+    IdDeclaracaoPtr copia = Montar()->RecuperarIdDeclaracao("D");
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->GetNome(), "Carla Souza");
+    EXPECT_EQ(copia->GetCPF(), "11144477735");
+    EXPECT_TRUE(copia->GetCompleta());
+}
+
 // The counts and the running number come from the declarations' registry.
 TEST_F(DeclaracoesTest, ContagensENumeroDeOrdemDaDeclaracaoCompleta)
 {

@@ -538,10 +538,14 @@ TEST_F(ImportacaoExercicioAnteriorTest, DadosDoAnoAnteriorNaNovaDeclaracao)
 
 TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
 {
+    // The declaration is opened with the caller's mark, as a new declaration made for the import is.
     id.SetRecibo("-");
+    fachada = Montar();
     Importar(id);
     EXPECT_EQ(id.GetRecibo(), "");
     EXPECT_EQ(Montar()->RecuperarDeclaracao(id)->GetNumeroReciboUltimaDeclaracao(), "");
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo(), "")
+        << "the list shows no transmitted receipt";
 
     const std::string outroCpf = "11144477735";
     IdDeclaracao outro(outroCpf);
