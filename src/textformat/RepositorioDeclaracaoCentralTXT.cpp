@@ -1,6 +1,6 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
-#include "facade/FabricaZirk.h"
+#include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -55,8 +55,10 @@ RepositorioDeclaracaoCentralTXT::~RepositorioDeclaracaoCentralTXT() = default;
 
 IFachadaZirk &RepositorioDeclaracaoCentralTXT::Fachada()
 {
+    // Only the program's composition root reaches the process's facade: whoever makes this
+    // repository for an operation on a declaration hands it the facade to use.
     if (!m_fachada)
-        m_fachada = FabricaZirk::ObterFachada();
+        throw Exception(MensagemSemFachada);
     return *m_fachada;
 }
 
