@@ -1,4 +1,5 @@
 #include "TesteComFachada.h"
+#include "store/core/IRepositorioZirkXML.h"
 
 namespace zirk::teste {
 
@@ -131,6 +132,22 @@ TEST_F(DeclaracoesTest, CopiaGuardaAChaveDaOrigem)
     EXPECT_EQ(copia->GetNome(), "Carla Souza");
     EXPECT_EQ(copia->GetCPF(), "11144477735");
     EXPECT_TRUE(copia->GetCompleta());
+}
+
+// Both rural results stay loaded together: the facade tells which set its caller last fetched or
+// saved, of that declaration, so that an operation reading both can end on the one being shown.
+TEST_F(DeclaracoesTest, ConjuntoDoResultadoRuralUltimoUsado)
+{
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoAR) << "none yet";
+    fachada->RecuperarResultadoAR(a, true);
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoARExterior);
+    fachada->CalcularPrejuizoCompensarAR(a, false);
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoARExterior)
+        << "a computation fetches nothing for the caller";
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(IdDeclaracao("C")), tipocache::ResultadoAR)
+        << "another declaration";
+    fachada->SalvarResultadoAR(a, false);
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoAR);
 }
 
 // The counts and the running number come from the declarations' registry.
