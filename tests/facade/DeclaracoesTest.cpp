@@ -79,6 +79,27 @@ TEST_F(DeclaracoesTest, ModeloSimplificadoCalculadoPorOutroPrograma)
     EXPECT_NEAR(resumo.GetImpostoDevido(), 7435.29, 0.001);
 }
 
+// The composition root hands the simplified model the demonstratives of the Law 11.033 tax: the
+// tax withheld is checked against the company share that justifies it, and the check runs through.
+TEST_F(DeclaracoesTest, ModeloSimplificadoVerificaOImpostoDaLei11033PelosDemonstrativos)
+{
+    const IdDeclaracao s = NovaChave("S", false);
+    Preencher(s);
+    fachada->RecuperarRendImpostoPago(s)->SetImpRendFonteTit(150);
+    fachada->SalvarRendImpostoPago(s);
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoRendaFonte(150);
+    fachada->IncluirParticipacao(s, std::move(participacao));
+    fachada->SalvarParticipacoes(s);
+
+    ListaPendencias pendencias;
+    ASSERT_NO_THROW(Montar()->RecuperarDeclaracao(s)->VerificarPendencias(pendencias));
+    for (const Pendencia &p : pendencias) {
+        EXPECT_EQ(p.Mensagem.find("demonstrativos"), std::string::npos) << p.Mensagem;
+        EXPECT_EQ(p.Mensagem.find("valor indevido"), std::string::npos) << p.Mensagem;
+    }
+}
+
 // Copies and removals stay inside the program's own data folder, whatever the settings name.
 TEST_F(DeclaracoesTest, CopiarEExcluirNaPastaDoPrograma)
 {

@@ -205,6 +205,52 @@ TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
     EXPECT_EQ(completa.GetBaseCalculo(), 0) << "a simplified declaration has no complete summary";
 }
 
+// Every line of the transport record, for a declaration whose demonstratives fill them all.
+TEST_F(DeclaracaoSimplificadaTest, TransporteLinhaPorLinha)
+{
+    auto &ganhos = cadastros.transportesGanhosCapital;
+    ganhos.SetTotalUnicoImovel(1);
+    ganhos.SetTotalReducao(2);
+    ganhos.SetTotalPequenoValor(4);
+    ganhos.SetTotalExclusivo(8);
+    auto &cambial = cadastros.repositorioVariacaoCambial->transportes;
+    cambial.SetIsentoBens(16);
+    cambial.SetExclusivoBens(32);
+    cambial.SetExclusivoEspecie(64);
+    // A common-market gain of 1000 in March, nothing paid; the fund worksheet 300 less 20 paid.
+    cadastros.repositorioRendaVariavel->Linha(id, 3).GetGCComuns().SetMercVistaAcoes(1000);
+    cadastros.repositorioPlanilha->Linha(id, 5).SetBaseCalculoImposto(300);
+    cadastros.repositorioPlanilha->Linha(id, 5).SetImpostoPago(20);
+    // Brasil: result I of 8000; 20 % of the gross revenue, 2000, is the smaller taxable result.
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    Controlador c(declaracao);
+    CalculosTransporte transporte(id);
+    c.controlador.CalcularTransporte(transporte);
+
+    struct Linha
+    {
+        const char *campo;
+        double (CalculosTransporte::*obter)() const;
+        double esperado;
+    };
+    using T = CalculosTransporte;
+    const Linha linhas[] = {
+        {"ResultadoTributavelAR", &T::GetResultadoTributavelAR, 2000},
+        {"IsentoAtividadeRural", &T::GetIsentoAtividadeRural, 6000},
+        {"IsentoGanhosCapital", &T::GetIsentoGanhosCapital, 7},
+        {"IsentoVariacaoCambial", &T::GetIsentoVariacaoCambial, 16},
+        {"SubtotalIsentos", &T::GetSubtotalIsentos, 6023},
+        {"ExclusivoGanhosCapital", &T::GetExclusivoGanhosCapital, 8},
+        {"ExclusivoBensVariacaoCambial", &T::GetExclusivoBensVariacaoCambial, 32},
+        {"ExclusivoEspecieVariacaoCambial", &T::GetExclusivoEspecieVariacaoCambial, 64},
+        {"GanhosLiquidosRendaVariavel", &T::GetGanhosLiquidosRendaVariavel, 1280},
+        {"SubtotalExclusivos", &T::GetSubtotalExclusivos, 1384},
+    };
+    for (const Linha &linha : linhas)
+        EXPECT_DOUBLE_EQ((transporte.*linha.obter)(), linha.esperado) << linha.campo;
+}
+
 TEST_F(DeclaracaoSimplificadaTest, RestituicaoNoResumo)
 {
     RendaPJ(20000, 1000);
