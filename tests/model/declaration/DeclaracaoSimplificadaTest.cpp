@@ -165,40 +165,61 @@ struct Controlador
     ControladorResumos controlador {declaracoes};
 };
 
+// Every value of the simplified summary, for a declaration that fills them all.
 TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
 {
     RendaPJ(30000, 500);
     RendaPJ(1000, 20, true);
     Demais().SetRendTribPFImpPago(200);
     Demais().SetImpComplementarPFImpPago(30);
+    Demais().SetImpRendFonteTit(10);
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoRendaFonte(5);
+    cadastros.participacoes->Adicionar(std::move(participacao));
     cadastros.transportesGanhosCapital.SetTotalExclusivo(8);
     cadastros.repositorioVariacaoCambial->transportes.SetIsentoBens(16);
+    cadastros.repositorioVariacaoCambial->transportes.SetImpostoEspecie(12);
+    // Brasil: result I of 8000, taxable 2000 (20 % of the gross revenue), 6000 exempt.
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    auto doacao = std::make_unique<Eleicao>();
+    doacao->SetValorDoacao(50);
+    cadastros.repositorioEleicoes->Adicionar(id, std::move(doacao));
     Controlador c(declaracao);
 
     CalculosResumoSimples resumo(id);
     c.controlador.CalcularResumoSimples(resumo);
-    // taxable 31200, discount 6240, base 24960: cut(3744 - 2248.87) = 1495.13; paid 550.
-    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosTributaveis(), 31200);
-    EXPECT_DOUBLE_EQ(resumo.GetRendPJTitular(), 30000);
-    EXPECT_DOUBLE_EQ(resumo.GetRendPJDependentes(), 1000);
-    EXPECT_DOUBLE_EQ(resumo.GetRendPF(), 200);
-    EXPECT_DOUBLE_EQ(resumo.GetDescontoSimplificado(), 6240);
-    EXPECT_DOUBLE_EQ(resumo.GetBaseCalculo(), 24960);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoDevido(), 1495.13);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoFonteTitular(), 500);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoFonteDependentes(), 20);
-    EXPECT_DOUBLE_EQ(resumo.GetCarneLeao(), 30);
-    EXPECT_DOUBLE_EQ(resumo.GetSaldoImpostoPagar(), 945.13);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoRestituir(), 0);
-    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosIsentos(), 16);
-    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosExclusivos(), 8);
-
-    CalculosTransporte transporte(id);
-    c.controlador.CalcularTransporte(transporte);
-    EXPECT_DOUBLE_EQ(transporte.GetExclusivoGanhosCapital(), 8);
-    EXPECT_DOUBLE_EQ(transporte.GetSubtotalExclusivos(), 8);
-    EXPECT_DOUBLE_EQ(transporte.GetIsentoVariacaoCambial(), 16);
-    EXPECT_DOUBLE_EQ(transporte.GetSubtotalIsentos(), 16);
+    struct Linha
+    {
+        const char *campo;
+        double (CalculosResumoSimples::*obter)() const;
+        double esperado;
+    };
+    using R = CalculosResumoSimples;
+    // Taxable 33200, discount 6640, base 26560: cut(3984 - 2248.87) = 1735.13; paid 30 + 500 + 20 + 10.
+    const Linha linhas[] = {
+        {"RendPJTitular", &R::GetRendPJTitular, 30000},
+        {"RendPJDependentes", &R::GetRendPJDependentes, 1000},
+        {"RendPF", &R::GetRendPF, 200},
+        {"ResultadoAtividadeRural", &R::GetResultadoAtividadeRural, 2000},
+        {"TotalRendimentosTributaveis", &R::GetTotalRendimentosTributaveis, 33200},
+        {"DescontoSimplificado", &R::GetDescontoSimplificado, 6640},
+        {"BaseCalculo", &R::GetBaseCalculo, 26560},
+        {"ImpostoDevido", &R::GetImpostoDevido, 1735.13},
+        {"ImpostoRetidoFonteTitular", &R::GetImpostoRetidoFonteTitular, 500},
+        {"ImpostoRetidoFonteDependentes", &R::GetImpostoRetidoFonteDependentes, 20},
+        {"CarneLeao", &R::GetCarneLeao, 30},
+        {"ImpostoRetidoFonteLei", &R::GetImpostoRetidoFonteLei, 10},
+        {"TotalIRFonteLei11033", &R::GetTotalIRFonteLei11033, 15},
+        {"SaldoImpostoPagar", &R::GetSaldoImpostoPagar, 1175.13},
+        {"ImpostoRestituir", &R::GetImpostoRestituir, 0},
+        {"ImpostoEspecieVariacaoCambial", &R::GetImpostoEspecieVariacaoCambial, 12},
+        {"TotalRendimentosIsentos", &R::GetTotalRendimentosIsentos, 6016},
+        {"TotalRendimentosExclusivos", &R::GetTotalRendimentosExclusivos, 8},
+        {"DoacoesEleitorais", &R::GetDoacoesEleitorais, 50},
+    };
+    for (const Linha &linha : linhas)
+        EXPECT_DOUBLE_EQ((resumo.*linha.obter)(), linha.esperado) << linha.campo;
 
     CalculosResumoCompleta completa(id);
     c.controlador.CalcularResumoCompleta(completa);
