@@ -3,6 +3,7 @@
 #include "facade/FabricaZirk.h"
 #include "model/common/Texto.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
+#include "store/core/IRepositorioZirkXML.h"
 
 #include <utility>
 
@@ -1102,12 +1103,23 @@ double FachadaZirk::CalcularTotalResultadoDolarExteriorAR(const IdDeclaracao &id
 
 ResultadoAR *FachadaZirk::RecuperarResultadoAR(const IdDeclaracao &id, bool exterior)
 {
-    return Instalado(m_resultadoAR)->Recuperar(id, exterior);
+    ResultadoAR *resultado = Instalado(m_resultadoAR)->Recuperar(id, exterior);
+    m_chaveResultadoAR = id.GetIDDeclaracao();
+    m_resultadoARExterior = exterior;
+    return resultado;
 }
 
 void FachadaZirk::SalvarResultadoAR(const IdDeclaracao &id, bool exterior)
 {
     Instalado(m_resultadoAR)->Salvar(id, exterior);
+    m_chaveResultadoAR = id.GetIDDeclaracao();
+    m_resultadoARExterior = exterior;
+}
+
+int FachadaZirk::ObterConjuntoResultadoARCarregado(const IdDeclaracao &id)
+{
+    const bool exterior = m_resultadoARExterior && m_chaveResultadoAR == id.GetIDDeclaracao();
+    return exterior ? tipocache::ResultadoARExterior : tipocache::ResultadoAR;
 }
 
 double FachadaZirk::CalcularReceitaBrutaTotalAR(const IdDeclaracao &id, bool exterior)

@@ -4,6 +4,7 @@
 #include "model/common/Excecoes.h"
 
 #include <memory>
+#include <string>
 
 namespace zirk {
 
@@ -346,6 +347,7 @@ public:
     double CalcularResultadoTributavelAR(const IdDeclaracao &id, bool exterior) override;
     double CalcularPrejuizoCompensarAR(const IdDeclaracao &id, bool exterior) override;
     double CalcularResultadoNaoTributavelAR(const IdDeclaracao &id, bool exterior) override;
+    int ObterConjuntoResultadoARCarregado(const IdDeclaracao &id) override;
     bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) override;
 
     // ---- foreign-currency gains (a contributor's items go by the first eight characters of the CPF)
@@ -420,6 +422,10 @@ private:
     std::unique_ptr<ControladorReceitasDespesasExteriorAR> m_receitasDespesasExteriorAR;
     std::unique_ptr<ControladorResultadoAR> m_resultadoAR;
     std::unique_ptr<ControladorVariacaoCambial> m_variacaoCambial;
+
+    // The rural-result set last fetched or saved through the facade, and the declaration it was of.
+    std::string m_chaveResultadoAR;
+    bool m_resultadoARExterior = false;
 };
 
 } // namespace zirk

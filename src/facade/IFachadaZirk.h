@@ -377,6 +377,12 @@ public:
     virtual double CalcularResultadoTributavelAR(const IdDeclaracao &id, bool exterior) = 0;
     virtual double CalcularPrejuizoCompensarAR(const IdDeclaracao &id, bool exterior) = 0;
     virtual double CalcularResultadoNaoTributavelAR(const IdDeclaracao &id, bool exterior) = 0;
+    // The rural-result set of the declaration that the caller last fetched or saved through the facade
+    // (RecuperarResultadoAR, SalvarResultadoAR): 53 for Exterior, 34 for Brasil, also when it has
+    // worked on neither or on another declaration since (the store's cache kinds of the two sets).
+    // Both sets stay loaded together: an operation that reads both notes this first, so that it can
+    // fetch last the one its caller was showing.
+    virtual int ObterConjuntoResultadoARCarregado(const IdDeclaracao &id) = 0;
     // Some revenue or expense total of Brasil or Exterior is above zero; the totals after the first
     // positive one are not computed.
     virtual bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) = 0;

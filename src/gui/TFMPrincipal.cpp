@@ -419,8 +419,10 @@ void TFMPrincipal::FecharDeclaracao()
         m_fichaAtual->Desativar();
     LimparArvore();
     m_grupoAtual.reset();
-    // The list of a closed declaration has nothing more to show.
+    // The list of a closed declaration has nothing more to show, and a click in its window would open
+    // a sheet of whatever declaration is open next.
     DescartarListaDoPainel();
+    FmPendenciaU::Liberar();
     AtualizarTela();
     m_fachada->LimparReferenciasRepositorio(fechada);
 }

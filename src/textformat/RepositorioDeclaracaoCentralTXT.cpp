@@ -1,6 +1,6 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
-#include "facade/FabricaZirk.h"
+#include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -102,8 +102,10 @@ void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
 
 IFachadaZirk &RepositorioDeclaracaoCentralTXT::Fachada()
 {
+    // Only the program's composition root reaches the process's facade: whoever makes this
+    // repository for an operation on a declaration hands it the facade to use.
     if (!m_fachada)
-        m_fachada = FabricaZirk::ObterFachada();
+        throw Exception(MensagemSemFachada);
     return *m_fachada;
 }
 
@@ -231,7 +233,8 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
         declaracao->SetGerada(geradaAntes);
         throw;
     }
-    Fachada().SalvarDeclaracao(id);
+    // Gerada was set on the declaration's own key: that key is the one saved.
+    Fachada().SalvarDeclaracao(declaracao->GetIdDeclaracao());
 }
 
 void RepositorioDeclaracaoCentralTXT::GravarComoCopia(Declaracao &declaracao)
@@ -249,8 +252,9 @@ Declaracao *RepositorioDeclaracaoCentralTXT::LerDeclaracao(const IdDeclaracao &i
     // A file of another taxpayer is refused before anything of the declaration is touched.
     m_documento->VerificarHeader(id);
     Declaracao *resultado = Fachada().RecuperarDeclaracao(id);
+    // The records set the answers on the declaration's own key, which is the one saved.
     ExecutarESalvar([&] { LerRegistrosDaDeclaracao(id, *resultado); },
-                    [&] { Fachada().SalvarDeclaracao(*m_chave); });
+                    [&] { Fachada().SalvarDeclaracao(resultado->GetIdDeclaracao()); });
     return resultado;
 }
 
@@ -398,8 +402,10 @@ void RepositorioDeclaracaoCentralTXT::ImportarExercicioAnterior(IdDeclaracao &id
     IFachadaZirk &fachada = Fachada();
     Declaracao &declaracao = *fachada.RecuperarDeclaracao(id);
     m_chave = std::make_shared<IdDeclaracao>(declaracao.GetIdDeclaracao());
+    // The import changes the caller's key (its receipt, its rectifying answer); saving with it writes
+    // those changes.
     ExecutarESalvar([&] { ImportarRegistrosExercicioAnterior(id, declaracao); },
-                    [&] { fachada.SalvarDeclaracao(*m_chave); });
+                    [&] { fachada.SalvarDeclaracao(id); });
 }
 
 void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDeclaracao &id,
@@ -416,9 +422,9 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
             else
                 id.SetRecibo("");
         },
-        [&] { fachada.SalvarDeclaracao(*m_chave); });
+        [&] { fachada.SalvarDeclaracao(id); });
     // Whether the new declaration rectifies another is this year's question.
-    declaracao.SetRetificadora(Declaracao::SemResposta);
+    id.SetRetificadora(Declaracao::SemResposta);
     ExecutarESalvar(
         [&] {
             Fabrica::LerContribuinteExercicioAnterior(*ObterRegistros("16"), contribuinte);

@@ -20,7 +20,11 @@ class IFachadaZirk;
 class RepositorioDeclaracaoCentralTXT : public IRepositorioDeclaracaoCentral
 {
 public:
-    // The file is not touched. Without a facade the process's own is used, fetched when first needed.
+    static constexpr const char *MensagemSemFachada
+        = "Operação indisponível: o arquivo da declaração foi aberto sem a fachada do programa.";
+
+    // The file is not touched. The facade is needed only by the operations that read a declaration
+    // into the program or write one from it; without it they raise MensagemSemFachada.
     RepositorioDeclaracaoCentralTXT(int tipo, std::string nomeArquivo, DocumentoTXT::Progresso progresso = {},
                                     std::shared_ptr<IFachadaZirk> fachada = nullptr);
     ~RepositorioDeclaracaoCentralTXT() override;

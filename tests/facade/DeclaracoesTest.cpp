@@ -1,4 +1,5 @@
 #include "TesteComFachada.h"
+#include "store/core/IRepositorioZirkXML.h"
 
 namespace zirk::teste {
 
@@ -78,6 +79,27 @@ TEST_F(DeclaracoesTest, ModeloSimplificadoCalculadoPorOutroPrograma)
     EXPECT_NEAR(resumo.GetImpostoDevido(), 7435.29, 0.001);
 }
 
+// The composition root hands the simplified model the demonstratives of the Law 11.033 tax: the
+// tax withheld is checked against the company share that justifies it, and the check runs through.
+TEST_F(DeclaracoesTest, ModeloSimplificadoVerificaOImpostoDaLei11033PelosDemonstrativos)
+{
+    const IdDeclaracao s = NovaChave("S", false);
+    Preencher(s);
+    fachada->RecuperarRendImpostoPago(s)->SetImpRendFonteTit(150);
+    fachada->SalvarRendImpostoPago(s);
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoRendaFonte(150);
+    fachada->IncluirParticipacao(s, std::move(participacao));
+    fachada->SalvarParticipacoes(s);
+
+    ListaPendencias pendencias;
+    ASSERT_NO_THROW(Montar()->RecuperarDeclaracao(s)->VerificarPendencias(pendencias));
+    for (const Pendencia &p : pendencias) {
+        EXPECT_EQ(p.Mensagem.find("demonstrativos"), std::string::npos) << p.Mensagem;
+        EXPECT_EQ(p.Mensagem.find("valor indevido"), std::string::npos) << p.Mensagem;
+    }
+}
+
 // Copies and removals stay inside the program's own data folder, whatever the settings name.
 TEST_F(DeclaracoesTest, CopiarEExcluirNaPastaDoPrograma)
 {
@@ -92,6 +114,61 @@ TEST_F(DeclaracoesTest, CopiarEExcluirNaPastaDoPrograma)
     fachada->ExcluirDeclaracao(copia);
     EXPECT_FALSE(ambiente.Existe("D"));
     EXPECT_TRUE(outro.Listar().empty());
+}
+
+// The open declaration has one key: what the caller changes in the key it holds (the receipt, the
+// mark Gerada) is what a save writes to the index the list shows, and so is a change made through
+// the declaration object and saved with its own key.
+TEST_F(DeclaracoesTest, SalvarGravaAChaveDoChamador)
+{
+    IdDeclaracao c = NovaChave("C", true);
+    c.SetRecibo("-");
+    Preencher(c);
+    c.SetRecibo("1234567890");
+    c.SetGerada(true);
+    fachada->SalvarDeclaracao(c);
+    IdDeclaracaoPtr listada = Montar()->RecuperarIdDeclaracao("C");
+    ASSERT_NE(listada, nullptr);
+    EXPECT_EQ(listada->GetRecibo(), "1234567890");
+    EXPECT_TRUE(listada->GetGerada());
+
+    Declaracao *declaracao = fachada->RecuperarDeclaracao(c);
+    declaracao->SetGerada(false);
+    fachada->SalvarDeclaracao(declaracao->GetIdDeclaracao());
+    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao("C")->GetGerada());
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao("C")->GetRecibo(), "1234567890");
+}
+
+// A copy is the source under another identifier: the target key names only its folder.
+TEST_F(DeclaracoesTest, CopiaGuardaAChaveDaOrigem)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+    IdDeclaracao destino("D");
+    destino.SetNome("Outro Nome");
+    destino.SetCompleta(false);
+    fachada->CopiarRepositorios(c, destino);
+    IdDeclaracaoPtr copia = Montar()->RecuperarIdDeclaracao("D");
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->GetNome(), "Carla Souza");
+    EXPECT_EQ(copia->GetCPF(), "11144477735");
+    EXPECT_TRUE(copia->GetCompleta());
+}
+
+// Both rural results stay loaded together: the facade tells which set its caller last fetched or
+// saved, of that declaration, so that an operation reading both can end on the one being shown.
+TEST_F(DeclaracoesTest, ConjuntoDoResultadoRuralUltimoUsado)
+{
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoAR) << "none yet";
+    fachada->RecuperarResultadoAR(a, true);
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoARExterior);
+    fachada->CalcularPrejuizoCompensarAR(a, false);
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoARExterior)
+        << "a computation fetches nothing for the caller";
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(IdDeclaracao("C")), tipocache::ResultadoAR)
+        << "another declaration";
+    fachada->SalvarResultadoAR(a, false);
+    EXPECT_EQ(fachada->ObterConjuntoResultadoARCarregado(a), tipocache::ResultadoAR);
 }
 
 // The counts and the running number come from the declarations' registry.

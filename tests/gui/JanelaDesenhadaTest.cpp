@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "common/SaidaDeTeste.h"
 
 #include <QApplication>
 #include <QImage>
@@ -35,7 +36,7 @@ TEST_F(JanelaAberta, JanelaComDeclaracaoAbertaEDesenhada)
     janela->IrParaFicha("Bens e Direitos");
     QApplication::processEvents();
     const QImage imagem = janela->grab().toImage();
-    const auto arquivo = std::filesystem::current_path() / "janela_principal.png";
+    const auto arquivo = teste::ArquivoDeSaida("janela_principal.png");
     ASSERT_TRUE(imagem.save(QString::fromStdString(arquivo.string())));
 
     // The tree: its rows are drawn with dark text on a light background.

@@ -1,6 +1,9 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "AmbienteOperacoes.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <gtest/gtest.h>
 
 namespace zirk::teste {
@@ -29,12 +32,13 @@ TEST_F(TfmAbrirDeclaracaoTest, TextosEOKSoComLinhaSelecionada)
     EXPECT_EQ(dialogo.bOk()->text().toStdString(), "&OK");
     EXPECT_EQ(dialogo.bCancelar()->text().toStdString(), "&Cancelar");
     EXPECT_EQ(dialogo.Lista()->ListView()->selectionMode(), QAbstractItemView::SingleSelection);
-    EXPECT_FALSE(dialogo.bOk()->isEnabled());
     ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
-    Linha(dialogo, 0)->setSelected(true);
+    EXPECT_TRUE(Linha(dialogo, 0)->isSelected()) << "the first row comes chosen";
     EXPECT_TRUE(dialogo.bOk()->isEnabled());
     Linha(dialogo, 0)->setSelected(false);
     EXPECT_FALSE(dialogo.bOk()->isEnabled());
+    Linha(dialogo, 0)->setSelected(true);
+    EXPECT_TRUE(dialogo.bOk()->isEnabled());
 
     MostrarAtiva(dialogo);
     EXPECT_TRUE(dialogo.Lista()->ListView()->isVisible());
@@ -62,13 +66,27 @@ TEST_F(TfmAbrirDeclaracaoTest, OKDevolveALinhaEscolhida)
     Guardar("12345678909", "JOSE DA SILVA");
     Guardar("11144477735", "ANA COSTA", false);
     respostas.Quando<TfmAbrirDeclaracao>([](TfmAbrirDeclaracao &dialogo) {
-        Linha(dialogo, 1)->setSelected(true);
+        dialogo.Lista()->ListView()->setCurrentItem(Linha(dialogo, 1));
         dialogo.bOk()->click();
     });
     std::optional<IdDeclaracao> escolhida = Escolher();
     ASSERT_TRUE(escolhida);
     EXPECT_EQ(escolhida->GetIDDeclaracao(), "12345678909");
     EXPECT_EQ(escolhida->GetNome(), "JOSE DA SILVA");
+}
+
+// The first row comes chosen: Enter opens it without a click.
+TEST_F(TfmAbrirDeclaracaoTest, EnterAbreAPrimeiraLinha)
+{
+    Guardar("12345678909", "JOSE DA SILVA");
+    Guardar("11144477735", "ANA COSTA", false);
+    respostas.Quando<TfmAbrirDeclaracao>([](TfmAbrirDeclaracao &dialogo) {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(&dialogo, &enter);
+    });
+    std::optional<IdDeclaracao> escolhida = Escolher();
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->GetIDDeclaracao(), "11144477735");
 }
 
 // A double click opens the row without "&OK".

@@ -1,5 +1,6 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "AmbienteOperacoes.h"
+#include "common/SaidaDeTeste.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 
 #include <QApplication>
@@ -222,13 +223,12 @@ TEST_F(TfmNovaDeclaracaoTest, FormularioDesenhado)
     Preencher(dialogo, CpfValido, "JOSE DA SILVA");
     MostrarAtiva(dialogo);
     const QImage formulario = dialogo.grab().toImage();
-    EXPECT_TRUE(formulario.save(
-        QString::fromStdString((std::filesystem::current_path() / "nova_declaracao.png").string())));
+    EXPECT_TRUE(
+        formulario.save(QString::fromStdString(teste::ArquivoDeSaida("nova_declaracao.png").string())));
     TfrOpcaoDeclaracao opcao;
     MostrarAtiva(opcao);
     const QImage escolha = opcao.grab().toImage();
-    EXPECT_TRUE(escolha.save(
-        QString::fromStdString((std::filesystem::current_path() / "opcao_declaracao.png").string())));
+    EXPECT_TRUE(escolha.save(QString::fromStdString(teste::ArquivoDeSaida("opcao_declaracao.png").string())));
     EXPECT_GT(escolha.height(), formulario.height());
 }
 

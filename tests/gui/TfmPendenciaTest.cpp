@@ -5,9 +5,12 @@
 #include "model/declaration/Declaracao.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zirk::teste {
 namespace {
@@ -151,6 +154,25 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
 
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(janela->ListaDoPainel(), nullptr);
+}
+
+// The pending-issue window belongs to the declaration it checked: closing that declaration, or
+// opening another in its place, takes the window away, so that no click of it reaches the next one.
+TEST_F(TfmPendenciaTest, FecharOuTrocarADeclaracaoLevaAJanelaDePendencias)
+{
+    AbrirGravada();
+    const IdDeclaracao outra = Guardar("12345678909", "OUTRO CONTRIBUINTE", false);
+    for (const std::optional<IdDeclaracao> &seguinte :
+         {std::optional<IdDeclaracao>(), std::optional(outra)}) {
+        janela->AtivarDeclaracao(id);
+        janela->tbtPendenciasClick();
+        QPointer<TfmPendencia> janelaPendencias = FmPendenciaU::JanelaAtual();
+        ASSERT_TRUE(janelaPendencias && janelaPendencias->isVisible());
+        janela->AtivarDeclaracao(seguinte);
+        EXPECT_EQ(FmPendenciaU::JanelaAtual(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(janelaPendencias.isNull()) << (seguinte ? "another declaration" : "closed");
+    }
 }
 
 // While the panel shows a list, a change of focus checks again only on a sheet that has issues.

@@ -3,9 +3,12 @@
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/common/GravacaoSegura.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace zirk::teste {
 namespace {
@@ -28,6 +31,7 @@ protected:
     int Excluir(const std::vector<int> &linhas, const std::vector<Resposta> &confirmacoes)
     {
         respostas.Quando<TfrExcluir>([linhas](TfrExcluir &dialogo) {
+            dialogo.Lista()->ListView()->clearSelection();
             for (int linha : linhas)
                 dialogo.Lista()->ListView()->topLevelItem(linha)->setSelected(true);
             dialogo.bOk()->click();
@@ -59,6 +63,9 @@ TEST_F(TfrExcluirTest, TextosEExcluirSoComSelecao)
     EXPECT_EQ(dialogo.bCancelar()->text().toStdString(), "&Fechar");
     EXPECT_EQ(dialogo.Lista()->ListView()->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 3);
+    EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u) << "the first row comes chosen";
+    EXPECT_TRUE(dialogo.bOk()->isEnabled());
+    dialogo.Lista()->ListView()->clearSelection();
     EXPECT_FALSE(dialogo.bOk()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), dialogo.Lista()->ListView());
     EXPECT_TRUE(dialogo.Lista()->ListView()->isVisible());
@@ -101,6 +108,24 @@ TEST_F(TfrExcluirTest, UmaLinhaSemTodos)
     EXPECT_FALSE(ambiente.Existe("11144477735"));
 }
 
+// The dialog is placed over the main window with the list it shows, already read.
+TEST_F(TfrExcluirTest, CentradoNaJanelaPrincipal)
+{
+    GuardarTres();
+    QWidget principal;
+    // Inside the test screen, so that nothing moves the dialog to keep it on the screen.
+    principal.setGeometry(20, 20, 760, 560);
+    principal.show();
+    TfrExcluir dialogo(fachada, &principal);
+    dialogo.show();
+    QApplication::processEvents();
+    const QPoint centro = dialogo.frameGeometry().center();
+    const QPoint esperado = principal.frameGeometry().center();
+    EXPECT_LE(std::abs(centro.x() - esperado.x()), 2);
+    EXPECT_LE(std::abs(centro.y() - esperado.y()), 2);
+    EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 3);
+}
+
 struct Caminhada
 {
     std::vector<Resposta> respostas;
@@ -130,7 +155,11 @@ TEST_F(TfrExcluirTest, CaminhadaPelasLinhasSelecionadas)
         todosPermitido.clear();
         EXPECT_EQ(Excluir({0, 1, 2}, caso.respostas), QDialog::Accepted);
         EXPECT_EQ(perguntas, caso.perguntados);
-        EXPECT_EQ(todosPermitido, std::vector<bool>(caso.perguntados.size(), true));
+        // "&Todos" only while more than one selected row is left: never for the last one.
+        std::vector<bool> esperado(caso.perguntados.size(), true);
+        if (caso.perguntados.size() == 3)
+            esperado.back() = false;
+        EXPECT_EQ(todosPermitido, esperado);
         EXPECT_EQ(Guardadas(), caso.restantes);
     }
     EXPECT_TRUE(mensagens->pedidos.empty());

@@ -171,6 +171,18 @@ std::vector<std::string> Codigos(const Linhas &linhas)
 }
 
 // Each model writes its own totals, in the file's order.
+// Only the composition root reaches the program's facade: a repository made without one refuses
+// the operations that need it, and never falls back on the process's facade.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, SemFachadaRecusaSemRecorrerADoProcesso)
+{
+    const std::shared_ptr<IFachadaZirk> anterior = FachadaZirk::SubstituirInstancia(fachada);
+    RepositorioDeclaracaoCentralTXT semFachada(DocumentoTXT::TipoDeclaracao, Caminho(NomeBase + ".DEC"));
+    EXPECT_EQ(MensagemDaFalha<Exception>([&] { semFachada.GravarParaEntrega(id); }),
+              RepositorioDeclaracaoCentralTXT::MensagemSemFachada);
+    FachadaZirk::SubstituirInstancia(anterior);
+    EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".DEC")));
+}
+
 TEST_F(RepositorioDeclaracaoCentralTXTTest, RegistrosDeCadaModeloNaOrdemDoArquivo)
 {
     GravarEntrega();
@@ -569,10 +581,14 @@ TEST_F(ImportacaoExercicioAnteriorTest, DadosDoAnoAnteriorNaNovaDeclaracao)
 
 TEST_F(ImportacaoExercicioAnteriorTest, SemReciboDoAnoAnteriorOuDeOutroCpf)
 {
+    // The declaration is opened with the caller's mark, as a new declaration made for the import is.
     id.SetRecibo("-");
+    fachada = Montar();
     Importar(id);
     EXPECT_EQ(id.GetRecibo(), "");
     EXPECT_EQ(Montar()->RecuperarDeclaracao(id)->GetNumeroReciboUltimaDeclaracao(), "");
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo(), "")
+        << "the list shows no transmitted receipt";
 
     const std::string outroCpf = "11144477735";
     IdDeclaracao outro(outroCpf);

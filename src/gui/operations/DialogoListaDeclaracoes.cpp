@@ -39,6 +39,15 @@ QWidget *DialogoListaDeclaracoes::MontarBotoes(const Aparencia &aparencia)
     return botoes;
 }
 
+void DialogoListaDeclaracoes::AtivarLista()
+{
+    m_lista->Ativar(m_pFundo, IdDeclaracao());
+    QTreeWidget *linhas = m_lista->ListView();
+    if (QTreeWidgetItem *primeira = linhas->topLevelItem(0))
+        linhas->setCurrentItem(primeira);
+    AtualizarBotaoOk();
+}
+
 void DialogoListaDeclaracoes::AtualizarBotaoOk()
 {
     m_bOk->setEnabled(!m_lista->ItensSelecionados().empty());

@@ -41,6 +41,9 @@ protected:
 
     // The panel that holds the list, where it is activated.
     QWidget *Fundo() const { return m_pFundo; }
+    // Reads the stored declarations into the list and chooses its first row, so that Enter takes it
+    // without a click. Called before the dialog is shown: it is placed with the list it will show.
+    void AtivarLista();
     void AtualizarBotaoOk();
 
 private:

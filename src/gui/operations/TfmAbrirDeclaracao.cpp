@@ -20,7 +20,7 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QW
         Lista()->ListView()->setCurrentItem(item);
         accept();
     });
-    Lista()->Ativar(Fundo(), IdDeclaracao());
+    AtivarLista();
 }
 
 void TfmAbrirDeclaracao::bOkClick()

@@ -23,15 +23,13 @@ TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     auto *todas = new QShortcut(QKeySequence::SelectAll, this);
     todas->setContext(Qt::WindowShortcut);
     connect(todas, &QShortcut::activated, this, &TfrExcluir::SelecionarTodas);
+    // The list is read before the dialog is placed, so that it is centred with the size it shows.
+    GuardaExcecoes::Executar([&] { AtivarLista(); });
 }
 
 void TfrExcluir::showEvent(QShowEvent *evento)
 {
     QDialog::showEvent(evento);
-    if (m_listaAtivada)
-        return;
-    m_listaAtivada = true;
-    GuardaExcecoes::Executar([&] { Lista()->Ativar(Fundo(), IdDeclaracao()); });
     Lista()->ListView()->setFocus();
 }
 
@@ -45,12 +43,14 @@ void TfrExcluir::bOkClick()
 {
     TfmConfirmarExcluir confirmacao(this);
     const std::vector<QTreeWidgetItem *> selecionados = Lista()->ItensSelecionados();
-    const bool varios = selecionados.size() > 1;
     std::optional<TfmConfirmarExcluir::Resposta> resposta;
-    for (QTreeWidgetItem *item : selecionados) {
+    for (size_t i = 0; i < selecionados.size(); ++i) {
+        QTreeWidgetItem *item = selecionados[i];
         if (resposta != TfmConfirmarExcluir::Todos) {
             const IdDeclaracao &chave = TfrListaIdDeclaracoes::ChaveDoItem(item);
-            resposta = confirmacao.Perguntar(varios, chave.GetNome(), chave.GetCPFFormatado());
+            // "&Todos" means this one and the ones after it: only while more than one is left.
+            const bool variosRestantes = selecionados.size() - i > 1;
+            resposta = confirmacao.Perguntar(variosRestantes, chave.GetNome(), chave.GetCPFFormatado());
         }
         if (resposta == TfmConfirmarExcluir::Cancelar)
             break;

@@ -32,7 +32,6 @@ private:
     bool Excluir(QTreeWidgetItem *item);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
-    bool m_listaAtivada = false;
 };
 
 } // namespace zirk

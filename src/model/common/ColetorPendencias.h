@@ -31,18 +31,16 @@ public:
         }
     }
 
-    // Like Verificar, but nothing leaves the run: any other failure (a part that could not be read, a
-    // malformed value) becomes an error with its text, so that one broken check of a whole
-    // declaration never hides the checks after it.
+    // Like Verificar, and a field value that does not convert (EConvertError) becomes an error with
+    // its text, so that one malformed value never hides the checks after it. Any other failure (a
+    // part the store could not read, a table that failed) leaves the run: it is no fault of the data.
     template<class Verificacao>
-    void VerificarSemInterromper(const std::string &campo, Verificacao &&verificacao)
+    void VerificarComConversoes(const std::string &campo, Verificacao &&verificacao)
     {
         try {
             Verificar(campo, verificacao);
-        } catch (const std::exception &e) {
+        } catch (const EConvertError &e) {
             Adicionar(true, campo, e.what());
-        } catch (...) {
-            Adicionar(true, campo, "Falha inesperada na verificação");
         }
     }
 

@@ -32,11 +32,16 @@ std::shared_ptr<IApresentadorMensagens> &Apresentador()
     return apresentador;
 }
 
-std::string TrocarQuebrasDeLinha(std::string texto)
+// Built anew rather than replaced in place: a shrinking in-place replace makes GCC warn of an
+// overlapping copy it cannot rule out.
+std::string TrocarQuebrasDeLinha(const std::string &texto)
 {
-    for (size_t pos; (pos = texto.find("%l")) != std::string::npos;)
-        texto.replace(pos, 2, "\r");
-    return texto;
+    std::string resultado;
+    resultado.reserve(texto.size());
+    size_t inicio = 0;
+    for (size_t pos; (pos = texto.find("%l", inicio)) != std::string::npos; inicio = pos + 2)
+        resultado.append(texto, inicio, pos - inicio).push_back('\r');
+    return resultado.append(texto, inicio, std::string::npos);
 }
 
 } // namespace

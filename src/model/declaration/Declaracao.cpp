@@ -674,7 +674,8 @@ void Declaracao::ValidarIdentificacaoAR()
 
 // ---- the pending-issue check
 
-// Every step in its fixed order; no failure of one step keeps the steps after it from running.
+// Every step in its fixed order; an issue found by one step never keeps the steps after it from
+// running, while a store or table error stops the check (the issues found so far stay in the list).
 void Declaracao::VerificarPendencias(ListaPendencias &lista)
 {
     VerificarAtividadeRural(lista);

@@ -249,16 +249,17 @@ protected:
     // Amounts are cut to cents toward zero, never rounded.
     static double Cortar(double valor) { return TClasseStr::TruncarDuasCasas(valor); }
 
-    // One step of the pending-issue check: its own failure is its issue, and so is any unexpected one.
+    // One step of the pending-issue check: its own failure (an Ezirk, or a field value that does not
+    // convert) is its issue; a store or table error leaves the check.
     template<class Passo>
     static void VerificarPasso(ListaPendencias &pendencias, const std::string &ficha,
                                const std::string &campo, Passo &&passo, int item = 0)
     {
-        ColetorPendencias(pendencias, ficha, item).VerificarSemInterromper(campo, passo);
+        ColetorPendencias(pendencias, ficha, item).VerificarComConversoes(campo, passo);
     }
 
-    // A registry's check appends its own issues; a failure of the registry itself (a part that could
-    // not be read) becomes one issue on its sheet.
+    // A registry's check appends its own issues; a field value of its part that does not convert
+    // becomes one issue on its sheet.
     template<class Validar>
     static void VerificarCadastro(ListaPendencias &pendencias, const char *ficha, Validar &&validar)
     {

@@ -1,6 +1,5 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
-#include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
@@ -13,20 +12,10 @@
 
 namespace zirk {
 
-std::shared_ptr<IFachadaZirk> ImpressaoDeclaracaoTXT::s_fachada;
-
-void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(const IdDeclaracao &declaracao, const SrVisible *selecao,
-                                                     const std::string & /*porta*/,
-                                                     const std::string &acentuacao)
-{
-    ImprimirDeclaracaoTexto(FachadaZirk::ObterInstancia(), declaracao, selecao, acentuacao);
-}
-
 void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada,
                                                      const IdDeclaracao &declaracao, const SrVisible *selecao,
                                                      const std::string &acentuacao)
 {
-    s_fachada = std::move(fachada);
     // An exception leaves here with the job neither sent nor freed: the engine is released on
     // unwinding only, nothing reaches the printer.
     auto imp = std::make_unique<ImpTexto>();
@@ -39,7 +28,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
     };
 
     if (marcada(&SrVisible::GetIdentificacao))
-        ImprimirIdentificacao(*imp, *s_fachada, declaracao);
+        ImprimirIdentificacao(*imp, *fachada, declaracao);
     // The sections of incomes, tax paid, transports, dependants, payments, assets, debts, spouse,
     // estate, donations, summaries, rural activity and variable income follow here, in that order.
 

@@ -17,10 +17,8 @@ class ImpressaoDeclaracaoTXT
 public:
     static constexpr std::size_t LarguraRotulo = 55;
 
-    // The entry of the print dialog: the facade of the process, the port is found by the engine.
-    static void ImprimirDeclaracaoTexto(const IdDeclaracao &declaracao, const SrVisible *selecao,
-                                        const std::string &porta, const std::string &acentuacao);
-    // The same over a given facade.
+    // The entry of the print dialog, over the facade it is given (held for this print only); the
+    // engine finds the port.
     static void ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada, const IdDeclaracao &declaracao,
                                         const SrVisible *selecao, const std::string &acentuacao);
 
@@ -33,10 +31,6 @@ public:
     static void ImprimirRotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
-
-private:
-    // Kept for the whole print, until the next print replaces it.
-    static std::shared_ptr<IFachadaZirk> s_fachada;
 };
 
 } // namespace zirk

@@ -334,15 +334,42 @@ pugi::xml_node DocumentoXML::Colocar(pugi::xml_node pai, pugi::xml_node novo, pu
         }
     }
     if (colocado)
-        RetirarNamespaceRepetido(colocado);
+        AdotarNamespaceDoLugar(colocado);
     return colocado;
 }
 
-void DocumentoXML::RetirarNamespaceRepetido(pugi::xml_node no)
+void DocumentoXML::AdotarNamespaceDoLugar(pugi::xml_node no)
 {
     pugi::xml_attribute declaracao = no.attribute(AtributoNamespace);
-    if (declaracao && NamespaceEmVigor(no.parent()) == declaracao.value())
+    if (!declaracao)
+        return;
+    const std::string emVigor = NamespaceEmVigor(no.parent());
+    if (emVigor == declaracao.value()) {
         no.remove_attribute(declaracao);
+        return;
+    }
+    // Under a root of another namespace the new element takes the root's: it must not open a second
+    // default namespace in the document. What it built in its own namespace below it follows it.
+    if (emVigor.empty())
+        return;
+    const std::string proprio = declaracao.value();
+    no.remove_attribute(declaracao);
+    struct Retirar : pugi::xml_tree_walker
+    {
+        const std::string &uri;
+        explicit Retirar(const std::string &u)
+            : uri(u)
+        {
+        }
+        bool for_each(pugi::xml_node &filho) override
+        {
+            pugi::xml_attribute repetida = filho.attribute(AtributoNamespace);
+            if (repetida && uri == repetida.value())
+                filho.remove_attribute(repetida);
+            return true;
+        }
+    } retirar(proprio);
+    no.traverse(retirar);
 }
 
 } // namespace zirk

@@ -20,7 +20,9 @@ namespace zirk {
 // Namespace. Every element is written without prefix; the store's namespace is declared once, as
 // the default namespace of each root. NovoElemento declares it on the loose element so that the
 // element is in the namespace wherever it goes; the placing operations drop that declaration again
-// when the new place already has the same default namespace in scope.
+// when the new place has a default namespace in scope, so that a new element always takes the
+// namespace of the root it is placed under (a root of another namespace gets no second default
+// namespace). Under a root without any namespace the declaration stays.
 class DocumentoXML
 {
 public:
@@ -89,7 +91,9 @@ private:
     enum class Posicao { Fim, Antes, Depois };
     static pugi::xml_node Colocar(pugi::xml_node pai, pugi::xml_node novo, pugi::xml_node referencia,
                                   Posicao posicao);
-    static void RetirarNamespaceRepetido(pugi::xml_node no);
+    // The placed element's default-namespace declaration goes where the same namespace is in force,
+    // and also where the root's other namespace is: a new element is in its place's namespace.
+    static void AdotarNamespaceDoLugar(pugi::xml_node no);
 };
 
 } // namespace zirk

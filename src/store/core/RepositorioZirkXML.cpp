@@ -399,6 +399,10 @@ void RepositorioZirkXML::SalvarDeclaracao(const IdDeclaracao &id)
 {
     if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id))
         throw ERepositorioXMLError(mensagens::xml::SalvarDeclaracaoAntes);
+    // The key handed over is the declaration's: what the caller changed in it (the receipt, Gerada,
+    // the model) goes into the one key object the declaration object refers to, and is written.
+    if (&id != &*m_corrente)
+        *m_corrente = id;
     ERepositorioXMLError::Repassar(mensagens::xml::ErroSalvandoDadosDeclaracao, [&] {
         pugi::xml_node raiz = m_documentos->cacheDeclaracao.document_element();
         pugi::xml_document rascunho;
@@ -456,13 +460,20 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
 }
 
 // The copied DEC file still names its source: read back from the files, the copy would carry the
-// source's key and its index entry would repeat the source's.
+// source's key and its index entry would repeat the source's. Only the identifier changes: the copy
+// keeps the source's model, name, answers and receipt, which are what its documents hold.
 void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const
 {
     const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino, m_dirDados);
     pugi::xml_document documento;
     CarregarDocumento(documento, caminho, CargaDeclaracao);
-    GravarIdNaRaiz(documento.document_element(), destino, uri);
+    pugi::xml_node raiz = documento.document_element();
+    IdDeclaracaoPtr chave = FabricaIdDeclaracao::LerElemento(
+        DocumentoXML::BuscarFilho(raiz, FabricaIdDeclaracao::NomeElemento));
+    if (!chave)
+        return; // a file without a key is listed under its folder's name as it stands
+    chave->SetIDDeclaracao(destino.GetIDDeclaracao());
+    GravarIdNaRaiz(raiz, *chave, uri);
     if (!DocumentoXML::Gravar(documento, caminho))
         throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao);
 }

@@ -30,8 +30,9 @@ struct TDataModuleRepositorio
 // The declaration store: one object for the whole run. It keeps in memory the documents of at most
 // one declaration (the current one) and the index of all declarations, and records for each cache
 // kind which declaration's data the repository of that kind holds. It keeps copies of the keys it
-// is given and compares keys by their IDDeclaracao text. Every document is written whole and
-// atomically: a failed write leaves the previous file as it was.
+// is given and compares keys by their IDDeclaracao text; the open declaration has one key object,
+// the store's, which its declaration object refers to and which a save of the declaration writes. Every
+// document is written whole and atomically: a failed write leaves the previous file as it was.
 //
 // It is also where whole declarations are kept (IRepositorioDeclaracao): it builds the declaration
 // object of the current declaration from its DadosDeclaracao element, creates the files of a new one,
@@ -95,7 +96,10 @@ public:
     void LimparCache() override;
 
     // ---- whole declarations
-    // Writes the declaration object's data and key into the DEC file and the index.
+    // Writes the declaration object's data and key into the DEC file and the index. The key given is
+    // taken first into the declaration's own key object (when it is another object), so that what the
+    // caller changed in its key is what is written. Code that changes the key through the declaration
+    // object (SetGerada, SetRetificadora) saves with that object, Declaracao::GetIdDeclaracao.
     void SalvarDeclaracao(const IdDeclaracao &id) override;
     // Whether the three files open; leaves no declaration current (the current one written first).
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
@@ -105,7 +109,8 @@ public:
     // The object belongs to the store and is dropped when the store moves to another declaration or
     // is closed; its key is the store's current key, so that what it changes there is saved.
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
-    // Copies the three files and names the target's key inside its copied DEC file.
+    // Copies the three files and writes the target's identifier into the key of its copied DEC file;
+    // the copy keeps the source's other key fields.
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) override;
     // Removes the declaration document, then the index entry (writing the index only when there was
     // one), then the other files and the folder. Raises ERepositorioXMLError naming a file that
@@ -224,7 +229,7 @@ private:
     // The declaration object is held for this key.
     bool TemDeclaracaoDe(const IdDeclaracao &id) const;
     void DescartarDeclaracao();
-    // Writes the target's key into the IdDeclaracao element of its DEC file.
+    // Writes the target's identifier into the IdDeclaracao element of its DEC file.
     void RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const;
     // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
     static void ExcluirArquivo(const std::string &caminho);

@@ -10,21 +10,21 @@ namespace zirk {
 LocalXML LocalXML::Filho(std::string nome, std::string antecessor)
 {
     LocalXML local;
-    local.m_passos.push_back({std::move(nome), std::move(antecessor)});
+    local.m_passos.push_back({std::move(nome), std::move(antecessor), false, {}, {}});
     return local;
 }
 
 LocalXML LocalXML::PrimeiroFilho(std::string nome)
 {
     LocalXML local;
-    local.m_passos.push_back({std::move(nome), "", true});
+    local.m_passos.push_back({std::move(nome), "", true, {}, {}});
     return local;
 }
 
 LocalXML LocalXML::Dentro(std::string nome, std::string antecessor) const
 {
     LocalXML local = *this;
-    local.m_passos.push_back({std::move(nome), std::move(antecessor)});
+    local.m_passos.push_back({std::move(nome), std::move(antecessor), false, {}, {}});
     return local;
 }
 

@@ -97,13 +97,18 @@ RepositorioVariacaoCambialXML::RecuperarItensTransporte(const IdDeclaracao &id)
     });
 }
 
-// The totals are those of the transport items, so that they always agree with the items listed.
+// The five amounts of every child of TransportesVC are added up, whatever the child's name, as the
+// capital-gains totals are: a transport written under another element name still counts.
 TransportesVariacaoCambial RepositorioVariacaoCambialXML::RecuperarTransportes(const IdDeclaracao &id)
 {
-    TransportesVariacaoCambial total;
-    for (const TransportesVariacaoCambial &item : RecuperarItensTransporte(id))
-        total.Somar(item);
-    return total;
+    return ERepositorioXMLError::Repassar(mensagens::vc::ErroRecuperandoTransportes, [&] {
+        m_store->AbrirDeclaracao(id);
+        TransportesVariacaoCambial total;
+        for (pugi::xml_node filho : TransportesParaLeitura().Obter(*m_store).children())
+            if (filho.type() == pugi::node_element)
+                total.Somar(*FabricaTransportesVariacaoCambial::LerElemento(filho, id));
+        return total;
+    });
 }
 
 void RepositorioVariacaoCambialXML::IncluirTransporte(const IdDeclaracao &id,

@@ -9,23 +9,29 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zirk::teste {
 
 // The single record of the exempt incomes, or of the exclusive ones, kept in memory and handed the
 // registries whose results it shows, as the store does on every load.
+// The record is built on its first load with the key it is asked for, as the store builds it with
+// the declaration's own key: a record of another model would read the wrong totals (the thirteenth
+// salaries count only in the complete model).
 template<class Interface, class T> class RegistroComCadastrosMemoria : public Interface
 {
 public:
-    T *Recuperar(const IdDeclaracao &) override
+    T *Recuperar(const IdDeclaracao &id) override
     {
-        m_ligar(registro);
-        return &registro;
+        if (!registro)
+            registro.emplace(id);
+        m_ligar(*registro);
+        return &*registro;
     }
     void Salvar(const IdDeclaracao &) override { ++salvamentos; }
     bool PodeAbrirDeclaracao(const IdDeclaracao &) override { return true; }
 
-    T registro {IdDeclaracao("1")};
+    std::optional<T> registro;
     int salvamentos = 0;
 
 protected:

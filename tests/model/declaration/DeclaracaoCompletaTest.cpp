@@ -1,5 +1,6 @@
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/RepositorioDeclaracaoFalso.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/common/Validador.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ControladorResumos.h"
@@ -75,6 +76,8 @@ struct CompletaMontada
 
 class DeclaracaoCompletaTest : public ::testing::Test, protected CompletaMontada
 {
+protected:
+    teste::TabelasDeTeste tabelas;
 };
 
 TEST_F(DeclaracaoCompletaTest, ValoresIniciaisENumeroDeOrdem)
@@ -248,6 +251,21 @@ TEST_F(DeclaracaoCompletaTest, RendimentosTributaveisEImpostoPago)
     EXPECT_DOUBLE_EQ(declaracao.ObterRendimentosMenosDeducoes(), 33300);
 }
 
+// The thirteenth salaries of the holder and the dependants are exclusive incomes of the complete
+// model: its exclusive record reads them with the declaration's own key.
+TEST_F(DeclaracaoCompletaTest, DecimoTerceiroEntraNosExclusivos)
+{
+    auto titular = std::make_unique<RendPJ>();
+    titular->SetCGCCPF("11222333000181");
+    titular->SetDecimoTerceiro(1200.5);
+    cadastros.repositorioRendPJ->Adicionar(id, false, std::move(titular));
+    auto dependente = std::make_unique<RendPJ>();
+    dependente->SetCGCCPF("11222333000181");
+    dependente->SetDecimoTerceiro(300);
+    cadastros.repositorioRendPJ->Adicionar(id, true, std::move(dependente));
+    EXPECT_DOUBLE_EQ(declaracao.CalcularTotalRendimentosExclusivos(), 1500.5);
+}
+
 // Income from abroad 20000 beside 30000 from a legal entity: the tax is 7756.27 with it and 2256.27
 // without it, so up to 5500.00 paid abroad counts.
 TEST_F(DeclaracaoCompletaTest, ImpostoPagoNoExteriorAteOQueORendimentoDeLaAcrescentou)
@@ -287,7 +305,7 @@ TEST_F(DeclaracaoCompletaTest, ObrigatoriedadeEstritamenteAcimaDosLimites)
         EXPECT_EQ(m.declaracao.VerificarObrigatoriedade(), c.obrigada) << c.rendimentos << " " << c.bens;
     }
     CompletaMontada isentos;
-    isentos.cadastros.repositorioIsentos->registro.SetIsentoOutros(40000.01);
+    isentos.cadastros.repositorioIsentos->Recuperar(isentos.id)->SetIsentoOutros(40000.01);
     EXPECT_TRUE(isentos.declaracao.VerificarObrigatoriedade());
 }
 
@@ -444,6 +462,125 @@ TEST_F(DeclaracaoCompletaTest, ResumoDaCompleta)
     controlador.CalcularTransporte(transporte);
     EXPECT_EQ(simples.GetBaseCalculo(), 0) << "a complete declaration has no simplified summary";
     EXPECT_EQ(transporte.GetSubtotalIsentos(), 0);
+}
+
+// Every value of the complete summary, for a declaration that fills them all; worked out by hand.
+TEST_F(DeclaracaoCompletaTest, ResumoDaCompletaLinhaPorLinha)
+{
+    RendaPJ(40000, 2000, 1000);
+    RendaPJ(5000, 300, 0, true);
+    Mes(1).SetRendPF(2000);
+    Mes(1).SetLivroCaixa(100);
+    Mes(1).SetCarneLeao(50);
+    Mes(2, true).SetRendPF(600);
+    Mes(2, true).SetCarneLeao(10);
+    Mes(3).SetRendExterior(3000);
+    Mes(4, true).SetRendExterior(400);
+    // Brasil: result I of 8000; 20 % of the gross revenue, 2000, is the taxable result, 6000 exempt.
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    Dependentes(1);
+    Pagar("01", 1000); // the holder's education
+    Pagar("09", 1500); // hospital
+    Pagar("12", 1200); // alimony
+    Pagar("13", 500); // private pension
+    Pagar("15", 100); // the children's fund: an incentive
+    Pagar("18", 200); // the domestic employee's social security
+    declaracao.SetImpostoPagoExterior(300);
+    declaracao.SetImpostoComplementar(40);
+    declaracao.SetImpRendaFonteLei(20);
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoRendaFonte(5);
+    cadastros.participacoes->Adicionar(std::move(participacao));
+    cadastros.transportesGanhosCapital.SetTotalPequenoValor(4);
+    cadastros.transportesGanhosCapital.SetTotalExclusivo(8);
+    cadastros.transportesGanhosCapital.SetTotalImpostoPago(9);
+    auto &cambial = cadastros.repositorioVariacaoCambial->transportes;
+    cambial.SetIsentoBens(16);
+    cambial.SetExclusivoBens(32);
+    cambial.SetImpostoBens(7);
+    cambial.SetImpostoEspecie(12);
+    cadastros.repositorioPlanilha->Linha(id, 5).SetBaseCalculoImposto(300);
+    cadastros.repositorioPlanilha->Linha(id, 5).SetImpostoPago(20);
+    auto bem = std::make_unique<Bem>();
+    bem->SetValorAnoAnterior(1000);
+    bem->SetValorAnoAtual(1500);
+    cadastros.repositorioBens->Adicionar(id, std::move(bem));
+    auto divida = std::make_unique<Divida>();
+    divida->SetValorAnoAnterior(200);
+    divida->SetValorAnoAtual(100);
+    cadastros.repositorioDividas->Adicionar(id, std::move(divida));
+    auto doacao = std::make_unique<Eleicao>();
+    doacao->SetValorDoacao(50);
+    cadastros.repositorioEleicoes->Adicionar(id, std::move(doacao));
+    cadastros.repositorioConjuge->registro.SetBaseCalculo(3000);
+    auto repositorio = std::make_shared<teste::RepositorioDeclaracaoFalso>();
+    repositorio->declaracao = &declaracao;
+    CadastroDeclaracoes declaracoes(repositorio);
+    ControladorResumos controlador(declaracoes);
+    CalculosResumoCompleta resumo(id);
+    controlador.CalcularResumoCompleta(resumo);
+
+    struct Linha
+    {
+        const char *campo;
+        double (CalculosResumoCompleta::*obter)() const;
+        double esperado;
+    };
+    using R = CalculosResumoCompleta;
+    // Taxable 53000; deductions 6816.32; base 46183.68: cut(12700.512 - 5993.73) = 6706.78. Less the
+    // incentive, 6606.78 ("Imposto devido I"); less the contribution, 6406.78. Without the 3400 from
+    // abroad the tax would be 5671.78, so all 300 paid abroad count. Paid 2720: the balance 3686.78.
+    const Linha linhas[] = {
+        {"RendPJTitular", &R::GetRendPJTitular, 40000},
+        {"RendPJDependentes", &R::GetRendPJDependentes, 5000},
+        {"RendPFTitular", &R::GetRendPFTitular, 2000},
+        {"RendPFDependentes", &R::GetRendPFDependentes, 600},
+        {"RendExteriorTitular", &R::GetRendExteriorTitular, 3000},
+        {"RendExteriorDependentes", &R::GetRendExteriorDependentes, 400},
+        {"ResultadoAtividadeRural", &R::GetResultadoAtividadeRural, 2000},
+        {"TotalRendimentosTributaveis", &R::GetTotalRendimentosTributaveis, 53000},
+        {"PrevidenciaOficial", &R::GetPrevidenciaOficial, 1000},
+        {"PrevidenciaPrivada", &R::GetPrevidenciaPrivada, 500},
+        {"DeducaoDependentes", &R::GetDeducaoDependentes, 1516.32},
+        {"DeducaoInstrucao", &R::GetDeducaoInstrucao, 1000},
+        {"DeducaoDespesasMedicas", &R::GetDeducaoDespesasMedicas, 1500},
+        {"PensaoAlimenticia", &R::GetPensaoAlimenticia, 1200},
+        {"LivroCaixa", &R::GetLivroCaixa, 100},
+        {"TotalDeducoes", &R::GetTotalDeducoes, 6816.32},
+        {"BaseCalculo", &R::GetBaseCalculo, 46183.68},
+        {"ImpostoTabela", &R::GetImpostoTabela, 6706.78},
+        {"DeducaoIncentivo", &R::GetDeducaoIncentivo, 100},
+        {"ContribuicaoPrevidenciaria", &R::GetContribuicaoPrevidenciaria, 200},
+        {"ImpostoDevido", &R::GetImpostoDevido, 6406.78},
+        {"ImpostoDevidoI", &R::GetImpostoDevidoI, 6606.78},
+        {"ImpostoRetidoFonteTitular", &R::GetImpostoRetidoFonteTitular, 2000},
+        {"ImpostoRetidoFontePJDependentes", &R::GetImpostoRetidoFontePJDependentes, 300},
+        {"CarneLeao", &R::GetCarneLeao, 60},
+        {"ImpostoComplementar", &R::GetImpostoComplementar, 40},
+        {"ImpostoPagoExteriorDedutivel", &R::GetImpostoPagoExteriorDedutivel, 300},
+        {"ImpostoRetidoFonteLei", &R::GetImpostoRetidoFonteLei, 20},
+        {"TotalIRFonteLei11033", &R::GetTotalIRFonteLei11033, 25},
+        {"TotalImpostoPago", &R::GetTotalImpostoPago, 2720},
+        {"SaldoImpostoPagar", &R::GetSaldoImpostoPagar, 3686.78},
+        {"ImpostoRestituir", &R::GetImpostoRestituir, 0},
+        {"ImpostoBensVariacaoCambial", &R::GetImpostoBensVariacaoCambial, 7},
+        {"ImpostoEspecieVariacaoCambial", &R::GetImpostoEspecieVariacaoCambial, 12},
+        {"ImpostoPagoGanhosCapital", &R::GetImpostoPagoGanhosCapital, 9},
+        {"ImpostoPagoRendaVariavel", &R::GetImpostoPagoRendaVariavel, 20},
+        {"BensAnoAnterior", &R::GetBensAnoAnterior, 1000},
+        {"BensAnoAtual", &R::GetBensAnoAtual, 1500},
+        {"DividasAnoAnterior", &R::GetDividasAnoAnterior, 200},
+        {"DividasAnoAtual", &R::GetDividasAnoAtual, 100},
+        {"DoacoesEleitorais", &R::GetDoacoesEleitorais, 50},
+        {"ResultadoConjuge", &R::GetResultadoConjuge, 3000},
+        // The rural 6000, the capital gains' 4 and the foreign currency's 16.
+        {"TotalRendimentosIsentos", &R::GetTotalRendimentosIsentos, 6020},
+        // The capital gains' 8, the foreign currency's 32 and the fund worksheet's 280.
+        {"TotalRendimentosExclusivos", &R::GetTotalRendimentosExclusivos, 320},
+    };
+    for (const Linha &linha : linhas)
+        EXPECT_DOUBLE_EQ((resumo.*linha.obter)(), linha.esperado) << linha.campo;
 }
 
 } // namespace

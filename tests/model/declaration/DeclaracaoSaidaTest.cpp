@@ -1,4 +1,5 @@
 #include "common/model/CadastrosEmMemoria.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/declaration/ExcecoesSaida.h"
 
 #include <gmock/gmock.h>
@@ -54,6 +55,8 @@ struct SaidaMontada
 
 class DeclaracaoSaidaTest : public ::testing::Test, protected SaidaMontada
 {
+protected:
+    teste::TabelasDeTeste tabelas;
 };
 
 TEST_F(DeclaracaoSaidaTest, MesesDeResidenciaELimiteDaContribuicao)

@@ -1,5 +1,6 @@
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/RepositorioDeclaracaoFalso.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ControladorResumos.h"
 
@@ -31,6 +32,8 @@ struct SimplificadaMontada
 
 class DeclaracaoSimplificadaTest : public ::testing::Test, protected SimplificadaMontada
 {
+protected:
+    teste::TabelasDeTeste tabelas;
 };
 
 // Worked out by hand: the discount, the base, the table's tax, the balance and its quotas.
@@ -162,44 +165,111 @@ struct Controlador
     ControladorResumos controlador {declaracoes};
 };
 
+// Every value of the simplified summary, for a declaration that fills them all.
 TEST_F(DeclaracaoSimplificadaTest, ResumoSimplesETransporte)
 {
     RendaPJ(30000, 500);
     RendaPJ(1000, 20, true);
     Demais().SetRendTribPFImpPago(200);
     Demais().SetImpComplementarPFImpPago(30);
+    Demais().SetImpRendFonteTit(10);
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    participacao->SetImpostoRendaFonte(5);
+    cadastros.participacoes->Adicionar(std::move(participacao));
     cadastros.transportesGanhosCapital.SetTotalExclusivo(8);
     cadastros.repositorioVariacaoCambial->transportes.SetIsentoBens(16);
+    cadastros.repositorioVariacaoCambial->transportes.SetImpostoEspecie(12);
+    // Brasil: result I of 8000, taxable 2000 (20 % of the gross revenue), 6000 exempt.
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    auto doacao = std::make_unique<Eleicao>();
+    doacao->SetValorDoacao(50);
+    cadastros.repositorioEleicoes->Adicionar(id, std::move(doacao));
     Controlador c(declaracao);
 
     CalculosResumoSimples resumo(id);
     c.controlador.CalcularResumoSimples(resumo);
-    // taxable 31200, discount 6240, base 24960: cut(3744 - 2248.87) = 1495.13; paid 550.
-    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosTributaveis(), 31200);
-    EXPECT_DOUBLE_EQ(resumo.GetRendPJTitular(), 30000);
-    EXPECT_DOUBLE_EQ(resumo.GetRendPJDependentes(), 1000);
-    EXPECT_DOUBLE_EQ(resumo.GetRendPF(), 200);
-    EXPECT_DOUBLE_EQ(resumo.GetDescontoSimplificado(), 6240);
-    EXPECT_DOUBLE_EQ(resumo.GetBaseCalculo(), 24960);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoDevido(), 1495.13);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoFonteTitular(), 500);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoRetidoFonteDependentes(), 20);
-    EXPECT_DOUBLE_EQ(resumo.GetCarneLeao(), 30);
-    EXPECT_DOUBLE_EQ(resumo.GetSaldoImpostoPagar(), 945.13);
-    EXPECT_DOUBLE_EQ(resumo.GetImpostoRestituir(), 0);
-    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosIsentos(), 16);
-    EXPECT_DOUBLE_EQ(resumo.GetTotalRendimentosExclusivos(), 8);
-
-    CalculosTransporte transporte(id);
-    c.controlador.CalcularTransporte(transporte);
-    EXPECT_DOUBLE_EQ(transporte.GetExclusivoGanhosCapital(), 8);
-    EXPECT_DOUBLE_EQ(transporte.GetSubtotalExclusivos(), 8);
-    EXPECT_DOUBLE_EQ(transporte.GetIsentoVariacaoCambial(), 16);
-    EXPECT_DOUBLE_EQ(transporte.GetSubtotalIsentos(), 16);
+    struct Linha
+    {
+        const char *campo;
+        double (CalculosResumoSimples::*obter)() const;
+        double esperado;
+    };
+    using R = CalculosResumoSimples;
+    // Taxable 33200, discount 6640, base 26560: cut(3984 - 2248.87) = 1735.13; paid 30 + 500 + 20 + 10.
+    const Linha linhas[] = {
+        {"RendPJTitular", &R::GetRendPJTitular, 30000},
+        {"RendPJDependentes", &R::GetRendPJDependentes, 1000},
+        {"RendPF", &R::GetRendPF, 200},
+        {"ResultadoAtividadeRural", &R::GetResultadoAtividadeRural, 2000},
+        {"TotalRendimentosTributaveis", &R::GetTotalRendimentosTributaveis, 33200},
+        {"DescontoSimplificado", &R::GetDescontoSimplificado, 6640},
+        {"BaseCalculo", &R::GetBaseCalculo, 26560},
+        {"ImpostoDevido", &R::GetImpostoDevido, 1735.13},
+        {"ImpostoRetidoFonteTitular", &R::GetImpostoRetidoFonteTitular, 500},
+        {"ImpostoRetidoFonteDependentes", &R::GetImpostoRetidoFonteDependentes, 20},
+        {"CarneLeao", &R::GetCarneLeao, 30},
+        {"ImpostoRetidoFonteLei", &R::GetImpostoRetidoFonteLei, 10},
+        {"TotalIRFonteLei11033", &R::GetTotalIRFonteLei11033, 15},
+        {"SaldoImpostoPagar", &R::GetSaldoImpostoPagar, 1175.13},
+        {"ImpostoRestituir", &R::GetImpostoRestituir, 0},
+        {"ImpostoEspecieVariacaoCambial", &R::GetImpostoEspecieVariacaoCambial, 12},
+        {"TotalRendimentosIsentos", &R::GetTotalRendimentosIsentos, 6016},
+        {"TotalRendimentosExclusivos", &R::GetTotalRendimentosExclusivos, 8},
+        {"DoacoesEleitorais", &R::GetDoacoesEleitorais, 50},
+    };
+    for (const Linha &linha : linhas)
+        EXPECT_DOUBLE_EQ((resumo.*linha.obter)(), linha.esperado) << linha.campo;
 
     CalculosResumoCompleta completa(id);
     c.controlador.CalcularResumoCompleta(completa);
     EXPECT_EQ(completa.GetBaseCalculo(), 0) << "a simplified declaration has no complete summary";
+}
+
+// Every line of the transport record, for a declaration whose demonstratives fill them all.
+TEST_F(DeclaracaoSimplificadaTest, TransporteLinhaPorLinha)
+{
+    auto &ganhos = cadastros.transportesGanhosCapital;
+    ganhos.SetTotalUnicoImovel(1);
+    ganhos.SetTotalReducao(2);
+    ganhos.SetTotalPequenoValor(4);
+    ganhos.SetTotalExclusivo(8);
+    auto &cambial = cadastros.repositorioVariacaoCambial->transportes;
+    cambial.SetIsentoBens(16);
+    cambial.SetExclusivoBens(32);
+    cambial.SetExclusivoEspecie(64);
+    // A common-market gain of 1000 in March, nothing paid; the fund worksheet 300 less 20 paid.
+    cadastros.repositorioRendaVariavel->Linha(id, 3).GetGCComuns().SetMercVistaAcoes(1000);
+    cadastros.repositorioPlanilha->Linha(id, 5).SetBaseCalculoImposto(300);
+    cadastros.repositorioPlanilha->Linha(id, 5).SetImpostoPago(20);
+    // Brasil: result I of 8000; 20 % of the gross revenue, 2000, is the smaller taxable result.
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetReceitaBrutaMensal(10000);
+    cadastros.receitasAR.RecuperarMes(id, 1)->SetDespesaCusteioInvestimento(2000);
+    Controlador c(declaracao);
+    CalculosTransporte transporte(id);
+    c.controlador.CalcularTransporte(transporte);
+
+    struct Linha
+    {
+        const char *campo;
+        double (CalculosTransporte::*obter)() const;
+        double esperado;
+    };
+    using T = CalculosTransporte;
+    const Linha linhas[] = {
+        {"ResultadoTributavelAR", &T::GetResultadoTributavelAR, 2000},
+        {"IsentoAtividadeRural", &T::GetIsentoAtividadeRural, 6000},
+        {"IsentoGanhosCapital", &T::GetIsentoGanhosCapital, 7},
+        {"IsentoVariacaoCambial", &T::GetIsentoVariacaoCambial, 16},
+        {"SubtotalIsentos", &T::GetSubtotalIsentos, 6023},
+        {"ExclusivoGanhosCapital", &T::GetExclusivoGanhosCapital, 8},
+        {"ExclusivoBensVariacaoCambial", &T::GetExclusivoBensVariacaoCambial, 32},
+        {"ExclusivoEspecieVariacaoCambial", &T::GetExclusivoEspecieVariacaoCambial, 64},
+        {"GanhosLiquidosRendaVariavel", &T::GetGanhosLiquidosRendaVariavel, 1280},
+        {"SubtotalExclusivos", &T::GetSubtotalExclusivos, 1384},
+    };
+    for (const Linha &linha : linhas)
+        EXPECT_DOUBLE_EQ((transporte.*linha.obter)(), linha.esperado) << linha.campo;
 }
 
 TEST_F(DeclaracaoSimplificadaTest, RestituicaoNoResumo)

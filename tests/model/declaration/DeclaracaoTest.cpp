@@ -443,6 +443,47 @@ TEST_F(DeclaracaoTest, CadaPassoDaVerificacaoComSuaFichaECampo)
     }
 }
 
+// The whole base check in its order: the rural sheets, the identification, the estate and the bank
+// data, then the other sheets; each step's issues come where its step stands.
+TEST_F(DeclaracaoTest, PassosDaVerificacaoEmSequencia)
+{
+    cadastros.repositorioDividasAR->Adicionar(id, false, std::make_unique<DividaAR>());
+    id.SetCPF("11111111111");
+    id.SetNome("");
+    declaracao.SetDeclaracaoConjunta(255);
+    id.SetRetificadora(1);
+    declaracao.SetMudancaEndereco(255);
+    cadastros.repositorioInventariante->registro.SetCPFInventariante("11111111111");
+    declaracao.GetInformacoesBancarias().SetDebitoAutomatico(true);
+    auto rend = std::make_unique<RendPJ>();
+    rend->SetCGCCPF("11222333000181");
+    cadastros.repositorioRendPJ->Adicionar(id, false, std::move(rend));
+    const std::string conjunta = "Pergunta \"Esta declaração é em conjunto\"";
+    const std::string endereco
+        = "Pergunta \"O atual endereço é diferente do constante na última declaração\"";
+    const std::string cpfIgual = "O CPF do Inventariante não pode ser o mesmo do Contribuinte";
+    EXPECT_EQ(
+        Pendencias(),
+        (std::vector<Vista> {
+            {true, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
+             "Ficha Identificação em branco e outra ficha da Atividade Rural preenchida."},
+            {true, "Dívidas Vinculadas à Atividade Rural - Brasil", "Descricao da Dívida",
+             "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida."},
+            {true, Identificacao, "Nome do Contribuinte", "Número de inscrição no CPF inválido"},
+            {true, Identificacao, "Nome do Contribuinte", "Nome em branco"},
+            {true, Identificacao, conjunta, conjunta + " sem resposta"},
+            {false, Identificacao, "Nº do recibo da declaração anterior",
+             "Falta Nº do recibo da declaração anterior"},
+            {true, Identificacao, endereco, endereco + " sem resposta"},
+            {true, "Espólio", "N.º do CPF do Inventariante", "Número de inscrição no CPF inválido"},
+            {true, "Espólio", "Nome do Inventariante", "Falta nome do inventariante"},
+            {true, "Espólio", cpfIgual, cpfIgual},
+            {true, "Resumo da Declaração", "Código do Banco", "Informações bancárias não preenchidas"},
+            {false, RendPJ::FichaTitular, "Nome da Fonte Pagadora", "Nome da Fonte Pagadora ausente"},
+            {true, RendPJ::FichaTitular, "Rendimento Tributável recebido",
+             "Faltam valores na ficha Rend. Tributáveis recebidos de PJ"}}));
+}
+
 TEST_F(DeclaracaoTest, RecibosSoConformeARetificadora)
 {
     id.SetRetificadora(255);
@@ -490,35 +531,58 @@ TEST_F(DeclaracaoTest, CadastrosAcrescentamSuasPendencias)
     EXPECT_GT(naFicha(RendPJ::FichaTitular), 0);
 }
 
-// A part that cannot be read stops only its own steps: the rest of the declaration is still checked.
-class ResultadoIlegivel : public teste::RepositorioResultadoARMemoria
+// A rural result whose loading fails with the given exception.
+template<class Falha> class ResultadoQueFalha : public teste::RepositorioResultadoARMemoria
 {
 public:
-    ResultadoAR *Recuperar(const IdDeclaracao &, bool) override
+    explicit ResultadoQueFalha(std::string mensagem)
+        : m_mensagem(std::move(mensagem))
     {
-        throw Exception("Repositório XML - resultado ilegível");
     }
+    ResultadoAR *Recuperar(const IdDeclaracao &, bool) override { throw Falha(m_mensagem); }
+
+private:
+    std::string m_mensagem;
 };
 
-TEST_F(DeclaracaoTest, FalhaInesperadaViraPendenciaDoPassoEAVerificacaoContinua)
+// A field value that does not convert is an issue of its step, and the steps after it still run.
+TEST_F(DeclaracaoTest, ValorQueNaoConverteViraPendenciaEAVerificacaoContinua)
 {
-    CadastroResultadoAR ilegivel(std::make_shared<ResultadoIlegivel>());
+    const std::string mensagem = "'1x' não é um valor inteiro válido";
+    CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<EConvertError>>(mensagem));
     declaracao.SetCadastroResultadoAR(&ilegivel);
     declaracao.SetMudancaEndereco(255);
-    auto pendencias = Pendencias();
+    EXPECT_EQ(
+        Pendencias(),
+        (std::vector<Vista> {
+            {true, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade", mensagem},
+            {true, ResultadoAR::Ficha, "", mensagem},
+            {true, Identificacao,
+             "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
+             "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem resposta"}}));
+}
+
+// A part the store cannot read is no fault of the data: the check stops with the store's error, and
+// the issues found before it stay in the list.
+TEST_F(DeclaracaoTest, ErroDoRepositorioInterrompeAVerificacao)
+{
     const std::string mensagem = "Repositório XML - resultado ilegível";
-    EXPECT_THAT(pendencias,
-                Contains(Vista {true, "Dados e Identificação do Imóvel Explorado - Brasil",
-                                "Código da Atividade", mensagem}));
-    EXPECT_THAT(pendencias, Contains(Vista {true, ResultadoAR::Ficha, "", mensagem}));
-    EXPECT_THAT(
-        pendencias,
-        Contains(Vista {true, Identificacao,
-                        "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
-                        "Pergunta \"O atual endereço é diferente do constante na última declaração\" sem "
-                        "resposta"}))
-        << "the steps after the failure still run";
-    EXPECT_EQ(pendencias.size(), 3u);
+    CadastroResultadoAR ilegivel(std::make_shared<ResultadoQueFalha<Exception>>(mensagem));
+    declaracao.SetCadastroResultadoAR(&ilegivel);
+    declaracao.SetMudancaEndereco(255);
+    // An empty property of Brasil: its own issues come before the result is read.
+    cadastros.repositorioIdentificacaoAR->Adicionar(id, false, std::make_unique<IdentificacaoAR>());
+    ListaPendencias lista;
+    try {
+        declaracao.VerificarPendencias(lista);
+        ADD_FAILURE() << "the store's error must leave the check";
+    } catch (const Exception &e) {
+        EXPECT_EQ(std::string(e.what()), mensagem);
+    }
+    ASSERT_FALSE(lista.empty());
+    for (const Pendencia &p : lista)
+        EXPECT_EQ(p.Ficha.rfind(IdentificacaoAR::Ficha, 0), 0u)
+            << "nothing after the failing step ran: " << p.Ficha;
 }
 
 TEST_F(DeclaracaoTest, VerificacoesNomeadasDaFichaDeIdentificacao)

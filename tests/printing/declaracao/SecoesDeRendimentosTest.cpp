@@ -1,5 +1,6 @@
 #include "printing/declaracao/SecoesDeRendimentos.h"
 
+#include "common/SaidaDeTeste.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -255,7 +256,7 @@ TEST_F(SecoesDeRendimentosTest, DeclaracaoPequenaCompletaImpressaInteira)
     fachada->RecuperarRendTribExclusiva(a)->SetRendAplicacoesFinanceiras(2310.7);
 
     const std::string texto = Imprimir(nullptr);
-    std::filesystem::copy_file(Pdf(), std::filesystem::current_path() / "declaracao_impressa.pdf",
+    std::filesystem::copy_file(Pdf(), teste::ArquivoDeSaida("declaracao_impressa.pdf"),
                                std::filesystem::copy_options::overwrite_existing);
     // The totals of each section, in print order: legal entities (holder, dependants), the months,
     // the exempt and the exclusive incomes.

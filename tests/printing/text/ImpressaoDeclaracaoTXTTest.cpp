@@ -144,6 +144,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RespostasEmBrancoImprimemSoOsTitulos)
 TEST_F(ImpressaoDeclaracaoTXTTeste, DeclaracaoInteiraAbreComCabecalhoEIdentificacao)
 {
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "S/ACENTO");
+    EXPECT_EQ(fachada.use_count(), 1) << "the facade is the caller's, not kept by the printer";
     const std::string obtido = saida.Ler("saida.prn");
     const std::string traco = "   " + std::string(74, '_') + "\r\n";
     EXPECT_EQ(obtido.rfind(traco

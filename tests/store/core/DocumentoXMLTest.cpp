@@ -94,6 +94,27 @@ TEST(DocumentoXMLTest, ElementoDeOutroDocumentoECopiadoEODoMesmoEMovido)
     EXPECT_FALSE(DocumentoXML::NovoElemento(nullptr, "X", Uri));
 }
 
+// A document whose root is in another namespace (a file written elsewhere) gets new elements in
+// that namespace, with their children: never a second default namespace inside it.
+TEST(DocumentoXMLTest, ElementoNovoFicaNoNamespaceDaRaiz)
+{
+    pugi::xml_document documento;
+    pugi::xml_node raiz = DocumentoXML::CriarRaiz(documento, "Declaracao", "urn:outro");
+    pugi::xml_document rascunho;
+    pugi::xml_node dados = DocumentoXML::NovoElemento(&rascunho, "DadosDeclaracao", Uri);
+    DocumentoXML::Anexar(dados, DocumentoXML::NovoElemento(&rascunho, "Completa", Uri));
+    pugi::xml_node repetido = dados.append_child("Saida");
+    repetido.append_attribute("xmlns").set_value(Uri.c_str());
+    DocumentoXML::Anexar(raiz, dados);
+    DocumentoXML::Anexar(raiz, DocumentoXML::NovoElemento(&documento, "IdDeclaracao", Uri));
+
+    const std::string texto = DocumentoXML::Serializar(documento);
+    EXPECT_EQ(texto.find(Uri), std::string::npos) << texto;
+    EXPECT_TRUE(
+        DocumentoXML::EhElemento(raiz.child("DadosDeclaracao").child("Completa"), "Completa", "urn:outro"));
+    EXPECT_TRUE(DocumentoXML::EhElemento(raiz.child("IdDeclaracao"), "IdDeclaracao", "urn:outro"));
+}
+
 TEST(DocumentoXMLTest, ElementoSemLugarLevantaErro)
 {
     pugi::xml_document documento;

@@ -170,7 +170,7 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
 
 TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)
 {
-    for (const std::string &falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
+    for (const char *falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
         const std::string alvo = ambiente.DirDados() + falha;
         GravacaoSegura::DefinirSimuladorFalha(
             [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == alvo; });
@@ -203,7 +203,8 @@ TEST_F(RepositorioDeclaracaoTest, SalvarGravaDadosChaveEIndice)
     declaracao->SetNumeroQuotas(2);
     declaracao->SetDeclaracaoConjunta(0);
     declaracao->SetRetificadora(1);
-    store->SalvarDeclaracao(a);
+    // The answer went into the declaration's own key: that key is the one saved.
+    store->SalvarDeclaracao(declaracao->GetIdDeclaracao());
 
     pugi::xml_document lido;
     pugi::xml_node raiz = LerDEC(lido, "A");
@@ -222,6 +223,21 @@ TEST_F(RepositorioDeclaracaoTest, SalvarGravaDadosChaveEIndice)
     EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Retificadora").value(), "S");
     EXPECT_EQ(store->BuscarIdDeclaracao("A")->GetRetificadora(), 1);
     EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B"}));
+}
+
+// Another key object of the open declaration is taken in whole when it is saved: the caller's
+// receipt and mark reach the file and the index.
+TEST_F(RepositorioDeclaracaoTest, SalvarComOutraChaveGravaOQueElaTem)
+{
+    Declaracao *declaracao = store->RecuperarDeclaracao(a);
+    IdDeclaracao chave = a;
+    chave.SetRecibo("1234567890");
+    chave.SetGerada(true);
+    store->SalvarDeclaracao(chave);
+    EXPECT_EQ(declaracao->GetIdDeclaracao().GetRecibo(), "1234567890") << "one key for the declaration";
+    EXPECT_TRUE(store->BuscarIdDeclaracao("A")->GetGerada());
+    pugi::xml_document lido;
+    EXPECT_STREQ(LerDEC(lido, "A").child("IdDeclaracao").attribute("Recibo").value(), "1234567890");
 }
 
 TEST_F(RepositorioDeclaracaoTest, SalvarSemChaveNoDocumentoAPoeEmSegundo)
@@ -321,18 +337,26 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirComAChaveDaPropriaDeclaracao)
     EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
 }
 
+// The copy names itself and keeps everything else of the source's key: its model, name, answers
+// and receipt are what its documents hold, whatever the target key passed says.
 TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
 {
     store->RecuperarDeclaracao(a);
     MarcarDEC();
     IdDeclaracao copia("C");
     copia.SetNome("Cópia");
+    copia.SetCompleta(!a.GetCompleta());
+    copia.SetRetificadora(1);
     store->CopiarRepositorios(a, copia);
 
-    pugi::xml_document lido;
+    pugi::xml_document lido, origem;
     pugi::xml_node raiz = LerDEC(lido, "C");
+    pugi::xml_node chaveOrigem = LerDEC(origem, "A").child("IdDeclaracao");
     EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("IDDeclaracao").value(), "C");
-    EXPECT_STREQ(raiz.child("IdDeclaracao").attribute("Nome").value(), "Cópia");
+    for (const char *campo : {"CPF", "Nome", "Completa", "Retificadora", "Gerada", "Recibo"})
+        EXPECT_STREQ(raiz.child("IdDeclaracao").attribute(campo).value(),
+                     chaveOrigem.attribute(campo).value())
+            << campo;
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(raiz),
               (std::vector<std::string> {"IdDeclaracao", "DadosDeclaracao"}))
         << "the key keeps its place";
@@ -346,7 +370,7 @@ TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
     auto it = reaberta.RecuperarIdDeclaracoes();
     for (int i = 0; i < it->Quantidade(); ++i)
         nomes.push_back(it->GetItem(i)->GetIDDeclaracao() + ":" + it->GetItem(i)->GetNome());
-    EXPECT_EQ(nomes, (std::vector<std::string> {"A:Ana", "B:Bia", "C:Cópia"}));
+    EXPECT_EQ(nomes, (std::vector<std::string> {"A:Ana", "B:Bia", "C:Ana"}));
 }
 
 TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)

@@ -605,15 +605,19 @@ TEST_F(VariacaoCambialXMLTest, CadaRecuperarLeDeNovoEEntregaObjetosNovos)
     EXPECT_EQ(primeira->GetIndice(segunda->Primeiro()), -1);
 }
 
+// The totals add the five amounts of every child of TransportesVC; the list holds the items only.
 TEST_F(VariacaoCambialXMLTest, TransportesSomadosSobreOsItens)
 {
     EscreverVC(R"(<REAIS/><TransportesVC><ItemTransporte IsentoBens="100" ImpostoBens="1,1"/>)"
                R"(<ItemTransporte IsentoBens="50,5" ExclusivoEspecie="0,03" CPFContribuinte="52998224725"/>)"
-               R"(</TransportesVC>)");
+               R"(<TotalAnterior IsentoBens="2" ImpostoBens="0,4" ExclusivoBens="3" ImpostoEspecie="5" )"
+               R"(ExclusivoEspecie="7"/></TransportesVC>)");
     TransportesVariacaoCambial total = repositorio->RecuperarTransportes(a);
-    EXPECT_EQ(total.GetIsentoBens(), 150.5);
-    EXPECT_EQ(total.GetImpostoBens(), 1.1);
-    EXPECT_EQ(total.GetExclusivoEspecie(), 0.03);
+    EXPECT_EQ(total.GetIsentoBens(), 152.5);
+    EXPECT_DOUBLE_EQ(total.GetImpostoBens(), 1.5);
+    EXPECT_EQ(total.GetExclusivoBens(), 3);
+    EXPECT_EQ(total.GetImpostoEspecie(), 5);
+    EXPECT_DOUBLE_EQ(total.GetExclusivoEspecie(), 7.03);
     EXPECT_EQ(total.GetCPFContribuinte(), "");
     auto itens = repositorio->RecuperarItensTransporte(a);
     ASSERT_EQ(itens.size(), 2u);
@@ -622,7 +626,7 @@ TEST_F(VariacaoCambialXMLTest, TransportesSomadosSobreOsItens)
 
     // Added items count at once, and come back whole from the file after Salvar.
     repositorio->IncluirTransporte(a, NovoTransporte(1000, Declarante));
-    EXPECT_EQ(repositorio->RecuperarTransportes(a).GetIsentoBens(), 150.5 + 1001.25);
+    EXPECT_EQ(repositorio->RecuperarTransportes(a).GetIsentoBens(), 152.5 + 1001.25);
     repositorio->Salvar(a);
     Reabrir();
     itens = repositorio->RecuperarItensTransporte(a);
