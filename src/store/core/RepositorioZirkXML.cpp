@@ -2,6 +2,7 @@
 
 #include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/EsqueletoDeclaracao.h"
@@ -9,6 +10,7 @@
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/TArqTools.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -236,14 +238,25 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
             if (!parte)
                 throw ERepositorioXMLError(mensagens::xml::ErroImportando);
 
+        GravacaoSegura::Arquivos conjunto;
+        for (size_t i = 0; i < std::size(partes); ++i) {
+            pugi::xml_document documento;
+            if (!documento.append_copy(partes[i]))
+                throw ERepositorioXMLError(mensagens::xml::ErroImportando);
+            conjunto.emplace_back(caminhos[i], DocumentoXML::Serializar(documento));
+        }
+
         GravarCorrente();
         FecharDeclaracao();
         std::filesystem::create_directories(std::filesystem::path(caminhos[0]).parent_path());
-        for (size_t i = 0; i < std::size(partes); ++i) {
-            pugi::xml_document documento;
-            if (!documento.append_copy(partes[i]) || !DocumentoXML::Gravar(documento, caminhos[i]))
-                throw ERepositorioXMLError(mensagens::xml::ErroImportando);
-        }
+        // The three files replace the old set together, or the old set stays whole.
+        std::string falhou;
+        if (!GravacaoSegura::GravarConjunto(conjunto, falhou))
+            throw ERepositorioXMLError(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
+    } catch (const ERepositorioXMLError &falha) {
+        if (std::string(falha.what()).rfind(mensagens::xml::ErroImportando, 0) == 0)
+            throw;
+        throw ERepositorioXMLError(mensagens::xml::ErroImportando);
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroImportando);
     }
@@ -279,7 +292,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
     if (!DocumentoXML::Gravar(documento, caminho))
-        throw ERepositorioXMLError(mensagem);
+        throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
 }
 
 void RepositorioZirkXML::SalvarArquivoDeclaracao()
@@ -439,32 +452,36 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
     // Either key may be the store's current one, which closing empties.
     const IdDeclaracao origem = origemDada;
     const IdDeclaracao destino = destinoDado;
+    if (!TArqTools::ChaveValida(origem.GetIDDeclaracao())
+        || !TArqTools::ChaveValida(destino.GetIDDeclaracao())
+        || TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
+        throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
     try {
-        ValidarChave(origem);
-        ValidarChave(destino);
-        if (TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
-            throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
         if (EhDeclaracaoCorrente(destino))
             FecharDeclaracao();
-        TArqTools::CopiarArquivosDeclaracao(origem, destino, m_dirDados);
-        RenomearCopia(destino, m_namespaceURI);
+        TArqTools::CopiarArquivosDeclaracao(
+            origem, destino, m_dirDados, [&](const std::string &dec) { return RenomearCopia(dec, destino); });
+    } catch (const ERepositorioXMLError &falha) {
+        // The target's files are as they were: the whole set is written at once or not at all.
+        throw ERepositorioXMLError(std::string(mensagens::xml::ErroIntegrando) + " " + falha.what());
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
     }
 }
 
 // The copied DEC file still names its source: read back from the files, the copy would carry the
-// source's key and its index entry would repeat the source's.
-void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const
+// source's key and its index entry would repeat the source's. The target's key goes into the copy
+// before it is written, so that no file ever holds the source's data under the target's key.
+std::string RepositorioZirkXML::RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const
 {
-    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino, m_dirDados);
     pugi::xml_document documento;
-    CarregarDocumento(documento, caminho, CargaDeclaracao);
-    GravarIdNaRaiz(documento.document_element(), destino, uri);
-    if (!DocumentoXML::Gravar(documento, caminho))
-        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao);
+    const pugi::xml_parse_result lido = documento.load_buffer(dec.data(), dec.size());
+    if (!lido || !documento.document_element())
+        throw ERepositorioXMLError(mensagens::xml::DeclaracaoNaoAbre);
+    GravarIdNaRaiz(documento.document_element(), destino, m_namespaceURI);
+    return DocumentoXML::Serializar(documento);
 }
 
 void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
@@ -526,7 +543,11 @@ void RepositorioZirkXML::CarregarIndice()
             // an unreadable declaration stays out of the index
         }
     }
-    SalvarIndice();
+    // Written only when it changed: a data folder that cannot be written still lists and opens.
+    std::string gravado;
+    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado)
+        || gravado != DocumentoXML::Serializar(m_documentos->cacheIdDeclaracoes))
+        SalvarIndice();
 }
 
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
@@ -552,7 +573,8 @@ void RepositorioZirkXML::SalvarIndice()
 {
     const pugi::xml_document &indice = m_documentos->cacheIdDeclaracoes;
     if (DocumentoXML::Ativo(indice) && !DocumentoXML::Gravar(indice, m_caminhoIndice))
-        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice);
+        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
+                                   + GravacaoSegura::Causa(m_caminhoIndice, errno));
 }
 
 bool RepositorioZirkXML::RemoverDoIndice(const IdDeclaracao &id)

@@ -224,8 +224,8 @@ private:
     // The declaration object is held for this key.
     bool TemDeclaracaoDe(const IdDeclaracao &id) const;
     void DescartarDeclaracao();
-    // Writes the target's key into the IdDeclaracao element of its DEC file.
-    void RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const;
+    // The content of a copied DEC file with the target's key in its IdDeclaracao element.
+    std::string RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const;
     // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
     static void ExcluirArquivo(const std::string &caminho);
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,

@@ -135,32 +135,39 @@ void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::str
 }
 
 void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados)
+                                         const std::string &dirDados, const AjusteDEC &ajustarDEC)
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
     if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
         return;
+    GravacaoSegura::Arquivos conjunto;
+    for (const char *prefixo : Prefixos) {
+        std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
+        if (!ArquivoExiste(fonte))
+            continue;
+        std::string bytes;
+        if (!LeituraArquivo::LerTudo(fonte, bytes))
+            throw ERepositorioXMLError(
+                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte})
+                + GravacaoSegura::Causa("", errno));
+        if (ajustarDEC && std::string_view(prefixo) == "DEC")
+            bytes = ajustarDEC(bytes);
+        conjunto.emplace_back(CaminhoDocumento(para, prefixo, dirDados), std::move(bytes));
+    }
     std::error_code erro;
     fs::path pasta = dirDados + para;
     fs::create_directories(pasta, erro);
     if (erro || !fs::is_directory(pasta, erro))
         throw ERepositorioXMLError(
-            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
-    for (const char *prefixo : Prefixos) {
-        std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
-        if (!ArquivoExiste(fonte))
-            continue;
-        // Each file lands whole under its final name or not at all: the target's old file stays
-        // until the new one is complete.
-        std::string alvo = CaminhoDocumento(para, prefixo, dirDados);
-        std::string bytes;
-        if (!LeituraArquivo::LerTudo(fonte, bytes))
-            throw ERepositorioXMLError(
-                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte}));
-        if (!GravacaoSegura::GravarArquivo(alvo, bytes))
-            throw ERepositorioXMLError(
-                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {alvo}));
+            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()})
+            + GravacaoSegura::Causa("", erro ? erro.value() : ENOTDIR));
+    // A declaration is its set of files: the target's old set stays whole until the new one is.
+    std::string falhou;
+    if (!GravacaoSegura::GravarConjunto(conjunto, falhou)) {
+        const int causa = errno;
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {falhou})
+                                   + GravacaoSegura::Causa("", causa));
     }
 }
 

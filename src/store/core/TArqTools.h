@@ -53,12 +53,15 @@ public:
     static void ExcluirArquivosDeclaracao(const IdDeclaracao &id,
                                           const std::string &dirDados = ObterDirDados());
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
-    // the files named for the target, each written to a temporary name and renamed when whole.
-    // Nothing when either key is not valid or the source has no DEC file; a folder that cannot be
-    // made or a file that cannot be copied raises ERepositorioXMLError with that file's name (the
-    // target files not yet reached stay as they were).
+    // the files named for the target, as one set: every file is written whole under a temporary
+    // name before any target file is replaced. The DEC content passes through `ajustarDEC` when one
+    // is given. Nothing when either key is not valid or the source has no DEC file; a folder that
+    // cannot be made or a file that cannot be copied raises ERepositorioXMLError with that file's
+    // name and the cause, and the target's files all stay as they were.
+    using AjusteDEC = std::function<std::string(const std::string &)>;
     static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados = ObterDirDados());
+                                         const std::string &dirDados = ObterDirDados(),
+                                         const AjusteDEC &ajustarDEC = {});
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
     // beeps and returns false.

@@ -240,7 +240,8 @@ TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
     GravacaoSegura::DefinirSimuladorFalha(
         [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([] { RepositorioZirkXML loja; }),
-              "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
+              "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (" + indice
+                  + ": disco cheio)");
 }
 
 TEST_F(IndiceDeclaracoesTest, BuscarERecuperarDaoChavesNovas)

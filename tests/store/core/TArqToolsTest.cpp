@@ -100,27 +100,40 @@ TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
     EXPECT_FALSE(ambiente.Existe("nova")) << "no source declaration: nothing is made";
 }
 
+// A declaration is a set of files: a disk with room for part of the set, or a rename refused half-way,
+// leaves the target's whole old set, never the new DEC with the old GC.
 TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
 {
     ambiente.EscreverDeclaracao("orig", "Novo");
     ambiente.EscreverDeclaracao("alvo", "Antigo");
-    const std::string decAntigo = ambiente.Ler("alvo/DECalvo.xml");
-    const std::string gcAntigo = ambiente.Ler("alvo/GCalvo.xml");
-    for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
-        // The disk fills up while the GC file is copied.
+    const std::vector<std::string> antigo {ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("alvo/GCalvo.xml"),
+                                           ambiente.Ler("alvo/VCalvo.xml")};
+    struct Caso
+    {
+        GravacaoSegura::Etapa etapa;
+        std::string arquivo, causa;
+    };
+    for (const Caso &caso :
+         {Caso {GravacaoSegura::Etapa::Escrita, "alvo/GCalvo.xml", "disco cheio"},
+          Caso {GravacaoSegura::Etapa::Escrita, "alvo/VCalvo.xml", "disco cheio"},
+          Caso {GravacaoSegura::Etapa::Renomeacao, "alvo/GCalvo.xml", "disco somente para leitura"},
+          Caso {GravacaoSegura::Etapa::Renomeacao, "alvo/VCalvo.xml", "disco somente para leitura"}}) {
         GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
-            return qual == etapa && caminho == D + "alvo/GCalvo.xml";
+            return qual == caso.etapa && caminho == D + caso.arquivo;
         });
         EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([] {
                       TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
                   }),
-                  "Repositório XML - Erro copiando o arquivo " + D + "alvo/GCalvo.xml!");
+                  "Repositório XML - Erro copiando o arquivo " + D + caso.arquivo + "! (" + caso.causa + ")");
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
-        EXPECT_EQ(ambiente.Ler("alvo/GCalvo.xml"), gcAntigo) << "the failed file is whole";
+        EXPECT_EQ(
+            (std::vector<std::string> {ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("alvo/GCalvo.xml"),
+                                       ambiente.Ler("alvo/VCalvo.xml")}),
+            antigo)
+            << caso.arquivo;
         EXPECT_EQ(ambiente.Listar("alvo"),
                   (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml", "alvo/VCalvo.xml"}))
             << "no temporary file left behind";
-        ambiente.Escrever("alvo/DECalvo.xml", decAntigo);
     }
     TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
     EXPECT_EQ(ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("orig/DECorig.xml"));
