@@ -315,7 +315,7 @@ void TFMPrincipal::FormCreate()
     try {
         m_fachada = FabricaZirk::ObterFachada();
     } catch (const std::exception &falha) {
-        GuardaExcecoes::Tratar(falha);
+        TMsgErro::MostrarErro("%s", {std::string(falha.what())});
     }
     HabilitarComandos();
     AtualizarTela();

@@ -244,6 +244,22 @@ TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
                   + ": disco cheio)");
 }
 
+// A data folder that cannot be written (read-only, full) still lists and opens its declarations:
+// an index that is already right is not written again.
+TEST_F(IndiceDeclaracoesTest, IndiceEmDiaNaoEGravadoDeNovo)
+{
+    for (const char *chave : {"A", "B"})
+        ambiente.EscreverDeclaracao(chave, chave);
+    {
+        RepositorioZirkXML primeira;
+    }
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    RepositorioZirkXML loja;
+    EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B"}));
+    EXPECT_TRUE(loja.PodeAbrirDeclaracao(IdDeclaracao("A")));
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+}
+
 TEST_F(IndiceDeclaracoesTest, BuscarERecuperarDaoChavesNovas)
 {
     ambiente.EscreverDeclaracao("A", "Ana");

@@ -349,6 +349,29 @@ TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
     EXPECT_EQ(nomes, (std::vector<std::string> {"A:Ana", "B:Bia", "C:Cópia"}));
 }
 
+// A copy onto an existing declaration that fails half-way leaves the target's own set, under its own
+// key, never another declaration's data under it; the message names the file and the cause.
+TEST_F(RepositorioDeclaracaoTest, CopiaQueFalhaDeixaODestinoComoEstava)
+{
+    const std::vector<std::string> arquivos {AmbienteDeclaracoes::CaminhoDEC("B"),
+                                             AmbienteDeclaracoes::CaminhoGC("B"),
+                                             AmbienteDeclaracoes::CaminhoVC("B")};
+    std::vector<std::string> antes;
+    for (const std::string &arquivo : arquivos)
+        antes.push_back(ambiente.Ler(arquivo));
+    const std::string recusado = ambiente.DirDados() + arquivos[1];
+    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Escrita && caminho == recusado;
+    });
+    const std::string mensagem
+        = MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); });
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_NE(mensagem.find(recusado + "! (disco cheio)"), std::string::npos) << mensagem;
+    for (size_t i = 0; i < arquivos.size(); ++i)
+        EXPECT_EQ(ambiente.Ler(arquivos[i]), antes[i]) << arquivos[i];
+    EXPECT_EQ(ambiente.Listar("B"), arquivos) << "no temporary file left behind";
+}
+
 TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)
 {
     const std::string mensagem
