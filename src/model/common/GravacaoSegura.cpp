@@ -270,15 +270,21 @@ bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
 void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta)
 {
     const size_t sufixo = std::strlen(SufixoTemporario);
-    const auto limite = fs::file_time_type::clock::now() - IdadeAbandono;
     std::error_code erro;
     for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro)) {
         const std::string nome = item->path().filename().string();
         std::error_code e;
         if (nome.size() > sufixo + 1 && nome[0] == '.' && nome[nome.size() - sufixo] == '.'
-            && item->is_regular_file(e) && !item->is_symlink(e) && item->last_write_time(e) < limite && !e)
+            && item->is_regular_file(e) && !item->is_symlink(e) && Abandonado(item->path().string()))
             fs::remove(item->path(), e);
     }
+}
+
+bool GravacaoSegura::Abandonado(const std::string &caminho)
+{
+    std::error_code erro;
+    const auto escrito = fs::last_write_time(caminho, erro);
+    return !erro && escrito < fs::file_time_type::clock::now() - IdadeAbandono;
 }
 
 std::string GravacaoSegura::Motivo(int erro)

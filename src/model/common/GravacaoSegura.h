@@ -66,6 +66,8 @@ public:
     // Removes from the folder the temporary files of writes that were stopped half-way (a killed
     // process) and are older than a few minutes, so that none is left behind for ever.
     static void RemoverTemporariosAbandonados(const std::string &pasta);
+    // Whether the file was last written long enough ago that no write still running can own it.
+    static bool Abandonado(const std::string &caminho);
 
     // The cause of a failed write, in Portuguese, from the system's error code.
     static std::string Motivo(int erro);

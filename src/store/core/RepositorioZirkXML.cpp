@@ -79,13 +79,6 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
         DocumentoXML::InserirNaPosicao(raiz, novo, 1);
 }
 
-bool SemNenhumArquivo(const IdDeclaracao &id, const std::string &dirDados)
-{
-    return TArqTools::ObterArquivoDeclaracaoExistente(id, dirDados).empty()
-        && TArqTools::ObterArquivoGanhosCapitalExistente(id, dirDados).empty()
-        && TArqTools::ObterArquivoVariacaoCambialExistente(id, dirDados).empty();
-}
-
 } // namespace
 
 RepositorioZirkXML::RepositorioZirkXML()
@@ -99,6 +92,8 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
+    // A creation that stopped before its DEC file is unlisted and would block its key for ever.
+    TArqTools::RemoverRestosInterrompidos(m_dirDados);
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
@@ -344,8 +339,10 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
 {
     if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id)) {
         ValidarChave(id);
-        // An open declaration is read from memory, whatever became of its files meanwhile.
-        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id, m_dirDados))
+        // An open declaration is read from memory, whatever became of its files meanwhile. A key
+        // without a DEC file has no declaration: what else its folder holds is what a creation
+        // that stopped half-way left, and the new declaration's files take its place.
+        if (!EhDeclaracaoCorrente(id) && TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados).empty())
             CriarDeclaracao(id);
         else
             CarregarDeclaracao(id);

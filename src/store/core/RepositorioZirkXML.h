@@ -46,7 +46,8 @@ public:
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
 
-    // Loads the index and reconciles it with the declaration folders; when the index file is
+    // Removes what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos),
+    // loads the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
     // index file cannot be written. The data folder (ending in '/') is the settings' one unless the
     // caller names it: the composition root hands it over, so that nothing below reads the settings.
@@ -100,10 +101,11 @@ public:
     // Whether the three files open; leaves no declaration current (the current one written first).
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
     // The declaration object, read from the DEC file, or created with a new file set when the key
-    // has none of its three files. Never returns nullptr: a declaration that cannot be read raises
-    // ERepositorioXMLError, and existing files are never written over with an empty declaration.
-    // The object belongs to the store and is dropped when the store moves to another declaration or
-    // is closed; its key is the store's current key, so that what it changes there is saved.
+    // has no DEC file (a GC or VC file left by a creation that stopped half-way is replaced). Never returns
+    // nullptr: a declaration that cannot be read raises ERepositorioXMLError, and existing files are never
+    // written over with an empty declaration. The object belongs to the store and is dropped when the store
+    // moves to another declaration or is closed; its key is the store's current key, so that what it changes
+    // there is saved.
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
     // Copies the three files and names the target's key inside its copied DEC file.
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino) override;

@@ -115,8 +115,41 @@ std::string TArqTools::ObterNomeArquivoIndice(const std::string &dirDados)
 
 bool TArqTools::ChaveValida(const std::string &chave)
 {
-    return !chave.empty() && chave.size() <= TamanhoMaximoChave && chave != "." && chave != ".."
-        && chave.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    auto permitido = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-';
+    };
+    return !chave.empty() && chave.size() <= TamanhoMaximoChave && chave.front() != '-'
+        && std::all_of(chave.begin(), chave.end(), permitido);
+}
+
+ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados)
+{
+    ListaStr removidas;
+    GravacaoSegura::RemoverTemporariosAbandonados(dirDados);
+    std::error_code erro;
+    for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
+        const std::string chave = item->path().filename().string();
+        std::error_code e;
+        if (!ChaveValida(chave) || !item->is_directory(e))
+            continue;
+        GravacaoSegura::RemoverTemporariosAbandonados(item->path().string());
+        if (ArquivoExiste(CaminhoDocumento(chave, "DEC", dirDados)))
+            continue;
+        bool resto = false, antigo = true;
+        for (const char *prefixo : {"GC", "VC"}) {
+            const std::string caminho = CaminhoDocumento(chave, prefixo, dirDados);
+            if (ArquivoExiste(caminho)) {
+                resto = true;
+                antigo = antigo && GravacaoSegura::Abandonado(caminho);
+            }
+        }
+        if (resto && antigo) {
+            ExcluirArquivosDeclaracao(IdDeclaracao(chave), dirDados);
+            removidas.push_back(chave);
+        }
+    }
+    return removidas;
 }
 
 void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados)

@@ -42,11 +42,18 @@ public:
                                                             const std::string &dirDados = ObterDirDados());
     static std::string ObterNomeArquivoIndice(const std::string &dirDados = ObterDirDados());
 
-    // A key names a folder of D: it must be one plain path component (not empty, no '/' or '\',
-    // not "." or "..", no NUL), or it would reach outside the declaration's own folder; and short
-    // enough that "DEC" + key + ".xml" fits in a file name of the file system.
+    // A key names a folder of D and its files, and may come from a file of another program: it is
+    // letters, digits, '_' and '-' (a CPF is digits), never beginning with '-', so that it is one
+    // plain path component that no shell or file system reads otherwise; and short enough that
+    // every file the store makes for it, temporary names included, fits in a file name.
     static bool ChaveValida(const std::string &chave);
-    static constexpr size_t TamanhoMaximoChave = 255 - 7; // NAME_MAX less "DEC" and ".xml"
+    // NAME_MAX less the longest file of a key: "." + "DEC" + key + ".xml" + ".XXXXXX".
+    static constexpr size_t TamanhoMaximoChave = 255 - 15;
+
+    // The start-up clean-up of what stopped half-way: temporary files of killed writes, and the
+    // files of a creation interrupted before its DEC file (they are removed, with their folder when
+    // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
+    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados = ObterDirDados());
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.

@@ -132,6 +132,13 @@ TEST_F(ArquivoIntegradoTest, ArquivoRuimNaoDaChave)
               "Repositório XML - Identificador de declaração inválido"},
              {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"..\"/></Declaracao>"),
               "Repositório XML - Identificador de declaração inválido"},
+             {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"a&#10;b\"/></Declaracao>"),
+              "Repositório XML - Identificador de declaração inválido"},
+             {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"-rf\"/></Declaracao>"),
+              "Repositório XML - Identificador de declaração inválido"},
+             {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"" + std::string(241, '1')
+                        + "\"/></Declaracao>"),
+              "Repositório XML - Identificador de declaração inválido"},
          }) {
         EscreverExportacao(caso.conteudo);
         EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->LerIdArquivoIntegrado(Exportacao()); }),

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,8 +145,6 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 4"},
              {"A/VCA.xml", true,
               "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
-             {"A/DECA.xml", true,
-              "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
          }) {
         ambiente.EscreverDeclaracao("A", "Ana", DadosDeA);
         if (caso.apagar)
@@ -166,6 +166,37 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
         MensagemDaFalha<ERepositorioXMLError>([&] { store->RecuperarDeclaracao(IdDeclaracao("../x")); }),
         "Repositório XML - Identificador de declaração inválido");
     EXPECT_FALSE(ambiente.Existe("../x"));
+}
+
+// A creation that stopped before its DEC file (a killed process) leaves GC and VC in an unlisted
+// folder: the next start removes them once they are old, and creating the declaration over them works.
+TEST_F(RepositorioDeclaracaoTest, CriacaoQueParouAntesDoDECNaoBloqueiaAChave)
+{
+    for (const char *chave : {"N", "M"}) {
+        ambiente.EscreverDeclaracao(chave);
+        ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC(chave));
+    }
+    const auto antigo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string &arquivo :
+         {AmbienteDeclaracoes::CaminhoGC("N"), AmbienteDeclaracoes::CaminhoVC("N")})
+        std::filesystem::last_write_time(ambiente.DirDados() + arquivo, antigo);
+    ambiente.Escrever("A/.DECA.xml.k3j9Qz", "<meia");
+    std::filesystem::last_write_time(ambiente.DirDados() + "A/.DECA.xml.k3j9Qz", antigo);
+    ambiente.Escrever("A/.GCA.xml.Ab12Cd", "<em curso");
+
+    RepositorioZirkXML reaberta;
+    EXPECT_FALSE(ambiente.Existe("N")) << "an old half creation is removed at start";
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoGC("M"))) << "a recent one may still be running";
+    EXPECT_FALSE(ambiente.Existe("A/.DECA.xml.k3j9Qz")) << "an old temporary file is removed";
+    EXPECT_TRUE(ambiente.Existe("A/.GCA.xml.Ab12Cd")) << "a recent one may still be written";
+
+    IdDeclaracao m("M");
+    m.SetNome("Mara");
+    ASSERT_NE(reaberta.RecuperarDeclaracao(m), nullptr);
+    reaberta.SalvarDeclaracao(m);
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("M")));
+    EXPECT_TRUE(reaberta.PodeAbrirDeclaracao(m));
+    EXPECT_NE(reaberta.BuscarIdDeclaracao("M"), nullptr);
 }
 
 TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)

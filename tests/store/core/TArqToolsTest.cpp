@@ -147,8 +147,21 @@ TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
           std::string("/"), nul, std::string(300, 'k'), std::string(TArqTools::TamanhoMaximoChave + 1, 'k')})
         EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
     EXPECT_TRUE(TArqTools::ChaveValida(std::string(TArqTools::TamanhoMaximoChave, 'k')));
-    for (const char *chave : {"123", "a.b", "...", "Declaração 2007", "-x"})
+    for (const char *chave : {"123", "11144477735", "a_b-c", "_x", "Z9"})
         EXPECT_TRUE(TArqTools::ChaveValida(chave)) << chave;
+    // What a file from outside could name: blanks, control characters, shell and drive signs, an
+    // option, a dot name, letters outside the plain set.
+    for (const char *chave :
+         {"a.b", "...", "Declaração 2007", "-x", "a b", "a\nb", "a\tb", "a*", "c:x", "~x", " x"})
+        EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
+
+    // The longest key: every file the store makes for it, its temporary names included, can be made.
+    const IdDeclaracao longa(std::string(TArqTools::TamanhoMaximoChave, '1'));
+    ambiente.EscreverDeclaracao("boa");
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa);
+    EXPECT_FALSE(TArqTools::ObterArquivoDeclaracaoExistente(longa).empty());
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa);
+    TArqTools::ExcluirArquivosDeclaracao(longa);
 
     // What each key would aim at if it were used: the data folder itself, its parent, a subfolder.
     ambiente.Escrever("DEC.xml", "x");
