@@ -9,6 +9,7 @@
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/TArqTools.h"
+#include "store/core/TravaDeclaracao.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -137,6 +138,8 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave, m_dirDados);
     if (caminhoDeclaracao.empty() || caminhoGanhosCapital.empty() || caminhoVariacaoCambial.empty())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
+    // Held by another program, it stays there: the previous declaration stays current.
+    Travar(chave);
 
     pugi::xml_document declaracao, ganhosCapital, variacaoCambial;
     try {
@@ -163,6 +166,29 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     // The declaration object goes, since its key is the current one.
     DescartarDeclaracao();
     m_corrente = chave;
+}
+
+std::string RepositorioZirkXML::PastaDe(const IdDeclaracao &id) const
+{
+    return m_dirDados + id.GetIDDeclaracao();
+}
+
+void RepositorioZirkXML::Travar(const IdDeclaracao &id)
+{
+    const std::string pasta = PastaDe(id);
+    if (pasta == m_pastaTravada)
+        return;
+    const bool travada = TravaDeclaracao::Adquirir(pasta);
+    Destravar();
+    if (travada)
+        m_pastaTravada = pasta;
+}
+
+void RepositorioZirkXML::Destravar()
+{
+    if (!m_pastaTravada.empty())
+        TravaDeclaracao::Liberar(m_pastaTravada);
+    m_pastaTravada.clear();
 }
 
 void RepositorioZirkXML::GravarCorrente()
@@ -220,6 +246,9 @@ IdDeclaracaoPtr RepositorioZirkXML::LerIdArquivoIntegrado(const std::string &arq
 
 void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
 {
+    // Never over a declaration another program has open.
+    if (TArqTools::ChaveValida(id.GetIDDeclaracao()))
+        TravaDeclaracao::VerificarLivre(PastaDe(id));
     try {
         ValidarChave(id);
         const pugi::xml_node raiz = m_documentos->cacheIntegrador.document_element();
@@ -317,6 +346,7 @@ void RepositorioZirkXML::LimparCache()
 {
     DescartarDeclaracao();
     m_corrente.reset();
+    Destravar();
     for (std::optional<IdDeclaracao> &slot : m_cache)
         slot.reset();
 }
@@ -392,6 +422,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
         EsqueletoDeclaracao::CriarGanhosCapital(*this);
         EsqueletoDeclaracao::CriarVariacaoCambial(*this);
         std::filesystem::create_directories(std::filesystem::path(m_caminhoDeclaracao).parent_path());
+        Travar(chave);
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();
         SalvarArquivoVariacaoCambial();
@@ -453,6 +484,8 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
         || !TArqTools::ChaveValida(destino.GetIDDeclaracao())
         || TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
         throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
+    // Never over a declaration another program has open.
+    TravaDeclaracao::VerificarLivre(PastaDe(destino));
     try {
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
@@ -490,6 +523,9 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
+    // Never under another program that has it open.
+    if (TArqTools::ChaveValida(id.GetIDDeclaracao()))
+        TravaDeclaracao::VerificarLivre(PastaDe(id));
     // The declaration document goes first and alone: while it cannot be deleted the declaration stays
     // whole and listed; once it is gone the store sees no declaration there, and the index follows.
     ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));

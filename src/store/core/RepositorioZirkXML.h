@@ -219,6 +219,13 @@ public:
 private:
     // Writes the three documents of the current declaration (nothing when none is current).
     void GravarCorrente();
+    // The folder of a declaration, without the final '/'.
+    std::string PastaDe(const IdDeclaracao &id) const;
+    // The current declaration is locked against other programs (TravaDeclaracao): Travar takes the
+    // lock of the key's folder and then gives back the one held before; raises, changing nothing,
+    // when another program holds it.
+    void Travar(const IdDeclaracao &id);
+    void Destravar();
     // Reads the declaration object of the key's files; raises when they cannot be read.
     void CarregarDeclaracao(const IdDeclaracao &id);
     // Makes and writes the file set of a new declaration and its index entry.
@@ -248,6 +255,7 @@ private:
     std::string m_caminhoGanhosCapital;
     std::string m_caminhoVariacaoCambial;
     std::optional<IdDeclaracao> m_corrente;
+    std::string m_pastaTravada; // the folder whose lock the store holds; empty when none
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
     std::string m_namespaceURI;
     std::unique_ptr<Declaracao> m_declaracao;

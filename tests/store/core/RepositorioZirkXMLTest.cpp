@@ -276,9 +276,9 @@ TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
             EXPECT_TRUE(DocumentoXML::Carregar(lido, alvo)) << caso.arquivo;
         }
         EXPECT_EQ(ambiente.Listar(),
-                  (std::vector<std::string> {"X", "X/DECX.xml", "X/GCX.xml", "X/VCX.xml", "Y", "Y/DECY.xml",
-                                             "Y/GCY.xml", "Y/VCY.xml", "declaracoes.xml"}))
-            << "no temporary file is left";
+                  (std::vector<std::string> {"X", "X/.bloqueio", "X/DECX.xml", "X/GCX.xml", "X/VCX.xml", "Y",
+                                             "Y/DECY.xml", "Y/GCY.xml", "Y/VCY.xml", "declaracoes.xml"}))
+            << "no temporary file is left, only the lock of the open declaration";
     }
 
     // A failed write while switching leaves the former declaration current.
