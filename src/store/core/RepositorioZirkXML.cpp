@@ -541,7 +541,8 @@ void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
 {
     if (!caminho.empty() && !GravacaoSegura::ExcluirArquivo(caminho))
         throw ERepositorioXMLError(
-            FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho}));
+            FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho})
+            + GravacaoSegura::Causa("", errno));
 }
 
 // ---- the index
