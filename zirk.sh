@@ -83,11 +83,43 @@ fuzzar_alvo() {
         > "$dir/fuzz_$alvo.log" 2>&1
 }
 
+# The targets are the files fuzz/alvo_<name>.cpp, the same list the build makes its programs from.
+alvos_fuzz() {
+    local fonte nome
+    for fonte in "$RAIZ"/fuzz/alvo_*.cpp; do
+        [ -e "$fonte" ] || continue
+        nome=$(basename "$fonte" .cpp)
+        echo "${nome#alvo_}"
+    done
+}
+
+# Prints each target's executions; fails for a target that left no figure (it did not run).
+relatorio_fuzz() {
+    local alvo execucoes falhas=0
+    for alvo in "$@"; do
+        execucoes=$(sed -n 's/^stat::number_of_executed_units: *\([0-9]*\).*/\1/p' \
+            "$RAIZ/build-fuzz/fuzz_$alvo.log" 2>/dev/null | tail -n 1)
+        if [ -z "$execucoes" ]; then
+            echo "fuzz_$alvo: não executou (veja build-fuzz/fuzz_$alvo.log)" >&2
+            falhas=1
+        else
+            echo "fuzz_$alvo: $execucoes execuções"
+        fi
+    done
+    return "$falhas"
+}
+
 fuzzar() {
-    local segundos=${1:-60} alvo falhas=0 pids=() nomes=() i
+    local segundos=${1:-60} alvo falhas=0 pids=() nomes=() alvos i
+    mapfile -t alvos < <(alvos_fuzz)
+    if [ "${#alvos[@]}" -eq 0 ]; then
+        echo "Nenhum alvo de fuzzing em fuzz/alvo_*.cpp" >&2
+        return 1
+    fi
     cmake --preset fuzz >/dev/null
     cmake --build --preset fuzz -j "$(nproc)"
-    for alvo in $(sed -n 's/^set(ZIRK_ALVOS_FUZZ \(.*\))$/\1/p' "$RAIZ/fuzz/CMakeLists.txt"); do
+    rm -f "$RAIZ"/build-fuzz/fuzz_*.log
+    for alvo in "${alvos[@]}"; do
         fuzzar_alvo "$alvo" "$segundos" &
         pids+=($!)
         nomes+=("$alvo")
@@ -100,7 +132,7 @@ fuzzar() {
     for i in "${!pids[@]}"; do
         wait "${pids[$i]}" || { echo "fuzz_${nomes[$i]} falhou: veja build-fuzz/fuzz_${nomes[$i]}.log" >&2; falhas=1; }
     done
-    grep -H "stat::number_of_executed_units\|Done" "$RAIZ"/build-fuzz/fuzz_*.log || true
+    relatorio_fuzz "${alvos[@]}" || falhas=1
     return "$falhas"
 }
 

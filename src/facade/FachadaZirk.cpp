@@ -23,8 +23,11 @@ std::shared_ptr<IFachadaZirk> &Instancia()
 std::shared_ptr<IFachadaZirk> FachadaZirk::ObterInstancia()
 {
     if (!Instancia()) {
-        Instancia() = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*Instancia());
+        // Installed only once whole: a store that could not start leaves no half-made facade, and
+        // the next request tries again.
+        auto nova = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*nova);
+        Instancia() = std::move(nova);
     }
     return Instancia();
 }

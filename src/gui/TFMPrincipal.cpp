@@ -309,7 +309,14 @@ void TFMPrincipal::FormCreate()
     // by the store.
     std::error_code semPasta;
     std::filesystem::create_directories(TIni::Create().GetDirDados(), semPasta);
-    m_fachada = FabricaZirk::ObterFachada();
+    // A store that cannot start (a data folder that cannot be written, a file in its place) is told
+    // once; the window then starts without declarations, and each command that needs the store
+    // tries again and says why it cannot.
+    try {
+        m_fachada = FabricaZirk::ObterFachada();
+    } catch (const std::exception &falha) {
+        TMsgErro::MostrarErro("%s", {std::string(falha.what())});
+    }
     HabilitarComandos();
     AtualizarTela();
     AjustarMenusExercicio();
@@ -424,7 +431,8 @@ void TFMPrincipal::FecharDeclaracao()
     DescartarListaDoPainel();
     FmPendenciaU::Liberar();
     AtualizarTela();
-    m_fachada->LimparReferenciasRepositorio(fechada);
+    if (m_fachada)
+        m_fachada->LimparReferenciasRepositorio(fechada);
 }
 
 bool TFMPrincipal::EmFundoImagem() const
@@ -471,7 +479,8 @@ void TFMPrincipal::EsvaziarTitulo()
 
 void TFMPrincipal::HabilitarComandos()
 {
-    std::shared_ptr<IIteratorIdDeclaracao> declaracoes = m_fachada->RecuperarIdDeclaracoes();
+    std::shared_ptr<IIteratorIdDeclaracao> declaracoes
+        = m_fachada ? m_fachada->RecuperarIdDeclaracoes() : nullptr;
     const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
     for (const char *nome : {"miAbrir", "miExcluir", "miGravar", "miPrintDeclaracao", "miPrintDarf",
                              "popDeclaracao", "popDarf", "miPreparar"})

@@ -7,6 +7,7 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/common/TIni.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace zirk {
@@ -58,40 +59,46 @@ void DocumentoTXT::Ler()
     }
 }
 
-void DocumentoTXT::Gravar()
+void DocumentoTXT::Gravar(const std::function<void()> &antesDeSubstituir)
 {
-    GravarEm(m_nomeArquivo, m_backup);
+    GravarEm(m_nomeArquivo, m_backup, antesDeSubstituir);
 }
 
-void DocumentoTXT::GravarEm(const std::string &caminho, bool backup)
+void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
+                            const std::function<void()> &antesDeSubstituir)
 {
     if (!m_alterado)
         return;
-    if (backup)
-        GuardarAnterior(caminho);
     std::string conteudo;
     for (const std::string &linha : m_linhas) {
         conteudo += Cp1252::DeUtf8(linha);
         conteudo += "\r\n";
         Avancar();
     }
-    if (!GravacaoSegura::GravarArquivo(caminho, conteudo))
-        throw EInvalido("Erro ao gravar arquivo - " + caminho);
+    // The new file is whole on disk before the old one becomes the backup, so that a full disk
+    // leaves the old file and its earlier backup as they were.
+    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(caminho, conteudo);
+    if (!novo)
+        throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
+    std::error_code erro;
+    if (backup && fs::exists(novo.Destino(), erro)
+        && !GravacaoSegura::GuardarCopia(novo.Destino(), NomeCopia(caminho)))
+        throw Exception("Erro na cópia do arquivo de gravacao."
+                        + GravacaoSegura::Causa(NomeCopia(caminho), errno));
+    if (antesDeSubstituir)
+        antesDeSubstituir();
+    if (!novo.Confirmar())
+        throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", errno));
 }
 
-void DocumentoTXT::GuardarAnterior(const std::string &caminho)
+std::string DocumentoTXT::NomeCopia(const std::string &caminho)
 {
-    std::error_code erro;
-    if (!fs::exists(caminho, erro))
-        return;
-    const fs::path copia = fs::path(caminho).replace_extension(".BAK");
-    // A file that already bears the backup's name has no other name to be kept under: moving it onto
-    // itself would only lose it.
-    if (copia == fs::path(caminho))
-        return;
-    fs::rename(caminho, copia, erro);
-    if (erro)
-        throw Exception("Erro na cópia do arquivo de gravacao.");
+    // The delivery file keeps its old version as ".BAK"; every other file adds ".BAK" to its whole
+    // name, so that the backup copy (".DBK") never takes the delivery file's backup away.
+    fs::path arquivo(caminho);
+    if (arquivo.extension() == ".DEC")
+        return arquivo.replace_extension(".BAK").string();
+    return caminho + ".BAK";
 }
 
 void DocumentoTXT::GravarCopiaTransmitida()

@@ -10,7 +10,7 @@
 namespace zirk {
 
 // A text file held in memory as its lines (UTF-8 here; code page 1252 with CRLF on disk). It reads
-// and writes the file, keeps the previous version as ".BAK" when it overwrites one, filters lines
+// and writes the file, keeps the previous version as a backup when it overwrites one, filters lines
 // by their first characters, and turns lines into records and back through the two operations each
 // file family implements.
 class DocumentoTXT
@@ -38,9 +38,12 @@ public:
 
     // Appends the file's lines; EInvalido "Arquivo de leitura inválido - <file>" when it cannot be read.
     void Ler();
-    // Writes the lines when the document changed; EInvalido "Erro ao gravar arquivo - <file>" on
-    // failure, with the old file kept as ".BAK" when backups are on.
-    void Gravar();
+    // Writes the lines when the document changed; EInvalido "Erro ao gravar arquivo - <file>" (and
+    // the cause) on failure, when the old file stays as it was. With backups on, the old file is
+    // kept as "<name>.BAK" for a ".DEC" file and "<file>.BAK" for any other, once the new one is whole.
+    // A folder in the file's place is refused. `antesDeSubstituir` runs once the new file is whole
+    // and before it replaces the old one: when it raises, the old file stays and nothing is written.
+    void Gravar(const std::function<void()> &antesDeSubstituir = {});
     // Writes the same lines into the folder TRANSMITIDAS of the application folder; the document
     // keeps its own file name and backup setting whatever happens.
     void GravarCopiaTransmitida();
@@ -72,9 +75,10 @@ protected:
 
 private:
     void Avancar() const;
-    // Writes the lines to that file, first moving an existing one to ".BAK" when asked to.
-    void GravarEm(const std::string &caminho, bool backup);
-    static void GuardarAnterior(const std::string &caminho);
+    // Writes the lines to that file; when asked to, the file it replaces is kept under NomeCopia.
+    void GravarEm(const std::string &caminho, bool backup,
+                  const std::function<void()> &antesDeSubstituir = {});
+    static std::string NomeCopia(const std::string &caminho);
     void TrocarLinhas(std::string (*troca)(const std::string &));
 
     std::vector<std::string> m_linhas;

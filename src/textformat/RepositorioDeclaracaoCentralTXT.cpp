@@ -220,6 +220,7 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
     // a wish, and a failure must not leave it for the next save of the declaration to store.
     const bool geradaAntes = declaracao->GetGerada();
     declaracao->SetGerada(true);
+    bool salva = false;
     try {
         MontarRegistros(*declaracao, true);
         m_documento->Normalizar();
@@ -228,13 +229,29 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
         m_documento->GravarNumeroRecibo(" ");
         m_documento->GravarHash(hash);
         m_documento->AdicionarResumoRecibo(*Fabrica::GerarRegistrosRecibo(*declaracao), hash);
-        m_documento->Gravar();
+        // The declaration is saved as delivered while the new file waits, whole, beside the old one:
+        // a failed save leaves the old file, and a file that then fails to take its place leaves the
+        // declaration saved as it was before. Gerada was set on the declaration's own key: that key
+        // is the one saved.
+        m_documento->Gravar([&] {
+            Fachada().SalvarDeclaracao(declaracao->GetIdDeclaracao());
+            salva = true;
+        });
     } catch (...) {
         declaracao->SetGerada(geradaAntes);
+        if (salva)
+            SalvarEstadoAnterior(declaracao->GetIdDeclaracao());
         throw;
     }
-    // Gerada was set on the declaration's own key: that key is the one saved.
-    Fachada().SalvarDeclaracao(declaracao->GetIdDeclaracao());
+}
+
+void RepositorioDeclaracaoCentralTXT::SalvarEstadoAnterior(const IdDeclaracao &id) noexcept
+{
+    try {
+        Fachada().SalvarDeclaracao(id);
+    } catch (...) {
+        // the failure of the delivery file is the one the user is told
+    }
 }
 
 void RepositorioDeclaracaoCentralTXT::GravarComoCopia(Declaracao &declaracao)

@@ -2,6 +2,7 @@
 #include "FichaDeTeste.h"
 #include "gui/CatalogoFichas.h"
 #include "model/common/Excecoes.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QAction>
@@ -74,6 +75,43 @@ TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
     const std::vector<std::string> log = LinhasDoLog();
     for (const char *linha : {"Abrindo declaração 123.456.789-09", "Fechando declaração 123.456.789-09"})
         EXPECT_EQ(std::count(log.begin(), log.end(), linha), 2) << linha;
+}
+
+// A data folder whose index cannot be written (read-only or full) or that is a file: the window
+// starts without declarations and says why, and its commands and its closing run without a store.
+TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
+{
+    struct Caso
+    {
+        std::string dados;
+        bool semGravacao;
+    };
+    for (const Caso &caso :
+         {Caso {ambiente.DirDados(), true}, Caso {(pasta / "arquivo").string() + "/", false}}) {
+        pasta.Escrever("arquivo", "");
+        Guardar("11144477735", "ANA DE SOUZA");
+        ambiente.Apagar("declaracoes.xml");
+        pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=" + caso.dados + "\r\n");
+        TIni::Iniciar(pasta.Texto());
+        // The window makes the program's facade itself, over the folder of the settings.
+        FachadaZirk::SubstituirInstancia(nullptr);
+        GravacaoSegura::DefinirSimuladorFalha(
+            [&](const std::string &, GravacaoSegura::Etapa) { return caso.semGravacao; });
+        mensagens->pedidos.clear();
+        janela = std::make_unique<TFMPrincipal>();
+        janela->FormActivate();
+        EsperarSemDeclaracao();
+        for (const char *nome : {"miAbrir", "miExcluir", "tbtAbrir"})
+            EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
+        ASSERT_EQ(Mensagens().size(), 1u) << caso.dados;
+        EXPECT_EQ(Mensagens()[0].rfind(
+                      "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (", 0),
+                  0u)
+            << Mensagens()[0];
+        janela->close();
+        janela.reset();
+        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    }
 }
 
 // A sheet that cannot load.

@@ -4,10 +4,12 @@
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "model/common/Excecoes.h"
+#include "model/common/GravacaoSegura.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zirk {
@@ -104,7 +106,7 @@ TEST_F(DocumentoTXTTest, GravacaoGuardaOAnteriorComoBAK)
     {
         std::string arquivo, copia;
     };
-    for (const Caso &c : {Caso {"A.DEC", "A.BAK"}, Caso {"A.DBK", "A.BAK"}, Caso {"SEM", "SEM.BAK"}}) {
+    for (const Caso &c : {Caso {"A.DEC", "A.BAK"}, Caso {"A.DBK", "A.DBK.BAK"}, Caso {"SEM", "SEM.BAK"}}) {
         pasta.Escrever(c.arquivo, "antigo\r\n");
         pasta.Escrever(c.copia, "mais antigo\r\n");
         DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho(c.arquivo));
@@ -113,6 +115,38 @@ TEST_F(DocumentoTXTTest, GravacaoGuardaOAnteriorComoBAK)
         EXPECT_EQ(pasta.Ler(c.arquivo), "novo\r\n") << c.arquivo;
         EXPECT_EQ(pasta.Ler(c.copia), "antigo\r\n") << c.arquivo;
     }
+    EXPECT_EQ(pasta.Ler("A.BAK"), "antigo\r\n") << "the backup copy never takes the delivery file's backup";
+}
+
+// A full disk, a folder in the file's place: the old file and its earlier backup stay as they were.
+TEST_F(DocumentoTXTTest, GravacaoQueFalhaNaoPerdeOArquivoNemOBackup)
+{
+    pasta.Escrever("A.DEC", "antigo\r\n");
+    pasta.Escrever("A.BAK", "mais antigo\r\n");
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Escrita;
+    });
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    documento.AdicionarLinhas({"novo"});
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento.Gravar(); }),
+              "Erro ao gravar arquivo - " + Caminho("A.DEC") + " (disco cheio)");
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_EQ(pasta.Ler("A.DEC"), "antigo\r\n");
+    EXPECT_EQ(pasta.Ler("A.BAK"), "mais antigo\r\n");
+
+    std::filesystem::create_directories(pasta / "P.DEC/dentro");
+    DocumentoDeTeste pastaNoLugar(DocumentoTXT::TipoDeclaracao, Caminho("P.DEC"));
+    pastaNoLugar.AdicionarLinhas({"novo"});
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { pastaNoLugar.Gravar(); }),
+              "Erro ao gravar arquivo - " + Caminho("P.DEC") + " (há uma pasta com esse nome)");
+    EXPECT_TRUE(std::filesystem::is_directory(pasta / "P.DEC/dentro"));
+    EXPECT_FALSE(std::filesystem::exists(pasta / "P.BAK"));
+    std::vector<std::string> entradas;
+    for (const auto &entrada : std::filesystem::recursive_directory_iterator(pasta.Caminho()))
+        entradas.push_back(std::filesystem::relative(entrada.path(), pasta.Caminho()).string());
+    std::sort(entradas.begin(), entradas.end());
+    EXPECT_EQ(entradas, (std::vector<std::string> {"A.BAK", "A.DEC", "P.DEC", "P.DEC/dentro"}))
+        << "no temporary file left behind";
 }
 
 TEST_F(DocumentoTXTTest, GravacaoSemBackupOuSemMudanca)
@@ -141,14 +175,14 @@ TEST_F(DocumentoTXTTest, FalhaDeGravacao)
     DocumentoDeTeste semCopia(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
     semCopia.AdicionarLinhas({"novo"});
     EXPECT_EQ(MensagemDaFalha<Exception>([&] { semCopia.Gravar(); }),
-              "Erro na cópia do arquivo de gravacao.");
+              "Erro na cópia do arquivo de gravacao. (" + Caminho("A.BAK") + ": há uma pasta com esse nome)");
     EXPECT_EQ(pasta.Ler("A.DEC"), "antigo\r\n");
 
     const std::string semPasta = Caminho("nao/existe/A.DEC");
     DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, semPasta);
     documento.AdicionarLinhas({"16"});
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento.Gravar(); }),
-              "Erro ao gravar arquivo - " + semPasta);
+              "Erro ao gravar arquivo - " + semPasta + " (a pasta não existe)");
 }
 
 TEST_F(DocumentoTXTTest, FiltrarEObterRegistros)
@@ -197,7 +231,8 @@ TEST_F(DocumentoTXTTest, CopiaTransmitidaMantemONomeEOBackup)
 
     std::filesystem::remove_all(aplicacao.pasta / "TRANSMITIDAS");
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento->GravarCopiaTransmitida(); }),
-              "Erro ao gravar arquivo - " + aplicacao.pasta.Texto() + "TRANSMITIDAS/12345678909.DEC");
+              "Erro ao gravar arquivo - " + aplicacao.pasta.Texto() + "TRANSMITIDAS/12345678909.DEC"
+                  + " (a pasta não existe)");
     EXPECT_EQ(documento->GetNomeArquivo(), Caminho("12345678909.DEC"));
     EXPECT_TRUE(documento->GetBackup());
 }

@@ -8,6 +8,7 @@
 #include "model/common/GravacaoSegura.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Ordenacao.h"
+#include "store/core/ERepositorioXMLError.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -415,7 +416,8 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoCo
         GravacaoSegura::DefinirSimuladorFalha(
             [&](const std::string &, GravacaoSegura::Etapa) { return caso.falhaSimulada; });
         EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio(caso.nome)->GravarParaEntrega(id); }),
-                  "Erro ao gravar arquivo - " + Caminho(caso.nome));
+                  "Erro ao gravar arquivo - " + Caminho(caso.nome)
+                      + (caso.falhaSimulada ? " (disco cheio)" : " (a pasta não existe)"));
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
         EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada()) << caso.nome;
         fachada->SalvarDeclaracao(id);
@@ -426,6 +428,22 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoCo
     GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_THROW(GravarEntrega(), EInvalido);
     EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
+}
+
+// The declaration's own save fails after the delivery file is whole: the old file stays in place,
+// and the declaration is as undelivered in memory as on disk.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaAoSalvarADeclaracaoNaoDeixaArquivoNovo)
+{
+    ambiente.Pasta().Escrever(NomeBase + ".DEC", "antigo\r\n");
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &caminho, GravacaoSegura::Etapa) {
+        return caminho.find("/DEC") != std::string::npos && caminho.size() > 4
+            && caminho.compare(caminho.size() - 4, 4, ".xml") == 0;
+    });
+    EXPECT_THROW(GravarEntrega(), ERepositorioXMLError);
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_EQ(ambiente.Pasta().Ler(NomeBase + ".DEC"), "antigo\r\n");
+    EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada());
+    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitidas)

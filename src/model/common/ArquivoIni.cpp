@@ -2,10 +2,8 @@
 
 #include "model/common/Cp1252.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
 #include "model/common/Texto.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace zirk {
 
@@ -26,16 +24,16 @@ ArquivoIni::ArquivoIni(std::string caminho)
 bool ArquivoIni::Carregar()
 {
     m_linhas.clear();
-    std::ifstream arquivo(m_caminho, std::ios::binary);
-    if (!arquivo)
+    std::string bytes;
+    if (!LeituraArquivo::LerTudo(m_caminho, bytes))
         return false;
-    std::string bruta;
+    // A file that is valid UTF-8 (as the set-up script writes it) is read and written back as UTF-8;
+    // any other is in code page 1252.
+    m_utf8 = Texto::EhUtf8(bytes);
     std::string secaoAtual;
-    while (std::getline(arquivo, bruta)) {
-        if (!bruta.empty() && bruta.back() == '\r')
-            bruta.pop_back();
+    for (std::string_view bruta : LeituraArquivo::SepararLinhas(bytes)) {
         Linha linha;
-        linha.texto = Cp1252::ParaUtf8(bruta);
+        linha.texto = m_utf8 ? std::string(bruta) : Cp1252::ParaUtf8(bruta);
         std::string aparada = Texto::Aparar(linha.texto);
         if (aparada.size() >= 2 && aparada.front() == '[' && aparada.back() == ']') {
             secaoAtual = Texto::Aparar(aparada.substr(1, aparada.size() - 2));
@@ -48,17 +46,18 @@ bool ArquivoIni::Carregar()
         }
         m_linhas.push_back(std::move(linha));
     }
-    return !arquivo.bad();
+    return true;
 }
 
 bool ArquivoIni::Salvar() const
 {
-    std::ostringstream saida;
+    std::string saida;
     for (const Linha &linha : m_linhas) {
         std::string texto = linha.chave.empty() ? linha.texto : linha.chave + "=" + linha.valor;
-        saida << Cp1252::DeUtf8(texto) << "\r\n";
+        saida += m_utf8 ? texto : Cp1252::DeUtf8(texto);
+        saida += "\r\n";
     }
-    return GravacaoSegura::GravarArquivo(m_caminho, saida.str());
+    return GravacaoSegura::GravarArquivo(m_caminho, saida);
 }
 
 int ArquivoIni::AcharChave(const std::string &secao, const std::string &chave) const

@@ -7,7 +7,8 @@
 namespace zirk {
 
 // A small INI file reader and writer: sections in square brackets, lines key=value, sections and
-// keys compared without regard to case, values in code page 1252 on disk and UTF-8 here. Lines it
+// keys compared without regard to case, values in UTF-8 here and on disk in UTF-8 when the file is
+// valid UTF-8, else in code page 1252 (a new file is written in code page 1252). Lines it
 // does not understand (comments, blank lines) are kept as they are when the file is written back.
 class ArquivoIni
 {
@@ -38,6 +39,7 @@ private:
 
     std::string m_caminho;
     std::vector<Linha> m_linhas;
+    bool m_utf8 = false;
 };
 
 } // namespace zirk

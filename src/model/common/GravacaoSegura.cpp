@@ -1,7 +1,9 @@
 #include "model/common/GravacaoSegura.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -11,15 +13,25 @@ namespace zirk {
 
 namespace {
 
+namespace fs = std::filesystem;
+
+constexpr const char *SufixoTemporario = ".XXXXXX";
+// A temporary file this old belongs to a write that will never finish.
+constexpr auto IdadeAbandono = std::chrono::minutes(10);
+
 GravacaoSegura::SimuladorFalha &Simulador()
 {
     static GravacaoSegura::SimuladorFalha simulador;
     return simulador;
 }
 
+// True when the test's simulator refuses the step; errno then tells why, as the system would.
 bool Falhar(const std::string &caminho, GravacaoSegura::Etapa etapa)
 {
-    return Simulador() && Simulador()(caminho, etapa);
+    if (!Simulador() || !Simulador()(caminho, etapa))
+        return false;
+    errno = etapa == GravacaoSegura::Etapa::Escrita ? ENOSPC : EROFS;
+    return true;
 }
 
 bool EscreverTudo(int fd, std::string_view conteudo)
@@ -28,6 +40,8 @@ bool EscreverTudo(int fd, std::string_view conteudo)
         ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         conteudo.remove_prefix(static_cast<size_t>(n));
@@ -35,39 +49,210 @@ bool EscreverTudo(int fd, std::string_view conteudo)
     return true;
 }
 
+// A symbolic link is followed to the file it names, so that saving keeps the link.
+fs::path Resolver(const std::string &caminho)
+{
+    fs::path atual(caminho);
+    std::error_code erro;
+    for (int saltos = 0; saltos < 40 && fs::is_symlink(atual, erro); ++saltos) {
+        fs::path alvo = fs::read_symlink(atual, erro);
+        if (erro)
+            break;
+        atual = alvo.is_absolute() ? alvo : atual.parent_path() / alvo;
+    }
+    return atual;
+}
+
+fs::path PastaDe(const fs::path &arquivo)
+{
+    return arquivo.has_parent_path() ? arquivo.parent_path() : fs::path(".");
+}
+
+// The name pattern of every temporary file: "." + the file's name + six random characters.
+std::string ModeloTemporario(const fs::path &arquivo)
+{
+    return (PastaDe(arquivo) / ("." + arquivo.filename().string() + SufixoTemporario)).string();
+}
+
+// The permissions a new version gets: the old file's, or the usual ones for a new file.
+mode_t Permissoes(const fs::path &destino)
+{
+    struct stat atual
+    {
+    };
+    if (::stat(destino.c_str(), &atual) == 0 && S_ISREG(atual.st_mode))
+        return atual.st_mode & 07777;
+    mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
+
+void SincronizarPasta(const fs::path &arquivo)
+{
+    if (int fd = ::open(PastaDe(arquivo).c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A second name for the file `origem`, given atomically: `nome` is replaced, never missing. No
+// data is copied, so this needs no room on the disk.
+bool LigarComo(const fs::path &origem, const std::string &nome)
+{
+    if (Falhar(nome, GravacaoSegura::Etapa::Renomeacao))
+        return false;
+    std::string temporario = ModeloTemporario(nome);
+    int fd = ::mkstemp(temporario.data());
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(temporario.c_str());
+    if (::link(origem.c_str(), temporario.c_str()) != 0)
+        return false;
+    if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
+        const int causa = errno;
+        ::unlink(temporario.c_str());
+        errno = causa;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+GravacaoSegura::Preparado::Preparado(std::string destino, std::string temporario, int erro)
+    : m_destino(std::move(destino))
+    , m_temporario(std::move(temporario))
+    , m_erro(erro)
+{
+}
+
+GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
+    : m_destino(std::move(outro.m_destino))
+    , m_temporario(std::exchange(outro.m_temporario, {}))
+    , m_erro(outro.m_erro)
+{
+}
+
+GravacaoSegura::Preparado::~Preparado()
+{
+    if (!m_temporario.empty())
+        ::unlink(m_temporario.c_str());
+}
+
+bool GravacaoSegura::Preparado::Confirmar()
+{
+    if (m_temporario.empty()) {
+        errno = m_erro;
+        return false;
+    }
+    if (Falhar(m_destino, Etapa::Renomeacao) || std::rename(m_temporario.c_str(), m_destino.c_str()) != 0) {
+        m_erro = errno;
+        return false;
+    }
+    m_temporario.clear();
+    SincronizarPasta(m_destino);
+    return true;
+}
 
 void GravacaoSegura::DefinirSimuladorFalha(SimuladorFalha simulador)
 {
     Simulador() = std::move(simulador);
 }
 
-bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo)
+GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, std::string_view conteudo)
 {
-    namespace fs = std::filesystem;
-    fs::path destino(caminho);
-    fs::path pasta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-    std::string modelo = (pasta / ("." + destino.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(modelo.data());
+    const fs::path destino = Resolver(caminho);
+    std::error_code erro;
+    // A folder in the file's place is never replaced by a file.
+    if (fs::is_directory(destino, erro))
+        return Preparado(destino.string(), "", EISDIR);
+    std::string temporario = ModeloTemporario(destino);
+    int fd = ::mkstemp(temporario.data());
     if (fd < 0)
-        return false;
-    bool ok = !Falhar(caminho, Etapa::Escrita) && EscreverTudo(fd, conteudo) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) {
-        // mkstemp creates the file for the owner only; a saved file gets the usual permissions.
-        mode_t mascara = ::umask(0);
-        ::umask(mascara);
-        ::chmod(modelo.c_str(), 0666 & ~mascara);
-        ok = !Falhar(caminho, Etapa::Renomeacao) && std::rename(modelo.c_str(), caminho.c_str()) == 0;
+        return Preparado(destino.string(), "", errno);
+    bool ok = !Falhar(caminho, Etapa::Escrita) && EscreverTudo(fd, conteudo) && ::fsync(fd) == 0
+        && ::fchmod(fd, Permissoes(destino)) == 0;
+    int causa = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        causa = errno;
     }
     if (!ok) {
-        std::remove(modelo.c_str());
-        return false;
+        ::unlink(temporario.c_str());
+        return Preparado(destino.string(), "", causa);
     }
-    if (int fdPasta = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY); fdPasta >= 0) {
-        ::fsync(fdPasta);
-        ::close(fdPasta);
+    return Preparado(destino.string(), std::move(temporario), 0);
+}
+
+bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo)
+{
+    Preparado novo = Preparar(caminho, conteudo);
+    return novo.Confirmar();
+}
+
+bool GravacaoSegura::GuardarCopia(const std::string &arquivo, const std::string &copia)
+{
+    return LigarComo(arquivo, copia);
+}
+
+bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou)
+{
+    std::vector<Preparado> novos;
+    for (const auto &[caminho, conteudo] : arquivos) {
+        novos.push_back(Preparar(caminho, conteudo));
+        if (!novos.back()) {
+            falhou = caminho;
+            errno = novos.back().Erro();
+            return false;
+        }
     }
+    // The old files keep a second name until the whole set is in place, to be put back otherwise.
+    std::vector<std::pair<std::string, std::string>> antigos; // file, its second name
+    auto esquecerAntigos = [&] {
+        for (const auto &[arquivo, guardado] : antigos)
+            if (!guardado.empty())
+                ::unlink(guardado.c_str());
+    };
+    for (size_t i = 0; i < novos.size(); ++i) {
+        std::string guardado;
+        std::error_code erro;
+        if (fs::exists(novos[i].Destino(), erro)) {
+            guardado = ModeloTemporario(novos[i].Destino());
+            int fd = ::mkstemp(guardado.data());
+            if (fd >= 0) {
+                ::close(fd);
+                ::unlink(guardado.c_str());
+            }
+            if (fd < 0 || ::link(novos[i].Destino().c_str(), guardado.c_str()) != 0) {
+                const int causa = errno;
+                falhou = arquivos[i].first;
+                esquecerAntigos();
+                errno = causa;
+                return false;
+            }
+        }
+        antigos.emplace_back(novos[i].Destino(), guardado);
+    }
+    for (size_t i = 0; i < novos.size(); ++i) {
+        if (!novos[i].Confirmar()) {
+            falhou = arquivos[i].first;
+            // Files that did not exist before are removed again; the others get their old content.
+            const int causa = errno;
+            for (size_t j = 0; j < i; ++j) {
+                if (antigos[j].second.empty())
+                    ::unlink(antigos[j].first.c_str());
+                else
+                    std::rename(antigos[j].second.c_str(), antigos[j].first.c_str());
+            }
+            for (size_t j = i; j < antigos.size(); ++j)
+                if (!antigos[j].second.empty())
+                    ::unlink(antigos[j].second.c_str());
+            errno = causa;
+            return false;
+        }
+    }
+    esquecerAntigos();
     return true;
 }
 
@@ -76,8 +261,58 @@ bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
     if (Falhar(caminho, Etapa::Exclusao))
         return false;
     std::error_code erro;
-    std::filesystem::remove(caminho, erro);
+    fs::remove(caminho, erro);
+    if (erro)
+        errno = erro.value();
     return !erro;
+}
+
+void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta)
+{
+    const size_t sufixo = std::strlen(SufixoTemporario);
+    std::error_code erro;
+    for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro)) {
+        const std::string nome = item->path().filename().string();
+        std::error_code e;
+        if (nome.size() > sufixo + 1 && nome[0] == '.' && nome[nome.size() - sufixo] == '.'
+            && item->is_regular_file(e) && !item->is_symlink(e) && Abandonado(item->path().string()))
+            fs::remove(item->path(), e);
+    }
+}
+
+bool GravacaoSegura::Abandonado(const std::string &caminho)
+{
+    std::error_code erro;
+    const auto escrito = fs::last_write_time(caminho, erro);
+    return !erro && escrito < fs::file_time_type::clock::now() - IdadeAbandono;
+}
+
+std::string GravacaoSegura::Motivo(int erro)
+{
+    switch (erro) {
+    case ENOSPC:
+    case EDQUOT:
+        return "disco cheio";
+    case EROFS:
+        return "disco somente para leitura";
+    case EACCES:
+    case EPERM:
+        return "sem permissão de gravação";
+    case EISDIR:
+        return "há uma pasta com esse nome";
+    case ENOENT:
+    case ENOTDIR:
+        return "a pasta não existe";
+    case ENAMETOOLONG:
+        return "nome longo demais";
+    default:
+        return std::strerror(erro);
+    }
+}
+
+std::string GravacaoSegura::Causa(const std::string &caminho, int erro)
+{
+    return " (" + (caminho.empty() ? "" : caminho + ": ") + Motivo(erro) + ")";
 }
 
 } // namespace zirk

@@ -3,24 +3,79 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zirk {
 
 // Writes a whole file so that a crash or a full disk at any moment leaves either the old or the new
 // file whole: the content goes to a temporary file in the same folder, is flushed to the disk, and
-// the temporary file is then renamed over the old one.
+// the temporary file is then renamed over the old one. A symbolic link keeps pointing where it did
+// (its target is what gets written) and a file keeps its permissions.
 class GravacaoSegura
 {
 public:
     enum class Etapa { Escrita, Renomeacao, Exclusao };
 
-    // Returns false (and leaves the old file untouched) when any step fails.
+    // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
+    // puts it in the file's place; a staged file never confirmed is removed when this goes.
+    class Preparado
+    {
+    public:
+        Preparado(Preparado &&outro) noexcept;
+        Preparado &operator=(Preparado &&) = delete;
+        ~Preparado();
+
+        // Whether the content is whole on disk; when not, Erro gives the system's cause.
+        explicit operator bool() const { return !m_temporario.empty(); }
+        // Renames the staged content over the file; false (errno set) when it could not.
+        bool Confirmar();
+        // The file that is written (the target of a link).
+        const std::string &Destino() const { return m_destino; }
+        int Erro() const { return m_erro; }
+
+    private:
+        friend class GravacaoSegura;
+        Preparado(std::string destino, std::string temporario, int erro);
+
+        std::string m_destino;
+        std::string m_temporario;
+        int m_erro;
+    };
+
+    // Stages the content of the file at `caminho`: nothing in place changes.
+    static Preparado Preparar(const std::string &caminho, std::string_view conteudo);
+
+    // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
     static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);
+
+    // Gives the file a second name `copia` (replacing what bore that name) without copying its data,
+    // so that it needs no room on the disk; false (errno set) when it could not.
+    static bool GuardarCopia(const std::string &arquivo, const std::string &copia);
+
+    // Writes a set of files that only make sense together: every file is staged first, and the old
+    // files are replaced only once all are whole; should a replacement fail, the ones already made
+    // are put back. False when the set was not written (the old set is in place); `falhou` names
+    // the file that failed and errno gives the cause.
+    using Arquivos = std::vector<std::pair<std::string, std::string>>; // path, content
+    static bool GravarConjunto(const Arquivos &arquivos, std::string &falhou);
 
     // Deletes a file; false when it could not be deleted. A file already gone counts as deleted.
     static bool ExcluirArquivo(const std::string &caminho);
 
-    // For tests: a step for which the function answers true fails as if the disk had refused it.
+    // Removes from the folder the temporary files of writes that were stopped half-way (a killed
+    // process) and are older than a few minutes, so that none is left behind for ever.
+    static void RemoverTemporariosAbandonados(const std::string &pasta);
+    // Whether the file was last written long enough ago that no write still running can own it.
+    static bool Abandonado(const std::string &caminho);
+
+    // The cause of a failed write, in Portuguese, from the system's error code.
+    static std::string Motivo(int erro);
+    // What follows a message of a failed write: " (<file>: <cause>)", or " (<cause>)" without a file.
+    static std::string Causa(const std::string &caminho, int erro);
+
+    // For tests: a step for which the function answers true fails as if the disk had refused it
+    // (a full disk for a write, a read-only folder for the other steps).
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
     static void DefinirSimuladorFalha(SimuladorFalha simulador);
 };

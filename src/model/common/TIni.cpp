@@ -1,9 +1,12 @@
 #include "model/common/TIni.h"
 
 #include "model/common/ArquivoIni.h"
+#include "model/common/Excecoes.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/common/NumeroTexto.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 namespace zirk {
@@ -66,7 +69,8 @@ void TIni::Carregar(const std::string &pastaInicial)
          {std::pair {"DirAplicacao", &m_dirAplicacao}, std::pair {"DirDados", &m_dirDados},
           std::pair {"DirTabBases", &m_dirTabBases}}) {
         std::string valor = LerTexto("Dir", secao);
-        if (!valor.empty())
+        // A NUL would cut the path short wherever it reached the system: such a value is no folder.
+        if (!valor.empty() && valor.find('\0') == std::string::npos)
             *pasta = NormalizarPasta(valor);
     }
 }
@@ -89,7 +93,9 @@ void TIni::GravarLogico(const std::string &chave, const std::string &secao, bool
     ArquivoIni arquivo(m_nomeArquivo);
     arquivo.Carregar();
     arquivo.Gravar(secao, chave, valor ? "1" : "0");
-    arquivo.Salvar();
+    if (!arquivo.Salvar())
+        throw Exception("Erro gravando o arquivo de configuração " + m_nomeArquivo
+                        + GravacaoSegura::Causa("", errno));
 }
 
 bool TIni::LerPreferencia(const std::string &chave) const

@@ -7,7 +7,8 @@ namespace zirk {
 
 // The program's settings: the three folders and the exception flag, read once when the shared
 // instance is made, and ten yes/no preferences read from and written to the file at every call.
-// No operation raises: a missing or unreadable file gives the defaults, a failed write is ignored.
+// A missing or unreadable file gives the defaults; a preference that cannot be written raises
+// Exception naming the file and the cause, so that a choice is never lost in silence.
 class TIni
 {
 public:

@@ -55,6 +55,17 @@ bool PermitidoEmXML(long c)
 
 } // namespace
 
+bool Texto::EhUtf8(std::string_view s)
+{
+    for (size_t i = 0; i < s.size();) {
+        const size_t n = TamanhoSequencia(s, i);
+        if (CaractereEstrito(s, i, n) < 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
 bool Texto::EhValidoParaXML(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {

@@ -33,6 +33,8 @@ public:
 
     static bool SoDigitos(std::string_view texto);
 
+    // Whether every byte belongs to a well-formed UTF-8 sequence (shortest form, no surrogate).
+    static bool EhUtf8(std::string_view texto);
     // The text as an XML 1.0 document may hold it: each byte that does not start a valid UTF-8
     // sequence becomes U+FFFD, and the characters XML forbids (control characters other than tab,
     // line feed and carriage return, U+FFFE, U+FFFF) are dropped. A valid text comes back unchanged.

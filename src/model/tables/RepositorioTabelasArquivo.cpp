@@ -163,26 +163,26 @@ IteratorTabela RepositorioTabelasArquivo::RecuperarNaturezaOcupacao()
 
 IteratorTabela RepositorioTabelasArquivo::RecuperarOcupacaoPrincipal()
 {
-    if (!m_ocupacoes) {
-        const auto &nivel2
-            = Carregar(m_ocupacoesNivel2, TDefRepositorios::OcupPrincipal2, [](const Campos &campos) {
-                  auto ocupacao = std::make_unique<OcupacaoPrincipalNivel2>();
-                  ocupacao->SetCodigoNivel1(campos[2]);
-                  ocupacao->SetCodigo(campos[3]);
-                  ocupacao->SetDescricao(campos[4]);
-                  return ocupacao;
-              });
-        // A second-level row whose group is not in the first-level file belongs to no group.
-        Carregar(m_ocupacoes, TDefRepositorios::OcupPrincipal1, [&nivel2](const Campos &campos) {
-            auto filhos = std::make_shared<ListaPossuidora<ElementoTabela>>();
-            for (const OcupacaoPrincipalNivel2 *ocupacao : nivel2->Itens())
-                if (ocupacao->GetCodigoNivel1() == campos[2])
-                    filhos->Adicionar(
-                        std::make_unique<ElementoTabela>(ocupacao->GetCodigo(), ocupacao->GetDescricao()));
-            // The children iterator keeps the children list alive; it is the only owner.
-            return std::make_unique<ElementoTabelaComposite>(campos[2], campos[3], Iterador(filhos));
-        });
-    }
+    // Both files go through Carregar on every request, which reads each once and raises again for
+    // a file that failed: a damaged first-level file never reads as an empty table later.
+    const auto &nivel2
+        = Carregar(m_ocupacoesNivel2, TDefRepositorios::OcupPrincipal2, [](const Campos &campos) {
+              auto ocupacao = std::make_unique<OcupacaoPrincipalNivel2>();
+              ocupacao->SetCodigoNivel1(campos[2]);
+              ocupacao->SetCodigo(campos[3]);
+              ocupacao->SetDescricao(campos[4]);
+              return ocupacao;
+          });
+    // A second-level row whose group is not in the first-level file belongs to no group.
+    Carregar(m_ocupacoes, TDefRepositorios::OcupPrincipal1, [&nivel2](const Campos &campos) {
+        auto filhos = std::make_shared<ListaPossuidora<ElementoTabela>>();
+        for (const OcupacaoPrincipalNivel2 *ocupacao : nivel2->Itens())
+            if (ocupacao->GetCodigoNivel1() == campos[2])
+                filhos->Adicionar(
+                    std::make_unique<ElementoTabela>(ocupacao->GetCodigo(), ocupacao->GetDescricao()));
+        // The children iterator keeps the children list alive; it is the only owner.
+        return std::make_unique<ElementoTabelaComposite>(campos[2], campos[3], Iterador(filhos));
+    });
     // Each group keeps one children iterator for the whole run; every request starts them over.
     ElementoTabelaComposite::RebobinarFilhos(m_ocupacoes->Itens());
     return Iterador(m_ocupacoes);

@@ -2,13 +2,16 @@
 
 #include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/common/LeituraArquivo.h"
 #include "store/core/DocumentoXML.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/EsqueletoDeclaracao.h"
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "store/core/FabricaIdDeclaracao.h"
 #include "store/core/TArqTools.h"
+#include "store/core/TravaDeclaracao.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 
@@ -77,13 +80,6 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
         DocumentoXML::InserirNaPosicao(raiz, novo, 1);
 }
 
-bool SemNenhumArquivo(const IdDeclaracao &id, const std::string &dirDados)
-{
-    return TArqTools::ObterArquivoDeclaracaoExistente(id, dirDados).empty()
-        && TArqTools::ObterArquivoGanhosCapitalExistente(id, dirDados).empty()
-        && TArqTools::ObterArquivoVariacaoCambialExistente(id, dirDados).empty();
-}
-
 } // namespace
 
 RepositorioZirkXML::RepositorioZirkXML()
@@ -97,6 +93,8 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
+    // A creation that stopped before its DEC file is unlisted and would block its key for ever.
+    TArqTools::RemoverRestosInterrompidos(m_dirDados);
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
@@ -140,6 +138,8 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave, m_dirDados);
     if (caminhoDeclaracao.empty() || caminhoGanhosCapital.empty() || caminhoVariacaoCambial.empty())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
+    // Held by another program, it stays there: the previous declaration stays current.
+    Travar(chave);
 
     pugi::xml_document declaracao, ganhosCapital, variacaoCambial;
     try {
@@ -166,6 +166,29 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     // The declaration object goes, since its key is the current one.
     DescartarDeclaracao();
     m_corrente = chave;
+}
+
+std::string RepositorioZirkXML::PastaDe(const IdDeclaracao &id) const
+{
+    return m_dirDados + id.GetIDDeclaracao();
+}
+
+void RepositorioZirkXML::Travar(const IdDeclaracao &id)
+{
+    const std::string pasta = PastaDe(id);
+    if (pasta == m_pastaTravada)
+        return;
+    const bool travada = TravaDeclaracao::Adquirir(pasta);
+    Destravar();
+    if (travada)
+        m_pastaTravada = pasta;
+}
+
+void RepositorioZirkXML::Destravar()
+{
+    if (!m_pastaTravada.empty())
+        TravaDeclaracao::Liberar(m_pastaTravada);
+    m_pastaTravada.clear();
 }
 
 void RepositorioZirkXML::GravarCorrente()
@@ -223,6 +246,9 @@ IdDeclaracaoPtr RepositorioZirkXML::LerIdArquivoIntegrado(const std::string &arq
 
 void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
 {
+    // Never over a declaration another program has open.
+    if (TArqTools::ChaveValida(id.GetIDDeclaracao()))
+        TravaDeclaracao::VerificarLivre(PastaDe(id));
     try {
         ValidarChave(id);
         const pugi::xml_node raiz = m_documentos->cacheIntegrador.document_element();
@@ -236,14 +262,25 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
             if (!parte)
                 throw ERepositorioXMLError(mensagens::xml::ErroImportando);
 
+        GravacaoSegura::Arquivos conjunto;
+        for (size_t i = 0; i < std::size(partes); ++i) {
+            pugi::xml_document documento;
+            if (!documento.append_copy(partes[i]))
+                throw ERepositorioXMLError(mensagens::xml::ErroImportando);
+            conjunto.emplace_back(caminhos[i], DocumentoXML::Serializar(documento));
+        }
+
         GravarCorrente();
         FecharDeclaracao();
         std::filesystem::create_directories(std::filesystem::path(caminhos[0]).parent_path());
-        for (size_t i = 0; i < std::size(partes); ++i) {
-            pugi::xml_document documento;
-            if (!documento.append_copy(partes[i]) || !DocumentoXML::Gravar(documento, caminhos[i]))
-                throw ERepositorioXMLError(mensagens::xml::ErroImportando);
-        }
+        // The three files replace the old set together, or the old set stays whole.
+        std::string falhou;
+        if (!GravacaoSegura::GravarConjunto(conjunto, falhou))
+            throw ERepositorioXMLError(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
+    } catch (const ERepositorioXMLError &falha) {
+        if (std::string(falha.what()).rfind(mensagens::xml::ErroImportando, 0) == 0)
+            throw;
+        throw ERepositorioXMLError(mensagens::xml::ErroImportando);
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroImportando);
     }
@@ -279,7 +316,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
     if (!DocumentoXML::Gravar(documento, caminho))
-        throw ERepositorioXMLError(mensagem);
+        throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
 }
 
 void RepositorioZirkXML::SalvarArquivoDeclaracao()
@@ -309,6 +346,7 @@ void RepositorioZirkXML::LimparCache()
 {
     DescartarDeclaracao();
     m_corrente.reset();
+    Destravar();
     for (std::optional<IdDeclaracao> &slot : m_cache)
         slot.reset();
 }
@@ -331,8 +369,10 @@ Declaracao *RepositorioZirkXML::RecuperarDeclaracao(const IdDeclaracao &id)
 {
     if (!EhDeclaracaoCorrente(id) || !TemDeclaracaoDe(id)) {
         ValidarChave(id);
-        // An open declaration is read from memory, whatever became of its files meanwhile.
-        if (!EhDeclaracaoCorrente(id) && SemNenhumArquivo(id, m_dirDados))
+        // An open declaration is read from memory, whatever became of its files meanwhile. A key
+        // without a DEC file has no declaration: what else its folder holds is what a creation
+        // that stopped half-way left, and the new declaration's files take its place.
+        if (!EhDeclaracaoCorrente(id) && TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados).empty())
             CriarDeclaracao(id);
         else
             CarregarDeclaracao(id);
@@ -382,6 +422,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
         EsqueletoDeclaracao::CriarGanhosCapital(*this);
         EsqueletoDeclaracao::CriarVariacaoCambial(*this);
         std::filesystem::create_directories(std::filesystem::path(m_caminhoDeclaracao).parent_path());
+        Travar(chave);
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();
         SalvarArquivoVariacaoCambial();
@@ -443,39 +484,45 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
     // Either key may be the store's current one, which closing empties.
     const IdDeclaracao origem = origemDada;
     const IdDeclaracao destino = destinoDado;
+    if (!TArqTools::ChaveValida(origem.GetIDDeclaracao())
+        || !TArqTools::ChaveValida(destino.GetIDDeclaracao())
+        || TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
+        throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
+    // Never over a declaration another program has open.
+    TravaDeclaracao::VerificarLivre(PastaDe(destino));
     try {
-        ValidarChave(origem);
-        ValidarChave(destino);
-        if (TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
-            throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
         if (EhDeclaracaoCorrente(destino))
             FecharDeclaracao();
-        TArqTools::CopiarArquivosDeclaracao(origem, destino, m_dirDados);
-        RenomearCopia(destino, m_namespaceURI);
+        TArqTools::CopiarArquivosDeclaracao(
+            origem, destino, m_dirDados, [&](const std::string &dec) { return RenomearCopia(dec, destino); });
+    } catch (const ERepositorioXMLError &falha) {
+        // The target's files are as they were: the whole set is written at once or not at all.
+        throw ERepositorioXMLError(std::string(mensagens::xml::ErroIntegrando) + " " + falha.what());
     } catch (const std::exception &) {
         throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
     }
 }
 
 // The copied DEC file still names its source: read back from the files, the copy would carry the
-// source's key and its index entry would repeat the source's. Only the identifier changes: the copy
-// keeps the source's model, name, answers and receipt, which are what its documents hold.
-void RepositorioZirkXML::RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const
+// source's key and its index entry would repeat the source's. Only the identifier changes, and before
+// the copy is written: the copy keeps the source's model, name, answers and receipt, which are what its
+// documents hold, and no file ever holds the source's data under the target's key.
+std::string RepositorioZirkXML::RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const
 {
-    const std::string caminho = TArqTools::ObterNomeArquivoDeclaracao(destino, m_dirDados);
     pugi::xml_document documento;
-    CarregarDocumento(documento, caminho, CargaDeclaracao);
+    const pugi::xml_parse_result lido = documento.load_buffer(dec.data(), dec.size());
+    if (!lido || !documento.document_element())
+        throw ERepositorioXMLError(mensagens::xml::DeclaracaoNaoAbre);
     pugi::xml_node raiz = documento.document_element();
     IdDeclaracaoPtr chave = FabricaIdDeclaracao::LerElemento(
         DocumentoXML::BuscarFilho(raiz, FabricaIdDeclaracao::NomeElemento));
     if (!chave)
-        return; // a file without a key is listed under its folder's name as it stands
+        return dec; // a file without a key is listed under its folder's name as it stands
     chave->SetIDDeclaracao(destino.GetIDDeclaracao());
-    GravarIdNaRaiz(raiz, *chave, uri);
-    if (!DocumentoXML::Gravar(documento, caminho))
-        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao);
+    GravarIdNaRaiz(raiz, *chave, m_namespaceURI);
+    return DocumentoXML::Serializar(documento);
 }
 
 void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
@@ -487,6 +534,9 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
+    // Never under another program that has it open.
+    if (TArqTools::ChaveValida(id.GetIDDeclaracao()))
+        TravaDeclaracao::VerificarLivre(PastaDe(id));
     // The declaration document goes first and alone: while it cannot be deleted the declaration stays
     // whole and listed; once it is gone the store sees no declaration there, and the index follows.
     ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));
@@ -502,7 +552,8 @@ void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
 {
     if (!caminho.empty() && !GravacaoSegura::ExcluirArquivo(caminho))
         throw ERepositorioXMLError(
-            FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho}));
+            FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho})
+            + GravacaoSegura::Causa("", errno));
 }
 
 // ---- the index
@@ -537,7 +588,11 @@ void RepositorioZirkXML::CarregarIndice()
             // an unreadable declaration stays out of the index
         }
     }
-    SalvarIndice();
+    // Written only when it changed: a data folder that cannot be written still lists and opens.
+    std::string gravado;
+    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado)
+        || gravado != DocumentoXML::Serializar(m_documentos->cacheIdDeclaracoes))
+        SalvarIndice();
 }
 
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
@@ -563,7 +618,8 @@ void RepositorioZirkXML::SalvarIndice()
 {
     const pugi::xml_document &indice = m_documentos->cacheIdDeclaracoes;
     if (DocumentoXML::Ativo(indice) && !DocumentoXML::Gravar(indice, m_caminhoIndice))
-        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice);
+        throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
+                                   + GravacaoSegura::Causa(m_caminhoIndice, errno));
 }
 
 bool RepositorioZirkXML::RemoverDoIndice(const IdDeclaracao &id)

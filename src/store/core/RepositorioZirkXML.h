@@ -47,7 +47,8 @@ public:
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
 
-    // Loads the index and reconciles it with the declaration folders; when the index file is
+    // Removes what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos),
+    // loads the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
     // index file cannot be written. The data folder (ending in '/') is the settings' one unless the
     // caller names it: the composition root hands it over, so that nothing below reads the settings.
@@ -104,10 +105,11 @@ public:
     // Whether the three files open; leaves no declaration current (the current one written first).
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
     // The declaration object, read from the DEC file, or created with a new file set when the key
-    // has none of its three files. Never returns nullptr: a declaration that cannot be read raises
-    // ERepositorioXMLError, and existing files are never written over with an empty declaration.
-    // The object belongs to the store and is dropped when the store moves to another declaration or
-    // is closed; its key is the store's current key, so that what it changes there is saved.
+    // has no DEC file (a GC or VC file left by a creation that stopped half-way is replaced). Never returns
+    // nullptr: a declaration that cannot be read raises ERepositorioXMLError, and existing files are never
+    // written over with an empty declaration. The object belongs to the store and is dropped when the store
+    // moves to another declaration or is closed; its key is the store's current key, so that what it changes
+    // there is saved.
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
     // Copies the three files and writes the target's identifier into the key of its copied DEC file;
     // the copy keeps the source's other key fields.
@@ -222,6 +224,13 @@ public:
 private:
     // Writes the three documents of the current declaration (nothing when none is current).
     void GravarCorrente();
+    // The folder of a declaration, without the final '/'.
+    std::string PastaDe(const IdDeclaracao &id) const;
+    // The current declaration is locked against other programs (TravaDeclaracao): Travar takes the
+    // lock of the key's folder and then gives back the one held before; raises, changing nothing,
+    // when another program holds it.
+    void Travar(const IdDeclaracao &id);
+    void Destravar();
     // Reads the declaration object of the key's files; raises when they cannot be read.
     void CarregarDeclaracao(const IdDeclaracao &id);
     // Makes and writes the file set of a new declaration and its index entry.
@@ -229,8 +238,8 @@ private:
     // The declaration object is held for this key.
     bool TemDeclaracaoDe(const IdDeclaracao &id) const;
     void DescartarDeclaracao();
-    // Writes the target's identifier into the IdDeclaracao element of its DEC file.
-    void RenomearCopia(const IdDeclaracao &destino, const std::string &uri) const;
+    // The content of a copied DEC file with the target's identifier in the key of its IdDeclaracao element.
+    std::string RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const;
     // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
     static void ExcluirArquivo(const std::string &caminho);
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
@@ -251,6 +260,7 @@ private:
     std::string m_caminhoGanhosCapital;
     std::string m_caminhoVariacaoCambial;
     std::optional<IdDeclaracao> m_corrente;
+    std::string m_pastaTravada; // the folder whose lock the store holds; empty when none
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
     std::string m_namespaceURI;
     std::unique_ptr<Declaracao> m_declaracao;

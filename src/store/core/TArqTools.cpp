@@ -115,8 +115,41 @@ std::string TArqTools::ObterNomeArquivoIndice(const std::string &dirDados)
 
 bool TArqTools::ChaveValida(const std::string &chave)
 {
-    return !chave.empty() && chave.size() <= TamanhoMaximoChave && chave != "." && chave != ".."
-        && chave.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+    auto permitido = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
+            || c == '-';
+    };
+    return !chave.empty() && chave.size() <= TamanhoMaximoChave && chave.front() != '-'
+        && std::all_of(chave.begin(), chave.end(), permitido);
+}
+
+ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados)
+{
+    ListaStr removidas;
+    GravacaoSegura::RemoverTemporariosAbandonados(dirDados);
+    std::error_code erro;
+    for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
+        const std::string chave = item->path().filename().string();
+        std::error_code e;
+        if (!ChaveValida(chave) || !item->is_directory(e))
+            continue;
+        GravacaoSegura::RemoverTemporariosAbandonados(item->path().string());
+        if (ArquivoExiste(CaminhoDocumento(chave, "DEC", dirDados)))
+            continue;
+        bool resto = false, antigo = true;
+        for (const char *prefixo : {"GC", "VC"}) {
+            const std::string caminho = CaminhoDocumento(chave, prefixo, dirDados);
+            if (ArquivoExiste(caminho)) {
+                resto = true;
+                antigo = antigo && GravacaoSegura::Abandonado(caminho);
+            }
+        }
+        if (resto && antigo) {
+            ExcluirArquivosDeclaracao(IdDeclaracao(chave), dirDados);
+            removidas.push_back(chave);
+        }
+    }
+    return removidas;
 }
 
 void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados)
@@ -135,32 +168,39 @@ void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::str
 }
 
 void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados)
+                                         const std::string &dirDados, const AjusteDEC &ajustarDEC)
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
     if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
         return;
+    GravacaoSegura::Arquivos conjunto;
+    for (const char *prefixo : Prefixos) {
+        std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
+        if (!ArquivoExiste(fonte))
+            continue;
+        std::string bytes;
+        if (!LeituraArquivo::LerTudo(fonte, bytes))
+            throw ERepositorioXMLError(
+                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte})
+                + GravacaoSegura::Causa("", errno));
+        if (ajustarDEC && std::string_view(prefixo) == "DEC")
+            bytes = ajustarDEC(bytes);
+        conjunto.emplace_back(CaminhoDocumento(para, prefixo, dirDados), std::move(bytes));
+    }
     std::error_code erro;
     fs::path pasta = dirDados + para;
     fs::create_directories(pasta, erro);
     if (erro || !fs::is_directory(pasta, erro))
         throw ERepositorioXMLError(
-            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()}));
-    for (const char *prefixo : Prefixos) {
-        std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
-        if (!ArquivoExiste(fonte))
-            continue;
-        // Each file lands whole under its final name or not at all: the target's old file stays
-        // until the new one is complete.
-        std::string alvo = CaminhoDocumento(para, prefixo, dirDados);
-        std::string bytes;
-        if (!LeituraArquivo::LerTudo(fonte, bytes))
-            throw ERepositorioXMLError(
-                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte}));
-        if (!GravacaoSegura::GravarArquivo(alvo, bytes))
-            throw ERepositorioXMLError(
-                FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {alvo}));
+            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()})
+            + GravacaoSegura::Causa("", erro ? erro.value() : ENOTDIR));
+    // A declaration is its set of files: the target's old set stays whole until the new one is.
+    std::string falhou;
+    if (!GravacaoSegura::GravarConjunto(conjunto, falhou)) {
+        const int causa = errno;
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {falhou})
+                                   + GravacaoSegura::Causa("", causa));
     }
 }
 

@@ -42,23 +42,33 @@ public:
                                                             const std::string &dirDados = ObterDirDados());
     static std::string ObterNomeArquivoIndice(const std::string &dirDados = ObterDirDados());
 
-    // A key names a folder of D: it must be one plain path component (not empty, no '/' or '\',
-    // not "." or "..", no NUL), or it would reach outside the declaration's own folder; and short
-    // enough that "DEC" + key + ".xml" fits in a file name of the file system.
+    // A key names a folder of D and its files, and may come from a file of another program: it is
+    // letters, digits, '_' and '-' (a CPF is digits), never beginning with '-', so that it is one
+    // plain path component that no shell or file system reads otherwise; and short enough that
+    // every file the store makes for it, temporary names included, fits in a file name.
     static bool ChaveValida(const std::string &chave);
-    static constexpr size_t TamanhoMaximoChave = 255 - 7; // NAME_MAX less "DEC" and ".xml"
+    // NAME_MAX less the longest file of a key: "." + "DEC" + key + ".xml" + ".XXXXXX".
+    static constexpr size_t TamanhoMaximoChave = 255 - 15;
+
+    // The start-up clean-up of what stopped half-way: temporary files of killed writes, and the
+    // files of a creation interrupted before its DEC file (they are removed, with their folder when
+    // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
+    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados = ObterDirDados());
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
     static void ExcluirArquivosDeclaracao(const IdDeclaracao &id,
                                           const std::string &dirDados = ObterDirDados());
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
-    // the files named for the target, each written to a temporary name and renamed when whole.
-    // Nothing when either key is not valid or the source has no DEC file; a folder that cannot be
-    // made or a file that cannot be copied raises ERepositorioXMLError with that file's name (the
-    // target files not yet reached stay as they were).
+    // the files named for the target, as one set: every file is written whole under a temporary
+    // name before any target file is replaced. The DEC content passes through `ajustarDEC` when one
+    // is given. Nothing when either key is not valid or the source has no DEC file; a folder that
+    // cannot be made or a file that cannot be copied raises ERepositorioXMLError with that file's
+    // name and the cause, and the target's files all stay as they were.
+    using AjusteDEC = std::function<std::string(const std::string &)>;
     static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados = ObterDirDados());
+                                         const std::string &dirDados = ObterDirDados(),
+                                         const AjusteDEC &ajustarDEC = {});
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
     // beeps and returns false.

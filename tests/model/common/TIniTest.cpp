@@ -1,5 +1,7 @@
 #include "model/common/TIni.h"
+#include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
+#include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +95,38 @@ TEST_F(TIniTest, PastaMudadaNoArquivoSoValeNaProximaCarga)
     EXPECT_EQ(TIni::Iniciar(pasta.Caminho().string()).GetDirDados(), "/depois/");
 }
 
-TEST_F(TIniTest, GravacaoQueFalhaEhIgnorada)
+// A preference that cannot be written is told, with the file and the cause, never lost in silence.
+TEST_F(TIniTest, GravacaoQueFalhaDizOArquivo)
 {
     TIni &ini = TIni::Iniciar((pasta.Caminho() / "nao-existe").string());
-    EXPECT_NO_THROW(ini.SetMostraAcessibilidade(true));
+    EXPECT_EQ(teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); }),
+              "Erro gravando o arquivo de configuração " + pasta.Texto()
+                  + "nao-existe/ZIRK2007.INI (a pasta não existe)");
     EXPECT_FALSE(ini.GetMostraAcessibilidade());
+}
+
+// The set-up script writes the file in UTF-8: an accented folder reads as it was written, and a
+// preference written back keeps the file in UTF-8; a file in code page 1252 stays in it.
+TEST_F(TIniTest, ArquivoEmUtf8OuEm1252)
+{
+    TIni &utf8 = Iniciar("[DirDados]\r\nDir=/home/joão/Dados/\r\n");
+    EXPECT_EQ(utf8.GetDirDados(), "/home/joão/Dados/");
+    utf8.SetOrdBemItem(true);
+    EXPECT_EQ(pasta.Ler(TIni::NomeArquivo),
+              "[DirDados]\r\nDir=/home/joão/Dados/\r\n[Preferencias]\r\nOrdBemItem=1\r\n");
+
+    TIni &cp1252 = Iniciar("[DirDados]\r\nDir=/home/jo\xE3o/Dados/\r\n");
+    EXPECT_EQ(cp1252.GetDirDados(), "/home/joão/Dados/");
+    cp1252.SetOrdBemItem(true);
+    EXPECT_EQ(pasta.Ler(TIni::NomeArquivo),
+              "[DirDados]\r\nDir=/home/jo\xE3o/Dados/\r\n[Preferencias]\r\nOrdBemItem=1\r\n");
+}
+
+// A NUL would cut a folder short where the system reads it: such a value keeps the default.
+TEST_F(TIniTest, PastaComNulFicaNoPadrao)
+{
+    TIni &ini = Iniciar(std::string("[DirDados]\r\nDir=/tmp/a\0/etc\r\n", 29));
+    EXPECT_EQ(ini.GetDirDados(), pasta.Texto() + "Dados/");
 }
 
 } // namespace

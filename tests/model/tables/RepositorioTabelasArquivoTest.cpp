@@ -287,6 +287,20 @@ TEST_F(OcupacoesTest, GruposEFilhosNaOrdemDosArquivos)
     EXPECT_EQ(Filhos(grupos->Proximo()), ListaLinhas {});
 }
 
+// Either file of the table damaged: every request blames it, never an empty table after the first.
+TEST_F(OcupacoesTest, ArquivoDanificadoFalhaEmTodoPedido)
+{
+    for (const char *danificado : {"OcupPrincipal1", "OcupPrincipal2"}) {
+        SCOPED_TRACE(danificado);
+        Escrever(danificado, {"01Saúde"}, false);
+        RepositorioTabelasArquivo novo;
+        for (int pedido = 0; pedido < 3; ++pedido)
+            EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { novo.RecuperarOcupacaoPrincipal(); }),
+                      MensagemChecksum(danificado));
+        Escrever(danificado, {std::string(danificado) == "OcupPrincipal1" ? "01Saúde" : "01011Médico"});
+    }
+}
+
 TEST_F(OcupacoesTest, CadaPedidoVoltaOsFilhosAoInicio)
 {
     IteratorTabela grupos = repositorio->RecuperarOcupacaoPrincipal();

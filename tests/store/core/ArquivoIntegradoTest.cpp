@@ -1,5 +1,6 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
+#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,38 @@ TEST_F(ArquivoIntegradoTest, ImportarFechaACorrenteSemPerderOQueEstavaEmMemoria)
     EXPECT_STREQ(Raiz().child("IdDeclaracao").attribute("Nome").value(), "Bia");
 }
 
+// Importing over a declaration on a disk with room for part of the set, or with a rename refused
+// half-way: the old set stays whole, never the imported DEC with the old GC.
+TEST_F(ArquivoIntegradoTest, ImportarQueFalhaDeixaOConjuntoAntigoInteiro)
+{
+    const std::vector<std::string> arquivos {AmbienteDeclaracoes::CaminhoDEC("A"),
+                                             AmbienteDeclaracoes::CaminhoGC("A"),
+                                             AmbienteDeclaracoes::CaminhoVC("A")};
+    auto conteudos = [&] {
+        std::vector<std::string> lidos;
+        for (const std::string &arquivo : arquivos)
+            lidos.push_back(ambiente.Ler(arquivo));
+        return lidos;
+    };
+    const std::vector<std::string> antes = conteudos();
+    store->ExportarArquivoIntegrado(b, Exportacao());
+    for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
+        for (const std::string &recusado : {arquivos[1], arquivos[2]}) {
+            store->LerIdArquivoIntegrado(Exportacao());
+            GravacaoSegura::DefinirSimuladorFalha(
+                [&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+                    return qual == etapa && caminho == ambiente.DirDados() + recusado;
+                });
+            const std::string mensagem
+                = MensagemDaFalha<ERepositorioXMLError>([&] { store->ImportarArquivoIntegrado(a); });
+            GravacaoSegura::DefinirSimuladorFalha(nullptr);
+            EXPECT_NE(mensagem.find(ambiente.DirDados() + recusado), std::string::npos) << mensagem;
+            EXPECT_EQ(conteudos(), antes) << recusado;
+            EXPECT_EQ(ambiente.Listar("A"), arquivos) << "no temporary file left behind";
+        }
+    }
+}
+
 TEST_F(ArquivoIntegradoTest, ArquivoRuimNaoDaChave)
 {
     struct Caso
@@ -98,6 +131,13 @@ TEST_F(ArquivoIntegradoTest, ArquivoRuimNaoDaChave)
              {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"a/b\"/></Declaracao>"),
               "Repositório XML - Identificador de declaração inválido"},
              {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"..\"/></Declaracao>"),
+              "Repositório XML - Identificador de declaração inválido"},
+             {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"a&#10;b\"/></Declaracao>"),
+              "Repositório XML - Identificador de declaração inválido"},
+             {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"-rf\"/></Declaracao>"),
+              "Repositório XML - Identificador de declaração inválido"},
+             {Integrado("<Declaracao><IdDeclaracao IDDeclaracao=\"" + std::string(241, '1')
+                        + "\"/></Declaracao>"),
               "Repositório XML - Identificador de declaração inválido"},
          }) {
         EscreverExportacao(caso.conteudo);

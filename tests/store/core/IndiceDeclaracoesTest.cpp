@@ -240,7 +240,24 @@ TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
     GravacaoSegura::DefinirSimuladorFalha(
         [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([] { RepositorioZirkXML loja; }),
-              "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!");
+              "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (" + indice
+                  + ": disco cheio)");
+}
+
+// A data folder that cannot be written (read-only, full) still lists and opens its declarations:
+// an index that is already right is not written again.
+TEST_F(IndiceDeclaracoesTest, IndiceEmDiaNaoEGravadoDeNovo)
+{
+    for (const char *chave : {"A", "B"})
+        ambiente.EscreverDeclaracao(chave, chave);
+    {
+        RepositorioZirkXML primeira;
+    }
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    RepositorioZirkXML loja;
+    EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B"}));
+    EXPECT_TRUE(loja.PodeAbrirDeclaracao(IdDeclaracao("A")));
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
 }
 
 TEST_F(IndiceDeclaracoesTest, BuscarERecuperarDaoChavesNovas)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -143,8 +145,6 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
               "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 4"},
              {"A/VCA.xml", true,
               "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
-             {"A/DECA.xml", true,
-              "Repositório XML - Erro Fatal, pelo menos um arquivo do repositório não foi encontrado!"},
          }) {
         ambiente.EscreverDeclaracao("A", "Ana", DadosDeA);
         if (caso.apagar)
@@ -166,6 +166,37 @@ TEST_F(RepositorioDeclaracaoTest, FalhaDeLeituraLevantaENaoGravaPorCima)
         MensagemDaFalha<ERepositorioXMLError>([&] { store->RecuperarDeclaracao(IdDeclaracao("../x")); }),
         "Repositório XML - Identificador de declaração inválido");
     EXPECT_FALSE(ambiente.Existe("../x"));
+}
+
+// A creation that stopped before its DEC file (a killed process) leaves GC and VC in an unlisted
+// folder: the next start removes them once they are old, and creating the declaration over them works.
+TEST_F(RepositorioDeclaracaoTest, CriacaoQueParouAntesDoDECNaoBloqueiaAChave)
+{
+    for (const char *chave : {"N", "M"}) {
+        ambiente.EscreverDeclaracao(chave);
+        ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC(chave));
+    }
+    const auto antigo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string &arquivo :
+         {AmbienteDeclaracoes::CaminhoGC("N"), AmbienteDeclaracoes::CaminhoVC("N")})
+        std::filesystem::last_write_time(ambiente.DirDados() + arquivo, antigo);
+    ambiente.Escrever("A/.DECA.xml.k3j9Qz", "<meia");
+    std::filesystem::last_write_time(ambiente.DirDados() + "A/.DECA.xml.k3j9Qz", antigo);
+    ambiente.Escrever("A/.GCA.xml.Ab12Cd", "<em curso");
+
+    RepositorioZirkXML reaberta;
+    EXPECT_FALSE(ambiente.Existe("N")) << "an old half creation is removed at start";
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoGC("M"))) << "a recent one may still be running";
+    EXPECT_FALSE(ambiente.Existe("A/.DECA.xml.k3j9Qz")) << "an old temporary file is removed";
+    EXPECT_TRUE(ambiente.Existe("A/.GCA.xml.Ab12Cd")) << "a recent one may still be written";
+
+    IdDeclaracao m("M");
+    m.SetNome("Mara");
+    ASSERT_NE(reaberta.RecuperarDeclaracao(m), nullptr);
+    reaberta.SalvarDeclaracao(m);
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("M")));
+    EXPECT_TRUE(reaberta.PodeAbrirDeclaracao(m));
+    EXPECT_NE(reaberta.BuscarIdDeclaracao("M"), nullptr);
 }
 
 TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)
@@ -371,6 +402,29 @@ TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
     for (int i = 0; i < it->Quantidade(); ++i)
         nomes.push_back(it->GetItem(i)->GetIDDeclaracao() + ":" + it->GetItem(i)->GetNome());
     EXPECT_EQ(nomes, (std::vector<std::string> {"A:Ana", "B:Bia", "C:Ana"}));
+}
+
+// A copy onto an existing declaration that fails half-way leaves the target's own set, under its own
+// key, never another declaration's data under it; the message names the file and the cause.
+TEST_F(RepositorioDeclaracaoTest, CopiaQueFalhaDeixaODestinoComoEstava)
+{
+    const std::vector<std::string> arquivos {AmbienteDeclaracoes::CaminhoDEC("B"),
+                                             AmbienteDeclaracoes::CaminhoGC("B"),
+                                             AmbienteDeclaracoes::CaminhoVC("B")};
+    std::vector<std::string> antes;
+    for (const std::string &arquivo : arquivos)
+        antes.push_back(ambiente.Ler(arquivo));
+    const std::string recusado = ambiente.DirDados() + arquivos[1];
+    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Escrita && caminho == recusado;
+    });
+    const std::string mensagem
+        = MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); });
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_NE(mensagem.find(recusado + "! (disco cheio)"), std::string::npos) << mensagem;
+    for (size_t i = 0; i < arquivos.size(); ++i)
+        EXPECT_EQ(ambiente.Ler(arquivos[i]), antes[i]) << arquivos[i];
+    EXPECT_EQ(ambiente.Listar("B"), arquivos) << "no temporary file left behind";
 }
 
 TEST_F(RepositorioDeclaracaoTest, CopiaSemOrigemOuComChaveRuimLevantaENadaEscreve)

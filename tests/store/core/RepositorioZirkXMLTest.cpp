@@ -233,7 +233,7 @@ TEST_F(RepositorioZirkXMLTest, ChaveQueNaoNomeiaUmaPastaERecusada)
 }
 
 // A write that fails after the temporary file was made, at the write or at the rename: the save
-// message, the previous file whole and readable, and no temporary file left.
+// message with the file and the cause, the previous file whole and readable, and no temporary file left.
 TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
 {
     struct Caso
@@ -266,22 +266,26 @@ TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
                 else
                     loja->AdicionarAoIndice(Y);
             };
-            EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>(salvar), caso.mensagem);
+            const std::string causa
+                = etapa == GravacaoSegura::Etapa::Escrita ? "disco cheio" : "disco somente para leitura";
+            EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>(salvar),
+                      caso.mensagem + " (" + alvo + ": " + causa + ")");
             GravacaoSegura::DefinirSimuladorFalha(nullptr);
             EXPECT_EQ(ambiente.Ler(caso.arquivo), anterior) << caso.arquivo;
             pugi::xml_document lido;
             EXPECT_TRUE(DocumentoXML::Carregar(lido, alvo)) << caso.arquivo;
         }
         EXPECT_EQ(ambiente.Listar(),
-                  (std::vector<std::string> {"X", "X/DECX.xml", "X/GCX.xml", "X/VCX.xml", "Y", "Y/DECY.xml",
-                                             "Y/GCY.xml", "Y/VCY.xml", "declaracoes.xml"}))
-            << "no temporary file is left";
+                  (std::vector<std::string> {"X", "X/.bloqueio", "X/DECX.xml", "X/GCX.xml", "X/VCX.xml", "Y",
+                                             "Y/DECY.xml", "Y/GCY.xml", "Y/VCY.xml", "declaracoes.xml"}))
+            << "no temporary file is left, only the lock of the open declaration";
     }
 
     // A failed write while switching leaves the former declaration current.
     GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja->AbrirDeclaracao(Y); }),
-              "Repositório XML - Erro salvando o arquivo de Declaração!");
+              "Repositório XML - Erro salvando o arquivo de Declaração! (" + ambiente.DirDados()
+                  + "X/DECX.xml: disco cheio)");
     EXPECT_EQ(Corrente(), "X");
     GravacaoSegura::DefinirSimuladorFalha(nullptr);
     loja->AbrirDeclaracao(Y);

@@ -100,27 +100,40 @@ TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
     EXPECT_FALSE(ambiente.Existe("nova")) << "no source declaration: nothing is made";
 }
 
+// A declaration is a set of files: a disk with room for part of the set, or a rename refused half-way,
+// leaves the target's whole old set, never the new DEC with the old GC.
 TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
 {
     ambiente.EscreverDeclaracao("orig", "Novo");
     ambiente.EscreverDeclaracao("alvo", "Antigo");
-    const std::string decAntigo = ambiente.Ler("alvo/DECalvo.xml");
-    const std::string gcAntigo = ambiente.Ler("alvo/GCalvo.xml");
-    for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
-        // The disk fills up while the GC file is copied.
+    const std::vector<std::string> antigo {ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("alvo/GCalvo.xml"),
+                                           ambiente.Ler("alvo/VCalvo.xml")};
+    struct Caso
+    {
+        GravacaoSegura::Etapa etapa;
+        std::string arquivo, causa;
+    };
+    for (const Caso &caso :
+         {Caso {GravacaoSegura::Etapa::Escrita, "alvo/GCalvo.xml", "disco cheio"},
+          Caso {GravacaoSegura::Etapa::Escrita, "alvo/VCalvo.xml", "disco cheio"},
+          Caso {GravacaoSegura::Etapa::Renomeacao, "alvo/GCalvo.xml", "disco somente para leitura"},
+          Caso {GravacaoSegura::Etapa::Renomeacao, "alvo/VCalvo.xml", "disco somente para leitura"}}) {
         GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
-            return qual == etapa && caminho == D + "alvo/GCalvo.xml";
+            return qual == caso.etapa && caminho == D + caso.arquivo;
         });
         EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([] {
                       TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
                   }),
-                  "Repositório XML - Erro copiando o arquivo " + D + "alvo/GCalvo.xml!");
+                  "Repositório XML - Erro copiando o arquivo " + D + caso.arquivo + "! (" + caso.causa + ")");
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
-        EXPECT_EQ(ambiente.Ler("alvo/GCalvo.xml"), gcAntigo) << "the failed file is whole";
+        EXPECT_EQ(
+            (std::vector<std::string> {ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("alvo/GCalvo.xml"),
+                                       ambiente.Ler("alvo/VCalvo.xml")}),
+            antigo)
+            << caso.arquivo;
         EXPECT_EQ(ambiente.Listar("alvo"),
                   (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml", "alvo/VCalvo.xml"}))
             << "no temporary file left behind";
-        ambiente.Escrever("alvo/DECalvo.xml", decAntigo);
     }
     TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
     EXPECT_EQ(ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("orig/DECorig.xml"));
@@ -134,8 +147,21 @@ TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
           std::string("/"), nul, std::string(300, 'k'), std::string(TArqTools::TamanhoMaximoChave + 1, 'k')})
         EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
     EXPECT_TRUE(TArqTools::ChaveValida(std::string(TArqTools::TamanhoMaximoChave, 'k')));
-    for (const char *chave : {"123", "a.b", "...", "Declaração 2007", "-x"})
+    for (const char *chave : {"123", "11144477735", "a_b-c", "_x", "Z9"})
         EXPECT_TRUE(TArqTools::ChaveValida(chave)) << chave;
+    // What a file from outside could name: blanks, control characters, shell and drive signs, an
+    // option, a dot name, letters outside the plain set.
+    for (const char *chave :
+         {"a.b", "...", "Declaração 2007", "-x", "a b", "a\nb", "a\tb", "a*", "c:x", "~x", " x"})
+        EXPECT_FALSE(TArqTools::ChaveValida(chave)) << chave;
+
+    // The longest key: every file the store makes for it, its temporary names included, can be made.
+    const IdDeclaracao longa(std::string(TArqTools::TamanhoMaximoChave, '1'));
+    ambiente.EscreverDeclaracao("boa");
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa);
+    EXPECT_FALSE(TArqTools::ObterArquivoDeclaracaoExistente(longa).empty());
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa);
+    TArqTools::ExcluirArquivosDeclaracao(longa);
 
     // What each key would aim at if it were used: the data folder itself, its parent, a subfolder.
     ambiente.Escrever("DEC.xml", "x");

@@ -1,0 +1,82 @@
+#include "model/common/GravacaoSegura.h"
+
+#include "common/PastaTemporaria.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GravacaoSeguraTest : public ::testing::Test
+{
+protected:
+    ~GravacaoSeguraTest() override { GravacaoSegura::DefinirSimuladorFalha(nullptr); }
+
+    std::string Caminho(const std::string &nome) const { return (pasta / nome).string(); }
+    static mode_t Modo(const std::string &caminho)
+    {
+        struct stat info
+        {
+        };
+        ::stat(caminho.c_str(), &info);
+        return info.st_mode & 07777;
+    }
+
+    teste::PastaTemporaria pasta;
+};
+
+// Saving through a link writes its target and keeps the link; a file keeps its permissions.
+TEST_F(GravacaoSeguraTest, LinkEPermissoesFicam)
+{
+    pasta.Escrever("alvo.xml", "antigo");
+    fs::create_symlink("alvo.xml", pasta / "link.xml");
+    ASSERT_TRUE(GravacaoSegura::GravarArquivo(Caminho("link.xml"), "novo"));
+    EXPECT_TRUE(fs::is_symlink(pasta / "link.xml"));
+    EXPECT_EQ(pasta.Ler("alvo.xml"), "novo");
+
+    ::chmod(Caminho("alvo.xml").c_str(), 0440);
+    ASSERT_TRUE(GravacaoSegura::GravarArquivo(Caminho("alvo.xml"), "outro"));
+    EXPECT_EQ(Modo(Caminho("alvo.xml")), 0440u);
+    EXPECT_EQ(pasta.Ler("alvo.xml"), "outro");
+}
+
+// A set whose second file cannot be written or renamed leaves every old file; a folder in a file's
+// place is never replaced.
+TEST_F(GravacaoSeguraTest, ConjuntoInteiroOuNada)
+{
+    pasta.Escrever("a", "a0");
+    pasta.Escrever("b", "b0");
+    const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}, {Caminho("c"), "c1"}};
+    for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
+        for (const char *recusado : {"b", "c"}) {
+            GravacaoSegura::DefinirSimuladorFalha(
+                [&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+                    return qual == etapa && caminho == Caminho(recusado);
+                });
+            std::string falhou;
+            EXPECT_FALSE(GravacaoSegura::GravarConjunto(novos, falhou));
+            EXPECT_EQ(falhou, Caminho(recusado));
+            EXPECT_EQ(pasta.Ler("a"), "a0");
+            EXPECT_EQ(pasta.Ler("b"), "b0");
+            EXPECT_FALSE(fs::exists(pasta / "c"));
+            EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2)
+                << "no temporary file left behind";
+        }
+    }
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    std::string falhou;
+    ASSERT_TRUE(GravacaoSegura::GravarConjunto(novos, falhou));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b") + pasta.Ler("c"), "a1b1c1");
+
+    fs::create_directory(pasta / "pasta");
+    EXPECT_FALSE(GravacaoSegura::GravarArquivo(Caminho("pasta"), "x"));
+    EXPECT_TRUE(fs::is_directory(pasta / "pasta"));
+}
+
+} // namespace
+} // namespace zirk

@@ -1,0 +1,117 @@
+#include "store/core/TravaDeclaracao.h"
+
+#include "common/FalhaEsperada.h"
+#include "common/store/TesteComStore.h"
+#include "store/core/ERepositorioXMLError.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zirk {
+namespace {
+
+using teste::AmbienteDeclaracoes;
+using teste::MensagemDaFalha;
+
+std::string EsteComputador()
+{
+    char nome[HOST_NAME_MAX + 1] = {};
+    ::gethostname(nome, sizeof nome - 1);
+    return nome;
+}
+
+// A process number that no process has any more: a child that has ended.
+long ProcessoTerminado()
+{
+    const pid_t filho = ::fork();
+    if (filho == 0)
+        ::_exit(0);
+    ::waitpid(filho, nullptr, 0);
+    return filho;
+}
+
+// Two programs over one data folder: the store of this test stands for one of them, lock files
+// written by hand for the other.
+class TravaDeclaracaoTest : public teste::TesteComStore
+{
+protected:
+    TravaDeclaracaoTest()
+        : TesteComStore("")
+    {
+    }
+
+    std::string Trava(const std::string &chave) const { return chave + "/" + TravaDeclaracao::NomeArquivo; }
+    void OutroPrograma(const std::string &chave, long pid, const std::string &computador) const
+    {
+        ambiente.Escrever(Trava(chave), std::to_string(pid) + "\n" + computador + "\n");
+    }
+    static std::string Recusa(long pid, const std::string &computador)
+    {
+        return "Repositório XML - A declaração está aberta em outro programa (processo " + std::to_string(pid)
+            + " no computador " + computador + "). Feche-a nesse programa e tente de novo.";
+    }
+};
+
+TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaFicaTravadaAteFechar)
+{
+    store->AbrirDeclaracao(a);
+    EXPECT_EQ(ambiente.Ler(Trava("A")), std::to_string(::getpid()) + "\n" + EsteComputador() + "\n");
+    store->AbrirDeclaracao(b);
+    EXPECT_FALSE(ambiente.Existe(Trava("A"))) << "moving on gives the first one back";
+    EXPECT_TRUE(ambiente.Existe(Trava("B")));
+    store->FecharDeclaracao();
+    EXPECT_FALSE(ambiente.Existe(Trava("B")));
+}
+
+// Another live program holds the declaration: opening, saving over it, copying or importing onto it
+// and deleting it are refused with its process and computer, and the current declaration stays.
+TEST_F(TravaDeclaracaoTest, OutroProgramaVivoRecusa)
+{
+    for (const auto &[pid, computador] :
+         {std::pair<long, std::string> {::getppid(), EsteComputador()},
+          std::pair<long, std::string> {ProcessoTerminado(), "outro-computador"}}) {
+        SCOPED_TRACE(computador);
+        OutroPrograma("B", pid, computador);
+        store->AbrirDeclaracao(a);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }),
+                  Recusa(pid, computador));
+        ASSERT_NE(store->GetDeclaracaoCorrente(), nullptr);
+        EXPECT_EQ(store->GetDeclaracaoCorrente()->GetIDDeclaracao(), "A");
+        EXPECT_FALSE(store->PodeAbrirDeclaracao(b));
+        const std::string dec = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B"));
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); }),
+                  Recusa(pid, computador));
+        store->ExportarArquivoIntegrado(a, (ambiente.Pasta() / "a.xml").string());
+        store->LerIdArquivoIntegrado((ambiente.Pasta() / "a.xml").string());
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ImportarArquivoIntegrado(b); }),
+                  Recusa(pid, computador));
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ExcluirDeclaracao(b); }),
+                  Recusa(pid, computador));
+        EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("B")), dec);
+        EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(pid) + "\n" + computador + "\n")
+            << "its lock stays";
+    }
+}
+
+// A program that ended without giving its lock back (killed, a power cut) leaves it to the next one.
+TEST_F(TravaDeclaracaoTest, TravaDeProgramaQueTerminouEAssumida)
+{
+    const long morto = ProcessoTerminado();
+    for (const std::string &conteudo :
+         {std::to_string(morto) + "\n" + EsteComputador() + "\n", std::string("lixo")}) {
+        ambiente.Escrever(Trava("B"), conteudo);
+        store->AbrirDeclaracao(b);
+        EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getpid()) + "\n" + EsteComputador() + "\n");
+        store->FecharDeclaracao();
+        EXPECT_FALSE(ambiente.Existe(Trava("B")));
+    }
+    store->ExcluirDeclaracao(b);
+    EXPECT_FALSE(ambiente.Existe("B")) << "the lock never keeps a deleted declaration's folder";
+}
+
+} // namespace
+} // namespace zirk
