@@ -1,0 +1,38 @@
+#include "gui/fichas/FiltroSaida.h"
+
+#include <QFocusEvent>
+
+namespace zirk {
+
+FiltroSaida::FiltroSaida(AoSair aoSair)
+    : m_aoSair(std::move(aoSair))
+{
+}
+
+void FiltroSaida::Observar(QWidget *controle)
+{
+    controle->installEventFilter(this);
+    // The buttons of a group box lose the focus themselves.
+    for (QWidget *filho : controle->findChildren<QWidget *>())
+        filho->installEventFilter(this);
+}
+
+void FiltroSaida::Devolver(QWidget *controle)
+{
+    m_devolvendo = true;
+    controle->setFocus();
+    m_devolvendo = false;
+}
+
+bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::FocusOut || m_devolvendo)
+        return false;
+    const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+        return false;
+    m_aoSair(static_cast<QWidget *>(objeto));
+    return false;
+}
+
+} // namespace zirk
