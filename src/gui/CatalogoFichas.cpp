@@ -2,7 +2,9 @@
 
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
+#include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
+#include "gui/fichas/TfmEleicoes.h"
 
 #include <algorithm>
 #include <array>
@@ -32,7 +34,9 @@ template<class Ficha> CatalogoFichas::Criador Criador()
 // The sheets of this version, by class; every other class of the tree is a placeholder.
 std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
 {
-    return {{"TfmDividas", Criador<TfmDividas>()}};
+    return {{"TfmBens", Criador<TfmBens>()},
+            {"TfmDividas", Criador<TfmDividas>()},
+            {"TfmEleicoes", Criador<TfmEleicoes>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

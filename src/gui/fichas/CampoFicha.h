@@ -32,6 +32,8 @@ template<class T> struct CampoFicha
     std::string rotulo;
     std::function<void(const T &)> mostrar;
     Passo sair;
+    // What entering the control does to its text (a mask taken off for editing).
+    std::function<void()> entrar;
     // Connects the control's signals, for as long as `contexto` lives.
     std::function<void(QObject *contexto, const Executor &)> ligar;
     std::vector<std::function<void(T &)>> depois;

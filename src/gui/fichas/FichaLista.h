@@ -177,6 +177,15 @@ protected:
 
     const IdDeclaracao &Id() const { return m_id; }
 
+    // A change of the item shown made by the sheet itself, followed as an edit of a field.
+    void Editar(const std::function<void(T &)> &passo)
+    {
+        if (!m_atual)
+            return;
+        passo(*m_atual);
+        Editado();
+    }
+
     LigacaoCampos<T> campos;
 
 private:

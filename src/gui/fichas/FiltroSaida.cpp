@@ -4,8 +4,9 @@
 
 namespace zirk {
 
-FiltroSaida::FiltroSaida(AoSair aoSair)
+FiltroSaida::FiltroSaida(AoSair aoSair, AoEntrar aoEntrar)
     : m_aoSair(std::move(aoSair))
+    , m_aoEntrar(std::move(aoEntrar))
 {
 }
 
@@ -26,6 +27,8 @@ void FiltroSaida::Devolver(QWidget *controle)
 
 bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusIn && !m_devolvendo)
+        m_aoEntrar(static_cast<QWidget *>(objeto));
     if (evento->type() != QEvent::FocusOut || m_devolvendo)
         return false;
     const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();

@@ -7,7 +7,7 @@
 
 namespace zirk {
 
-// Tells when the user leaves one of the watched controls for another control of the program: the
+// Tells when a watched control takes the focus, and when the user leaves it for another control of the program: the
 // focus going to another window (a message box, a menu) is no leaving, nor is the focus given back
 // by Devolver.
 class FiltroSaida : public QObject
@@ -16,8 +16,9 @@ class FiltroSaida : public QObject
 
 public:
     using AoSair = std::function<void(QWidget *controle)>;
+    using AoEntrar = std::function<void(QWidget *controle)>;
 
-    explicit FiltroSaida(AoSair aoSair);
+    FiltroSaida(AoSair aoSair, AoEntrar aoEntrar);
 
     void Observar(QWidget *controle);
     // Puts the focus back on a control that was refused.
@@ -28,6 +29,7 @@ protected:
 
 private:
     AoSair m_aoSair;
+    AoEntrar m_aoEntrar;
     bool m_devolvendo = false;
 };
 

@@ -26,7 +26,8 @@ public:
     LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar)
         : m_atual(std::move(atual))
         , m_aoEditar(std::move(aoEditar))
-        , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); }))
+        , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
+                                                 [this](QWidget *controle) { Entrar(controle); }))
     {
     }
 
@@ -36,7 +37,7 @@ public:
         Campo *ligado = m_campos.back().get();
         if (ligado->ligar)
             ligado->ligar(&m_contexto, [this, ligado](const typename Campo::Passo &passo) { Executar(*ligado, passo); });
-        if (ligado->sair)
+        if (ligado->sair || ligado->entrar)
             m_filtro->Observar(ligado->controle);
         return *ligado;
     }
@@ -70,6 +71,13 @@ public:
     bool Conferir(QWidget *controle) { return Sair(controle); }
 
 private:
+    void Entrar(QWidget *controle)
+    {
+        Campo *campo = CampoDe(controle);
+        if (campo && campo->entrar)
+            campo->entrar();
+    }
+
     bool Sair(QWidget *controle)
     {
         Campo *campo = CampoDe(controle);

@@ -10,7 +10,7 @@ const OperacoesLista<Divida> Operacoes = {&IFachadaZirk::RecuperarDividas, &IFac
                                           &IFachadaZirk::AtualizarDivida,  &IFachadaZirk::SalvarDividas,
                                           &IFachadaZirk::ExcluirDivida,    &IFachadaZirk::MudarOrdenacaoDividas};
 
-DescricaoLista Descricao()
+DescricaoLista Textos()
 {
     return {"Dados da dívida de n° ",
             {"Primeira dívida", "Dívida anterior", "Próxima dívida", "Última dívida", "Nova dívida", "Excluir dívida"},
@@ -25,7 +25,7 @@ DescricaoLista Descricao()
 } // namespace
 
 TfmDividas::TfmDividas(QWidget *pai)
-    : FichaLista(Operacoes, Descricao(), pai)
+    : FichaLista(Operacoes, Textos(), pai)
 {
     using C = CampoFicha<Divida>;
     campos.Ligar(C::Codigo(gbTipoDivida, bvlTipoDivida, Divida::CampoCodigo, &Divida::GetCodigo, &Divida::SetCodigo,
