@@ -28,7 +28,9 @@ constexpr std::string_view SufixoBrasil = " - Brasil";
 
 template<class Ficha> CatalogoFichas::Criador Criador()
 {
-    return [] { return std::make_shared<Ficha>(); };
+    return [] {
+        return std::make_shared<Ficha>();
+    };
 }
 
 // The sheets of this version, by class; every other class of the tree is a placeholder.

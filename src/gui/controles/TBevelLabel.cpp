@@ -26,7 +26,8 @@ void TBevelLabel::SetBordas(int largura, int altura)
 QSize TBevelLabel::sizeHint() const
 {
     const QSize rotulo = m_rotulo->sizeHint();
-    return {std::max(121, rotulo.width() + 2 * m_bordaLargura), std::max(24, rotulo.height() + 2 * m_bordaAltura)};
+    return {std::max(121, rotulo.width() + 2 * m_bordaLargura),
+            std::max(24, rotulo.height() + 2 * m_bordaAltura)};
 }
 
 void TBevelLabel::resizeEvent(QResizeEvent *evento)

@@ -18,7 +18,7 @@ namespace {
 bool CaractereDeNumero(char c)
 {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'
-           || c == NumeroTexto::SeparadorDecimal;
+        || c == NumeroTexto::SeparadorDecimal;
 }
 
 // A number being typed may end in its decimal separator ("12,").
@@ -144,8 +144,8 @@ void TCurrencyEdit::TomarTexto()
     const double lido = NumeroTexto::TextoParaRealOuErro(Limpar(text().toStdString()));
     const double ajustado = AplicarFaixa(lido);
     if (m_conferirSaida && ajustado != lido)
-        throw EErroZirk(TMsgErro::FmtMsgErr(MensagemFaixa, {NumeroTexto::FormatarFixo(m_minimo, m_casas),
-                                                           NumeroTexto::FormatarFixo(m_maximo, m_casas)}));
+        throw EErroZirk(std::string(MensagemFaixa) + NumeroTexto::FormatarFixo(m_minimo, m_casas) + " e "
+                        + NumeroTexto::FormatarFixo(m_maximo, m_casas));
     m_valor = ajustado;
 }
 

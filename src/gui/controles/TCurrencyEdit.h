@@ -16,7 +16,8 @@ class TCurrencyEdit : public QLineEdit
 
 public:
     static constexpr const char *FormatoPadrao = ",0.00;";
-    static constexpr const char *MensagemFaixa = "Valor deve estar entre %s e %s";
+    // Followed by the two ends of the range.
+    static constexpr const char *MensagemFaixa = "Valor deve estar entre ";
 
     explicit TCurrencyEdit(QWidget *pai = nullptr);
 

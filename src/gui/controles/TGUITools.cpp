@@ -10,9 +10,9 @@ namespace zirk {
 
 namespace {
 
-constexpr std::array<const char *, 27> UFs = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
-                                              "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
-                                              "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+constexpr std::array<const char *, 27> UFs
+    = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+       "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
 
 enum EstiloCelula { Cabecalho = 0, Botao = 1 };
 
@@ -88,7 +88,8 @@ void TGUITools::PreencherTipoDivida(TGridBox &caixa, int largura0, int largura1,
     PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoDivida(), false);
 }
 
-void TGUITools::PreencherTipoAtividadesRurais(TGridBox &caixa, int largura0, int largura1, IFachadaZirk &fachada)
+void TGUITools::PreencherTipoAtividadesRurais(TGridBox &caixa, int largura0, int largura1,
+                                              IFachadaZirk &fachada)
 {
     PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaTipoAtividadesRurais(), false);
 }
@@ -146,12 +147,14 @@ void TGUITools::PreencherCeps(TGridBox &caixa, const std::string &municipio, int
     while (faixas && faixas->TemProximo()) {
         const Cep *faixa = faixas->Proximo();
         if (Texto::Aparar(faixa->GetCodigoMunicipio()) == municipio)
-            caixa.Adicionar(Linha({faixa->GetCodigoMunicipio(), faixa->GetCEPInicial(), faixa->GetCEPFinal()}));
+            caixa.Adicionar(
+                Linha({faixa->GetCodigoMunicipio(), faixa->GetCEPInicial(), faixa->GetCEPFinal()}));
     }
 }
 
-void TGUITools::DesenharCelulaMeses(QPainter &pintor, const QRect &celula, int estiloDados, int coluna, int linha,
-                                    const QString &texto, bool linhaTotalDestacada, const QPalette &paleta)
+void TGUITools::DesenharCelulaMeses(QPainter &pintor, const QRect &celula, int estiloDados, int coluna,
+                                    int linha, const QString &texto, bool linhaTotalDestacada,
+                                    const QPalette &paleta)
 {
     int estilo = estiloDados;
     int alinhamento = Qt::AlignRight;

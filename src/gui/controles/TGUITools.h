@@ -49,8 +49,8 @@ public:
     // Paints a cell of a month grid: the header row blue with white bold text, the month column and
     // (with `linhaTotalDestacada`) the total row as button faces, the total's caption bold, the values
     // right-aligned in the given style.
-    static void DesenharCelulaMeses(QPainter &pintor, const QRect &celula, int estiloDados, int coluna, int linha,
-                                    const QString &texto, bool linhaTotalDestacada,
+    static void DesenharCelulaMeses(QPainter &pintor, const QRect &celula, int estiloDados, int coluna,
+                                    int linha, const QString &texto, bool linhaTotalDestacada,
                                     const QPalette &paleta = QPalette());
 
 private:

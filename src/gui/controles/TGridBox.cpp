@@ -40,7 +40,8 @@ TGridBox::TGridBox(QWidget *pai)
     m_grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grade->setFrameStyle(QFrame::NoFrame);
     m_grade->installEventFilter(this);
-    connect(m_grade, &QTableWidget::cellClicked, this, [this](int linha, int coluna) { ClicarCelula(linha, coluna); });
+    connect(m_grade, &QTableWidget::cellClicked, this,
+            [this](int linha, int coluna) { ClicarCelula(linha, coluna); });
     connect(this, &QLineEdit::textEdited, this, [this] { AoDigitar(); });
     m_larguras.assign(m_colunas, LarguraPadrao);
 }
@@ -201,7 +202,8 @@ void TGridBox::PreencherGrade()
     m_grade->setRowCount(Count());
     for (int linha = 0; linha < Count(); ++linha)
         for (int coluna = 0; coluna < m_colunas; ++coluna)
-            m_grade->setItem(linha, coluna, new QTableWidgetItem(QString::fromStdString(GetCell(linha, coluna))));
+            m_grade->setItem(linha, coluna,
+                             new QTableWidgetItem(QString::fromStdString(GetCell(linha, coluna))));
     for (int coluna = 0; coluna < m_colunas; ++coluna)
         m_grade->setColumnWidth(coluna, m_larguras[coluna]);
     m_grade->verticalHeader()->setDefaultSectionSize(m_alturaLinha);
@@ -260,7 +262,8 @@ void TGridBox::keyPressEvent(QKeyEvent *evento)
         Abrir();
         return;
     }
-    if (evento->modifiers() == Qt::NoModifier && (evento->key() == Qt::Key_Up || evento->key() == Qt::Key_Down)) {
+    if (evento->modifiers() == Qt::NoModifier
+        && (evento->key() == Qt::Key_Up || evento->key() == Qt::Key_Down)) {
         const int passo = evento->key() == Qt::Key_Up ? -1 : 1;
         const int novo = m_indice + passo;
         if (novo >= 0 && novo < Count())
@@ -279,7 +282,8 @@ bool TGridBox::eventFilter(QObject *objeto, QEvent *evento)
             Fechar(true);
             return true;
         }
-        if (tecla->key() == Qt::Key_Escape || (tecla->key() == Qt::Key_Down && (tecla->modifiers() & Qt::AltModifier))) {
+        if (tecla->key() == Qt::Key_Escape
+            || (tecla->key() == Qt::Key_Down && (tecla->modifiers() & Qt::AltModifier))) {
             Fechar(false);
             return true;
         }

@@ -75,7 +75,9 @@ template<class T> struct CampoFicha
             DefinirTexto(edit, (item.*get)());
         };
         campo.ligar = [=](QObject *contexto, const Executor &executar) {
-            auto mudou = [=] { executar([=](T &item) { return Trocar(item, get, set, LerTexto(edit)); }); };
+            auto mudou = [=] {
+                executar([=](T &item) { return Trocar(item, get, set, LerTexto(edit)); });
+            };
             if constexpr (std::is_base_of_v<QLineEdit, Controle>)
                 QObject::connect(edit, &QLineEdit::textEdited, contexto, mudou);
             else
@@ -93,8 +95,8 @@ template<class T> struct CampoFicha
     // checks it at once; leaving the box, or picking a row, stores it. A code without a row shows
     // `invalido` in the description and refuses to be left.
     static CampoFicha Codigo(TGridBox *caixa, TBevelLabel *descricao, std::string rotulo,
-                             Getter<const std::string &> get, Setter<const std::string &> set, Validacao validar,
-                             std::string invalido, int tamanho)
+                             Getter<const std::string &> get, Setter<const std::string &> set,
+                             Validacao validar, std::string invalido, int tamanho)
     {
         CampoFicha campo {caixa, std::move(rotulo)};
         campo.mostrar = [=](const T &item) {
@@ -144,10 +146,13 @@ template<class T> struct CampoFicha
 
     // A choice among buttons of a group, each button's id the value it stands for; a value without a
     // button shows none checked.
-    static CampoFicha Opcao(QWidget *quadro, QButtonGroup *grupo, std::string rotulo, Getter<int> get, Setter<int> set)
+    static CampoFicha Opcao(QWidget *quadro, QButtonGroup *grupo, std::string rotulo, Getter<int> get,
+                            Setter<int> set)
     {
         CampoFicha campo {quadro, std::move(rotulo)};
-        campo.mostrar = [=](const T &item) { Marcar(grupo, (item.*get)()); };
+        campo.mostrar = [=](const T &item) {
+            Marcar(grupo, (item.*get)());
+        };
         campo.ligar = [=](QObject *contexto, const Executor &executar) {
             QObject::connect(grupo, &QButtonGroup::idClicked, contexto,
                              [=](int id) { executar([=](T &item) { return Trocar(item, get, set, id); }); });
@@ -179,7 +184,10 @@ private:
 
     static std::string LerTexto(const QLineEdit *edit) { return edit->text().toStdString(); }
     static std::string LerTexto(const QPlainTextEdit *edit) { return edit->toPlainText().toStdString(); }
-    static void DefinirTexto(QLineEdit *edit, const std::string &texto) { edit->setText(QString::fromStdString(texto)); }
+    static void DefinirTexto(QLineEdit *edit, const std::string &texto)
+    {
+        edit->setText(QString::fromStdString(texto));
+    }
     static void DefinirTexto(QPlainTextEdit *edit, const std::string &texto)
     {
         edit->setPlainText(QString::fromStdString(texto));

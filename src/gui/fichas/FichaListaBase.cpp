@@ -52,11 +52,13 @@ QWidget *FichaListaBase::MontarTopo()
 {
     m_navegador->setObjectName("ZirkNavigator1");
     m_navegador->SetVisibleButtons({TZirkNavigator::nbFirst, TZirkNavigator::nbPrior, TZirkNavigator::nbNext,
-                                    TZirkNavigator::nbLast, TZirkNavigator::nbInsert, TZirkNavigator::nbDelete});
+                                    TZirkNavigator::nbLast, TZirkNavigator::nbInsert,
+                                    TZirkNavigator::nbDelete});
     m_navegador->SetHints(m_descricao.dicas);
     m_navegador->setFixedSize(6 * 28, 25);
-    connect(m_navegador, &TZirkNavigator::Antes, this,
-            [this](TZirkNavigator::TNavigateBtn botao) { GuardaExcecoes::Executar([&] { Navegar(botao); }); });
+    connect(m_navegador, &TZirkNavigator::Antes, this, [this](TZirkNavigator::TNavigateBtn botao) {
+        GuardaExcecoes::Executar([&] { Navegar(botao); });
+    });
     auto *topo = new QWidget;
     auto *layout = new QHBoxLayout(topo);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,8 +83,10 @@ QWidget *FichaListaBase::MontarOrdem()
     m_rbCodigo->setObjectName("rbCodigo");
     layout->addWidget(m_rbNroitem);
     layout->addWidget(m_rbCodigo);
-    connect(m_rbNroitem, &QRadioButton::clicked, this, [this] { GuardaExcecoes::Executar([&] { Ordenar(false); }); });
-    connect(m_rbCodigo, &QRadioButton::clicked, this, [this] { GuardaExcecoes::Executar([&] { Ordenar(true); }); });
+    connect(m_rbNroitem, &QRadioButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([&] { Ordenar(false); }); });
+    connect(m_rbCodigo, &QRadioButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([&] { Ordenar(true); }); });
     return Quadro("Ordenar por:", ordem);
 }
 
@@ -103,7 +107,8 @@ QWidget *FichaListaBase::MontarPesquisa()
     layout->addWidget(m_lPesquisar);
     layout->addWidget(m_ePesquisar);
     layout->addWidget(m_gbPesquisa);
-    connect(m_ePesquisar, &QLineEdit::textEdited, this, [this] { GuardaExcecoes::Executar([&] { PesquisarNumero(); }); });
+    connect(m_ePesquisar, &QLineEdit::textEdited, this,
+            [this] { GuardaExcecoes::Executar([&] { PesquisarNumero(); }); });
     connect(m_gbPesquisa, &TGridBox::ItemClicado, this,
             [this](int linha) { GuardaExcecoes::Executar([&] { PesquisarCodigo(linha); }); });
     return Quadro("Pesquisar por", pesquisa);
@@ -146,8 +151,9 @@ bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
     auto *tecla = static_cast<QKeyEvent *>(evento);
     if (tecla->modifiers() != Qt::AltModifier || !TIni::Create().GetMostraAcessibilidade())
         return TFrameGenerico::eventFilter(objeto, evento);
-    const std::map<int, TZirkNavigator::TNavigateBtn> botoes
-        = {{Qt::Key_E, TZirkNavigator::nbDelete}, {Qt::Key_Q, TZirkNavigator::nbPrior}, {Qt::Key_W, TZirkNavigator::nbNext}};
+    const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},
+                                                                {Qt::Key_Q, TZirkNavigator::nbPrior},
+                                                                {Qt::Key_W, TZirkNavigator::nbNext}};
     auto botao = botoes.find(tecla->key());
     if (botao == botoes.end())
         return TFrameGenerico::eventFilter(objeto, evento);

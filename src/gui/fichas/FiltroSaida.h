@@ -7,9 +7,9 @@
 
 namespace zirk {
 
-// Tells when a watched control takes the focus, and when the user leaves it for another control of the program: the
-// focus going to another window (a message box, a menu) is no leaving, nor is the focus given back
-// by Devolver.
+// Tells when a watched control takes the focus, and when the user leaves it for another control of the
+// program: the focus going to another window (a message box, a menu) is no leaving, nor is the focus given
+// back by Devolver.
 class FiltroSaida : public QObject
 {
     Q_OBJECT

@@ -36,7 +36,8 @@ public:
         m_campos.push_back(std::make_unique<Campo>(std::move(campo)));
         Campo *ligado = m_campos.back().get();
         if (ligado->ligar)
-            ligado->ligar(&m_contexto, [this, ligado](const typename Campo::Passo &passo) { Executar(*ligado, passo); });
+            ligado->ligar(&m_contexto,
+                          [this, ligado](const typename Campo::Passo &passo) { Executar(*ligado, passo); });
         if (ligado->sair || ligado->entrar)
             m_filtro->Observar(ligado->controle);
         return *ligado;

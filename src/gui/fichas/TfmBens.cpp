@@ -8,9 +8,9 @@ namespace zirk {
 
 namespace {
 
-const OperacoesLista<Bem> Operacoes = {&IFachadaZirk::RecuperarBens, &IFachadaZirk::IncluirBem,
-                                       &IFachadaZirk::AtualizarBem,  &IFachadaZirk::SalvarBens,
-                                       &IFachadaZirk::ExcluirBem,    &IFachadaZirk::MudarOrdenacaoBens};
+const OperacoesLista<Bem> Operacoes
+    = {&IFachadaZirk::RecuperarBens, &IFachadaZirk::IncluirBem, &IFachadaZirk::AtualizarBem,
+       &IFachadaZirk::SalvarBens,    &IFachadaZirk::ExcluirBem, &IFachadaZirk::MudarOrdenacaoBens};
 
 DescricaoLista Textos()
 {
@@ -34,11 +34,13 @@ TfmBens::TfmBens(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
     using C = CampoFicha<Bem>;
-    campos.Ligar(C::Codigo(gbTipobem, bvlTipobem, Bem::CampoTipo, &Bem::GetCodigo, &Bem::SetCodigo,
-                           &Bem::ValidarCodigo, Bem::CodigoInvalido, 2))
+    campos
+        .Ligar(C::Codigo(gbTipobem, bvlTipobem, Bem::CampoTipo, &Bem::GetCodigo, &Bem::SetCodigo,
+                         &Bem::ValidarCodigo, Bem::CodigoInvalido, 2))
         .Depois([this](Bem &bem) { AplicarRegraLocalizacao(bem); });
-    campos.Ligar(C::Opcao(rbLocalizacao, grupoLocalizacao, Bem::CampoLocalizacao, &Bem::GetLocalizacao,
-                          &Bem::SetLocalizacao))
+    campos
+        .Ligar(C::Opcao(rbLocalizacao, grupoLocalizacao, Bem::CampoLocalizacao, &Bem::GetLocalizacao,
+                        &Bem::SetLocalizacao))
         .Depois([this](Bem &bem) {
             MostrarPais(bem);
             if (bem.GetLocalizacao() == Bem::Exterior && gbPaises->isVisible()) {
@@ -47,10 +49,12 @@ TfmBens::TfmBens(QWidget *pai)
             }
         });
     campos.Ligar(CampoPais());
-    campos.Ligar(C::Texto(meDiscriminacao, Bem::CampoDiscriminacao, &Bem::GetDiscriminacao, &Bem::SetDiscriminacao,
-                          &Bem::ValidarDiscriminacao));
-    campos.Ligar(C::Moeda(ceValorAnoAnt, Bem::CampoValorAnterior, &Bem::GetValorAnoAnterior, &Bem::SetValorAnoAnterior));
-    auto valorAtual = C::Moeda(ceValorAnoBase, Bem::CampoValorAtual, &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual);
+    campos.Ligar(C::Texto(meDiscriminacao, Bem::CampoDiscriminacao, &Bem::GetDiscriminacao,
+                          &Bem::SetDiscriminacao, &Bem::ValidarDiscriminacao));
+    campos.Ligar(C::Moeda(ceValorAnoAnt, Bem::CampoValorAnterior, &Bem::GetValorAnoAnterior,
+                          &Bem::SetValorAnoAnterior));
+    auto valorAtual
+        = C::Moeda(ceValorAnoBase, Bem::CampoValorAtual, &Bem::GetValorAnoAtual, &Bem::SetValorAnoAtual);
     // The last value written, the list is.
     valorAtual.sair = [this](Bem &) {
         if (GetModificado())
@@ -61,7 +65,8 @@ TfmBens::TfmBens(QWidget *pai)
     Total(bvlTotalanoant, &IFachadaZirk::CalcularTotalBensAnoAnterior);
     Total(bvlTotalanobase, &IFachadaZirk::CalcularTotalBensAnoAtual);
     AtalhosNavegacao({gbTipobem, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
-    connect(bRepetir, &QPushButton::clicked, this, [this] { GuardaExcecoes::Executar([this] { bRepetirClick(); }); });
+    connect(bRepetir, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { bRepetirClick(); }); });
     SetPrimeiroControle(gbTipobem);
     MontarTela();
 }
@@ -70,7 +75,9 @@ TfmBens::TfmBens(QWidget *pai)
 CampoFicha<Bem> TfmBens::CampoPais()
 {
     CampoFicha<Bem> campo {gbPaises, Bem::CampoPais};
-    campo.mostrar = [this](const Bem &bem) { MostrarPais(bem); };
+    campo.mostrar = [this](const Bem &bem) {
+        MostrarPais(bem);
+    };
     campo.sair = [this](Bem &bem) {
         bvPais->SetTexto(QString());
         const auto codigo = NumeroTexto::TextoParaInteiro(gbPaises->text().toStdString());
@@ -84,7 +91,8 @@ CampoFicha<Bem> TfmBens::CampoPais()
     campo.ligar = [this](QObject *contexto, const CampoFicha<Bem>::Executor &executar) {
         connect(gbPaises, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
             executar([this, linha](Bem &bem) {
-                bem.SetCodigoPais(static_cast<int>(NumeroTexto::TextoParaInteiro(gbPaises->GetCell(linha, 0)).value_or(0)));
+                bem.SetCodigoPais(
+                    static_cast<int>(NumeroTexto::TextoParaInteiro(gbPaises->GetCell(linha, 0)).value_or(0)));
                 bvPais->SetTexto(gbPaises->GetCell(linha, 1));
                 return true;
             });

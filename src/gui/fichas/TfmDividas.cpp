@@ -6,14 +6,15 @@ namespace zirk {
 
 namespace {
 
-const OperacoesLista<Divida> Operacoes = {&IFachadaZirk::RecuperarDividas, &IFachadaZirk::IncluirDivida,
-                                          &IFachadaZirk::AtualizarDivida,  &IFachadaZirk::SalvarDividas,
-                                          &IFachadaZirk::ExcluirDivida,    &IFachadaZirk::MudarOrdenacaoDividas};
+const OperacoesLista<Divida> Operacoes
+    = {&IFachadaZirk::RecuperarDividas, &IFachadaZirk::IncluirDivida, &IFachadaZirk::AtualizarDivida,
+       &IFachadaZirk::SalvarDividas,    &IFachadaZirk::ExcluirDivida, &IFachadaZirk::MudarOrdenacaoDividas};
 
 DescricaoLista Textos()
 {
     return {"Dados da dívida de n° ",
-            {"Primeira dívida", "Dívida anterior", "Próxima dívida", "Última dívida", "Nova dívida", "Excluir dívida"},
+            {"Primeira dívida", "Dívida anterior", "Próxima dívida", "Última dívida", "Nova dívida",
+             "Excluir dívida"},
             "Deseja excluir esta dívida?",
             "Código da dívida",
             "   N° do item:",
@@ -28,8 +29,8 @@ TfmDividas::TfmDividas(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
     using C = CampoFicha<Divida>;
-    campos.Ligar(C::Codigo(gbTipoDivida, bvlTipoDivida, Divida::CampoCodigo, &Divida::GetCodigo, &Divida::SetCodigo,
-                           &Divida::ValidarCodigo, Divida::CodigoInvalido, 2));
+    campos.Ligar(C::Codigo(gbTipoDivida, bvlTipoDivida, Divida::CampoCodigo, &Divida::GetCodigo,
+                           &Divida::SetCodigo, &Divida::ValidarCodigo, Divida::CodigoInvalido, 2));
     campos.Ligar(C::Texto(meDiscriminacao, Divida::CampoDiscriminacao, &Divida::GetDiscriminacao,
                           &Divida::SetDiscriminacao, &Divida::ValidarDiscriminacao));
     campos.Ligar(C::Moeda(ceValorAnoAnt, Divida::CampoValorAnterior, &Divida::GetValorAnoAnterior,

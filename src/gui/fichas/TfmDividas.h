@@ -23,7 +23,10 @@ public:
 
 protected:
     void PreencherCaixas() override;
-    QWidget *UltimoControle() const override { return ePesquisar()->isVisible() ? ePesquisar() : gbPesquisa(); }
+    QWidget *UltimoControle() const override
+    {
+        return ePesquisar()->isVisible() ? ePesquisar() : gbPesquisa();
+    }
 };
 
 } // namespace zirk

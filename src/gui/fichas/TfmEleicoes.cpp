@@ -6,14 +6,15 @@ namespace zirk {
 
 namespace {
 
-const OperacoesLista<Eleicao> Operacoes = {&IFachadaZirk::RecuperarEleicoes, &IFachadaZirk::IncluirEleicao,
-                                           &IFachadaZirk::AtualizarEleicao, &IFachadaZirk::SalvarEleicoes,
-                                           &IFachadaZirk::ExcluirEleicao};
+const OperacoesLista<Eleicao> Operacoes
+    = {&IFachadaZirk::RecuperarEleicoes, &IFachadaZirk::IncluirEleicao, &IFachadaZirk::AtualizarEleicao,
+       &IFachadaZirk::SalvarEleicoes, &IFachadaZirk::ExcluirEleicao};
 
 DescricaoLista Textos()
 {
     return {"Dados da doação de n° ",
-            {"Primeira doação", "Doação anterior", "Próxima doação", "Última doação", "Nova doação", "Excluir doação"},
+            {"Primeira doação", "Doação anterior", "Próxima doação", "Última doação", "Nova doação",
+             "Excluir doação"},
             "Deseja excluir esta doação?"};
 }
 
@@ -27,9 +28,10 @@ TfmEleicoes::TfmEleicoes(QWidget *pai)
 {
     using C = CampoFicha<Eleicao>;
     campos.Ligar(CampoCNPJ());
-    campos.Ligar(C::Texto(meDescricao, Eleicao::CampoDescricao, &Eleicao::GetDescricao, &Eleicao::SetDescricao,
-                          &Eleicao::ValidarDescricao));
-    auto valor = C::Moeda(ceValorDoacao, Eleicao::CampoValor, &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao);
+    campos.Ligar(C::Texto(meDescricao, Eleicao::CampoDescricao, &Eleicao::GetDescricao,
+                          &Eleicao::SetDescricao, &Eleicao::ValidarDescricao));
+    auto valor
+        = C::Moeda(ceValorDoacao, Eleicao::CampoValor, &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao);
     valor.sair = [this](Eleicao &) {
         if (GetModificado())
             SalvarAtual();
@@ -48,8 +50,12 @@ CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
         QSignalBlocker bloqueio(ceCNPJ);
         ceCNPJ->setText(QString::fromStdString(TClasseStr::FormatarCNPJ(ni)));
     };
-    auto digitos = [this] { return TClasseStr::RetirarMascara(ceCNPJ->text().toStdString()); };
-    campo.mostrar = [=](const Eleicao &eleicao) { mostrar(eleicao.GetNI()); };
+    auto digitos = [this] {
+        return TClasseStr::RetirarMascara(ceCNPJ->text().toStdString());
+    };
+    campo.mostrar = [=](const Eleicao &eleicao) {
+        mostrar(eleicao.GetNI());
+    };
     campo.entrar = [=] {
         QSignalBlocker bloqueio(ceCNPJ);
         ceCNPJ->setText(QString::fromStdString(digitos()));

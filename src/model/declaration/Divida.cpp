@@ -27,8 +27,7 @@ void Divida::ValidarDiscriminacao(const std::string &discriminacao) const
 void Divida::Validar(ListaPendencias &pendencias, int item) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido,
-                                     [&] { ValidarCodigo(m_codigo); });
+    coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido, [&] { ValidarCodigo(m_codigo); });
     coletor.VerificarComTexto<std::exception>(CampoDiscriminacao, true,
                                               "Discriminação da dívida não pode ser omitida",
                                               [&] { ValidarDiscriminacao(m_discriminacao); });
