@@ -1,5 +1,6 @@
 #include "gui/fichas/FiltroSaida.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 namespace zirk {
@@ -34,6 +35,10 @@ bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
     const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
     if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
         return false;
+    // Into the control's own pop-up (the grid of a code box) is no leaving either.
+    for (QObject *destino = QApplication::focusWidget(); destino; destino = destino->parent())
+        if (destino == objeto)
+            return false;
     m_aoSair(static_cast<QWidget *>(objeto));
     return false;
 }
