@@ -107,7 +107,9 @@ TEST_F(TfmBensTest, TresBensGravadosEDesenhados)
     }
     EXPECT_EQ(ficha->bvlTotalanoant->Texto().toStdString(), "152.500,75");
     EXPECT_EQ(ficha->bvlTotalanobase->Texto().toStdString(), "165.100,20");
-    ficha->Navegar(TZirkNavigator::nbFirst);
+    // The one abroad shows every part of the sheet.
+    ficha->Navegar(TZirkNavigator::nbLast);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "3");
     ficha->gbTipobem->setFocus();
     QApplication::processEvents();
     const QImage imagem = ficha->grab().toImage();

@@ -107,6 +107,7 @@ QWidget *FichaListaBase::MontarPesquisa()
     layout->addWidget(m_lPesquisar);
     layout->addWidget(m_ePesquisar);
     layout->addWidget(m_gbPesquisa);
+    layout->addStretch();
     connect(m_ePesquisar, &QLineEdit::textEdited, this,
             [this] { GuardaExcecoes::Executar([&] { PesquisarNumero(); }); });
     connect(m_gbPesquisa, &TGridBox::ItemClicado, this,

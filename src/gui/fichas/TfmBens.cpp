@@ -115,29 +115,30 @@ void TfmBens::MontarTela()
     QGridLayout *grade = Detalhe();
     grade->addWidget(new QLabel("Código"), 0, 0);
     grade->addWidget(gbTipobem, 1, 0);
-    grade->addWidget(bvlTipobem, 1, 1, 1, 3);
+    grade->addWidget(bvlTipobem, 1, 1, 1, 4);
     grade->addWidget(rbLocalizacao, 2, 0, 2, 1);
     grade->addWidget(new QLabel("País"), 2, 1);
     auto *pais = new QHBoxLayout;
     pais->addWidget(gbPaises);
     pais->addWidget(bvPais, 1);
-    grade->addLayout(pais, 3, 1, 1, 3);
+    grade->addLayout(pais, 3, 1, 1, 4);
     grade->addWidget(new QLabel("Discriminação"), 4, 0);
-    grade->addWidget(meDiscriminacao, 5, 0, 1, 4);
+    grade->addWidget(meDiscriminacao, 5, 0, 1, 5);
     grade->addWidget(new QLabel("Situação em 31/12/2005 (R$)"), 6, 1);
     grade->addWidget(new QLabel("Situação em 31/12/2006 (R$)"), 6, 2);
-    auto *repete = new QLabel("Repete em 31/12/2006 o valor em reais de 31/12/2005");
-    repete->setWordWrap(true);
-    grade->addWidget(repete, 6, 3);
     grade->addWidget(ceValorAnoAnt, 7, 1);
     grade->addWidget(ceValorAnoBase, 7, 2);
-    grade->addWidget(bRepetir, 7, 3, Qt::AlignLeft);
+    auto *repete = new QLabel("Repete em 31/12/2006 o valor em reais de 31/12/2005");
+    repete->setWordWrap(true);
+    repete->setMinimumWidth(repete->fontMetrics().horizontalAdvance("Repete em 31/12/2006 o valor em "));
+    grade->addWidget(bRepetir, 7, 3);
+    grade->addWidget(repete, 7, 4, 2, 1, Qt::AlignTop);
     grade->addWidget(new QLabel("Totais"), 8, 0, Qt::AlignRight);
     grade->addWidget(bvlTotalanoant, 8, 1);
     grade->addWidget(bvlTotalanobase, 8, 2);
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(2, 1);
-    grade->setColumnStretch(3, 1);
+    grade->setColumnStretch(4, 1);
 }
 
 void TfmBens::PreencherCaixas()
@@ -148,10 +149,12 @@ void TfmBens::PreencherCaixas()
 }
 
 // A new asset shows no location until one is chosen.
+// The location stays closed for the kinds that fix it, also when such an asset is shown again.
 void TfmBens::MostrarProprio(const Bem &bem)
 {
     if (Inserindo())
         CampoFicha<Bem>::Marcar(grupoLocalizacao, -1);
+    rbLocalizacao->setEnabled(bem.GetCodigo() != CodigoNoPais && bem.GetCodigo() != CodigoNoExterior);
     MostrarPais(bem);
 }
 
