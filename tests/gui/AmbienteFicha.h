@@ -3,6 +3,8 @@
 #include "AmbienteJanela.h"
 #include "Teclado.h"
 
+#include <pugixml.hpp>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -47,6 +49,11 @@ protected:
 
     // The items of a list as the declaration's file on disk holds them, each as its attributes.
     std::vector<std::map<std::string, std::string>> NoDisco(const char *lista) const;
+    // The attributes of a record of which the file has one.
+    std::map<std::string, std::string> RegistroNoDisco(const char *elemento) const;
+
+private:
+    void Ler(pugi::xml_document &documento) const;
 };
 
 } // namespace zirk::teste
