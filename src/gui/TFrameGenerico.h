@@ -48,6 +48,10 @@ public:
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
     const std::string &GetNomeFicha() const { return m_nomeFicha; }
     bool GetModificado() const { return m_modificado; }
+    // The place the sheet serves at the node it is shown for ("Brasil" or "Exterior"), which the rural
+    // sheets serve both.
+    void SetLocal(std::string local) { m_local = std::move(local); }
+    const std::string &GetLocal() const { return m_local; }
 
     // The controls of the sheet by the label a pending issue names them with.
     using CamposPendencia = std::vector<std::pair<std::string, QWidget *>>;
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<IFachadaZirk> m_fachada;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
+    std::string m_local = "Brasil";
     bool m_modificado = false;
 };
 
