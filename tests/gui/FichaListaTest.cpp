@@ -220,5 +220,28 @@ TEST_F(FichaListaTest, TabNoUltimoControleAnda)
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
 }
 
+// With the accessibility preference on, Alt+Q, Alt+W and Alt+E on the fields press prior, next and
+// delete; with it off they do nothing.
+TEST_F(FichaListaTest, AtalhosDeAcessibilidade)
+{
+    Iniciar(true, false);
+    Abrir();
+    ficha->rbNroitem()->click();
+    DigitarDivida("11", "PRIMEIRA", "1", "1");
+    ficha->Navegar(TZirkNavigator::nbInsert);
+    DigitarDivida("16", "SEGUNDA", "2", "2");
+    Tecla(ficha->meDiscriminacao, Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");
+    Tecla(ficha->ceValorAnoAnt, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
+    mensagens->respostas = {ResultadoModal::Sim};
+    Tecla(ficha->gbTipoDivida, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(ficha->Quantidade(), 1);
+    Iniciar(false, false);
+    Tecla(ficha->gbTipoDivida, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(ficha->Quantidade(), 1);
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+}
+
 } // namespace
 } // namespace zirk::teste
