@@ -2,6 +2,9 @@
 
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
+#include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmDividas.h"
+#include "gui/fichas/TfmEleicoes.h"
 
 #include <algorithm>
 #include <array>
@@ -23,9 +26,24 @@ constexpr std::array<std::string_view, 6> ClassesRurais
 
 constexpr std::string_view SufixoBrasil = " - Brasil";
 
+template<class Ficha> CatalogoFichas::Criador Criador()
+{
+    return [] {
+        return std::make_shared<Ficha>();
+    };
+}
+
+// The sheets of this version, by class; every other class of the tree is a placeholder.
+std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
+{
+    return {{"TfmBens", Criador<TfmBens>()},
+            {"TfmDividas", Criador<TfmDividas>()},
+            {"TfmEleicoes", Criador<TfmEleicoes>()}};
+}
+
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
 {
-    static std::map<std::string, CatalogoFichas::Criador> criadores;
+    static std::map<std::string, CatalogoFichas::Criador> criadores = FichasDoPrograma();
     return criadores;
 }
 
@@ -58,8 +76,14 @@ std::shared_ptr<TFrameGenerico> Provisoria(const std::string &classe, const std:
 
 void CatalogoFichas::Registrar(const std::string &classe, Criador criador)
 {
-    if (criador)
+    if (criador) {
         Criadores()[classe] = std::move(criador);
+        return;
+    }
+    // Back to the program's own sheet, or to the placeholder.
+    auto doPrograma = FichasDoPrograma();
+    if (auto propria = doPrograma.find(classe); propria != doPrograma.end())
+        Criadores()[classe] = propria->second;
     else
         Criadores().erase(classe);
 }

@@ -17,8 +17,9 @@ class CatalogoFichas
 public:
     using Criador = std::function<std::shared_ptr<TFrameGenerico>()>;
 
-    // The sheets of the program announce themselves here, once, before the first tree is built; an
-    // empty creator takes the class back to its placeholder.
+    // The sheets of this version are listed in the catalogue itself; Registrar puts another creator
+    // in place of a class's (a test's sheet), and an empty creator takes the class back to the
+    // program's sheet or its placeholder.
     static void Registrar(const std::string &classe, Criador criador);
     // The sheet of a class; a sheet made now gets the title.
     static std::shared_ptr<TFrameGenerico> Criar(const std::string &classe, const std::string &titulo);

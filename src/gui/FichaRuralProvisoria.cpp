@@ -1,7 +1,5 @@
 #include "gui/FichaRuralProvisoria.h"
 
-#include "gui/TFMPrincipal.h"
-
 namespace zirk {
 
 FichaRuralProvisoria::FichaRuralProvisoria(std::string classe, std::string tituloSemLocal)
@@ -12,7 +10,7 @@ FichaRuralProvisoria::FichaRuralProvisoria(std::string classe, std::string titul
 
 void FichaRuralProvisoria::Carregar(const IdDeclaracao &id)
 {
-    SetNomeFicha(m_tituloSemLocal + " - " + TFMPrincipal::LocalDaAtividadeRural());
+    SetNomeFicha(m_tituloSemLocal + " - " + GetLocal());
     FichaProvisoria::Carregar(id);
 }
 

@@ -4,8 +4,8 @@
 
 namespace zirk {
 
-// Stand-in for a rural-activity sheet, which serves both places: when loaded it asks the main window
-// which place the selected node belongs to and takes the title of that place.
+// Stand-in for a rural-activity sheet, which serves both places: when loaded it takes the title of
+// the place the main window gave it for the selected node.
 class FichaRuralProvisoria : public FichaProvisoria
 {
     Q_OBJECT

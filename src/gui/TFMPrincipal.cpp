@@ -115,11 +115,9 @@ TFMPrincipal *TFMPrincipal::Instancia()
     return JanelaDoPrograma;
 }
 
-std::string TFMPrincipal::LocalDaAtividadeRural()
+// The group a node stands in: for the rural sheets, the place they serve there.
+std::string TFMPrincipal::LocalDoNo(const QTreeWidgetItem *no)
 {
-    if (!JanelaDoPrograma)
-        return ArvoreFichas::Brasil;
-    QTreeWidgetItem *no = JanelaDoPrograma->m_tvTreeView->currentItem();
     if (!no || !no->parent())
         return ArvoreFichas::Brasil;
     return no->parent()->text(0).toStdString();
@@ -765,6 +763,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
 {
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
+    ficha->SetLocal(LocalDoNo(no));
     ficha->Ativar(m_areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -989,6 +988,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     m_tvTreeView->setCurrentItem(no);
     TrocarFichaAtual(ficha);
     MostrarTitulo(ficha->GetNomeFicha());
+    ficha->SetLocal(LocalDoNo(no));
     ficha->AtivarPendencia(m_areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }

@@ -53,9 +53,9 @@ public:
 
     // The main window of the run, or none.
     static TFMPrincipal *Instancia();
-    // The place a rural sheet serves: the text of the parent of the selected node ("Brasil" or
-    // "Exterior"); "Brasil" when there is no such node.
-    static std::string LocalDaAtividadeRural();
+    // The place a rural sheet serves at a node: the text of the node's parent ("Brasil" or
+    // "Exterior"); "Brasil" when there is none. Given to the sheet before it is activated.
+    static std::string LocalDoNo(const QTreeWidgetItem *no);
 
     // Opens a declaration (closing the one open first) or, with none, closes it.
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id);

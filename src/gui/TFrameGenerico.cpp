@@ -1,5 +1,6 @@
 #include "gui/TFrameGenerico.h"
 
+#include "facade/FabricaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 
@@ -24,6 +25,7 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
     TClasseStr::GravarLog("Ativando " + m_nomeFicha);
+    m_fachada = FabricaZirk::ObterFachada();
     ColocarEm(pai);
     SetModificado(false);
     show();
@@ -34,11 +36,19 @@ void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 
 void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)
 {
+    m_fachada = FabricaZirk::ObterFachada();
     ColocarEm(pai);
     SetModificado(false);
     CarregarPendencia(id, pendencia);
     show();
     FocarPrimeiroControle();
+}
+
+IFachadaZirk &TFrameGenerico::Fachada()
+{
+    if (!m_fachada)
+        m_fachada = FabricaZirk::ObterFachada();
+    return *m_fachada;
 }
 
 void TFrameGenerico::Desativar()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,10 +48,17 @@ public:
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
     const std::string &GetNomeFicha() const { return m_nomeFicha; }
     bool GetModificado() const { return m_modificado; }
+    // The place the sheet serves at the node it is shown for ("Brasil" or "Exterior"), which the rural
+    // sheets serve both.
+    void SetLocal(std::string local) { m_local = std::move(local); }
+    const std::string &GetLocal() const { return m_local; }
 
-protected:
     // The controls of the sheet by the label a pending issue names them with.
     using CamposPendencia = std::vector<std::pair<std::string, QWidget *>>;
+
+protected:
+    // The program's facade, as taken when the sheet was last activated.
+    IFachadaZirk &Fachada();
 
     // Makes the control of the issue's field the first control; a label the sheet does not know
     // raises, naming the sheet, because the check and the sheet disagree on a field's label.
@@ -60,8 +69,10 @@ private:
     bool PrimeiroControleFocavel() const;
     void FocarPrimeiroControle();
 
+    std::shared_ptr<IFachadaZirk> m_fachada;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
+    std::string m_local = "Brasil";
     bool m_modificado = false;
 };
 

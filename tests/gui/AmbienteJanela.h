@@ -51,10 +51,13 @@ private:
 class JanelaAberta : public AmbienteJanela
 {
 protected:
+    // Stored first: the sheets of this version read and write it.
     void Abrir(bool completa)
     {
+        const IdDeclaracao declaracao = Declaracao(completa);
+        Guardar(declaracao.GetCPF(), declaracao.GetNome(), completa);
         janela = std::make_unique<TFMPrincipal>();
-        janela->AtivarDeclaracao(Declaracao(completa));
+        janela->AtivarDeclaracao(declaracao);
     }
     // A declaration stored with nothing filled in, opened; its key stays in `id`.
     void AbrirGravada(bool completa = true)

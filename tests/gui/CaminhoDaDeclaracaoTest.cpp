@@ -80,7 +80,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
         EXPECT_TRUE(Habilitado(nome)) << nome << " with one stored";
 
     // The check lists the issues of the empty declaration; one of them leads to its sheet.
-    janela->IrParaFicha("Bens e Direitos");
+    janela->IrParaFicha("Imposto Pago");
     Acao("tbtPendencias")->trigger();
     TfmPendencia *pendencias = FmPendenciaU::JanelaAtual();
     ASSERT_TRUE(pendencias->isVisible());

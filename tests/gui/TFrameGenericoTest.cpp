@@ -117,16 +117,16 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 TEST_F(TFrameGenericoTest, FichaRegistradaSubstituiAProvisoria)
 {
     auto provisoria
-        = std::dynamic_pointer_cast<FichaProvisoria>(CatalogoFichas::Criar("TfmDividas", "Dívidas"));
+        = std::dynamic_pointer_cast<FichaProvisoria>(CatalogoFichas::Criar("TfmConjuge", "Cônjuge"));
     ASSERT_NE(provisoria, nullptr);
     provisoria->Ativar(&area, id);
     EXPECT_EQ(provisoria->findChild<QLabel *>("lbAviso")->text().toStdString(),
               "Ficha ainda não disponível nesta versão");
     provisoria.reset();
-    FichaRegistrada registrada("TfmDividas");
-    auto real = CatalogoFichas::Criar("TfmDividas", "Dívidas e Ônus Reais");
+    FichaRegistrada registrada("TfmConjuge");
+    auto real = CatalogoFichas::Criar("TfmConjuge", "Informações do Cônjuge");
     EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);
-    EXPECT_EQ(real->GetNomeFicha(), "Dívidas e Ônus Reais");
+    EXPECT_EQ(real->GetNomeFicha(), "Informações do Cônjuge");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "facade/FabricaZirk.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/fichas/FiltroSaida.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
@@ -43,16 +44,16 @@ TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWid
     layout->addWidget(MontarBotoes());
     // The fields are checked when they are left, and only towards the other field or "&OK": the way
     // out through "&Cancelar" must never be blocked by a field that does not pass.
-    m_ligacaoFoco
-        = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *anterior, QWidget *atual) {
-              GuardaExcecoes::Executar([&] { FocoMudou(anterior, atual); });
-          });
+    m_saida = std::make_unique<FiltroSaida>(
+        [this](QWidget *campo) {
+            GuardaExcecoes::Executar([&] { Saiu(campo, QApplication::focusWidget()); });
+        },
+        [](QWidget *) {});
+    m_saida->Observar(m_eCPF);
+    m_saida->Observar(m_eNome);
 }
 
-TfmNovaDeclaracao::~TfmNovaDeclaracao()
-{
-    disconnect(m_ligacaoFoco);
-}
+TfmNovaDeclaracao::~TfmNovaDeclaracao() = default;
 
 void TfmNovaDeclaracao::MontarCampos()
 {
@@ -193,19 +194,17 @@ bool TfmNovaDeclaracao::ConferirNome()
 // of that control, whose own check must not run.
 void TfmNovaDeclaracao::DevolverFoco(QLineEdit *campo)
 {
-    m_devolvendoFoco = true;
-    campo->setFocus();
-    m_devolvendoFoco = false;
+    m_saida->Devolver(campo);
 }
 
-void TfmNovaDeclaracao::FocoMudou(QWidget *anterior, QWidget *atual)
+void TfmNovaDeclaracao::Saiu(const QWidget *campo, const QWidget *destino)
 {
-    if (!isVisible() || m_devolvendoFoco)
+    if (!isVisible())
         return;
-    if (anterior == m_eCPF)
-        eCPFExit(atual);
-    else if (anterior == m_eNome)
-        eNomeExit(atual);
+    if (campo == m_eCPF)
+        eCPFExit(destino);
+    else if (campo == m_eNome)
+        eNomeExit(destino);
 }
 
 } // namespace zirk

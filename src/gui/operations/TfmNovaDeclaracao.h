@@ -13,6 +13,8 @@
 
 namespace zirk {
 
+class FiltroSaida;
+
 // The creation of a declaration: the declarant's CPF and name, then the choice of the model. The CPF
 // becomes the key of the stored declaration and the name of its folder, so only a CPF of 11 digits
 // with its check digits, held by no other stored declaration, gets through.
@@ -55,7 +57,7 @@ public:
 private:
     void MontarCampos();
     QWidget *MontarBotoes();
-    void FocoMudou(QWidget *anterior, QWidget *atual);
+    void Saiu(const QWidget *campo, const QWidget *destino);
     // Runs a field check; a refusal is shown and the focus goes back to the field. Returns whether
     // the field was accepted.
     bool ConferirCPF();
@@ -72,8 +74,7 @@ private:
     QLineEdit *m_eNome = nullptr;
     QPushButton *m_bOk = nullptr;
     QPushButton *m_bCancelar = nullptr;
-    QMetaObject::Connection m_ligacaoFoco;
-    bool m_devolvendoFoco = false;
+    std::unique_ptr<FiltroSaida> m_saida;
 };
 
 } // namespace zirk

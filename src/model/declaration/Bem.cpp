@@ -13,7 +13,7 @@ void Bem::ValidarCodigo(const std::string &codigo) const
             auto &tabelas = CadastroTabelas::Instancia();
             tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBens());
         },
-        "Código de bem/direito em branco ou inválido");
+        CodigoInvalido);
 }
 
 void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
@@ -32,22 +32,22 @@ void Bem::ValidarCodigoPais(int codigoPais) const
 void Bem::Validar(ListaPendencias &pendencias, int item) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.Verificar("Tipo do Bem ou Direito", [&] {
+    coletor.Verificar(CampoTipo, [&] {
         ValidarCodigo(m_codigo);
         if ((m_localizacao == Exterior && m_codigo == "61") || (m_localizacao == Brasil && m_codigo == "62"))
             throw EErroZirk("Código do bem incompatível com a localização");
     });
     if (m_localizacao == Exterior)
-        coletor.Verificar("Código do país onde se localiza o bem", [&] {
+        coletor.Verificar(CampoPais, [&] {
             if (m_codigoPais == 0)
                 throw EErroZirk("Falta informar o país de localização do bem");
             ValidarCodigoPais(m_codigoPais);
         });
-    coletor.Verificar("Descricao do bem ou direito", [&] { ValidarDiscriminacao(m_discriminacao); });
+    coletor.Verificar(CampoDiscriminacao, [&] { ValidarDiscriminacao(m_discriminacao); });
     if (m_valorAnoAnterior == 0 && m_valorAnoAtual == 0)
-        coletor.Adicionar(false, "Valor do Bem ou Direito no ano anterior", "Valor do bem  não informado");
-    coletor.VerificarValorNaoNegativo("Valor do Bem ou Direito no ano anterior", m_valorAnoAnterior);
-    coletor.VerificarValorNaoNegativo("Valor do Bem ou Direito no ano atual", m_valorAnoAtual);
+        coletor.Adicionar(false, CampoValorAnterior, "Valor do bem  não informado");
+    coletor.VerificarValorNaoNegativo(CampoValorAnterior, m_valorAnoAnterior);
+    coletor.VerificarValorNaoNegativo(CampoValorAtual, m_valorAnoAtual);
 }
 
 } // namespace zirk

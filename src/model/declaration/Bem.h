@@ -14,6 +14,15 @@ public:
     static constexpr const char *Ficha = "Bens e Direitos";
     enum Localizacao { Brasil = 0, Exterior = 1 };
 
+    // The labels by which the pending issues name the fields, and the sheet finds them.
+    static constexpr const char *CampoTipo = "Tipo do Bem ou Direito";
+    static constexpr const char *CampoLocalizacao = "Localizacao do bem ou direito";
+    static constexpr const char *CampoPais = "Código do país onde se localiza o bem";
+    static constexpr const char *CampoDiscriminacao = "Descricao do bem ou direito";
+    static constexpr const char *CampoValorAnterior = "Valor do Bem ou Direito no ano anterior";
+    static constexpr const char *CampoValorAtual = "Valor do Bem ou Direito no ano atual";
+    static constexpr const char *CodigoInvalido = "Código de bem/direito em branco ou inválido";
+
     const std::string &GetDiscriminacao() const { return m_discriminacao; }
     void SetDiscriminacao(const std::string &valor) { m_discriminacao = valor; }
     const std::string &GetCodigo() const { return m_codigo; }

@@ -7,10 +7,6 @@
 
 namespace zirk {
 
-namespace {
-constexpr const char *CodigoInvalido = "Código de dívida/obrigação em branco ou inválido";
-}
-
 void Divida::ValidarCodigo(const std::string &codigo) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
@@ -31,15 +27,14 @@ void Divida::ValidarDiscriminacao(const std::string &discriminacao) const
 void Divida::Validar(ListaPendencias &pendencias, int item) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.VerificarComTexto<Ezirk>("Código do Dívida", true, CodigoInvalido,
-                                     [&] { ValidarCodigo(m_codigo); });
-    coletor.VerificarComTexto<std::exception>("Descrição da dívida", true,
+    coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido, [&] { ValidarCodigo(m_codigo); });
+    coletor.VerificarComTexto<std::exception>(CampoDiscriminacao, true,
                                               "Discriminação da dívida não pode ser omitida",
                                               [&] { ValidarDiscriminacao(m_discriminacao); });
     if (m_valorAnoAnterior == 0 && m_valorAnoAtual == 0)
-        coletor.Adicionar(false, "Valor da Dívida no ano anterior", "Valor da dívida não informado ");
-    coletor.VerificarValorNaoNegativo("Valor da Dívida no ano anterior", m_valorAnoAnterior);
-    coletor.VerificarValorNaoNegativo("Valor da Dívida no ano atual", m_valorAnoAtual);
+        coletor.Adicionar(false, CampoValorAnterior, "Valor da dívida não informado ");
+    coletor.VerificarValorNaoNegativo(CampoValorAnterior, m_valorAnoAnterior);
+    coletor.VerificarValorNaoNegativo(CampoValorAtual, m_valorAnoAtual);
 }
 
 } // namespace zirk

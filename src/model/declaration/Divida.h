@@ -12,6 +12,13 @@ class Divida
 public:
     static constexpr const char *Ficha = "Dívidas e Ônus Reais";
 
+    // The labels by which the pending issues name the fields, and the sheet finds them.
+    static constexpr const char *CampoCodigo = "Código do Dívida";
+    static constexpr const char *CampoDiscriminacao = "Descrição da dívida";
+    static constexpr const char *CampoValorAnterior = "Valor da Dívida no ano anterior";
+    static constexpr const char *CampoValorAtual = "Valor da Dívida no ano atual";
+    static constexpr const char *CodigoInvalido = "Código de dívida/obrigação em branco ou inválido";
+
     const std::string &GetDiscriminacao() const { return m_discriminacao; }
     void SetDiscriminacao(const std::string &valor) { m_discriminacao = valor; }
     const std::string &GetCodigo() const { return m_codigo; }

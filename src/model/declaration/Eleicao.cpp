@@ -18,11 +18,11 @@ void Eleicao::ValidarDescricao(const std::string &descricao) const
 void Eleicao::Validar(ListaPendencias &pendencias, int item) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.Verificar("CNPJ do Candidato", [&] { ValidarNI(m_ni); });
-    coletor.Verificar("Nome do Candidato", [&] { ValidarDescricao(m_descricao); });
+    coletor.Verificar(CampoNI, [&] { ValidarNI(m_ni); });
+    coletor.Verificar(CampoDescricao, [&] { ValidarDescricao(m_descricao); });
     if (m_valorDoacao == 0)
-        coletor.Adicionar(true, "Valor das doações", "Valor da doação  não informado");
-    coletor.VerificarValorNaoNegativo("Valor das doações", m_valorDoacao);
+        coletor.Adicionar(true, CampoValor, "Valor da doação  não informado");
+    coletor.VerificarValorNaoNegativo(CampoValor, m_valorDoacao);
 }
 
 } // namespace zirk

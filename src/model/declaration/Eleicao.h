@@ -13,6 +13,11 @@ public:
     static constexpr const char *Ficha
         = "Doações a Partidos Políticos, Comitês Financeiros e Candidatos a Cargos Eletivos";
 
+    // The labels by which the pending issues name the fields, and the sheet finds them.
+    static constexpr const char *CampoNI = "CNPJ do Candidato";
+    static constexpr const char *CampoDescricao = "Nome do Candidato";
+    static constexpr const char *CampoValor = "Valor das doações";
+
     // CNPJ of whoever received the donation, digits only.
     const std::string &GetNI() const { return m_ni; }
     void SetNI(const std::string &valor) { m_ni = valor; }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+
+namespace zirk {
+
+// A sunken frame with a label inside: the read-only values of the sheets (totals, the description
+// of a code). The label keeps BorderWidth and BorderHeight pixels away from the frame's edges.
+class TBevelLabel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit TBevelLabel(QWidget *pai = nullptr, Qt::Alignment alinhamento = Qt::AlignRight);
+
+    QLabel *BLabel() const { return m_rotulo; }
+    QString Texto() const { return m_rotulo->text(); }
+    void SetTexto(const QString &texto) { m_rotulo->setText(texto); }
+    void SetTexto(const std::string &texto) { SetTexto(QString::fromStdString(texto)); }
+
+    int BorderWidth() const { return m_bordaLargura; }
+    int BorderHeight() const { return m_bordaAltura; }
+    void SetBordas(int largura, int altura);
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    void Posicionar();
+
+    QLabel *m_rotulo;
+    int m_bordaLargura = 3;
+    int m_bordaAltura = 3;
+};
+
+} // namespace zirk

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+
+namespace zirk {
+
+// The money field: it holds a value, lets the user type only characters that keep the text a number
+// within MaxLength and DecimalPlaces, shows the value plainly while it has the focus ("1234,5") and
+// formatted by DisplayFormat when it has not ("1.234,50"). Every text uses ',' for decimals and '.'
+// for thousands. Alterado announces an edit by the user; values set from code announce nothing.
+class TCurrencyEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *FormatoPadrao = ",0.00;";
+    // Followed by the two ends of the range.
+    static constexpr const char *MensagemFaixa = "Valor deve estar entre ";
+
+    explicit TCurrencyEdit(QWidget *pai = nullptr);
+
+    // The value of the text as it stands; a text that is not a number reads as MinValue.
+    double Value() const;
+    void SetValue(double valor);
+
+    int MaxLength() const { return m_maxLength; }
+    void SetMaxLength(int tamanho) { m_maxLength = tamanho; }
+    int DecimalPlaces() const { return m_casas; }
+    void SetDecimalPlaces(int casas);
+    bool SomentePositivo() const { return m_somentePositivo; }
+    void SetSomentePositivo(bool somente) { m_somentePositivo = somente; }
+    bool ZeroEmpty() const { return m_zeroVazio; }
+    void SetZeroEmpty(bool vazio);
+    const std::string &DisplayFormat() const { return m_formato; }
+    void SetDisplayFormat(const std::string &formato);
+    void SetFaixa(double minimo, double maximo);
+    void SetCheckOnExit(bool conferir) { m_conferirSaida = conferir; }
+    void SetBeepOnError(bool bipar) { m_bipar = bipar; }
+
+    // The text the field keeps while it has the focus, and the one it shows without it.
+    std::string TextoEdicao() const;
+    std::string TextoFormatado() const;
+    // Whether the character would be taken with the text and selection as they stand.
+    bool AceitaCaractere(QChar caractere) const;
+
+    // Takes the text into the value; with CheckOnExit, a value outside the range raises EErroZirk
+    // with the range message. A text that is not a number raises EConvertError.
+    void TomarTexto();
+
+    // The text cleaned into a number: blanks and thousands separators out, empty becomes "0".
+    static std::string Limpar(const std::string &texto);
+
+signals:
+    void Alterado();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
+
+private:
+    double AplicarFaixa(double valor) const;
+    bool TextoValido(const std::string &texto) const;
+    void Mostrar(const std::string &texto);
+    void AoEditar();
+    void Recusar();
+
+    double m_valor = 0;
+    double m_minimo = 0;
+    double m_maximo = 0;
+    int m_maxLength = 14;
+    int m_casas = 2;
+    bool m_somentePositivo = true;
+    bool m_zeroVazio = true;
+    bool m_conferirSaida = false;
+    bool m_bipar = true;
+    std::string m_formato = FormatoPadrao;
+    QString m_textoAnterior;
+};
+
+} // namespace zirk

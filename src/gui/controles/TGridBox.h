@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QStringList>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The code field of the sheets: an edit with a button that drops down a grid of reference-table
+// rows (a code and its description). The user types a code or picks a row; a pick writes the row's
+// first cell into the edit. Each row is given as a comma text whose values may be double-quoted
+// ("\"01\",\"Casa, térrea\"" is two cells).
+//
+// Alterado is the change of the text: by typing (before ItemIndex follows the text) or by a row
+// taken (a pick, Enter in the grid, SetItemIndex). ItemClicado follows a row picked with the mouse.
+class TGridBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *ErroLinha = "Não é possível inserir uma linha";
+    static constexpr const char *ForaDosLimites = "Propriedade ItemIndex fora dos limites";
+
+    explicit TGridBox(QWidget *pai = nullptr);
+    ~TGridBox() override;
+
+    void SetDropDownCols(int colunas);
+    int DropDownCols() const { return m_colunas; }
+    void SetDropDownRows(int linhas) { m_linhasVisiveis = std::max(1, linhas); }
+    void SetColWidth(int coluna, int largura);
+    int ColWidth(int coluna) const;
+
+    // The items: one row each.
+    void Limpar();
+    void Adicionar(const std::string &item);
+    int Count() const { return static_cast<int>(m_linhas.size()); }
+    // The cell of a row; a negative column gives the row's whole comma text.
+    std::string GetCell(int linha, int coluna) const;
+    // The first row whose cell in that column is exactly the value; -1 when none.
+    int IndexOfCell(int coluna, const std::string &valor) const;
+
+    int ItemIndex() const { return m_indice; }
+    // As a pick of that row: the edit takes its code and Alterado is sent once. The current row
+    // sends nothing; a negative index empties the text; a row beyond the last raises EListError.
+    void SetItemIndex(int indice);
+    // The row whose first cell is the code, or none; the edit keeps the given text.
+    void SelecionarCodigo(const std::string &codigo);
+
+    // Asked before a row picked with the mouse is taken (row, column); false leaves it open.
+    std::function<bool(int, int)> AoClicarItem;
+
+    bool Aberto() const;
+    void Abrir();
+    void Fechar(bool aceitar);
+    // The size the pop-up takes when it opens.
+    QSize TamanhoPopup() const;
+    QTableWidget *Grade() const { return m_grade; }
+
+signals:
+    void Alterado();
+    void ItemClicado(int linha);
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    static QStringList Celulas(const std::string &item);
+    void AoDigitar();
+    void Tomar(int indice);
+    void PreencherGrade();
+    void ClicarCelula(int linha, int coluna);
+
+    std::vector<QStringList> m_linhas;
+    int m_indice = -1;
+    int m_colunas = 5;
+    int m_linhasVisiveis = 5;
+    int m_alturaLinha = 20;
+    std::vector<int> m_larguras;
+    QToolButton *m_botao;
+    QFrame *m_popup;
+    QTableWidget *m_grade;
+    bool m_gradeDesatualizada = true;
+};
+
+} // namespace zirk

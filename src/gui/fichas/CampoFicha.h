@@ -1,0 +1,197 @@
+#pragma once
+
+#include "gui/controles/TBevelLabel.h"
+#include "gui/controles/TCurrencyEdit.h"
+#include "gui/controles/TGridBox.h"
+#include "gui/controles/TMemo.h"
+#include "model/common/Excecoes.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// One control of a sheet bound to a field of the item it shows (of class T): how the field is shown,
+// what each of the control's own signals stores, what leaving the control checks, and the label by
+// which a pending issue names the field. A step returns whether it changed the item; it may raise
+// EErroZirk, whose message is the field's. Made by the factories below, one per kind of control;
+// Depois adds a sheet's own rule after each change.
+template<class T> struct CampoFicha
+{
+    using Passo = std::function<bool(T &)>;
+    // Runs a step on the item shown, under the binding's error handling.
+    using Executor = std::function<void(const Passo &)>;
+
+    QWidget *controle = nullptr;
+    std::string rotulo;
+    std::function<void(const T &)> mostrar;
+    Passo sair;
+    // What entering the control does to its text (a mask taken off for editing).
+    std::function<void()> entrar;
+    // Connects the control's signals, for as long as `contexto` lives.
+    std::function<void(QObject *contexto, const Executor &)> ligar;
+    std::vector<std::function<void(T &)>> depois;
+
+    CampoFicha &Depois(std::function<void(T &)> passo)
+    {
+        depois.push_back(std::move(passo));
+        return *this;
+    }
+
+    template<class V> using Getter = V (T::*)() const;
+    template<class V> using Setter = void (T::*)(V);
+    using Validacao = void (T::*)(const std::string &) const;
+
+    // A money field: every edit stores the value.
+    static CampoFicha Moeda(TCurrencyEdit *edit, std::string rotulo, Getter<double> get, Setter<double> set)
+    {
+        CampoFicha campo {edit, std::move(rotulo)};
+        campo.mostrar = [=](const T &item) {
+            QSignalBlocker bloqueio(edit);
+            edit->SetValue((item.*get)());
+        };
+        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+            QObject::connect(edit, &TCurrencyEdit::Alterado, contexto, [=] {
+                executar([=](T &item) { return Trocar(item, get, set, edit->Value()); });
+            });
+        };
+        return campo;
+    }
+
+    // A text field (a line or a memo): every edit stores the text, leaving checks it.
+    template<class Controle>
+    static CampoFicha Texto(Controle *edit, std::string rotulo, Getter<const std::string &> get,
+                            Setter<const std::string &> set, Validacao validar = nullptr)
+    {
+        CampoFicha campo {edit, std::move(rotulo)};
+        campo.mostrar = [=](const T &item) {
+            QSignalBlocker bloqueio(edit);
+            DefinirTexto(edit, (item.*get)());
+        };
+        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+            auto mudou = [=] {
+                executar([=](T &item) { return Trocar(item, get, set, LerTexto(edit)); });
+            };
+            if constexpr (std::is_base_of_v<QLineEdit, Controle>)
+                QObject::connect(edit, &QLineEdit::textEdited, contexto, mudou);
+            else
+                QObject::connect(edit, &QPlainTextEdit::textChanged, contexto, mudou);
+        };
+        if (validar)
+            campo.sair = [=](T &item) {
+                (item.*validar)(LerTexto(edit));
+                return false;
+            };
+        return campo;
+    }
+
+    // A code chosen from a reference table, with the description beside it. Typing a whole code
+    // checks it at once; leaving the box, or picking a row, stores it. A code without a row shows
+    // `invalido` in the description and refuses to be left.
+    static CampoFicha Codigo(TGridBox *caixa, TBevelLabel *descricao, std::string rotulo,
+                             Getter<const std::string &> get, Setter<const std::string &> set,
+                             Validacao validar, std::string invalido, int tamanho)
+    {
+        CampoFicha campo {caixa, std::move(rotulo)};
+        campo.mostrar = [=](const T &item) {
+            caixa->SelecionarCodigo((item.*get)());
+            descricao->SetTexto(caixa->GetCell(caixa->ItemIndex(), 1));
+        };
+        auto recusar = [=] {
+            descricao->SetTexto(invalido);
+            throw EErroZirk(invalido);
+        };
+        campo.sair = [=](T &item) {
+            const std::string texto = caixa->text().toStdString();
+            const int linha = caixa->IndexOfCell(0, texto);
+            if (texto == (item.*get)() && (linha >= 0 || texto.empty()))
+                return false;
+            if (linha < 0)
+                recusar();
+            caixa->SelecionarCodigo(texto);
+            descricao->SetTexto(caixa->GetCell(linha, 1));
+            return Trocar(item, get, set, texto);
+        };
+        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+            QObject::connect(caixa, &TGridBox::textEdited, contexto, [=] {
+                executar([=](T &item) {
+                    const std::string texto = caixa->text().toStdString();
+                    if (static_cast<int>(texto.size()) != tamanho)
+                        return false;
+                    try {
+                        (item.*validar)(texto);
+                    } catch (const Ezirk &) {
+                        recusar();
+                    }
+                    caixa->SelecionarCodigo(texto);
+                    descricao->SetTexto(caixa->GetCell(caixa->ItemIndex(), 1));
+                    return false;
+                });
+            });
+            QObject::connect(caixa, &TGridBox::ItemClicado, contexto, [=](int linha) {
+                executar([=](T &item) {
+                    descricao->SetTexto(caixa->GetCell(linha, 1));
+                    return Trocar(item, get, set, caixa->GetCell(linha, 0).substr(0, tamanho));
+                });
+            });
+        };
+        return campo;
+    }
+
+    // A choice among buttons of a group, each button's id the value it stands for; a value without a
+    // button shows none checked.
+    static CampoFicha Opcao(QWidget *quadro, QButtonGroup *grupo, std::string rotulo, Getter<int> get,
+                            Setter<int> set)
+    {
+        CampoFicha campo {quadro, std::move(rotulo)};
+        campo.mostrar = [=](const T &item) {
+            Marcar(grupo, (item.*get)());
+        };
+        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+            QObject::connect(grupo, &QButtonGroup::idClicked, contexto,
+                             [=](int id) { executar([=](T &item) { return Trocar(item, get, set, id); }); });
+        };
+        return campo;
+    }
+
+    static void Marcar(QButtonGroup *grupo, int id)
+    {
+        QSignalBlocker bloqueio(grupo);
+        if (QAbstractButton *botao = grupo->button(id)) {
+            botao->setChecked(true);
+            return;
+        }
+        grupo->setExclusive(false);
+        for (QAbstractButton *botao : grupo->buttons())
+            botao->setChecked(false);
+        grupo->setExclusive(true);
+    }
+
+private:
+    template<class G, class S, class V> static bool Trocar(T &item, G get, S set, const V &valor)
+    {
+        if ((item.*get)() == valor)
+            return false;
+        (item.*set)(valor);
+        return true;
+    }
+
+    static std::string LerTexto(const QLineEdit *edit) { return edit->text().toStdString(); }
+    static std::string LerTexto(const QPlainTextEdit *edit) { return edit->toPlainText().toStdString(); }
+    static void DefinirTexto(QLineEdit *edit, const std::string &texto)
+    {
+        edit->setText(QString::fromStdString(texto));
+    }
+    static void DefinirTexto(QPlainTextEdit *edit, const std::string &texto)
+    {
+        edit->setPlainText(QString::fromStdString(texto));
+    }
+};
+
+} // namespace zirk

@@ -1,0 +1,335 @@
+#pragma once
+
+#include "gui/controles/TBevelLabel.h"
+#include "gui/fichas/FichaListaBase.h"
+#include "gui/fichas/LigacaoCampos.h"
+#include "model/common/NumeroTexto.h"
+#include "model/declaration/IteradorItens.h"
+
+#include <memory>
+#include <vector>
+
+namespace zirk {
+
+// The facade's operations on one list family, as a list sheet uses them.
+template<class T> struct OperacoesLista
+{
+    using Iterador = IIteradorBusca<T>;
+
+    std::shared_ptr<Iterador> (IFachadaZirk::*recuperar)(const IdDeclaracao &, int);
+    void (IFachadaZirk::*incluir)(const IdDeclaracao &, std::unique_ptr<T>);
+    void (IFachadaZirk::*atualizar)(const IdDeclaracao &, T *);
+    void (IFachadaZirk::*salvar)(const IdDeclaracao &);
+    void (IFachadaZirk::*excluir)(const IdDeclaracao &, T *);
+    void (IFachadaZirk::*mudarOrdenacao)(const IdDeclaracao &, int) = nullptr;
+};
+
+// A sheet that shows one item of a list at a time. It walks the list with the navigator, inserts a
+// new item at once and drops it again when it is left untouched, deletes after a question, stores
+// every edit in the item and writes the whole list through the facade when the user moves on or
+// leaves the sheet, keeps the totals, orders and searches the list, and opens on a pending item with
+// its field focused. A sheet gives the family's operations, binds its fields in `campos` and adds
+// only what is its own.
+template<class T> class FichaLista : public FichaListaBase
+{
+public:
+    // Ordering modes of the facade.
+    static constexpr int OrdemAtual = 1;
+    static constexpr int OrdemArquivo = 0;
+    static constexpr int OrdemCodigo = 2;
+
+    FichaLista(OperacoesLista<T> operacoes, DescricaoLista descricao, QWidget *pai = nullptr)
+        : FichaListaBase(std::move(descricao), pai)
+        , campos([this] { return m_atual; }, [this] { Editado(); })
+        , m_operacoes(operacoes)
+    {
+    }
+
+    void Carregar(const IdDeclaracao &id) override
+    {
+        Abrir(id);
+        if (Descricao().Ordenavel()) {
+            const bool porCodigo = !(TIni::Create().*Descricao().ordemPorItem)();
+            if (porCodigo && !rbCodigo()->isChecked())
+                Ordenar(true);
+        }
+        Mostrar();
+        AtualizarTotais();
+    }
+
+    void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override
+    {
+        Carregar(id);
+        if (pendencia.Item >= 1 && pendencia.Item <= m_iterador->Quantidade())
+            m_atual = m_iterador->GetItem(pendencia.Item - 1);
+        Mostrar();
+        FocarCampoPendente(pendencia, campos.CamposPendentes());
+    }
+
+    void Salvar() override
+    {
+        if (GetModificado()) {
+            SalvarAtual();
+        } else if (m_novo) {
+            Descartar(m_novo);
+            (Fachada().*m_operacoes.salvar)(m_id);
+        }
+        SetModificado(false);
+    }
+
+    // A new item left untouched never stays in the list.
+    void AoDesativar() override
+    {
+        if (!m_novo)
+            return;
+        Descartar(m_novo);
+        (Fachada().*m_operacoes.salvar)(m_id);
+    }
+
+    void Navegar(TZirkNavigator::TNavigateBtn botao) override
+    {
+        switch (botao) {
+        case TZirkNavigator::nbFirst:
+            Primeiro();
+            break;
+        case TZirkNavigator::nbPrior:
+            Anterior();
+            break;
+        case TZirkNavigator::nbNext:
+            SalvarSeModificado();
+            if (m_iterador->TemProximo(m_atual))
+                m_atual = m_iterador->Proximo(m_atual);
+            break;
+        case TZirkNavigator::nbLast:
+            SalvarSeModificado();
+            if (m_iterador->Quantidade() > 0 && !(m_novo && m_novo == m_atual))
+                m_atual = m_iterador->Ultimo();
+            break;
+        case TZirkNavigator::nbInsert:
+            SalvarSeModificado();
+            Inserir();
+            break;
+        case TZirkNavigator::nbDelete:
+            Excluir();
+            break;
+        default:
+            return;
+        }
+        Mostrar();
+    }
+
+    // Tab on the sheet's last control walks on: to the next item, or to a new one after the last.
+    void AoPressionarTab() override
+    {
+        if (!UltimoControle() || !UltimoControle()->hasFocus())
+            return;
+        Navegar(m_iterador->TemProximo(m_atual) ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
+        if (GetPrimeiroControle())
+            GetPrimeiroControle()->setFocus();
+    }
+
+    T *Atual() const { return m_atual; }
+    bool Inserindo() const { return m_novo != nullptr; }
+    int Quantidade() const { return m_iterador ? m_iterador->Quantidade() : 0; }
+    QWidget *ControleDe(const std::string &rotulo) const { return campos.ControleDe(rotulo); }
+
+protected:
+    // Shows `total` of the facade in the label, refreshed with every edit.
+    void Total(TBevelLabel *rotulo, double (IFachadaZirk::*total)(const IdDeclaracao &))
+    {
+        m_totais.emplace_back(rotulo, total);
+    }
+
+    // The sheet's own loading (its boxes), what it shows beside the bound fields, what a new item
+    // starts with, and its last control for Tab.
+    virtual void PreencherCaixas() { }
+    virtual void MostrarProprio(const T &) { }
+    virtual void AoInserir(T &) { }
+    virtual QWidget *UltimoControle() const { return nullptr; }
+
+    // Stores the item shown and writes the whole list; a new item left untouched elsewhere is
+    // dropped first.
+    void SalvarAtual()
+    {
+        if (m_novo && m_novo != m_atual)
+            Descartar(m_novo);
+        if (m_atual)
+            (Fachada().*m_operacoes.atualizar)(m_id, m_atual);
+        (Fachada().*m_operacoes.salvar)(m_id);
+        m_novo = nullptr;
+        SetModificado(false);
+    }
+
+    void Mostrar()
+    {
+        if (!m_atual)
+            return;
+        campos.Mostrar(*m_atual);
+        MostrarNumero(m_iterador->GetIndice(m_atual) + 1, m_iterador->Quantidade());
+        MostrarProprio(*m_atual);
+    }
+
+    void AtualizarTotais()
+    {
+        for (const auto &[rotulo, total] : m_totais)
+            rotulo->SetTexto(NumeroTexto::FormatarNumero((Fachada().*total)(m_id), 2));
+    }
+
+    const IdDeclaracao &Id() const { return m_id; }
+
+    // A change of the item shown made by the sheet itself, followed as an edit of a field.
+    void Editar(const std::function<void(T &)> &passo)
+    {
+        if (!m_atual)
+            return;
+        passo(*m_atual);
+        Editado();
+    }
+
+    LigacaoCampos<T> campos;
+
+private:
+    void Abrir(const IdDeclaracao &id)
+    {
+        m_id = id;
+        m_novo = nullptr;
+        m_atual = nullptr;
+        PreencherCaixas();
+        m_iterador = (Fachada().*m_operacoes.recuperar)(id, OrdemAtual);
+        if (m_iterador->Quantidade() < 1)
+            Inserir();
+        else
+            m_atual = m_iterador->Primeiro();
+    }
+
+    void Editado()
+    {
+        // An edited new item is an item like the others.
+        if (m_atual == m_novo)
+            m_novo = nullptr;
+        (Fachada().*m_operacoes.atualizar)(m_id, m_atual);
+        SetModificado(true);
+        AtualizarTotais();
+    }
+
+    void SalvarSeModificado()
+    {
+        if (GetModificado())
+            SalvarAtual();
+    }
+
+    void Primeiro()
+    {
+        if (GetModificado())
+            SalvarAtual();
+        else if (m_novo)
+            Descartar(m_novo);
+        if (m_iterador->Quantidade() == 0)
+            Inserir();
+        else
+            m_atual = m_iterador->Primeiro();
+    }
+
+    // From an untouched new item, prior drops it.
+    void Anterior()
+    {
+        SalvarSeModificado();
+        if (!m_iterador->TemAnterior(m_atual))
+            return;
+        if (m_novo == m_atual) {
+            m_atual = Descartar(m_novo);
+            return;
+        }
+        T *anterior = m_iterador->Anterior(m_atual);
+        if (m_novo)
+            Descartar(m_novo);
+        m_atual = anterior;
+    }
+
+    void Inserir()
+    {
+        if (m_novo)
+            return;
+        auto novo = std::make_unique<T>();
+        T *item = novo.get();
+        AoInserir(*item);
+        (Fachada().*m_operacoes.incluir)(m_id, std::move(novo));
+        m_novo = item;
+        m_atual = item;
+        SetModificado(false);
+    }
+
+    void Excluir()
+    {
+        if (m_iterador->Quantidade() == 0 || !m_atual)
+            return;
+        if (TMsgErro::Confirmar(Descricao().perguntaExcluir) != ResultadoModal::Sim)
+            return;
+        m_atual = Descartar(m_atual);
+        if (!m_atual)
+            Inserir();
+        AtualizarTotais();
+    }
+
+    // Removes an item and gives the one to show in its place: the following one, else the
+    // preceding one, else none.
+    T *Descartar(T *item)
+    {
+        if (m_iterador->Quantidade() == 0)
+            return nullptr;
+        T *seguinte = m_iterador->TemProximo(item) ? m_iterador->Proximo(item) : m_iterador->Anterior(item);
+        if (item == m_novo)
+            m_novo = nullptr;
+        if (item == m_atual)
+            m_atual = seguinte;
+        (Fachada().*m_operacoes.excluir)(m_id, item);
+        SetModificado(true);
+        return seguinte;
+    }
+
+    void Ordenar(bool porCodigo) override
+    {
+        (TIni::Create().*Descricao().setOrdemPorItem)(!porCodigo);
+        MostrarOrdem(porCodigo);
+        (Fachada().*m_operacoes.mudarOrdenacao)(m_id, porCodigo ? OrdemCodigo : OrdemArquivo);
+        Mostrar();
+    }
+
+    void PesquisarNumero() override
+    {
+        const auto numero = NumeroTexto::TextoParaInteiro(ePesquisar()->text().toStdString());
+        const long long posicao = numero ? *numero - 1 : -1;
+        if (posicao < 0 || posicao >= m_iterador->Quantidade())
+            return;
+        m_atual = m_iterador->GetItem(static_cast<int>(posicao));
+        Mostrar();
+    }
+
+    // The first item of the picked kind, in the present order; a kind that no item has is a notice.
+    void PesquisarCodigo(int linha) override
+    {
+        const std::string codigo = gbPesquisa()->GetCell(linha, 0).substr(0, 2);
+        try {
+            if constexpr (requires { m_atual->ValidarCodigo(codigo); })
+                if (m_atual)
+                    m_atual->ValidarCodigo(codigo);
+            if (T *achado = m_iterador->BuscarPorCodigo(codigo)) {
+                m_atual = achado;
+                Mostrar();
+            }
+        } catch (const Ezirk &aviso) {
+            TMsgErro::MostrarAtencao("%s", {std::string(aviso.what())});
+            gbPesquisa()->setFocus();
+        }
+    }
+
+    OperacoesLista<T> m_operacoes;
+    IdDeclaracao m_id;
+    std::shared_ptr<typename OperacoesLista<T>::Iterador> m_iterador;
+    T *m_atual = nullptr;
+    // The item inserted and not yet edited or saved.
+    T *m_novo = nullptr;
+    std::vector<std::pair<TBevelLabel *, double (IFachadaZirk::*)(const IdDeclaracao &)>> m_totais;
+};
+
+} // namespace zirk

@@ -1,0 +1,165 @@
+#include "gui/fichas/FichaListaBase.h"
+
+#include "gui/GuardaExcecoes.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <map>
+
+namespace zirk {
+
+namespace {
+
+QGroupBox *Quadro(const QString &titulo, QWidget *conteudo)
+{
+    auto *quadro = new QGroupBox(titulo);
+    auto *layout = new QHBoxLayout(quadro);
+    layout->addWidget(conteudo);
+    return quadro;
+}
+
+} // namespace
+
+FichaListaBase::FichaListaBase(DescricaoLista descricao, QWidget *pai)
+    : TFrameGenerico(pai)
+    , m_descricao(std::move(descricao))
+    , m_navegador(new TZirkNavigator)
+    , m_lDados(new QLabel(m_descricao.rotuloDados))
+    , m_lNro(new QLabel)
+    , m_detalhe(new QGridLayout)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MontarTopo());
+    auto *titulo = new QHBoxLayout;
+    QFont negrito = m_lDados->font();
+    negrito.setBold(true);
+    m_lDados->setFont(negrito);
+    m_lNro->setFont(negrito);
+    m_lNro->setObjectName("lNro");
+    titulo->addWidget(m_lDados);
+    titulo->addWidget(m_lNro);
+    titulo->addStretch();
+    layout->addSpacing(6);
+    layout->addLayout(titulo);
+    layout->addLayout(m_detalhe);
+    layout->addStretch();
+}
+
+QWidget *FichaListaBase::MontarTopo()
+{
+    m_navegador->setObjectName("ZirkNavigator1");
+    m_navegador->SetVisibleButtons({TZirkNavigator::nbFirst, TZirkNavigator::nbPrior, TZirkNavigator::nbNext,
+                                    TZirkNavigator::nbLast, TZirkNavigator::nbInsert,
+                                    TZirkNavigator::nbDelete});
+    m_navegador->SetHints(m_descricao.dicas);
+    m_navegador->setFixedSize(6 * 28, 25);
+    connect(m_navegador, &TZirkNavigator::Antes, this, [this](TZirkNavigator::TNavigateBtn botao) {
+        GuardaExcecoes::Executar([&] { Navegar(botao); });
+    });
+    auto *topo = new QWidget;
+    auto *layout = new QHBoxLayout(topo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Quadro("Consulta/Atualização", m_navegador));
+    if (m_descricao.Ordenavel()) {
+        layout->addWidget(MontarOrdem());
+        layout->addWidget(MontarPesquisa());
+    }
+    layout->addStretch();
+    return topo;
+}
+
+QWidget *FichaListaBase::MontarOrdem()
+{
+    auto *ordem = new QWidget;
+    auto *layout = new QVBoxLayout(ordem);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_rbNroitem = new QRadioButton("N° do item");
+    m_rbNroitem->setObjectName("rbNroitem");
+    m_rbNroitem->setChecked(true);
+    m_rbCodigo = new QRadioButton(m_descricao.rotuloOrdemCodigo);
+    m_rbCodigo->setObjectName("rbCodigo");
+    layout->addWidget(m_rbNroitem);
+    layout->addWidget(m_rbCodigo);
+    connect(m_rbNroitem, &QRadioButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([&] { Ordenar(false); }); });
+    connect(m_rbCodigo, &QRadioButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([&] { Ordenar(true); }); });
+    return Quadro("Ordenar por:", ordem);
+}
+
+QWidget *FichaListaBase::MontarPesquisa()
+{
+    auto *pesquisa = new QWidget;
+    auto *layout = new QHBoxLayout(pesquisa);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_lPesquisar = new QLabel(m_descricao.pesquisaNumero);
+    m_ePesquisar = new QLineEdit("1");
+    m_ePesquisar->setObjectName("ePesquisar");
+    m_ePesquisar->setFixedWidth(m_ePesquisar->fontMetrics().horizontalAdvance("00000") + 12);
+    m_gbPesquisa = new TGridBox;
+    m_gbPesquisa->setObjectName("gbPesquisa");
+    m_gbPesquisa->setMaxLength(2);
+    m_gbPesquisa->setFixedWidth(m_gbPesquisa->fontMetrics().horizontalAdvance("0000") + 30);
+    m_gbPesquisa->hide();
+    layout->addWidget(m_lPesquisar);
+    layout->addWidget(m_ePesquisar);
+    layout->addWidget(m_gbPesquisa);
+    layout->addStretch();
+    connect(m_ePesquisar, &QLineEdit::textEdited, this,
+            [this] { GuardaExcecoes::Executar([&] { PesquisarNumero(); }); });
+    connect(m_gbPesquisa, &TGridBox::ItemClicado, this,
+            [this](int linha) { GuardaExcecoes::Executar([&] { PesquisarCodigo(linha); }); });
+    return Quadro("Pesquisar por", pesquisa);
+}
+
+void FichaListaBase::MostrarOrdem(bool porCodigo)
+{
+    if (!m_descricao.Ordenavel())
+        return;
+    m_rbNroitem->setChecked(!porCodigo);
+    m_rbCodigo->setChecked(porCodigo);
+    m_lDados->setVisible(!porCodigo);
+    m_lNro->setVisible(!porCodigo);
+    m_ePesquisar->setVisible(!porCodigo);
+    m_gbPesquisa->setVisible(porCodigo);
+    m_lPesquisar->setText(porCodigo ? m_descricao.pesquisaCodigo : m_descricao.pesquisaNumero);
+}
+
+// The search field takes as many digits as the count of items has.
+void FichaListaBase::MostrarNumero(int numero, int quantidade)
+{
+    const QString texto = QString::number(numero);
+    m_lNro->setText(texto);
+    if (!m_ePesquisar)
+        return;
+    m_ePesquisar->setMaxLength(static_cast<int>(QString::number(std::max(quantidade, 1)).size()));
+    m_ePesquisar->setText(texto);
+}
+
+void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles)
+{
+    for (QWidget *controle : controles)
+        controle->installEventFilter(this);
+}
+
+bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return TFrameGenerico::eventFilter(objeto, evento);
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (tecla->modifiers() != Qt::AltModifier || !TIni::Create().GetMostraAcessibilidade())
+        return TFrameGenerico::eventFilter(objeto, evento);
+    const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},
+                                                                {Qt::Key_Q, TZirkNavigator::nbPrior},
+                                                                {Qt::Key_W, TZirkNavigator::nbNext}};
+    auto botao = botoes.find(tecla->key());
+    if (botao == botoes.end())
+        return TFrameGenerico::eventFilter(objeto, evento);
+    m_navegador->Pressionar(botao->second);
+    return true;
+}
+
+} // namespace zirk

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <vector>
+
+namespace zirk {
+
+// One column of a month grid: its title and how a month's value is read and written (month 1 to
+// 12). A column without a writer is shown only.
+struct ColunaMeses
+{
+    QString titulo;
+    std::function<double(int mes)> ler;
+    std::function<void(int mes, double valor)> gravar;
+
+    // A column over the getter and setter of the row of each month.
+    template<class T>
+    static ColunaMeses De(QString titulo, std::function<T *(int mes)> linha, double (T::*get)() const,
+                          void (T::*set)(double) = nullptr)
+    {
+        ColunaMeses coluna {std::move(titulo), [=](int mes) { return (linha(mes)->*get)(); }, {}};
+        if (set)
+            coluna.gravar = [=](int mes, double valor) {
+                (linha(mes)->*set)(valor);
+            };
+        return coluna;
+    }
+};
+
+// The grid of the twelve months (rows "Jan" to "Dez", and "Total" when asked for) by the columns
+// given, read from and written to the rows of the declaration. Values are shown with two decimals
+// and thousands separators; a typed value that is not a number is refused with "Valor Inválido!";
+// every accepted value is followed by `aoEditar` (the sheet stores and marks itself modified).
+class ModeloMeses : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *ValorInvalido = "Valor Inválido!";
+    static constexpr int Meses = 12;
+
+    ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()> aoEditar, bool linhaTotal,
+                QObject *pai = nullptr);
+
+    int rowCount(const QModelIndex &pai = QModelIndex()) const override;
+    int columnCount(const QModelIndex &pai = QModelIndex()) const override;
+    QVariant data(const QModelIndex &indice, int papel) const override;
+    bool setData(const QModelIndex &indice, const QVariant &valor, int papel) override;
+    Qt::ItemFlags flags(const QModelIndex &indice) const override;
+    QVariant headerData(int secao, Qt::Orientation orientacao, int papel) const override;
+
+    // The rows read again (another declaration, an import).
+    void Recarregar();
+    double Total(int coluna) const;
+
+private:
+    bool LinhaTotal(int linha) const { return m_linhaTotal && linha == Meses; }
+
+    std::vector<ColunaMeses> m_colunas;
+    std::function<void()> m_aoEditar;
+    bool m_linhaTotal;
+};
+
+} // namespace zirk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gui/controles/TBevelLabel.h"
+#include "gui/controles/TCurrencyEdit.h"
+#include "gui/controles/TGridBox.h"
+#include "gui/controles/TMemo.h"
+
+#include <QLabel>
+
+namespace zirk {
+
+// The controls of the sheets as they all set them up, named for the tests and the pending issues.
+class NovosControles
+{
+public:
+    // A money field of 14 characters shown with two decimals.
+    static TCurrencyEdit *Moeda(const char *nome)
+    {
+        auto *edit = new TCurrencyEdit;
+        edit->setObjectName(nome);
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance("999.999.999.999,99") + 16);
+        return edit;
+    }
+
+    // A code box of `tamanho` characters.
+    static TGridBox *Codigo(const char *nome, int tamanho)
+    {
+        auto *caixa = new TGridBox;
+        caixa->setObjectName(nome);
+        caixa->setMaxLength(tamanho);
+        caixa->setFixedWidth(caixa->fontMetrics().horizontalAdvance(QString(tamanho + 1, '0')) + 34);
+        return caixa;
+    }
+
+    static TBevelLabel *Valor(const char *nome, Qt::Alignment alinhamento = Qt::AlignRight)
+    {
+        auto *rotulo = new TBevelLabel(nullptr, alinhamento);
+        rotulo->setObjectName(nome);
+        rotulo->setMinimumHeight(24);
+        return rotulo;
+    }
+
+    static TMemo *Memo(const char *nome, int tamanho)
+    {
+        auto *memo = new TMemo(tamanho);
+        memo->setObjectName(nome);
+        memo->setFixedHeight(memo->fontMetrics().lineSpacing() * 4 + 12);
+        return memo;
+    }
+};
+
+} // namespace zirk

@@ -1,0 +1,99 @@
+#include "gui/fichas/TfmEleicoes.h"
+
+#include "model/common/TClasseStr.h"
+
+namespace zirk {
+
+namespace {
+
+const OperacoesLista<Eleicao> Operacoes
+    = {&IFachadaZirk::RecuperarEleicoes, &IFachadaZirk::IncluirEleicao, &IFachadaZirk::AtualizarEleicao,
+       &IFachadaZirk::SalvarEleicoes, &IFachadaZirk::ExcluirEleicao};
+
+DescricaoLista Textos()
+{
+    return {"Dados da doação de n° ",
+            {"Primeira doação", "Doação anterior", "Próxima doação", "Última doação", "Nova doação",
+             "Excluir doação"},
+            "Deseja excluir esta doação?"};
+}
+
+// Room for the CNPJ with its separators; typed, it takes its 14 digits.
+constexpr int TamanhoCNPJFormatado = 18;
+
+} // namespace
+
+TfmEleicoes::TfmEleicoes(QWidget *pai)
+    : FichaLista(Operacoes, Textos(), pai)
+{
+    using C = CampoFicha<Eleicao>;
+    campos.Ligar(CampoCNPJ());
+    campos.Ligar(C::Texto(meDescricao, Eleicao::CampoDescricao, &Eleicao::GetDescricao,
+                          &Eleicao::SetDescricao, &Eleicao::ValidarDescricao));
+    auto valor
+        = C::Moeda(ceValorDoacao, Eleicao::CampoValor, &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao);
+    valor.sair = [this](Eleicao &) {
+        if (GetModificado())
+            SalvarAtual();
+        return false;
+    };
+    campos.Ligar(std::move(valor));
+    AtalhosNavegacao({ceCNPJ, meDescricao, ceValorDoacao});
+    SetPrimeiroControle(ceCNPJ);
+    MontarTela();
+}
+
+CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
+{
+    CampoFicha<Eleicao> campo {ceCNPJ, Eleicao::CampoNI};
+    auto mostrar = [this](const std::string &ni) {
+        QSignalBlocker bloqueio(ceCNPJ);
+        ceCNPJ->setText(QString::fromStdString(TClasseStr::FormatarCNPJ(ni)));
+    };
+    auto digitos = [this] {
+        return TClasseStr::RetirarMascara(ceCNPJ->text().toStdString());
+    };
+    campo.mostrar = [=](const Eleicao &eleicao) {
+        mostrar(eleicao.GetNI());
+    };
+    campo.entrar = [=] {
+        QSignalBlocker bloqueio(ceCNPJ);
+        ceCNPJ->setText(QString::fromStdString(digitos()));
+    };
+    // Stored as typed, even when the check refuses it; shown with separators in every case.
+    campo.sair = [=](Eleicao &eleicao) {
+        const std::string ni = digitos();
+        mostrar(ni);
+        eleicao.ValidarNI(ni);
+        return false;
+    };
+    campo.ligar = [=](QObject *contexto, const CampoFicha<Eleicao>::Executor &executar) {
+        connect(ceCNPJ, &QLineEdit::textEdited, contexto, [=] {
+            executar([=](Eleicao &eleicao) {
+                if (eleicao.GetNI() == digitos())
+                    return false;
+                eleicao.SetNI(digitos());
+                return true;
+            });
+        });
+    };
+    return campo;
+}
+
+void TfmEleicoes::MontarTela()
+{
+    ceCNPJ->setObjectName("ceCNPJ");
+    ceCNPJ->setMaxLength(TamanhoCNPJFormatado);
+    ceCNPJ->setFixedWidth(ceCNPJ->fontMetrics().horizontalAdvance("00.000.000/0000-000") + 12);
+    meDescricao->setObjectName("meDescricao");
+    QGridLayout *grade = Detalhe();
+    grade->addWidget(new QLabel("CNPJ"), 0, 0);
+    grade->addWidget(ceCNPJ, 1, 0);
+    grade->addWidget(new QLabel("Nome do candidato, partido político ou comitê financeiro"), 2, 0, 1, 2);
+    grade->addWidget(meDescricao, 3, 0, 1, 2);
+    grade->addWidget(new QLabel("Valor"), 4, 0);
+    grade->addWidget(ceValorDoacao, 5, 0);
+    grade->setColumnStretch(1, 1);
+}
+
+} // namespace zirk

@@ -1,0 +1,42 @@
+#include "AmbienteFicha.h"
+
+#include <pugixml.hpp>
+
+namespace zirk::teste {
+
+namespace {
+
+std::map<std::string, std::string> Atributos(pugi::xml_node no)
+{
+    std::map<std::string, std::string> campos;
+    for (pugi::xml_attribute atributo : no.attributes())
+        campos[atributo.name()] = atributo.value();
+    return campos;
+}
+
+} // namespace
+
+void AmbienteFicha::Ler(pugi::xml_document &documento) const
+{
+    const std::string texto = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao()));
+    EXPECT_TRUE(documento.load_string(texto.c_str()));
+}
+
+std::map<std::string, std::string> AmbienteFicha::RegistroNoDisco(const char *elemento) const
+{
+    pugi::xml_document documento;
+    Ler(documento);
+    return Atributos(documento.document_element().child(elemento));
+}
+
+std::vector<std::map<std::string, std::string>> AmbienteFicha::NoDisco(const char *lista) const
+{
+    pugi::xml_document documento;
+    Ler(documento);
+    std::vector<std::map<std::string, std::string>> itens;
+    for (pugi::xml_node item : documento.document_element().child(lista).children())
+        itens.push_back(Atributos(item));
+    return itens;
+}
+
+} // namespace zirk::teste

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "AmbienteJanela.h"
+#include "Teclado.h"
+
+#include <pugixml.hpp>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+
+// One sheet of the main window over a stored declaration, driven as a person would: the window is
+// shown and active, fields take the focus, keys are typed, the focus moves on.
+class AmbienteFicha : public JanelaAberta
+{
+protected:
+    template<class Ficha> Ficha *AbrirFicha(const char *titulo)
+    {
+        AbrirGravada();
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        janela->IrParaFicha(titulo);
+        return dynamic_cast<Ficha *>(janela->FichaAtual());
+    }
+
+    // To another sheet, and so out of this one.
+    void SairDaFicha() { janela->IrParaFicha("Imposto Pago"); }
+
+    // Types the text over what the field holds, then leaves it for `proximo` (when given).
+    static void Preencher(QWidget *campo, const QString &texto, QWidget *proximo = nullptr)
+    {
+        campo->setFocus();
+        if (auto *linha = qobject_cast<QLineEdit *>(campo))
+            linha->selectAll();
+        else if (auto *texto = qobject_cast<QPlainTextEdit *>(campo))
+            texto->selectAll();
+        Tecla(campo, Qt::Key_Delete);
+        Digitar(campo, texto);
+        if (proximo)
+            proximo->setFocus();
+        QApplication::processEvents();
+    }
+
+    // The items of a list as the declaration's file on disk holds them, each as its attributes.
+    std::vector<std::map<std::string, std::string>> NoDisco(const char *lista) const;
+    // The attributes of a record of which the file has one.
+    std::map<std::string, std::string> RegistroNoDisco(const char *elemento) const;
+
+private:
+    void Ler(pugi::xml_document &documento) const;
+};
+
+} // namespace zirk::teste

@@ -1,0 +1,64 @@
+#include "AmbienteOperacoes.h"
+#include "gui/CatalogoFichas.h"
+#include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmDividas.h"
+#include "gui/fichas/TfmEleicoes.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace zirk::teste {
+namespace {
+
+using CamposPendentesTest = AmbienteOperacoes;
+
+template<class Item> ListaPendencias PendenciasDe(const Item &item)
+{
+    ListaPendencias pendencias;
+    item.Validar(pendencias, 1);
+    return pendencias;
+}
+
+// Every field label that an entity's checks can name has its control on the entity's sheet, so a
+// pending issue always lands on a field. Each entity is checked with every field wrong at once.
+TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
+{
+    Bem bem;
+    bem.SetLocalizacao(Bem::Exterior);
+    bem.SetValorAnoAnterior(-1);
+    bem.SetValorAnoAtual(-1);
+    Divida divida;
+    divida.SetValorAnoAtual(-1);
+    Eleicao eleicao;
+    eleicao.SetValorDoacao(-1);
+    struct Caso
+    {
+        const char *classe;
+        ListaPendencias pendencias;
+        std::function<QWidget *(TFrameGenerico &, const std::string &)> controle;
+    };
+    const std::vector<Caso> casos
+        = {{"TfmBens", PendenciasDe(bem),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmBens &>(f).ControleDe(r);
+            }},
+           {"TfmDividas", PendenciasDe(divida),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmDividas &>(f).ControleDe(r);
+            }},
+           {"TfmEleicoes", PendenciasDe(eleicao), [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
+            }}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.classe);
+        ASSERT_TRUE(CatalogoFichas::Registrada(caso.classe));
+        auto ficha = CatalogoFichas::Criar(caso.classe, caso.classe);
+        EXPECT_GE(caso.pendencias.size(), 3u);
+        for (const Pendencia &pendencia : caso.pendencias)
+            EXPECT_NE(caso.controle(*ficha, pendencia.Campo), nullptr) << pendencia.Campo;
+    }
+}
+
+} // namespace
+} // namespace zirk::teste
