@@ -15,7 +15,7 @@ namespace zirk::teste {
 
 // A first complete declaration stored through the facade, ready to be delivered: the taxpayer in
 // order and one income from a legal entity. With 60,000.00 and 5,000.00 withheld the complete model
-// owes 5,506.27 (no deductions) and the simplified one 2,934.55: the simplified model is better.
+// owes 5,506.27 (no deductions) and the simplified one 2,435.29: the simplified model is better.
 inline IdDeclaracao GuardarParaEntrega(IFachadaZirk &fachada, const std::string &cpf,
                                        double rendimentos = 60000, double retido = 5000)
 {
