@@ -14,8 +14,9 @@
 namespace zirk::teste {
 
 // A first complete declaration stored through the facade, ready to be delivered: the taxpayer in
-// order and one income from a legal entity. With 60,000.00 and 5,000.00 withheld the complete model
-// owes 5,506.27 (no deductions) and the simplified one 2,435.29: the simplified model is better.
+// order, the identification's questions answered and one income from a legal entity. With 60,000.00 and
+// 5,000.00 withheld the complete model owes 5,506.27 (no deductions) and the simplified one 2,435.29: the
+// simplified model is better.
 inline IdDeclaracao GuardarParaEntrega(IFachadaZirk &fachada, const std::string &cpf,
                                        double rendimentos = 60000, double retido = 5000)
 {
@@ -24,11 +25,14 @@ inline IdDeclaracao GuardarParaEntrega(IFachadaZirk &fachada, const std::string 
     id.SetNome("Ana de Araújo");
     id.SetCompleta(true);
     id.SetRetificadora(0);
-    fachada.RecuperarDeclaracao(id);
+    Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
+    declaracao->SetDeclaracaoConjunta(0);
+    declaracao->SetMudancaEndereco(0);
     *fachada.RecuperarContribuinte(id) = std::move(*ContribuinteEmOrdem());
     fachada.SalvarContribuinte(id);
     auto rendimento = RendPJ::CreateSemCPF();
     rendimento->SetCGCCPF("11222333000181");
+    rendimento->SetNomeFontePagadora("EMPRESA DE TESTE LTDA");
     rendimento->SetRendimentos(rendimentos);
     rendimento->SetImpostoRetidoFonte(retido);
     fachada.IncluirRendimentoPJ(id, std::move(rendimento), false);
