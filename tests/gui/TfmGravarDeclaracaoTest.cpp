@@ -11,7 +11,10 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
 
+#include <QGuiApplication>
+#include <QImage>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -216,6 +219,41 @@ TEST_F(TfmGravarDeclaracaoTest, ConfirmacaoDaConversaoLadoALado)
     EXPECT_EQ(confirmacao.bCancelar()->text().toStdString(), "&Não");
     respostas.Quando<TfrConfirmacaoConversao>([](TfrConfirmacaoConversao &dialogo) { dialogo.reject(); });
     EXPECT_FALSE(TfrConfirmacaoConversao::ConfirmarConversao({10, 0}, {0, 50}, nullptr));
+}
+
+// The window as shown on the screen: what the display holds where the window lies when there is one
+// (under Xvfb), else the window drawn by itself (offscreen).
+QImage Fotografar(QWidget &janela, const std::string &nome)
+{
+    MostrarAtiva(janela);
+    QImage imagem;
+    if (QScreen *tela = janela.screen(); tela && QGuiApplication::platformName() == "xcb")
+        imagem = tela->grabWindow(janela.winId()).toImage();
+    if (imagem.isNull())
+        imagem = janela.grab().toImage();
+    imagem.save(QString::fromStdString((fs::current_path() / nome).string()));
+    return imagem;
+}
+
+// The two dialogs as a person sees them, kept as PNGs beside the tests.
+TEST_F(TfmGravarDeclaracaoTest, DialogosDesenhados)
+{
+    GuardarParaEntrega(*fachada, Cpf);
+    GuardarParaEntrega(*fachada, "11144477735");
+    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    auto dialogo = Dialogo();
+    Escolher(*dialogo, TfmGravarDeclaracao::UnidadeGravadas);
+    Selecionar(*dialogo);
+    const QImage gravacao = Fotografar(*dialogo, "gravar_declaracao.png");
+    EXPECT_GE(gravacao.width(), 600) << "the list's three columns fit";
+    const QPoint botao = dialogo->bGravar()->mapTo(dialogo.get(), QPoint(0, 0));
+    EXPECT_TRUE(QRect(QPoint(0, 0), gravacao.size()).contains(botao)) << "the buttons are inside the window";
+
+    TfrConfirmacaoConversao confirmacao({0, 2435.29}, {0, 5506.27});
+    const QImage comparacao = Fotografar(confirmacao, "confirmacao_conversao.png");
+    const QLabel *valor = confirmacao.bvPagarCompleta();
+    EXPECT_GE(valor->width(), valor->fontMetrics().horizontalAdvance(valor->text())) << "values shown whole";
+    EXPECT_FALSE(comparacao.isNull());
 }
 
 } // namespace

@@ -38,6 +38,7 @@ TfrConfirmacaoConversao::TfrConfirmacaoConversao(const Figuras &simplificada, co
     negrito.setBold(true);
     titulo->setFont(negrito);
     layout->addWidget(titulo);
+    layout->addSpacing(8);
 
     auto *grade = new QGridLayout;
     auto *resultado = Rotulo("Resultado da Declaração", this, Qt::AlignHCenter);
@@ -51,7 +52,9 @@ TfrConfirmacaoConversao::TfrConfirmacaoConversao(const Figuras &simplificada, co
     grade->addWidget(m_bvPagarSimp, 3, 1);
     grade->addWidget(m_bvRestituirCompleta, 2, 2);
     grade->addWidget(m_bvPagarCompleta, 3, 2);
+    grade->setHorizontalSpacing(12);
     layout->addLayout(grade);
+    layout->addSpacing(8);
 
     auto *pergunta = Rotulo(Pergunta, this);
     pergunta->setWordWrap(true);
@@ -67,7 +70,7 @@ TfrConfirmacaoConversao::TfrConfirmacaoConversao(const Figuras &simplificada, co
     layout->addLayout(botoes);
     connect(m_bGravar, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    setMinimumWidth(420);
+    setMinimumWidth(460);
 }
 
 QLabel *TfrConfirmacaoConversao::Valor(const char *nome, double valor)
