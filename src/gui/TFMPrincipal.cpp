@@ -9,6 +9,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
 #include "model/common/Excecoes.h"
@@ -16,6 +17,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
+#include "operations/declarations/Conversao.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <QCloseEvent>
@@ -209,6 +211,46 @@ template<class Acao> void TFMPrincipal::Ligar(QAction *acao, Acao acaoProtegida)
     connect(acao, &QAction::triggered, this, [acaoProtegida] { GuardaExcecoes::Executar(acaoProtegida); });
 }
 
+const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
+{
+    static const std::vector<Comando> comandos = {
+        {{"tbtNova", "miNova"}, "criar uma nova declaração", Comando::Sempre, &TFMPrincipal::tbtNovaClick},
+        {{"tbtAbrir", "miAbrir"},
+         "abrir uma declaração",
+         Comando::ComDeclaracoes,
+         &TFMPrincipal::tbtAbrirClick},
+        {{"miExcluir"}, "excluir uma declaração", Comando::ComDeclaracoes, &TFMPrincipal::miExcluirClick},
+        {{"tbtPreparar", "miPreparar"},
+         "gravar uma declaração",
+         Comando::ComDeclaracoes,
+         &TFMPrincipal::miPrepararClick},
+        {{"tbtFechar", "miFechar"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::tbtFecharClick},
+        {{"tbtPendencias", "miPendencias"},
+         nullptr,
+         Comando::ComDeclaracaoAberta,
+         &TFMPrincipal::tbtPendenciasClick},
+        {{"miConverter"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
+    };
+    return comandos;
+}
+
+void TFMPrincipal::ExecutarComando(const Comando &comando)
+{
+    if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
+        return;
+    (this->*comando.executar)();
+}
+
+void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
+{
+    for (const Comando &comando : Comandos()) {
+        if (comando.quando != quando)
+            continue;
+        for (const char *nome : comando.acoes)
+            Habilitar(nome, habilitado);
+    }
+}
+
 void TFMPrincipal::LigarComandos()
 {
     connect(m_barras.Sairdoprograma1, &QAction::triggered, this, &QWidget::close);
@@ -216,24 +258,16 @@ void TFMPrincipal::LigarComandos()
     Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
     m_barras.tbTreeView->setChecked(true);
     m_barras.miMostrarTreeView->setChecked(true);
-    for (QAction *fechar : {m_barras.tbtFechar, AcaoDe("miFechar")})
-        Ligar(fechar, [this] { tbtFecharClick(); });
-    for (QAction *pendencias : {m_barras.tbtPendencias, AcaoDe("miPendencias")})
-        Ligar(pendencias, [this] { tbtPendenciasClick(); });
     LigarIdasAFichas();
-    for (QAction *nova : {m_barras.tbtNova, AcaoDe("miNova")})
-        Ligar(nova, [this] { tbtNovaClick(); });
-    for (QAction *abrir : {m_barras.tbtAbrir, AcaoDe("miAbrir")})
-        Ligar(abrir, [this] { tbtAbrirClick(); });
-    Ligar(AcaoDe("miExcluir"), [this] { miExcluirClick(); });
-    Habilitar(m_barras.tbtNova, true);
-    Habilitar("miNova", true);
+    for (const Comando &comando : Comandos()) {
+        for (const char *nome : comando.acoes)
+            Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
+    }
+    HabilitarComandosQuando(Comando::Sempre, true);
 }
 
 void TFMPrincipal::tbtNovaClick()
 {
-    if (!FecharPrimeiro("criar uma nova declaração"))
-        return;
     std::optional<IdDeclaracao> nova;
     {
         TfmNovaDeclaracao dialogo(this);
@@ -246,8 +280,6 @@ void TFMPrincipal::tbtNovaClick()
 
 void TFMPrincipal::tbtAbrirClick()
 {
-    if (!FecharPrimeiro("abrir uma declaração"))
-        return;
     std::optional<IdDeclaracao> escolhida;
     {
         TfmAbrirDeclaracao dialogo(this);
@@ -261,12 +293,35 @@ void TFMPrincipal::tbtAbrirClick()
 // it is never deleted under the window that shows it.
 void TFMPrincipal::miExcluirClick()
 {
-    if (!FecharPrimeiro("excluir uma declaração"))
-        return;
     // A choice in the pending-issue window would open its declaration again, deleted or not.
     FmPendenciaU::Liberar();
     fmExcluir::ExcluirDeclaracoes(this);
     FormActivate();
+}
+
+// The dialog works on stored declarations; the table has closed the open one.
+void TFMPrincipal::miPrepararClick()
+{
+    {
+        TfmGravarDeclaracao dialogo(m_fachada, this, this);
+        dialogo.exec();
+    }
+    FormActivate();
+}
+
+// The store must hold nothing of the old model while converting: the declaration is closed and
+// opened again in its new model.
+void TFMPrincipal::miConverterClick()
+{
+    if (!m_declaracao)
+        return;
+    IdDeclaracao id = *m_declaracao;
+    if (!Conversao::PodeConverter(*m_fachada, &id))
+        return;
+    CursorEspera espera;
+    AtivarDeclaracao(std::nullopt);
+    Conversao::ConverterDeclaracao(*m_fachada, &id);
+    AtivarDeclaracao(id);
 }
 
 // The items of the "&Preenchimento" menu that go to a part of the tree.
@@ -444,9 +499,9 @@ void TFMPrincipal::AtualizarTela()
     const bool completa = aberta && m_declaracao->GetCompleta();
     m_fundos->setCurrentIndex(aberta ? 1 : 0);
     m_barras.menuPreenchimento->menuAction()->setVisible(aberta);
-    for (QAction *acao : {m_barras.tbtFechar, AcaoDe("miFechar"), m_barras.tbtPendencias,
-                          AcaoDe("miPendencias"), m_barras.tbAnterior, m_barras.tbProximo,
-                          m_barras.tbTreeView, m_barras.miMostrarTreeView, AcaoDe("miConverter")})
+    HabilitarComandosQuando(Comando::ComDeclaracaoAberta, aberta);
+    for (QAction *acao :
+         {m_barras.tbAnterior, m_barras.tbProximo, m_barras.tbTreeView, m_barras.miMostrarTreeView})
         Habilitar(acao, aberta);
     if (!aberta) {
         setWindowTitle(QString::fromUtf8(Produto) + ' ');
@@ -480,11 +535,11 @@ void TFMPrincipal::HabilitarComandos()
     std::shared_ptr<IIteratorIdDeclaracao> declaracoes
         = m_fachada ? m_fachada->RecuperarIdDeclaracoes() : nullptr;
     const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
-    for (const char *nome : {"miAbrir", "miExcluir", "miGravar", "miPrintDeclaracao", "miPrintDarf",
-                             "popDeclaracao", "popDarf", "miPreparar"})
+    HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes);
+    // Commands still to come with their own issues.
+    for (const char *nome : {"miGravar", "miPrintDeclaracao", "miPrintDarf", "popDeclaracao", "popDarf"})
         Habilitar(nome, haDeclaracoes);
-    for (QAction *acao : {m_barras.tbtAbrir, m_barras.tbtBackup, m_barras.tbtPreparar})
-        Habilitar(acao, haDeclaracoes);
+    Habilitar(m_barras.tbtBackup, haDeclaracoes);
     if (haDeclaracoes) {
         Habilitar("miImprimir", true);
         Habilitar(m_barras.tbtImprimir, true);

@@ -75,9 +75,12 @@ public:
     // returns whether the command goes on.
     bool FecharPrimeiro(const std::string &acao);
 
+    // Each command's handler runs after the table's question has closed the open declaration.
     void tbtNovaClick();
     void tbtAbrirClick();
     void miExcluirClick();
+    void miPrepararClick();
+    void miConverterClick();
     void tbtFecharClick();
     void tbtPendenciasClick();
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
@@ -132,6 +135,22 @@ protected:
     void changeEvent(QEvent *evento) override;
 
 private:
+    // One command of the menus and tool bars: its actions (by object name), the action text of the
+    // question that closes the open declaration first (none: nothing is closed), when it is enabled
+    // and what it runs. LigarComandos, AtualizarTela and HabilitarComandos read the table, so that a
+    // new command is one row and its handler.
+    struct Comando
+    {
+        enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
+        std::vector<const char *> acoes;
+        const char *fecharPrimeiro;
+        Quando quando;
+        void (TFMPrincipal::*executar)();
+    };
+    static const std::vector<Comando> &Comandos();
+    void ExecutarComando(const Comando &comando);
+    void HabilitarComandosQuando(Comando::Quando quando, bool habilitado);
+
     struct NoComFicha
     {
         std::shared_ptr<TFrameGenerico> ficha;

@@ -103,10 +103,8 @@ std::string DocumentoTXT::NomeCopia(const std::string &caminho)
 
 void DocumentoTXT::GravarCopiaTransmitida()
 {
-    const std::string aplicacao = TIni::Create().GetDirAplicacao();
-    const std::string pasta = aplicacao.substr(0, aplicacao.find_last_of("/\\") + 1);
     // The copy never keeps an earlier one as a backup.
-    GravarEm(pasta + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
+    GravarEm(TIni::Create().GetPastaBase() + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
 }
 
 void DocumentoTXT::AdicionarLinhas(const std::vector<std::string> &linhas)

@@ -22,6 +22,12 @@ public:
     bool GetExcecao() const { return m_excecao; }
     // Folders end in '/'.
     const std::string &GetDirAplicacao() const { return m_dirAplicacao; }
+    // The program's base folder, which holds GRAVADAS and TRANSMITIDAS: the application folder up
+    // to its last separator.
+    std::string GetPastaBase() const
+    {
+        return m_dirAplicacao.substr(0, m_dirAplicacao.find_last_of("/\\") + 1);
+    }
     const std::string &GetDirDados() const { return m_dirDados; }
     const std::string &GetDirTabBases() const { return m_dirTabBases; }
     const std::string &GetNomeArquivo() const { return m_nomeArquivo; }

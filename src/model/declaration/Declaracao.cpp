@@ -394,7 +394,12 @@ double Declaracao::CalcularTotalImpostoPagoPlanilha()
 
 double Declaracao::CalcularBaseCalculo()
 {
-    double base = Cortar(CalcularTotalRendimentosTributaveis() - CalcularTotalDeducoes());
+    return BaseCalculo(CalcularTotalRendimentosTributaveis(), CalcularTotalDeducoes());
+}
+
+double Declaracao::BaseCalculo(double rendimentos, double deducoes)
+{
+    const double base = Cortar(rendimentos - deducoes);
     return base < 0 ? 0 : base;
 }
 

@@ -203,6 +203,8 @@ public:
     // ---- the tax
     // Taxable income less deductions, cut to cents; never below 0.
     double CalcularBaseCalculo();
+    // The taxable base of incomes less deductions, cut to cents and never negative.
+    static double BaseCalculo(double rendimentos, double deducoes);
     bool TemImpostoAPagar() { return CalcularSaldoImposto() > 0; }
     bool TemImpostoARestituir() { return CalcularSaldoImposto() < 0; }
     // Up to 8 quotas, none below 50 whole reais; 0 (and no quotas chosen) when nothing is to pay.

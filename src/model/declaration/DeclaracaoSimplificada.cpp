@@ -112,7 +112,12 @@ double DeclaracaoSimplificada::CalcularTotalExclusivosTransporte()
 
 double DeclaracaoSimplificada::CalcularTotalDeducoes()
 {
-    double desconto = CalcularTotalRendimentosTributaveis() * PercentualDesconto;
+    return DescontoSimplificado(CalcularTotalRendimentosTributaveis());
+}
+
+double DeclaracaoSimplificada::DescontoSimplificado(double rendimentos)
+{
+    const double desconto = rendimentos * PercentualDesconto;
     return LimiteDesconto >= desconto ? Cortar(desconto) : LimiteDesconto;
 }
 

@@ -26,6 +26,8 @@ public:
     double CalcularTotalIRFonteLei11033() override;
     // The simplified discount.
     double CalcularTotalDeducoes() override;
+    // The discount on that taxable income: 20 % cut to cents, up to the cap.
+    static double DescontoSimplificado(double rendimentos);
     double CalcularTotalRendimentosIsentos() override;
     double CalcularTotalRendimentosExclusivos() override;
     double CalcularImpostoDevido() override;

@@ -1,0 +1,247 @@
+#include "gui/operations/TfmGravarDeclaracao.h"
+
+#include "gui/CursorEspera.h"
+#include "gui/EscolhaPasta.h"
+#include "gui/FmPendenciaU.h"
+#include "gui/GuardaExcecoes.h"
+#include "gui/operations/TMsgPendencia.h"
+#include "gui/operations/TfrConfirmacaoConversao.h"
+#include "model/common/TMsgErro.h"
+#include "operations/declarations/ComparacaoModelos.h"
+#include "operations/delivery/GeradorTXT.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr int PrimeiraDeclaracao = 0;
+constexpr int ComErrosImpeditivos = 2;
+constexpr int SoAvisos = 1;
+
+} // namespace
+
+TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, IMostraCampos *mostraCampos,
+                                         QWidget *pai, std::shared_ptr<IGravacao> gravacao)
+    : QDialog(pai)
+    , m_fachada(std::move(fachada))
+    , m_mostraCampos(mostraCampos)
+    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada))
+{
+    setObjectName("TfmGravarDeclaracao");
+    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *titulo = new QLabel(QString::fromUtf8(Cabecalho), this);
+    titulo->setObjectName("lTitulo");
+    layout->addWidget(titulo);
+    auto *painel = new QWidget(this);
+    painel->setObjectName("Panel1");
+    new QVBoxLayout(painel);
+    painel->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(painel);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, painel);
+    painel->layout()->addWidget(m_lista);
+    m_lista->SetMultiSelecao(false);
+    m_lista->Ativar(painel, IdDeclaracao());
+    connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
+            [this] { GuardaExcecoes::Executar([this] { AoSelecionarDeclaracao(); }); });
+    layout->addWidget(MontarUnidades());
+    layout->addWidget(MontarBotoes());
+}
+
+TfmGravarDeclaracao::~TfmGravarDeclaracao()
+{
+    // The store forgets what the writes loaded, so that the main window starts from the files.
+    GuardaExcecoes::Executar([this] { m_fachada->LimparReferenciasRepositorio(IdDeclaracao()); });
+}
+
+QWidget *TfmGravarDeclaracao::MontarUnidades()
+{
+    auto *quadro = new QWidget(this);
+    auto *layout = new QVBoxLayout(quadro);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *texto = new QLabel(QString::fromUtf8(TextoUnidade), quadro);
+    texto->setObjectName("Label1");
+    texto->setWordWrap(true);
+    texto->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(texto);
+    auto *grupo = new QGroupBox(quadro);
+    grupo->setObjectName("rgGravar");
+    auto *unidades = new QHBoxLayout(grupo);
+    m_rgGravar = new QButtonGroup(grupo);
+    for (const char *unidade : {UnidadeGravadas, UnidadePasta}) {
+        auto *botao = new QRadioButton(QString::fromUtf8(unidade), grupo);
+        botao->setObjectName(unidade);
+        m_rgGravar->addButton(botao);
+        unidades->addWidget(botao);
+    }
+    unidades->addStretch();
+    connect(m_rgGravar, &QButtonGroup::buttonClicked, this,
+            [this] { GuardaExcecoes::Executar([this] { rbPastaClick(); }); });
+    layout->addWidget(grupo);
+    return quadro;
+}
+
+QWidget *TfmGravarDeclaracao::MontarBotoes()
+{
+    auto *linha = new QWidget(this);
+    auto *layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    m_bGravar = new QPushButton(QString::fromUtf8("&Gravar"), linha);
+    m_bGravar->setObjectName("bGravar");
+    m_bGravar->setDefault(true);
+    m_bGravar->setEnabled(false);
+    m_bCancelar = new QPushButton(QString::fromUtf8("&Cancelar"), linha);
+    m_bCancelar->setObjectName("bCancelar");
+    layout->addWidget(m_bGravar);
+    layout->addWidget(m_bCancelar);
+    connect(m_bGravar, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { bGravarClick(); }); });
+    connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    return linha;
+}
+
+QRadioButton *TfmGravarDeclaracao::Unidade(const char *texto) const
+{
+    return findChild<QRadioButton *>(texto);
+}
+
+std::optional<std::string> TfmGravarDeclaracao::PastaDestino() const
+{
+    if (Unidade(UnidadeGravadas)->isChecked())
+        return GeradorTXT::PastaDasGravadas();
+    if (Unidade(UnidadePasta)->isChecked())
+        return m_pastaEscolhida;
+    return std::nullopt;
+}
+
+// Cancelling the chooser leaves no unit chosen, so that the next write asks for one.
+void TfmGravarDeclaracao::rbPastaClick()
+{
+    QRadioButton *pasta = Unidade(UnidadePasta);
+    if (!pasta->isChecked())
+        return;
+    m_pastaEscolhida = EscolhaPasta::Escolher(this, Caption, GeradorTXT::PastaDasGravadas());
+    if (m_pastaEscolhida)
+        return;
+    m_rgGravar->setExclusive(false);
+    pasta->setChecked(false);
+    m_rgGravar->setExclusive(true);
+}
+
+std::optional<IdDeclaracao> TfmGravarDeclaracao::Selecionada() const
+{
+    std::vector<QTreeWidgetItem *> selecionadas = m_lista->ItensSelecionados();
+    if (selecionadas.empty())
+        return std::nullopt;
+    return TfrListaIdDeclaracoes::ChaveDoItem(selecionadas.front());
+}
+
+// A declaration already delivered to the chosen folder may be written there again only when the user
+// may deliver a rectifying one. A folder that cannot be written or a bad CPF is said at once.
+void TfmGravarDeclaracao::AoSelecionarDeclaracao()
+{
+    const std::optional<IdDeclaracao> id = Selecionada();
+    m_bGravar->setEnabled(id.has_value());
+    const std::optional<std::string> pasta = PastaDestino();
+    if (!id || !pasta)
+        return;
+    bool naoEntregue = true;
+    try {
+        naoEntregue = m_gravacao->AtualizarSituacaoRecibo(*id, *pasta);
+    } catch (const std::exception &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        return;
+    }
+    if (naoEntregue)
+        return;
+    m_bGravar->setEnabled(false);
+    if (id->GetRetificadora() != PrimeiraDeclaracao)
+        m_bGravar->setEnabled(TMsgErro::Confirmar(EntregueRetificar) == ResultadoModal::Sim);
+    else
+        TMsgErro::MostrarInformacao(EntregueOriginal);
+}
+
+void TfmGravarDeclaracao::bGravarClick()
+{
+    const std::optional<std::string> pasta = PastaDestino();
+    if (!pasta) {
+        TMsgErro::MostrarInformacao(SemUnidade);
+        return;
+    }
+    std::optional<IdDeclaracao> id = Selecionada();
+    if (!id)
+        return;
+    if (id->GetGerada() && TMsgErro::Confirmar(GravarNovamente) != ResultadoModal::Sim)
+        return;
+    if (id->GetRetificadora() == PrimeiraDeclaracao) {
+        ComparacaoModelos::ProporConversao(
+            *m_fachada, &*id, [this](const auto &simplificada, const auto &completa) {
+                return TfrConfirmacaoConversao::ConfirmarConversao(simplificada, completa, this);
+            });
+    }
+    if (!PendenciasPermitem(*id))
+        return;
+    TMsgErro::MostrarInformacao(GravaraNaPasta, {*pasta});
+    std::string arquivo;
+    try {
+        CursorEspera espera;
+        arquivo = m_gravacao->GravarArquivoEntrega(*id, *pasta);
+    } catch (const std::exception &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        return;
+    }
+    Reselecionar(id->GetIDDeclaracao());
+    try {
+        if (m_ofertaTransmissao)
+            m_ofertaTransmissao(*id, *pasta, arquivo);
+        else
+            TMsgErro::MostrarInformacao(ConcluidaSemTransmissor);
+    } catch (const std::exception &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+    }
+}
+
+bool TfmGravarDeclaracao::PendenciasPermitem(const IdDeclaracao &id)
+{
+    const int situacao = FmPendenciaU::VerificarPendencias(id);
+    if (situacao == ComErrosImpeditivos) {
+        if (TMsgErro::Confirmar(ErrosImpeditivos) == ResultadoModal::Sim) {
+            FmPendenciaU::MostrarPendencias(id, m_mostraCampos, false);
+            done(PendenciasAbertas);
+        }
+        return false;
+    }
+    if (situacao != SoAvisos)
+        return true;
+    TMsgPendencia pergunta(this);
+    const int resposta = pergunta.exec();
+    if (resposta == TMsgPendencia::Corrigir) {
+        FmPendenciaU::MostrarPendencias(id, m_mostraCampos, false);
+        done(Corrigir);
+    }
+    return resposta == TMsgPendencia::Gravar;
+}
+
+// The list is read again for the written state (and a model the proposal changed).
+void TfmGravarDeclaracao::Reselecionar(const std::string &chave)
+{
+    const QSignalBlocker semSinais(m_lista->ListView());
+    m_lista->Atualizar();
+    QTreeWidget *lista = m_lista->ListView();
+    for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = lista->topLevelItem(i);
+        if (TfrListaIdDeclaracoes::ChaveDoItem(item).GetIDDeclaracao() == chave) {
+            item->setSelected(true);
+            lista->setCurrentItem(item);
+        }
+    }
+}
+
+} // namespace zirk

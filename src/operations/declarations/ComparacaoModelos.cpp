@@ -1,0 +1,90 @@
+#include "operations/declarations/ComparacaoModelos.h"
+
+#include "model/common/TClasseStr.h"
+#include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/rural/ResultadoAR.h"
+#include "operations/declarations/Conversao.h"
+
+namespace zirk {
+
+namespace {
+
+constexpr bool Brasil = false;
+constexpr bool Exterior = true;
+
+CalculosResumoCompleta Resumo(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    CalculosResumoCompleta resumo(id);
+    fachada.CalcularResumoCompleta(resumo);
+    return resumo;
+}
+
+} // namespace
+
+ComparacaoModelos::Figuras ComparacaoModelos::Figuras::DoResultado(double resultado)
+{
+    return resultado >= 0 ? Figuras {resultado, 0} : Figuras {0, -resultado};
+}
+
+void ComparacaoModelos::ExigirCompleta(const IdDeclaracao *id)
+{
+    if (!id || !id->GetCompleta())
+        throw ENaoCompletaZirk(NaoCompleta + (id ? id->GetCPFFormatado() : std::string()));
+}
+
+double ComparacaoModelos::CalcularResultadoCompleta(IFachadaZirk &fachada, const IdDeclaracao *id)
+{
+    ExigirCompleta(id);
+    const CalculosResumoCompleta resumo = Resumo(fachada, *id);
+    return TClasseStr::TruncarDuasCasas(resumo.GetTotalImpostoPago() - resumo.GetImpostoDevido());
+}
+
+double ComparacaoModelos::BaseSimplificada(double rendimentosTributaveis)
+{
+    return Declaracao::BaseCalculo(rendimentosTributaveis,
+                                   DeclaracaoSimplificada::DescontoSimplificado(rendimentosTributaveis));
+}
+
+// The rural losses of earlier years count in the simplified model's income when the arbitration option
+// is not below the result after their offset.
+double ComparacaoModelos::CalcularResultadoSimplificada(IFachadaZirk &fachada, const IdDeclaracao *id)
+{
+    ExigirCompleta(id);
+    const CalculosResumoCompleta resumo = Resumo(fachada, *id);
+    const double prejuizos = fachada.RecuperarResultadoAR(*id, Brasil)->GetPrejuizoExercicioAnterior()
+        + fachada.RecuperarResultadoAR(*id, Exterior)->GetPrejuizoExercicioAnterior();
+    const double arbitramento = fachada.CalcularOpcaoArbitramentoAR(*id, Brasil)
+        + fachada.CalcularOpcaoArbitramentoAR(*id, Exterior);
+    const double aposCompensacao = fachada.CalcularResultadoAposCompensacaoAR(*id, Brasil)
+        + fachada.CalcularResultadoAposCompensacaoAR(*id, Exterior);
+    double rendimentos = resumo.GetTotalRendimentosTributaveis();
+    if (arbitramento >= aposCompensacao)
+        rendimentos += prejuizos;
+    const double impostoDevido
+        = fachada.RecuperarDeclaracao(*id)->CalcularImpostoTabela(BaseSimplificada(rendimentos));
+    return TClasseStr::TruncarDuasCasas(resumo.GetTotalImpostoPago() - impostoDevido);
+}
+
+bool ComparacaoModelos::ProporConversao(IFachadaZirk &fachada, IdDeclaracao *id, const Confirmacao &confirmar)
+{
+    if (!id || !id->GetCompleta())
+        return false;
+    const CalculosResumoCompleta resumo = Resumo(fachada, *id);
+    if (dynamic_cast<DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(*id)).GetImpostoPagoExterior() > 0)
+        return false;
+    const double simplificada = CalcularResultadoSimplificada(fachada, id);
+    const double completa = CalcularResultadoCompleta(fachada, id);
+    // A tie keeps the complete model.
+    if (simplificada <= completa)
+        return false;
+    if (!confirmar(Figuras::DoResultado(simplificada),
+                   Figuras {resumo.GetImpostoRestituir(), resumo.GetSaldoImpostoPagar()}))
+        return false;
+    if (!Conversao::PodeConverter(fachada, id))
+        return false;
+    return Conversao::ConverterDeclaracao(fachada, id);
+}
+
+} // namespace zirk

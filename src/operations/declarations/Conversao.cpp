@@ -1,0 +1,212 @@
+#include "operations/declarations/Conversao.h"
+
+#include "model/common/TMsgErro.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/ResultadoAR.h"
+
+namespace zirk {
+
+namespace {
+
+constexpr int Retificadora = 1;
+constexpr bool Titular = false;
+constexpr bool Dependentes = true;
+constexpr bool Brasil = false;
+constexpr bool Exterior = true;
+constexpr const char *Titularidade = "Titular";
+
+DeclaracaoCompleta &Completa(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    return dynamic_cast<DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(id));
+}
+
+// Each transfer step fetches the record, fills its fields and stores it before the next step.
+template<class Preencher>
+void AlterarRendImpostoPago(IFachadaZirk &fachada, const IdDeclaracao &id, Preencher preencher)
+{
+    preencher(*fachada.RecuperarRendImpostoPago(id));
+    fachada.SalvarRendImpostoPago(id);
+}
+
+} // namespace
+
+bool Conversao::PodeConverter(IFachadaZirk &fachada, const IdDeclaracao *id)
+{
+    if (!id)
+        throw Exception(ParametroInvalido);
+    if (id->GetRetificadora() == Retificadora
+        && TMsgErro::Confirmar(PerguntaRetificadora) != ResultadoModal::Sim) {
+        TMsgErro::MostrarAtencao(ConversaoCancelada);
+        return false;
+    }
+    if (id->GetCompleta() && TemPrejuizoRural(fachada, *id)
+        && TMsgErro::Confirmar(PerguntaPrejuizoRural, {"2006"}) == ResultadoModal::Sim) {
+        TMsgErro::MostrarAtencao(AvisoPrejuizoRural);
+        return false;
+    }
+    return true;
+}
+
+bool Conversao::TemPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    return fachada.CalcularPrejuizoCompensarAR(id, Brasil) > 0
+        || fachada.CalcularPrejuizoCompensarAR(id, Exterior) > 0
+        || fachada.RecuperarResultadoAR(id, Exterior)->GetPrejuizoExercicioAnterior() > 0
+        || fachada.RecuperarResultadoAR(id, Brasil)->GetPrejuizoExercicioAnterior() > 0;
+}
+
+bool Conversao::ConverterDeclaracao(IFachadaZirk &fachada, IdDeclaracao *id)
+{
+    if (!id)
+        throw Exception(ParametroInvalido);
+    if (TMsgErro::PerguntarOKCancelar(PerguntaConverter) != ResultadoModal::Ok)
+        return false;
+    TrocarModelo(fachada, *id);
+    fachada.LimparReferenciasRepositorio(*id);
+    return true;
+}
+
+void Conversao::TrocarModelo(IFachadaZirk &fachada, IdDeclaracao &id)
+{
+    if (id.GetCompleta())
+        ConverterParaSimplificada(fachada, id);
+    else
+        ConverterParaCompleta(fachada, id);
+}
+
+// A delivery file written before is of the other model: the declaration is no longer written, and
+// the store keeps that with the new model.
+void Conversao::GravarModelo(IFachadaZirk &fachada, IdDeclaracao &id, bool completa)
+{
+    IdDeclaracao &daDeclaracao = fachada.RecuperarDeclaracao(id)->GetIdDeclaracao();
+    for (IdDeclaracao *chave : {&daDeclaracao, &id}) {
+        chave->SetCompleta(completa);
+        chave->SetGerada(false);
+    }
+    fachada.SalvarDeclaracao(id);
+}
+
+void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, IdDeclaracao &id)
+{
+    TransferirRendimentosPF(fachada, id);
+    ZerarPrejuizoRural(fachada, id);
+    TransferirIsentos(fachada, id);
+    TransferirTributacaoExclusiva(fachada, id);
+    TransferirImpostoFonteLei(fachada, id);
+    GravarModelo(fachada, id, false);
+    TMsgErro::MostrarInformacao(ParaSimplificada);
+}
+
+void Conversao::ConverterParaCompleta(IFachadaZirk &fachada, IdDeclaracao &id)
+{
+    RecuperarIsentosExclusivos(fachada, id);
+    GravarModelo(fachada, id, true);
+    // The store builds the declaration object by the key's model: the simplified one it holds goes.
+    fachada.LimparReferenciasRepositorio(id);
+    RecuperarImpostoFonteLei(fachada, id);
+    TMsgErro::MostrarInformacao(ParaCompleta);
+}
+
+void Conversao::TransferirRendimentosPF(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    const double complementar = Completa(fachada, id).GetImpostoComplementar();
+    AlterarRendImpostoPago(fachada, id, [&](RendImpostoPago &r) {
+        r.SetRendTribPFImpPago(fachada.CalcularTotalRendPF(id, Titular)
+                               + fachada.CalcularTotalRendExterior(id, Titular));
+        r.SetRendTribPFImpPagoDependentes(fachada.CalcularTotalRendPF(id, Dependentes)
+                                          + fachada.CalcularTotalRendExterior(id, Dependentes));
+        r.SetImpComplementarPFImpPago(fachada.CalcularTotalCarneLeao(id, Titular) + complementar);
+        r.SetImpComplementarPFImpPagoDependentes(fachada.CalcularTotalCarneLeao(id, Dependentes));
+    });
+}
+
+void Conversao::ZerarPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    for (bool exterior : {Exterior, Brasil}) {
+        fachada.RecuperarResultadoAR(id, exterior)->SetPrejuizoExercicioAnterior(0);
+        fachada.SalvarResultadoAR(id, exterior);
+    }
+}
+
+void Conversao::TransferirIsentos(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    const RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(id);
+    const double titular = isentos.GetIsentoIndenizacao() + isentos.CalcularAvisoTotalInformado()
+        + isentos.GetIsentoAposentadoria() + isentos.GetIsentoPensao() + isentos.GetIsentoPeculio()
+        + isentos.GetIsentoPoupanca() + isentos.GetIsentoPatrimonio() + isentos.GetIsentoOutros()
+        + isentos.GetIsentoBolsa() + isentos.GetIsentoSocio();
+    const double dependentes = isentos.GetRendDependentes();
+    const double lucrosTitular = SomarLucrosDividendos(fachada, id, Beneficiario::Titular);
+    const double lucrosDependentes = SomarLucrosDividendos(fachada, id, Beneficiario::Dependentes);
+    AlterarRendImpostoPago(fachada, id, [&](RendImpostoPago &r) {
+        r.SetRendTribIsenNTribPFImpPago(titular);
+        r.SetRendTribIsenNTribDependentes(dependentes);
+        r.SetLucrosDividendos(lucrosTitular);
+        r.SetLucrosDividendosDependentes(lucrosDependentes);
+    });
+}
+
+void Conversao::TransferirTributacaoExclusiva(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    const RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(id);
+    const double titular = exclusivos.GetOutros() + exclusivos.GetRendAplicacoesFinanceiras();
+    const double decimoTerceiro = exclusivos.ObterDecimoTerceiroTitular();
+    const double dependentes = exclusivos.ObterTotalDependentes();
+    const double decimoTerceiroDependentes = fachada.CalcularTotalDecimoTerceiroPJ(id, Dependentes);
+    AlterarRendImpostoPago(fachada, id, [&](RendImpostoPago &r) {
+        r.SetRendTribExclPFImpPago(titular);
+        r.SetRendTribExcl13Titular(decimoTerceiro);
+        r.SetRendTribExcl13Dependentes(decimoTerceiroDependentes);
+        r.SetRendTribExclDependentes(dependentes);
+    });
+}
+
+void Conversao::TransferirImpostoFonteLei(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    const double impostoFonteLei = Completa(fachada, id).GetImpRendaFonteLei();
+    AlterarRendImpostoPago(fachada, id, [&](RendImpostoPago &r) {
+        r.SetImpRendFonteTit(impostoFonteLei);
+        r.SetImpRendFonteDep(0);
+    });
+}
+
+void Conversao::RecuperarIsentosExclusivos(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    const RendImpostoPago &rendImpostoPago = *fachada.RecuperarRendImpostoPago(id);
+    const double lucros = SomarLucrosDividendos(fachada, id, Beneficiario::Todos);
+    RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(id);
+    RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(id);
+    exclusivos.SetRendDependentes(rendImpostoPago.GetRendTribExclDependentes());
+    isentos.SetRendDependentes(rendImpostoPago.GetRendTribIsenNTribDependentes());
+    isentos.SetIsentoLucros(lucros);
+    fachada.SalvarRendIsentosNaoTributaveis(id);
+    fachada.SalvarRendTribExclusiva(id);
+}
+
+void Conversao::RecuperarImpostoFonteLei(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    const RendImpostoPago &rendImpostoPago = *fachada.RecuperarRendImpostoPago(id);
+    const double impostoFonteLei
+        = rendImpostoPago.GetImpRendFonteTit() + rendImpostoPago.GetImpRendFonteDep();
+    Completa(fachada, id).SetImpRendaFonteLei(impostoFonteLei);
+    fachada.SalvarDeclaracao(id);
+}
+
+double Conversao::SomarLucrosDividendos(IFachadaZirk &fachada, const IdDeclaracao &id, Beneficiario quem)
+{
+    auto itens = fachada.RecuperarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    double soma = 0;
+    for (int i = 0; itens && i < itens->Quantidade(); ++i) {
+        const RendLucrosDividendos &item = *itens->GetItem(i);
+        const bool doTitular = item.GetTipo() == Titularidade;
+        if (quem == Beneficiario::Todos || doTitular == (quem == Beneficiario::Titular))
+            soma += item.GetValor();
+    }
+    return soma;
+}
+
+} // namespace zirk

@@ -1,0 +1,156 @@
+#include "operations/delivery/GeradorTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Validador.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace zirk {
+
+namespace {
+
+constexpr int Retificadora = 1;
+
+std::string ComSeparador(const std::string &pasta)
+{
+    if (!pasta.empty() && (pasta.back() == '/' || pasta.back() == '\\'))
+        return pasta;
+    return pasta + "/";
+}
+
+bool Existe(const std::string &arquivo)
+{
+    std::error_code erro;
+    return std::filesystem::is_regular_file(arquivo, erro);
+}
+
+} // namespace
+
+GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada)
+    : m_fachada(std::move(fachada))
+{
+}
+
+std::string GeradorTXT::NomeArquivo(const IdDeclaracao &id, const std::string &extensao)
+{
+    const char *tipo = id.GetRetificadora() == Retificadora ? "RETIF" : "ORIGI";
+    return id.GetCPF() + "-ZIRK-2007-2006-" + tipo + extensao;
+}
+
+std::string GeradorTXT::NomeRecibo(const std::string &arquivoEntrega)
+{
+    return std::filesystem::path(arquivoEntrega).replace_extension(ExtensaoRecibo).string();
+}
+
+std::string GeradorTXT::PastaDasGravadas()
+{
+    return TIni::Create().GetPastaBase() + PastaGravadas + "/";
+}
+
+std::string GeradorTXT::PastaDasTransmitidas()
+{
+    return TIni::Create().GetPastaBase() + PastaTransmitidas + "/";
+}
+
+// The probe takes a name of its own (mkstemp), so a file of the user's that happens to bear a fixed
+// probe name is never opened, truncated or deleted.
+void GeradorTXT::VerificarGravacao(const std::string &pasta)
+{
+    std::string modelo = pasta + "TEste.XXXXXX";
+    const int arquivo = mkstemp(modelo.data());
+    if (arquivo < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            throw EInOutError(PastaNaoEncontrada + pasta + ".", 3);
+        throw EInOutError(MeioProtegido);
+    }
+    close(arquivo);
+    unlink(modelo.c_str());
+}
+
+std::string GeradorTXT::MontarNomeArquivo(const IdDeclaracao &id, const std::string &extensao,
+                                          const std::string &pasta)
+{
+    const std::string comSeparador = ComSeparador(pasta);
+    VerificarGravacao(comSeparador);
+    try {
+        Validador::ValidarCPF(id.GetCPF());
+    } catch (const std::exception &) {
+        throw EInvalido(CPFInvalido + id.GetCPF());
+    }
+    return comSeparador + NomeArquivo(id, extensao);
+}
+
+std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta)
+{
+    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+        .GravarParaEntrega(id);
+    return arquivo;
+}
+
+bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::string &pasta)
+{
+    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    const std::string recibo = NomeRecibo(arquivo);
+    // A damaged file or a receipt of someone else's counts as not delivered there.
+    try {
+        if (!Existe(arquivo))
+            return true;
+        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+            .ValidarArquivo();
+        if (!Existe(recibo))
+            return true;
+        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, recibo, {}, m_fachada)
+            .VerificarRecibo(id, "");
+        return false;
+    } catch (const std::exception &) {
+        return true;
+    }
+}
+
+bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta)
+{
+    const std::string arquivo = MontarNomeArquivo(id, ExtensaoCopia, pasta);
+    if (Existe(arquivo)
+        && TMsgErro::Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
+            != ResultadoModal::Sim)
+        return true;
+    Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+        .GravarComoCopia(*declaracao);
+    return false;
+}
+
+void GeradorTXT::GravarNumeroRecibo(const IdDeclaracao &id, const std::string &pasta,
+                                    const std::string &recibo)
+{
+    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    if (!Existe(arquivo))
+        return;
+    // The file stays as it was when anything fails.
+    try {
+        RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada);
+        repositorio.ValidarArquivo();
+        repositorio.RegravarHash(recibo);
+    } catch (const std::exception &) {
+    }
+}
+
+void GeradorTXT::GravarCopiaTransmitida(const IdDeclaracao &id, const std::string &pasta)
+{
+    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+        .GravarCopiaTransmitida();
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, NomeRecibo(arquivo), {}, m_fachada)
+        .GravarCopiaTransmitida();
+}
+
+} // namespace zirk

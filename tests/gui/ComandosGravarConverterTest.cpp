@@ -1,0 +1,71 @@
+#include "AmbienteJanela.h"
+#include "gui/operations/TfmGravarDeclaracao.h"
+#include "operations/declarations/Conversao.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+class ComandosGravarConverterTest : public JanelaAberta
+{
+};
+
+// "Gravar Declaração para Entrega" needs a stored declaration and closes the open one first, with the
+// usual question; declined, nothing opens.
+TEST_F(ComandosGravarConverterTest, GravarParaEntregaFechaAAtualEAbreODialogo)
+{
+    janela = std::make_unique<TFMPrincipal>();
+    for (const char *nome : {"miPreparar", "tbtPreparar"})
+        EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
+    AbrirGravada();
+    for (const char *nome : {"miPreparar", "tbtPreparar"})
+        EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
+
+    mensagens->respostas = {ResultadoModal::Nao};
+    Acao("miPreparar")->trigger();
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {"Para gravar uma declaração, é necessário fechar a atual. "
+                                        "Deseja fechar?"});
+    EXPECT_TRUE(janela->DeclaracaoAberta());
+
+    bool abriu = false;
+    respostas.Quando<TfmGravarDeclaracao>([&](TfmGravarDeclaracao &dialogo) {
+        abriu = true;
+        EXPECT_EQ(dialogo.windowTitle().toStdString(), "Gravação de Declaração");
+        EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
+        dialogo.bCancelar()->click();
+    });
+    mensagens->respostas = {ResultadoModal::Sim};
+    Acao("tbtPreparar")->trigger();
+    EXPECT_TRUE(abriu);
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+}
+
+// The conversion closes the declaration, converts it from the files and opens it again in its new
+// model; each way the menu item says where it goes.
+TEST_F(ComandosGravarConverterTest, ConverterReabreNoOutroModelo)
+{
+    AbrirGravada(true);
+    EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração para Simplificada");
+    Acao("miConverter")->trigger();
+    ASSERT_TRUE(janela->DeclaracaoAberta());
+    EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
+    EXPECT_FALSE(OutroPrograma()->RecuperarIdDeclaracao("11144477735")->GetCompleta());
+    EXPECT_EQ(Mensagens(),
+              (std::vector<std::string> {Conversao::PerguntaConverter, Conversao::ParaSimplificada}));
+    EXPECT_EQ(Acao("miConverter")->text().toStdString(), "Converter Declaração  para Completa");
+
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Cancelar};
+    Acao("miConverter")->trigger();
+    EXPECT_FALSE(janela->DeclaracaoAtual()->GetCompleta());
+    Acao("miConverter")->trigger();
+    EXPECT_TRUE(janela->DeclaracaoAtual()->GetCompleta());
+    EXPECT_TRUE(OutroPrograma()->RecuperarIdDeclaracao("11144477735")->GetCompleta());
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,166 @@
+#include "operations/declarations/Conversao.h"
+
+#include "DeclaracaoParaEntrega.h"
+#include "common/model/ApresentadorGravador.h"
+#include "facade/TesteComFachada.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/ResultadoAR.h"
+
+#include <functional>
+
+namespace zirk {
+namespace {
+
+const std::string Cpf = "12345678909";
+
+class ConversaoTest : public teste::TesteComFachada
+{
+protected:
+    ConversaoTest()
+        : id(teste::GuardarParaEntrega(*fachada, Cpf))
+    {
+    }
+
+    // What another program reads from the files.
+    IdDeclaracao Relida() const { return *Montar()->RecuperarIdDeclaracao(Cpf); }
+
+    void Lucro(const std::string &tipo, double valor)
+    {
+        auto item = std::make_unique<RendLucrosDividendos>();
+        item->SetTipo(tipo);
+        item->SetCNPJ("11222333000181");
+        item->SetValor(valor);
+        fachada->IncluirRendLucrosDividendos(id, std::move(item), FamiliaRendLucrosDividendos::Lista);
+        fachada->SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    }
+
+    IdDeclaracao id;
+    teste::MensagensGravadas mensagens;
+};
+
+// The values both models share, entered under the complete model, read back after converting to the
+// simplified model and back again.
+TEST_F(ConversaoTest, IdaEVoltaGuardaOsValoresQueMudamDeLugar)
+{
+    auto *completa = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(id));
+    completa->SetImpRendaFonteLei(123.45);
+    completa->SetImpostoComplementar(67.89);
+    fachada->SalvarDeclaracao(id);
+    RendIsentosNaoTributaveis &isentos = *fachada->RecuperarRendIsentosNaoTributaveis(id);
+    isentos.SetIsentoPoupanca(1000);
+    isentos.SetIsentoIndenizacao(200);
+    isentos.SetRendDependentes(300);
+    fachada->SalvarRendIsentosNaoTributaveis(id);
+    RendTribExclusiva &exclusivos = *fachada->RecuperarRendTribExclusiva(id);
+    exclusivos.SetOutros(400);
+    exclusivos.SetRendAplicacoesFinanceiras(50);
+    exclusivos.SetRendDependentes(600);
+    fachada->SalvarRendTribExclusiva(id);
+    Lucro("Titular", 700);
+    Lucro("Dependente", 80);
+    fachada->RecuperarResultadoAR(id, true)->SetPrejuizoExercicioAnterior(999);
+    fachada->SalvarResultadoAR(id, true);
+    fachada->LimparReferenciasRepositorio(id);
+
+    mensagens->respostas = {ResultadoModal::Ok};
+    ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, &id));
+    EXPECT_FALSE(id.GetCompleta());
+    EXPECT_FALSE(Relida().GetCompleta());
+    const RendImpostoPago simplificada = *fachada->RecuperarRendImpostoPago(id);
+    struct Campo
+    {
+        const char *nome;
+        std::function<double(const RendImpostoPago &)> valor;
+        double esperado;
+    };
+    const Campo campos[] = {
+        {"RendTribIsenNTribPFImpPago", &RendImpostoPago::GetRendTribIsenNTribPFImpPago, 1200},
+        {"RendTribIsenNTribDependentes", &RendImpostoPago::GetRendTribIsenNTribDependentes, 300},
+        {"LucrosDividendos", &RendImpostoPago::GetLucrosDividendos, 700},
+        {"LucrosDividendosDependentes", &RendImpostoPago::GetLucrosDividendosDependentes, 80},
+        {"RendTribExclPFImpPago", &RendImpostoPago::GetRendTribExclPFImpPago, 450},
+        {"RendTribExclDependentes", &RendImpostoPago::GetRendTribExclDependentes, 600},
+        {"ImpComplementarPFImpPago", &RendImpostoPago::GetImpComplementarPFImpPago, 67.89},
+        {"ImpRendFonteTit", &RendImpostoPago::GetImpRendFonteTit, 123.45},
+        {"ImpRendFonteDep", &RendImpostoPago::GetImpRendFonteDep, 0},
+    };
+    for (const Campo &campo : campos)
+        EXPECT_DOUBLE_EQ(campo.valor(simplificada), campo.esperado) << campo.nome;
+    EXPECT_EQ(fachada->RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior(), 0);
+
+    mensagens->respostas = {ResultadoModal::Ok};
+    ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, &id));
+    EXPECT_TRUE(id.GetCompleta());
+    EXPECT_TRUE(Relida().GetCompleta());
+    auto *devolta = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(id));
+    ASSERT_NE(devolta, nullptr);
+    EXPECT_DOUBLE_EQ(devolta->GetImpRendaFonteLei(), 123.45);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(id)->GetRendDependentes(), 300);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendIsentosNaoTributaveis(id)->GetIsentoLucros(), 780);
+    EXPECT_DOUBLE_EQ(fachada->RecuperarRendTribExclusiva(id)->GetRendDependentes(), 600);
+    EXPECT_EQ(fachada->RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior(), 0);
+    EXPECT_EQ(mensagens->pedidos.back().texto, Conversao::ParaCompleta);
+}
+
+// A delivery file written before belongs to the other model.
+TEST_F(ConversaoTest, ConvertidaDeixaDeEstarGravadaECanceladaNadaMuda)
+{
+    fachada->RecuperarDeclaracao(id)->SetGerada(true);
+    fachada->SalvarDeclaracao(id);
+    id.SetGerada(true);
+    mensagens->respostas = {ResultadoModal::Cancelar};
+    EXPECT_FALSE(Conversao::ConverterDeclaracao(*fachada, &id));
+    EXPECT_TRUE(Relida().GetCompleta());
+    mensagens->respostas = {ResultadoModal::Ok};
+    EXPECT_TRUE(Conversao::ConverterDeclaracao(*fachada, &id));
+    EXPECT_FALSE(id.GetGerada());
+    EXPECT_FALSE(Relida().GetGerada());
+    EXPECT_THROW(Conversao::ConverterDeclaracao(*fachada, nullptr), Exception);
+}
+
+TEST_F(ConversaoTest, PerguntasQuePodemPararAConversao)
+{
+    struct Caso
+    {
+        int retificadora;
+        double prejuizoExterior;
+        std::vector<ResultadoModal> respostas;
+        bool pode;
+        std::vector<std::string> mensagens;
+    };
+    const std::string retificar = Conversao::PerguntaRetificadora;
+    const std::string compensar = "Não poderá optar pela Declaração Simplificada o contribuinte que obteve "
+                                  "prejuízo em anos anteriores ou no próprio ano-calendário de 2006";
+    const Caso casos[] = {
+        {0, 0, {}, true, {}},
+        {255, 0, {}, true, {}},
+        {1, 0, {ResultadoModal::Nao}, false, {retificar, Conversao::ConversaoCancelada}},
+        {1, 0, {ResultadoModal::Sim}, true, {retificar}},
+        {0, 10, {ResultadoModal::Sim}, false, {compensar, Conversao::AvisoPrejuizoRural}},
+        {0, 10, {ResultadoModal::Nao}, true, {compensar}},
+    };
+    for (const Caso &caso : casos) {
+        id.SetRetificadora(caso.retificadora);
+        fachada->RecuperarResultadoAR(id, true)->SetPrejuizoExercicioAnterior(caso.prejuizoExterior);
+        mensagens->pedidos.clear();
+        mensagens->respostas.assign(caso.respostas.begin(), caso.respostas.end());
+        EXPECT_EQ(Conversao::PodeConverter(*fachada, &id), caso.pode) << caso.retificadora;
+        ASSERT_EQ(mensagens->pedidos.size(), caso.mensagens.size()) << caso.retificadora;
+        for (size_t i = 0; i < caso.mensagens.size(); ++i)
+            EXPECT_EQ(mensagens->pedidos[i].texto.rfind(caso.mensagens[i], 0), 0u)
+                << mensagens->pedidos[i].texto;
+    }
+    // A simplified declaration is never asked about rural losses.
+    id.SetCompleta(false);
+    mensagens->pedidos.clear();
+    EXPECT_TRUE(Conversao::PodeConverter(*fachada, &id));
+    EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+} // namespace
+} // namespace zirk

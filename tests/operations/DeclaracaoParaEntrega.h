@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/model/ContribuinteEmOrdem.h"
+#include "facade/IFachadaZirk.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/RendPJ.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/HashAdaptor.h"
+
+#include <fstream>
+#include <string>
+
+namespace zirk::teste {
+
+// A first complete declaration stored through the facade, ready to be delivered: the taxpayer in
+// order, the identification's questions answered and one income from a legal entity. With 60,000.00 and
+// 5,000.00 withheld the complete model owes 5,506.27 (no deductions) and the simplified one 2,435.29: the
+// simplified model is better.
+inline IdDeclaracao GuardarParaEntrega(IFachadaZirk &fachada, const std::string &cpf,
+                                       double rendimentos = 60000, double retido = 5000)
+{
+    IdDeclaracao id(cpf);
+    id.SetCPF(cpf);
+    id.SetNome("Ana de Araújo");
+    id.SetCompleta(true);
+    id.SetRetificadora(0);
+    Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
+    declaracao->SetDeclaracaoConjunta(0);
+    declaracao->SetMudancaEndereco(0);
+    *fachada.RecuperarContribuinte(id) = std::move(*ContribuinteEmOrdem());
+    fachada.SalvarContribuinte(id);
+    auto rendimento = RendPJ::CreateSemCPF();
+    rendimento->SetCGCCPF("11222333000181");
+    rendimento->SetNomeFontePagadora("EMPRESA DE TESTE LTDA");
+    rendimento->SetRendimentos(rendimentos);
+    rendimento->SetImpostoRetidoFonte(retido);
+    fachada.IncluirRendimentoPJ(id, std::move(rendimento), false);
+    fachada.SalvarRendimentosPJ(id, false);
+    fachada.SalvarDeclaracao(id);
+    return id;
+}
+
+// The receipt the transmission program leaves beside a delivery file, its lines chained from "0";
+// every record names the given CPF.
+inline void EscreverRecibo(const std::string &arquivo, const std::string &cpf)
+{
+    std::string conteudo;
+    std::string anterior = "0";
+    for (const char *codigo : {"HC", "RC", "TC"}) {
+        auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoRecibo, codigo);
+        registro->ObterCampo("NR_REG").SetConteudo(codigo);
+        registro->ObterCampo("NR_CPF").SetConteudo(cpf);
+        const std::string linha = registro->GerarLinha();
+        const std::string corpo = linha.substr(0, linha.size() - 10);
+        anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);
+        conteudo += corpo + anterior + "\r\n";
+    }
+    std::ofstream(arquivo, std::ios::binary) << conteudo;
+}
+
+} // namespace zirk::teste

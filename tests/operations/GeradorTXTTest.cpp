@@ -1,0 +1,176 @@
+#include "operations/delivery/GeradorTXT.h"
+
+#include "DeclaracaoParaEntrega.h"
+#include "common/FalhaEsperada.h"
+#include "common/model/ApresentadorGravador.h"
+#include "facade/TesteComFachada.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <unistd.h>
+
+namespace zirk {
+namespace {
+
+using teste::Aceito;
+using teste::MensagemDaFalha;
+namespace fs = std::filesystem;
+
+const std::string Cpf = "12345678909";
+const std::string NomeEntrega = Cpf + "-ZIRK-2007-2006-ORIGI.DEC";
+
+class GeradorTXTTest : public teste::TesteComFachada
+{
+protected:
+    GeradorTXTTest()
+        : id(teste::GuardarParaEntrega(*fachada, Cpf))
+        , gerador(fachada)
+        , pasta(ambiente.Pasta().Texto())
+    {
+    }
+
+    std::vector<std::string> Arquivos(const std::string &subpasta = "") const
+    {
+        std::vector<std::string> nomes;
+        for (const auto &entrada : fs::directory_iterator(pasta + subpasta))
+            if (entrada.is_regular_file())
+                nomes.push_back(entrada.path().filename().string());
+        std::sort(nomes.begin(), nomes.end());
+        return nomes;
+    }
+
+    IdDeclaracao id;
+    GeradorTXT gerador;
+    std::string pasta;
+    teste::MensagensGravadas mensagens;
+};
+
+TEST_F(GeradorTXTTest, NomesPelaChaveComOuSemSeparadorNaPasta)
+{
+    const std::pair<int, std::string> casos[] = {{0, "ORIGI"}, {255, "ORIGI"}, {1, "RETIF"}};
+    for (const auto &[retificadora, tipo] : casos) {
+        IdDeclaracao chave = id;
+        chave.SetRetificadora(retificadora);
+        const std::string esperado = pasta + Cpf + "-ZIRK-2007-2006-" + tipo + ".DBK";
+        EXPECT_EQ(GeradorTXT::MontarNomeArquivo(chave, ".DBK", pasta), esperado) << retificadora;
+        EXPECT_EQ(GeradorTXT::MontarNomeArquivo(chave, ".DBK", pasta.substr(0, pasta.size() - 1)), esperado);
+    }
+    EXPECT_EQ(GeradorTXT::NomeRecibo(pasta + NomeEntrega), pasta + Cpf + "-ZIRK-2007-2006-ORIGI.REC");
+}
+
+// The folder is checked before the CPF and before anything is written.
+TEST_F(GeradorTXTTest, PastaQueNaoSeGravaNaoRecebeNada)
+{
+    IdDeclaracao semCPF = id;
+    semCPF.SetCPF("12345678900");
+    const std::string ausente = pasta + "ausente";
+    struct Caso
+    {
+        IdDeclaracao chave;
+        std::string pasta;
+        std::string falha;
+    };
+    const Caso casos[] = {
+        {id, ausente, "Pasta de gravação não encontrada: " + ausente + "/."},
+        {semCPF, ausente, "Pasta de gravação não encontrada: " + ausente + "/."},
+        {semCPF, pasta, "CPF da Identificacao da Declaracao inválido: 12345678900"},
+        {id, pasta + NomeEntrega + ".txt",
+         "Pasta de gravação não encontrada: " + pasta + NomeEntrega + ".txt/."},
+    };
+    ambiente.Pasta().Escrever(NomeEntrega + ".txt", "um arquivo, não uma pasta");
+    for (const Caso &caso : casos)
+        EXPECT_EQ(
+            MensagemDaFalha<std::exception>([&] { gerador.GravarArquivoEntrega(caso.chave, caso.pasta); }),
+            caso.falha);
+    EXPECT_FALSE(fs::exists(pasta + NomeEntrega));
+    EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada());
+    // A folder the process may not write in, even as root.
+    if (access("/sys", W_OK) != 0) {
+        EXPECT_EQ(MensagemDaFalha<std::exception>([&] { gerador.GravarArquivoEntrega(id, "/sys"); }),
+                  GeradorTXT::MeioProtegido);
+    }
+}
+
+// The probe writes a file of a name of its own: a user's file called as a fixed probe would be is
+// neither truncated nor deleted, and nothing of the probe remains.
+TEST_F(GeradorTXTTest, SondaNaoTocaArquivoDoUsuarioNemFica)
+{
+    ambiente.Pasta().Escrever("TEste.tst", "do usuário");
+    const std::vector<std::string> antes = Arquivos();
+    const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
+    EXPECT_EQ(arquivo, pasta + NomeEntrega);
+    EXPECT_EQ(ambiente.Pasta().Ler("TEste.tst"), "do usuário");
+    std::vector<std::string> depois = antes;
+    depois.push_back(NomeEntrega);
+    std::sort(depois.begin(), depois.end());
+    EXPECT_EQ(Arquivos(), depois);
+    RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
+    EXPECT_NO_THROW(lido.ValidarArquivo());
+    EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
+}
+
+TEST_F(GeradorTXTTest, EntreguePelaPresencaDoArquivoEDoReciboProprio)
+{
+    EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "no file";
+    const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
+    EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "no receipt";
+    teste::EscreverRecibo(GeradorTXT::NomeRecibo(arquivo), "11144477735");
+    EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "someone else's receipt";
+    teste::EscreverRecibo(GeradorTXT::NomeRecibo(arquivo), Cpf);
+    EXPECT_FALSE(gerador.AtualizarSituacaoRecibo(id, pasta));
+    std::string conteudo = ambiente.Pasta().Ler(NomeEntrega);
+    conteudo[40] = conteudo[40] == 'X' ? 'Y' : 'X';
+    ambiente.Pasta().Escrever(NomeEntrega, conteudo);
+    EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "damaged file";
+}
+
+TEST_F(GeradorTXTTest, NumeroDoReciboGravadoSemCopiaBAK)
+{
+    gerador.GravarNumeroRecibo(id, pasta, "1234567890");
+    EXPECT_FALSE(fs::exists(pasta + NomeEntrega)) << "no file, nothing done";
+    const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
+    gerador.GravarNumeroRecibo(id, pasta, "1234567890");
+    EXPECT_FALSE(fs::exists(pasta + Cpf + "-ZIRK-2007-2006-ORIGI.BAK"));
+    RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
+    EXPECT_NO_THROW(lido.ValidarArquivo());
+    EXPECT_EQ(lido.ObterHash(), "1234567890");
+}
+
+TEST_F(GeradorTXTTest, CopiaDeSegurancaPerguntaAntesDeSubstituir)
+{
+    EXPECT_FALSE(gerador.GravarCopiaSeguranca(id, pasta));
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    const std::string copia = Cpf + "-ZIRK-2007-2006-ORIGI.DBK";
+    ambiente.Pasta().Escrever(copia, "anterior");
+    mensagens->respostas = {ResultadoModal::Nao};
+    const std::string semSeparador = pasta.substr(0, pasta.size() - 1);
+    EXPECT_TRUE(gerador.GravarCopiaSeguranca(id, semSeparador));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_NE(mensagens->pedidos[0].texto.find(
+                  "contribuinte 123.456.789-09 na seguinte pasta: " + semSeparador + " O"),
+              std::string::npos)
+        << mensagens->pedidos[0].texto;
+    EXPECT_EQ(ambiente.Pasta().Ler(copia), "anterior");
+    mensagens->respostas = {ResultadoModal::Sim};
+    EXPECT_FALSE(gerador.GravarCopiaSeguranca(id, pasta));
+    EXPECT_NE(ambiente.Pasta().Ler(copia), "anterior");
+}
+
+TEST_F(GeradorTXTTest, CopiasDoParEntregueEmTransmitidas)
+{
+    const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
+    EXPECT_ANY_THROW(gerador.GravarCopiaTransmitida(id, pasta)) << "no receipt yet";
+    teste::EscreverRecibo(GeradorTXT::NomeRecibo(arquivo), Cpf);
+    fs::create_directory(pasta + "TRANSMITIDAS");
+    EXPECT_EQ(GeradorTXT::PastaDasTransmitidas(), pasta + "TRANSMITIDAS/");
+    gerador.GravarCopiaTransmitida(id, pasta);
+    EXPECT_EQ(
+        Arquivos("TRANSMITIDAS"),
+        (std::vector<std::string> {Cpf + "-ZIRK-2007-2006-ORIGI.DEC", Cpf + "-ZIRK-2007-2006-ORIGI.REC"}));
+    EXPECT_EQ(ambiente.Pasta().Ler("TRANSMITIDAS/" + NomeEntrega), ambiente.Pasta().Ler(NomeEntrega));
+}
+
+} // namespace
+} // namespace zirk
