@@ -1,5 +1,8 @@
 #include "model/common/Texto.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zirk {
 
 namespace {
@@ -53,11 +56,30 @@ bool PermitidoEmXML(long c)
         || c >= 0x10000;
 }
 
+// Whether the eight bytes at `p` are all printable ASCII (0x20 to 0x7E), tested as one word: no byte
+// below 0x20, none with the high bit, none equal to 0x7F.
+bool OitoAsciiImprimiveis(const char *p)
+{
+    constexpr uint64_t Uns = 0x0101010101010101ULL;
+    constexpr uint64_t Altos = 0x8080808080808080ULL;
+    uint64_t x = 0;
+    std::memcpy(&x, p, sizeof x);
+    const uint64_t abaixoDoEspaco = (x - 0x20 * Uns) & ~x;
+    const uint64_t del = x ^ (0x7F * Uns);
+    const uint64_t igualDel = (del - Uns) & ~del;
+    return ((abaixoDoEspaco | igualDel | x) & Altos) == 0;
+}
+
 } // namespace
 
 bool Texto::EhValidoParaXML(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
+        // Eight printable ASCII bytes at once: a whole document is checked on every load.
+        if (i + 8 <= s.size() && OitoAsciiImprimiveis(s.data() + i)) {
+            i += 8;
+            continue;
+        }
         auto b = static_cast<unsigned char>(s[i]);
         // Printable ASCII, tab, line feed and carriage return: by far the most common bytes.
         if ((b >= 0x20 && b < 0x7F) || b == '\t' || b == '\n' || b == '\r') {
