@@ -34,6 +34,7 @@ public:
     struct Resultado
     {
         double milissegundos = 0;
+        double cpu = 0;
         std::map<std::string, double> contadores;
     };
 
@@ -58,6 +59,7 @@ public:
                 continue;
             Resultado &resultado = m_resultados[nome];
             resultado.milissegundos = EmMilissegundos(execucao.GetAdjustedRealTime(), execucao.time_unit);
+            resultado.cpu = EmMilissegundos(execucao.GetAdjustedCPUTime(), execucao.time_unit);
             for (const auto &[contador, valor] : execucao.counters)
                 resultado.contadores[contador] = valor.value;
             if (mediana)
@@ -65,7 +67,9 @@ public:
         }
     }
 
-    std::optional<double> Somar(const std::vector<std::string> &nomes, const std::string &contador) const
+    // The real time, the processor time (`cpu`) or the counter named.
+    std::optional<double> Somar(const std::vector<std::string> &nomes, const std::string &contador,
+                                bool cpu = false) const
     {
         double soma = 0;
         for (const std::string &nome : nomes) {
@@ -73,7 +77,7 @@ public:
             if (resultado == m_resultados.end())
                 return std::nullopt;
             if (contador.empty()) {
-                soma += resultado->second.milissegundos;
+                soma += cpu ? resultado->second.cpu : resultado->second.milissegundos;
                 continue;
             }
             auto valor = resultado->second.contadores.find(contador);
@@ -105,7 +109,9 @@ int TabelaRazoes::Executar(int argc, char **argv) const
     benchmark::RunSpecifiedBenchmarks(&coletor);
     benchmark::Shutdown();
 
-    std::printf("\n%-44s %12s %12s %8s %6s\n", "razão", "programa", "limite", "razão", "meta");
+    // The goal is judged on the real time; the ratio of the processor times is shown beside it, as
+    // the writes that wait for the disk make the real time vary on a busy machine.
+    std::printf("\n%-44s %12s %12s %8s %8s %6s\n", "razão", "programa", "limite", "razão", "(CPU)", "meta");
     bool todas = true;
     for (const Razao &razao : m_razoes) {
         std::optional<double> medido = coletor.Somar(razao.medidos, razao.contador);
@@ -117,8 +123,12 @@ int TabelaRazoes::Executar(int argc, char **argv) const
         const double valor = *medido / *limite;
         const bool atinge = valor <= razao.meta;
         todas = todas && atinge;
-        std::printf("%-44s %9.3f ms %9.3f ms %7.2fx %5.2fx %s\n", razao.nome.c_str(), *medido, *limite, valor,
-                    razao.meta, atinge ? "ok" : "ACIMA");
+        char cpu[16] = "";
+        if (razao.contador.empty())
+            std::snprintf(cpu, sizeof cpu, "%7.2fx",
+                          *coletor.Somar(razao.medidos, "", true) / *coletor.Somar(razao.limites, "", true));
+        std::printf("%-44s %9.3f ms %9.3f ms %7.2fx %8s %5.2fx %s\n", razao.nome.c_str(), *medido, *limite,
+                    valor, cpu, razao.meta, atinge ? "ok" : "ACIMA");
     }
     std::printf("%s\n", todas ? "todas as razões medidas dentro da meta" : "alguma razão acima da meta");
     return 0;

@@ -24,7 +24,7 @@ TEST(Texto, ContaECortaEmCaracteres)
 }
 
 // Each byte is placed at every position of a longer ASCII text, so that it falls in every place of the
-// eight-byte blocks the check reads at once, and at the unaligned tail.
+// blocks the check reads at once, and at the unaligned tail.
 TEST(Texto, ValidadeParaXMLEmQualquerPosicao)
 {
     struct Caso
@@ -49,8 +49,8 @@ TEST(Texto, ValidadeParaXMLEmQualquerPosicao)
              {"\xEF\xBF\xBE", false}, // U+FFFE
              {"\xED\xA0\x80", false}, // a surrogate
          })
-        for (size_t posicao = 0; posicao <= 20; ++posicao) {
-            std::string texto(20, 'x');
+        for (size_t posicao = 0; posicao <= 40; ++posicao) {
+            std::string texto(40, 'x');
             texto.insert(posicao, caso.bytes);
             EXPECT_EQ(Texto::EhValidoParaXML(texto), caso.valido) << posicao << " " << texto;
         }
