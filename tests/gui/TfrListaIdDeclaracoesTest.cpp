@@ -59,7 +59,7 @@ TEST_F(TfrListaIdDeclaracoesTest, ColunasTituloELegenda)
     auto lista = Lista();
     EXPECT_EQ(lista->GetNomeFicha(), "Lista de declarações");
     const QTreeWidgetItem *cabecalho = lista->ListView()->headerItem();
-    EXPECT_EQ(cabecalho->text(0).toStdString(), std::string(20, ' ').append("Nº do Recibo"));
+    EXPECT_EQ(cabecalho->text(0).toStdString(), std::string(20, ' ') + "Nº do Recibo");
     EXPECT_EQ(cabecalho->text(1).toStdString(), "  CPF");
     EXPECT_EQ(cabecalho->text(2).toStdString(), "  Nome");
     // The widths of a narrow font, grown where this font needs more to show a CPF or the caption.

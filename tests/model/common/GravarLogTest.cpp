@@ -17,7 +17,7 @@ protected:
     void Iniciar(bool efetuarLog)
     {
         pasta.Escrever(TIni::NomeArquivo,
-                       efetuarLog ? "[Preferencias]\r\nEfetuarLog=1" : "[Preferencias]\r\nEfetuarLog=0");
+                       std::string("[Preferencias]\r\nEfetuarLog=") + (efetuarLog ? "1" : "0"));
         TIni::Iniciar(pasta.Caminho().string());
     }
     std::vector<std::string> Linhas() const

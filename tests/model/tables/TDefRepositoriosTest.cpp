@@ -69,7 +69,7 @@ TEST(TDefRepositoriosTest, LerCampoCortaEmBytesEApara)
     auto deslocamentos = TDefRepositorios::CalcularDeslocamentos(numero);
     int registro = TDefRepositorios::CalcularTamanhoRegistro(numero);
     // "Brasília" in code page 1252: the 'í' is one byte, so the next column starts where the widths say.
-    std::string cidade = std::string("Bras\xEDlia").append(17, ' ');
+    std::string cidade = std::string("Bras\xEDlia") + std::string(17, ' ');
     std::string linha = "001" + cidade + " Argentina";
     EXPECT_EQ(TDefRepositorios::LerCampo(linha, deslocamentos, 2, registro, numero), "001");
     EXPECT_EQ(TDefRepositorios::LerCampo(linha, deslocamentos, 3, registro, numero), "Bras\xEDlia");
