@@ -1,7 +1,9 @@
 // The heavy declaration opened, checked and saved through the application facade, beside pugixml alone
 // parsing and writing the same three files.
 #include "bench/comum/DeclaracaoPesada.h"
+#include "bench/comum/TabelaRazoes.h"
 #include "facade/FabricaZirk.h"
+#include "store/core/RepositorioZirkXML.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -121,5 +123,44 @@ void BM_Pugixml_GravarDeclaracao(benchmark::State &state)
 }
 BENCHMARK(BM_Pugixml_GravarDeclaracao)->Unit(benchmark::kMillisecond);
 
+// The three documents of each of the two declarations written by the store, as a switch writes the
+// one it leaves; the reading is not counted.
+void BM_Store_GravarAsDuas(benchmark::State &state)
+{
+    RepositorioZirkXML store(ObterAmbiente().Dados());
+    for (auto _ : state)
+        for (const IdDeclaracao *id : {&Pesada, &Leve}) {
+            state.PauseTiming();
+            store.AbrirDeclaracao(*id);
+            state.ResumeTiming();
+            store.SalvarArquivoDeclaracao();
+            store.SalvarArquivoGanhosCapital();
+            store.SalvarArquivoVariacaoCambial();
+        }
+    store.FecharDeclaracao();
+}
+BENCHMARK(BM_Store_GravarAsDuas)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace zirk
+
+int main(int argc, char **argv)
+{
+    using zirk::bench::TabelaRazoes;
+    // A switch is measured against the heavy declaration's open (the light one's is left out) and the
+    // writing of both declarations' documents.
+    const TabelaRazoes tabela({
+        {"abrir pela fachada / pugixml lendo", {"BM_Fachada_Abrir"}, {"BM_Pugixml_LerTresArquivos"}, 2.0, ""},
+        {"salvar após editar um bem / pugixml gravando",
+         {"BM_Fachada_SalvarAposEditarUmBem"},
+         {"BM_Pugixml_GravarDeclaracao"},
+         2.0,
+         ""},
+        {"trocar de declaração / abrir + salvar as duas",
+         {"BM_Fachada_TrocarDeclaracao"},
+         {"BM_Fachada_Abrir", "BM_Store_GravarAsDuas"},
+         1.0,
+         ""},
+    });
+    return tabela.Executar(argc, argv);
+}

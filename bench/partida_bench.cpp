@@ -1,6 +1,8 @@
 // Cold start to the main window: the program started as a new process until its main window has been
 // shown, beside a bare Qt window started the same way. Both run on the offscreen platform unless the
 // environment names another.
+#include "bench/comum/TabelaRazoes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -65,3 +67,15 @@ void BM_JanelaPrincipal(benchmark::State &estado)
 
 BENCHMARK(BM_JanelaVazia)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_JanelaPrincipal)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    const zirk::bench::TabelaRazoes tabela({
+        {"partida até a janela (CPU) / janela vazia",
+         {"BM_JanelaPrincipal"},
+         {"BM_JanelaVazia"},
+         1.2,
+         "cpu_programa_ms"},
+    });
+    return tabela.Executar(argc, argv);
+}

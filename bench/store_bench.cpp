@@ -1,5 +1,6 @@
 // Load and save of a declaration document with 1,000 assets, 500 debts and 100 donations through the
 // store and its repositories, beside pugixml alone parsing and writing the same file.
+#include "bench/comum/TabelaRazoes.h"
 #include "model/common/TIni.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
@@ -165,3 +166,12 @@ BENCHMARK(BM_Pugixml_Salvar)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zirk
+
+int main(int argc, char **argv)
+{
+    const zirk::bench::TabelaRazoes tabela({
+        {"carga das três listas / pugixml lendo", {"BM_Store_Carregar"}, {"BM_Pugixml_Carregar"}, 2.0, ""},
+        {"gravar os bens / pugixml gravando", {"BM_Store_SalvarBens"}, {"BM_Pugixml_Salvar"}, 2.0, ""},
+    });
+    return tabela.Executar(argc, argv);
+}

@@ -1,5 +1,9 @@
 #include "model/common/Texto.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 namespace zirk {
 
 namespace {
@@ -53,6 +57,26 @@ bool PermitidoEmXML(long c)
         || c >= 0x10000;
 }
 
+// The bytes of a word that are not printable ASCII (0x20 to 0x7E) have their high bit set in the
+// result: those below 0x20, those with the high bit, those equal to 0x7F. A borrow only spreads from
+// a byte that is already marked, so the result is zero exactly when every byte is printable.
+uint64_t NaoImprimiveis(uint64_t x)
+{
+    constexpr uint64_t Uns = 0x0101010101010101ULL;
+    constexpr uint64_t Altos = 0x8080808080808080ULL;
+    const uint64_t abaixoDoEspaco = (x - 0x20 * Uns) & ~x;
+    const uint64_t del = x ^ (0x7F * Uns);
+    const uint64_t igualDel = (del - Uns) & ~del;
+    return (abaixoDoEspaco | igualDel | x) & Altos;
+}
+
+uint64_t Palavra(const char *p)
+{
+    uint64_t x = 0;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
 } // namespace
 
 bool Texto::EhUtf8(std::string_view s)
@@ -69,6 +93,18 @@ bool Texto::EhUtf8(std::string_view s)
 bool Texto::EhValidoParaXML(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
+        // Eight bytes at once, as long as they are printable ASCII: a whole document is checked on
+        // every load. Else the printable bytes before the first other one are passed over, and that
+        // one is read as a character below.
+        if (i + sizeof(uint64_t) <= s.size()) {
+            const uint64_t marcas = NaoImprimiveis(Palavra(s.data() + i));
+            if (marcas == 0) {
+                i += sizeof(uint64_t);
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little)
+                i += static_cast<size_t>(std::countr_zero(marcas)) / 8;
+        }
         auto b = static_cast<unsigned char>(s[i]);
         // Printable ASCII, tab, line feed and carriage return: by far the most common bytes.
         if ((b >= 0x20 && b < 0x7F) || b == '\t' || b == '\n' || b == '\r') {

@@ -30,4 +30,7 @@ using FabricaAlimentando = FabricaDe<ListaAlimentandosXML>;
 using FabricaColecaoAlimentandos = FabricaColecao<ListaAlimentandosXML>;
 using RepositorioAlimentandoXML = RepositorioListaXML<ListaAlimentandosXML>;
 
+// Instantiated once, in AlimentandosXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaAlimentandosXML>;
+
 } // namespace zirk

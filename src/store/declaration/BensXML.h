@@ -33,4 +33,7 @@ using FabricaBem = FabricaDe<ListaBensXML>;
 using FabricaColecaoBens = FabricaColecao<ListaBensXML>;
 using RepositorioBemXML = RepositorioListaXML<ListaBensXML>;
 
+// Instantiated once, in BensXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaBensXML>;
+
 } // namespace zirk

@@ -41,4 +41,7 @@ using FabricaDependente = FabricaDe<ListaDependentesXML>;
 using FabricaColecaoDependentes = FabricaColecao<ListaDependentesXML>;
 using RepositorioDependenteXML = RepositorioListaXML<ListaDependentesXML>;
 
+// Instantiated once, in DependentesXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaDependentesXML>;
+
 } // namespace zirk

@@ -32,4 +32,7 @@ using FabricaDivida = FabricaDe<ListaDividasXML>;
 using FabricaColecaoDividas = FabricaColecao<ListaDividasXML>;
 using RepositorioDividaXML = RepositorioListaXML<ListaDividasXML>;
 
+// Instantiated once, in DividasXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaDividasXML>;
+
 } // namespace zirk

@@ -29,4 +29,7 @@ using FabricaEleicao = FabricaDe<ListaEleicoesXML>;
 using FabricaColecaoEleicoes = FabricaColecao<ListaEleicoesXML>;
 using RepositorioEleicaoXML = RepositorioListaXML<ListaEleicoesXML>;
 
+// Instantiated once, in EleicoesXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaEleicoesXML>;
+
 } // namespace zirk

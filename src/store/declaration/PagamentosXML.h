@@ -49,4 +49,7 @@ using FabricaPagamento = FabricaDe<ListaPagamentosXML>;
 using FabricaColecaoPagamentos = FabricaColecao<ListaPagamentosXML>;
 using RepositorioPagamentoXML = RepositorioListaXML<ListaPagamentosXML>;
 
+// Instantiated once, in PagamentosXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaPagamentosXML>;
+
 } // namespace zirk

@@ -31,4 +31,6 @@ DescricaoListaPorChave ListaRendEspecificacoesXML::Descrever(const std::string &
             MensagensLista::Padrao("RendEspecificacoes", Elemento)};
 }
 
+template class RepositorioListasXML<ListaRendEspecificacoesXML>;
+
 } // namespace zirk

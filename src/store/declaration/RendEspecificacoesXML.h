@@ -36,4 +36,7 @@ using FabricaRendEspecificacao = FabricaDe<ListaRendEspecificacoesXML>;
 using FabricaColecaoRendEspecificacoes = FabricaColecao<ListaRendEspecificacoesXML>;
 using RepositorioRendEspecificacaoXML = RepositorioListasXML<ListaRendEspecificacoesXML>;
 
+// Instantiated once, in RendEspecificacoesXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaRendEspecificacoesXML>;
+
 } // namespace zirk

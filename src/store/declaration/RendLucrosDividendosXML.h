@@ -44,4 +44,7 @@ using FabricaRendLucrosDividendos = FabricaDe<ListaRendLucrosDividendosXML>;
 using FabricaColecaoRendLucrosDividendos = FabricaColecao<ListaRendLucrosDividendosXML>;
 using RepositorioRendLucrosDividendosXML = RepositorioListasXML<ListaRendLucrosDividendosXML>;
 
+// Instantiated once, in RendLucrosDividendosXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaRendLucrosDividendosXML>;
+
 } // namespace zirk

@@ -67,4 +67,7 @@ using FabricaRendPJ = FabricaDe<ListaRendPJXML>;
 using FabricaColecaoRendPJ = FabricaColecao<ListaRendPJXML>;
 using RepositorioRendPJXML = RepositorioListasXML<ListaRendPJXML>;
 
+// Instantiated once, in RendPJXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaRendPJXML>;
+
 } // namespace zirk

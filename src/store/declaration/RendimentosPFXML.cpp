@@ -51,4 +51,7 @@ std::vector<std::string> ListaRendimentosPFDependenteXML::LerListaCPF(pugi::xml_
     return cpfs;
 }
 
+template class RepositorioRendimentosPFXML<ListaRendimentosPFXML>;
+template class RepositorioRendimentosPFXML<ListaRendimentosPFDependenteXML>;
+
 } // namespace zirk

@@ -52,4 +52,8 @@ using FabricaColecaoRendimentosPF = FabricaColecao<ListaRendimentosPFXML>;
 using RepositorioRendPFXML = RepositorioRendimentosPFXML<ListaRendimentosPFXML>;
 using RepositorioRendPFDependenteXML = RepositorioRendimentosPFXML<ListaRendimentosPFDependenteXML>;
 
+// Instantiated once, in RendimentosPFXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioRendimentosPFXML<ListaRendimentosPFXML>;
+extern template class RepositorioRendimentosPFXML<ListaRendimentosPFDependenteXML>;
+
 } // namespace zirk

@@ -31,4 +31,7 @@ public:
     bool GetIgnorarErroChecksum() const override { return false; }
 };
 
+// Instantiated once, in RepositorioContribuinteXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>;
+
 } // namespace zirk

@@ -34,11 +34,8 @@ class RepositorioIndiceFixoXML final : public IRepositorioIndiceFixoDe<D>
     static_assert(D::SemBranco, "every row of a fixed set is written, blank or not");
 
 public:
-    explicit RepositorioIndiceFixoXML(std::shared_ptr<IRepositorioZirkXML> store)
-        : m_store(std::move(store))
-        , m_lista(LocalComLinhasNovas<D>(), D::TipoCache, MensagensDe<D>())
-    {
-    }
+    explicit RepositorioIndiceFixoXML(std::shared_ptr<IRepositorioZirkXML> store);
+    ~RepositorioIndiceFixoXML() override;
 
     std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id) override
     {
@@ -50,5 +47,17 @@ private:
     std::shared_ptr<IRepositorioZirkXML> m_store;
     ListaXML<D> m_lista;
 };
+
+// Out of the class, so that a file that only makes or drops a repository does not compile its body.
+template<DescricaoListaXML D>
+requires FamiliaDeIndiceFixo<D>
+RepositorioIndiceFixoXML<D>::RepositorioIndiceFixoXML(std::shared_ptr<IRepositorioZirkXML> store)
+    : m_store(std::move(store))
+    , m_lista(LocalComLinhasNovas<D>(), D::TipoCache, MensagensDe<D>())
+{
+}
+
+template<DescricaoListaXML D>
+requires FamiliaDeIndiceFixo<D> RepositorioIndiceFixoXML<D>::~RepositorioIndiceFixoXML() = default;
 
 } // namespace zirk

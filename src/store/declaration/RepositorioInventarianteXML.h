@@ -31,4 +31,7 @@ struct RegistroInventarianteXML
 
 using RepositorioInventarianteXML = RepositorioRegistroXML<RegistroInventarianteXML>;
 
+// Instantiated once, in RepositorioInventarianteXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioRegistroXML<RegistroInventarianteXML>;
+
 } // namespace zirk

@@ -16,16 +16,9 @@ template<DescricaoListaXML D> class RepositorioListaXML final : public IReposito
 public:
     using Item = typename D::Item;
 
-    explicit RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store)
-        : m_store(std::move(store))
-    {
-    }
+    explicit RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store);
 
-    ~RepositorioListaXML() override
-    {
-        if constexpr (D::SalvarAoDestruir)
-            m_lista.SalvarSeModificada(*m_store);
-    }
+    ~RepositorioListaXML() override;
 
     void SetIgnorarErroChecksum(bool) override { }
     bool GetIgnorarErroChecksum() const override { return false; }
@@ -51,5 +44,18 @@ private:
     std::shared_ptr<IRepositorioZirkXML> m_store;
     ListaXML<D> m_lista;
 };
+
+// Out of the class, so that a file that only makes or drops a repository does not compile its body.
+template<DescricaoListaXML D>
+RepositorioListaXML<D>::RepositorioListaXML(std::shared_ptr<IRepositorioZirkXML> store)
+    : m_store(std::move(store))
+{
+}
+
+template<DescricaoListaXML D> RepositorioListaXML<D>::~RepositorioListaXML()
+{
+    if constexpr (D::SalvarAoDestruir)
+        m_lista.SalvarSeModificada(*m_store);
+}
 
 } // namespace zirk

@@ -53,17 +53,9 @@ public:
     using Item = typename D::Item;
     using Chave = typename D::Chave;
 
-    explicit RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store)
-        : m_store(std::move(store))
-    {
-    }
+    explicit RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store);
 
-    ~RepositorioListasXML() override
-    {
-        if constexpr (D::SalvarAoDestruir)
-            for (auto &[chave, lista] : m_listas)
-                lista.SalvarSeModificada(*m_store);
-    }
+    ~RepositorioListasXML() override;
 
     std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave,
                                                     int ordenacao) override
@@ -117,5 +109,21 @@ private:
     std::shared_ptr<IRepositorioZirkXML> m_store;
     std::map<Chave, ListaXML<D>> m_listas;
 };
+
+// Out of the class, so that a file that only makes or drops a repository does not compile its body.
+template<class D>
+requires DescricaoItensXML<D> && DescricaoListasXML<D>
+RepositorioListasXML<D>::RepositorioListasXML(std::shared_ptr<IRepositorioZirkXML> store)
+    : m_store(std::move(store))
+{
+}
+
+template<class D>
+requires DescricaoItensXML<D> && DescricaoListasXML<D> RepositorioListasXML<D>::~RepositorioListasXML()
+{
+    if constexpr (D::SalvarAoDestruir)
+        for (auto &[chave, lista] : m_listas)
+            lista.SalvarSeModificada(*m_store);
+}
 
 } // namespace zirk

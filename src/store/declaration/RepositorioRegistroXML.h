@@ -76,10 +76,8 @@ class RepositorioRegistroXML : public Interface
 public:
     using Item = typename R::Item;
 
-    explicit RepositorioRegistroXML(std::shared_ptr<IRepositorioZirkXML> store)
-        : m_store(std::move(store))
-    {
-    }
+    explicit RepositorioRegistroXML(std::shared_ptr<IRepositorioZirkXML> store);
+    ~RepositorioRegistroXML() override;
 
     Item *Recuperar(const IdDeclaracao &id) override
     {
@@ -165,5 +163,15 @@ private:
     std::unique_ptr<Item> m_registro;
     std::optional<IdDeclaracao> m_carregado;
 };
+
+// Out of the class, so that a file that only makes or drops a repository does not compile its body.
+template<DescricaoRegistroXML R, class Interface>
+RepositorioRegistroXML<R, Interface>::RepositorioRegistroXML(std::shared_ptr<IRepositorioZirkXML> store)
+    : m_store(std::move(store))
+{
+}
+
+template<DescricaoRegistroXML R, class Interface>
+RepositorioRegistroXML<R, Interface>::~RepositorioRegistroXML() = default;
 
 } // namespace zirk

@@ -76,4 +76,7 @@ struct RegistroRendImpostoPagoXML
 
 using RepositorioRendImpostoPagoXML = RepositorioRegistroXML<RegistroRendImpostoPagoXML>;
 
+// Instantiated once, in RepositorioRendImpostoPagoXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioRegistroXML<RegistroRendImpostoPagoXML>;
+
 } // namespace zirk

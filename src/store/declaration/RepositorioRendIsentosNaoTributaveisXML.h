@@ -91,4 +91,9 @@ private:
     CadastroRendLucrosDividendos *m_lucrosDividendos = nullptr;
 };
 
+// Instantiated once, in RepositorioRendIsentosNaoTributaveisXML.cpp: the files that use the repository only
+// link to it.
+extern template class RepositorioRegistroXML<RegistroRendIsentosNaoTributaveisXML,
+                                             IRepositorioRendIsentosNaoTributaveis>;
+
 } // namespace zirk

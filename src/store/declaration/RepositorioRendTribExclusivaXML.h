@@ -78,4 +78,8 @@ private:
     CadastroVariacaoCambial *m_variacaoCambial = nullptr;
 };
 
+// Instantiated once, in RepositorioRendTribExclusivaXML.cpp: the files that use the repository only link to
+// it.
+extern template class RepositorioRegistroXML<RegistroRendTribExclusivaXML, IRepositorioRendTribExclusiva>;
+
 } // namespace zirk

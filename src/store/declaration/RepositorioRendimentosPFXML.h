@@ -15,10 +15,8 @@ namespace zirk {
 template<DescricaoListaXML D> class RepositorioRendimentosPFXML final : public IRepositorioRendPF
 {
 public:
-    explicit RepositorioRendimentosPFXML(std::shared_ptr<IRepositorioZirkXML> store)
-        : m_store(std::move(store))
-    {
-    }
+    explicit RepositorioRendimentosPFXML(std::shared_ptr<IRepositorioZirkXML> store);
+    ~RepositorioRendimentosPFXML() override;
 
     ColecaoRendimentosPF *Recuperar(const IdDeclaracao &id) override
     {
@@ -50,5 +48,14 @@ private:
     std::shared_ptr<IRepositorioZirkXML> m_store;
     ListaXML<D> m_lista;
 };
+
+// Out of the class, so that a file that only makes or drops a repository does not compile its body.
+template<DescricaoListaXML D>
+RepositorioRendimentosPFXML<D>::RepositorioRendimentosPFXML(std::shared_ptr<IRepositorioZirkXML> store)
+    : m_store(std::move(store))
+{
+}
+
+template<DescricaoListaXML D> RepositorioRendimentosPFXML<D>::~RepositorioRendimentosPFXML() = default;
 
 } // namespace zirk

@@ -47,4 +47,7 @@ using FabricaBemAR = FabricaDe<ListaBensARXML>;
 using FabricaColecaoBensAR = FabricaColecao<ListaBensARXML>;
 using RepositorioBensARXML = RepositorioListasXML<ListaBensARXML>;
 
+// Instantiated once, in BensARXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaBensARXML>;
+
 } // namespace zirk

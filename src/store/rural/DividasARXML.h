@@ -42,4 +42,7 @@ using FabricaDividaAR = FabricaDe<ListaDividasARXML>;
 using FabricaColecaoDividasAR = FabricaColecao<ListaDividasARXML>;
 using RepositorioDividaARXML = RepositorioListasXML<ListaDividasARXML>;
 
+// Instantiated once, in DividasARXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaDividasARXML>;
+
 } // namespace zirk

@@ -57,4 +57,7 @@ using FabricaIdentificacaoAR = FabricaDe<ListaIdentificacaoARXML>;
 using FabricaColecaoIdentificacaoAR = FabricaColecao<ListaIdentificacaoARXML>;
 using RepositorioIdentificacaoARXML = RepositorioListasXML<ListaIdentificacaoARXML>;
 
+// Instantiated once, in IdentificacaoARXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaIdentificacaoARXML>;
+
 } // namespace zirk

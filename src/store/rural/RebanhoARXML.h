@@ -49,4 +49,7 @@ using FabricaRebanhoAR = FabricaDe<ListaRebanhoARXML>;
 using FabricaColecaoRebanhoAR = FabricaColecao<ListaRebanhoARXML>;
 using RepositorioRebanhoARXML = RepositorioListasXML<ListaRebanhoARXML>;
 
+// Instantiated once, in RebanhoARXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListasXML<ListaRebanhoARXML>;
+
 } // namespace zirk

@@ -48,4 +48,7 @@ using FabricaReceitaDespesaAR = FabricaDe<ListaReceitasDespesasARXML>;
 using FabricaColecaoReceitasDespesasAR = FabricaColecao<ListaReceitasDespesasARXML>;
 using RepositorioReceitasDespesasARXML = RepositorioListaXML<ListaReceitasDespesasARXML>;
 
+// Instantiated once, in ReceitasDespesasARXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaReceitasDespesasARXML>;
+
 } // namespace zirk

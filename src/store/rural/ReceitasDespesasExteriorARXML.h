@@ -49,4 +49,7 @@ using FabricaReceitaDespesaExteriorAR = FabricaDe<ListaReceitasDespesasExteriorA
 using FabricaColecaoReceitasDespesasExteriorAR = FabricaColecao<ListaReceitasDespesasExteriorARXML>;
 using RepositorioReceitasDespesasExteriorARXML = RepositorioListaXML<ListaReceitasDespesasExteriorARXML>;
 
+// Instantiated once, in ReceitasDespesasExteriorARXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioListaXML<ListaReceitasDespesasExteriorARXML>;
+
 } // namespace zirk

@@ -43,4 +43,7 @@ using FabricaRendaVariavelPlanilha = FabricaDe<ListaRendaVariavelPlanilhaXML>;
 using FabricaColecaoRendaVariavelPlanilha = FabricaColecao<ListaRendaVariavelPlanilhaXML>;
 using RepositorioRendaVariavelPlanilhaXML = RepositorioIndiceFixoXML<ListaRendaVariavelPlanilhaXML>;
 
+// Instantiated once, in RendaVariavelPlanilhaXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioIndiceFixoXML<ListaRendaVariavelPlanilhaXML>;
+
 } // namespace zirk

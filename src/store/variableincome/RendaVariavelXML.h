@@ -44,4 +44,7 @@ struct ListaRendaVariavelXML : FamiliaRendaVariavel, ListaXMLPadrao
 using FabricaColecaoRendaVariavel = FabricaColecao<ListaRendaVariavelXML>;
 using RepositorioRendaVariavelXML = RepositorioIndiceFixoXML<ListaRendaVariavelXML>;
 
+// Instantiated once, in RendaVariavelXML.cpp: the files that use the repository only link to it.
+extern template class RepositorioIndiceFixoXML<ListaRendaVariavelXML>;
+
 } // namespace zirk

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace zirk {
 namespace {
 
@@ -18,6 +21,39 @@ TEST(Texto, ContaECortaEmCaracteres)
     EXPECT_EQ(Texto::AjustarDireita("Ém", 4), "Ém  ");
     EXPECT_EQ(Texto::Aparar(" \t\r x y \n"), "x y");
     EXPECT_EQ(Texto::Maiusculas("são"), "SãO");
+}
+
+// Each byte is placed at every position of a longer ASCII text, so that it falls in every place of the
+// blocks the check reads at once, and at the unaligned tail.
+TEST(Texto, ValidadeParaXMLEmQualquerPosicao)
+{
+    struct Caso
+    {
+        std::string bytes;
+        bool valido;
+    };
+    for (const Caso &caso : std::vector<Caso> {
+             {"a", true},
+             {"~", true},
+             {"\x7F", true},
+             {"\t", true},
+             {"\n", true},
+             {"\r", true},
+             {"é", true},
+             {"\xF0\x90\x80\x80", true},
+             {std::string(1, '\0'), false},
+             {"\x01", false},
+             {"\x1F", false},
+             {"\xE3", false}, // a lone lead byte
+             {"\x80", false}, // a lone continuation byte
+             {"\xEF\xBF\xBE", false}, // U+FFFE
+             {"\xED\xA0\x80", false}, // a surrogate
+         })
+        for (size_t posicao = 0; posicao <= 40; ++posicao) {
+            std::string texto(40, 'x');
+            texto.insert(posicao, caso.bytes);
+            EXPECT_EQ(Texto::EhValidoParaXML(texto), caso.valido) << posicao << " " << texto;
+        }
 }
 
 TEST(Cp1252, IdaEVolta)

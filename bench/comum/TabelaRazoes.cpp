@@ -1,0 +1,137 @@
+#include "bench/comum/TabelaRazoes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+
+namespace zirk::bench {
+
+namespace {
+
+double EmMilissegundos(double valor, benchmark::TimeUnit unidade)
+{
+    switch (unidade) {
+    case benchmark::kNanosecond:
+        return valor / 1e6;
+    case benchmark::kMicrosecond:
+        return valor / 1e3;
+    case benchmark::kMillisecond:
+        return valor;
+    case benchmark::kSecond:
+        return valor * 1e3;
+    }
+    return valor;
+}
+
+// The console report, keeping each benchmark's time and counters: the median of its repetitions
+// when there are any, else its single run.
+class ColetorResultados : public benchmark::ConsoleReporter
+{
+public:
+    struct Resultado
+    {
+        double milissegundos = 0;
+        double cpu = 0;
+        std::map<std::string, double> contadores;
+    };
+
+    // Without colours, so that a report kept in a file reads plainly.
+    ColetorResultados()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
+
+    void ReportRuns(const std::vector<Run> &execucoes) override
+    {
+        ConsoleReporter::ReportRuns(execucoes);
+        for (const Run &execucao : execucoes) {
+            if (execucao.error_occurred)
+                continue;
+            const bool mediana
+                = execucao.run_type == Run::RT_Aggregate && execucao.aggregate_name == "median";
+            if (execucao.run_type == Run::RT_Aggregate && !mediana)
+                continue;
+            const std::string nome = execucao.run_name.function_name;
+            if (!mediana && m_medianas.count(nome))
+                continue;
+            Resultado &resultado = m_resultados[nome];
+            resultado.milissegundos = EmMilissegundos(execucao.GetAdjustedRealTime(), execucao.time_unit);
+            resultado.cpu = EmMilissegundos(execucao.GetAdjustedCPUTime(), execucao.time_unit);
+            for (const auto &[contador, valor] : execucao.counters)
+                resultado.contadores[contador] = valor.value;
+            if (mediana)
+                m_medianas.insert(nome);
+        }
+    }
+
+    // The real time, the processor time (`cpu`) or the counter named.
+    std::optional<double> Somar(const std::vector<std::string> &nomes, const std::string &contador,
+                                bool cpu = false) const
+    {
+        double soma = 0;
+        for (const std::string &nome : nomes) {
+            auto resultado = m_resultados.find(nome);
+            if (resultado == m_resultados.end())
+                return std::nullopt;
+            if (contador.empty()) {
+                soma += cpu ? resultado->second.cpu : resultado->second.milissegundos;
+                continue;
+            }
+            auto valor = resultado->second.contadores.find(contador);
+            if (valor == resultado->second.contadores.end())
+                return std::nullopt;
+            soma += valor->second;
+        }
+        return soma;
+    }
+
+private:
+    std::map<std::string, Resultado> m_resultados;
+    std::set<std::string> m_medianas;
+};
+
+} // namespace
+
+TabelaRazoes::TabelaRazoes(std::vector<Razao> razoes)
+    : m_razoes(std::move(razoes))
+{
+}
+
+int TabelaRazoes::Executar(int argc, char **argv) const
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ColetorResultados coletor;
+    benchmark::RunSpecifiedBenchmarks(&coletor);
+    benchmark::Shutdown();
+
+    // The goal is judged on the real time; the ratio of the processor times is shown beside it, as
+    // the writes that wait for the disk make the real time vary on a busy machine.
+    std::printf("\n%-44s %12s %12s %8s %8s %6s\n", "razão", "programa", "limite", "razão", "(CPU)", "meta");
+    bool todas = true;
+    for (const Razao &razao : m_razoes) {
+        std::optional<double> medido = coletor.Somar(razao.medidos, razao.contador);
+        std::optional<double> limite = coletor.Somar(razao.limites, razao.contador);
+        if (!medido || !limite || *limite <= 0) {
+            std::printf("%-44s %12s\n", razao.nome.c_str(), "(não medida)");
+            continue;
+        }
+        const double valor = *medido / *limite;
+        const bool atinge = valor <= razao.meta;
+        todas = todas && atinge;
+        char cpu[16] = "";
+        if (razao.contador.empty())
+            std::snprintf(cpu, sizeof cpu, "%7.2fx",
+                          *coletor.Somar(razao.medidos, "", true) / *coletor.Somar(razao.limites, "", true));
+        std::printf("%-44s %9.3f ms %9.3f ms %7.2fx %8s %5.2fx %s\n", razao.nome.c_str(), *medido, *limite,
+                    valor, cpu, razao.meta, atinge ? "ok" : "ACIMA");
+    }
+    std::printf("%s\n", todas ? "todas as razões medidas dentro da meta" : "alguma razão acima da meta");
+    return 0;
+}
+
+} // namespace zirk::bench

@@ -1,0 +1,7 @@
+#include "store/declaration/AlimentandosXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaAlimentandosXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/BensXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaBensXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/DependentesXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaDependentesXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/DividasXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaDividasXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/EleicoesXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaEleicoesXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/PagamentosXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaPagamentosXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/RendPJXML.h"
+
+namespace zirk {
+
+template class RepositorioListasXML<ListaRendPJXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/RepositorioContribuinteXML.h"
+
+namespace zirk {
+
+template class RepositorioRegistroXML<RegistroContribuinteXML, IRepositorioContribuinte>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/RepositorioInventarianteXML.h"
+
+namespace zirk {
+
+template class RepositorioRegistroXML<RegistroInventarianteXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/declaration/RepositorioRendImpostoPagoXML.h"
+
+namespace zirk {
+
+template class RepositorioRegistroXML<RegistroRendImpostoPagoXML>;
+
+} // namespace zirk

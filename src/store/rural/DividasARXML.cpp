@@ -1,0 +1,7 @@
+#include "store/rural/DividasARXML.h"
+
+namespace zirk {
+
+template class RepositorioListasXML<ListaDividasARXML>;
+
+} // namespace zirk

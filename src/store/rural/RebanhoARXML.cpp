@@ -1,0 +1,7 @@
+#include "store/rural/RebanhoARXML.h"
+
+namespace zirk {
+
+template class RepositorioListasXML<ListaRebanhoARXML>;
+
+} // namespace zirk

@@ -1,0 +1,7 @@
+#include "store/rural/ReceitasDespesasExteriorARXML.h"
+
+namespace zirk {
+
+template class RepositorioListaXML<ListaReceitasDespesasExteriorARXML>;
+
+} // namespace zirk
