@@ -10,6 +10,8 @@
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "textformat/CampoTXT.h"
 #include "textformat/DadosCabecalho.h"
 #include "textformat/IProvedorSistemaOperacional.h"
@@ -123,6 +125,18 @@ public:
     static ItensLidos<Divida> LerDividas(const ListaRegistros &registros);
     static ItensLidos<Divida> LerDividasExercicioAnterior(const ListaRegistros &registros);
 
+    // ---- the variable-income demonstrative: "40" per month with operations or a loss still to carry,
+    // "42" per month of the investment-fund worksheet with values, and the year's totals "41" and
+    // "43", written only after months of their own. Only the months' typed values are read back, each
+    // record into the month it names; a month outside 1 to 12 is refused.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendaVariavel(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroTotaisRendaVariavel(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendaVariavelPlanilha(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroTotaisRendaVariavelPlanilha(Declaracao &declaracao);
+    static void LerRendaVariavel(const ListaRegistros &registros, IIteratorRendaVariavel &meses);
+    static void LerRendaVariavelPlanilha(const ListaRegistros &registros,
+                                         IIteratorRendaVariavelPlanilha &meses);
+
     // ---- the totals: "19" and "20" of the complete model, "17" and "18" of the simplified one.
     // Snapshots of the model's computations; only the typed values of "19" and "17" are read back,
     // each in a step of its own, so one unreadable value does not lose the others.
@@ -172,6 +186,9 @@ private:
     static std::unique_ptr<ListaRegistros>
     GerarRegistrosPorItem(Declaracao &declaracao, const std::string &codigo, const CamposTXT<T> &campos,
                           const IIteradorItens<T> &itens, bool opcional = true);
+    // The row of the month a record names; a month the collection does not hold is refused.
+    template<class T>
+    static T &MesDoRegistro(const TRegistroTXT &registro, const IIteradorMeses<T> &meses, int mes);
     static Contribuinte &ObterContribuinte(Declaracao &declaracao);
     static DadosCabecalho LerDadosCabecalho(Declaracao &declaracao);
     // What only the complete or the simplified model computes.
@@ -196,6 +213,17 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosPorItem(Declaracao &declaracao, const
         registros->Adicionar(std::move(registro));
     }
     return registros;
+}
+
+template<class T>
+T &FabricaDeclaracaoCentralTXT::MesDoRegistro(const TRegistroTXT &registro, const IIteradorMeses<T> &meses,
+                                              int mes)
+{
+    T *encontrado = meses.BuscarPorMes(mes);
+    if (!encontrado)
+        throw EInvalido("Mês " + std::to_string(mes) + " ausente da declaração no registro "
+                        + registro.GetCodigo() + ".");
+    return *encontrado;
 }
 
 } // namespace zirk

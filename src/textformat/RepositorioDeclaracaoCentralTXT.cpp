@@ -174,8 +174,13 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
         Adicionar(Fabrica::GerarRegistrosAlimentandos(completa));
         Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(completa));
     }
-    // Still to come, each at its place in the file's order with its own writer: the variable-income
-    // "40" to "43", the rural "50" to "56", the capital-gain and the foreign-currency records.
+    // The totals "41" and "43" follow the months written just before them.
+    Adicionar(Fabrica::GerarRegistrosRendaVariavel(declaracao));
+    Adicionar(Fabrica::GerarRegistroTotaisRendaVariavel(declaracao));
+    Adicionar(Fabrica::GerarRegistrosRendaVariavelPlanilha(declaracao));
+    Adicionar(Fabrica::GerarRegistroTotaisRendaVariavelPlanilha(declaracao));
+    // Still to come, each at its place in the file's order with its own writer: the rural "50" to
+    // "56", the capital-gain and the foreign-currency records.
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.
@@ -272,7 +277,24 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     ExecutarESalvar([&] { Fabrica::LerInventariante(*ObterRegistros("30"), inventariante); },
                     [&] { fachada.SalvarInventariante(id); });
     LerRegistrosDoModelo(resultado);
-    // Still to come: the variable-income, rural, capital-gain and foreign-currency records.
+    LerRendaVariavel();
+    // Still to come: the rural, capital-gain and foreign-currency records.
+}
+
+// The months typed; the totals "41" and "43" are computed again from them.
+void RepositorioDeclaracaoCentralTXT::LerRendaVariavel()
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    ExecutarESalvar(
+        [&] { Fabrica::LerRendaVariavel(*ObterRegistros("40"), *fachada.RecuperarRendaVariavel(chave)); },
+        [&] { fachada.SalvarRendaVariavel(chave); });
+    ExecutarESalvar(
+        [&] {
+            Fabrica::LerRendaVariavelPlanilha(*ObterRegistros("42"),
+                                              *fachada.RecuperarRendaVariavelPlanilha(chave));
+        },
+        [&] { fachada.SalvarRendaVariavelPlanilha(chave); });
 }
 
 void RepositorioDeclaracaoCentralTXT::LerListas()

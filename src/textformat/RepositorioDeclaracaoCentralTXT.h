@@ -82,6 +82,7 @@ private:
     void LerRegistrosDoModelo(Declaracao &resultado);
     void LerRegistrosCompleta(DeclaracaoCompleta &completa);
     void LerMeses();
+    void LerRendaVariavel();
     // A list filled item by item from the records of `codigo`: the facade's list is taken, each item
     // read is included in the file's order, and the list is saved, also when reading fails, so that
     // what was included stays stored. A list whose rows carry a running key then continues after
