@@ -4,6 +4,7 @@
 #include "facade/TesteComFachada.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,17 +81,18 @@ protected:
     }
 
     // The restored declaration writes the same copy, line for line after the header: every field
-    // came back, and what is computed from them agrees.
-    void ConferirCopiaRestaurada(const IdDeclaracao &id)
+    // came back, and what is computed from them agrees. Gives the program over the restored folder.
+    std::shared_ptr<FachadaZirk> ConferirCopiaRestaurada(const IdDeclaracao &id)
     {
         GravarCopia(id, Nome(id, ".DBK"), fachada);
         auto restaurada = Restaurar(Nome(id, ".DBK"));
         GravarCopia(id, "restaurada.DBK", restaurada);
         const Linhas original = LinhasDoArquivo(Nome(id, ".DBK"));
         const Linhas copia = LinhasDoArquivo("restaurada.DBK");
-        ASSERT_EQ(copia.size(), original.size());
-        for (size_t i = 1; i < original.size(); ++i)
+        EXPECT_EQ(copia.size(), original.size());
+        for (size_t i = 1; i < std::min(original.size(), copia.size()); ++i)
             EXPECT_EQ(copia[i], original[i]) << "linha " << i;
+        return restaurada;
     }
 
     AmbienteDeclaracoes vazio;

@@ -6,6 +6,9 @@
 #include "common/FalhaEsperada.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/rural/AtividadeRural.h"
+#include "model/rural/ResultadoAR.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include <algorithm>
@@ -50,6 +53,63 @@ protected:
         fachada->SalvarRendaVariavelPlanilha(id);
     }
 
+    // Each set with a property, a herd, an asset and a debt; months and a country for Brasil and
+    // abroad, and the result's typed values of each set.
+    void PreencherAtividadeRural(const IdDeclaracao &id)
+    {
+        for (const bool exterior : {false, true}) {
+            const std::string lado = exterior ? "Exterior" : "Brasil";
+            auto imovel = std::make_unique<IdentificacaoAR>();
+            imovel->SetPais(AtividadeRural::Pais(exterior));
+            imovel->SetCodigo("01");
+            imovel->SetNomeImovel("Fazenda " + lado);
+            imovel->SetLocalizacaoImovel("Estrada 5");
+            imovel->SetArea(120.5);
+            imovel->SetParticipacao(50);
+            imovel->SetCondicaoExploracao("1");
+            fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+            fachada->SalvarIdentificacoesAR(id, exterior);
+            RebanhoAR &rebanho
+                = *fachada->RecuperarRebanhosAR(id, exterior)->BuscarPorCodigo(exterior ? 4 : 2);
+            rebanho.SetEstoqueInicial(100);
+            rebanho.SetNascidos(30);
+            rebanho.SetVendas(10.5);
+            fachada->SalvarRebanhosAR(id, exterior);
+            auto bem = std::make_unique<BemAR>();
+            bem->SetPais(AtividadeRural::Pais(exterior));
+            bem->SetCodigo("05");
+            bem->SetDiscriminacao("Trator " + lado);
+            bem->SetValorAnoAtual(exterior ? 700 : 50000);
+            bem->SetPaisBem(exterior ? 249 : 105);
+            fachada->IncluirBemAR(id, std::move(bem), exterior);
+            fachada->SalvarBensAR(id, exterior);
+            auto divida = std::make_unique<DividaAR>();
+            divida->SetPais(AtividadeRural::Pais(exterior));
+            divida->SetDiscriminacao("Financiamento " + lado);
+            divida->SetContraidaAnoAnterior(1000);
+            divida->SetContraidaAnoAtual(2000);
+            divida->SetPagaAnoAtual(500);
+            fachada->IncluirDividaAR(id, std::move(divida), exterior);
+            fachada->SalvarDividasAR(id, exterior);
+            ResultadoAR &resultado = *fachada->RecuperarResultadoAR(id, exterior);
+            resultado.SetPrejuizoExercicioAnterior(exterior ? 0 : 300);
+            resultado.SetValorAdiantamentoAteAnoAnterior(exterior ? 20 : 0);
+            fachada->SalvarResultadoAR(id, exterior);
+        }
+        ReceitaDespesaAR &marco = *fachada->RecuperarReceitasDespesasAR(id)->BuscarPorMes(3);
+        marco.SetReceitaBrutaMensal(9000);
+        marco.SetDespesaCusteioInvestimento(4000);
+        fachada->RecuperarReceitasDespesasAR(id)->BuscarPorMes(11)->SetReceitaBrutaMensal(100);
+        fachada->SalvarReceitasDespesasAR(id);
+        auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+        pais->SetCodigoPais(249);
+        pais->SetReceitaBrutaTotal(3000);
+        pais->SetDespesaCusteioInvestimento(1000);
+        pais->SetResultadoDolar(935.8);
+        fachada->IncluirReceitaDespesaExteriorAR(id, std::move(pais));
+        fachada->SalvarReceitasDespesasExteriorAR(id);
+    }
+
     std::vector<std::string> CodigosEntre(const Linhas &linhas, const std::string &de, const std::string &ate)
     {
         std::vector<std::string> codigos;
@@ -77,8 +137,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, RendaVariavelNoArquivoEDeVolta)
             meses.push_back(Mes(linha));
     EXPECT_EQ(meses, (std::vector<int> {1, 2, 3, 5}));
 
-    ConferirCopiaRestaurada(id);
-    auto deNovo = Restaurar(Nome(id, ".DBK"));
+    auto deNovo = ConferirCopiaRestaurada(id);
     const RendaVariavel &janeiro = *deNovo->RecuperarRendaVariavel(id)->BuscarPorMes(1);
     EXPECT_DOUBLE_EQ(janeiro.GetGCComuns().GetMercVistaAcoes(), -1000);
     EXPECT_DOUBLE_EQ(janeiro.GetResultNegAteMesAnteriorOpDayTrade(), -40);
@@ -106,6 +165,50 @@ TEST_F(RegistrosDemonstrativosTXTTest, TotaisDaRendaVariavelSoComSeusMeses)
     EXPECT_TRUE(Fabrica::GerarRegistroTotaisRendaVariavel(soFundos)->Vazia());
     EXPECT_EQ(Fabrica::GerarRegistrosRendaVariavelPlanilha(soFundos)->Quantidade(), 1u);
     EXPECT_EQ(Fabrica::GerarRegistroTotaisRendaVariavelPlanilha(soFundos)->Quantidade(), 1u);
+}
+
+TEST_F(RegistrosDemonstrativosTXTTest, AtividadeRuralNoArquivoEDeVolta)
+{
+    const IdDeclaracao id = Criar(Cpf, true);
+    PreencherAtividadeRural(id);
+    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
+    EXPECT_EQ(CodigosEntre(linhas, "50", "56"),
+              (std::vector<std::string> {"50", "50", "51", "51", "52", "52", "53", "53", "54", "54", "55",
+                                         "55", "56"}));
+    // Brasil before Exterior in every family that carries the side.
+    std::vector<std::string> lados;
+    for (const std::string &linha : linhas)
+        if (Codigo(linha) >= "50" && Codigo(linha) <= "55" && Codigo(linha) != "51")
+            lados.push_back(linha.substr(13, 1));
+    EXPECT_EQ(lados, (std::vector<std::string> {"0", "1", "0", "1", "0", "1", "0", "1", "0", "1"}));
+
+    auto deNovo = ConferirCopiaRestaurada(id);
+    for (const bool exterior : {false, true}) {
+        const std::string lado = AtividadeRural::Pais(exterior);
+        auto imoveis = deNovo->RecuperarIdentificacoesAR(id, exterior, OrdemEntrada);
+        ASSERT_EQ(imoveis->Quantidade(), 1);
+        EXPECT_EQ(imoveis->GetItem(0)->GetPais(), lado);
+        EXPECT_DOUBLE_EQ(imoveis->GetItem(0)->GetArea(), 120.5);
+        EXPECT_EQ(deNovo->RecuperarBensAR(id, exterior, OrdemEntrada)->GetItem(0)->GetPais(), lado);
+        EXPECT_EQ(deNovo->RecuperarDividasAR(id, exterior, OrdemEntrada)->GetItem(0)->GetPais(), lado);
+        const RebanhoAR &rebanho
+            = *deNovo->RecuperarRebanhosAR(id, exterior)->BuscarPorCodigo(exterior ? 4 : 2);
+        EXPECT_EQ(rebanho.GetPais(), lado);
+        EXPECT_DOUBLE_EQ(rebanho.GetEstoqueFinal(), 119.5);
+    }
+    EXPECT_DOUBLE_EQ(deNovo->RecuperarResultadoAR(id, false)->GetPrejuizoExercicioAnterior(), 300);
+    EXPECT_DOUBLE_EQ(deNovo->RecuperarResultadoAR(id, true)->GetValorAdiantamentoAteAnoAnterior(), 20);
+    EXPECT_DOUBLE_EQ(
+        deNovo->RecuperarReceitasDespesasAR(id)->BuscarPorMes(3)->GetDespesaCusteioInvestimento(), 4000);
+}
+
+// Nothing rural leaves no line, although the months and the herds hold their fixed rows.
+TEST_F(RegistrosDemonstrativosTXTTest, SemAtividadeRuralNenhumRegistro)
+{
+    const IdDeclaracao id = Criar(Cpf, true);
+    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    EXPECT_TRUE(CodigosEntre(LinhasDoArquivo(Nome(id, ".DEC")), "40", "78").empty());
 }
 
 // ---- readers of records as a file gives them
@@ -148,9 +251,36 @@ TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
          [&](const ListaRegistros &r) {
              Fabrica::LerRendaVariavelPlanilha(r, *fachada->RecuperarRendaVariavelPlanilha(id));
          }},
+        {"51", "NR_MES", "13",
+         [&](const ListaRegistros &r) {
+             Fabrica::LerReceitasDespesasAR(r, *fachada->RecuperarReceitasDespesasAR(id));
+         }},
+        {"53", "CD_ESPEC", "6",
+         [](const ListaRegistros &r) {
+             Fabrica::LerRebanhoAR(r, false);
+         }},
+        {"53", "CD_ESPEC", "0",
+         [](const ListaRegistros &r) {
+             Fabrica::LerRebanhoAR(r, false);
+         }},
+        {"50", "IN_EXTERIOR", "2",
+         [](const ListaRegistros &r) {
+             Fabrica::LerIdentificacaoAR(r, false);
+         }},
+        {"54", "IN_EXTERIOR", "7",
+         [](const ListaRegistros &r) {
+             Fabrica::LerBensAR(r, true);
+         }},
+        {"55", "IN_EXTERIOR", "3",
+         [](const ListaRegistros &r) {
+             Fabrica::LerDividasAR(r, false);
+         }},
     };
     for (const Caso &caso : casos) {
-        auto registros = Registros(caso.codigo, {{caso.campo, caso.valor}});
+        std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
+        if (caso.codigo == "53")
+            campos.emplace_back("IN_EXTERIOR", "0");
+        auto registros = Registros(caso.codigo, campos);
         EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
                   "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
                       + caso.codigo + ".")
