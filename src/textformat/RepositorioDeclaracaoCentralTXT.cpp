@@ -6,7 +6,9 @@
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/Ordenacao.h"
+#include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/FabricaGanhoCapital.h"
 #include "textformat/LayoutsZirk.h"
 
 #include <algorithm>
@@ -23,23 +25,6 @@ const std::string CodigoCabecalho(LayoutsZirk::CodigoCabecalho);
 const std::string CodigoRecibo = "RC";
 const std::string ExtensaoSemControle = ".F2B";
 const std::string SemReciboAnterior = "-";
-
-// Runs the step and then `salvar`, also when the step fails, so that what was taken in before the
-// failure stays stored. The step's own error is the one the caller hears of: a save that fails on
-// the way out of a failure is not reported over it.
-template<class Passo, class Salvar> void ExecutarESalvar(Passo &&passo, Salvar &&salvar)
-{
-    try {
-        passo();
-    } catch (...) {
-        try {
-            salvar();
-        } catch (...) {
-        }
-        throw;
-    }
-    salvar();
-}
 
 // Lists whose rows other records point at by key: the largest key read, 0 for none.
 template<class T, class Chave> int MaiorChave(const ItensLidos<T> &itens, Chave chave)
@@ -180,8 +165,8 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(Fabrica::GerarRegistrosBensAR(declaracao));
     Adicionar(Fabrica::GerarRegistrosDividasAR(declaracao));
     Adicionar(Fabrica::GerarRegistrosReceitasDespesasExteriorAR(declaracao));
-    // Still to come, each at its place in the file's order with its own writer: the capital-gain and
-    // the foreign-currency records.
+    Adicionar(FabricaGanhoCapital::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
+    // Still to come at its place in the file's order: the foreign-currency records.
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.
@@ -280,7 +265,8 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     LerRegistrosDoModelo(resultado);
     LerRendaVariavel();
     LerAtividadeRural();
-    // Still to come: the capital-gain and foreign-currency records.
+    FabricaGanhoCapital::LerRegistros(Fachada(), *m_chave, *m_documento);
+    // Still to come: the foreign-currency records.
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.

@@ -4,6 +4,10 @@
 
 #include "ArquivoDeDeclaracao.h"
 #include "common/FalhaEsperada.h"
+#include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/BemMovelGanhoCapital.h"
+#include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Ordenacao.h"
@@ -23,6 +27,7 @@ using teste::MensagemDaFalha;
 using Fabrica = FabricaDeclaracaoCentralTXT;
 
 const std::string Cpf = "12345678909";
+const std::string CpfDependente = "52998224725";
 
 class RegistrosDemonstrativosTXTTest : public teste::ArquivoDeDeclaracao
 {
@@ -108,6 +113,71 @@ protected:
         pais->SetResultadoDolar(935.8);
         fachada->IncluirReceitaDespesaExteriorAR(id, std::move(pais));
         fachada->SalvarReceitasDespesasExteriorAR(id);
+    }
+
+    // The declarant and a dependant each sell a property numbered 1 (the declarant's with a reform,
+    // two reductions and its months), the declarant a movable asset on credit and company shares.
+    void PreencherGanhosCapital(const IdDeclaracao &id)
+    {
+        fachada->RecuperarItensTransporteGanhosCapital(id);
+        TransportesGanhoCapital transporte;
+        transporte.SetCPFContribuinte(Cpf);
+        transporte.SetTotalExclusivo(1500);
+        transporte.SetTotalImpostoPago(225);
+        fachada->IncluirTransporteGanhosCapital(id, transporte);
+        fachada->SalvarTransportesGanhosCapital(id);
+        fachada->RecuperarBensImoveis(id);
+        for (const std::string &cpf : {CpfDependente, Cpf}) {
+            auto imovel = std::make_unique<BemImovelGanhoCapital>();
+            imovel->SetCPFContribuinte(cpf);
+            imovel->SetNumeroItem(1);
+            imovel->SetDescricaoBem("Casa de " + cpf);
+            imovel->SetEnderecoUF("SP");
+            imovel->SetAlienacao(cpf == Cpf ? 200000 : 90000);
+            imovel->SetValorImpostoDevidoAposReAplicado(cpf == Cpf ? 1500 : -10);
+            if (cpf == Cpf) {
+                imovel->SetIndFichaPrazo(true);
+                imovel->GetColecaoCPGC().GetItem(4)->SetRecebido(5000);
+                std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
+                for (const double valor : {100.0, 200.0}) {
+                    reducoes.push_back(std::make_unique<ReducaoImovelGanhoCapital>());
+                    reducoes.back()->SetReducao(valor);
+                    reducoes.back()->SetAno("1990");
+                }
+                imovel->SetColecaoReducao(
+                    std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
+                std::vector<std::unique_ptr<ReformaImovelGanhoCapital>> reformas;
+                reformas.push_back(std::make_unique<ReformaImovelGanhoCapital>());
+                reformas.back()->SetParcela(3000);
+                reformas.back()->SetMes("05");
+                imovel->SetColecaoReforma(
+                    std::make_unique<ColecaoReformaImovelGanhoCapital>(std::move(reformas)));
+            }
+            fachada->IncluirBemImovel(id, std::move(imovel));
+        }
+        fachada->SalvarBensImoveis(id);
+        fachada->RecuperarBensMoveis(id);
+        auto movel = std::make_unique<BemMovelGanhoCapital>();
+        movel->SetCPFContribuinte(Cpf);
+        movel->SetNumeroItem(1);
+        movel->SetDescricaoBem("Barco");
+        movel->SetIndAlienacaoPrazo(true);
+        movel->SetImpostoDevido(300);
+        fachada->IncluirBemMovel(id, std::move(movel));
+        fachada->SalvarBensMoveis(id);
+        fachada->RecuperarParticipacoes(id);
+        auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+        participacao->SetCPFContribuinte(Cpf);
+        participacao->SetNumeroItem(2);
+        participacao->SetNomeSociedade("Empresa SA");
+        participacao->SetImpostoAposComp(50);
+        std::vector<std::unique_ptr<CustoAquisicaoParticipacaoSocietaria>> custos;
+        custos.push_back(std::make_unique<CustoAquisicaoParticipacaoSocietaria>());
+        custos.back()->SetQuantidadeAlienada(1000);
+        custos.back()->SetValorPonderado(1.2345L);
+        participacao->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(custos)));
+        fachada->IncluirParticipacao(id, std::move(participacao));
+        fachada->SalvarParticipacoes(id);
     }
 
     std::vector<std::string> CodigosEntre(const Linhas &linhas, const std::string &de, const std::string &ate)
@@ -209,6 +279,47 @@ TEST_F(RegistrosDemonstrativosTXTTest, SemAtividadeRuralNenhumRegistro)
     const IdDeclaracao id = Criar(Cpf, true);
     Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
     EXPECT_TRUE(CodigosEntre(LinhasDoArquivo(Nome(id, ".DEC")), "40", "78").empty());
+}
+
+TEST_F(RegistrosDemonstrativosTXTTest, GanhosDeCapitalNoArquivoEDeVolta)
+{
+    const IdDeclaracao id = Criar(Cpf, true);
+    PreencherGanhosCapital(id);
+    Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
+    const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
+    std::vector<std::string> esperados {"60", "60", "61", "62", "63", "63", "63", "63", "64", "64", "65"};
+    esperados.insert(esperados.end(), 24, "66");
+    esperados.insert(esperados.end(), {"67", "68"});
+    EXPECT_EQ(CodigosEntre(linhas, "60", "68"), esperados);
+    // Within a code by CPF first: the declarant's item 1 never meets the dependant's.
+    std::vector<std::string> imoveis;
+    for (const std::string &linha : linhas)
+        if (Codigo(linha) == "60" || Codigo(linha) == "63")
+            imoveis.push_back(linha.substr(0, 13));
+    EXPECT_EQ(imoveis,
+              (std::vector<std::string> {"60" + Cpf, "60" + CpfDependente, "63" + Cpf, "63" + Cpf, "63" + Cpf,
+                                         "63" + CpfDependente}));
+    // Only the positive taxes due count, in every "67".
+    auto transporte = Fabrica::CriarRegistro(DocumentoTXT::TipoDeclaracao, "67");
+    for (const std::string &linha : linhas)
+        if (Codigo(linha) == "67")
+            transporte->LerLinha(linha);
+    EXPECT_DOUBLE_EQ(transporte->ObterCampo("VR_IMPOSTODEVIDO").GetConteudoDecimal(), 1850);
+
+    auto deNovo = ConferirCopiaRestaurada(id);
+    auto lidos = deNovo->RecuperarBensImoveis(id);
+    ASSERT_EQ(lidos->Quantidade(), 2);
+    const BemImovelGanhoCapital &doDeclarante = *lidos->GetItem(0);
+    EXPECT_EQ(doDeclarante.GetCPFContribuinte(), Cpf);
+    EXPECT_DOUBLE_EQ(doDeclarante.GetAlienacao(), 200000);
+    EXPECT_EQ(doDeclarante.GetColecaoReducao().Quantidade(), 2);
+    EXPECT_EQ(doDeclarante.GetColecaoReforma().Quantidade(), 1);
+    EXPECT_DOUBLE_EQ(doDeclarante.GetColecaoCPGC().GetItem(4)->GetRecebido(), 5000);
+    const BemImovelGanhoCapital &doDependente = *lidos->GetItem(1);
+    EXPECT_EQ(doDependente.GetCPFContribuinte(), CpfDependente);
+    EXPECT_DOUBLE_EQ(doDependente.GetAlienacao(), 90000);
+    EXPECT_EQ(doDependente.GetColecaoReducao().Quantidade(), 0);
+    EXPECT_EQ(doDependente.GetColecaoReforma().Quantidade(), 0);
 }
 
 // ---- readers of records as a file gives them
