@@ -389,14 +389,16 @@ std::unique_ptr<BemImovelGanhoCapital> LerBemImovel(const TRegistroTXT &registro
     const std::string cpf = registro.ObterCampo("NR_CPF").GetConteudo();
     const auto doImovel = DoBem(cpf, imovel->GetNumeroItem());
     std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
-    for (const TRegistroTXT *lida : Filtrar(*documento.ObterRegistros(CodigoReducao), doImovel)) {
+    const auto todasReducoes = documento.ObterRegistros(CodigoReducao);
+    for (const TRegistroTXT *lida : Filtrar(*todasReducoes, doImovel)) {
         ReducaoDoImovel reducao {imovel.get(),
                                  reducoes.emplace_back(std::make_unique<ReducaoImovelGanhoCapital>()).get()};
         LerCampos(*lida, CamposReducao(), reducao);
     }
     imovel->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
+    const auto reformas = documento.ObterRegistros(CodigoReforma);
     imovel->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
-        LerDetalhes(Filtrar(*documento.ObterRegistros(CodigoReforma), doImovel), CamposReforma())));
+        LerDetalhes(Filtrar(*reformas, doImovel), CamposReforma())));
     LerVenda(*imovel, cpf, NaturezaImovel, detalhes);
     return imovel;
 }
@@ -416,9 +418,9 @@ LerParticipacao(const TRegistroTXT &registro, DocumentoTXT &documento, const Det
     auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     LerCampos(registro, CamposParticipacao(), *participacao);
     const std::string cpf = registro.ObterCampo("NR_CPF").GetConteudo();
-    participacao->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(LerDetalhes(
-        Filtrar(*documento.ObterRegistros(CodigoCusto), DoBem(cpf, participacao->GetNumeroItem())),
-        CamposCusto())));
+    const auto custos = documento.ObterRegistros(CodigoCusto);
+    participacao->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(
+        LerDetalhes(Filtrar(*custos, DoBem(cpf, participacao->GetNumeroItem())), CamposCusto())));
     LerVenda(*participacao, cpf, NaturezaParticipacao, detalhes);
     return participacao;
 }
