@@ -239,14 +239,7 @@ const CamposTXT<CustoAquisicaoParticipacaoSocietaria> &CamposCusto()
         C::Inteiro("CD_ESPECIE", &P::GetCodigoEspecie, &P::SetCodigoEspecie),
         C::Texto("TX_ESPECIE", &P::GetDescricaoEspecie, &P::SetDescricaoEspecie),
         C::Inteiro("QT_ALIEN", &P::GetQuantidadeAlienada, &P::SetQuantidadeAlienada),
-        {"VR_PONDER",
-         [](TRegistroTXT &r, const P &custo) {
-             r.ObterCampo("VR_PONDER").SetConteudoDecimal(static_cast<double>(custo.GetValorPonderado()));
-         },
-         [](const TRegistroTXT &r, P &custo) {
-             custo.SetValorPonderado(r.ObterCampo("VR_PONDER").GetConteudoDecimal());
-         },
-         nullptr, nullptr},
+        C::Decimal("VR_PONDER", &P::GetValorPonderado, &P::SetValorPonderado),
         C::Valor("VR_CUSTO", &P::GetValorCusto, &P::SetValorCusto),
     };
     return campos;

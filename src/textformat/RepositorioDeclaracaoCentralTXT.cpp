@@ -9,6 +9,7 @@
 #include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGanhoCapital.h"
+#include "textformat/FabricaGravacaoVCambial.h"
 #include "textformat/LayoutsZirk.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(Fabrica::GerarRegistrosDividasAR(declaracao));
     Adicionar(Fabrica::GerarRegistrosReceitasDespesasExteriorAR(declaracao));
     Adicionar(FabricaGanhoCapital::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
-    // Still to come at its place in the file's order: the foreign-currency records.
+    Adicionar(FabricaGravacaoVCambial::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.

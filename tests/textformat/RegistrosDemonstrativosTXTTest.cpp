@@ -8,15 +8,24 @@
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
+#include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/foreigncurrency/Especie.h"
+#include "model/foreigncurrency/TransportesVariacaoCambial.h"
+#include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
+#include "model/foreigncurrency/VariacaoCambialMista.h"
+#include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/ResultadoAR.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/FabricaGravacaoVCambial.h"
+#include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -180,6 +189,79 @@ protected:
         fachada->SalvarParticipacoes(id);
     }
 
+    // A reais item and a foreign-currency item both numbered 1, a mixed item 2 with two instalments
+    // in reais and one abroad, a currency in cash without sale and one with a sale, and the totals.
+    void PreencherVariacaoCambial(const IdDeclaracao &id)
+    {
+        fachada->RecuperarVariacoesCambiaisReais(id);
+        const auto prazo = [](int dia, int ordem) {
+            auto parcela = std::make_unique<PrazoVC>();
+            parcela->SetDataRecebimentoParcela(DataHora::Codificar(2006, 3, dia));
+            parcela->SetNumeroOrdem(ordem);
+            parcela->SetRecebidoParcela(100.0 * ordem);
+            return parcela;
+        };
+        VariacaoCambialReais reais;
+        reais.SetCPFContribuinte(Cpf);
+        reais.SetNumeroItem(1);
+        auto identificacao = std::make_unique<IdentificacaoVC>();
+        identificacao->SetDescricaoBem("Apartamento em Lisboa");
+        reais.SetIdentificacaoVC(std::move(identificacao));
+        std::vector<std::unique_ptr<PrazoVC>> parcelas;
+        parcelas.push_back(prazo(20, 2));
+        parcelas.push_back(prazo(10, 1));
+        reais.SetColecaoPrazoVCReal(std::make_unique<ColecaoPrazoVCReal>(std::move(parcelas)));
+        fachada->IncluirVariacaoCambialReais(id, reais);
+        VariacaoCambialMEstrangeira estrangeira;
+        estrangeira.SetCPFContribuinte(CpfDependente);
+        estrangeira.SetNumeroItem(1);
+        estrangeira.SetCotacaoVista(2.1372);
+        std::vector<std::unique_ptr<PrazoVCEstrangeira>> exterior;
+        exterior.push_back(std::make_unique<PrazoVCEstrangeira>());
+        exterior.back()->SetCotacaoDolar(2.3456);
+        estrangeira.SetColecaoPrazoVCE(std::make_unique<ColecaoPrazoVCEstrangeira>(std::move(exterior)));
+        fachada->IncluirVariacaoCambialMoedaEstrangeira(id, estrangeira);
+        VariacaoCambialMista mista;
+        mista.SetCPFContribuinte(Cpf);
+        mista.SetNumeroItem(2);
+        auto parteReal = std::make_unique<ApuracaoVCReal>();
+        parteReal->SetCPFContribuinte(Cpf);
+        std::vector<std::unique_ptr<PrazoVC>> parcelasMistas;
+        parcelasMistas.push_back(prazo(5, 1));
+        parcelasMistas.push_back(prazo(6, 2));
+        parteReal->SetColecaoPrazoVCReal(std::make_unique<ColecaoPrazoVCReal>(std::move(parcelasMistas)));
+        mista.SetApuracaoReal(std::move(parteReal));
+        auto parteEstrangeira = std::make_unique<ApuracaoVCEstrangeira>();
+        parteEstrangeira->SetCPFContribuinte(Cpf);
+        std::vector<std::unique_ptr<PrazoVCEstrangeira>> exteriorMisto;
+        exteriorMisto.push_back(std::make_unique<PrazoVCEstrangeira>());
+        parteEstrangeira->SetColecaoPrazoVCE(
+            std::make_unique<ColecaoPrazoVCEstrangeira>(std::move(exteriorMisto)));
+        mista.SetApuracaoEstrangeira(std::move(parteEstrangeira));
+        std::vector<std::unique_ptr<ImpostoConsolidadoMistoVC>> consolidados;
+        consolidados.push_back(std::make_unique<ImpostoConsolidadoMistoVC>());
+        mista.SetColecaoICM(std::make_unique<ColecaoImpostoConsolidadoMistoVC>(std::move(consolidados)));
+        fachada->IncluirVariacaoCambialMista(id, mista);
+        for (const int numero : {2, 1}) {
+            Especie especie;
+            especie.SetCPFContribuinte(Cpf);
+            especie.SetNumeroItem(numero);
+            especie.SetNomeMoeda(numero == 1 ? "Euro" : "Iene");
+            if (numero == 2) {
+                std::vector<std::unique_ptr<CustoAlienacaoEspecie>> vendas;
+                vendas.push_back(std::make_unique<CustoAlienacaoEspecie>());
+                vendas.back()->SetCusto(3.1416);
+                especie.SetColecaoCAE(std::make_unique<ColecaoCustoAlienacaoEspecie>(std::move(vendas)));
+            }
+            fachada->IncluirVariacaoCambialEspecie(id, especie);
+        }
+        TransportesVariacaoCambial transporte;
+        transporte.SetCPFContribuinte(Cpf);
+        transporte.SetImpostoEspecie(12.5);
+        fachada->IncluirTransporteVariacaoCambial(id, transporte);
+        fachada->SalvarVariacaoCambial(id);
+    }
+
     std::vector<std::string> CodigosEntre(const Linhas &linhas, const std::string &de, const std::string &ate)
     {
         std::vector<std::string> codigos;
@@ -320,6 +402,56 @@ TEST_F(RegistrosDemonstrativosTXTTest, GanhosDeCapitalNoArquivoEDeVolta)
     EXPECT_DOUBLE_EQ(doDependente.GetAlienacao(), 90000);
     EXPECT_EQ(doDependente.GetColecaoReducao().Quantidade(), 0);
     EXPECT_EQ(doDependente.GetColecaoReforma().Quantidade(), 0);
+}
+
+// The foreign-currency records go into the delivery file after the capital gains, each line with
+// its own length and control number, and the file still verifies line by line.
+TEST_F(RegistrosDemonstrativosTXTTest, VariacaoCambialNoArquivo)
+{
+    const IdDeclaracao id = Criar(Cpf, true);
+    PreencherVariacaoCambial(id);
+    auto repositorio = Repositorio(Nome(id, ".DEC"), fachada);
+    repositorio.GravarParaEntrega(id);
+    const Linhas linhas = LinhasDoArquivo(Nome(id, ".DEC"));
+    EXPECT_EQ(CodigosEntre(linhas, "70", "78"),
+              (std::vector<std::string> {"70", "70", "70", "71", "71", "72", "72", "72", "72", "73", "73",
+                                         "74", "74", "75", "76", "77", "77", "78"}));
+    const std::map<std::string, size_t> tamanhos {{"70", 660}, {"71", 322}, {"72", 167},
+                                                  {"73", 221}, {"74", 206}, {"75", 72},
+                                                  {"76", 219}, {"77", 91},  {"78", 88}};
+    std::vector<std::string> origens;
+    for (const std::string &linha : linhas) {
+        if (!tamanhos.contains(Codigo(linha)))
+            continue;
+        EXPECT_EQ(linha.size(), tamanhos.at(Codigo(linha))) << linha.substr(0, 2);
+        if (Codigo(linha) == "70" || Codigo(linha) == "72")
+            origens.push_back(linha.substr(0, 2) + linha.substr(13, 1)
+                              + linha.substr(Codigo(linha) == "70" ? 14 : 16, 2));
+    }
+    // "70" by origin and item; reais instalments by origin, then date of receipt across the items.
+    EXPECT_EQ(origens,
+              (std::vector<std::string> {"70101", "70201", "70302", "72110", "72120", "72305", "72306"}));
+    const auto campo = [&](const std::string &codigo, const char *nome) {
+        for (const std::string &linha : linhas)
+            if (Codigo(linha) == codigo) {
+                TRegistroVCTXT registro(DocumentoTXT::TipoDeclaracao, codigo);
+                registro.LerLinha(linha);
+                return registro.ObterCampo(nome).GetConteudoFormatado();
+            }
+        return std::string();
+    };
+    EXPECT_EQ(campo("73", "VR_COTACAOVISTA_US"), "0000000021372");
+    EXPECT_EQ(campo("76", "VR_CUSTO"), "0000000031416");
+    EXPECT_EQ(campo("76", "NM_MOEDA").substr(0, 5), "IENE ");
+    EXPECT_NO_THROW(repositorio.ValidarArquivo());
+
+    // No item in any section: no record at all, the totals included.
+    fachada->LimparVariacaoCambial(id);
+    fachada->RecuperarVariacoesCambiaisReais(id);
+    TransportesVariacaoCambial transporte;
+    transporte.SetCPFContribuinte(Cpf);
+    fachada->IncluirTransporteVariacaoCambial(id, transporte);
+    EXPECT_TRUE(FabricaGravacaoVCambial::GerarRegistros(*fachada, id)->Vazia());
 }
 
 // ---- readers of records as a file gives them
