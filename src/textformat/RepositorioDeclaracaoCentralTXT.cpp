@@ -267,7 +267,7 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     LerRendaVariavel();
     LerAtividadeRural();
     FabricaGanhoCapital::LerRegistros(Fachada(), *m_chave, *m_documento);
-    // Still to come: the foreign-currency records.
+    FabricaGravacaoVCambial::LerRegistros(Fachada(), *m_chave, *m_documento);
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.

@@ -29,14 +29,12 @@ std::vector<std::string> Linhas(const std::string &caminho)
     return linhas;
 }
 
-// The foreign-currency items come back through the import of the foreign-currency file, not through
-// the text format: their lines are left out of the comparison; so are the dependants of a simplified
-// declaration restored from its delivery file, which does not carry them.
+// The dependants of a simplified declaration restored from its delivery file, which does not carry
+// them, are left out of the comparison.
 std::vector<std::string> Comparaveis(std::vector<std::string> linhas, bool semDependentes)
 {
-    std::erase_if(linhas, [&](const std::string &linha) {
-        return (linha >= "70" && linha < "79") || (semDependentes && linha.starts_with("25"));
-    });
+    std::erase_if(linhas,
+                  [&](const std::string &linha) { return semDependentes && linha.starts_with("25"); });
     return linhas;
 }
 
@@ -67,7 +65,7 @@ TEST(DeclaracaoPesadaTXTTest, EntregaECopiaRestauradasDaoAMesmaDeclaracao)
         const auto original = Comparaveis(Linhas(copia), semDependentes);
         const auto relida = Comparaveis(Linhas(restaurada), semDependentes);
         ASSERT_EQ(relida.size(), original.size());
-        // The header and the trailer count the foreign-currency lines left behind.
+        // The header seals the file's own name, and the trailer counts the dependants left behind.
         for (size_t i = 1; i + 1 < original.size(); ++i)
             EXPECT_EQ(relida[i], original[i]) << "linha " << i;
     }

@@ -445,6 +445,18 @@ TEST_F(RegistrosDemonstrativosTXTTest, VariacaoCambialNoArquivo)
     EXPECT_EQ(campo("76", "NM_MOEDA").substr(0, 5), "IENE ");
     EXPECT_NO_THROW(repositorio.ValidarArquivo());
 
+    // The copy restored gives back every item, part and instalment.
+    auto deNovo = ConferirCopiaRestaurada(id);
+    EXPECT_EQ(deNovo->RecuperarVariacoesCambiaisReais(id)->Quantidade(), 1);
+    EXPECT_EQ(deNovo->RecuperarVariacoesCambiaisEspecie(id)->Quantidade(), 2);
+    const auto mistas = deNovo->RecuperarVariacoesCambiaisMistas(id);
+    const auto &mista = dynamic_cast<const VariacaoCambialMista &>(*mistas->GetItem(0));
+    EXPECT_EQ(mista.GetApuracaoReal()->GetColecaoPrazoVCReal()->GetLista().size(), 2u);
+    EXPECT_DOUBLE_EQ(dynamic_cast<const VariacaoCambialMEstrangeira &>(
+                         *deNovo->RecuperarVariacoesCambiaisMoedaEstrangeira(id)->GetItem(0))
+                         .GetCotacaoVista(),
+                     2.1372);
+
     // No item in any section: no record at all, the totals included.
     fachada->LimparVariacaoCambial(id);
     fachada->RecuperarVariacoesCambiaisReais(id);
