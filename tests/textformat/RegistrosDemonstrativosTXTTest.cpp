@@ -19,6 +19,7 @@
 #include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/ResultadoAR.h"
+#include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGravacaoVCambial.h"
 #include "textformat/TRegistroVCTXT.h"
@@ -464,6 +465,28 @@ TEST_F(RegistrosDemonstrativosTXTTest, VariacaoCambialNoArquivo)
     transporte.SetCPFContribuinte(Cpf);
     fachada->IncluirTransporteVariacaoCambial(id, transporte);
     EXPECT_TRUE(FabricaGravacaoVCambial::GerarRegistros(*fachada, id)->Vazia());
+}
+
+// An item whose origin is none of the three is refused naming its record; what was read before it
+// stays stored.
+TEST_F(RegistrosDemonstrativosTXTTest, OrigemDesconhecidaRecusadaComORegistro)
+{
+    const IdDeclaracao id = Criar(Cpf, true);
+    DocumentoAjusteTXT documento(DocumentoTXT::TipoDeclaracao, Caminho("origem.DEC"));
+    std::vector<std::string> linhas;
+    for (const auto &[codigo, origem] : {std::pair {"78", 0}, std::pair {"70", 4}}) {
+        TRegistroVCTXT registro(DocumentoTXT::TipoDeclaracao, codigo);
+        registro.ObterCampo("NR_CPF").SetConteudo(Cpf);
+        if (origem != 0)
+            registro.ObterCampo("CD_ORIGEM").SetConteudoInteiro(origem);
+        TRegistroZirkTXT::DefinirNumeroControle(registro);
+        linhas.push_back(registro.GerarLinha());
+    }
+    documento.AdicionarLinhas(linhas);
+    EXPECT_EQ(
+        MensagemDaFalha<EInvalido>([&] { FabricaGravacaoVCambial::LerRegistros(*fachada, id, documento); }),
+        "Valor 4 fora da faixa no campo CD_ORIGEM do registro 70.");
+    EXPECT_EQ(Montar()->RecuperarItensTransporteVariacaoCambial(id).size(), 1u);
 }
 
 // ---- readers of records as a file gives them
