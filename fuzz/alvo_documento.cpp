@@ -3,7 +3,8 @@
 // and a record that took a line writes a line that reads back the same. Control numbers are taken
 // on lines of any length. The same file, taken as a declaration file, last year's file and a
 // delivery receipt, is verified and its key read with nothing but EInvalido for a refusal, and a
-// key read is always a CPF of 11 digits. The repository over the file, under a delivery file's own
+// key read is always a CPF of 11 digits; the demonstratives' records, the foreign-currency ones with
+// their own layouts, are read as any other. The repository over the file, under a delivery file's own
 // name and under last year's ".F2B", reads its key, validates it, gives its hash and checks it as a
 // receipt with nothing but EInvalido for a refusal; a file whose key reads is read into that
 // declaration of an empty data folder, or taken over as last year's, refused with nothing but
@@ -132,7 +133,7 @@ void ConferirDeclaracao(const std::string &arquivo, const std::vector<std::strin
             Recusavel([&] { documento.VerificarHeader(id); });
         else
             Recusavel([&] { documento.VerificarHeaderExercicioAnterior(id, true); });
-        for (const char *codigo : {"16", "27", "T9", "R9"})
+        for (const char *codigo : {"16", "27", "40", "53", "63", "70", "74", "76", "T9", "R9"})
             Recusavel([&] { documento.ObterRegistros(codigo); });
     }
     DocumentoAjusteTXT recibo(DocumentoTXT::TipoRecibo, arquivo);

@@ -5,6 +5,8 @@
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/rural/AtividadeRural.h"
+#include "model/rural/ResultadoAR.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -54,6 +56,7 @@ void PreencherListas(IFachadaZirk &f, const IdDeclaracao &id)
         auto dependente = std::make_unique<Dependente>("");
         dependente->SetCodigo("21");
         dependente->SetNome("Filho Número " + std::to_string(i));
+        dependente->SetChaveBeneficiario(i + 1);
         f.IncluirDependente(id, std::move(dependente));
     }
     f.SalvarBens(id);
@@ -79,6 +82,7 @@ void PreencherRendimentos(IFachadaZirk &f, const IdDeclaracao &id)
     for (int i = 0; i < 200; ++i) {
         auto lucro = std::make_unique<RendLucrosDividendos>();
         lucro->SetTipo(i % 3 ? "Titular" : "Dependente");
+        lucro->SetChave(i + 1); // keys run from 1, as the sheet hands them out
         lucro->SetCNPJ("33000167000101");
         lucro->SetNome("Companhia Aberta " + std::to_string(i) + " S.A.");
         lucro->SetValor(120.3 + i);
@@ -119,6 +123,52 @@ void PreencherMeses(IFachadaZirk &f, const IdDeclaracao &id)
     f.SalvarBensImoveis(id);
 }
 
+// Each set of the rural activity with properties, a herd, assets, debts and its result; countries
+// abroad.
+void PreencherAtividadeRural(IFachadaZirk &f, const IdDeclaracao &id)
+{
+    for (const bool exterior : {false, true}) {
+        const char *lado = AtividadeRural::Pais(exterior);
+        f.RecuperarIdentificacoesAR(id, exterior, 0);
+        f.RecuperarBensAR(id, exterior, 0);
+        f.RecuperarDividasAR(id, exterior, 0);
+        for (int i = 1; i <= 10; ++i) {
+            auto imovel = std::make_unique<IdentificacaoAR>();
+            imovel->SetPais(lado);
+            imovel->SetCodigo("01");
+            imovel->SetNomeImovel("Fazenda " + std::to_string(i));
+            imovel->SetArea(10.5 * i);
+            f.IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+            auto bem = std::make_unique<BemAR>();
+            bem->SetPais(lado);
+            bem->SetCodigo("05");
+            bem->SetDiscriminacao("Trator " + std::to_string(i));
+            bem->SetValorAnoAtual(1000 * i);
+            f.IncluirBemAR(id, std::move(bem), exterior);
+            auto divida = std::make_unique<DividaAR>();
+            divida->SetPais(lado);
+            divida->SetDiscriminacao("Financiamento " + std::to_string(i));
+            divida->SetContraidaAnoAtual(500 * i);
+            f.IncluirDividaAR(id, std::move(divida), exterior);
+        }
+        f.RecuperarRebanhosAR(id, exterior)->BuscarPorCodigo(1)->SetEstoqueInicial(exterior ? 40 : 400);
+        f.RecuperarResultadoAR(id, exterior)->SetPrejuizoExercicioAnterior(exterior ? 0 : 1200);
+        f.SalvarIdentificacoesAR(id, exterior);
+        f.SalvarBensAR(id, exterior);
+        f.SalvarDividasAR(id, exterior);
+        f.SalvarRebanhosAR(id, exterior);
+        f.SalvarResultadoAR(id, exterior);
+    }
+    f.RecuperarReceitasDespesasExteriorAR(id);
+    for (const int pais : {249, 160}) {
+        auto receita = std::make_unique<ReceitaDespesaExteriorAR>();
+        receita->SetCodigoPais(pais);
+        receita->SetReceitaBrutaTotal(5000);
+        f.IncluirReceitaDespesaExteriorAR(id, std::move(receita));
+    }
+    f.SalvarReceitasDespesasExteriorAR(id);
+}
+
 } // namespace
 
 DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves)
@@ -134,6 +184,7 @@ DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves)
     PreencherListas(*m_fachada, Id);
     PreencherRendimentos(*m_fachada, Id);
     PreencherMeses(*m_fachada, Id);
+    PreencherAtividadeRural(*m_fachada, Id);
 }
 
 DeclaracaoPesada::~DeclaracaoPesada()

@@ -12,9 +12,10 @@ namespace zirk::bench {
 
 // The heavy declaration every benchmark measures: 1,000 assets, 500 payments, 100 dependants,
 // 300 incomes from legal entities of the holder and 100 of the dependants, 200 profits and dividends,
-// every month of every monthly sheet and of the demonstratives. It lives in a data folder of its own
-// under the temporary folder, beside empty declarations of the other keys asked for, and a facade
-// assembled over that folder holds it; the folder is removed with the object.
+// every month of every monthly sheet and of the demonstratives, and both sets of the rural activity.
+// It lives in a data folder of its own under the temporary folder, beside empty declarations of the
+// other keys asked for, and a facade assembled over that folder holds it; the folder is removed with
+// the object.
 class DeclaracaoPesada
 {
 public:

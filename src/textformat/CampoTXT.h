@@ -123,6 +123,19 @@ template<class T> struct CampoTXT
                 nullptr, nullptr};
     }
 
+    // A quotation, a rate or a quantity, with as many decimals as its columns hold.
+    template<class G, class S> static CampoTXT Decimal(const char *nome, G get, S set)
+    {
+        return {nome,
+                [nome, get](TRegistroTXT &r, const T &item) {
+                    r.ObterCampo(nome).SetConteudoDecimal(static_cast<double>(std::invoke(get, item)));
+                },
+                [nome, set](const TRegistroTXT &r, T &item) {
+                    std::invoke(set, item, r.ObterCampo(nome).GetConteudoDecimal());
+                },
+                nullptr, nullptr};
+    }
+
     // Money that the model computes from other values: written, never read.
     template<class G> static CampoTXT Calculado(const char *nome, G get)
     {

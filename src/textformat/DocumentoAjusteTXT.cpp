@@ -4,7 +4,11 @@
 #include "model/common/Texto.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
+#include "textformat/LayoutsVC.h"
 #include "textformat/LayoutsZirk.h"
+#include "textformat/TRegistroVCTXT.h"
+
+#include <algorithm>
 
 namespace zirk {
 
@@ -22,6 +26,16 @@ constexpr size_t TamanhoDistribuicao = 14;
 TRegistroZirkTXT &ComoZirk(TRegistroTXT *registro)
 {
     return dynamic_cast<TRegistroZirkTXT &>(*registro);
+}
+
+// The foreign-currency records travel in the declaration file with layouts of their own.
+std::unique_ptr<TRegistroTXT> CriarRegistro(int tipo, const std::string &codigo)
+{
+    const std::vector<std::string> codigosVC = LayoutsVC::Tabela().Codigos();
+    if (tipo == DocumentoTXT::TipoDeclaracao && codigo != LayoutsVC::CodigoCabecalho
+        && std::find(codigosVC.begin(), codigosVC.end(), codigo) != codigosVC.end())
+        return std::make_unique<TRegistroVCTXT>(tipo, codigo);
+    return FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, codigo);
 }
 
 std::string CodigoDaLinha(const std::string &linha)
@@ -45,12 +59,11 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progre
 std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const ListaRegistros &registros)
 {
     std::vector<std::string> linhas;
-    for (TRegistroTXT *item : registros.Itens()) {
-        TRegistroZirkTXT &registro = ComoZirk(item);
-        if (registro.GetCodigo() != CodigoCabecalho)
-            registro.DefinirNumeroControle();
-        if (!registro.GetOpcional() || registro.TemConteudo())
-            linhas.push_back(registro.GerarLinha());
+    for (TRegistroTXT *registro : registros.Itens()) {
+        if (registro->GetCodigo() != CodigoCabecalho)
+            TRegistroZirkTXT::DefinirNumeroControle(*registro);
+        if (!registro->GetOpcional() || registro->TemConteudo())
+            linhas.push_back(registro->GerarLinha());
     }
     return linhas;
 }
@@ -63,10 +76,10 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
     const bool conferir = codigo != CodigoCabecalho && tipo != TipoDeclaracaoAnterior && tipo != TipoRecibo;
     auto registros = std::make_unique<ListaRegistros>();
     for (const std::string &linha : linhas) {
-        std::unique_ptr<TRegistroZirkTXT> registro = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, codigo);
+        std::unique_ptr<TRegistroTXT> registro = CriarRegistro(tipo, codigo);
         registro->LerLinha(linha);
         if (conferir)
-            registro->VerificarNumeroControle();
+            TRegistroZirkTXT::VerificarNumeroControle(*registro);
         registros->Adicionar(std::move(registro));
     }
     return registros;

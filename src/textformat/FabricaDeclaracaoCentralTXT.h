@@ -10,6 +10,14 @@
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
+#include "model/rural/IIteratorReceitasDespesasAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/RebanhoAR.h"
+#include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "textformat/CampoTXT.h"
 #include "textformat/DadosCabecalho.h"
 #include "textformat/IProvedorSistemaOperacional.h"
@@ -29,6 +37,7 @@ class DeclaracaoSimplificada;
 class Inventariante;
 class RendIsentosNaoTributaveis;
 class RendTribExclusiva;
+class ResultadoAR;
 
 // Turns the open declaration into the records of a declaration file and records read from a file
 // back into entities. It keeps no state: every operation is a class operation.
@@ -123,6 +132,50 @@ public:
     static ItensLidos<Divida> LerDividas(const ListaRegistros &registros);
     static ItensLidos<Divida> LerDividasExercicioAnterior(const ListaRegistros &registros);
 
+    // ---- the variable-income demonstrative: "40" per month with operations or a loss still to carry,
+    // "42" per month of the investment-fund worksheet with values, and the year's totals "41" and
+    // "43", written only after months of their own. Only the months' typed values are read back, each
+    // record into the month it names; a month outside 1 to 12 is refused.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendaVariavel(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroTotaisRendaVariavel(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRendaVariavelPlanilha(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroTotaisRendaVariavelPlanilha(Declaracao &declaracao);
+    static void LerRendaVariavel(const ListaRegistros &registros, IIteratorRendaVariavel &meses);
+    static void LerRendaVariavelPlanilha(const ListaRegistros &registros,
+                                         IIteratorRendaVariavelPlanilha &meses);
+
+    // ---- the rural activity, Brasil before Exterior in each family: properties "50", the Brazilian
+    // months "51", the results "52", herds "53", assets "54", debts "55" and the countries abroad
+    // "56". The side travels as 0 or 1 in "IN_EXTERIOR" and comes back as the set's name; a side,
+    // month or species outside its range is refused naming the record.
+    static std::unique_ptr<ListaRegistros> GerarRegistrosIdentificacaoAR(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosReceitasDespesasAR(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosResultadoAR(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRebanhoAR(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosBensAR(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosDividasAR(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosReceitasDespesasExteriorAR(Declaracao &declaracao);
+    static ItensLidos<IdentificacaoAR> LerIdentificacaoAR(const ListaRegistros &registros, bool exterior);
+    static void LerReceitasDespesasAR(const ListaRegistros &registros, IIteratorReceitasDespesasAR &meses);
+    // Only the typed values of that side; the rest is computed again.
+    static void LerResultadoAR(const ListaRegistros &registros, ResultadoAR &resultado,
+                               const IdDeclaracao &id, bool exterior);
+    // The herds read, each for the declaration's herd of its species.
+    static ItensLidos<RebanhoAR> LerRebanhoAR(const ListaRegistros &registros, bool exterior);
+    static ItensLidos<BemAR> LerBensAR(const ListaRegistros &registros, bool exterior);
+    static ItensLidos<DividaAR> LerDividasAR(const ListaRegistros &registros, bool exterior);
+    static ItensLidos<ReceitaDespesaExteriorAR>
+    LerReceitasDespesasExteriorAR(const ListaRegistros &registros);
+    // What a new declaration takes over from last year's file: the properties, the herds that ended
+    // with heads (last year's closing stock as the opening one), the assets without value and the
+    // debts still open, with their description alone.
+    static ItensLidos<IdentificacaoAR> LerIdentificacaoARExercicioAnterior(const ListaRegistros &registros,
+                                                                           bool exterior);
+    static ItensLidos<RebanhoAR> LerRebanhoARExercicioAnterior(const ListaRegistros &registros,
+                                                               bool exterior);
+    static ItensLidos<BemAR> LerBensARExercicioAnterior(const ListaRegistros &registros, bool exterior);
+    static ItensLidos<DividaAR> LerDividasARExercicioAnterior(const ListaRegistros &registros, bool exterior);
+
     // ---- the totals: "19" and "20" of the complete model, "17" and "18" of the simplified one.
     // Snapshots of the model's computations; only the typed values of "19" and "17" are read back,
     // each in a step of its own, so one unreadable value does not lose the others.
@@ -172,6 +225,14 @@ private:
     static std::unique_ptr<ListaRegistros>
     GerarRegistrosPorItem(Declaracao &declaracao, const std::string &codigo, const CamposTXT<T> &campos,
                           const IIteradorItens<T> &itens, bool opcional = true);
+    // The records of both sides' lists, Brasil first, each marked with its side.
+    template<class T, class Recuperar>
+    static std::unique_ptr<ListaRegistros>
+    GerarRegistrosDosLados(Declaracao &declaracao, const std::string &codigo, const CamposTXT<T> &campos,
+                           Recuperar recuperar);
+    // The row of the month a record names; a month the collection does not hold is refused.
+    template<class T>
+    static T &MesDoRegistro(const TRegistroTXT &registro, const IIteradorMeses<T> &meses, int mes);
     static Contribuinte &ObterContribuinte(Declaracao &declaracao);
     static DadosCabecalho LerDadosCabecalho(Declaracao &declaracao);
     // What only the complete or the simplified model computes.
@@ -196,6 +257,17 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosPorItem(Declaracao &declaracao, const
         registros->Adicionar(std::move(registro));
     }
     return registros;
+}
+
+template<class T>
+T &FabricaDeclaracaoCentralTXT::MesDoRegistro(const TRegistroTXT &registro, const IIteradorMeses<T> &meses,
+                                              int mes)
+{
+    T *encontrado = meses.BuscarPorMes(mes);
+    if (!encontrado)
+        throw EInvalido("Mês " + std::to_string(mes) + " ausente da declaração no registro "
+                        + registro.GetCodigo() + ".");
+    return *encontrado;
 }
 
 } // namespace zirk

@@ -184,18 +184,6 @@ ItensLidos<RendPJ> LerRendPJ(const ListaRegistros &registros, const CamposTXT<Re
     return rendimentos;
 }
 
-// The month a record names, checked before any of the collection's rows is looked at.
-RendimentoPFExterior &MesDoRegistro(const TRegistroTXT &registro, ColecaoRendimentosPF &colecao)
-{
-    RendimentoPFExterior lido;
-    LerCampos(registro, CamposMensais(), lido, {"NR_MES"});
-    RendimentoPFExterior *mes = colecao.BuscarPorMes(lido.GetMes());
-    if (!mes)
-        throw EInvalido("Mês " + std::to_string(lido.GetMes()) + " ausente da declaração no registro "
-                        + registro.GetCodigo() + ".");
-    return *mes;
-}
-
 } // namespace
 
 std::unique_ptr<ListaRegistros>
@@ -286,8 +274,11 @@ void FabricaDeclaracaoCentralTXT::LerRendPFExterior(const ListaRegistros &regist
                                                     ColecaoRendimentosPF &colecao, bool dependentes)
 {
     for (const TRegistroTXT *registro : registros.Itens())
-        if (registro->ObterCampo("E_DEPENDENTE").GetConteudoBooleano() == dependentes)
-            LerCampos(*registro, CamposMensais(), MesDoRegistro(*registro, colecao));
+        if (registro->ObterCampo("E_DEPENDENTE").GetConteudoBooleano() == dependentes) {
+            RendimentoPFExterior lido;
+            LerCampos(*registro, CamposMensais(), lido, {"NR_MES"});
+            LerCampos(*registro, CamposMensais(), MesDoRegistro(*registro, colecao, lido.GetMes()));
+        }
 }
 
 std::vector<std::string> FabricaDeclaracaoCentralTXT::LerCPFDependentesRendPF(const ListaRegistros &registros)

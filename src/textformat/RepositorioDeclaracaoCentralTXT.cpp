@@ -6,7 +6,10 @@
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/Ordenacao.h"
+#include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/FabricaGanhoCapital.h"
+#include "textformat/FabricaGravacaoVCambial.h"
 #include "textformat/LayoutsZirk.h"
 
 #include <algorithm>
@@ -23,23 +26,6 @@ const std::string CodigoCabecalho(LayoutsZirk::CodigoCabecalho);
 const std::string CodigoRecibo = "RC";
 const std::string ExtensaoSemControle = ".F2B";
 const std::string SemReciboAnterior = "-";
-
-// Runs the step and then `salvar`, also when the step fails, so that what was taken in before the
-// failure stays stored. The step's own error is the one the caller hears of: a save that fails on
-// the way out of a failure is not reported over it.
-template<class Passo, class Salvar> void ExecutarESalvar(Passo &&passo, Salvar &&salvar)
-{
-    try {
-        passo();
-    } catch (...) {
-        try {
-            salvar();
-        } catch (...) {
-        }
-        throw;
-    }
-    salvar();
-}
 
 // Lists whose rows other records point at by key: the largest key read, 0 for none.
 template<class T, class Chave> int MaiorChave(const ItensLidos<T> &itens, Chave chave)
@@ -70,13 +56,7 @@ void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
                                                    ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
                                                    Incluir incluir, Salvar salvar)
 {
-    tomar();
-    ExecutarESalvar(
-        [&] {
-            for (auto &item : ler(*ObterRegistros(codigo)))
-                incluir(std::move(item));
-        },
-        salvar);
+    IncluirItens([&] { return ler(*ObterRegistros(codigo)); }, tomar, incluir, salvar);
 }
 
 template<class T, class Tomar, class Incluir, class Salvar, class Chave, class Continuar>
@@ -176,8 +156,20 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
         Adicionar(Fabrica::GerarRegistrosAlimentandos(completa));
         Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(completa));
     }
-    // Still to come, each at its place in the file's order with its own writer: the variable-income
-    // "40" to "43", the rural "50" to "56", the capital-gain and the foreign-currency records.
+    // The totals "41" and "43" follow the months written just before them.
+    Adicionar(Fabrica::GerarRegistrosRendaVariavel(declaracao));
+    Adicionar(Fabrica::GerarRegistroTotaisRendaVariavel(declaracao));
+    Adicionar(Fabrica::GerarRegistrosRendaVariavelPlanilha(declaracao));
+    Adicionar(Fabrica::GerarRegistroTotaisRendaVariavelPlanilha(declaracao));
+    Adicionar(Fabrica::GerarRegistrosIdentificacaoAR(declaracao));
+    Adicionar(Fabrica::GerarRegistrosReceitasDespesasAR(declaracao));
+    Adicionar(Fabrica::GerarRegistrosResultadoAR(declaracao));
+    Adicionar(Fabrica::GerarRegistrosRebanhoAR(declaracao));
+    Adicionar(Fabrica::GerarRegistrosBensAR(declaracao));
+    Adicionar(Fabrica::GerarRegistrosDividasAR(declaracao));
+    Adicionar(Fabrica::GerarRegistrosReceitasDespesasExteriorAR(declaracao));
+    Adicionar(FabricaGanhoCapital::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
+    Adicionar(FabricaGravacaoVCambial::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
     m_documento->AdicionarTrailer(declaracao.GetCPF());
     // The document now holds the declaration's own lines: reading the file over them would only
     // append an older version.
@@ -293,7 +285,125 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     ExecutarESalvar([&] { Fabrica::LerInventariante(*ObterRegistros("30"), inventariante); },
                     [&] { fachada.SalvarInventariante(id); });
     LerRegistrosDoModelo(resultado);
-    // Still to come: the variable-income, rural, capital-gain and foreign-currency records.
+    LerRendaVariavel();
+    LerAtividadeRural();
+    FabricaGanhoCapital::LerRegistros(Fachada(), *m_chave, *m_documento);
+    FabricaGravacaoVCambial::LerRegistros(Fachada(), *m_chave, *m_documento);
+}
+
+// Each list is saved also when reading fails, so that what was taken in before stays stored.
+void RepositorioDeclaracaoCentralTXT::LerAtividadeRural()
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    const auto propriedades = ObterRegistros("50");
+    for (const bool exterior : {false, true})
+        IncluirItens([&] { return Fabrica::LerIdentificacaoAR(*propriedades, exterior); },
+                     [&] { fachada.RecuperarIdentificacoesAR(chave, exterior, OrdemEntrada); },
+                     [&](std::unique_ptr<IdentificacaoAR> item) {
+                         fachada.IncluirIdentificacaoAR(chave, std::move(item), exterior);
+                     },
+                     [&] { fachada.SalvarIdentificacoesAR(chave, exterior); });
+    ExecutarESalvar(
+        [&] {
+            Fabrica::LerReceitasDespesasAR(*ObterRegistros("51"),
+                                           *fachada.RecuperarReceitasDespesasAR(chave));
+        },
+        [&] { fachada.SalvarReceitasDespesasAR(chave); });
+    IncluirLidos(
+        "56", Fabrica::LerReceitasDespesasExteriorAR,
+        [&] { fachada.RecuperarReceitasDespesasExteriorAR(chave); },
+        [&](std::unique_ptr<ReceitaDespesaExteriorAR> item) {
+            fachada.IncluirReceitaDespesaExteriorAR(chave, std::move(item));
+        },
+        [&] { fachada.SalvarReceitasDespesasExteriorAR(chave); });
+    const auto resultados = ObterRegistros("52");
+    for (const bool exterior : {false, true})
+        if (!resultados->Vazia())
+            ExecutarESalvar(
+                [&] {
+                    Fabrica::LerResultadoAR(*resultados, *fachada.RecuperarResultadoAR(chave, exterior),
+                                            chave, exterior);
+                },
+                [&] { fachada.SalvarResultadoAR(chave, exterior); });
+    const auto rebanhos = ObterRegistros("53");
+    for (const bool exterior : {false, true})
+        CopiarRebanhos(exterior, [&] { return Fabrica::LerRebanhoAR(*rebanhos, exterior); });
+    LerBensEDividasAR(Fabrica::LerBensAR, Fabrica::LerDividasAR);
+}
+
+template<class Ler, class Tomar, class Incluir, class Salvar>
+void RepositorioDeclaracaoCentralTXT::IncluirItens(Ler ler, Tomar tomar, Incluir incluir, Salvar salvar)
+{
+    tomar();
+    ExecutarESalvar(
+        [&] {
+            for (auto &item : ler())
+                incluir(std::move(item));
+        },
+        salvar);
+}
+
+// Each herd read goes to the declaration's herd of its species, which keeps its place in the list.
+template<class Ler> void RepositorioDeclaracaoCentralTXT::CopiarRebanhos(bool exterior, Ler ler)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    const auto herdados = fachada.RecuperarRebanhosAR(chave, exterior);
+    ExecutarESalvar(
+        [&] {
+            for (const auto &lido : ler()) {
+                RebanhoAR *rebanho = herdados->BuscarPorCodigo(lido->GetCodigo());
+                if (!rebanho)
+                    throw EInvalido("Espécie " + std::to_string(lido->GetCodigo())
+                                    + " ausente da declaração no registro 53.");
+                rebanho->SetPais(lido->GetPais());
+                rebanho->SetCodigo(lido->GetCodigo());
+                rebanho->SetEstoqueInicial(lido->GetEstoqueInicial());
+                rebanho->SetAquisicoes(lido->GetAquisicoes());
+                rebanho->SetNascidos(lido->GetNascidos());
+                rebanho->SetConsumosPerdas(lido->GetConsumosPerdas());
+                rebanho->SetVendas(lido->GetVendas());
+            }
+        },
+        [&] { fachada.SalvarRebanhosAR(chave, exterior); });
+}
+
+void RepositorioDeclaracaoCentralTXT::LerBensEDividasAR(LeitorBensAR lerBens, LeitorDividasAR lerDividas)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    const auto bens = ObterRegistros("54");
+    const auto dividas = ObterRegistros("55");
+    for (const bool exterior : {false, true}) {
+        IncluirItens(
+            [&] { return lerBens(*bens, exterior); },
+            [&] { fachada.RecuperarBensAR(chave, exterior, OrdemEntrada); },
+            [&](std::unique_ptr<BemAR> bem) { fachada.IncluirBemAR(chave, std::move(bem), exterior); },
+            [&] { fachada.SalvarBensAR(chave, exterior); });
+        IncluirItens([&] { return lerDividas(*dividas, exterior); },
+                     [&] { fachada.RecuperarDividasAR(chave, exterior, OrdemEntrada); },
+                     [&](std::unique_ptr<DividaAR> divida) {
+                         fachada.IncluirDividaAR(chave, std::move(divida), exterior);
+                     },
+                     [&] { fachada.SalvarDividasAR(chave, exterior); });
+    }
+}
+
+// The months typed; the totals "41" and "43" are computed again from them.
+void RepositorioDeclaracaoCentralTXT::LerRendaVariavel()
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    ExecutarESalvar(
+        [&] { Fabrica::LerRendaVariavel(*ObterRegistros("40"), *fachada.RecuperarRendaVariavel(chave)); },
+        [&] { fachada.SalvarRendaVariavel(chave); });
+    ExecutarESalvar(
+        [&] {
+            Fabrica::LerRendaVariavelPlanilha(*ObterRegistros("42"),
+                                              *fachada.RecuperarRendaVariavelPlanilha(chave));
+        },
+        [&] { fachada.SalvarRendaVariavelPlanilha(chave); });
 }
 
 void RepositorioDeclaracaoCentralTXT::LerListas()
@@ -463,7 +573,29 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
         [&] { fachada.SalvarDividas(*m_chave); });
     LerDependentes(m_chave->GetCompleta() ? Fabrica::LerDependentesExercicioAnteriorCompleta
                                           : Fabrica::LerDependentesExercicioAnterior);
-    // Still to come with their readers: the rural properties, assets, debts and herds.
+    ImportarAtividadeRuralExercicioAnterior();
+}
+
+// Brasil, then Exterior: the properties, the assets, the debts and the herds' opening stock; last
+// year's results and revenue are last year's alone.
+void RepositorioDeclaracaoCentralTXT::ImportarAtividadeRuralExercicioAnterior()
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    const auto propriedades = ObterRegistros("50");
+    const auto rebanhos = ObterRegistros("53");
+    for (const bool exterior : {false, true}) {
+        IncluirItens([&] { return Fabrica::LerIdentificacaoARExercicioAnterior(*propriedades, exterior); },
+                     [&] { fachada.RecuperarIdentificacoesAR(chave, exterior, OrdemEntrada); },
+                     [&](std::unique_ptr<IdentificacaoAR> item) {
+                         IdentificacaoAR *incluido = item.get();
+                         fachada.IncluirIdentificacaoAR(chave, std::move(item), exterior);
+                         fachada.AtualizarIdentificacaoAR(chave, incluido, exterior);
+                     },
+                     [&] { fachada.SalvarIdentificacoesAR(chave, exterior); });
+        CopiarRebanhos(exterior, [&] { return Fabrica::LerRebanhoARExercicioAnterior(*rebanhos, exterior); });
+    }
+    LerBensEDividasAR(Fabrica::LerBensARExercicioAnterior, Fabrica::LerDividasARExercicioAnterior);
 }
 
 std::unique_ptr<ListaRegistros> RepositorioDeclaracaoCentralTXT::ObterRegistros(const std::string &codigo)

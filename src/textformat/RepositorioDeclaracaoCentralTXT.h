@@ -89,6 +89,17 @@ private:
     void LerRegistrosDoModelo(Declaracao &resultado);
     void LerRegistrosCompleta(DeclaracaoCompleta &completa);
     void LerMeses();
+    void LerRendaVariavel();
+    void LerAtividadeRural();
+    // The items `ler` gives, included one by one into the list `tomar` takes and saved also when
+    // reading fails.
+    template<class Ler, class Tomar, class Incluir, class Salvar>
+    void IncluirItens(Ler ler, Tomar tomar, Incluir incluir, Salvar salvar);
+    template<class Ler> void CopiarRebanhos(bool exterior, Ler ler);
+    using LeitorBensAR = ItensLidos<BemAR> (*)(const ListaRegistros &, bool);
+    using LeitorDividasAR = ItensLidos<DividaAR> (*)(const ListaRegistros &, bool);
+    void LerBensEDividasAR(LeitorBensAR lerBens, LeitorDividasAR lerDividas);
+    void ImportarAtividadeRuralExercicioAnterior();
     // A list filled item by item from the records of `codigo`: the facade's list is taken, each item
     // read is included in the file's order, and the list is saved, also when reading fails, so that
     // what was included stays stored. A list whose rows carry a running key then continues after

@@ -63,7 +63,24 @@ void TRegistroZirkTXT::Normalizar()
 
 void TRegistroZirkTXT::DefinirNumeroControle()
 {
-    ObterCampo(NomeControle).SetConteudo(HashAdaptor::NumeroControle(SemControle(LinhaNormalizada())));
+    DefinirNumeroControle(*this);
+}
+
+void TRegistroZirkTXT::DefinirNumeroControle(TRegistroTXT &registro)
+{
+    const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
+    const size_t corpo = tamanho > TamanhoControle ? tamanho - TamanhoControle : 0;
+    const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
+    registro.ObterCampo(NomeControle)
+        .SetConteudo(HashAdaptor::NumeroControle(Texto::Copiar(linha, 0, corpo)));
+}
+
+void TRegistroZirkTXT::VerificarNumeroControle(TRegistroTXT &registro)
+{
+    const std::string lido = registro.ObterCampo(NomeControle).GetConteudo();
+    DefinirNumeroControle(registro);
+    if (registro.ObterCampo(NomeControle).GetConteudo() != lido)
+        throw EInvalido("Número de controle inválido no registro " + registro.GetCodigo());
 }
 
 std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo) const
@@ -74,10 +91,7 @@ std::string TRegistroZirkTXT::CalcularNumeroControle(const std::string &prefixo)
 
 void TRegistroZirkTXT::VerificarNumeroControle()
 {
-    const std::string lido = ObterCampo(NomeControle).GetConteudo();
-    DefinirNumeroControle();
-    if (ObterCampo(NomeControle).GetConteudo() != lido)
-        throw EInvalido("Número de controle inválido no registro " + GetCodigo());
+    VerificarNumeroControle(*this);
 }
 
 void TRegistroZirkTXT::VerificarNumeroControleEncadeado(std::string &anterior)

@@ -21,6 +21,11 @@ public:
     void DefinirLayout(int tipo, const std::string &codigo) override;
 
     void DefinirNumeroControle();
+    // The same for a record of another layout whose line also ends in "NR_CONTROLE" (the
+    // foreign-currency records of the declaration file).
+    static void DefinirNumeroControle(TRegistroTXT &registro);
+    // EInvalido "Número de controle inválido no registro <code>" when the number read differs.
+    static void VerificarNumeroControle(TRegistroTXT &registro);
     // The record takes back its own line as the file holds it: upper case, accents folded, other
     // characters blank.
     void Normalizar();

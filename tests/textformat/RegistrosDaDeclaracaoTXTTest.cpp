@@ -2,9 +2,8 @@
 // goes to the file and comes back whole, in the file's order, and a file that holds what no
 // declaration can hold is refused.
 
+#include "ArquivoDeDeclaracao.h"
 #include "common/FalhaEsperada.h"
-#include "common/model/ContribuinteEmOrdem.h"
-#include "facade/TesteComFachada.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
@@ -31,28 +30,10 @@ const std::string CpfDependente = "52998224725";
 const std::string OutroCpfDependente = "39053344705";
 const std::string ListaLucros = FamiliaRendLucrosDividendos::Lista;
 
-std::string Codigo(const std::string &linha)
-{
-    return linha.substr(0, 2);
-}
-
-// A declaration of each model filled with every family through the facade of one program, written
-// beside its data folder and restored into the empty data folder of another.
-class RegistrosDaDeclaracaoTXTTest : public teste::TesteComFachada
+// A declaration of each model filled with every family.
+class RegistrosDaDeclaracaoTXTTest : public teste::ArquivoDeDeclaracao
 {
 protected:
-    IdDeclaracao Criar(const std::string &cpf, bool completa)
-    {
-        IdDeclaracao id(cpf);
-        id.SetCPF(cpf);
-        id.SetNome("Ana de Araújo");
-        id.SetCompleta(completa);
-        fachada->RecuperarDeclaracao(id);
-        *fachada->RecuperarContribuinte(id) = std::move(*teste::ContribuinteEmOrdem());
-        fachada->SalvarContribuinte(id);
-        return id;
-    }
-
     void PreencherRendimentos(const IdDeclaracao &id)
     {
         for (const bool dependentes : {false, true}) {
@@ -187,56 +168,6 @@ protected:
         fachada->SalvarDeclaracao(id);
         return id;
     }
-
-    std::string Caminho(const std::string &nome) const { return ambiente.Pasta().Texto() + nome; }
-
-    RepositorioDeclaracaoCentralTXT Repositorio(const std::string &nome, std::shared_ptr<IFachadaZirk> sobre,
-                                                int tipo = DocumentoTXT::TipoDeclaracao) const
-    {
-        return RepositorioDeclaracaoCentralTXT(tipo, Caminho(nome), DocumentoTXT::Progresso {},
-                                               std::move(sobre));
-    }
-
-    static std::string Nome(const IdDeclaracao &id, const std::string &extensao)
-    {
-        return id.GetCPF() + "-ZIRK-2007-2006-ORIGI" + extensao;
-    }
-
-    Linhas LinhasDoArquivo(const std::string &nome) const
-    {
-        const std::string bytes = ambiente.Pasta().Ler(nome);
-        Linhas linhas;
-        for (size_t inicio = 0, fim; (fim = bytes.find("\r\n", inicio)) != std::string::npos;
-             inicio = fim + 2)
-            linhas.push_back(bytes.substr(inicio, fim - inicio));
-        return linhas;
-    }
-
-    static std::vector<std::string> Codigos(const Linhas &linhas)
-    {
-        std::vector<std::string> codigos;
-        for (const std::string &linha : linhas)
-            codigos.push_back(Codigo(linha));
-        return codigos;
-    }
-
-    void GravarCopia(const IdDeclaracao &id, const std::string &nome, std::shared_ptr<FachadaZirk> de)
-    {
-        Repositorio(nome, de).GravarComoCopia(*de->RecuperarDeclaracao(id));
-    }
-
-    // The backup copy read into another program's empty data folder.
-    std::shared_ptr<FachadaZirk> Restaurar(const std::string &nome)
-    {
-        auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados());
-        RepositorioDeclaracaoCentralTXT repositorio = Repositorio(nome, destino);
-        IdDeclaracaoPtr chave = repositorio.LerIdDeclaracao();
-        repositorio.LerDeclaracao(*chave);
-        return destino;
-    }
-
-    teste::AmbienteDeclaracoes vazio;
 };
 
 // The restored declaration writes the same copy, line for line: every field of every family came
@@ -247,15 +178,7 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaMode
         SCOPED_TRACE(completa ? "completa" : "simplificada");
         const IdDeclaracao id = Preenchida(completa ? CpfCompleta : CpfSimplificada, completa);
         Repositorio(Nome(id, ".DEC"), fachada).GravarParaEntrega(id);
-        GravarCopia(id, Nome(id, ".DBK"), fachada);
-
-        auto restaurada = Restaurar(Nome(id, ".DBK"));
-        GravarCopia(id, "restaurada.DBK", restaurada);
-        const Linhas original = LinhasDoArquivo(Nome(id, ".DBK"));
-        const Linhas copia = LinhasDoArquivo("restaurada.DBK");
-        ASSERT_EQ(copia.size(), original.size());
-        for (size_t i = 1; i < original.size(); ++i)
-            EXPECT_EQ(copia[i], original[i]) << "linha " << i;
+        ConferirCopiaRestaurada(id);
 
         // Another program over the restored folder sees the same, keys and running keys included.
         auto deNovo = std::make_shared<FachadaZirk>();

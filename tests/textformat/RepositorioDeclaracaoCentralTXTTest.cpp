@@ -552,8 +552,55 @@ protected:
             divida->ObterCampo("VR_ATUAL").SetConteudo(atual);
             Adicionar(documento, *divida);
         }
+        AdicionarAtividadeRural(documento);
         documento.GravarHash("1234567890");
         documento.Gravar();
+    }
+
+    // A property of each set; herds of Brasil that ended with 120 heads and with none, and one abroad
+    // with 7; an asset of each set; in Brasil a debt paid off and one still owed, abroad one that was
+    // never drawn.
+    static void AdicionarAtividadeRural(DocumentoAjusteTXT &documento)
+    {
+        using Campos = std::vector<std::pair<std::string, std::string>>;
+        const std::vector<std::pair<std::string, Campos>> registros {
+            {"50",
+             {{"IN_EXTERIOR", "0"},
+              {"CD_ATIV", "01"},
+              {"NM_IMOVEL", "Fazenda Boa Vista"},
+              {"QT_AREA", "100,5"},
+              {"PC_PARTIC", "50,00"},
+              {"CD_EXPLOR", "1"}}},
+            {"50", {{"IN_EXTERIOR", "1"}, {"CD_ATIV", "02"}, {"NM_IMOVEL", "Estancia"}}},
+            {"53",
+             {{"IN_EXTERIOR", "0"}, {"CD_ESPEC", "1"}, {"QT_INIC", "50,00"}, {"QT_ESTFINAL", "120,00"}}},
+            {"53", {{"IN_EXTERIOR", "0"}, {"CD_ESPEC", "2"}, {"QT_INIC", "9,00"}, {"QT_ESTFINAL", "0"}}},
+            {"53", {{"IN_EXTERIOR", "1"}, {"CD_ESPEC", "3"}, {"QT_ESTFINAL", "7,00"}}},
+            {"54",
+             {{"IN_EXTERIOR", "0"},
+              {"CD_BEMAR", "05"},
+              {"CD_PAIS", "105"},
+              {"TX_BEM", "Trator"},
+              {"VR_BEM", "5000,00"}}},
+            {"54", {{"IN_EXTERIOR", "1"}, {"CD_BEMAR", "01"}, {"CD_PAIS", "249"}, {"TX_BEM", "Silo"}}},
+            {"55",
+             {{"IN_EXTERIOR", "0"},
+              {"TX_DIVIDA", "Quitada"},
+              {"VR_DIVATU", "1000,00"},
+              {"VR_DIVPAG", "1000,00"}}},
+            {"55",
+             {{"IN_EXTERIOR", "0"},
+              {"TX_DIVIDA", "Em aberto"},
+              {"VR_DIVATU", "2000,00"},
+              {"VR_DIVPAG", "500,00"}}},
+            {"55", {{"IN_EXTERIOR", "1"}, {"TX_DIVIDA", "Sem saldo"}}},
+        };
+        for (const auto &[codigo, campos] : registros) {
+            auto registro = Registro(codigo);
+            for (const auto &[campo, valor] : campos)
+                registro->ObterCampo(campo).SetConteudo(valor);
+            Adicionar(documento, *registro);
+        }
     }
 
     static std::unique_ptr<TRegistroZirkTXT> Registro(const std::string &codigo)
@@ -655,6 +702,50 @@ TEST_F(ImportacaoExercicioAnteriorTest, BensDividasEDependentesDoAnoAnterior)
         EXPECT_EQ(dependentes->GetItem(1)->GetNome(), "EVA");
         EXPECT_EQ(dependentes->GetItem(0)->GetCodigo(), destino->GetCompleta() ? "" : "21");
         EXPECT_EQ(dependentes->IncrementarUltimoNroOrdem(), 3);
+    }
+}
+
+// What each set of the rural activity takes over from last year, set by set.
+TEST_F(ImportacaoExercicioAnteriorTest, AtividadeRuralDoAnoAnterior)
+{
+    Importar(id);
+    auto outroPrograma = Montar();
+    struct Caso
+    {
+        bool exterior;
+        std::string imovel;
+        std::vector<std::pair<int, double>> estoquesIniciais;
+        std::string bem;
+        int paisDoBem;
+        std::vector<std::string> dividas;
+    };
+    for (const Caso &caso :
+         {Caso {false, "FAZENDA BOA VISTA", {{1, 120}, {2, 0}, {3, 0}}, "TRATOR", 105, {"EM ABERTO"}},
+          Caso {true, "ESTANCIA", {{1, 0}, {3, 7}}, "SILO", 249, {}}}) {
+        SCOPED_TRACE(caso.exterior ? "Exterior" : "Brasil");
+        const std::string lado = caso.exterior ? "Exterior" : "Brasil";
+        auto imoveis = outroPrograma->RecuperarIdentificacoesAR(id, caso.exterior, OrdemEntrada);
+        ASSERT_EQ(imoveis->Quantidade(), 1);
+        EXPECT_EQ(imoveis->GetItem(0)->GetNomeImovel(), caso.imovel);
+        EXPECT_EQ(imoveis->GetItem(0)->GetPais(), lado);
+        auto rebanhos = outroPrograma->RecuperarRebanhosAR(id, caso.exterior);
+        for (const auto &[especie, inicial] : caso.estoquesIniciais) {
+            EXPECT_DOUBLE_EQ(rebanhos->BuscarPorCodigo(especie)->GetEstoqueInicial(), inicial) << especie;
+            EXPECT_DOUBLE_EQ(rebanhos->BuscarPorCodigo(especie)->GetAquisicoes(), 0) << especie;
+        }
+        auto bens = outroPrograma->RecuperarBensAR(id, caso.exterior, OrdemEntrada);
+        ASSERT_EQ(bens->Quantidade(), 1);
+        EXPECT_EQ(bens->GetItem(0)->GetDiscriminacao(), caso.bem);
+        EXPECT_EQ(bens->GetItem(0)->GetPaisBem(), caso.paisDoBem);
+        EXPECT_EQ(bens->GetItem(0)->GetPais(), lado);
+        EXPECT_DOUBLE_EQ(bens->GetItem(0)->GetValorAnoAtual(), 0);
+        auto dividas = outroPrograma->RecuperarDividasAR(id, caso.exterior, OrdemEntrada);
+        std::vector<std::string> descricoes;
+        for (int i = 0; i < dividas->Quantidade(); ++i) {
+            descricoes.push_back(dividas->GetItem(i)->GetDiscriminacao());
+            EXPECT_DOUBLE_EQ(dividas->GetItem(i)->GetContraidaAnoAtual(), 0);
+        }
+        EXPECT_EQ(descricoes, caso.dividas);
     }
 }
 

@@ -1,0 +1,565 @@
+#include "textformat/FabricaGanhoCapital.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/BemMovelGanhoCapital.h"
+#include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
+#include "model/capitalgains/TransportesGanhoCapital.h"
+#include "textformat/CampoTXT.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/ExecutarESalvar.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+namespace {
+
+const std::string CodigoImovel = "60";
+const std::string CodigoMovel = "61";
+const std::string CodigoParticipacao = "62";
+const std::string CodigoAlienacao = "63";
+const std::string CodigoReducao = "64";
+const std::string CodigoCusto = "65";
+const std::string CodigoPrazo = "66";
+const std::string CodigoTransporte = "67";
+const std::string CodigoReforma = "68";
+// The nature of an asset in "63" and "66".
+constexpr int NaturezaImovel = 1;
+constexpr int NaturezaMovel = 2;
+constexpr int NaturezaParticipacao = 3;
+constexpr int MaiorItem = 99;
+constexpr int PrimeiroMes = 1;
+constexpr int UltimoMes = 12;
+
+const CamposTXT<TransportesGanhoCapital> &CamposTransporte()
+{
+    using C = CampoTXT<TransportesGanhoCapital>;
+    using T = TransportesGanhoCapital;
+    static const CamposTXT<T> campos {
+        C::Texto("NR_CPF", &T::GetCPFContribuinte, &T::SetCPFContribuinte),
+        C::Valor("VR_EXCLUSIVO", &T::GetTotalExclusivo, &T::SetTotalExclusivo),
+        C::Valor("VR_PEQUENO", &T::GetTotalPequenoValor, &T::SetTotalPequenoValor),
+        C::Valor("VR_UNICOIMOVEL", &T::GetTotalUnicoImovel, &T::SetTotalUnicoImovel),
+        C::Valor("VR_REDUCAO", &T::GetTotalReducao, &T::SetTotalReducao),
+        C::Valor("VR_IMPOSTOPAGO", &T::GetTotalImpostoPago, &T::SetTotalImpostoPago),
+        C::Calculado("VR_ISENTRIB", &T::GetTotalIsentoNaoTributavel),
+    };
+    return campos;
+}
+
+// What a property and a movable asset share; the item number also matches the asset's details.
+template<class T> CamposTXT<T> CamposComuns()
+{
+    using C = CampoTXT<T>;
+    return {
+        C::Inteiro("NR_ITEM", &T::GetNumeroItem, &T::SetNumeroItem, 0, MaiorItem),
+        C::Texto("TX_BEM", &T::GetDescricaoBem, &T::SetDescricaoBem),
+        C::Data("DT_AQUIS", &T::GetDataAquisicao, &T::SetDataAquisicao),
+        C::Texto("TX_OPER", &T::GetDescricaoOperacao, &T::SetDescricaoOperacao),
+    };
+}
+
+bool ReducaoUnica(const BemImovelGanhoCapital &imovel)
+{
+    return imovel.GetIndReducaoUnica();
+}
+
+// A single reduction travels as its one item's value; a deferred one as the property's total.
+double TotalReducao(const BemImovelGanhoCapital &imovel)
+{
+    if (!imovel.GetIndReducaoUnica())
+        return imovel.GetTotalReducaoDiferida();
+    const auto &reducoes = imovel.GetColecaoReducao();
+    return reducoes.Quantidade() == 0 ? 0.0 : reducoes.Primeiro()->GetReducao();
+}
+
+// The single-reduction flag is read before the total it decides on.
+const CamposTXT<BemImovelGanhoCapital> &CamposImovel()
+{
+    using C = CampoTXT<BemImovelGanhoCapital>;
+    using B = BemImovelGanhoCapital;
+    static const CamposTXT<B> campos = Acrescentar(
+        CamposComuns<B>(),
+        {
+            C::Valor("VR_CUSTPERMUTA", &B::GetCustoPermuta, &B::SetCustoPermuta),
+            C::Valor("FT_REDUCMP60", &B::GetFatorReducao60, &B::SetFatorReducao60),
+            C::Valor("VR_REDUCMP60", &B::GetValorReducao60, &B::SetValorReducao60),
+            C::Valor("VR_RESULTREDMP60", &B::GetValorResultadoAposReduc60, &B::SetValorResultadoAposReduc60),
+            C::Valor("FT_REDUCMP35", &B::GetFatorReducao35, &B::SetFatorReducao35),
+            C::Valor("VR_REDUCMP35", &B::GetValorReducao35, &B::SetValorReducao35),
+            C::Valor("VR_RESULTREDMP35", &B::GetValorResultadoAposReduc35, &B::SetValorResultadoAposReduc35),
+            C::Valor("VR_APLICA", &B::GetValorAplicado, &B::SetValorAplicado),
+            C::Valor("PC_APLICA", &B::GetPercentualAplicado, &B::SetPercentualAplicado),
+            C::Valor("VR_GANHOAPOSAPLICA", &B::GetValorGanhoAposValorAplicado,
+                     &B::SetValorGanhoAposValorAplicado),
+            C::Valor("VR_IMPDEVAPLICA", &B::GetValorImpostoDevidoAposReAplicado,
+                     &B::SetValorImpostoDevidoAposReAplicado),
+            C::Valor("VR_RESULTADO2", &B::GetResultado2, &B::SetResultado2),
+            C::Valor("VR_RESULTADO3", &B::GetResultado3, &B::SetResultado3),
+            C::Texto("NM_LOGRA", &B::GetEnderecoLogradouro, &B::SetEnderecoLogradouro),
+            C::Texto("NR_NUMERO", &B::GetEnderecoNumero, &B::SetEnderecoNumero),
+            C::Texto("NM_COMPLEM", &B::GetEnderecoComplemento, &B::SetEnderecoComplemento),
+            C::Texto("NM_BAIRRO", &B::GetEnderecoBairro, &B::SetEnderecoBairro),
+            C::Texto("NR_CEP", &B::GetEnderecoCEP, &B::SetEnderecoCEP),
+            C::Texto("NM_MUNICIP", &B::GetEnderecoMunicipio, &B::SetEnderecoMunicipio),
+            C::Texto("SG_UF", &B::GetEnderecoUF, &B::SetEnderecoUF),
+            C::Booleano("IN_AMPLREFORMA", &B::GetIndRedAmpliacaoReforma, &B::SetIndRedAmpliacaoReforma),
+            C::Booleano("IN_AQUISPARC", &B::GetIndRedAquisParcelada, &B::SetIndRedAquisParcelada),
+            C::Booleano("IN_PROPOUTROIMOV", &B::GetIndPropriedadeOutroImov, &B::SetIndPropriedadeOutroImov),
+            C::Booleano("IN_OUTRAALIEN", &B::GetIndOutraAlienacao, &B::SetIndOutraAlienacao),
+            C::Booleano("IN_UNICO", &B::GetIndUnicoImovel, &B::SetIndUnicoImovel),
+            C::Booleano("IN_FICHAREDUCAO", &B::GetIndFichaReducao, &B::SetIndFichaReducao),
+            C::Texto("IN_REFORMA", &B::GetIndReforma, &B::SetIndReforma),
+            C::Texto("IN_MP252", &B::GetIndMP252, &B::SetIndMP252),
+            C::Booleano("IN_PERCENTUNICO", &B::GetIndReducaoUnica, &B::SetIndReducaoUnica),
+            C::Valor("TOTAL_REDUCAO", TotalReducao, &B::SetTotalReducaoDiferida)
+                .LidoSe(std::not_fn(ReducaoUnica)),
+        });
+    return campos;
+}
+
+const CamposTXT<BemMovelGanhoCapital> &CamposMovel()
+{
+    static const CamposTXT<BemMovelGanhoCapital> campos = CamposComuns<BemMovelGanhoCapital>();
+    return campos;
+}
+
+const CamposTXT<BemParticipacaoSocietariaGanhoCapital> &CamposParticipacao()
+{
+    using C = CampoTXT<BemParticipacaoSocietariaGanhoCapital>;
+    using B = BemParticipacaoSocietariaGanhoCapital;
+    static const CamposTXT<B> campos {
+        C::Inteiro("NR_ITEM", &B::GetNumeroItem, &B::SetNumeroItem, 0, MaiorItem),
+        C::Texto("NM_SOC", &B::GetNomeSociedade, &B::SetNomeSociedade),
+        C::Texto("NR_SOC", &B::GetCNPJSociedade, &B::SetCNPJSociedade),
+        C::Texto("NM_CIDADE", &B::GetCidadeSociedade, &B::SetCidadeSociedade),
+        C::Texto("SG_UF", &B::GetSiglaUF, &B::SetSiglaUF),
+        C::Booleano("IN_CUSTO", &B::GetIndFichaCusto, &B::SetIndFichaCusto),
+        C::Texto("IN_ESPECIE", &B::GetEspecie, &B::SetEspecie),
+    };
+    return campos;
+}
+
+// The sale, common to the three kinds; it also gives the asset its contributor's CPF.
+const CamposTXT<BemGanhoCapital> &CamposAlienacao()
+{
+    using C = CampoTXT<BemGanhoCapital>;
+    using B = BemGanhoCapital;
+    static const CamposTXT<B> campos {
+        C::Texto("NM_ADQUIR", &B::GetNomeAdquirente, &B::SetNomeAdquirente),
+        C::Texto("NR_CPF", &B::GetCPFContribuinte, &B::SetCPFContribuinte),
+        C::Texto("NR_ADQUIR", &B::GetCGCCPFAdquirente, &B::SetCGCCPFAdquirente),
+        C::Data("DT_ALIEN", &B::GetDataAlienacao, &B::SetDataAlienacao),
+        C::Booleano("IN_PRAZO", &B::GetIndAlienacaoPrazo, &B::SetIndAlienacaoPrazo),
+        C::Valor("VR_ALIEN", &B::GetAlienacao, &B::SetAlienacao),
+        C::Valor("VR_CUSTO", &B::GetCusto, &B::SetCusto),
+        C::Valor("VR_RESULTADO1", &B::GetResultado1, &B::SetResultado1),
+        C::Valor("VR_GANHODECAPITAL", &B::GetGanhoCapital, &B::SetGanhoCapital),
+        C::Valor("VR_IMPOSTODEVIDO", &B::GetImpostoDevido, &B::SetImpostoDevido),
+        C::Valor("VR_IMP_RENDA_FONTE", &B::GetImpostoRendaFonte, &B::SetImpostoRendaFonte),
+        C::Valor("VR_IMP_APOS_COMP", &B::GetImpostoAposComp, &B::SetImpostoAposComp),
+        C::Valor("VR_IMPOSTOPAGO", &B::GetImpostoPago, &B::SetImpostoPago),
+        C::Valor("VR_EXCLUSIVO", &B::GetExclusivo, &B::SetExclusivo),
+        C::Valor("VR_TOTRECPRAZO", &B::GetTotalRecebidoPrazo, &B::SetTotalRecebidoPrazo),
+        C::Valor("VR_ISENTO", &B::GetIsento, &B::SetIsento),
+        C::Booleano("IN_FICHAIDENT", &B::GetIndFichaIdentif, &B::SetIndFichaIdentif),
+        C::Booleano("IN_FICHACALCULO", &B::GetIndFichaCalculo, &B::SetIndFichaCalculo),
+        C::Booleano("IN_FICHAPRAZO", &B::GetIndFichaPrazo, &B::SetIndFichaPrazo),
+        C::Booleano("IN_FICHAAPURACAO", &B::GetIndFichaApuracao, &B::SetIndFichaApuracao),
+        C::Booleano("IN_CONJBENSBAIXOVALOR", &B::GetIndConjuntoBensBaixoVlr, &B::SetIndConjuntoBensBaixoVlr),
+        C::Booleano("IN_BEMISENTOPEQVLR", &B::GetIndBemIsentoPeqValor, &B::SetIndBemIsentoPeqValor),
+    };
+    return campos;
+}
+
+// A reduction as its record sees it: a single reduction carries the property's first result as
+// the amount open to reduction.
+struct ReducaoDoImovel
+{
+    const BemImovelGanhoCapital *imovel = nullptr;
+    ReducaoImovelGanhoCapital *reducao = nullptr;
+};
+
+template<class G, class S> CampoTXT<ReducaoDoImovel> DaReducao(const char *nome, G get, S set)
+{
+    return CampoTXT<ReducaoDoImovel>::Valor(
+        nome, [get](const ReducaoDoImovel &r) { return (r.reducao->*get)(); },
+        [set](ReducaoDoImovel &r, double valor) { (r.reducao->*set)(valor); });
+}
+
+const CamposTXT<ReducaoDoImovel> &CamposReducao()
+{
+    using C = CampoTXT<ReducaoDoImovel>;
+    using R = ReducaoImovelGanhoCapital;
+    static const CamposTXT<ReducaoDoImovel> campos {
+        DaReducao("PC_REDUCAO", &R::GetPercentualReducao, &R::SetPercentualReducao),
+        DaReducao("VR_REDUCAO", &R::GetReducao, &R::SetReducao),
+        C::Texto(
+            "NR_ANO", [](const ReducaoDoImovel &r) { return r.reducao->GetAno(); },
+            [](ReducaoDoImovel &r, const std::string &ano) { r.reducao->SetAno(ano); }),
+        DaReducao("VR_PARCELA", &R::GetParcela, &R::SetParcela),
+        DaReducao("PC_COEF", &R::GetCoeficienteCusto, &R::SetCoeficienteCusto),
+        C::Valor(
+            "VR_PASRED",
+            [](const ReducaoDoImovel &r) {
+                return r.imovel->GetIndReducaoUnica() ? r.imovel->GetResultado1()
+                                                      : r.reducao->GetPassivelReducao();
+            },
+            [](ReducaoDoImovel &r, double valor) { r.reducao->SetPassivelReducao(valor); }),
+    };
+    return campos;
+}
+
+const CamposTXT<ReformaImovelGanhoCapital> &CamposReforma()
+{
+    using C = CampoTXT<ReformaImovelGanhoCapital>;
+    using R = ReformaImovelGanhoCapital;
+    static const CamposTXT<R> campos {
+        C::Valor("PC_REDUC", &R::GetPercentualReducaoFinal, &R::SetPercentualReducaoFinal),
+        C::Valor("PC_RED_PAR", &R::GetPercentualReducaoParcela, &R::SetPercentualReducaoParcela),
+        C::Valor("VR_PARCELA", &R::GetParcela, &R::SetParcela),
+        C::Texto("NR_ANO", &R::GetAno, &R::SetAno),
+        C::Texto("NR_MES", &R::GetMes, &R::SetMes),
+        C::Valor("PC_PARC", &R::GetCoeficienteCusto, &R::SetCoeficienteCusto),
+    };
+    return campos;
+}
+
+// The weighted value keeps four decimals.
+const CamposTXT<CustoAquisicaoParticipacaoSocietaria> &CamposCusto()
+{
+    using C = CampoTXT<CustoAquisicaoParticipacaoSocietaria>;
+    using P = CustoAquisicaoParticipacaoSocietaria;
+    static const CamposTXT<P> campos {
+        C::Inteiro("CD_ESPECIE", &P::GetCodigoEspecie, &P::SetCodigoEspecie),
+        C::Texto("TX_ESPECIE", &P::GetDescricaoEspecie, &P::SetDescricaoEspecie),
+        C::Inteiro("QT_ALIEN", &P::GetQuantidadeAlienada, &P::SetQuantidadeAlienada),
+        C::Decimal("VR_PONDER", &P::GetValorPonderado, &P::SetValorPonderado),
+        C::Valor("VR_CUSTO", &P::GetValorCusto, &P::SetValorCusto),
+    };
+    return campos;
+}
+
+const CamposTXT<CalculoPrazoGanhoCapital> &CamposPrazo()
+{
+    using C = CampoTXT<CalculoPrazoGanhoCapital>;
+    using P = CalculoPrazoGanhoCapital;
+    static const CamposTXT<P> campos {
+        C::Inteiro("NR_MES", &P::GetMesRecebimento, &P::SetMesRecebimento, PrimeiroMes, UltimoMes),
+        C::Valor("VR_RECEB", &P::GetRecebido, &P::SetRecebido),
+        C::Valor("PC_DIFER", &P::GetPercentDiferimento, &P::SetPercentDiferimento),
+        C::Valor("VR_GANHO", &P::GetGanhoCapital, &P::SetGanhoCapital),
+        C::Valor("VR_IMPDEV", &P::GetImpostoDevido, &P::SetImpostoDevido),
+        C::Valor("VR_IMP_RENDA_FONTE", &P::GetImpostoRendaFonte, &P::SetImpostoRendaFonte),
+        C::Valor("VR_IMP_APOS_COMP", &P::GetImpostoAposComp, &P::SetImpostoAposComp),
+        C::Valor("VR_APLICA", &P::GetAplicado, &P::SetAplicado),
+        C::Valor("PC_APLICA", &P::GetPercentAplica, &P::SetPercentAplica),
+        C::Valor("VR_GANHOAPOSAPLICA", &P::GetGanhoAposAplica, &P::SetGanhoAposAplica),
+        C::Valor("VR_IMPDEVAPLICA", &P::GetImpDevAplica, &P::SetImpDevAplica),
+        C::Valor("VR_IMPPAGO", &P::GetImpostoPago, &P::SetImpostoPago),
+    };
+    return campos;
+}
+
+// ---- writing
+
+// A record of the asset's contributor and item; the nature only where the layout has one.
+std::unique_ptr<TRegistroTXT> RegistroDoBem(const std::string &codigo, const BemGanhoCapital &bem,
+                                            int natureza = 0)
+{
+    auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, codigo);
+    registro->ObterCampo("NR_CPF").SetConteudo(bem.GetCPFContribuinte());
+    registro->ObterCampo("NR_ITEM").SetConteudoInteiro(bem.GetNumeroItem());
+    if (natureza != 0)
+        registro->ObterCampo("CD_NATUR").SetConteudoInteiro(natureza);
+    return registro;
+}
+
+template<class T>
+void AdicionarRegistro(ListaRegistros &lista, const std::string &codigo, const BemGanhoCapital &bem,
+                       const CamposTXT<T> &campos, const T &item, int natureza = 0)
+{
+    auto registro = RegistroDoBem(codigo, bem, natureza);
+    GravarCampos(*registro, campos, item);
+    lista.Adicionar(std::move(registro));
+}
+
+void AdicionarAlienacao(ListaRegistros &lista, const BemGanhoCapital &bem, int natureza)
+{
+    AdicionarRegistro(lista, CodigoAlienacao, bem, CamposAlienacao(), bem, natureza);
+}
+
+// The twelve months of a sale on credit.
+void AdicionarMeses(ListaRegistros &lista, const BemGanhoCapital &bem, int natureza)
+{
+    for (int mes = PrimeiroMes; mes <= UltimoMes; ++mes)
+        AdicionarRegistro(lista, CodigoPrazo, bem, CamposPrazo(), *bem.GetColecaoCPGC().GetItem(mes),
+                          natureza);
+}
+
+template<class T, class F> void ParaCada(const IIteradorItens<T> &itens, F &&f)
+{
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        f(*itens.GetItem(i));
+}
+
+template<class T, class F> void ParaCada(const ColecaoRegistrosGanhoCapital<T> &colecao, F &&f)
+{
+    for (T *item : colecao.GetLista())
+        f(*item);
+}
+
+// ---- reading
+
+int Inteiro(const TRegistroTXT &registro, const char *campo)
+{
+    return registro.ObterCampo(campo).GetConteudoInteiro();
+}
+
+// A detail belongs to the asset of the same contributor, item number and, where the record has one,
+// nature.
+auto DoBem(const std::string &cpf, int item, int natureza = 0)
+{
+    return [cpf, item, natureza](const TRegistroTXT &registro) {
+        return registro.ObterCampo("NR_CPF").GetConteudo() == cpf && Inteiro(registro, "NR_ITEM") == item
+            && (natureza == 0 || Inteiro(registro, "CD_NATUR") == natureza);
+    };
+}
+
+template<class Filtro>
+std::vector<const TRegistroTXT *> Filtrar(const ListaRegistros &registros, Filtro filtro)
+{
+    std::vector<const TRegistroTXT *> filtrados;
+    for (const TRegistroTXT *registro : registros.Itens())
+        if (filtro(*registro))
+            filtrados.push_back(registro);
+    return filtrados;
+}
+
+// What every asset takes of its sale and its months. An asset without a sale keeps no CPF.
+struct DetalhesDaVenda
+{
+    std::unique_ptr<ListaRegistros> alienacoes;
+    std::unique_ptr<ListaRegistros> prazos;
+};
+
+void LerVenda(BemGanhoCapital &bem, const std::string &cpf, int natureza, const DetalhesDaVenda &detalhes)
+{
+    for (const TRegistroTXT *registro :
+         Filtrar(*detalhes.alienacoes, DoBem(cpf, bem.GetNumeroItem(), natureza)))
+        LerCampos(*registro, CamposAlienacao(), bem);
+    auto meses = std::make_unique<ColecaoCalculoPrazoGanhoCapital>();
+    for (const TRegistroTXT *registro :
+         Filtrar(*detalhes.prazos, DoBem(cpf, bem.GetNumeroItem(), natureza))) {
+        auto mes = std::make_unique<CalculoPrazoGanhoCapital>();
+        LerCampos(*registro, CamposPrazo(), *mes);
+        const int numero = mes->GetMesRecebimento();
+        meses->SetItem(numero, std::move(mes));
+    }
+    bem.SetColecaoCPGC(std::move(meses));
+}
+
+template<class T>
+std::vector<std::unique_ptr<T>> LerDetalhes(const std::vector<const TRegistroTXT *> &registros,
+                                            const CamposTXT<T> &campos)
+{
+    std::vector<std::unique_ptr<T>> itens;
+    for (const TRegistroTXT *registro : registros)
+        LerCampos(*registro, campos, *itens.emplace_back(std::make_unique<T>()));
+    return itens;
+}
+
+std::unique_ptr<BemImovelGanhoCapital> LerBemImovel(const TRegistroTXT &registro, DocumentoTXT &documento,
+                                                    const DetalhesDaVenda &detalhes)
+{
+    auto imovel = std::make_unique<BemImovelGanhoCapital>();
+    LerCampos(registro, CamposImovel(), *imovel);
+    const std::string cpf = registro.ObterCampo("NR_CPF").GetConteudo();
+    const auto doImovel = DoBem(cpf, imovel->GetNumeroItem());
+    std::vector<std::unique_ptr<ReducaoImovelGanhoCapital>> reducoes;
+    const auto todasReducoes = documento.ObterRegistros(CodigoReducao);
+    for (const TRegistroTXT *lida : Filtrar(*todasReducoes, doImovel)) {
+        ReducaoDoImovel reducao {imovel.get(),
+                                 reducoes.emplace_back(std::make_unique<ReducaoImovelGanhoCapital>()).get()};
+        LerCampos(*lida, CamposReducao(), reducao);
+    }
+    imovel->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
+    const auto reformas = documento.ObterRegistros(CodigoReforma);
+    imovel->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
+        LerDetalhes(Filtrar(*reformas, doImovel), CamposReforma())));
+    LerVenda(*imovel, cpf, NaturezaImovel, detalhes);
+    return imovel;
+}
+
+std::unique_ptr<BemMovelGanhoCapital> LerBemMovel(const TRegistroTXT &registro,
+                                                  const DetalhesDaVenda &detalhes)
+{
+    auto movel = std::make_unique<BemMovelGanhoCapital>();
+    LerCampos(registro, CamposMovel(), *movel);
+    LerVenda(*movel, registro.ObterCampo("NR_CPF").GetConteudo(), NaturezaMovel, detalhes);
+    return movel;
+}
+
+std::unique_ptr<BemParticipacaoSocietariaGanhoCapital>
+LerParticipacao(const TRegistroTXT &registro, DocumentoTXT &documento, const DetalhesDaVenda &detalhes)
+{
+    auto participacao = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+    LerCampos(registro, CamposParticipacao(), *participacao);
+    const std::string cpf = registro.ObterCampo("NR_CPF").GetConteudo();
+    const auto custos = documento.ObterRegistros(CodigoCusto);
+    participacao->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(
+        LerDetalhes(Filtrar(*custos, DoBem(cpf, participacao->GetNumeroItem())), CamposCusto())));
+    LerVenda(*participacao, cpf, NaturezaParticipacao, detalhes);
+    return participacao;
+}
+
+int CompararNumeros(int a, int b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+} // namespace
+
+double FabricaGanhoCapital::CalcularImpostoDevido(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    double total = 0;
+    const auto somar = [&total](double valor) {
+        total += valor > 0 ? valor : 0;
+    };
+    ParaCada(*fachada.RecuperarBensImoveis(id),
+             [&](const BemImovelGanhoCapital &b) { somar(b.GetValorImpostoDevidoAposReAplicado()); });
+    ParaCada(*fachada.RecuperarBensMoveis(id),
+             [&](const BemMovelGanhoCapital &b) { somar(b.GetImpostoDevido()); });
+    ParaCada(*fachada.RecuperarParticipacoes(id),
+             [&](const BemParticipacaoSocietariaGanhoCapital &b) { somar(b.GetImpostoAposComp()); });
+    return total;
+}
+
+std::unique_ptr<ListaRegistros> FabricaGanhoCapital::GerarRegistros(IFachadaZirk &fachada,
+                                                                    const IdDeclaracao &id)
+{
+    auto registros = std::make_unique<ListaRegistros>();
+    if (!fachada.PossuiBensGanhosCapital(id))
+        return registros;
+    const double impostoDevido = CalcularImpostoDevido(fachada, id);
+    for (const auto &transporte : fachada.RecuperarItensTransporteGanhosCapital(id)) {
+        auto registro
+            = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, CodigoTransporte);
+        GravarCampos(*registro, CamposTransporte(), *transporte);
+        registro->ObterCampo("VR_IMPOSTODEVIDO")
+            .SetConteudoDecimal(TClasseStr::TruncarDuasCasas(impostoDevido));
+        registros->Adicionar(std::move(registro));
+    }
+    ParaCada(*fachada.RecuperarBensImoveis(id), [&](const BemImovelGanhoCapital &imovel) {
+        AdicionarRegistro(*registros, CodigoImovel, imovel, CamposImovel(), imovel);
+        AdicionarAlienacao(*registros, imovel, NaturezaImovel);
+        ParaCada(imovel.GetColecaoReforma(), [&](const ReformaImovelGanhoCapital &reforma) {
+            AdicionarRegistro(*registros, CodigoReforma, imovel, CamposReforma(), reforma);
+        });
+        ParaCada(imovel.GetColecaoReducao(), [&](ReducaoImovelGanhoCapital &reducao) {
+            AdicionarRegistro(*registros, CodigoReducao, imovel, CamposReducao(),
+                              ReducaoDoImovel {&imovel, &reducao});
+        });
+        // A property's months go with its instalment sheet, not with the sale on credit alone.
+        if (imovel.GetIndFichaPrazo())
+            AdicionarMeses(*registros, imovel, NaturezaImovel);
+    });
+    ParaCada(*fachada.RecuperarBensMoveis(id), [&](const BemMovelGanhoCapital &movel) {
+        AdicionarRegistro(*registros, CodigoMovel, movel, CamposMovel(), movel);
+        AdicionarAlienacao(*registros, movel, NaturezaMovel);
+        if (movel.GetIndAlienacaoPrazo())
+            AdicionarMeses(*registros, movel, NaturezaMovel);
+    });
+    ParaCada(
+        *fachada.RecuperarParticipacoes(id), [&](const BemParticipacaoSocietariaGanhoCapital &participacao) {
+            AdicionarRegistro(*registros, CodigoParticipacao, participacao, CamposParticipacao(),
+                              participacao);
+            ParaCada(participacao.GetColecaoCAGC(), [&](const CustoAquisicaoParticipacaoSocietaria &custo) {
+                AdicionarRegistro(*registros, CodigoCusto, participacao, CamposCusto(), custo);
+            });
+            AdicionarAlienacao(*registros, participacao, NaturezaParticipacao);
+            if (participacao.GetIndAlienacaoPrazo())
+                AdicionarMeses(*registros, participacao, NaturezaParticipacao);
+        });
+    std::vector<TRegistroTXT *> ordem = registros->Itens();
+    std::stable_sort(ordem.begin(), ordem.end(), [](const TRegistroTXT *a, const TRegistroTXT *b) {
+        return CompararRegistros(*a, *b) < 0;
+    });
+    auto ordenados = std::make_unique<ListaRegistros>();
+    for (TRegistroTXT *registro : ordem)
+        ordenados->Adicionar(registros->Retirar(registro));
+    return ordenados;
+}
+
+int FabricaGanhoCapital::CompararRegistros(const TRegistroTXT &a, const TRegistroTXT &b)
+{
+    if (const int codigo = CompararNumeros(std::stoi(a.GetCodigo()), std::stoi(b.GetCodigo())); codigo != 0)
+        return codigo;
+    if (const int cpf = a.ObterCampo("NR_CPF").GetConteudo().compare(b.ObterCampo("NR_CPF").GetConteudo());
+        cpf != 0)
+        return cpf < 0 ? -1 : 1;
+    const std::string &codigo = a.GetCodigo();
+    if (codigo == CodigoTransporte || codigo == CodigoReforma)
+        return 0;
+    std::vector<const char *> chaves {"NR_ITEM"};
+    if (codigo == CodigoAlienacao)
+        chaves = {"CD_NATUR", "NR_ITEM"};
+    else if (codigo == CodigoPrazo)
+        chaves = {"CD_NATUR", "NR_ITEM", "NR_MES"};
+    for (const char *chave : chaves)
+        if (const int comparado = CompararNumeros(Inteiro(a, chave), Inteiro(b, chave)); comparado != 0)
+            return comparado;
+    return 0;
+}
+
+void FabricaGanhoCapital::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento)
+{
+    fachada.LimparGanhosCapital(id);
+    fachada.RecuperarItensTransporteGanhosCapital(id);
+    ExecutarESalvar(
+        [&] {
+            const auto registros = documento.ObterRegistros(CodigoTransporte);
+            for (const TRegistroTXT *registro : registros->Itens()) {
+                TransportesGanhoCapital transporte;
+                LerCampos(*registro, CamposTransporte(), transporte);
+                transporte.SetTotalImpostoDevido(
+                    registro->ObterCampo("VR_IMPOSTODEVIDO").GetConteudoDecimal());
+                fachada.IncluirTransporteGanhosCapital(id, transporte);
+            }
+        },
+        [&] { fachada.SalvarTransportesGanhosCapital(id); });
+    // Each section is taken before its items are included, as the store asks.
+    fachada.RecuperarBensImoveis(id);
+    fachada.RecuperarBensMoveis(id);
+    fachada.RecuperarParticipacoes(id);
+    const DetalhesDaVenda detalhes {documento.ObterRegistros(CodigoAlienacao),
+                                    documento.ObterRegistros(CodigoPrazo)};
+    ExecutarESalvar(
+        [&] {
+            const auto registros = documento.ObterRegistros(CodigoImovel);
+            for (const TRegistroTXT *registro : registros->Itens())
+                fachada.IncluirBemImovel(id, LerBemImovel(*registro, documento, detalhes));
+        },
+        [&] { fachada.SalvarBensImoveis(id); });
+    ExecutarESalvar(
+        [&] {
+            const auto registros = documento.ObterRegistros(CodigoMovel);
+            for (const TRegistroTXT *registro : registros->Itens())
+                fachada.IncluirBemMovel(id, LerBemMovel(*registro, detalhes));
+        },
+        [&] { fachada.SalvarBensMoveis(id); });
+    ExecutarESalvar(
+        [&] {
+            const auto registros = documento.ObterRegistros(CodigoParticipacao);
+            for (const TRegistroTXT *registro : registros->Itens())
+                fachada.IncluirParticipacao(id, LerParticipacao(*registro, documento, detalhes));
+        },
+        [&] { fachada.SalvarParticipacoes(id); });
+}
+
+} // namespace zirk

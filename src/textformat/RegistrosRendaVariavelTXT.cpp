@@ -1,0 +1,307 @@
+// The variable-income demonstrative of the declaration file: one "40" per month with operations or a
+// loss still to carry, the year's totals "41", one "42" per month of the investment-fund worksheet
+// and its totals "43".
+
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+
+#include "model/declaration/Declaracao.h"
+#include "textformat/ValoresRegistroTXT.h"
+
+#include <array>
+#include <deque>
+#include <vector>
+
+namespace zirk {
+
+namespace {
+
+using Valor = ValoresRegistroTXT::Valor;
+
+const std::string CodigoMes = "40";
+const std::string CodigoTotais = "41";
+const std::string CodigoMesFundos = "42";
+const std::string CodigoTotaisFundos = "43";
+constexpr int Janeiro = 1;
+constexpr int Dezembro = 12;
+// The rates of the two kinds of operation, in whole percent.
+constexpr int AliquotaOpComuns = 15;
+constexpr int AliquotaDayTrade = 20;
+
+// One month as its record sees it: the month's own values and what the declaration computes for it.
+struct MesRendaVariavel
+{
+    Declaracao *declaracao = nullptr;
+    RendaVariavel *mes = nullptr;
+    int numero = 0;
+};
+
+using M = MesRendaVariavel;
+using CampoMes = CampoTXT<M>;
+using Mercado = GanhosLiquidosPerdas::Mercado;
+
+// The thirteen markets in the order of every record "40", by the suffix of their field.
+constexpr std::array<std::pair<const char *, Mercado>, GanhosLiquidosPerdas::QuantidadeMercados> Mercados {{
+    {"MV_ACOES", GanhosLiquidosPerdas::MercVistaAcoes},
+    {"MV_OURO", GanhosLiquidosPerdas::MercVistaOuro},
+    {"MV_OUROFORA", GanhosLiquidosPerdas::MercVistaOuroFora},
+    {"MO_ACOES", GanhosLiquidosPerdas::MercOpcoesAcoes},
+    {"MO_OURO", GanhosLiquidosPerdas::MercOpcoesOuro},
+    {"MO_OUROFORA", GanhosLiquidosPerdas::MercOpcoesForaBolsa},
+    {"MO_OUTROS", GanhosLiquidosPerdas::MercOpcoesOutros},
+    {"MF_DOLAR", GanhosLiquidosPerdas::MercFuturoDolarEUA},
+    {"MF_INDICES", GanhosLiquidosPerdas::MercFuturoIndices},
+    {"MF_JUROS", GanhosLiquidosPerdas::MercFuturoJuros},
+    {"MF_OUTROS", GanhosLiquidosPerdas::MercFuturoOutros},
+    {"MV_ACOESOURO", GanhosLiquidosPerdas::MercTermoAcoesOuro},
+    {"MV_OUTROS", GanhosLiquidosPerdas::MercTermoOutros},
+}};
+
+GanhosLiquidosPerdas &Comuns(const M &m)
+{
+    return m.mes->GetGCComuns();
+}
+
+GanhosLiquidosPerdas &DayTrade(const M &m)
+{
+    return m.mes->GetGCDayTrade();
+}
+
+// The thirteen fields of one kind of operation; their names live as long as the table.
+void AcrescentarMercados(CamposTXT<M> &campos, const char *prefixo,
+                         GanhosLiquidosPerdas &(*operacao)(const M &))
+{
+    static std::deque<std::string> nomes;
+    for (const auto &[sufixo, mercado] : Mercados) {
+        const char *nome = nomes.emplace_back(std::string(prefixo) + sufixo).c_str();
+        campos.push_back(CampoMes::Valor(
+            nome, [operacao, mercado = mercado](const M &m) { return operacao(m).GetValor(mercado); },
+            [operacao, mercado = mercado](M &m, double valor) { operacao(m).SetValor(mercado, valor); }));
+    }
+}
+
+// A computation of the declaration for the record's month.
+template<class Calculo> CampoMes CalculadoNoMes(const char *nome, Calculo calculo)
+{
+    return CampoMes::Calculado(nome, [calculo](const M &m) { return (m.declaracao->*calculo)(m.numero); });
+}
+
+bool EmJaneiro(const M &m)
+{
+    return m.numero == Janeiro;
+}
+
+// The months' typed values are read back; the results, bases, losses and taxes are the model's to
+// compute again. The results carried from before are typed in January only: in the later months the
+// file holds what the months before them left, which no month keeps.
+const CamposTXT<M> &CamposMes()
+{
+    using D = Declaracao;
+    static const CamposTXT<M> campos = [] {
+        CamposTXT<M> c {
+            CampoMes::Inteiro(
+                "RV_MES", [](const M &m) { return m.numero; }, [](M &m, int valor) { m.numero = valor; },
+                Janeiro, Dezembro),
+        };
+        AcrescentarMercados(c, "COM_", Comuns);
+        AcrescentarMercados(c, "DTR_", DayTrade);
+        c.insert(
+            c.end(),
+            {
+                CampoMes::Valor(
+                    "RV_VR_FONTE_DAYTRADEANTERIORJANEIRO",
+                    [](const M &m) { return m.mes->GetIRFonteDayTradeAnteriorJaneiro(); },
+                    [](M &m, double v) { m.mes->SetIRFonteDayTradeAnteriorJaneiro(v); }),
+                CampoMes::Valor(
+                    "RV_VR_FONTE_DAYTRADE", [](const M &m) { return m.mes->GetIRFonteDayTradeMes(); },
+                    [](M &m, double v) { m.mes->SetIRFonteDayTradeMes(v); }),
+                CampoMes::Valor(
+                    "RV_VR_IMPOSTOPAGO", [](const M &m) { return m.mes->GetImpostoPago(); },
+                    [](M &m, double v) { m.mes->SetImpostoPago(v); }),
+                CampoMes::Valor(
+                    "RV_VR_IMPRENDAFONTE", [](const M &m) { return m.mes->GetImpostoRendaFonteLei(); },
+                    [](M &m, double v) { m.mes->SetImpostoRendaFonteLei(v); }),
+                CampoMes::Valor(
+                    "RV_VRRESULT_NEG_COMUM",
+                    [](const M &m) {
+                        return m.declaracao->CalcularResultNegAteMesAnteriorOpComuns(m.numero);
+                    },
+                    [](M &m, double v) { m.mes->SetResultNegAteMesAnteriorOpComuns(v); })
+                    .LidoSe(EmJaneiro),
+                CampoMes::Valor(
+                    "RV_VRRESULT_NEG_DAYTR",
+                    [](const M &m) {
+                        return m.declaracao->CalcularResultNegAteMesAnteriorOpDayTrade(m.numero);
+                    },
+                    [](M &m, double v) { m.mes->SetResultNegAteMesAnteriorOpDayTrade(v); })
+                    .LidoSe(EmJaneiro),
+                CampoMes::Calculado("RV_VR_RESULTADO_MES_OPCOMUNS",
+                                    [](const M &m) { return Comuns(m).CalcularTotal(); }),
+                CampoMes::Calculado("RV_VR_RESULTADO_MES_DAYTRADE",
+                                    [](const M &m) { return DayTrade(m).CalcularTotal(); }),
+                CalculadoNoMes("RV_VR_BASECALCULOIMP_MES_OPCOMUNS", &D::CalcularBaseCalculoMesOpComuns),
+                CalculadoNoMes("RV_VR_BASECALCULOIMP_MES_DAYTRADE", &D::CalcularBaseCalculoMesDayTrade),
+                CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_OPCOMUNS", &D::CalcularPrejuizoCompensarMesOpComuns),
+                CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_DAYTRADE", &D::CalcularPrejuizoCompensarMesDayTrade),
+                {"RV_ALIQUOTA_IMPOSTO_OPCOMUNS",
+                 [](TRegistroTXT &r, const M &) {
+                     r.ObterCampo("RV_ALIQUOTA_IMPOSTO_OPCOMUNS").SetConteudoInteiro(AliquotaOpComuns);
+                 },
+                 nullptr, nullptr, nullptr},
+                {"RV_ALIQUOTA_IMPOSTO_DAYTRADE",
+                 [](TRegistroTXT &r, const M &) {
+                     r.ObterCampo("RV_ALIQUOTA_IMPOSTO_DAYTRADE").SetConteudoInteiro(AliquotaDayTrade);
+                 },
+                 nullptr, nullptr, nullptr},
+                CalculadoNoMes("RV_IMPOSTODEVIDO_MES_OPCOMUNS", &D::CalcularImpostoDevidoMesOpComuns),
+                CalculadoNoMes("RV_IMPOSTODEVIDO_MES_DAYTRADE", &D::CalcularImpostoDevidoMesDayTrade),
+                CalculadoNoMes("RV_TOTAL_IMPOSTODEVIDO", &D::CalcularTotalImpostoDevidoMes),
+                CalculadoNoMes("RV_IRFONTE_MESESANTERIORES_DAYTRADE",
+                               &D::CalcularIRFonteMesesAnterioresDayTrade),
+                CalculadoNoMes("RV_IRFONTE_DAYTRADE_ACOMPENSAR", &D::CalcularIRFonteDayTradeACompensar),
+                CalculadoNoMes("RV_IMPOSTOAPAGAR", &D::CalcularImpostoAPagarMes),
+            });
+        return c;
+    }();
+    return campos;
+}
+
+// The worksheet keeps every value as the sheet filled it, the rate a fraction (0.2 for 20 %).
+const CamposTXT<RendaVariavelPlanilha> &CamposMesFundos()
+{
+    using C = CampoTXT<RendaVariavelPlanilha>;
+    using P = RendaVariavelPlanilha;
+    static const CamposTXT<P> campos {
+        C::Inteiro("RV_MES", &P::GetMes, &P::SetMes, Janeiro, Dezembro),
+        C::Valor("VR_RESLIQUIDO_MES_FI", &P::GetResutadoLiqMes, &P::SetResutadoLiqMes),
+        C::Valor("VR_RESULT_NEG_MESANT_FI", &P::GetResutadoNegMesAnt, &P::SetResutadoNegMesAnt),
+        C::Valor("VR_BASECALCULO_FI", &P::GetBaseCalculoImposto, &P::SetBaseCalculoImposto),
+        C::Valor("VR_PREJACOMPENSAR_FI", &P::GetPrejuizoCompensar, &P::SetPrejuizoCompensar),
+        C::Valor("VR_ALIQUOTA_IMPOSTO_FI", &P::GetAliquotaImposto, &P::SetAliquotaImposto),
+        C::Valor("VR_IMPOSTODEVIDO_FI", &P::GetImpostoDevido, &P::SetImpostoDevido),
+        C::Valor("VR_IMPOSTOPAGO_FI", &P::GetImpostoPago, &P::SetImpostoPago),
+    };
+    return campos;
+}
+
+// A month goes to the file when it holds operations or a loss it still carries forward.
+std::vector<RendaVariavel *> MesesComOperacoes(Declaracao &declaracao)
+{
+    const auto meses = declaracao.RecuperarRendaVariavel();
+    std::vector<RendaVariavel *> escritos;
+    for (int numero = Janeiro; numero <= Dezembro; ++numero) {
+        RendaVariavel *mes = meses->BuscarPorMes(numero);
+        if (mes
+            && (mes->TemValores() || declaracao.CalcularPrejuizoCompensarMesOpComuns(numero) > 0
+                || declaracao.CalcularPrejuizoCompensarMesDayTrade(numero) > 0))
+            escritos.push_back(mes);
+    }
+    return escritos;
+}
+
+std::vector<RendaVariavelPlanilha *> MesesDeFundos(Declaracao &declaracao)
+{
+    const auto meses = declaracao.RecuperarRendaVariavelPlanilha();
+    std::vector<RendaVariavelPlanilha *> escritos;
+    for (int numero = Janeiro; numero <= Dezembro; ++numero)
+        if (RendaVariavelPlanilha *mes = meses->BuscarPorMes(numero); mes && mes->TemValores())
+            escritos.push_back(mes);
+    return escritos;
+}
+
+} // namespace
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
+{
+    auto registros = std::make_unique<ListaRegistros>();
+    for (RendaVariavel *mes : MesesComOperacoes(declaracao)) {
+        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoMes, true);
+        GravarCampos(*registro, CamposMes(), M {&declaracao, mes, mes->GetMes()});
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
+
+// The totals follow their own months: none without a month in the file.
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavel(Declaracao &declaracao)
+{
+    if (MesesComOperacoes(declaracao).empty())
+        return std::make_unique<ListaRegistros>();
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotais);
+    Declaracao &d = declaracao;
+    ValoresRegistroTXT::Escrever(
+        *registro,
+        {Valor("RV_VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_COMUNSDT",
+               [&] { return d.CalcularTotalResultado(); }),
+         Valor("RV_VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_COMUNSDT",
+               [&] { return d.CalcularResultNegAteMesAnteriorDezembro(); }),
+         Valor("RV_VR_TOTALANUALBASECALCULOIMPOSTO_COMUNSDT", [&] { return d.CalcularTotalBaseCalculo(); }),
+         Valor("RV_VR_TOTALANUALPREJUIZOCOMPENSAR_COMUNSDT",
+               [&] { return d.CalcularPrejuizoCompensarDezembro(); }),
+         Valor("RV_VR_TOTALANUALIMPOSTODEVIDO_CCOMUNSDT",
+               [&] { return d.CalcularTotalImpostoDevidoMeses(); }),
+         Valor("RV_VR_TOTALANUALIMPOSTODEVIDOCONSOLIDACAO", [&] { return d.CalcularTotalImpostoDevido(); }),
+         Valor("RV_VR_TOTALANUALFONTEDAYTRADEMESESANTERIOR",
+               [&] { return d.CalcularIRFonteMesesAnterioresDezembro(); }),
+         Valor("RV_VR_TOTALANUALFONTEDAYTRADECOMPENSAR",
+               [&] { return d.CalcularIRFonteDayTradeACompensarDezembro(); }),
+         Valor("RV_VR_TOTALANUALIRFONTELEI11033", [&] { return d.CalcularTotalImpostoRendaFonteLei(); }),
+         Valor("RV_VR_TOTALANUALIMPOSTOPAGO", [&] { return d.CalcularTotalImpostoPagoRendaVariavel(); })});
+    return ListaCom(std::move(registro));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavelPlanilha(Declaracao &declaracao)
+{
+    auto registros = std::make_unique<ListaRegistros>();
+    for (RendaVariavelPlanilha *mes : MesesDeFundos(declaracao)) {
+        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoMesFundos, true);
+        GravarCampos(*registro, CamposMesFundos(), *mes);
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavelPlanilha(Declaracao &declaracao)
+{
+    if (MesesDeFundos(declaracao).empty())
+        return std::make_unique<ListaRegistros>();
+    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotaisFundos);
+    Declaracao &d = declaracao;
+    ValoresRegistroTXT::Escrever(
+        *registro,
+        {Valor("VR_TOTALANUALRESULTADOLIQUIDOSRENDAVARIAVEL_FI",
+               [&] { return d.CalcularTotalResutadoLiqMes(); }),
+         Valor("VR_TOTALANUALRESULTADONEGATIVOMESANTERIOR_FI",
+               [&] { return d.CalcularTotalResutadoNegMesAnt(); }),
+         Valor("VR_TOTALANUALBASECALCULOIMPOSTO_FI", [&] { return d.CalcularTotalBaseCalculoImposto(); }),
+         Valor("VR_TOTALANUALPREJUIZOCOMPENSAR_FI", [&] { return d.CalcularTotalPrejuizoCompensar(); }),
+         Valor("VR_TOTALANUALIMPOSTODEVIDO_FI", [&] { return d.CalcularTotalImpostoDevidoPlanilha(); }),
+         Valor("VR_TOTALANUALIMPOSTOPAGO_FI", [&] { return d.CalcularTotalImpostoPagoPlanilha(); })});
+    return ListaCom(std::move(registro));
+}
+
+void FabricaDeclaracaoCentralTXT::LerRendaVariavel(const ListaRegistros &registros,
+                                                   IIteratorRendaVariavel &meses)
+{
+    for (const TRegistroTXT *registro : registros.Itens()) {
+        M lido;
+        LerCampos(*registro, CamposMes(), lido, {"RV_MES"});
+        lido.mes = &MesDoRegistro(*registro, meses, lido.numero);
+        LerCampos(*registro, CamposMes(), lido);
+    }
+}
+
+void FabricaDeclaracaoCentralTXT::LerRendaVariavelPlanilha(const ListaRegistros &registros,
+                                                           IIteratorRendaVariavelPlanilha &meses)
+{
+    for (const TRegistroTXT *registro : registros.Itens()) {
+        RendaVariavelPlanilha lido(0);
+        LerCampos(*registro, CamposMesFundos(), lido, {"RV_MES"});
+        LerCampos(*registro, CamposMesFundos(), MesDoRegistro(*registro, meses, lido.GetMes()));
+    }
+}
+
+} // namespace zirk
