@@ -5,6 +5,7 @@
 #include "printing/SrVisible.h"
 #include "printing/text/ImpTexto.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,27 @@ public:
     static void DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao);
     static void ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
 
+    // The lists, the spouse and the estate. A list section prints nothing, not even its title, for an
+    // empty list.
+    static void ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    // The name of a country of the countries table by its numeric code; empty when none has it.
+    static std::string DescricaoTabela(IFachadaZirk &fachada, int codigo);
+
     // The shared line patterns.
-    static void ImprimirRotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor);
+    static void ImprimirRotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor,
+                               std::size_t largura = LarguraRotulo);
+    // A label line whose value is money.
+    static void ImprimirValor(ImpTexto &imp, const std::string &rotulo, double valor,
+                              std::size_t largura = LarguraRotulo);
+    // An item written as several texts: each but the last a heading, the last a label line with the
+    // money value.
+    static void ImprimirItem(ImpTexto &imp, std::initializer_list<const char *> textos, double valor);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
 };

@@ -6,10 +6,18 @@
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/common/Formatador.h"
 #include "model/common/Texto.h"
+#include "model/declaration/Alimentando.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/Inventariante.h"
+#include "model/declaration/Pagamento.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -162,6 +171,232 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, &selecao, "S/ACENTO");
     const std::string obtido = saida.Ler("saida.prn");
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
+}
+
+// The lines of a printed job, without their line ends.
+std::vector<std::string> Linhas(const std::string &texto)
+{
+    std::vector<std::string> linhas;
+    std::istringstream entrada(texto);
+    for (std::string linha; std::getline(entrada, linha);) {
+        if (!linha.empty() && linha.back() == '\r')
+            linha.pop_back();
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+// A label line as the job holds it: margin, label padded to the width, value.
+std::string Rotulo(const std::string &rotulo, const std::string &valor, std::size_t largura = 55)
+{
+    return "   " + Texto::PreencherDireita(rotulo, largura) + valor + "\r\n";
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ListasVaziasNaoImprimemNemOTitulo)
+{
+    for (auto secao :
+         {&ImpressaoDeclaracaoTXT::ImprimirDependentes, &ImpressaoDeclaracaoTXT::ImprimirPagamentos,
+          &ImpressaoDeclaracaoTXT::ImprimirBens, &ImpressaoDeclaracaoTXT::ImprimirDividas,
+          &ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha})
+        EXPECT_EQ(Imprimir(secao), "\f\r\n");
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, PagamentoMostraNitOuCpfCnpjEONomeDeQuemOPagamentoAtende)
+{
+    auto dependente = std::make_unique<Dependente>("");
+    dependente->SetNome("PEDRO");
+    dependente->SetChaveBeneficiario(7);
+    fachada->IncluirDependente(id, std::move(dependente));
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetNome("MARIA");
+    alimentando->SetChave(4);
+    fachada->IncluirAlimentando(id, std::move(alimentando));
+
+    struct Caso
+    {
+        const char *codigo;
+        int chave;
+        const char *linhaNi; // the identification line of the beneficiary
+        const char *nome; // the dependant's or alimentando's line, or null for none
+    };
+    const Caso casos[] = {
+        {"18", 0, "NIT", nullptr}, // domestic employee: NIT mask
+        {"03", 7, "CPF/CNPJ", "PEDRO"}, // education of a dependant
+        {"03", 99, "CPF/CNPJ", nullptr}, // a key that matches no dependant
+        {"05", 4, "CPF/CNPJ", "MARIA"}, // education of an alimentando
+        {"06", 7, "CPF/CNPJ", nullptr}, // alimentandos are not looked up among dependants
+        {"09", 7, "CPF/CNPJ", nullptr}, // other codes name nobody
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.codigo + std::string(" ") + std::to_string(caso.chave));
+        auto pagamentos = fachada->RecuperarPagamentos(id, 0);
+        while (pagamentos->Quantidade() > 0)
+            fachada->ExcluirPagamento(id, pagamentos->Primeiro());
+        auto pagamento = std::make_unique<Pagamento>("");
+        pagamento->SetCodigo(caso.codigo);
+        pagamento->SetNome("BENEFICIARIO");
+        pagamento->SetNIT("12345678901");
+        pagamento->SetNIBeneficiario("11222333000181");
+        pagamento->SetChaveDependente(caso.chave);
+        pagamento->SetValorPago(1234.5);
+        pagamento->SetValorDedutivel(10);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+
+        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirPagamentos);
+        const std::string ni = std::string(caso.linhaNi) == "NIT" ? Rotulo("NIT", "123.45678.90-1")
+                                                                  : Rotulo("CPF/CNPJ", "11.222.333/0001-81");
+        std::string esperado = Rotulo("Codigo", caso.codigo) + "   Nome do Beneficiario: BENEFICIARIO\r\n"
+            + ni + Rotulo("Valor pago", "1.234,50") + Rotulo("Parc. Nao dedutivel", "10,00");
+        if (caso.nome)
+            esperado += "   Nome do Dependente/alimentando: " + std::string(caso.nome) + "\r\n";
+        esperado += "   " + std::string(74, '-') + "\r\n";
+        EXPECT_NE(obtido.find(esperado), std::string::npos) << obtido;
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, BemNoExteriorMostraOPaisETotaisComecamNaColuna46)
+{
+    struct Caso
+    {
+        int pais;
+        std::string linhaPais; // empty: no country line
+    };
+    const Caso casos[] = {{0, ""}, {249, "    249 ESTADOS UNIDOS"}, {777, "    777 "}};
+    for (const Caso &caso : casos) {
+        auto bens = fachada->RecuperarBens(id, 0);
+        while (bens->Quantidade() > 0)
+            fachada->ExcluirBem(id, bens->Primeiro());
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("CASA");
+        bem->SetCodigoPais(caso.pais);
+        bem->SetValorAnoAnterior(1000);
+        bem->SetValorAnoAtual(2500.75);
+        fachada->IncluirBem(id, std::move(bem));
+
+        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirBens);
+        const std::string pais = caso.linhaPais.empty() ? "" : caso.linhaPais + "\r\n    \r\n";
+        EXPECT_NE(obtido.find(Rotulo("Codigo", "11") + "   Discriminacao: CASA\r\n    \r\n" + pais
+                              + Rotulo("Situacao em 31/12/2005", "1.000,00")
+                              + Rotulo("Situacao em 31/12/2006", "2.500,75")),
+                  std::string::npos)
+            << obtido;
+        EXPECT_NE(obtido.find(Rotulo("TOTAL EM 31/12/2005", "1.000,00", 45)
+                              + Rotulo("TOTAL EM 31/12/2006", "2.500,75", 45)),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, TotaisDasDividasComecamNaColuna56)
+{
+    auto divida = std::make_unique<Divida>();
+    divida->SetCodigo("12");
+    divida->SetDiscriminacao("FINANCIAMENTO");
+    divida->SetValorAnoAnterior(-0.0);
+    divida->SetValorAnoAtual(1234567.891);
+    fachada->IncluirDivida(id, std::move(divida));
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirDividas);
+    EXPECT_NE(obtido.find(Rotulo("Codigo", "12") + "   Discriminacao: FINANCIAMENTO\r\n"
+                          + Rotulo("Situacao em 31/12/2005", "0,00")
+                          + Rotulo("Situacao em 31/12/2006", "1.234.567,89") + "   " + std::string(74, '-')
+                          + "\r\n" + Rotulo("TOTAL EM 31/12/2005", "0,00")
+                          + Rotulo("TOTAL EM 31/12/2006", "1.234.567,89")),
+              std::string::npos)
+        << obtido;
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ConjugeMostraOBlocoDetalhadoSalvoQuandoNaoESimplificada)
+{
+    Conjuge &conjuge = *fachada->RecuperarConjuge(id);
+    conjuge.SetCPF("98765432100");
+    conjuge.SetBaseCalculo(100);
+    conjuge.SetImpostoRetidoFonte(20);
+    conjuge.SetCarneLeao(5);
+    conjuge.SetRendIsentos(7);
+    conjuge.SetRendTribExclusiva(9);
+    for (int indicador : {-1, 1, 0}) {
+        SCOPED_TRACE(indicador);
+        conjuge.SetEhSimplificada(indicador);
+        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirConjuge);
+        const std::string detalhado = Rotulo("Base de calculo do imposto devido", "100,00")
+            + Rotulo("Imposto retido na fonte", "20,00") + Rotulo("Carne-leao e imposto complementar", "5,00")
+            + Rotulo("Rendimentos isentos e nao-tributaveis", "7,00")
+            + "   Rendimentos sujeitos a tributacao\r\n" + Rotulo("exclusiva(inclusive 13. salario)", "9,00");
+        const std::string curto = Rotulo("Base de calculo", "100,00")
+            + Rotulo("Total do imposto pago", Formatador::FormatarValor(conjuge.CalcularTotalImpostoPago()))
+            + Rotulo("Rendimentos isentos e nao-tributaveis", "7,00")
+            + Rotulo("Rendimentos sujeitos a tributacao exclusiva", "9,00");
+        EXPECT_NE(obtido.find(Rotulo("CPF do conjuge", "987.654.321-00")
+                              + (indicador == 0 ? curto : detalhado) + "    \r\n"
+                              + Rotulo("RESULTADO", Formatador::FormatarValor(conjuge.CalcularResultado()))),
+                  std::string::npos)
+            << obtido;
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, InventarianteSemCpfImprimeSoORotulo)
+{
+    Inventariante &inventariante = *fachada->RecuperarInventariante(id);
+    inventariante.SetNomeInventariante("JOSE");
+    inventariante.SetEndInventariante("RUA A, 1");
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirEspolio)
+                  .find("   INVENTARIANTE\r\n   " + std::string(74, '_')
+                        + "\r\n   CPF do inventariante:\r\n   Nome do inventariante: JOSE\r\n"
+                          "   Endereco do inventariante: RUA A, 1\r\n"),
+              std::string::npos);
+    inventariante.SetCPFInventariante("11144477735");
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirEspolio)
+                  .find(Rotulo("CPF do inventariante", "111.444.777-35")),
+              std::string::npos);
+}
+
+// Six lines an asset. Printed alone under the page header, the first page holds the rule, the header (counted
+// as eight), the title and its rule, then eight assets and two lines of the ninth; the third line of
+// the ninth opens page two, which holds the header and 53 counted lines.
+TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho)
+{
+    for (int i = 0; i < 30; ++i) {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("BEM " + std::to_string(i));
+        fachada->IncluirBem(id, std::move(bem));
+    }
+    {
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(imp, id);
+        ImpressaoDeclaracaoTXT::ImprimirBens(imp, *fachada, id);
+        imp.EnviarImpressora();
+    }
+    const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+    const std::string traco = "   " + std::string(74, '_');
+    const std::vector<std::string> cabecalho {traco,
+                                              "   IMPOSTO DE RENDA - PESSOA FISICA",
+                                              "   CPF:111.444.777-35",
+                                              "   NOME:ANA DE SOUZA",
+                                              "   EXERCICIO:2007   ANO BASE:2006",
+                                              traco};
+
+    std::vector<std::vector<std::string>> paginas(1);
+    for (const std::string &linha : linhas) {
+        if (linha == "\f")
+            paginas.emplace_back();
+        else
+            paginas.back().push_back(linha);
+    }
+    ASSERT_EQ(paginas.size(), 5u) << "three pages and the closing form feed";
+    EXPECT_TRUE(paginas.back().empty());
+    ASSERT_EQ(paginas[0].size(), 1 + 6 + 2 + 8 * 6 + 2u);
+    EXPECT_EQ(paginas[0][0], traco);
+    EXPECT_EQ(std::vector<std::string>(paginas[0].begin() + 1, paginas[0].begin() + 7), cabecalho);
+    EXPECT_EQ(paginas[0].back(), "   Discriminacao: BEM 8");
+    for (std::size_t p = 1; p < 3; ++p) {
+        ASSERT_EQ(paginas[p].size(), 6 + 53u) << p;
+        EXPECT_EQ(std::vector<std::string>(paginas[p].begin(), paginas[p].begin() + 6), cabecalho);
+    }
+    EXPECT_EQ(paginas[1][6], "    ");
+    EXPECT_EQ(paginas[1][7], Texto::PreencherDireita("   Situacao em 31/12/2005", 58) + "0,00");
+    EXPECT_EQ(paginas[3].size(), 6 + (30 * 6 - 8 * 6 - 2 - 53 - 53) + 2u) << "the rest and the two totals";
 }
 
 TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
