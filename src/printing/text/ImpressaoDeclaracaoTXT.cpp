@@ -7,9 +7,12 @@
 #include "model/common/Validador.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CalculosTransporte.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
@@ -19,11 +22,20 @@
 #include "model/declaration/FamiliaDividas.h"
 #include "model/declaration/FamiliaEleicoes.h"
 #include "model/declaration/FamiliaPagamentos.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendPJ.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/declaration/RendimentoPFExterior.h"
 #include "printing/EnderecoImpresso.h"
 
+#include <array>
 #include <optional>
 #include <utility>
 
@@ -52,7 +64,21 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
     };
 
     secao(&SrVisible::GetIdentificacao, &ImprimirIdentificacao);
-    // Incomes, tax paid and transports follow here.
+    if (marcada(completa ? &SrVisible::GetRendJuridica : &SrVisible::GetRendJuridicaSimpl))
+        ImprimirRendimentosPJ(*imp, *fachada, declaracao, completa);
+    if (marcada(completa ? &SrVisible::GetRendJuridicaDep : &SrVisible::GetRendJuridicaDepSimpl))
+        ImprimirRendimentosPJDependentes(*imp, *fachada, declaracao, completa);
+    if (completa) {
+        secao(&SrVisible::GetRendFisica, &ImprimirRendimentosPF);
+        secao(&SrVisible::GetRendFisicaDep, &ImprimirRendimentosPFDependentes);
+        secao(&SrVisible::GetIsentos, &ImprimirRendimentosIsentos);
+        secao(&SrVisible::GetExclusiva, &ImprimirRendimentosExclusivos);
+        secao(&SrVisible::GetImpostoPago, &ImprimirImpostoPago);
+    } else {
+        secao(&SrVisible::GetDemaisRendTitSimpl, &ImprimirDemaisRendimentosTitular);
+        secao(&SrVisible::GetDemaisRendDepSimpl, &ImprimirDemaisRendimentosDependentes);
+        secao(&SrVisible::GetTransportesSimpl, &ImprimirTransportes);
+    }
     secao(&SrVisible::GetDependentes, &ImprimirDependentes);
     if (completa)
         secao(&SrVisible::GetPagamentos, &ImprimirPagamentos);
@@ -91,16 +117,12 @@ void ImpressaoDeclaracaoTXT::ImprimirValor(ImpTexto &imp, const std::string &rot
     ImprimirRotulo(imp, rotulo, Formatador::FormatarValor(valor), largura);
 }
 
-void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, std::initializer_list<const char *> textos,
-                                          double valor)
+void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, std::initializer_list<std::string> textos,
+                                          double valor, bool cabecalhosPreenchidos)
 {
-    const char *ultimo = *(textos.end() - 1);
-    for (const char *texto : textos) {
-        if (texto == ultimo)
-            ImprimirValor(imp, texto, valor);
-        else
-            imp.ImprimirTexto(texto);
-    }
+    for (auto texto = textos.begin(); texto + 1 != textos.end(); ++texto)
+        imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, LarguraRotulo) : *texto);
+    ImprimirValor(imp, *(textos.end() - 1), valor);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBranco(ImpTexto &imp)
@@ -210,6 +232,295 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &
         ImprimirRotulo(imp, "Endereço diferente", SimNao(mudanca));
     else
         imp.ImprimirTexto("Endereço diferente: ");
+}
+
+namespace {
+
+// The legal-entity incomes of the holder or of the dependants; the two differ in the title, the
+// case of the main-payer label, the dependant's CPF and a dashed line after every income.
+void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                             bool completa, bool dependentes)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    auto rendimentos = fachada.RecuperarRendimentosPJ(declaracao, dependentes);
+    if (rendimentos->Quantidade() == 0)
+        return;
+    I::ImprimirTitulo(imp,
+                      dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
+                                  : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    I::ImprimirRotulo(
+        imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
+        Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
+    imp.ImprimirTraco();
+    ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
+        imp.ImprimirTexto("Nome da fonte pagadora: " + rendimento.GetNomeFontePagadora());
+        if (dependentes)
+            I::ImprimirRotulo(imp, "CPF do dependente",
+                              Formatador::FormatarNI(rendimento.GetCpfBeneficiario()));
+        I::ImprimirRotulo(imp, "CNPJ/CPF", rendimento.GetCGCCPFFormatado());
+        I::ImprimirValor(imp, "Rend. recebidos de pes. jurídica", rendimento.GetRendimentos());
+        if (completa)
+            I::ImprimirValor(imp, "Contr. previd. oficial", rendimento.GetPrevidenciaOficial());
+        I::ImprimirValor(imp, "Imposto na fonte", rendimento.GetImpostoRetidoFonte());
+        if (completa)
+            I::ImprimirValor(imp, "13º salário", rendimento.GetDecimoTerceiro());
+        if (dependentes)
+            imp.ImprimirTracejado();
+    });
+}
+
+constexpr std::array<const char *, 12> MesesAbreviados {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                                        "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+
+// The monthly incomes from individuals and abroad of the holder or of the dependants, and their
+// year totals, which print also for an empty sheet.
+void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                             bool dependentes)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
+    const auto linhas = [&](double pf, double exterior, double previdencia, double deducao, double pensao,
+                            double livro, double carne) {
+        I::ImprimirValor(imp, "Pessoa física", pf);
+        I::ImprimirValor(imp, "Exterior", exterior);
+        I::ImprimirValor(imp, "Previdência oficial", previdencia);
+        I::ImprimirValor(imp, "Dependentes", deducao);
+        I::ImprimirValor(imp, "Pensão alimentícia", pensao);
+        I::ImprimirValor(imp, "Livro caixa", livro);
+        I::ImprimirValor(imp, "Carnê-Leão", carne);
+    };
+    if (meses.Quantidade() > 0) {
+        I::ImprimirTitulo(imp,
+                          dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
+                                      : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA");
+        for (int i = 0; i < meses.Quantidade(); ++i) {
+            imp.ImprimirTexto(std::string("Mês: ") + MesesAbreviados.at(i));
+            if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
+                linhas(mes->GetRendPF(), mes->GetRendExterior(), mes->GetPrevidenciaOficial(),
+                       mes->GetDeducaoDependentes(), mes->GetPensaoAlimenticia(), mes->GetLivroCaixa(),
+                       mes->GetCarneLeao());
+            I::ImprimirBranco(imp);
+        }
+    }
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("TOTAIS");
+    linhas(fachada.CalcularTotalRendPF(declaracao, dependentes),
+           fachada.CalcularTotalRendExterior(declaracao, dependentes),
+           fachada.CalcularTotalPrevidenciaOficialPF(declaracao, dependentes),
+           fachada.CalcularTotalDeducaoDependentesMensal(declaracao, dependentes),
+           fachada.CalcularTotalPensaoAlimenticia(declaracao, dependentes),
+           fachada.CalcularTotalLivroCaixa(declaracao, dependentes),
+           fachada.CalcularTotalCarneLeao(declaracao, dependentes));
+}
+
+// A left-aligned column of a fixed width: the text padded with blanks.
+std::string Coluna(const std::string &texto, std::size_t largura)
+{
+    return Texto::PreencherDireita(texto, largura);
+}
+
+// The frame of the simplified model's other incomes: a title padded to the line, between rules.
+void AbrirDemaisRendimentos(ImpTexto &imp, const std::string &titulo)
+{
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(Coluna(titulo, ImpTexto::LarguraTexto));
+    imp.ImprimirTraco();
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao, bool completa)
+{
+    ImprimirRendimentosPJDe(imp, fachada, declaracao, completa, false);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPJDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                              const IdDeclaracao &declaracao, bool completa)
+{
+    ImprimirRendimentosPJDe(imp, fachada, declaracao, completa, true);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPF(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao)
+{
+    ImprimirRendimentosPFDe(imp, fachada, declaracao, false);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPFDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                              const IdDeclaracao &declaracao)
+{
+    ImprimirRendimentosPFDe(imp, fachada, declaracao, true);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
+                                                        const IdDeclaracao &declaracao)
+{
+    const RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(declaracao);
+    ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
+    ImprimirItem(imp,
+                 {"Bolsa de estudo e pesquisa, desde que não represente",
+                  "vantagem ao doador e não caracterize contraprestação", "de serviço"},
+                 isentos.GetIsentoBolsa());
+    ImprimirItem(imp,
+                 {"Capital das apólices de seguro ou pecúlio pago por",
+                  "morte do segurado, prêmio de seguro restituído em",
+                  "qualquer caso e Pecúlio recebido de entidades de",
+                  "previdência privada em decorrência de morte ou", "invalidez permanente"},
+                 isentos.GetIsentoPeculio());
+    ImprimirItem(imp,
+                 {"Indenizações por rescisão de contrato de trabalho,",
+                  "inclusive a título de PDV, e por acidente de", "trabalho e FGTS"},
+                 isentos.GetIsentoIndenizacao());
+    ImprimirItem(imp,
+                 {"Lucro na alienação de bens e/ou direitos de pequeno",
+                  "valor ou do único imóvel e redução do ganho de ", "capital"},
+                 isentos.CalcularAvisoTotalTransporte());
+    ImprimirValor(imp, "Lucros e dividendos recebidos", isentos.GetIsentoLucros());
+    auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
+    ParaCadaItem(*lucros, [&](const RendLucrosDividendos &lucro) {
+        imp.ImprimirTexto("   TIPO:" + Coluna(lucro.GetTipo(), 13));
+        imp.ImprimirTexto("   CNPJ:" + Coluna(Formatador::FormatarCNPJ(lucro.GetCNPJ()), 15));
+        imp.ImprimirTexto("   FONTE PAGADORA:" + Coluna(lucro.GetNome(), 25));
+        imp.ImprimirTexto("   VALOR:" + Formatador::FormatarValor(lucro.GetValor()));
+        imp.ImprimirTexto("  ");
+    });
+    ImprimirItem(imp,
+                 {"Parcela isenta de proventos de aposentadoria, reserva",
+                  "remunerada, reforma e pensão de declarantes com", "65 anos ou mais"},
+                 isentos.GetIsentoAposentadoria());
+    ImprimirItem(imp,
+                 {"Pensão, proventos de aposentadoria ou reforma por",
+                  "moléstia grave ou aposentadoria ou reforma por", "acidente em serviço"},
+                 isentos.GetIsentoPensao());
+    ImprimirItem(imp, {"Rendimentos de cadernetas de poupança e letras ", "hipotecárias"},
+                 isentos.GetIsentoPoupanca());
+    ImprimirItem(imp,
+                 {"Rendimento de sócio ou titular de microempresa ou ",
+                  "empresa de pequeno porte optante pelo simples, exceto",
+                  "pro labore,Aluguéis e Serviços Prestados"},
+                 isentos.GetIsentoSocio());
+    ImprimirItem(imp,
+                 {"Transferências patrimoniais - doações, heranças,",
+                  "meações e dissolução da sociedade conjugal ou unidade", "familiar"},
+                 isentos.GetIsentoPatrimonio());
+    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", isentos.CalcularIsentoRural());
+    ImprimirValor(imp, isentos.GetIsentoDescricao().empty() ? "Outros" : isentos.GetIsentoDescricao(),
+                  isentos.GetIsentoOutros());
+    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis dos dependentes",
+                  isentos.ObterTotalDependentes());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", isentos.CalcularTotal());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
+                                                           const IdDeclaracao &declaracao)
+{
+    const RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(declaracao);
+    ImprimirTitulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
+    ImprimirValor(imp, "13º salário", fachada.CalcularTotalDecimoTerceiroPJ(declaracao, false));
+    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos",
+                  exclusivos.ObterGanhosCapital());
+    ImprimirItem(imp,
+                 {"Ganhos de capital na alienação de bens, direitos e",
+                  "aplicações financeiras adquiridos em moeda estrangeira"},
+                 exclusivos.ObterMoedaEstrangeira());
+    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
+                 exclusivos.ObterMoedaEspecie());
+    ImprimirItem(imp,
+                 {"Ganhos líquidos em renda variável (bolsas de valores,",
+                  "de mercadorias, de futuros e assemelhadas)"},
+                 exclusivos.CalcularRendaVariavel());
+    ImprimirValor(imp, "Rendimentos de aplicações financeiras", exclusivos.GetRendAplicacoesFinanceiras());
+    ImprimirValor(imp, exclusivos.GetDescricaoOutros().empty() ? "Outros:" : exclusivos.GetDescricaoOutros(),
+                  exclusivos.GetOutros());
+    ImprimirValor(imp, "13º salário recebido pelos dependentes", exclusivos.ObterDecimoTerceiroDependentes());
+    ImprimirItem(
+        imp,
+        {"Rendimentos sujeitos à tributação exclusiva/definitiva", "dos dependentes, exceto 13º salário"},
+        exclusivos.ObterTotalDependentes());
+    ImprimirValor(imp, "TOTAL", exclusivos.CalcularTotal());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao)
+{
+    const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
+    ImprimirTitulo(imp, "IMPOSTO PAGO");
+    ImprimirValor(imp, "Imposto complementar", completa.GetImpostoComplementar());
+    ImprimirValor(imp, "Imposto pago no exterior", completa.GetImpostoPagoExterior());
+    ImprimirItem(imp, {"Imposto de renda na fonte (Operações", "em bolsa - Lei 11.033, de 2004)"},
+                 completa.GetImpRendaFonteLei());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
+                                                              const IdDeclaracao &declaracao)
+{
+    const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
+    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR (Valores em reais)");
+    ImprimirItem(imp, {"Total dos rendimentos tributáveis recebidos", "de pessoa física/exterior"},
+                 r.GetRendTribPFImpPago(), true);
+    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetImpComplementarPFImpPago());
+    ImprimirRotulo(imp, "Rendimentos isentos e não-tributáveis", "");
+    ImprimirValor(imp, "   Lucros e dividendos recebidos", r.GetLucrosDividendos());
+    ImprimirValor(imp, "   Demais rendimentos isentos e não-tributáveis", r.GetRendTribIsenNTribPFImpPago());
+    ImprimirItem(imp, {"13º salário recebido (rendimento sujeito à tributação", " exclusiva/definitiva)"},
+                 r.GetRendTribExcl13Titular(), true);
+    ImprimirItem(imp, {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
+                 r.GetRendTribExclPFImpPago(), true);
+    ImprimirItem(imp, {"Imposto de renda na fonte (Operações em ", "bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpRendFonteTit(), true);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                                  const IdDeclaracao &declaracao)
+{
+    const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
+    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES (Valores em reais)");
+    ImprimirItem(imp, {"Total dos rendimentos tributáveis recebidos ", "de pessoa física/exterior"},
+                 r.GetRendTribPFImpPagoDependentes(), true);
+    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetImpComplementarPFImpPagoDependentes());
+    ImprimirRotulo(imp, "Rendimentos isentos e não-tributáveis", "");
+    ImprimirValor(imp, "   Lucros e dividendos recebidos", r.GetLucrosDividendosDependentes());
+    ImprimirValor(imp, "   Demais rendimentos isentos e não-tributáveis",
+                  r.GetRendTribIsenNTribDependentes());
+    ImprimirItem(imp, {"13º salário recebido (rendimento sujeito à tributação ", "exclusiva/definitiva)"},
+                 r.GetRendTribExcl13Dependentes(), true);
+    ImprimirItem(imp, {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
+                 r.GetRendTribExclDependentes(), true);
+    ImprimirItem(imp, {"Imposto de renda na fonte (Operações em", "bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpRendFonteDep(), true);
+    ImprimirBranco(imp);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao)
+{
+    CalculosTransporte t(declaracao);
+    fachada.CalcularTransporte(t);
+    ImprimirTitulo(imp, "TRANSPORTES (Valores em reais)");
+    ImprimirBranco(imp);
+    ImprimirRotulo(imp, "RENDIMENTO TRIBUTÁVEL", "");
+    ImprimirValor(imp, "Resultado tributável da atividade rural", t.GetResultadoTributavelAR());
+    ImprimirBranco(imp);
+    ImprimirRotulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", "");
+    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", t.GetIsentoAtividadeRural());
+    ImprimirValor(imp, "Parcela isenta proveniente de ganhos de capital", t.GetIsentoGanhosCapital());
+    ImprimirItem(imp, {"Parcela isenta proveniente de ", "ganhos de capital moeda estrangeira"},
+                 t.GetIsentoVariacaoCambial(), true);
+    ImprimirValor(imp, "Subtotal", t.GetSubtotalIsentos());
+    ImprimirBranco(imp);
+    ImprimirRotulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA", "");
+    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos", t.GetExclusivoGanhosCapital());
+    ImprimirItem(imp,
+                 {"Ganhos de capital na alienação de bens, direitos e ",
+                  "aplicações financeiras adquiridos em moeda estrangeira"},
+                 t.GetExclusivoBensVariacaoCambial(), true);
+    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
+                 t.GetExclusivoEspecieVariacaoCambial(), true);
+    ImprimirValor(imp, "Ganhos líquidos em renda variável", t.GetGanhosLiquidosRendaVariavel());
+    ImprimirValor(imp, "Subtotal", t.GetSubtotalExclusivos());
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,

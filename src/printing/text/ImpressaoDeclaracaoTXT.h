@@ -28,6 +28,25 @@ public:
     static void DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao);
     static void ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
 
+    // Incomes, tax paid and transports. "completa" adds the legal-entity lines of the complete model.
+    static void ImprimirRendimentosPJ(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                      bool completa);
+    static void ImprimirRendimentosPJDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao, bool completa);
+    static void ImprimirRendimentosPF(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirRendimentosPFDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao);
+    static void ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
+                                           const IdDeclaracao &declaracao);
+    static void ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
+                                              const IdDeclaracao &declaracao);
+    static void ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao);
+    static void ImprimirDemaisRendimentosDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                     const IdDeclaracao &declaracao);
+    static void ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+
     // The lists, the spouse and the estate. A list section prints nothing, not even its title, for an
     // empty list.
     static void ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
@@ -47,8 +66,9 @@ public:
     static void ImprimirValor(ImpTexto &imp, const std::string &rotulo, double valor,
                               std::size_t largura = LarguraRotulo);
     // An item written as several texts: each but the last a heading, the last a label line with the
-    // money value.
-    static void ImprimirItem(ImpTexto &imp, std::initializer_list<const char *> textos, double valor);
+    // money value; some layouts pad those headings to the label width too.
+    static void ImprimirItem(ImpTexto &imp, std::initializer_list<std::string> textos, double valor,
+                             bool cabecalhosPreenchidos = false);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
 };

@@ -18,6 +18,9 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendPJ.h"
+#include "model/declaration/RendTribExclusiva.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +193,97 @@ std::vector<std::string> Linhas(const std::string &texto)
 std::string Rotulo(const std::string &rotulo, const std::string &valor, std::size_t largura = 55)
 {
     return "   " + Texto::PreencherDireita(rotulo, largura) + valor + "\r\n";
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPJDoModeloEDeQuemRecebeu)
+{
+    for (bool dependentes : {false, true}) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetNomeFontePagadora("EMPRESA");
+        rendimento->SetCGCCPF("11222333000181");
+        if (dependentes)
+            rendimento->SetCpfBeneficiario("98765432100");
+        rendimento->SetRendimentos(1000);
+        rendimento->SetPrevidenciaOficial(110);
+        rendimento->SetImpostoRetidoFonte(50);
+        rendimento->SetDecimoTerceiro(83.33);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
+    }
+    const std::string tracejado = "   " + std::string(74, '-') + "\r\n";
+    struct Caso
+    {
+        bool completa;
+        bool dependentes;
+    };
+    for (const Caso caso : {Caso {true, false}, Caso {false, false}, Caso {true, true}, Caso {false, true}}) {
+        SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.dependentes));
+        const auto secao = caso.dependentes ? &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJDependentes
+                                            : &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ;
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        imp.LimparCabecalho();
+        secao(imp, *fachada, id, caso.completa);
+        imp.EnviarImpressora();
+        const std::string obtido = saida.Ler("saida.prn");
+
+        std::string esperado = "   Nome da fonte pagadora: EMPRESA\r\n";
+        if (caso.dependentes)
+            esperado += Rotulo("CPF do dependente", "987.654.321-00");
+        esperado += Rotulo("CNPJ/CPF", "11.222.333/0001-81")
+            + Rotulo("Rend. recebidos de pes. juridica", "1.000,00");
+        if (caso.completa)
+            esperado += Rotulo("Contr. previd. oficial", "110,00");
+        esperado += Rotulo("Imposto na fonte", "50,00");
+        if (caso.completa)
+            esperado += Rotulo("13. salario", "83,33");
+        if (caso.dependentes)
+            esperado += tracejado;
+        esperado += "\f\r\n";
+        const std::string principal = caso.dependentes ? "CNPJ/CPF da principal fonte pagadora"
+                                                       : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA";
+        EXPECT_NE(obtido.find(Rotulo(principal, "11.222.333/0001-81") + "   " + std::string(74, '_') + "\r\n"
+                              + esperado),
+                  std::string::npos)
+            << obtido;
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, OutrosSemDescricaoELucrosSemLista)
+{
+    const std::string isentos = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos);
+    EXPECT_NE(isentos.find(Rotulo("Lucros e dividendos recebidos", "0,00")
+                           + "   Parcela isenta de proventos de aposentadoria, reserva\r\n"),
+              std::string::npos)
+        << "an empty list of profits prints no line";
+    EXPECT_NE(isentos.find(Rotulo("Outros", "0,00")), std::string::npos);
+    EXPECT_NE(
+        Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos).find(Rotulo("Outros:", "0,00")),
+        std::string::npos);
+
+    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoDescricao("PREMIO");
+    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoOutros(12.5);
+    fachada->RecuperarRendTribExclusiva(id)->SetDescricaoOutros("JUROS");
+    fachada->RecuperarRendTribExclusiva(id)->SetOutros(7);
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos).find(Rotulo("PREMIO", "12,50")),
+              std::string::npos);
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos).find(Rotulo("JUROS", "7,00")),
+              std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPFImprimemOsDozeMesesEOsTotais)
+{
+    const std::vector<std::string> linhas = Linhas(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosPF));
+    std::vector<std::string> meses;
+    for (const std::string &linha : linhas)
+        if (linha.rfind("   Mes: ", 0) == 0)
+            meses.push_back(linha.substr(8));
+    EXPECT_EQ(meses,
+              (std::vector<std::string> {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT",
+                                         "NOV", "DEZ"}));
+    const std::string texto = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosPF);
+    const std::size_t totais = texto.find("   TOTAIS\r\n" + Rotulo("Pessoa fisica", "0,00"));
+    ASSERT_NE(totais, std::string::npos);
+    EXPECT_NE(texto.find(Rotulo("Carne-Leao", "0,00") + "\f\r\n", totais), std::string::npos);
 }
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, ListasVaziasNaoImprimemNemOTitulo)
