@@ -7,6 +7,8 @@
 #include "model/common/Validador.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Conjuge.h"
@@ -24,6 +26,7 @@
 #include "model/declaration/FamiliaPagamentos.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
@@ -35,6 +38,7 @@
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/EnderecoImpresso.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -88,7 +92,11 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
         ImprimirConjuge(*imp, *fachada, declaracao);
     secao(&SrVisible::GetEspolio, &ImprimirEspolio);
     secao(&SrVisible::GetDoacoesCampanha, &ImprimirDoacoesCampanha);
-    // The summaries, the rural activity and the variable income follow here.
+    if (completa)
+        secao(&SrVisible::GetResumo, &ImprimirResumoCompleta);
+    else
+        secao(&SrVisible::GetResumoSimpl, &ImprimirResumoSimplificada);
+    // The rural activity and the variable income follow here.
 
     imp->EnviarImpressora();
 }
@@ -688,6 +696,206 @@ void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachad
         imp.ImprimirTexto("CPF do inventariante:");
     imp.ImprimirTexto("Nome do inventariante: " + inventariante.GetNomeInventariante());
     imp.ImprimirTexto("Endereço do inventariante: " + inventariante.GetEndInventariante());
+}
+
+namespace {
+
+// The number of quotas chosen, never above the largest number allowed.
+int NumeroDeQuotas(Declaracao &declaracao)
+{
+    // The largest number first: working it out settles the chosen number for a balance without tax.
+    const int maximo = declaracao.CalcularMaximoQuotas();
+    return std::min(declaracao.GetNumeroQuotas(), maximo);
+}
+
+// A code and its check digit joined by "-", or nothing when both are empty.
+std::string ComDigito(const std::string &codigo, const std::string &digito)
+{
+    return codigo.empty() && digito.empty() ? std::string() : codigo + "-" + digito;
+}
+
+// The bank data of a summary: the account is for a debit when there is tax to pay, for a credit
+// otherwise. `preenchidos` pads the labels to the label width, as the simplified summary does.
+void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &banco, double saldoAPagar,
+                                  bool preenchidos)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    const bool debito = saldoAPagar > 0;
+    const std::string tipo = debito ? "débito" : "crédito";
+    imp.ImprimirTexto("INFORMAÇÕES BANCÁRIAS");
+    if (debito)
+        imp.ImprimirTexto(std::string("Debito Automático: ") + (banco.GetDebitoAutomatico() ? "SIM" : "NÃO"));
+    const std::string agencia = ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia());
+    const std::string conta = ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente());
+    if (preenchidos) {
+        I::ImprimirRotulo(imp, "Banco: ", banco.GetCodigoBanco());
+        I::ImprimirRotulo(imp, agencia.empty() ? "Agência:" : "Agência: ", agencia);
+        if (conta.empty())
+            imp.ImprimirTexto("Conta para " + tipo + ": ");
+        else
+            I::ImprimirRotulo(imp, "Conta para " + tipo + ": ", conta);
+    } else {
+        imp.ImprimirTexto("Banco: " + banco.GetCodigoBanco());
+        imp.ImprimirTexto(agencia.empty() ? std::string("Agencia:") : "Agencia: " + agencia);
+        imp.ImprimirTexto(conta.empty() ? "Conta para " + tipo + ":" : "Conta para " + tipo + ": " + conta);
+    }
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk &fachada,
+                                                    const IdDeclaracao &declaracao)
+{
+    CalculosResumoCompleta r(declaracao);
+    fachada.CalcularResumoCompleta(r);
+    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
+
+    imp.ForcarSaltoPagina();
+    ImprimirTitulo(imp, "RESUMO");
+    imp.ImprimirTexto("RENDIMENTOS TRIBUTÁVEIS");
+    ImprimirValor(imp, "Recebidos de pessoas jurídicas pelo titular", r.GetRendPJTitular());
+    ImprimirValor(imp, "Recebidos de pessoas jurídicas pelos dependentes", r.GetRendPJDependentes());
+    ImprimirValor(imp, "Recebidos de pessoas físicas pelo titular", r.GetRendPFTitular());
+    ImprimirValor(imp, "Recebidos de pessoas físicas pelos dependentes", r.GetRendPFDependentes());
+    ImprimirValor(imp, "Recebidos do exterior", r.GetRendExteriorTitular() + r.GetRendExteriorDependentes());
+    ImprimirValor(imp, "Resultado tributável da Atividade Rural", r.GetResultadoAtividadeRural());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", r.GetTotalRendimentosTributaveis());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("DEDUÇÕES");
+    ImprimirValor(imp, "Contribuição à previdência oficial", r.GetPrevidenciaOficial());
+    ImprimirValor(imp, "Contribuição à previdência privada e FAPI", r.GetPrevidenciaPrivada());
+    ImprimirValor(imp, "Dependentes", r.GetDeducaoDependentes());
+    ImprimirValor(imp, "Despesas com instrução", r.GetDeducaoInstrucao());
+    ImprimirValor(imp, "Despesas médicas", r.GetDeducaoDespesasMedicas());
+    ImprimirValor(imp, "Pensão alimentícia judicial", r.GetPensaoAlimenticia());
+    ImprimirValor(imp, "Livro caixa", r.GetLivroCaixa());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", r.GetTotalDeducoes());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("IMPOSTO DEVIDO");
+    ImprimirValor(imp, "Base de cálculo", r.GetBaseCalculo());
+    ImprimirValor(imp, "Imposto", r.GetImpostoTabela());
+    ImprimirValor(imp, "Dedução de incentivo", r.GetDeducaoIncentivo());
+    ImprimirValor(imp, "Imposto devido I", r.GetImpostoDevidoI());
+    ImprimirValor(imp, "Contribuição Prev. Social emp. doméstico", r.GetContribuicaoPrevidenciaria());
+    ImprimirValor(imp, "Imposto devido II", r.GetImpostoDevido());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("IMPOSTO PAGO");
+    ImprimirValor(imp, "Imposto retido na fonte do titular", r.GetImpostoRetidoFonteTitular());
+    ImprimirValor(imp, "Imposto retido na fonte dos dependentes", r.GetImpostoRetidoFontePJDependentes());
+    ImprimirValor(imp, "Carnê-Leão", r.GetCarneLeao());
+    ImprimirValor(imp, "Imposto complementar", r.GetImpostoComplementar());
+    ImprimirValor(imp, "Imposto Pago no exterior", r.GetImpostoPagoExteriorDedutivel());
+    ImprimirItem(imp, {"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpostoRetidoFonteLei());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", r.GetTotalImpostoPago());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "IMPOSTO A RESTITUIR", r.GetImpostoRestituir());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "SALDO DE IMPOSTO A PAGAR", r.GetSaldoImpostoPagar());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("PARCELAMENTO");
+    ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
+    ImprimirRotulo(imp, "Número de quotas", std::to_string(NumeroDeQuotas(dec)));
+    ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), false);
+    ImprimirBranco(imp);
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("IMPOSTO A PAGAR");
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Ganho de Capital-Moeda em Espécie", r.GetImpostoEspecieVariacaoCambial());
+
+    ImprimirBranco(imp);
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("EVOLUÇÃO PATRIMONIAL");
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Bens e direitos em 31/12/2005", r.GetBensAnoAnterior());
+    ImprimirValor(imp, "Bens e direitos em 31/12/2006", r.GetBensAnoAtual());
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2005", r.GetDividasAnoAnterior());
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2006", r.GetDividasAnoAtual());
+    ImprimirValor(imp, "Informações do cônjuge", r.GetResultadoConjuge());
+    ImprimirRotulo(imp, "DEMAIS INFORMAÇÕES", "");
+    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", r.GetTotalRendimentosIsentos());
+    ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva/definitiva",
+                  r.GetTotalRendimentosExclusivos());
+    ImprimirValor(imp, "Imposto pago sobre Ganhos de Capital", r.GetImpostoPagoGanhosCapital());
+    ImprimirItem(imp, {"Imposto pago Moeda Estrangeira - Bens, direitos e", "aplicações financeiras"},
+                 r.GetImpostoBensVariacaoCambial());
+    ImprimirItem(imp,
+                 {"Total do imposto retido na fonte (Operações em",
+                  "bolsa - Lei nº 11.033, de 2004), conforme", "dados informados pelo contribuinte"},
+                 r.GetTotalIRFonteLei11033());
+    ImprimirValor(imp, "Imposto pago sobre Renda Variável", r.GetImpostoPagoRendaVariavel());
+    ImprimirItem(imp, {"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "},
+                 r.GetDoacoesEleitorais());
+    imp.ForcarSaltoPagina();
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZirk &fachada,
+                                                        const IdDeclaracao &declaracao)
+{
+    CalculosResumoSimples r(declaracao);
+    fachada.CalcularResumoSimples(r);
+    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
+
+    imp.ForcarSaltoPagina();
+    ImprimirTitulo(imp, "RESUMO");
+    ImprimirItem(imp, {"Rendimentos tributáveis recebidos", "de pessoa jurídica pelo titular"},
+                 r.GetRendPJTitular());
+    ImprimirItem(imp, {"Rendimentos tributáveis recebidos de pessoa", "jurídica pelos dependentes"},
+                 r.GetRendPJDependentes());
+    ImprimirItem(imp, {"Rendimentos tributáveis recebidos de", "pessoa física/exterior"}, r.GetRendPF());
+    ImprimirValor(imp, "Resultado tributável da Atividade Rural", r.GetResultadoAtividadeRural());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL DE RENDIMENTOS TRIBUTÁVEIS", r.GetTotalRendimentosTributaveis());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Desconto simplificado", r.GetDescontoSimplificado());
+    ImprimirValor(imp, "Base de cálculo do imposto", r.GetBaseCalculo());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "IMPOSTO DEVIDO", r.GetImpostoDevido());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Imposto retido na fonte do titular", r.GetImpostoRetidoFonteTitular());
+    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetCarneLeao());
+    ImprimirItem(imp, {"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpostoRetidoFonteLei());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "IMPOSTO A RESTITUIR", r.GetImpostoRestituir());
+    ImprimirValor(imp, "SALDO DO IMPOSTO A PAGAR", r.GetSaldoImpostoPagar());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("PARCELAMENTO");
+    ImprimirRotulo(imp, "Número de quotas", std::to_string(NumeroDeQuotas(dec)));
+    ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
+    ImprimirBranco(imp);
+    ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), true);
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Imposto a pagar - Ganho de Capital moeda em espécie",
+                  r.GetImpostoEspecieVariacaoCambial());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("OUTRAS INFORMAÇÕES");
+    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", r.GetTotalRendimentosIsentos());
+    ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva/definitiva",
+                  r.GetTotalRendimentosExclusivos());
+    ImprimirValor(imp, "Bens e direitos em 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao));
+    ImprimirValor(imp, "Bens e direitos em 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao));
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2005",
+                  fachada.CalcularTotalDividasAnoAnterior(declaracao));
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2006",
+                  fachada.CalcularTotalDividasAnoAtual(declaracao));
+    ImprimirItem(imp,
+                 {"Total do imposto retido na fonte  (Operações em",
+                  "bolsa - Lei nº 11.033, de 2004), conforme", "dados informados pelo contribuinte"},
+                 r.GetTotalIRFonteLei11033());
+    ImprimirItem(imp, {"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "},
+                 r.GetDoacoesEleitorais());
+    imp.ImprimirTraco();
+    imp.ForcarSaltoPagina();
 }
 
 std::string ImpressaoDeclaracaoTXT::DescricaoTabela(IFachadaZirk &fachada, int codigo)

@@ -56,6 +56,12 @@ public:
     static void ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
     static void ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
     static void ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    // The summary of each model. Each begins on a new page when something was printed before it, and
+    // whatever follows begins on a new page.
+    static void ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZirk &fachada,
+                                           const IdDeclaracao &declaracao);
+
     // The name of a country of the countries table by its numeric code; empty when none has it.
     static std::string DescricaoTabela(IFachadaZirk &fachada, int codigo);
 

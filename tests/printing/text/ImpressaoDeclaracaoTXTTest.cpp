@@ -10,12 +10,15 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -25,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -45,10 +49,13 @@ protected:
         , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
     {
         ambiente.EscreverDeclaracao("A", "Ana");
+        // "S" is the same person's declaration in the simplified model.
+        ambiente.EscreverDeclaracao("S", "Ana");
         fachada = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
+        id.SetCompleta(true);
 
         Contribuinte &c = *fachada->RecuperarContribuinte(id);
         c.SetDataNascimento(DataHora::Codificar(1960, 3, 9));
@@ -96,6 +103,16 @@ protected:
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
     std::shared_ptr<FachadaZirk> fachada;
     IdDeclaracao id {"A"};
+
+    // The fixture's key switched to the declaration of the model asked for.
+    void UsarModelo(bool completa)
+    {
+        IdDeclaracao outro(completa ? "A" : "S");
+        outro.SetNome(id.GetNome());
+        outro.SetCPF(id.GetCPF());
+        outro.SetCompleta(completa);
+        id = outro;
+    }
 
 private:
     std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
@@ -491,6 +508,181 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho
     EXPECT_EQ(paginas[1][6], "    ");
     EXPECT_EQ(paginas[1][7], Texto::PreencherDireita("   Situacao em 31/12/2005", 58) + "0,00");
     EXPECT_EQ(paginas[3].size(), 6 + (30 * 6 - 8 * 6 - 2 - 53 - 53) + 2u) << "the rest and the two totals";
+}
+
+// A declaration with tax to pay: 60,000.00 from one source with 5,000.00 withheld.
+void ComImpostoAPagar(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetNomeFontePagadora("EMPRESA");
+    rendimento->SetCGCCPF("11222333000181");
+    rendimento->SetRendimentos(60000);
+    rendimento->SetImpostoRetidoFonte(5000);
+    fachada.IncluirRendimentoPJ(id, std::move(rendimento), false);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ResumoDaContaDeDebitoOuCreditoEQuotasNoMaximo)
+{
+    struct Caso
+    {
+        bool completa;
+        bool aPagar;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {true, false,
+         "   INFORMACOES BANCARIAS\r\n   Banco: 001\r\n   Agencia:\r\n   Conta para credito: 12345-6\r\n"},
+        {true, true,
+         "   Debito Automatico: SIM\r\n   Banco: 001\r\n   Agencia:\r\n   Conta para debito: 12345-6\r\n"},
+        {false, false,
+         "   INFORMACOES BANCARIAS\r\n" + Rotulo("Banco: ", "001") + Rotulo("Agencia:", "")
+             + Rotulo("Conta para credito: ", "12345-6")},
+        {false, true,
+         "   Debito Automatico: SIM\r\n" + Rotulo("Banco: ", "001") + Rotulo("Agencia:", "")
+             + Rotulo("Conta para debito: ", "12345-6")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.aPagar));
+        UsarModelo(caso.completa);
+        if (caso.aPagar && fachada->RecuperarRendimentosPJ(id, false)->Quantidade() == 0)
+            ComImpostoAPagar(*fachada, id);
+        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        banco.SetCodigoBanco("001");
+        banco.SetDebitoAutomatico(true);
+        banco.SetContaCorrente("12345");
+        banco.SetDVContaCorrente("6");
+        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(9);
+        const std::string obtido
+            = Imprimir(caso.completa ? &ImpressaoDeclaracaoTXT::ImprimirResumoCompleta
+                                     : &ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada);
+        EXPECT_NE(obtido.find(caso.esperado), std::string::npos) << obtido;
+        EXPECT_EQ(obtido.find("Debito Automatico") != std::string::npos, caso.aPagar);
+        const int maximo = fachada->RecuperarDeclaracao(id)->CalcularMaximoQuotas();
+        EXPECT_EQ(maximo, caso.aPagar ? 8 : 0);
+        EXPECT_NE(obtido.find(Rotulo("Numero de quotas", std::to_string(maximo))), std::string::npos);
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ResumoComecaEmPaginaNovaEOQueSegueTambem)
+{
+    for (bool completa : {true, false}) {
+        UsarModelo(completa);
+        ComImpostoAPagar(*fachada, id);
+        const std::string obtido = Imprimir([](ImpTexto &imp, IFachadaZirk &f, const IdDeclaracao &d) {
+            ImpressaoDeclaracaoTXT::ImprimirEspolio(imp, f, d);
+            if (d.GetCompleta())
+                ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(imp, f, d);
+            else
+                ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(imp, f, d);
+            ImpressaoDeclaracaoTXT::ImprimirEspolio(imp, f, d);
+        });
+        const std::string traco = "   " + std::string(74, '_') + "\r\n";
+        // The header is empty here: a page opens with its two rules.
+        EXPECT_NE(obtido.find("\f\r\n" + traco + traco + traco + "   RESUMO\r\n"), std::string::npos);
+        EXPECT_NE(obtido.find("\f\r\n" + traco + traco + traco + "   INVENTARIANTE\r\n"), std::string::npos);
+        // The complete summary is longer than a page and breaks once more by itself.
+        EXPECT_EQ(std::count(obtido.begin(), obtido.end(), '\f'), completa ? 4 : 3);
+    }
+}
+
+// Every value of each summary against the holder the facade fills, in the order printed.
+TEST_F(ImpressaoDeclaracaoTXTTeste, CadaValorDosResumosVemDoModelo)
+{
+    const auto v = [](double valor) {
+        return Formatador::FormatarValor(valor);
+    };
+    const auto emOrdem = [](const std::string &texto, const std::vector<std::string> &linhas) {
+        std::size_t posicao = 0;
+        for (const std::string &linha : linhas) {
+            const std::size_t achada = texto.find(linha, posicao);
+            EXPECT_NE(achada, std::string::npos) << linha;
+            if (achada != std::string::npos)
+                posicao = achada + linha.size();
+        }
+    };
+
+    ComImpostoAPagar(*fachada, id);
+    CalculosResumoCompleta c(id);
+    fachada->CalcularResumoCompleta(c);
+    ASSERT_GT(c.GetImpostoDevido(), 0);
+    emOrdem(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoCompleta),
+            {Rotulo("Recebidos de pessoas juridicas pelo titular", v(c.GetRendPJTitular())),
+             Rotulo("Recebidos de pessoas juridicas pelos dependentes", v(c.GetRendPJDependentes())),
+             Rotulo("Recebidos de pessoas fisicas pelo titular", v(c.GetRendPFTitular())),
+             Rotulo("Recebidos de pessoas fisicas pelos dependentes", v(c.GetRendPFDependentes())),
+             Rotulo("Recebidos do exterior", v(c.GetRendExteriorTitular() + c.GetRendExteriorDependentes())),
+             Rotulo("Resultado tributavel da Atividade Rural", v(c.GetResultadoAtividadeRural())),
+             Rotulo("TOTAL", v(c.GetTotalRendimentosTributaveis())),
+             Rotulo("Contribuicao a previdencia oficial", v(c.GetPrevidenciaOficial())),
+             Rotulo("Contribuicao a previdencia privada e FAPI", v(c.GetPrevidenciaPrivada())),
+             Rotulo("Dependentes", v(c.GetDeducaoDependentes())),
+             Rotulo("Despesas com instrucao", v(c.GetDeducaoInstrucao())),
+             Rotulo("Despesas medicas", v(c.GetDeducaoDespesasMedicas())),
+             Rotulo("Pensao alimenticia judicial", v(c.GetPensaoAlimenticia())),
+             Rotulo("Livro caixa", v(c.GetLivroCaixa())),
+             Rotulo("TOTAL", v(c.GetTotalDeducoes())),
+             Rotulo("Base de calculo", v(c.GetBaseCalculo())),
+             Rotulo("Imposto", v(c.GetImpostoTabela())),
+             Rotulo("Deducao de incentivo", v(c.GetDeducaoIncentivo())),
+             Rotulo("Imposto devido I", v(c.GetImpostoDevidoI())),
+             Rotulo("Contribuicao Prev. Social emp. domestico", v(c.GetContribuicaoPrevidenciaria())),
+             Rotulo("Imposto devido II", v(c.GetImpostoDevido())),
+             Rotulo("Imposto retido na fonte do titular", v(c.GetImpostoRetidoFonteTitular())),
+             Rotulo("Imposto retido na fonte dos dependentes", v(c.GetImpostoRetidoFontePJDependentes())),
+             Rotulo("Carne-Leao", v(c.GetCarneLeao())),
+             Rotulo("Imposto complementar", v(c.GetImpostoComplementar())),
+             Rotulo("Imposto Pago no exterior", v(c.GetImpostoPagoExteriorDedutivel())),
+             Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(c.GetImpostoRetidoFonteLei())),
+             Rotulo("TOTAL", v(c.GetTotalImpostoPago())),
+             Rotulo("IMPOSTO A RESTITUIR", v(c.GetImpostoRestituir())),
+             Rotulo("SALDO DE IMPOSTO A PAGAR", v(c.GetSaldoImpostoPagar())),
+             Rotulo("Valor da quota", v(fachada->RecuperarDeclaracao(id)->CalcularValorQuota())),
+             Rotulo("Ganho de Capital-Moeda em Especie", v(c.GetImpostoEspecieVariacaoCambial())),
+             Rotulo("Bens e direitos em 31/12/2005", v(c.GetBensAnoAnterior())),
+             Rotulo("Bens e direitos em 31/12/2006", v(c.GetBensAnoAtual())),
+             Rotulo("Dividas e onus reais em 31/12/2005", v(c.GetDividasAnoAnterior())),
+             Rotulo("Dividas e onus reais em 31/12/2006", v(c.GetDividasAnoAtual())),
+             Rotulo("Informacoes do conjuge", v(c.GetResultadoConjuge())),
+             Rotulo("Rendimentos isentos e nao-tributaveis", v(c.GetTotalRendimentosIsentos())),
+             Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
+                    v(c.GetTotalRendimentosExclusivos())),
+             Rotulo("Imposto pago sobre Ganhos de Capital", v(c.GetImpostoPagoGanhosCapital())),
+             Rotulo("aplicacoes financeiras", v(c.GetImpostoBensVariacaoCambial())),
+             Rotulo("dados informados pelo contribuinte", v(c.GetTotalIRFonteLei11033())),
+             Rotulo("Imposto pago sobre Renda Variavel", v(c.GetImpostoPagoRendaVariavel())),
+             Rotulo("Comites Financ. e Candidatos ", v(c.GetDoacoesEleitorais()))});
+
+    UsarModelo(false);
+    ComImpostoAPagar(*fachada, id);
+    CalculosResumoSimples s(id);
+    fachada->CalcularResumoSimples(s);
+    ASSERT_GT(s.GetDescontoSimplificado(), 0);
+    emOrdem(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada),
+            {Rotulo("de pessoa juridica pelo titular", v(s.GetRendPJTitular())),
+             Rotulo("juridica pelos dependentes", v(s.GetRendPJDependentes())),
+             Rotulo("pessoa fisica/exterior", v(s.GetRendPF())),
+             Rotulo("Resultado tributavel da Atividade Rural", v(s.GetResultadoAtividadeRural())),
+             Rotulo("TOTAL DE RENDIMENTOS TRIBUTAVEIS", v(s.GetTotalRendimentosTributaveis())),
+             Rotulo("Desconto simplificado", v(s.GetDescontoSimplificado())),
+             Rotulo("Base de calculo do imposto", v(s.GetBaseCalculo())),
+             Rotulo("IMPOSTO DEVIDO", v(s.GetImpostoDevido())),
+             Rotulo("Imposto retido na fonte do titular", v(s.GetImpostoRetidoFonteTitular())),
+             Rotulo("Carne-leao e imposto complementar", v(s.GetCarneLeao())),
+             Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(s.GetImpostoRetidoFonteLei())),
+             Rotulo("IMPOSTO A RESTITUIR", v(s.GetImpostoRestituir())),
+             Rotulo("SALDO DO IMPOSTO A PAGAR", v(s.GetSaldoImpostoPagar())),
+             Rotulo("Valor da quota", v(fachada->RecuperarDeclaracao(id)->CalcularValorQuota())),
+             Rotulo("Imposto a pagar - Ganho de Capital moeda em especie",
+                    v(s.GetImpostoEspecieVariacaoCambial())),
+             Rotulo("Rendimentos isentos e nao-tributaveis", v(s.GetTotalRendimentosIsentos())),
+             Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
+                    v(s.GetTotalRendimentosExclusivos())),
+             Rotulo("Bens e direitos em 31/12/2005", v(fachada->CalcularTotalBensAnoAnterior(id))),
+             Rotulo("Bens e direitos em 31/12/2006", v(fachada->CalcularTotalBensAnoAtual(id))),
+             Rotulo("Dividas e onus reais em 31/12/2005", v(fachada->CalcularTotalDividasAnoAnterior(id))),
+             Rotulo("Dividas e onus reais em 31/12/2006", v(fachada->CalcularTotalDividasAnoAtual(id))),
+             Rotulo("dados informados pelo contribuinte", v(s.GetTotalIRFonteLei11033())),
+             Rotulo("Comites Financ. e Candidatos ", v(s.GetDoacoesEleitorais()))});
 }
 
 TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
