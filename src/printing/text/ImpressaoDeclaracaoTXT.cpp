@@ -36,6 +36,11 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/GanhosLiquidosPerdas.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/EnderecoImpresso.h"
 
 #include <algorithm>
@@ -96,7 +101,9 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
         secao(&SrVisible::GetResumo, &ImprimirResumoCompleta);
     else
         secao(&SrVisible::GetResumoSimpl, &ImprimirResumoSimplificada);
-    // The rural activity and the variable income follow here.
+    // The rural activity follows here.
+    secao(&SrVisible::GetRendaVariavel, &ImprimirRendaVariavel);
+    secao(&SrVisible::GetRendaVariavelPlanilha, &ImprimirRendaVariavelPlanilha);
 
     imp->EnviarImpressora();
 }
@@ -896,6 +903,136 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
                  r.GetDoacoesEleitorais());
     imp.ImprimirTraco();
     imp.ForcarSaltoPagina();
+}
+
+namespace {
+
+constexpr std::array<const char *, 12> MesesPorExtenso {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                                        "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                                        "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+
+constexpr std::size_t LarguraValorRendaVariavel = 18;
+
+std::string ValorEmColuna(double valor)
+{
+    return Coluna(Formatador::FormatarValor(valor), LarguraValorRendaVariavel);
+}
+
+// A row of the stock-exchange table: the label, the common operations and the day-trade.
+void LinhaComumDayTrade(ImpTexto &imp, const std::string &rotulo, double comum, double dayTrade)
+{
+    imp.ImprimirTexto(rotulo + ValorEmColuna(comum) + " " + ValorEmColuna(dayTrade));
+}
+
+void LinhaValor(ImpTexto &imp, const std::string &rotulo, double valor)
+{
+    imp.ImprimirTexto(rotulo + ValorEmColuna(valor));
+}
+
+struct LinhaDeMercado
+{
+    const char *grupo; // the heading that opens a group, or null
+    const char *rotulo;
+    double (GanhosLiquidosPerdas::*valor)() const;
+};
+
+constexpr std::array<LinhaDeMercado, 13> LinhasDeMercado {{
+    {">> Mercado à vista", "Ouro Ações                           ", &GanhosLiquidosPerdas::GetMercVistaAcoes},
+    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercVistaOuro},
+    {nullptr, "Ouro ativo financeiro fora de bolsa  ", &GanhosLiquidosPerdas::GetMercVistaOuroFora},
+    {">> Mercado de Opções", "Ações                                ",
+     &GanhosLiquidosPerdas::GetMercOpcoesAcoes},
+    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercOpcoesOuro},
+    {nullptr, "Fora de bolsa                        ", &GanhosLiquidosPerdas::GetMercOpcoesForaBolsa},
+    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercOpcoesOutros},
+    {">> Mercado futuro", "Dolar dos EUA                        ",
+     &GanhosLiquidosPerdas::GetMercFuturoDolarEUA},
+    {nullptr, "Índices                              ", &GanhosLiquidosPerdas::GetMercFuturoIndices},
+    {nullptr, "Juros                                ", &GanhosLiquidosPerdas::GetMercFuturoJuros},
+    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercFuturoOutros},
+    {">> Mercado a termo", "Ações/Ouro                           ",
+     &GanhosLiquidosPerdas::GetMercTermoAcoesOuro},
+    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercTermoOutros},
+}};
+
+void ImprimirMesRendaVariavel(ImpTexto &imp, IFachadaZirk &f, const IdDeclaracao &d, int m,
+                              const RendaVariavel &mes)
+{
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
+    imp.ImprimirTexto(std::string(74, '-'));
+    imp.ImprimirTexto("TIPO DE MERCADO/ATIVO                OPERAÇÕES COMUNS  OPERAÇÕES DAY-TRADE");
+    for (const LinhaDeMercado &linha : LinhasDeMercado) {
+        if (linha.grupo)
+            imp.ImprimirTexto(linha.grupo);
+        LinhaComumDayTrade(imp, linha.rotulo, (mes.GetGCComuns().*linha.valor)(),
+                           (mes.GetGCDayTrade().*linha.valor)());
+    }
+    LinhaComumDayTrade(imp, "RESULTADO LÍQUIDO DO MÊS:            ", f.CalcularResultadoMesOpComuns(d, m),
+                       f.CalcularResultadoMesDayTrade(d, m));
+    LinhaComumDayTrade(
+        imp, "Resultado negativo até mês anterior: ", f.CalcularResultNegAteMesAnteriorOpComuns(d, m),
+        f.CalcularResultNegAteMesAnteriorOpDayTrade(d, m));
+    LinhaComumDayTrade(imp, "BASE DE CÁLCULO DO IMPOSTO:          ", f.CalcularBaseCalculoMesOpComuns(d, m),
+                       f.CalcularBaseCalculoMesDayTrade(d, m));
+    LinhaComumDayTrade(imp,
+                       "Prejuízo a compensar:                ", f.CalcularPrejuizoCompensarMesOpComuns(d, m),
+                       f.CalcularPrejuizoCompensarMesDayTrade(d, m));
+    imp.ImprimirTexto("Alíquota do imposto                  15%                20%");
+    LinhaComumDayTrade(imp, "IMPOSTO DEVIDO:                      ", f.CalcularImpostoDevidoMesOpComuns(d, m),
+                       f.CalcularImpostoDevidoMesDayTrade(d, m));
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
+    imp.ImprimirTracejado();
+    LinhaValor(imp, "Total do Imposto Devido:             ", f.CalcularTotalImpostoDevidoMes(d, m));
+    LinhaValor(imp, "IR fonte de day-trade do mês:        ", mes.GetIRFonteDayTradeMes());
+    imp.ImprimirTexto("IR fonte de day-trade ");
+    LinhaValor(imp, "dos meses anteriores:                ", f.CalcularIRFonteMesesAnterioresDayTrade(d, m));
+    LinhaValor(imp, "IR fonte de day-trade a compensar:   ", f.CalcularIRFonteDayTradeACompensar(d, m));
+    imp.ImprimirTexto("Imp. renda na fonte");
+    LinhaValor(imp, "(Lei nº 11.033, de 2004):                ", f.ObterImpostoRendaFonteLeiMes(d, m));
+    LinhaValor(imp, "Imposto a pagar:                     ", f.CalcularImpostoAPagarMes(d, m));
+    LinhaValor(imp, "Imposto pago:                        ", mes.GetImpostoPago());
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao)
+{
+    ImprimirTitulo(imp, "RENDA VARIÁVEL");
+    auto meses = fachada.RecuperarRendaVariavel(declaracao);
+    if (!meses->TemValores())
+        return;
+    for (int m = 1; m <= meses->Quantidade(); ++m)
+        if (const RendaVariavel *mes = meses->BuscarPorMes(m))
+            ImprimirMesRendaVariavel(imp, fachada, declaracao, m, *mes);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
+                                                           const IdDeclaracao &declaracao)
+{
+    ImprimirTitulo(imp, "RENDA VARIÁVEL");
+    auto meses = fachada.RecuperarRendaVariavelPlanilha(declaracao);
+    if (!meses->TemValores())
+        return;
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto("GANHOS LÍQUIDOS OU PERDAS ");
+    for (int m = 1; m <= meses->Quantidade(); ++m) {
+        const RendaVariavelPlanilha *mes = meses->BuscarPorMes(m);
+        if (!mes)
+            continue;
+        imp.ImprimirTexto(std::string(74, '-'));
+        imp.ImprimirTexto(MesesPorExtenso.at(m - 1));
+        LinhaValor(imp, "RESULTADO LÍQUIDO DO MÊS:               ", mes->GetResutadoLiqMes());
+        LinhaValor(imp, "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ", mes->GetResutadoNegMesAnt());
+        LinhaValor(imp, "BASE DE CÁLCULO DO IMPOSTO:             ", mes->GetBaseCalculoImposto());
+        LinhaValor(imp, "PREJUÍZO A COMPENSAR:                   ", mes->GetPrejuizoCompensar());
+        LinhaValor(imp, "ALÍQUOTA DO IMPOSTO:                    ", mes->GetAliquotaImposto());
+        LinhaValor(imp, "IMPOSTO DEVIDO:                         ", mes->GetImpostoDevido());
+        LinhaValor(imp, "IMPOSTO PAGO:                           ", mes->GetImpostoPago());
+        imp.ImprimirTracejado();
+    }
 }
 
 std::string ImpressaoDeclaracaoTXT::DescricaoTabela(IFachadaZirk &fachada, int codigo)

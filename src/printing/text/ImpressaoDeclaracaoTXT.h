@@ -62,6 +62,11 @@ public:
     static void ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZirk &fachada,
                                            const IdDeclaracao &declaracao);
 
+    // The variable income: the stock-exchange operations and the investment funds, month by month.
+    static void ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
+                                              const IdDeclaracao &declaracao);
+
     // The name of a country of the countries table by its numeric code; empty when none has it.
     static std::string DescricaoTabela(IFachadaZirk &fachada, int codigo);
 

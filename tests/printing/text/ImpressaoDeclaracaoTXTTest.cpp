@@ -24,6 +24,10 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -683,6 +687,42 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, CadaValorDosResumosVemDoModelo)
              Rotulo("Dividas e onus reais em 31/12/2006", v(fachada->CalcularTotalDividasAnoAtual(id))),
              Rotulo("dados informados pelo contribuinte", v(s.GetTotalIRFonteLei11033())),
              Rotulo("Comites Financ. e Candidatos ", v(s.GetDoacoesEleitorais()))});
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDozeMeses)
+{
+    const std::string traco = "   " + std::string(74, '_') + "\r\n";
+    const std::string titulo = traco + traco + traco + "   RENDA VARIAVEL\r\n" + traco + "\f\r\n";
+    EXPECT_EQ(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavel), titulo);
+    EXPECT_EQ(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha), titulo);
+
+    fachada->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetGCComuns().SetMercVistaAcoes(1500);
+    fachada->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetGCDayTrade().SetMercTermoOutros(-30);
+    const std::string bolsa = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavel);
+    for (const char *mes : {"JANEIRO", "FEVEREIRO", "MARCO", "DEZEMBRO"})
+        EXPECT_NE(bolsa.find(std::string("   GANHOS LIQUIDOS OU PERDAS - ") + mes + "/2006\r\n"),
+                  std::string::npos)
+            << mes;
+    const auto colunas = [](const std::string &comum, const std::string &dayTrade) {
+        return Texto::PreencherDireita(comum, 18) + " " + Texto::PreencherDireita(dayTrade, 18) + "\r\n";
+    };
+    EXPECT_NE(
+        bolsa.find("FEVEREIRO/2006\r\n   " + std::string(74, '-')
+                   + "\r\n   TIPO DE MERCADO/ATIVO                OPERACOES COMUNS  OPERACOES DAY-TRADE\r\n"
+                     "   >> Mercado a vista\r\n   Ouro Acoes                           "
+                   + colunas("1.500,00", "0,00")),
+        std::string::npos);
+    EXPECT_NE(bolsa.find("   Outros                               " + colunas("0,00", "-30,00")),
+              std::string::npos);
+    EXPECT_EQ(std::count(bolsa.begin(), bolsa.end(), '\f') > 1, true) << "twelve months take several pages";
+
+    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetAliquotaImposto(20);
+    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetResutadoLiqMes(100);
+    const std::string fundos = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha);
+    EXPECT_NE(fundos.find("   MARCO\r\n   RESULTADO LIQUIDO DO MES:               100,00"),
+              std::string::npos);
+    EXPECT_NE(fundos.find("   ALIQUOTA DO IMPOSTO:                    20,00"), std::string::npos);
+    EXPECT_NE(fundos.find("   DEZEMBRO\r\n"), std::string::npos);
 }
 
 TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
