@@ -2,6 +2,7 @@
 
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
+#include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
@@ -36,6 +37,19 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
+#include "model/rural/FamiliaBensAR.h"
+#include "model/rural/FamiliaDividasAR.h"
+#include "model/rural/FamiliaIdentificacaoAR.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IIteratorReceitasDespesasAR.h"
+#include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/RebanhoAR.h"
+#include "model/rural/ReceitaDespesaAR.h"
+#include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "model/rural/ResultadoAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/GanhosLiquidosPerdas.h"
@@ -101,7 +115,10 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
         secao(&SrVisible::GetResumo, &ImprimirResumoCompleta);
     else
         secao(&SrVisible::GetResumoSimpl, &ImprimirResumoSimplificada);
-    // The rural activity follows here.
+    if (marcada(&SrVisible::GetAtividadeRuralBrasil))
+        ImprimirAtividadeRural(*imp, *fachada, declaracao, false);
+    if (marcada(&SrVisible::GetAtividadeRuralExterior))
+        ImprimirAtividadeRural(*imp, *fachada, declaracao, true);
     secao(&SrVisible::GetRendaVariavel, &ImprimirRendaVariavel);
     secao(&SrVisible::GetRendaVariavelPlanilha, &ImprimirRendaVariavelPlanilha);
 
@@ -1032,6 +1049,282 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
         LinhaValor(imp, "IMPOSTO DEVIDO:                         ", mes->GetImpostoDevido());
         LinhaValor(imp, "IMPOSTO PAGO:                           ", mes->GetImpostoPago());
         imp.ImprimirTracejado();
+    }
+}
+
+namespace {
+
+std::string TituloLocal(bool exterior)
+{
+    return exterior ? "ATIVIDADE RURAL - EXTERIOR" : "ATIVIDADE RURAL - BRASIL";
+}
+
+// The result, herd and debt parts of Brasil write the title with a trailing blank.
+std::string TituloLocalComBranco(bool exterior)
+{
+    return exterior ? TituloLocal(true) : TituloLocal(false) + " ";
+}
+
+constexpr std::size_t LarguraRotuloResultadoAR = 56;
+
+std::string Quantidade(double valor)
+{
+    return Formatador::FormatarValor(valor);
+}
+
+const std::string LinhaPaisesAR
+    = "-------------------|------------------|------------------|----------------";
+const std::string LinhaRebanhoAR
+    = "                            |-----------------|------------|--------------";
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(ImpTexto &imp, IFachadaZirk &fachada,
+                                                    const IdDeclaracao &declaracao, bool exterior)
+{
+    if (fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual)->Quantidade() == 0)
+        return;
+    ImprimirIdentificacaoAR(imp, fachada, declaracao, exterior);
+    if (!exterior)
+        ImprimirReceitasDespesasAR(imp, fachada, declaracao);
+    else if (fachada.RecuperarReceitasDespesasExteriorAR(declaracao)->Quantidade() > 0)
+        ImprimirReceitasDespesasExteriorAR(imp, fachada, declaracao);
+    ImprimirResultadoAR(imp, fachada, declaracao, exterior);
+    ImprimirRebanhoAR(imp, fachada, declaracao, exterior);
+    if (fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual)->Quantidade() > 0)
+        ImprimirBensAR(imp, fachada, declaracao, exterior);
+    if (fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual)->Quantidade() > 0)
+        ImprimirDividasAR(imp, fachada, declaracao, exterior);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                     const IdDeclaracao &declaracao, bool exterior)
+{
+    auto imoveis = fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocal(exterior));
+    ImprimirBranco(imp);
+    ImprimirTitulo(imp, "DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO");
+    for (int i = 0; i < imoveis->Quantidade(); ++i) {
+        const IdentificacaoAR &imovel = *imoveis->GetItem(i);
+        imp.ImprimirTexto("Código: " + imovel.GetCodigo());
+        imp.ImprimirTexto("Participação: " + Formatador::FormatarValor(imovel.GetParticipacao()) + "%");
+        imp.ImprimirTexto("Cond. exploração: " + imovel.GetCondicaoExploracao());
+        imp.ImprimirTexto("Nome: " + imovel.GetNomeImovel());
+        imp.ImprimirTexto("Localização: " + imovel.GetLocalizacaoImovel());
+        imp.ImprimirTexto("Área(ha): " + NumeroTexto::FormatarFixo(imovel.GetArea(), 2));
+        if (!exterior)
+            imp.ImprimirTexto("Nº na DVN: " + imovel.GetNumeroDVN());
+        ImprimirBranco(imp);
+        if (i + 1 < imoveis->Quantidade())
+            imp.ImprimirTraco();
+    }
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                        const IdDeclaracao &declaracao)
+{
+    auto meses = fachada.RecuperarReceitasDespesasAR(declaracao);
+    if (meses->Quantidade() == 0)
+        return;
+    const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, false);
+    ImprimirTitulo(imp, TituloLocal(false));
+    imp.ImprimirTexto("RECEITAS E DESPESAS  (Valores em reais)");
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("MÊS            RECEITA BRUTA MENSAL    DESPESAS DE CUSTEIO/INVESTIMENTO");
+    ImprimirBranco(imp);
+    for (int i = 0; i < meses->Quantidade(); ++i) {
+        const ReceitaDespesaAR &mes = *meses->GetItem(i);
+        imp.ImprimirTexto(Coluna(MesesPorExtenso.at(i), 16)
+                          + Coluna(Formatador::FormatarValor(mes.GetReceitaBrutaMensal()), 24)
+                          + Coluna(Formatador::FormatarValor(mes.GetDespesaCusteioInvestimento()), 24));
+        ImprimirBranco(imp);
+    }
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(
+        Coluna("TOTAL", 16)
+        + Coluna(Formatador::FormatarValor(resultado.CalcularReceitaTotal(declaracao, false)), 24)
+        + Coluna(Formatador::FormatarValor(resultado.CalcularDespesaTotal(declaracao, false)), 24));
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                                const IdDeclaracao &declaracao)
+{
+    auto paises = fachada.RecuperarReceitasDespesasExteriorAR(declaracao);
+    if (paises->Quantidade() == 0)
+        return;
+    const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, true);
+    ImprimirTitulo(imp, TituloLocal(true));
+    imp.ImprimirTexto("RECEITAS E DESPESAS (Valores em reais)");
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS  ");
+    imp.ImprimirTexto(LinhaPaisesAR);
+    imp.ImprimirTexto("RECEITA BRUTA ANUAL| DESPESA CUSTEIO/ |   RESULTADO I    |   RESULTADO I  ");
+    imp.ImprimirTexto(" MOEDA ORIGINAL    |  INVESTIMENTO    |   MOEDA ORIGINAL |      US$       ");
+    imp.ImprimirTexto("                     MOEDA ORIGINAL   |      ");
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    ParaCadaItem(*paises, [&](const ReceitaDespesaExteriorAR &pais) {
+        imp.ImprimirTexto(Coluna(std::to_string(pais.GetCodigoPais()) + " - "
+                                     + DescricaoTabela(fachada, pais.GetCodigoPais()),
+                                 58));
+        imp.ImprimirTexto(LinhaPaisesAR);
+        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(pais.GetReceitaBrutaTotal()), 19) + "|"
+                          + Coluna(Formatador::FormatarValor(pais.GetDespesaCusteioInvestimento()), 18) + "|"
+                          + Coluna(Formatador::FormatarValor(pais.GetResultadoIOriginal()), 18) + "|"
+                          + Coluna(Formatador::FormatarValor(pais.GetResultadoDolar()), 18));
+        ImprimirBranco(imp);
+    });
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", resultado.CalcularResultadoIDolar(declaracao));
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao, bool exterior)
+{
+    const ResultadoAR &r = *fachada.RecuperarResultadoAR(declaracao, exterior);
+    const auto linha = [&](const std::string &rotulo, double valor) {
+        ImprimirValor(imp, rotulo, valor, LarguraRotuloResultadoAR);
+    };
+    const auto cabecalho = [&](const std::string &texto) {
+        imp.ImprimirTexto(Coluna(texto, LarguraRotuloResultadoAR));
+    };
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocalComBranco(exterior));
+    imp.ImprimirTraco();
+    if (exterior)
+        imp.ImprimirTraco();
+    imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
+    imp.ImprimirTraco();
+
+    imp.ImprimirTexto("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
+    if (exterior) {
+        linha("Resultado I - US$", r.CalcularResultadoIDolar(declaracao));
+        linha("Resultado I - R$", r.CalcularResultadoI(declaracao, true));
+        ImprimirBranco(imp);
+    } else {
+        linha("Receita bruta total", r.CalcularReceitaTotal(declaracao, false));
+        linha("Despesas de custeio e investimento", r.CalcularDespesaTotal(declaracao, false));
+        linha("Resultado I", r.CalcularResultadoI(declaracao, false));
+    }
+    linha("Prejuízo do exercício anterior", r.GetPrejuizoExercicioAnterior());
+    linha("Resultado após compensação do prejuízo", r.CalcularResultadoAposCompensacao(declaracao, exterior));
+    linha("Opção pelo arbitramento sobre a receita bruta", r.CalcularOpcaoArbitramento(declaracao, exterior));
+    linha("RESULTADO TRIBUTÁVEL", r.CalcularResultadoTributavel(declaracao, exterior));
+    imp.ImprimirTraco();
+
+    imp.ImprimirTexto("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
+    linha(exterior ? "Prejuízo a compensar" : "Prejuízo a Compensar",
+          r.CalcularPrejuizoACompensar(declaracao, exterior));
+    cabecalho("Valor dos adiantamentos recebidos em 2006 por conta");
+    linha("de venda para entrega futura", r.GetReceitaRecebidaAnoAtualVendaEntregaFutura());
+    imp.ImprimirTraco();
+
+    imp.ImprimirTexto("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
+    cabecalho(exterior ? "Valor do adiantamento até 2005" : "Valor dos adiantamentos até 2005");
+    linha("referente a produtos entregues em 2006", r.GetValorAdiantamentoAteAnoAnterior());
+    linha("RESULTADO NÃO-TRIBUTÁVEL", r.CalcularResultadoNaoTributavel(declaracao, exterior));
+    imp.ImprimirTraco();
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                               const IdDeclaracao &declaracao, bool exterior)
+{
+    static constexpr std::array<const char *, 5> Especies {
+        "Bovinos e bufalinos", "Suínos", "Caprinos e ovinos", "Asininos, eqüinos e muares", "Outros"};
+    auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocal(exterior));
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(std::string("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)") + (exterior ? "" : " "));
+    imp.ImprimirTraco();
+    if (rebanhos->Quantidade() == 0)
+        return;
+    imp.ImprimirTexto("Espécie                     | Estoque inicial | Aquisições |   Nascidos   ");
+    imp.ImprimirTexto(LinhaRebanhoAR);
+    imp.ImprimirTexto("                            |    Consumo      |  Vendas    | Estoque final");
+    imp.ImprimirTraco();
+    for (int i = 1; i <= rebanhos->Quantidade(); ++i) {
+        const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(i);
+        if (!rebanho)
+            continue;
+        const std::string especie = i <= static_cast<int>(Especies.size()) ? Especies.at(i - 1) : "";
+        imp.ImprimirTexto(Coluna(especie, 28) + "|" + Coluna(Quantidade(rebanho->GetEstoqueInicial()), 17)
+                          + "|" + Coluna(Quantidade(rebanho->GetAquisicoes()), 12) + "|"
+                          + Coluna(Quantidade(rebanho->GetNascidos()), 10));
+        imp.ImprimirTexto(LinhaRebanhoAR);
+        imp.ImprimirTexto(std::string(28, ' ') + "|" + Coluna(Quantidade(rebanho->GetConsumosPerdas()), 17)
+                          + "|" + Coluna(Quantidade(rebanho->GetVendas()), 12) + "|"
+                          + Coluna(Quantidade(rebanho->GetEstoqueFinal()), 10));
+        if (i < rebanhos->Quantidade())
+            imp.ImprimirTraco();
+    }
+    ImprimirBranco(imp);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                            const IdDeclaracao &declaracao, bool exterior)
+{
+    const std::string linhaPais(73, '-');
+    auto bens = fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocal(exterior));
+    ImprimirTitulo(imp, "BENS DA ATIVIDADE RURAL (Valores em reais)");
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("CÓDIGO  DISCRIMINAÇÃO                                     VALOR          ");
+    if (exterior) {
+        imp.ImprimirTexto(linhaPais);
+        imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS ");
+    }
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    for (int i = 0; i < bens->Quantidade(); ++i) {
+        const BemAR &bem = *bens->GetItem(i);
+        const std::string valor = Coluna(Formatador::FormatarValor(bem.GetValorAnoAtual()), 17);
+        if (exterior) {
+            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 7) + Coluna(bem.GetDiscriminacao(), 49) + valor);
+            imp.ImprimirTexto(linhaPais);
+            imp.ImprimirTexto(std::to_string(bem.GetPaisBem()) + " - "
+                              + DescricaoTabela(fachada, bem.GetPaisBem()));
+            if (i + 1 < bens->Quantidade())
+                imp.ImprimirTraco();
+        } else {
+            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 8) + Coluna(bem.GetDiscriminacao(), 54) + valor);
+        }
+        ImprimirBranco(imp);
+    }
+    if (bens->Quantidade() > 0)
+        ImprimirBranco(imp);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                               const IdDeclaracao &declaracao, bool exterior)
+{
+    auto dividas = fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocalComBranco(exterior));
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("DÍVIDAS VINCULADAS À ATIVIDADE RURAL (Valores em reais)");
+    if (dividas->Quantidade() == 0)
+        return;
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("DISCRIMINAÇÃO ");
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto(Coluna("          CONTRAÍDAS", 44) + Coluna("EFETIVAMENTE", 22));
+    imp.ImprimirTexto(Coluna("ATÉ 2005", 22) + Coluna("ATÉ 2006", 22) + Coluna("PAGAS EM 2006", 22));
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    for (int i = 0; i < dividas->Quantidade(); ++i) {
+        const DividaAR &divida = *dividas->GetItem(i);
+        imp.ImprimirTexto(divida.GetDiscriminacao());
+        imp.ImprimirTracejado();
+        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAnterior()), 22)
+                          + Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAtual()), 22)
+                          + Coluna(Formatador::FormatarValor(divida.GetPagaAnoAtual()), 22));
+        if (i + 1 < dividas->Quantidade())
+            imp.ImprimirTraco();
+        ImprimirBranco(imp);
     }
 }
 

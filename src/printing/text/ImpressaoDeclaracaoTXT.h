@@ -62,6 +62,24 @@ public:
     static void ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZirk &fachada,
                                            const IdDeclaracao &declaracao);
 
+    // The rural activity of a location (Brasil or Exterior), printed only when it has a property.
+    static void ImprimirAtividadeRural(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                       bool exterior);
+    static void ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                        bool exterior);
+    static void ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                           const IdDeclaracao &declaracao);
+    static void ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao);
+    static void ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                    bool exterior);
+    static void ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                  bool exterior);
+    static void ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                               bool exterior);
+    static void ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                  bool exterior);
+
     // The variable income: the stock-exchange operations and the investment funds, month by month.
     static void ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
     static void ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,

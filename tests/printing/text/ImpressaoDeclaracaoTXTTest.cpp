@@ -24,6 +24,10 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/RebanhoAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 #include "model/variableincome/RendaVariavel.h"
@@ -723,6 +727,79 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDo
               std::string::npos);
     EXPECT_NE(fundos.find("   ALIQUOTA DO IMPOSTO:                    20,00"), std::string::npos);
     EXPECT_NE(fundos.find("   DEZEMBRO\r\n"), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
+{
+    const auto imprimir = [&](bool exterior) {
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        imp.LimparCabecalho();
+        ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(imp, *fachada, id, exterior);
+        imp.EnviarImpressora();
+        return saida.Ler("saida.prn");
+    };
+    auto bem = std::make_unique<BemAR>();
+    bem->SetCodigo("01");
+    bem->SetDiscriminacao("TRATOR");
+    fachada->IncluirBemAR(id, std::move(bem), false);
+    EXPECT_EQ(imprimir(false), "\f\r\n") << "assets without a property print nothing";
+
+    for (bool exterior : {false, true}) {
+        SCOPED_TRACE(exterior);
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->SetCodigo("1");
+        imovel->SetNomeImovel("FAZENDA");
+        imovel->SetParticipacao(50);
+        imovel->SetArea(1234.5);
+        imovel->SetNumeroDVN("12345678");
+        fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+        const std::string obtido = imprimir(exterior);
+        const std::string traco = "   " + std::string(74, '_') + "\r\n";
+        EXPECT_NE(obtido.find("   Participacao: 50,00%\r\n"), std::string::npos);
+        EXPECT_NE(obtido.find("   Area(ha): 1234,50\r\n"), std::string::npos);
+        EXPECT_EQ(obtido.find("N. na DVN: 12345678") != std::string::npos, !exterior);
+        EXPECT_EQ(obtido.find("RECEITAS E DESPESAS") != std::string::npos, !exterior)
+            << "abroad the receipts print only for a country";
+        const std::string abertura = exterior ? "   ATIVIDADE RURAL - EXTERIOR\r\n" + traco + traco
+                                              : "   ATIVIDADE RURAL - BRASIL \r\n" + traco;
+        EXPECT_NE(obtido.find(abertura + "   Apuracao do Resultado (Valores em reais)\r\n"),
+                  std::string::npos);
+        EXPECT_NE(obtido.find("MOVIMENTACAO DO REBANHO"), std::string::npos);
+    }
+    EXPECT_NE(imprimir(false).find("   01      TRATOR"), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
+{
+    auto imovel = std::make_unique<IdentificacaoAR>();
+    imovel->SetCodigo("1");
+    fachada->IncluirIdentificacaoAR(id, std::move(imovel), false);
+    auto rebanhos = fachada->RecuperarRebanhosAR(id, false);
+    ASSERT_EQ(rebanhos->Quantidade(), 5);
+    rebanhos->BuscarPorCodigo(1)->SetEstoqueInicial(1200);
+    ImpTexto imp;
+    imp.DefinirAcentuacao("S/ACENTO");
+    imp.LimparCabecalho();
+    ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(imp, *fachada, id, false);
+    imp.EnviarImpressora();
+    const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+    const std::string traco = "   " + std::string(74, '_');
+    std::vector<std::string> especies;
+    const auto primeira = std::find_if(linhas.begin(), linhas.end(),
+                                       [](const std::string &l) { return l.rfind("   Bovinos", 0) == 0; });
+    ASSERT_NE(primeira, linhas.end());
+    const std::size_t inicio = static_cast<std::size_t>(primeira - linhas.begin());
+    for (std::size_t i = inicio; i + 3 < linhas.size() && especies.size() < 5; i += 4) {
+        especies.push_back(Texto::Aparar(linhas[i].substr(3, 28)));
+        EXPECT_EQ(linhas[i + 1],
+                  "                               |-----------------|------------|--------------");
+        EXPECT_EQ(linhas[i + 3], especies.size() < 5 ? traco : "    ") << i;
+    }
+    EXPECT_EQ(especies,
+              (std::vector<std::string> {"Bovinos e bufalinos", "Suinos", "Caprinos e ovinos",
+                                         "Asininos, equinos e muares", "Outros"}));
+    EXPECT_EQ(linhas[inicio], "   Bovinos e bufalinos         |1.200,00         |0,00        |0,00      ");
 }
 
 TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)
