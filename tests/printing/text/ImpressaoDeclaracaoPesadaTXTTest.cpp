@@ -4,6 +4,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaBens.h"
@@ -15,6 +16,12 @@
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/GanhosLiquidosPerdas.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 #include "printing/text/TabelaAcentos.h"
@@ -164,6 +171,53 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)
     }
     leitura.Esperar(Rotulo("TOTAL EM 31/12/2005", Valor(f.CalcularTotalBensAnoAnterior(id)), 45)
                     + Rotulo("TOTAL EM 31/12/2006", Valor(f.CalcularTotalBensAnoAtual(id)), 45));
+
+    // The variable income of each month, then the funds' months.
+    const auto coluna = [](double valor) {
+        return Texto::PreencherDireita(Valor(valor), 18);
+    };
+    auto bolsa = f.RecuperarRendaVariavel(id);
+    for (int mes = 1; mes <= 12; ++mes) {
+        const RendaVariavel &m = *bolsa->BuscarPorMes(mes);
+        leitura.Esperar("   Ouro Acoes                           "
+                        + coluna(m.GetGCComuns().GetMercVistaAcoes()) + " "
+                        + coluna(m.GetGCDayTrade().GetMercVistaAcoes()) + "\r\n");
+        leitura.Esperar("   Total do Imposto Devido:             "
+                        + coluna(f.CalcularTotalImpostoDevidoMes(id, mes)) + "\r\n");
+        leitura.Esperar("   Imposto a pagar:                     "
+                        + coluna(f.CalcularImpostoAPagarMes(id, mes)) + "\r\n");
+    }
+    auto fundos = f.RecuperarRendaVariavelPlanilha(id);
+    for (int mes = 1; mes <= 12; ++mes)
+        leitura.Esperar("   RESULTADO LIQUIDO DO MES:               "
+                        + coluna(fundos->BuscarPorMes(mes)->GetResutadoLiqMes()) + "\r\n");
+}
+
+TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, SecoesDoModeloECadaMesDePessoaFisica)
+{
+    if (!GetParam()) {
+        // The simplified model prints its own sections in the place of the complete model's.
+        for (const char *secao : {"RECEBIDOS DE PESSOA FISICA", "RENDIMENTOS ISENTOS E NAO-TRIBUTAVEIS\r\n",
+                                  "PAGAMENTOS E DOACOES", "   IMPOSTO PAGO\r\n"})
+            EXPECT_EQ(texto.find(secao), std::string::npos) << secao;
+        for (const char *secao : {"DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR",
+                                  "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES",
+                                  "TRANSPORTES (Valores em reais)", "   Desconto simplificado"})
+            EXPECT_NE(texto.find(secao), std::string::npos) << secao;
+        return;
+    }
+    IFachadaZirk &f = pesada.Fachada();
+    LeituraEmOrdem leitura(texto);
+    for (bool dependentes : {false, true}) {
+        const ColecaoRendimentosPF &meses = *f.RecuperarRendimentosPFExterior(id, dependentes);
+        for (int mes = 1; mes <= 12; ++mes) {
+            leitura.Esperar(Rotulo("Pessoa fisica", Valor(meses.BuscarPorMes(mes)->GetRendPF())));
+            leitura.Esperar(Rotulo("Carne-Leao", Valor(meses.BuscarPorMes(mes)->GetCarneLeao())));
+        }
+        leitura.Esperar("   TOTAIS\r\n"
+                        + Rotulo("Pessoa fisica", Valor(f.CalcularTotalRendPF(id, dependentes))));
+        leitura.Esperar(Rotulo("Carne-Leao", Valor(f.CalcularTotalCarneLeao(id, dependentes))));
+    }
 }
 
 TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaPaginaAbreComOCabecalhoENaoPassaDoLimite)
