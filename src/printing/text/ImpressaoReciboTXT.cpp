@@ -48,15 +48,16 @@ std::string Valor(const TRegistroTXT &registro, const std::string &nome)
     return Formatador::FormatarValor(registro.ObterCampo(nome).GetConteudoDecimal());
 }
 
+// The receipt's label lines: the declaration's pattern with labels of 45 characters.
 void Rotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor = "")
 {
-    imp.ImprimirTexto(Texto::PreencherDireita(rotulo, ImpressaoReciboTXT::LarguraRotulo) + valor);
+    ImpressaoDeclaracaoTXT::ImprimirRotulo(imp, rotulo, valor, ImpressaoReciboTXT::LarguraRotulo);
 }
 
 void Brancos(ImpTexto &imp, int quantidade)
 {
     for (int i = 0; i < quantidade; ++i)
-        imp.ImprimirTexto(" ");
+        ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
 }
 
 void ImprimirIdentificacao(ImpTexto &imp, const TRegistroTXT &dr)
@@ -73,7 +74,7 @@ void ImprimirIdentificacao(ImpTexto &imp, const TRegistroTXT &dr)
     imp.ImprimirTraco();
     imp.ImprimirTexto(std::string(42, ' '));
     imp.ImprimirTexto("IDENTIFICAÇÃO DO DECLARANTE                                 ");
-    imp.ImprimirTexto(" ");
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
     imp.ImprimirTexto("CPF:" + Formatador::FormatarCPF(Campo(dr, "NR_CPF"))
                       + " NOME:" + Campo(dr, "NM_NOME "));
     imp.ImprimirTexto("ENDEREÇO: " + Campo(dr, "TIP_LOGRA") + " " + Campo(dr, "NM_LOGRA"));
@@ -84,7 +85,7 @@ void ImprimirIdentificacao(ImpTexto &imp, const TRegistroTXT &dr)
     imp.ImprimirTexto("DDD/TELEFONE:" + Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE"));
     imp.ImprimirTexto(std::string("DECLARAÇÃO É REFITICADORA? ")
                       + (dr.ObterCampo("IN_RETIFICADORA").GetConteudoBooleano() ? "SIM" : "NÃO"));
-    imp.ImprimirTexto(" ");
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
     imp.ImprimirTraco();
 }
 
@@ -189,7 +190,7 @@ void ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pas
     ImprimirRecepcao(imp, rc);
     Brancos(imp, 3);
     imp.ImprimirTracejado();
-    imp.ImprimirTexto(" ");
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
     imp.ImprimirTexto("   NUMERO DO RECIBO: " + numero);
     imp.ImprimirTexto("Esse número deve ser utilizado para retificar esta declaração e para");
     imp.ImprimirTexto("acompanhar o processamento de sua declaração, na página da DVN na ");
