@@ -171,8 +171,10 @@ void PreencherAtividadeRural(IFachadaZirk &f, const IdDeclaracao &id)
 
 } // namespace
 
-DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves)
+DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves, bool completa)
+    : m_id(Id)
 {
+    m_id.SetCompleta(completa);
     std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
     m_pasta = ::mkdtemp(modelo.data());
     m_dados = (m_pasta / "Dados").string() + "/";
@@ -181,10 +183,10 @@ DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves)
         EscreverDeclaracaoVazia(m_dados, chave);
     m_fachada = std::make_shared<FachadaZirk>();
     FabricaZirk::MontarFachada(*m_fachada, m_dados);
-    PreencherListas(*m_fachada, Id);
-    PreencherRendimentos(*m_fachada, Id);
-    PreencherMeses(*m_fachada, Id);
-    PreencherAtividadeRural(*m_fachada, Id);
+    PreencherListas(*m_fachada, m_id);
+    PreencherRendimentos(*m_fachada, m_id);
+    PreencherMeses(*m_fachada, m_id);
+    PreencherAtividadeRural(*m_fachada, m_id);
 }
 
 DeclaracaoPesada::~DeclaracaoPesada()

@@ -21,7 +21,9 @@ class DeclaracaoPesada
 public:
     static const IdDeclaracao Id;
 
-    explicit DeclaracaoPesada(const std::vector<std::string> &outrasChaves = {});
+    // The model of the heavy declaration is the one of the key it is first reached with: Id, which is
+    // simplified, unless `completa` asks for the complete model.
+    explicit DeclaracaoPesada(const std::vector<std::string> &outrasChaves = {}, bool completa = false);
     ~DeclaracaoPesada();
     DeclaracaoPesada(const DeclaracaoPesada &) = delete;
     DeclaracaoPesada &operator=(const DeclaracaoPesada &) = delete;
@@ -31,9 +33,12 @@ public:
     // The data folder, ending in '/'.
     const std::string &Dados() const { return m_dados; }
     FachadaZirk &Fachada() { return *m_fachada; }
+    // Id with the model the heavy declaration was built in.
+    const IdDeclaracao &Chave() const { return m_id; }
     std::shared_ptr<FachadaZirk> FachadaCompartilhada() const { return m_fachada; }
 
 private:
+    IdDeclaracao m_id;
     std::filesystem::path m_pasta;
     std::string m_dados;
     std::shared_ptr<FachadaZirk> m_fachada;

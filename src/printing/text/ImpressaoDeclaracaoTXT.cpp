@@ -1,13 +1,65 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include "model/common/DataHora.h"
+#include "model/common/Formatador.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "model/declaration/Alimentando.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/CalculosResumoSimples.h"
+#include "model/declaration/CalculosTransporte.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/Eleicao.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/FamiliaBens.h"
+#include "model/declaration/FamiliaDependentes.h"
+#include "model/declaration/FamiliaDividas.h"
+#include "model/declaration/FamiliaEleicoes.h"
+#include "model/declaration/FamiliaPagamentos.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/InformacoesBancarias.h"
+#include "model/declaration/Inventariante.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendPJ.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
+#include "model/rural/FamiliaBensAR.h"
+#include "model/rural/FamiliaDividasAR.h"
+#include "model/rural/FamiliaIdentificacaoAR.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IIteratorReceitasDespesasAR.h"
+#include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/RebanhoAR.h"
+#include "model/rural/ReceitaDespesaAR.h"
+#include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "model/rural/ResultadoAR.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/GanhosLiquidosPerdas.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/EnderecoImpresso.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 namespace zirk {
@@ -27,10 +79,48 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
         return todas || (selecao->*flag)();
     };
 
-    if (marcada(&SrVisible::GetIdentificacao))
-        ImprimirIdentificacao(*imp, *fachada, declaracao);
-    // The sections of incomes, tax paid, transports, dependants, payments, assets, debts, spouse,
-    // estate, donations, summaries, rural activity and variable income follow here, in that order.
+    const bool completa = declaracao.GetCompleta();
+    auto secao = [&](bool (SrVisible::*flag)() const,
+                     void (*imprimir)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &)) {
+        if (marcada(flag))
+            imprimir(*imp, *fachada, declaracao);
+    };
+
+    secao(&SrVisible::GetIdentificacao, &ImprimirIdentificacao);
+    if (marcada(completa ? &SrVisible::GetRendJuridica : &SrVisible::GetRendJuridicaSimpl))
+        ImprimirRendimentosPJ(*imp, *fachada, declaracao, completa);
+    if (marcada(completa ? &SrVisible::GetRendJuridicaDep : &SrVisible::GetRendJuridicaDepSimpl))
+        ImprimirRendimentosPJDependentes(*imp, *fachada, declaracao, completa);
+    if (completa) {
+        secao(&SrVisible::GetRendFisica, &ImprimirRendimentosPF);
+        secao(&SrVisible::GetRendFisicaDep, &ImprimirRendimentosPFDependentes);
+        secao(&SrVisible::GetIsentos, &ImprimirRendimentosIsentos);
+        secao(&SrVisible::GetExclusiva, &ImprimirRendimentosExclusivos);
+        secao(&SrVisible::GetImpostoPago, &ImprimirImpostoPago);
+    } else {
+        secao(&SrVisible::GetDemaisRendTitSimpl, &ImprimirDemaisRendimentosTitular);
+        secao(&SrVisible::GetDemaisRendDepSimpl, &ImprimirDemaisRendimentosDependentes);
+        secao(&SrVisible::GetTransportesSimpl, &ImprimirTransportes);
+    }
+    secao(&SrVisible::GetDependentes, &ImprimirDependentes);
+    if (completa)
+        secao(&SrVisible::GetPagamentos, &ImprimirPagamentos);
+    secao(&SrVisible::GetBens, &ImprimirBens);
+    secao(&SrVisible::GetDividas, &ImprimirDividas);
+    if (marcada(&SrVisible::GetConjugeComp) || marcada(&SrVisible::GetConjugeSimp))
+        ImprimirConjuge(*imp, *fachada, declaracao);
+    secao(&SrVisible::GetEspolio, &ImprimirEspolio);
+    secao(&SrVisible::GetDoacoesCampanha, &ImprimirDoacoesCampanha);
+    if (completa)
+        secao(&SrVisible::GetResumo, &ImprimirResumoCompleta);
+    else
+        secao(&SrVisible::GetResumoSimpl, &ImprimirResumoSimplificada);
+    if (marcada(&SrVisible::GetAtividadeRuralBrasil))
+        ImprimirAtividadeRural(*imp, *fachada, declaracao, false);
+    if (marcada(&SrVisible::GetAtividadeRuralExterior))
+        ImprimirAtividadeRural(*imp, *fachada, declaracao, true);
+    secao(&SrVisible::GetRendaVariavel, &ImprimirRendaVariavel);
+    secao(&SrVisible::GetRendaVariavelPlanilha, &ImprimirRendaVariavelPlanilha);
 
     imp->EnviarImpressora();
 }
@@ -48,9 +138,23 @@ std::string ImpressaoDeclaracaoTXT::FormatarCep(const std::string &cep)
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRotulo(ImpTexto &imp, const std::string &rotulo,
-                                            const std::string &valor)
+                                            const std::string &valor, std::size_t largura)
 {
-    imp.ImprimirTexto(Texto::PreencherDireita(rotulo, LarguraRotulo) + valor);
+    imp.ImprimirTexto(Texto::PreencherDireita(rotulo, largura) + valor);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirValor(ImpTexto &imp, const std::string &rotulo, double valor,
+                                           std::size_t largura)
+{
+    ImprimirRotulo(imp, rotulo, Formatador::FormatarValor(valor), largura);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, std::initializer_list<std::string> textos,
+                                          double valor, bool cabecalhosPreenchidos)
+{
+    for (auto texto = textos.begin(); texto + 1 != textos.end(); ++texto)
+        imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, LarguraRotulo) : *texto);
+    ImprimirValor(imp, *(textos.end() - 1), valor);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBranco(ImpTexto &imp)
@@ -79,6 +183,13 @@ namespace {
 std::string SimNao(int valor)
 {
     return valor == 1 ? "SIM" : "NÃO";
+}
+
+// Each item of a list, in the list's order.
+template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Acao acao)
+{
+    for (int i = 0; i < itens.Quantidade(); ++i)
+        acao(*itens.GetItem(i));
 }
 
 } // namespace
@@ -153,6 +264,1076 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &
         ImprimirRotulo(imp, "Endereço diferente", SimNao(mudanca));
     else
         imp.ImprimirTexto("Endereço diferente: ");
+}
+
+namespace {
+
+// The legal-entity incomes of the holder or of the dependants; the two differ in the title, the
+// case of the main-payer label, the dependant's CPF and a dashed line after every income.
+void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                             bool completa, bool dependentes)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    auto rendimentos = fachada.RecuperarRendimentosPJ(declaracao, dependentes);
+    if (rendimentos->Quantidade() == 0)
+        return;
+    I::ImprimirTitulo(imp,
+                      dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
+                                  : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    I::ImprimirRotulo(
+        imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
+        Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
+    imp.ImprimirTraco();
+    ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
+        imp.ImprimirTexto("Nome da fonte pagadora: " + rendimento.GetNomeFontePagadora());
+        if (dependentes)
+            I::ImprimirRotulo(imp, "CPF do dependente",
+                              Formatador::FormatarNI(rendimento.GetCpfBeneficiario()));
+        I::ImprimirRotulo(imp, "CNPJ/CPF", rendimento.GetCGCCPFFormatado());
+        I::ImprimirValor(imp, "Rend. recebidos de pes. jurídica", rendimento.GetRendimentos());
+        if (completa)
+            I::ImprimirValor(imp, "Contr. previd. oficial", rendimento.GetPrevidenciaOficial());
+        I::ImprimirValor(imp, "Imposto na fonte", rendimento.GetImpostoRetidoFonte());
+        if (completa)
+            I::ImprimirValor(imp, "13º salário", rendimento.GetDecimoTerceiro());
+        if (dependentes)
+            imp.ImprimirTracejado();
+    });
+}
+
+constexpr std::array<const char *, 12> MesesAbreviados {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                                        "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+
+// The monthly incomes from individuals and abroad of the holder or of the dependants, and their
+// year totals, which print also for an empty sheet.
+void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                             bool dependentes)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
+    const auto linhas = [&](double pf, double exterior, double previdencia, double deducao, double pensao,
+                            double livro, double carne) {
+        I::ImprimirValor(imp, "Pessoa física", pf);
+        I::ImprimirValor(imp, "Exterior", exterior);
+        I::ImprimirValor(imp, "Previdência oficial", previdencia);
+        I::ImprimirValor(imp, "Dependentes", deducao);
+        I::ImprimirValor(imp, "Pensão alimentícia", pensao);
+        I::ImprimirValor(imp, "Livro caixa", livro);
+        I::ImprimirValor(imp, "Carnê-Leão", carne);
+    };
+    if (meses.Quantidade() > 0) {
+        I::ImprimirTitulo(imp,
+                          dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
+                                      : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA");
+        for (int i = 0; i < meses.Quantidade(); ++i) {
+            imp.ImprimirTexto(std::string("Mês: ") + MesesAbreviados.at(i));
+            if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
+                linhas(mes->GetRendPF(), mes->GetRendExterior(), mes->GetPrevidenciaOficial(),
+                       mes->GetDeducaoDependentes(), mes->GetPensaoAlimenticia(), mes->GetLivroCaixa(),
+                       mes->GetCarneLeao());
+            I::ImprimirBranco(imp);
+        }
+    }
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("TOTAIS");
+    linhas(fachada.CalcularTotalRendPF(declaracao, dependentes),
+           fachada.CalcularTotalRendExterior(declaracao, dependentes),
+           fachada.CalcularTotalPrevidenciaOficialPF(declaracao, dependentes),
+           fachada.CalcularTotalDeducaoDependentesMensal(declaracao, dependentes),
+           fachada.CalcularTotalPensaoAlimenticia(declaracao, dependentes),
+           fachada.CalcularTotalLivroCaixa(declaracao, dependentes),
+           fachada.CalcularTotalCarneLeao(declaracao, dependentes));
+}
+
+// A left-aligned column of a fixed width: the text padded with blanks.
+std::string Coluna(const std::string &texto, std::size_t largura)
+{
+    return Texto::PreencherDireita(texto, largura);
+}
+
+// The frame of the simplified model's other incomes: a title padded to the line, between rules.
+void AbrirDemaisRendimentos(ImpTexto &imp, const std::string &titulo)
+{
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(Coluna(titulo, ImpTexto::LarguraTexto));
+    imp.ImprimirTraco();
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao, bool completa)
+{
+    ImprimirRendimentosPJDe(imp, fachada, declaracao, completa, false);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPJDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                              const IdDeclaracao &declaracao, bool completa)
+{
+    ImprimirRendimentosPJDe(imp, fachada, declaracao, completa, true);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPF(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao)
+{
+    ImprimirRendimentosPFDe(imp, fachada, declaracao, false);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosPFDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                              const IdDeclaracao &declaracao)
+{
+    ImprimirRendimentosPFDe(imp, fachada, declaracao, true);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
+                                                        const IdDeclaracao &declaracao)
+{
+    const RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(declaracao);
+    ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
+    ImprimirItem(imp,
+                 {"Bolsa de estudo e pesquisa, desde que não represente",
+                  "vantagem ao doador e não caracterize contraprestação", "de serviço"},
+                 isentos.GetIsentoBolsa());
+    ImprimirItem(imp,
+                 {"Capital das apólices de seguro ou pecúlio pago por",
+                  "morte do segurado, prêmio de seguro restituído em",
+                  "qualquer caso e Pecúlio recebido de entidades de",
+                  "previdência privada em decorrência de morte ou", "invalidez permanente"},
+                 isentos.GetIsentoPeculio());
+    ImprimirItem(imp,
+                 {"Indenizações por rescisão de contrato de trabalho,",
+                  "inclusive a título de PDV, e por acidente de", "trabalho e FGTS"},
+                 isentos.GetIsentoIndenizacao());
+    ImprimirItem(imp,
+                 {"Lucro na alienação de bens e/ou direitos de pequeno",
+                  "valor ou do único imóvel e redução do ganho de ", "capital"},
+                 isentos.CalcularAvisoTotalTransporte());
+    ImprimirValor(imp, "Lucros e dividendos recebidos", isentos.GetIsentoLucros());
+    auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
+    ParaCadaItem(*lucros, [&](const RendLucrosDividendos &lucro) {
+        imp.ImprimirTexto("   TIPO:" + Coluna(lucro.GetTipo(), 13));
+        imp.ImprimirTexto("   CNPJ:" + Coluna(Formatador::FormatarCNPJ(lucro.GetCNPJ()), 15));
+        imp.ImprimirTexto("   FONTE PAGADORA:" + Coluna(lucro.GetNome(), 25));
+        imp.ImprimirTexto("   VALOR:" + Formatador::FormatarValor(lucro.GetValor()));
+        imp.ImprimirTexto("  ");
+    });
+    ImprimirItem(imp,
+                 {"Parcela isenta de proventos de aposentadoria, reserva",
+                  "remunerada, reforma e pensão de declarantes com", "65 anos ou mais"},
+                 isentos.GetIsentoAposentadoria());
+    ImprimirItem(imp,
+                 {"Pensão, proventos de aposentadoria ou reforma por",
+                  "moléstia grave ou aposentadoria ou reforma por", "acidente em serviço"},
+                 isentos.GetIsentoPensao());
+    ImprimirItem(imp, {"Rendimentos de cadernetas de poupança e letras ", "hipotecárias"},
+                 isentos.GetIsentoPoupanca());
+    ImprimirItem(imp,
+                 {"Rendimento de sócio ou titular de microempresa ou ",
+                  "empresa de pequeno porte optante pelo simples, exceto",
+                  "pro labore,Aluguéis e Serviços Prestados"},
+                 isentos.GetIsentoSocio());
+    ImprimirItem(imp,
+                 {"Transferências patrimoniais - doações, heranças,",
+                  "meações e dissolução da sociedade conjugal ou unidade", "familiar"},
+                 isentos.GetIsentoPatrimonio());
+    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", isentos.CalcularIsentoRural());
+    ImprimirValor(imp, isentos.GetIsentoDescricao().empty() ? "Outros" : isentos.GetIsentoDescricao(),
+                  isentos.GetIsentoOutros());
+    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis dos dependentes",
+                  isentos.ObterTotalDependentes());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", isentos.CalcularTotal());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
+                                                           const IdDeclaracao &declaracao)
+{
+    const RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(declaracao);
+    ImprimirTitulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
+    ImprimirValor(imp, "13º salário", fachada.CalcularTotalDecimoTerceiroPJ(declaracao, false));
+    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos",
+                  exclusivos.ObterGanhosCapital());
+    ImprimirItem(imp,
+                 {"Ganhos de capital na alienação de bens, direitos e",
+                  "aplicações financeiras adquiridos em moeda estrangeira"},
+                 exclusivos.ObterMoedaEstrangeira());
+    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
+                 exclusivos.ObterMoedaEspecie());
+    ImprimirItem(imp,
+                 {"Ganhos líquidos em renda variável (bolsas de valores,",
+                  "de mercadorias, de futuros e assemelhadas)"},
+                 exclusivos.CalcularRendaVariavel());
+    ImprimirValor(imp, "Rendimentos de aplicações financeiras", exclusivos.GetRendAplicacoesFinanceiras());
+    ImprimirValor(imp, exclusivos.GetDescricaoOutros().empty() ? "Outros:" : exclusivos.GetDescricaoOutros(),
+                  exclusivos.GetOutros());
+    ImprimirValor(imp, "13º salário recebido pelos dependentes", exclusivos.ObterDecimoTerceiroDependentes());
+    ImprimirItem(
+        imp,
+        {"Rendimentos sujeitos à tributação exclusiva/definitiva", "dos dependentes, exceto 13º salário"},
+        exclusivos.ObterTotalDependentes());
+    ImprimirValor(imp, "TOTAL", exclusivos.CalcularTotal());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao)
+{
+    const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
+    ImprimirTitulo(imp, "IMPOSTO PAGO");
+    ImprimirValor(imp, "Imposto complementar", completa.GetImpostoComplementar());
+    ImprimirValor(imp, "Imposto pago no exterior", completa.GetImpostoPagoExterior());
+    ImprimirItem(imp, {"Imposto de renda na fonte (Operações", "em bolsa - Lei 11.033, de 2004)"},
+                 completa.GetImpRendaFonteLei());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
+                                                              const IdDeclaracao &declaracao)
+{
+    const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
+    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR (Valores em reais)");
+    ImprimirItem(imp, {"Total dos rendimentos tributáveis recebidos", "de pessoa física/exterior"},
+                 r.GetRendTribPFImpPago(), true);
+    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetImpComplementarPFImpPago());
+    ImprimirRotulo(imp, "Rendimentos isentos e não-tributáveis", "");
+    ImprimirValor(imp, "   Lucros e dividendos recebidos", r.GetLucrosDividendos());
+    ImprimirValor(imp, "   Demais rendimentos isentos e não-tributáveis", r.GetRendTribIsenNTribPFImpPago());
+    ImprimirItem(imp, {"13º salário recebido (rendimento sujeito à tributação", " exclusiva/definitiva)"},
+                 r.GetRendTribExcl13Titular(), true);
+    ImprimirItem(imp, {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
+                 r.GetRendTribExclPFImpPago(), true);
+    ImprimirItem(imp, {"Imposto de renda na fonte (Operações em ", "bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpRendFonteTit(), true);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                                  const IdDeclaracao &declaracao)
+{
+    const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
+    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES (Valores em reais)");
+    ImprimirItem(imp, {"Total dos rendimentos tributáveis recebidos ", "de pessoa física/exterior"},
+                 r.GetRendTribPFImpPagoDependentes(), true);
+    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetImpComplementarPFImpPagoDependentes());
+    ImprimirRotulo(imp, "Rendimentos isentos e não-tributáveis", "");
+    ImprimirValor(imp, "   Lucros e dividendos recebidos", r.GetLucrosDividendosDependentes());
+    ImprimirValor(imp, "   Demais rendimentos isentos e não-tributáveis",
+                  r.GetRendTribIsenNTribDependentes());
+    ImprimirItem(imp, {"13º salário recebido (rendimento sujeito à tributação ", "exclusiva/definitiva)"},
+                 r.GetRendTribExcl13Dependentes(), true);
+    ImprimirItem(imp, {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
+                 r.GetRendTribExclDependentes(), true);
+    ImprimirItem(imp, {"Imposto de renda na fonte (Operações em", "bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpRendFonteDep(), true);
+    ImprimirBranco(imp);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao)
+{
+    CalculosTransporte t(declaracao);
+    fachada.CalcularTransporte(t);
+    ImprimirTitulo(imp, "TRANSPORTES (Valores em reais)");
+    ImprimirBranco(imp);
+    ImprimirRotulo(imp, "RENDIMENTO TRIBUTÁVEL", "");
+    ImprimirValor(imp, "Resultado tributável da atividade rural", t.GetResultadoTributavelAR());
+    ImprimirBranco(imp);
+    ImprimirRotulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", "");
+    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", t.GetIsentoAtividadeRural());
+    ImprimirValor(imp, "Parcela isenta proveniente de ganhos de capital", t.GetIsentoGanhosCapital());
+    ImprimirItem(imp, {"Parcela isenta proveniente de ", "ganhos de capital moeda estrangeira"},
+                 t.GetIsentoVariacaoCambial(), true);
+    ImprimirValor(imp, "Subtotal", t.GetSubtotalIsentos());
+    ImprimirBranco(imp);
+    ImprimirRotulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA", "");
+    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos", t.GetExclusivoGanhosCapital());
+    ImprimirItem(imp,
+                 {"Ganhos de capital na alienação de bens, direitos e ",
+                  "aplicações financeiras adquiridos em moeda estrangeira"},
+                 t.GetExclusivoBensVariacaoCambial(), true);
+    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
+                 t.GetExclusivoEspecieVariacaoCambial(), true);
+    ImprimirValor(imp, "Ganhos líquidos em renda variável", t.GetGanhosLiquidosRendaVariavel());
+    ImprimirValor(imp, "Subtotal", t.GetSubtotalExclusivos());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao)
+{
+    auto dependentes = fachada.RecuperarDependentes(declaracao, OrdemAtual);
+    if (dependentes->Quantidade() == 0)
+        return;
+    ImprimirTitulo(imp, "DEPENDENTES");
+    ParaCadaItem(*dependentes, [&](const Dependente &dependente) {
+        ImprimirRotulo(imp, "Código", dependente.GetCodigo());
+        imp.ImprimirTexto("Nome: " + dependente.GetNome());
+        if (Validador::DataInformada(dependente.GetDataNascimento()))
+            ImprimirRotulo(imp, "Data Nascimento", DataHora::DataParaTexto(dependente.GetDataNascimento()));
+        else
+            imp.ImprimirTexto("Data Nascimento");
+        ImprimirRotulo(imp, "CPF", Formatador::FormatarCPF(dependente.GetCPF()));
+        imp.ImprimirTracejado();
+    });
+    imp.ImprimirTexto("TOTAL DE DEDUÇÃO COM DEPENDENTES:"
+                      + Formatador::FormatarValor(fachada.CalcularDeducaoDependentes(declaracao)));
+}
+
+namespace {
+
+// The name of the person a payment is for: an alimentando for alimony (codes 05, 06), a dependant
+// for education (03, 04); none when the payment names nobody or its key matches no one.
+std::optional<std::string> NomeDoBeneficiario(IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                              const Pagamento &pagamento)
+{
+    const std::string &codigo = pagamento.GetCodigo();
+    if (codigo == "05" || codigo == "06") {
+        if (const Alimentando *a
+            = fachada.RecuperarAlimentandoPorChave(declaracao, pagamento.GetChaveDependente()))
+            return a->GetNome();
+    } else if (codigo == "03" || codigo == "04") {
+        if (const Dependente *d
+            = fachada.RecuperarDependentePorChave(declaracao, pagamento.GetChaveDependente()))
+            return d->GetNome();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
+                                                const IdDeclaracao &declaracao)
+{
+    auto pagamentos = fachada.RecuperarPagamentos(declaracao, OrdemAtual);
+    if (pagamentos->Quantidade() == 0)
+        return;
+    ImprimirTitulo(imp, "PAGAMENTOS E DOAÇÕES EFETUADOS");
+    ParaCadaItem(*pagamentos, [&](const Pagamento &pagamento) {
+        ImprimirRotulo(imp, "Código", pagamento.GetCodigo());
+        imp.ImprimirTexto("Nome do Beneficiário: " + pagamento.GetNome());
+        if (pagamento.GetCodigo() == "18")
+            ImprimirRotulo(imp, "NIT", TClasseStr::FormatarNIT(pagamento.GetNIT()));
+        else
+            ImprimirRotulo(imp, "CPF/CNPJ", Formatador::FormatarNI(pagamento.GetNIBeneficiario()));
+        ImprimirValor(imp, "Valor pago", pagamento.GetValorPago());
+        ImprimirValor(imp, "Parc. Não dedutível", pagamento.GetValorDedutivel());
+        if (const auto nome = NomeDoBeneficiario(fachada, declaracao, pagamento))
+            imp.ImprimirTexto("Nome do Dependente/alimentando: " + *nome);
+        imp.ImprimirTracejado();
+    });
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
+                                          const IdDeclaracao &declaracao)
+{
+    // The totals stand at column 46, before the other lines' values.
+    constexpr std::size_t LarguraTotais = 45;
+    auto bens = fachada.RecuperarBens(declaracao, OrdemAtual);
+    if (bens->Quantidade() == 0)
+        return;
+    ImprimirTitulo(imp, "DECLARAÇÃO DE BENS E DIREITOS");
+    ParaCadaItem(*bens, [&](const Bem &bem) {
+        ImprimirRotulo(imp, "Código", bem.GetCodigo());
+        imp.ImprimirTexto("Discriminação: " + bem.GetDiscriminacao());
+        ImprimirBranco(imp);
+        if (bem.GetCodigoPais() != 0) {
+            imp.ImprimirTexto(" " + std::to_string(bem.GetCodigoPais()) + " "
+                              + DescricaoTabela(fachada, bem.GetCodigoPais()));
+            ImprimirBranco(imp);
+        }
+        ImprimirValor(imp, "Situação em 31/12/2005", bem.GetValorAnoAnterior());
+        ImprimirValor(imp, "Situação em 31/12/2006", bem.GetValorAnoAtual());
+        imp.ImprimirTracejado();
+    });
+    ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao),
+                  LarguraTotais);
+    ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao), LarguraTotais);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
+                                             const IdDeclaracao &declaracao)
+{
+    auto dividas = fachada.RecuperarDividas(declaracao, OrdemAtual);
+    if (dividas->Quantidade() == 0)
+        return;
+    ImprimirTitulo(imp, "DÍVIDAS E ÔNUS REAIS");
+    ParaCadaItem(*dividas, [&](const Divida &divida) {
+        ImprimirRotulo(imp, "Código", divida.GetCodigo());
+        imp.ImprimirTexto("Discriminação: " + divida.GetDiscriminacao());
+        ImprimirValor(imp, "Situação em 31/12/2005", divida.GetValorAnoAnterior());
+        ImprimirValor(imp, "Situação em 31/12/2006", divida.GetValorAnoAtual());
+        imp.ImprimirTracejado();
+    });
+    ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalDividasAnoAnterior(declaracao));
+    ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalDividasAnoAtual(declaracao));
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
+                                                     const IdDeclaracao &declaracao)
+{
+    constexpr std::size_t LarguraCnpj = 10;
+    auto doacoes = fachada.RecuperarEleicoes(declaracao, OrdemAtual);
+    if (doacoes->Quantidade() == 0)
+        return;
+    ImprimirTitulo(imp, "DOAÇÕES DE CAMPANHA");
+    ParaCadaItem(*doacoes, [&](const Eleicao &doacao) {
+        ImprimirRotulo(imp, "CNPJ:", doacao.GetNI(), LarguraCnpj);
+        imp.ImprimirTexto("NOME DO CANDIDATO, PARTIDO POLÍTICO OU COMITÊ FINANCEIRO: "
+                          + doacao.GetDescricao());
+        imp.ImprimirTexto("Valor: " + Formatador::FormatarValor(doacao.GetValorDoacao()));
+        ImprimirBranco(imp);
+        imp.ImprimirTracejado();
+    });
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada,
+                                             const IdDeclaracao &declaracao)
+{
+    const Conjuge &conjuge = *fachada.RecuperarConjuge(declaracao);
+    ImprimirTitulo(imp, "INFORMAÇÕES DO CÔNJUGE");
+    ImprimirRotulo(imp, "CPF do cônjuge", conjuge.GetCPFFormatado());
+    // Only a spouse who answered "no" to the simplified model shows the short block; an unanswered
+    // indicator shows the detailed one.
+    if (conjuge.GetEhSimplificada() != 0) {
+        ImprimirValor(imp, "Base de cálculo do imposto devido", conjuge.GetBaseCalculo());
+        ImprimirValor(imp, "Imposto retido na fonte", conjuge.GetImpostoRetidoFonte());
+        ImprimirValor(imp, "Carnê-leão e imposto complementar", conjuge.GetCarneLeao());
+        ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", conjuge.GetRendIsentos());
+        ImprimirItem(imp, {"Rendimentos sujeitos à tributação", "exclusiva(inclusive 13º salário)"},
+                     conjuge.GetRendTribExclusiva());
+    } else {
+        ImprimirValor(imp, "Base de cálculo", conjuge.GetBaseCalculo());
+        ImprimirValor(imp, "Total do imposto pago", conjuge.CalcularTotalImpostoPago());
+        ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", conjuge.GetRendIsentos());
+        ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva", conjuge.GetRendTribExclusiva());
+    }
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "RESULTADO", conjuge.CalcularResultado());
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
+                                             const IdDeclaracao &declaracao)
+{
+    const Inventariante &inventariante = *fachada.RecuperarInventariante(declaracao);
+    ImprimirTitulo(imp, "INVENTARIANTE");
+    if (!inventariante.GetCPFInventariante().empty())
+        ImprimirRotulo(imp, "CPF do inventariante",
+                       Formatador::FormatarCPF(inventariante.GetCPFInventariante()));
+    else
+        imp.ImprimirTexto("CPF do inventariante:");
+    imp.ImprimirTexto("Nome do inventariante: " + inventariante.GetNomeInventariante());
+    imp.ImprimirTexto("Endereço do inventariante: " + inventariante.GetEndInventariante());
+}
+
+namespace {
+
+// The number of quotas chosen, never above the largest number allowed.
+int NumeroDeQuotas(Declaracao &declaracao)
+{
+    // The largest number first: working it out settles the chosen number for a balance without tax.
+    const int maximo = declaracao.CalcularMaximoQuotas();
+    return std::min(declaracao.GetNumeroQuotas(), maximo);
+}
+
+// A code and its check digit joined by "-", or nothing when both are empty.
+std::string ComDigito(const std::string &codigo, const std::string &digito)
+{
+    return codigo.empty() && digito.empty() ? std::string() : codigo + "-" + digito;
+}
+
+// The bank data of a summary: the account is for a debit when there is tax to pay, for a credit
+// otherwise. `preenchidos` pads the labels to the label width, as the simplified summary does.
+void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &banco, double saldoAPagar,
+                                  bool preenchidos)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    const bool debito = saldoAPagar > 0;
+    const std::string tipo = debito ? "débito" : "crédito";
+    imp.ImprimirTexto("INFORMAÇÕES BANCÁRIAS");
+    if (debito)
+        imp.ImprimirTexto(std::string("Debito Automático: ") + (banco.GetDebitoAutomatico() ? "SIM" : "NÃO"));
+    const std::string agencia = ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia());
+    const std::string conta = ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente());
+    if (preenchidos) {
+        I::ImprimirRotulo(imp, "Banco: ", banco.GetCodigoBanco());
+        I::ImprimirRotulo(imp, agencia.empty() ? "Agência:" : "Agência: ", agencia);
+        if (conta.empty())
+            imp.ImprimirTexto("Conta para " + tipo + ": ");
+        else
+            I::ImprimirRotulo(imp, "Conta para " + tipo + ": ", conta);
+    } else {
+        imp.ImprimirTexto("Banco: " + banco.GetCodigoBanco());
+        imp.ImprimirTexto(agencia.empty() ? std::string("Agencia:") : "Agencia: " + agencia);
+        imp.ImprimirTexto(conta.empty() ? "Conta para " + tipo + ":" : "Conta para " + tipo + ": " + conta);
+    }
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk &fachada,
+                                                    const IdDeclaracao &declaracao)
+{
+    CalculosResumoCompleta r(declaracao);
+    fachada.CalcularResumoCompleta(r);
+    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
+
+    imp.ForcarSaltoPagina();
+    ImprimirTitulo(imp, "RESUMO");
+    imp.ImprimirTexto("RENDIMENTOS TRIBUTÁVEIS");
+    ImprimirValor(imp, "Recebidos de pessoas jurídicas pelo titular", r.GetRendPJTitular());
+    ImprimirValor(imp, "Recebidos de pessoas jurídicas pelos dependentes", r.GetRendPJDependentes());
+    ImprimirValor(imp, "Recebidos de pessoas físicas pelo titular", r.GetRendPFTitular());
+    ImprimirValor(imp, "Recebidos de pessoas físicas pelos dependentes", r.GetRendPFDependentes());
+    ImprimirValor(imp, "Recebidos do exterior", r.GetRendExteriorTitular() + r.GetRendExteriorDependentes());
+    ImprimirValor(imp, "Resultado tributável da Atividade Rural", r.GetResultadoAtividadeRural());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", r.GetTotalRendimentosTributaveis());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("DEDUÇÕES");
+    ImprimirValor(imp, "Contribuição à previdência oficial", r.GetPrevidenciaOficial());
+    ImprimirValor(imp, "Contribuição à previdência privada e FAPI", r.GetPrevidenciaPrivada());
+    ImprimirValor(imp, "Dependentes", r.GetDeducaoDependentes());
+    ImprimirValor(imp, "Despesas com instrução", r.GetDeducaoInstrucao());
+    ImprimirValor(imp, "Despesas médicas", r.GetDeducaoDespesasMedicas());
+    ImprimirValor(imp, "Pensão alimentícia judicial", r.GetPensaoAlimenticia());
+    ImprimirValor(imp, "Livro caixa", r.GetLivroCaixa());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", r.GetTotalDeducoes());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("IMPOSTO DEVIDO");
+    ImprimirValor(imp, "Base de cálculo", r.GetBaseCalculo());
+    ImprimirValor(imp, "Imposto", r.GetImpostoTabela());
+    ImprimirValor(imp, "Dedução de incentivo", r.GetDeducaoIncentivo());
+    ImprimirValor(imp, "Imposto devido I", r.GetImpostoDevidoI());
+    ImprimirValor(imp, "Contribuição Prev. Social emp. doméstico", r.GetContribuicaoPrevidenciaria());
+    ImprimirValor(imp, "Imposto devido II", r.GetImpostoDevido());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("IMPOSTO PAGO");
+    ImprimirValor(imp, "Imposto retido na fonte do titular", r.GetImpostoRetidoFonteTitular());
+    ImprimirValor(imp, "Imposto retido na fonte dos dependentes", r.GetImpostoRetidoFontePJDependentes());
+    ImprimirValor(imp, "Carnê-Leão", r.GetCarneLeao());
+    ImprimirValor(imp, "Imposto complementar", r.GetImpostoComplementar());
+    ImprimirValor(imp, "Imposto Pago no exterior", r.GetImpostoPagoExteriorDedutivel());
+    ImprimirItem(imp, {"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpostoRetidoFonteLei());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", r.GetTotalImpostoPago());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "IMPOSTO A RESTITUIR", r.GetImpostoRestituir());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "SALDO DE IMPOSTO A PAGAR", r.GetSaldoImpostoPagar());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("PARCELAMENTO");
+    ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
+    ImprimirRotulo(imp, "Número de quotas", std::to_string(NumeroDeQuotas(dec)));
+    ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), false);
+    ImprimirBranco(imp);
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("IMPOSTO A PAGAR");
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Ganho de Capital-Moeda em Espécie", r.GetImpostoEspecieVariacaoCambial());
+
+    ImprimirBranco(imp);
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("EVOLUÇÃO PATRIMONIAL");
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Bens e direitos em 31/12/2005", r.GetBensAnoAnterior());
+    ImprimirValor(imp, "Bens e direitos em 31/12/2006", r.GetBensAnoAtual());
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2005", r.GetDividasAnoAnterior());
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2006", r.GetDividasAnoAtual());
+    ImprimirValor(imp, "Informações do cônjuge", r.GetResultadoConjuge());
+    ImprimirRotulo(imp, "DEMAIS INFORMAÇÕES", "");
+    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", r.GetTotalRendimentosIsentos());
+    ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva/definitiva",
+                  r.GetTotalRendimentosExclusivos());
+    ImprimirValor(imp, "Imposto pago sobre Ganhos de Capital", r.GetImpostoPagoGanhosCapital());
+    ImprimirItem(imp, {"Imposto pago Moeda Estrangeira - Bens, direitos e", "aplicações financeiras"},
+                 r.GetImpostoBensVariacaoCambial());
+    ImprimirItem(imp,
+                 {"Total do imposto retido na fonte (Operações em",
+                  "bolsa - Lei nº 11.033, de 2004), conforme", "dados informados pelo contribuinte"},
+                 r.GetTotalIRFonteLei11033());
+    ImprimirValor(imp, "Imposto pago sobre Renda Variável", r.GetImpostoPagoRendaVariavel());
+    ImprimirItem(imp, {"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "},
+                 r.GetDoacoesEleitorais());
+    imp.ForcarSaltoPagina();
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZirk &fachada,
+                                                        const IdDeclaracao &declaracao)
+{
+    CalculosResumoSimples r(declaracao);
+    fachada.CalcularResumoSimples(r);
+    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
+
+    imp.ForcarSaltoPagina();
+    ImprimirTitulo(imp, "RESUMO");
+    ImprimirItem(imp, {"Rendimentos tributáveis recebidos", "de pessoa jurídica pelo titular"},
+                 r.GetRendPJTitular());
+    ImprimirItem(imp, {"Rendimentos tributáveis recebidos de pessoa", "jurídica pelos dependentes"},
+                 r.GetRendPJDependentes());
+    ImprimirItem(imp, {"Rendimentos tributáveis recebidos de", "pessoa física/exterior"}, r.GetRendPF());
+    ImprimirValor(imp, "Resultado tributável da Atividade Rural", r.GetResultadoAtividadeRural());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL DE RENDIMENTOS TRIBUTÁVEIS", r.GetTotalRendimentosTributaveis());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Desconto simplificado", r.GetDescontoSimplificado());
+    ImprimirValor(imp, "Base de cálculo do imposto", r.GetBaseCalculo());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "IMPOSTO DEVIDO", r.GetImpostoDevido());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Imposto retido na fonte do titular", r.GetImpostoRetidoFonteTitular());
+    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetCarneLeao());
+    ImprimirItem(imp, {"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
+                 r.GetImpostoRetidoFonteLei());
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "IMPOSTO A RESTITUIR", r.GetImpostoRestituir());
+    ImprimirValor(imp, "SALDO DO IMPOSTO A PAGAR", r.GetSaldoImpostoPagar());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("PARCELAMENTO");
+    ImprimirRotulo(imp, "Número de quotas", std::to_string(NumeroDeQuotas(dec)));
+    ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
+    ImprimirBranco(imp);
+    ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), true);
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "Imposto a pagar - Ganho de Capital moeda em espécie",
+                  r.GetImpostoEspecieVariacaoCambial());
+    ImprimirBranco(imp);
+
+    imp.ImprimirTexto("OUTRAS INFORMAÇÕES");
+    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", r.GetTotalRendimentosIsentos());
+    ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva/definitiva",
+                  r.GetTotalRendimentosExclusivos());
+    ImprimirValor(imp, "Bens e direitos em 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao));
+    ImprimirValor(imp, "Bens e direitos em 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao));
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2005",
+                  fachada.CalcularTotalDividasAnoAnterior(declaracao));
+    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2006",
+                  fachada.CalcularTotalDividasAnoAtual(declaracao));
+    ImprimirItem(imp,
+                 {"Total do imposto retido na fonte  (Operações em",
+                  "bolsa - Lei nº 11.033, de 2004), conforme", "dados informados pelo contribuinte"},
+                 r.GetTotalIRFonteLei11033());
+    ImprimirItem(imp, {"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "},
+                 r.GetDoacoesEleitorais());
+    imp.ImprimirTraco();
+    imp.ForcarSaltoPagina();
+}
+
+namespace {
+
+constexpr std::array<const char *, 12> MesesPorExtenso {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
+                                                        "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
+                                                        "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
+
+constexpr std::size_t LarguraValorRendaVariavel = 18;
+
+std::string ValorEmColuna(double valor)
+{
+    return Coluna(Formatador::FormatarValor(valor), LarguraValorRendaVariavel);
+}
+
+// A row of the stock-exchange table: the label, the common operations and the day-trade.
+void LinhaComumDayTrade(ImpTexto &imp, const std::string &rotulo, double comum, double dayTrade)
+{
+    imp.ImprimirTexto(rotulo + ValorEmColuna(comum) + " " + ValorEmColuna(dayTrade));
+}
+
+void LinhaValor(ImpTexto &imp, const std::string &rotulo, double valor)
+{
+    imp.ImprimirTexto(rotulo + ValorEmColuna(valor));
+}
+
+struct LinhaDeMercado
+{
+    const char *grupo; // the heading that opens a group, or null
+    const char *rotulo;
+    double (GanhosLiquidosPerdas::*valor)() const;
+};
+
+constexpr std::array<LinhaDeMercado, 13> LinhasDeMercado {{
+    {">> Mercado à vista", "Ouro Ações                           ", &GanhosLiquidosPerdas::GetMercVistaAcoes},
+    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercVistaOuro},
+    {nullptr, "Ouro ativo financeiro fora de bolsa  ", &GanhosLiquidosPerdas::GetMercVistaOuroFora},
+    {">> Mercado de Opções", "Ações                                ",
+     &GanhosLiquidosPerdas::GetMercOpcoesAcoes},
+    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercOpcoesOuro},
+    {nullptr, "Fora de bolsa                        ", &GanhosLiquidosPerdas::GetMercOpcoesForaBolsa},
+    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercOpcoesOutros},
+    {">> Mercado futuro", "Dolar dos EUA                        ",
+     &GanhosLiquidosPerdas::GetMercFuturoDolarEUA},
+    {nullptr, "Índices                              ", &GanhosLiquidosPerdas::GetMercFuturoIndices},
+    {nullptr, "Juros                                ", &GanhosLiquidosPerdas::GetMercFuturoJuros},
+    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercFuturoOutros},
+    {">> Mercado a termo", "Ações/Ouro                           ",
+     &GanhosLiquidosPerdas::GetMercTermoAcoesOuro},
+    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercTermoOutros},
+}};
+
+void ImprimirMesRendaVariavel(ImpTexto &imp, IFachadaZirk &f, const IdDeclaracao &d, int m,
+                              const RendaVariavel &mes)
+{
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
+    imp.ImprimirTexto(std::string(74, '-'));
+    imp.ImprimirTexto("TIPO DE MERCADO/ATIVO                OPERAÇÕES COMUNS  OPERAÇÕES DAY-TRADE");
+    for (const LinhaDeMercado &linha : LinhasDeMercado) {
+        if (linha.grupo)
+            imp.ImprimirTexto(linha.grupo);
+        LinhaComumDayTrade(imp, linha.rotulo, (mes.GetGCComuns().*linha.valor)(),
+                           (mes.GetGCDayTrade().*linha.valor)());
+    }
+    LinhaComumDayTrade(imp, "RESULTADO LÍQUIDO DO MÊS:            ", f.CalcularResultadoMesOpComuns(d, m),
+                       f.CalcularResultadoMesDayTrade(d, m));
+    LinhaComumDayTrade(
+        imp, "Resultado negativo até mês anterior: ", f.CalcularResultNegAteMesAnteriorOpComuns(d, m),
+        f.CalcularResultNegAteMesAnteriorOpDayTrade(d, m));
+    LinhaComumDayTrade(imp, "BASE DE CÁLCULO DO IMPOSTO:          ", f.CalcularBaseCalculoMesOpComuns(d, m),
+                       f.CalcularBaseCalculoMesDayTrade(d, m));
+    LinhaComumDayTrade(imp,
+                       "Prejuízo a compensar:                ", f.CalcularPrejuizoCompensarMesOpComuns(d, m),
+                       f.CalcularPrejuizoCompensarMesDayTrade(d, m));
+    imp.ImprimirTexto("Alíquota do imposto                  15%                20%");
+    LinhaComumDayTrade(imp, "IMPOSTO DEVIDO:                      ", f.CalcularImpostoDevidoMesOpComuns(d, m),
+                       f.CalcularImpostoDevidoMesDayTrade(d, m));
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
+    imp.ImprimirTracejado();
+    LinhaValor(imp, "Total do Imposto Devido:             ", f.CalcularTotalImpostoDevidoMes(d, m));
+    LinhaValor(imp, "IR fonte de day-trade do mês:        ", mes.GetIRFonteDayTradeMes());
+    imp.ImprimirTexto("IR fonte de day-trade ");
+    LinhaValor(imp, "dos meses anteriores:                ", f.CalcularIRFonteMesesAnterioresDayTrade(d, m));
+    LinhaValor(imp, "IR fonte de day-trade a compensar:   ", f.CalcularIRFonteDayTradeACompensar(d, m));
+    imp.ImprimirTexto("Imp. renda na fonte");
+    LinhaValor(imp, "(Lei nº 11.033, de 2004):                ", f.ObterImpostoRendaFonteLeiMes(d, m));
+    LinhaValor(imp, "Imposto a pagar:                     ", f.CalcularImpostoAPagarMes(d, m));
+    LinhaValor(imp, "Imposto pago:                        ", mes.GetImpostoPago());
+}
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao)
+{
+    ImprimirTitulo(imp, "RENDA VARIÁVEL");
+    auto meses = fachada.RecuperarRendaVariavel(declaracao);
+    if (!meses->TemValores())
+        return;
+    for (int m = 1; m <= meses->Quantidade(); ++m)
+        if (const RendaVariavel *mes = meses->BuscarPorMes(m))
+            ImprimirMesRendaVariavel(imp, fachada, declaracao, m, *mes);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
+                                                           const IdDeclaracao &declaracao)
+{
+    ImprimirTitulo(imp, "RENDA VARIÁVEL");
+    auto meses = fachada.RecuperarRendaVariavelPlanilha(declaracao);
+    if (!meses->TemValores())
+        return;
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto("GANHOS LÍQUIDOS OU PERDAS ");
+    for (int m = 1; m <= meses->Quantidade(); ++m) {
+        const RendaVariavelPlanilha *mes = meses->BuscarPorMes(m);
+        if (!mes)
+            continue;
+        imp.ImprimirTexto(std::string(74, '-'));
+        imp.ImprimirTexto(MesesPorExtenso.at(m - 1));
+        LinhaValor(imp, "RESULTADO LÍQUIDO DO MÊS:               ", mes->GetResutadoLiqMes());
+        LinhaValor(imp, "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ", mes->GetResutadoNegMesAnt());
+        LinhaValor(imp, "BASE DE CÁLCULO DO IMPOSTO:             ", mes->GetBaseCalculoImposto());
+        LinhaValor(imp, "PREJUÍZO A COMPENSAR:                   ", mes->GetPrejuizoCompensar());
+        LinhaValor(imp, "ALÍQUOTA DO IMPOSTO:                    ", mes->GetAliquotaImposto());
+        LinhaValor(imp, "IMPOSTO DEVIDO:                         ", mes->GetImpostoDevido());
+        LinhaValor(imp, "IMPOSTO PAGO:                           ", mes->GetImpostoPago());
+        imp.ImprimirTracejado();
+    }
+}
+
+namespace {
+
+std::string TituloLocal(bool exterior)
+{
+    return exterior ? "ATIVIDADE RURAL - EXTERIOR" : "ATIVIDADE RURAL - BRASIL";
+}
+
+// The result, herd and debt parts of Brasil write the title with a trailing blank.
+std::string TituloLocalComBranco(bool exterior)
+{
+    return exterior ? TituloLocal(true) : TituloLocal(false) + " ";
+}
+
+constexpr std::size_t LarguraRotuloResultadoAR = 56;
+
+std::string Quantidade(double valor)
+{
+    return Formatador::FormatarValor(valor);
+}
+
+const std::string LinhaPaisesAR
+    = "-------------------|------------------|------------------|----------------";
+const std::string LinhaRebanhoAR
+    = "                            |-----------------|------------|--------------";
+
+} // namespace
+
+void ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(ImpTexto &imp, IFachadaZirk &fachada,
+                                                    const IdDeclaracao &declaracao, bool exterior)
+{
+    if (fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual)->Quantidade() == 0)
+        return;
+    ImprimirIdentificacaoAR(imp, fachada, declaracao, exterior);
+    if (!exterior)
+        ImprimirReceitasDespesasAR(imp, fachada, declaracao);
+    else if (fachada.RecuperarReceitasDespesasExteriorAR(declaracao)->Quantidade() > 0)
+        ImprimirReceitasDespesasExteriorAR(imp, fachada, declaracao);
+    ImprimirResultadoAR(imp, fachada, declaracao, exterior);
+    ImprimirRebanhoAR(imp, fachada, declaracao, exterior);
+    if (fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual)->Quantidade() > 0)
+        ImprimirBensAR(imp, fachada, declaracao, exterior);
+    if (fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual)->Quantidade() > 0)
+        ImprimirDividasAR(imp, fachada, declaracao, exterior);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                     const IdDeclaracao &declaracao, bool exterior)
+{
+    auto imoveis = fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocal(exterior));
+    ImprimirBranco(imp);
+    ImprimirTitulo(imp, "DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO");
+    for (int i = 0; i < imoveis->Quantidade(); ++i) {
+        const IdentificacaoAR &imovel = *imoveis->GetItem(i);
+        imp.ImprimirTexto("Código: " + imovel.GetCodigo());
+        imp.ImprimirTexto("Participação: " + Formatador::FormatarValor(imovel.GetParticipacao()) + "%");
+        imp.ImprimirTexto("Cond. exploração: " + imovel.GetCondicaoExploracao());
+        imp.ImprimirTexto("Nome: " + imovel.GetNomeImovel());
+        imp.ImprimirTexto("Localização: " + imovel.GetLocalizacaoImovel());
+        imp.ImprimirTexto("Área(ha): " + NumeroTexto::FormatarFixo(imovel.GetArea(), 2));
+        if (!exterior)
+            imp.ImprimirTexto("Nº na DVN: " + imovel.GetNumeroDVN());
+        ImprimirBranco(imp);
+        if (i + 1 < imoveis->Quantidade())
+            imp.ImprimirTraco();
+    }
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                        const IdDeclaracao &declaracao)
+{
+    auto meses = fachada.RecuperarReceitasDespesasAR(declaracao);
+    if (meses->Quantidade() == 0)
+        return;
+    const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, false);
+    ImprimirTitulo(imp, TituloLocal(false));
+    imp.ImprimirTexto("RECEITAS E DESPESAS  (Valores em reais)");
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("MÊS            RECEITA BRUTA MENSAL    DESPESAS DE CUSTEIO/INVESTIMENTO");
+    ImprimirBranco(imp);
+    for (int i = 0; i < meses->Quantidade(); ++i) {
+        const ReceitaDespesaAR &mes = *meses->GetItem(i);
+        imp.ImprimirTexto(Coluna(MesesPorExtenso.at(i), 16)
+                          + Coluna(Formatador::FormatarValor(mes.GetReceitaBrutaMensal()), 24)
+                          + Coluna(Formatador::FormatarValor(mes.GetDespesaCusteioInvestimento()), 24));
+        ImprimirBranco(imp);
+    }
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(
+        Coluna("TOTAL", 16)
+        + Coluna(Formatador::FormatarValor(resultado.CalcularReceitaTotal(declaracao, false)), 24)
+        + Coluna(Formatador::FormatarValor(resultado.CalcularDespesaTotal(declaracao, false)), 24));
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                                const IdDeclaracao &declaracao)
+{
+    auto paises = fachada.RecuperarReceitasDespesasExteriorAR(declaracao);
+    if (paises->Quantidade() == 0)
+        return;
+    const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, true);
+    ImprimirTitulo(imp, TituloLocal(true));
+    imp.ImprimirTexto("RECEITAS E DESPESAS (Valores em reais)");
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS  ");
+    imp.ImprimirTexto(LinhaPaisesAR);
+    imp.ImprimirTexto("RECEITA BRUTA ANUAL| DESPESA CUSTEIO/ |   RESULTADO I    |   RESULTADO I  ");
+    imp.ImprimirTexto(" MOEDA ORIGINAL    |  INVESTIMENTO    |   MOEDA ORIGINAL |      US$       ");
+    imp.ImprimirTexto("                     MOEDA ORIGINAL   |      ");
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    ParaCadaItem(*paises, [&](const ReceitaDespesaExteriorAR &pais) {
+        imp.ImprimirTexto(Coluna(std::to_string(pais.GetCodigoPais()) + " - "
+                                     + DescricaoTabela(fachada, pais.GetCodigoPais()),
+                                 58));
+        imp.ImprimirTexto(LinhaPaisesAR);
+        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(pais.GetReceitaBrutaTotal()), 19) + "|"
+                          + Coluna(Formatador::FormatarValor(pais.GetDespesaCusteioInvestimento()), 18) + "|"
+                          + Coluna(Formatador::FormatarValor(pais.GetResultadoIOriginal()), 18) + "|"
+                          + Coluna(Formatador::FormatarValor(pais.GetResultadoDolar()), 18));
+        ImprimirBranco(imp);
+    });
+    ImprimirBranco(imp);
+    ImprimirValor(imp, "TOTAL", resultado.CalcularResultadoIDolar(declaracao));
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao, bool exterior)
+{
+    const ResultadoAR &r = *fachada.RecuperarResultadoAR(declaracao, exterior);
+    const auto linha = [&](const std::string &rotulo, double valor) {
+        ImprimirValor(imp, rotulo, valor, LarguraRotuloResultadoAR);
+    };
+    const auto cabecalho = [&](const std::string &texto) {
+        imp.ImprimirTexto(Coluna(texto, LarguraRotuloResultadoAR));
+    };
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocalComBranco(exterior));
+    imp.ImprimirTraco();
+    if (exterior)
+        imp.ImprimirTraco();
+    imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
+    imp.ImprimirTraco();
+
+    imp.ImprimirTexto("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
+    if (exterior) {
+        linha("Resultado I - US$", r.CalcularResultadoIDolar(declaracao));
+        linha("Resultado I - R$", r.CalcularResultadoI(declaracao, true));
+        ImprimirBranco(imp);
+    } else {
+        linha("Receita bruta total", r.CalcularReceitaTotal(declaracao, false));
+        linha("Despesas de custeio e investimento", r.CalcularDespesaTotal(declaracao, false));
+        linha("Resultado I", r.CalcularResultadoI(declaracao, false));
+    }
+    linha("Prejuízo do exercício anterior", r.GetPrejuizoExercicioAnterior());
+    linha("Resultado após compensação do prejuízo", r.CalcularResultadoAposCompensacao(declaracao, exterior));
+    linha("Opção pelo arbitramento sobre a receita bruta", r.CalcularOpcaoArbitramento(declaracao, exterior));
+    linha("RESULTADO TRIBUTÁVEL", r.CalcularResultadoTributavel(declaracao, exterior));
+    imp.ImprimirTraco();
+
+    imp.ImprimirTexto("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
+    linha(exterior ? "Prejuízo a compensar" : "Prejuízo a Compensar",
+          r.CalcularPrejuizoACompensar(declaracao, exterior));
+    cabecalho("Valor dos adiantamentos recebidos em 2006 por conta");
+    linha("de venda para entrega futura", r.GetReceitaRecebidaAnoAtualVendaEntregaFutura());
+    imp.ImprimirTraco();
+
+    imp.ImprimirTexto("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
+    cabecalho(exterior ? "Valor do adiantamento até 2005" : "Valor dos adiantamentos até 2005");
+    linha("referente a produtos entregues em 2006", r.GetValorAdiantamentoAteAnoAnterior());
+    linha("RESULTADO NÃO-TRIBUTÁVEL", r.CalcularResultadoNaoTributavel(declaracao, exterior));
+    imp.ImprimirTraco();
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                               const IdDeclaracao &declaracao, bool exterior)
+{
+    static constexpr std::array<const char *, 5> Especies {
+        "Bovinos e bufalinos", "Suínos", "Caprinos e ovinos", "Asininos, eqüinos e muares", "Outros"};
+    auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocal(exterior));
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(std::string("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)") + (exterior ? "" : " "));
+    imp.ImprimirTraco();
+    if (rebanhos->Quantidade() == 0)
+        return;
+    imp.ImprimirTexto("Espécie                     | Estoque inicial | Aquisições |   Nascidos   ");
+    imp.ImprimirTexto(LinhaRebanhoAR);
+    imp.ImprimirTexto("                            |    Consumo      |  Vendas    | Estoque final");
+    imp.ImprimirTraco();
+    for (int i = 1; i <= rebanhos->Quantidade(); ++i) {
+        const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(i);
+        if (!rebanho)
+            continue;
+        const std::string especie = i <= static_cast<int>(Especies.size()) ? Especies.at(i - 1) : "";
+        imp.ImprimirTexto(Coluna(especie, 28) + "|" + Coluna(Quantidade(rebanho->GetEstoqueInicial()), 17)
+                          + "|" + Coluna(Quantidade(rebanho->GetAquisicoes()), 12) + "|"
+                          + Coluna(Quantidade(rebanho->GetNascidos()), 10));
+        imp.ImprimirTexto(LinhaRebanhoAR);
+        imp.ImprimirTexto(std::string(28, ' ') + "|" + Coluna(Quantidade(rebanho->GetConsumosPerdas()), 17)
+                          + "|" + Coluna(Quantidade(rebanho->GetVendas()), 12) + "|"
+                          + Coluna(Quantidade(rebanho->GetEstoqueFinal()), 10));
+        if (i < rebanhos->Quantidade())
+            imp.ImprimirTraco();
+    }
+    ImprimirBranco(imp);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                            const IdDeclaracao &declaracao, bool exterior)
+{
+    const std::string linhaPais(73, '-');
+    auto bens = fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocal(exterior));
+    ImprimirTitulo(imp, "BENS DA ATIVIDADE RURAL (Valores em reais)");
+    ImprimirBranco(imp);
+    imp.ImprimirTexto("CÓDIGO  DISCRIMINAÇÃO                                     VALOR          ");
+    if (exterior) {
+        imp.ImprimirTexto(linhaPais);
+        imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS ");
+    }
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    for (int i = 0; i < bens->Quantidade(); ++i) {
+        const BemAR &bem = *bens->GetItem(i);
+        const std::string valor = Coluna(Formatador::FormatarValor(bem.GetValorAnoAtual()), 17);
+        if (exterior) {
+            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 7) + Coluna(bem.GetDiscriminacao(), 49) + valor);
+            imp.ImprimirTexto(linhaPais);
+            imp.ImprimirTexto(std::to_string(bem.GetPaisBem()) + " - "
+                              + DescricaoTabela(fachada, bem.GetPaisBem()));
+            if (i + 1 < bens->Quantidade())
+                imp.ImprimirTraco();
+        } else {
+            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 8) + Coluna(bem.GetDiscriminacao(), 54) + valor);
+        }
+        ImprimirBranco(imp);
+    }
+    if (bens->Quantidade() > 0)
+        ImprimirBranco(imp);
+}
+
+void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                               const IdDeclaracao &declaracao, bool exterior)
+{
+    auto dividas = fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual);
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(TituloLocalComBranco(exterior));
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("DÍVIDAS VINCULADAS À ATIVIDADE RURAL (Valores em reais)");
+    if (dividas->Quantidade() == 0)
+        return;
+    imp.ImprimirTraco();
+    imp.ImprimirTexto("DISCRIMINAÇÃO ");
+    imp.ImprimirTracejado();
+    imp.ImprimirTexto(Coluna("          CONTRAÍDAS", 44) + Coluna("EFETIVAMENTE", 22));
+    imp.ImprimirTexto(Coluna("ATÉ 2005", 22) + Coluna("ATÉ 2006", 22) + Coluna("PAGAS EM 2006", 22));
+    imp.ImprimirTraco();
+    ImprimirBranco(imp);
+    for (int i = 0; i < dividas->Quantidade(); ++i) {
+        const DividaAR &divida = *dividas->GetItem(i);
+        imp.ImprimirTexto(divida.GetDiscriminacao());
+        imp.ImprimirTracejado();
+        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAnterior()), 22)
+                          + Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAtual()), 22)
+                          + Coluna(Formatador::FormatarValor(divida.GetPagaAnoAtual()), 22));
+        if (i + 1 < dividas->Quantidade())
+            imp.ImprimirTraco();
+        ImprimirBranco(imp);
+    }
+}
+
+std::string ImpressaoDeclaracaoTXT::DescricaoTabela(IFachadaZirk &fachada, int codigo)
+{
+    for (const ElementoTabela *pais : fachada.RecuperarTabelaPaises()->GetLista())
+        if (CodigoComoInteiro(pais->GetCodigo()) == codigo)
+            return pais->GetDescricao();
+    return {};
 }
 
 } // namespace zirk

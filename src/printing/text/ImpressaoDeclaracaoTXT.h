@@ -5,6 +5,7 @@
 #include "printing/SrVisible.h"
 #include "printing/text/ImpTexto.h"
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,76 @@ public:
     static void DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao);
     static void ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
 
+    // Incomes, tax paid and transports. "completa" adds the legal-entity lines of the complete model.
+    static void ImprimirRendimentosPJ(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                      bool completa);
+    static void ImprimirRendimentosPJDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao, bool completa);
+    static void ImprimirRendimentosPF(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirRendimentosPFDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao);
+    static void ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
+                                           const IdDeclaracao &declaracao);
+    static void ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
+                                              const IdDeclaracao &declaracao);
+    static void ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
+                                                 const IdDeclaracao &declaracao);
+    static void ImprimirDemaisRendimentosDependentes(ImpTexto &imp, IFachadaZirk &fachada,
+                                                     const IdDeclaracao &declaracao);
+    static void ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+
+    // The lists, the spouse and the estate. A list section prints nothing, not even its title, for an
+    // empty list.
+    static void ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    // The summary of each model. Each begins on a new page when something was printed before it, and
+    // whatever follows begins on a new page.
+    static void ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZirk &fachada,
+                                           const IdDeclaracao &declaracao);
+
+    // The rural activity of a location (Brasil or Exterior), printed only when it has a property.
+    static void ImprimirAtividadeRural(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                       bool exterior);
+    static void ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                        bool exterior);
+    static void ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                           const IdDeclaracao &declaracao);
+    static void ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
+                                                   const IdDeclaracao &declaracao);
+    static void ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                    bool exterior);
+    static void ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                  bool exterior);
+    static void ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                               bool exterior);
+    static void ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
+                                  bool exterior);
+
+    // The variable income: the stock-exchange operations and the investment funds, month by month.
+    static void ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao);
+    static void ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
+                                              const IdDeclaracao &declaracao);
+
+    // The name of a country of the countries table by its numeric code; empty when none has it.
+    static std::string DescricaoTabela(IFachadaZirk &fachada, int codigo);
+
     // The shared line patterns.
-    static void ImprimirRotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor);
+    static void ImprimirRotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor,
+                               std::size_t largura = LarguraRotulo);
+    // A label line whose value is money.
+    static void ImprimirValor(ImpTexto &imp, const std::string &rotulo, double valor,
+                              std::size_t largura = LarguraRotulo);
+    // An item written as several texts: each but the last a heading, the last a label line with the
+    // money value; some layouts pad those headings to the label width too.
+    static void ImprimirItem(ImpTexto &imp, std::initializer_list<std::string> textos, double valor,
+                             bool cabecalhosPreenchidos = false);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
 };

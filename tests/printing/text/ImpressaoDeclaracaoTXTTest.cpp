@@ -6,17 +6,41 @@
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/DataHora.h"
+#include "model/common/Formatador.h"
 #include "model/common/Texto.h"
+#include "model/declaration/Alimentando.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/CalculosResumoSimples.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/InformacoesBancarias.h"
+#include "model/declaration/Inventariante.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendPJ.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/RebanhoAR.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -33,10 +57,13 @@ protected:
         , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
     {
         ambiente.EscreverDeclaracao("A", "Ana");
+        // "S" is the same person's declaration in the simplified model.
+        ambiente.EscreverDeclaracao("S", "Ana");
         fachada = std::make_shared<FachadaZirk>();
         FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
+        id.SetCompleta(true);
 
         Contribuinte &c = *fachada->RecuperarContribuinte(id);
         c.SetDataNascimento(DataHora::Codificar(1960, 3, 9));
@@ -84,6 +111,16 @@ protected:
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
     std::shared_ptr<FachadaZirk> fachada;
     IdDeclaracao id {"A"};
+
+    // The fixture's key switched to the declaration of the model asked for.
+    void UsarModelo(bool completa)
+    {
+        IdDeclaracao outro(completa ? "A" : "S");
+        outro.SetNome(id.GetNome());
+        outro.SetCPF(id.GetCPF());
+        outro.SetCompleta(completa);
+        id = outro;
+    }
 
 private:
     std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
@@ -162,6 +199,607 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
     ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, &selecao, "S/ACENTO");
     const std::string obtido = saida.Ler("saida.prn");
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
+}
+
+// The lines of a printed job, without their line ends.
+std::vector<std::string> Linhas(const std::string &texto)
+{
+    std::vector<std::string> linhas;
+    std::istringstream entrada(texto);
+    for (std::string linha; std::getline(entrada, linha);) {
+        if (!linha.empty() && linha.back() == '\r')
+            linha.pop_back();
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
+
+// A label line as the job holds it: margin, label padded to the width, value.
+std::string Rotulo(const std::string &rotulo, const std::string &valor, std::size_t largura = 55)
+{
+    return "   " + Texto::PreencherDireita(rotulo, largura) + valor + "\r\n";
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPJDoModeloEDeQuemRecebeu)
+{
+    for (bool dependentes : {false, true}) {
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetNomeFontePagadora("EMPRESA");
+        rendimento->SetCGCCPF("11222333000181");
+        if (dependentes)
+            rendimento->SetCpfBeneficiario("98765432100");
+        rendimento->SetRendimentos(1000);
+        rendimento->SetPrevidenciaOficial(110);
+        rendimento->SetImpostoRetidoFonte(50);
+        rendimento->SetDecimoTerceiro(83.33);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
+    }
+    const std::string tracejado = "   " + std::string(74, '-') + "\r\n";
+    struct Caso
+    {
+        bool completa;
+        bool dependentes;
+    };
+    for (const Caso caso : {Caso {true, false}, Caso {false, false}, Caso {true, true}, Caso {false, true}}) {
+        SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.dependentes));
+        const auto secao = caso.dependentes ? &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJDependentes
+                                            : &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ;
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        imp.LimparCabecalho();
+        secao(imp, *fachada, id, caso.completa);
+        imp.EnviarImpressora();
+        const std::string obtido = saida.Ler("saida.prn");
+
+        std::string esperado = "   Nome da fonte pagadora: EMPRESA\r\n";
+        if (caso.dependentes)
+            esperado += Rotulo("CPF do dependente", "987.654.321-00");
+        esperado += Rotulo("CNPJ/CPF", "11.222.333/0001-81")
+            + Rotulo("Rend. recebidos de pes. juridica", "1.000,00");
+        if (caso.completa)
+            esperado += Rotulo("Contr. previd. oficial", "110,00");
+        esperado += Rotulo("Imposto na fonte", "50,00");
+        if (caso.completa)
+            esperado += Rotulo("13. salario", "83,33");
+        if (caso.dependentes)
+            esperado += tracejado;
+        esperado += "\f\r\n";
+        const std::string principal = caso.dependentes ? "CNPJ/CPF da principal fonte pagadora"
+                                                       : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA";
+        EXPECT_NE(obtido.find(Rotulo(principal, "11.222.333/0001-81") + "   " + std::string(74, '_') + "\r\n"
+                              + esperado),
+                  std::string::npos)
+            << obtido;
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, OutrosSemDescricaoELucrosSemLista)
+{
+    const std::string isentos = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos);
+    EXPECT_NE(isentos.find(Rotulo("Lucros e dividendos recebidos", "0,00")
+                           + "   Parcela isenta de proventos de aposentadoria, reserva\r\n"),
+              std::string::npos)
+        << "an empty list of profits prints no line";
+    EXPECT_NE(isentos.find(Rotulo("Outros", "0,00")), std::string::npos);
+    EXPECT_NE(
+        Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos).find(Rotulo("Outros:", "0,00")),
+        std::string::npos);
+
+    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoDescricao("PREMIO");
+    fachada->RecuperarRendIsentosNaoTributaveis(id)->SetIsentoOutros(12.5);
+    fachada->RecuperarRendTribExclusiva(id)->SetDescricaoOutros("JUROS");
+    fachada->RecuperarRendTribExclusiva(id)->SetOutros(7);
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos).find(Rotulo("PREMIO", "12,50")),
+              std::string::npos);
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos).find(Rotulo("JUROS", "7,00")),
+              std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPFImprimemOsDozeMesesEOsTotais)
+{
+    const std::vector<std::string> linhas = Linhas(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosPF));
+    std::vector<std::string> meses;
+    for (const std::string &linha : linhas)
+        if (linha.rfind("   Mes: ", 0) == 0)
+            meses.push_back(linha.substr(8));
+    EXPECT_EQ(meses,
+              (std::vector<std::string> {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT",
+                                         "NOV", "DEZ"}));
+    const std::string texto = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosPF);
+    const std::size_t totais = texto.find("   TOTAIS\r\n" + Rotulo("Pessoa fisica", "0,00"));
+    ASSERT_NE(totais, std::string::npos);
+    EXPECT_NE(texto.find(Rotulo("Carne-Leao", "0,00") + "\f\r\n", totais), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ListasVaziasNaoImprimemNemOTitulo)
+{
+    for (auto secao :
+         {&ImpressaoDeclaracaoTXT::ImprimirDependentes, &ImpressaoDeclaracaoTXT::ImprimirPagamentos,
+          &ImpressaoDeclaracaoTXT::ImprimirBens, &ImpressaoDeclaracaoTXT::ImprimirDividas,
+          &ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha})
+        EXPECT_EQ(Imprimir(secao), "\f\r\n");
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, PagamentoMostraNitOuCpfCnpjEONomeDeQuemOPagamentoAtende)
+{
+    auto dependente = std::make_unique<Dependente>("");
+    dependente->SetNome("PEDRO");
+    dependente->SetChaveBeneficiario(7);
+    fachada->IncluirDependente(id, std::move(dependente));
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetNome("MARIA");
+    alimentando->SetChave(4);
+    fachada->IncluirAlimentando(id, std::move(alimentando));
+
+    struct Caso
+    {
+        const char *codigo;
+        int chave;
+        const char *linhaNi; // the identification line of the beneficiary
+        const char *nome; // the dependant's or alimentando's line, or null for none
+    };
+    const Caso casos[] = {
+        {"18", 0, "NIT", nullptr}, // domestic employee: NIT mask
+        {"03", 7, "CPF/CNPJ", "PEDRO"}, // education of a dependant
+        {"03", 99, "CPF/CNPJ", nullptr}, // a key that matches no dependant
+        {"05", 4, "CPF/CNPJ", "MARIA"}, // education of an alimentando
+        {"06", 7, "CPF/CNPJ", nullptr}, // alimentandos are not looked up among dependants
+        {"09", 7, "CPF/CNPJ", nullptr}, // other codes name nobody
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.codigo + std::string(" ") + std::to_string(caso.chave));
+        auto pagamentos = fachada->RecuperarPagamentos(id, 0);
+        while (pagamentos->Quantidade() > 0)
+            fachada->ExcluirPagamento(id, pagamentos->Primeiro());
+        auto pagamento = std::make_unique<Pagamento>("");
+        pagamento->SetCodigo(caso.codigo);
+        pagamento->SetNome("BENEFICIARIO");
+        pagamento->SetNIT("12345678901");
+        pagamento->SetNIBeneficiario("11222333000181");
+        pagamento->SetChaveDependente(caso.chave);
+        pagamento->SetValorPago(1234.5);
+        pagamento->SetValorDedutivel(10);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+
+        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirPagamentos);
+        const std::string ni = std::string(caso.linhaNi) == "NIT" ? Rotulo("NIT", "123.45678.90-1")
+                                                                  : Rotulo("CPF/CNPJ", "11.222.333/0001-81");
+        std::string esperado = Rotulo("Codigo", caso.codigo) + "   Nome do Beneficiario: BENEFICIARIO\r\n"
+            + ni + Rotulo("Valor pago", "1.234,50") + Rotulo("Parc. Nao dedutivel", "10,00");
+        if (caso.nome)
+            esperado += "   Nome do Dependente/alimentando: " + std::string(caso.nome) + "\r\n";
+        esperado += "   " + std::string(74, '-') + "\r\n";
+        EXPECT_NE(obtido.find(esperado), std::string::npos) << obtido;
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, BemNoExteriorMostraOPaisETotaisComecamNaColuna46)
+{
+    struct Caso
+    {
+        int pais;
+        std::string linhaPais; // empty: no country line
+    };
+    const Caso casos[] = {{0, ""}, {249, "    249 ESTADOS UNIDOS"}, {777, "    777 "}};
+    for (const Caso &caso : casos) {
+        auto bens = fachada->RecuperarBens(id, 0);
+        while (bens->Quantidade() > 0)
+            fachada->ExcluirBem(id, bens->Primeiro());
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("CASA");
+        bem->SetCodigoPais(caso.pais);
+        bem->SetValorAnoAnterior(1000);
+        bem->SetValorAnoAtual(2500.75);
+        fachada->IncluirBem(id, std::move(bem));
+
+        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirBens);
+        const std::string pais = caso.linhaPais.empty() ? "" : caso.linhaPais + "\r\n    \r\n";
+        EXPECT_NE(obtido.find(Rotulo("Codigo", "11") + "   Discriminacao: CASA\r\n    \r\n" + pais
+                              + Rotulo("Situacao em 31/12/2005", "1.000,00")
+                              + Rotulo("Situacao em 31/12/2006", "2.500,75")),
+                  std::string::npos)
+            << obtido;
+        EXPECT_NE(obtido.find(Rotulo("TOTAL EM 31/12/2005", "1.000,00", 45)
+                              + Rotulo("TOTAL EM 31/12/2006", "2.500,75", 45)),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, TotaisDasDividasComecamNaColuna56)
+{
+    auto divida = std::make_unique<Divida>();
+    divida->SetCodigo("12");
+    divida->SetDiscriminacao("FINANCIAMENTO");
+    divida->SetValorAnoAnterior(-0.0);
+    divida->SetValorAnoAtual(1234567.891);
+    fachada->IncluirDivida(id, std::move(divida));
+    const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirDividas);
+    EXPECT_NE(obtido.find(Rotulo("Codigo", "12") + "   Discriminacao: FINANCIAMENTO\r\n"
+                          + Rotulo("Situacao em 31/12/2005", "0,00")
+                          + Rotulo("Situacao em 31/12/2006", "1.234.567,89") + "   " + std::string(74, '-')
+                          + "\r\n" + Rotulo("TOTAL EM 31/12/2005", "0,00")
+                          + Rotulo("TOTAL EM 31/12/2006", "1.234.567,89")),
+              std::string::npos)
+        << obtido;
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ConjugeMostraOBlocoDetalhadoSalvoQuandoNaoESimplificada)
+{
+    Conjuge &conjuge = *fachada->RecuperarConjuge(id);
+    conjuge.SetCPF("98765432100");
+    conjuge.SetBaseCalculo(100);
+    conjuge.SetImpostoRetidoFonte(20);
+    conjuge.SetCarneLeao(5);
+    conjuge.SetRendIsentos(7);
+    conjuge.SetRendTribExclusiva(9);
+    for (int indicador : {-1, 1, 0}) {
+        SCOPED_TRACE(indicador);
+        conjuge.SetEhSimplificada(indicador);
+        const std::string obtido = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirConjuge);
+        const std::string detalhado = Rotulo("Base de calculo do imposto devido", "100,00")
+            + Rotulo("Imposto retido na fonte", "20,00") + Rotulo("Carne-leao e imposto complementar", "5,00")
+            + Rotulo("Rendimentos isentos e nao-tributaveis", "7,00")
+            + "   Rendimentos sujeitos a tributacao\r\n" + Rotulo("exclusiva(inclusive 13. salario)", "9,00");
+        const std::string curto = Rotulo("Base de calculo", "100,00")
+            + Rotulo("Total do imposto pago", Formatador::FormatarValor(conjuge.CalcularTotalImpostoPago()))
+            + Rotulo("Rendimentos isentos e nao-tributaveis", "7,00")
+            + Rotulo("Rendimentos sujeitos a tributacao exclusiva", "9,00");
+        EXPECT_NE(obtido.find(Rotulo("CPF do conjuge", "987.654.321-00")
+                              + (indicador == 0 ? curto : detalhado) + "    \r\n"
+                              + Rotulo("RESULTADO", Formatador::FormatarValor(conjuge.CalcularResultado()))),
+                  std::string::npos)
+            << obtido;
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, InventarianteSemCpfImprimeSoORotulo)
+{
+    Inventariante &inventariante = *fachada->RecuperarInventariante(id);
+    inventariante.SetNomeInventariante("JOSE");
+    inventariante.SetEndInventariante("RUA A, 1");
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirEspolio)
+                  .find("   INVENTARIANTE\r\n   " + std::string(74, '_')
+                        + "\r\n   CPF do inventariante:\r\n   Nome do inventariante: JOSE\r\n"
+                          "   Endereco do inventariante: RUA A, 1\r\n"),
+              std::string::npos);
+    inventariante.SetCPFInventariante("11144477735");
+    EXPECT_NE(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirEspolio)
+                  .find(Rotulo("CPF do inventariante", "111.444.777-35")),
+              std::string::npos);
+}
+
+// Six lines an asset. Printed alone under the page header, the first page holds the rule, the header (counted
+// as eight), the title and its rule, then eight assets and two lines of the ninth; the third line of
+// the ninth opens page two, which holds the header and 53 counted lines.
+TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho)
+{
+    for (int i = 0; i < 30; ++i) {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("BEM " + std::to_string(i));
+        fachada->IncluirBem(id, std::move(bem));
+    }
+    {
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(imp, id);
+        ImpressaoDeclaracaoTXT::ImprimirBens(imp, *fachada, id);
+        imp.EnviarImpressora();
+    }
+    const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+    const std::string traco = "   " + std::string(74, '_');
+    const std::vector<std::string> cabecalho {traco,
+                                              "   IMPOSTO DE RENDA - PESSOA FISICA",
+                                              "   CPF:111.444.777-35",
+                                              "   NOME:ANA DE SOUZA",
+                                              "   EXERCICIO:2007   ANO BASE:2006",
+                                              traco};
+
+    std::vector<std::vector<std::string>> paginas(1);
+    for (const std::string &linha : linhas) {
+        if (linha == "\f")
+            paginas.emplace_back();
+        else
+            paginas.back().push_back(linha);
+    }
+    ASSERT_EQ(paginas.size(), 5u) << "three pages and the closing form feed";
+    EXPECT_TRUE(paginas.back().empty());
+    ASSERT_EQ(paginas[0].size(), 1 + 6 + 2 + 8 * 6 + 2u);
+    EXPECT_EQ(paginas[0][0], traco);
+    EXPECT_EQ(std::vector<std::string>(paginas[0].begin() + 1, paginas[0].begin() + 7), cabecalho);
+    EXPECT_EQ(paginas[0].back(), "   Discriminacao: BEM 8");
+    for (std::size_t p = 1; p < 3; ++p) {
+        ASSERT_EQ(paginas[p].size(), 6 + 53u) << p;
+        EXPECT_EQ(std::vector<std::string>(paginas[p].begin(), paginas[p].begin() + 6), cabecalho);
+    }
+    EXPECT_EQ(paginas[1][6], "    ");
+    EXPECT_EQ(paginas[1][7], Texto::PreencherDireita("   Situacao em 31/12/2005", 58) + "0,00");
+    EXPECT_EQ(paginas[3].size(), 6 + (30 * 6 - 8 * 6 - 2 - 53 - 53) + 2u) << "the rest and the two totals";
+}
+
+// A declaration with tax to pay: 60,000.00 from one source with 5,000.00 withheld.
+void ComImpostoAPagar(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    auto rendimento = std::make_unique<RendPJ>();
+    rendimento->SetNomeFontePagadora("EMPRESA");
+    rendimento->SetCGCCPF("11222333000181");
+    rendimento->SetRendimentos(60000);
+    rendimento->SetImpostoRetidoFonte(5000);
+    fachada.IncluirRendimentoPJ(id, std::move(rendimento), false);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ResumoDaContaDeDebitoOuCreditoEQuotasNoMaximo)
+{
+    struct Caso
+    {
+        bool completa;
+        bool aPagar;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {true, false,
+         "   INFORMACOES BANCARIAS\r\n   Banco: 001\r\n   Agencia:\r\n   Conta para credito: 12345-6\r\n"},
+        {true, true,
+         "   Debito Automatico: SIM\r\n   Banco: 001\r\n   Agencia:\r\n   Conta para debito: 12345-6\r\n"},
+        {false, false,
+         "   INFORMACOES BANCARIAS\r\n" + Rotulo("Banco: ", "001") + Rotulo("Agencia:", "")
+             + Rotulo("Conta para credito: ", "12345-6")},
+        {false, true,
+         "   Debito Automatico: SIM\r\n" + Rotulo("Banco: ", "001") + Rotulo("Agencia:", "")
+             + Rotulo("Conta para debito: ", "12345-6")},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.aPagar));
+        UsarModelo(caso.completa);
+        if (caso.aPagar && fachada->RecuperarRendimentosPJ(id, false)->Quantidade() == 0)
+            ComImpostoAPagar(*fachada, id);
+        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        banco.SetCodigoBanco("001");
+        banco.SetDebitoAutomatico(true);
+        banco.SetContaCorrente("12345");
+        banco.SetDVContaCorrente("6");
+        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(9);
+        const std::string obtido
+            = Imprimir(caso.completa ? &ImpressaoDeclaracaoTXT::ImprimirResumoCompleta
+                                     : &ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada);
+        EXPECT_NE(obtido.find(caso.esperado), std::string::npos) << obtido;
+        EXPECT_EQ(obtido.find("Debito Automatico") != std::string::npos, caso.aPagar);
+        const int maximo = fachada->RecuperarDeclaracao(id)->CalcularMaximoQuotas();
+        EXPECT_EQ(maximo, caso.aPagar ? 8 : 0);
+        EXPECT_NE(obtido.find(Rotulo("Numero de quotas", std::to_string(maximo))), std::string::npos);
+    }
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, ResumoComecaEmPaginaNovaEOQueSegueTambem)
+{
+    for (bool completa : {true, false}) {
+        UsarModelo(completa);
+        ComImpostoAPagar(*fachada, id);
+        const std::string obtido = Imprimir([](ImpTexto &imp, IFachadaZirk &f, const IdDeclaracao &d) {
+            ImpressaoDeclaracaoTXT::ImprimirEspolio(imp, f, d);
+            if (d.GetCompleta())
+                ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(imp, f, d);
+            else
+                ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(imp, f, d);
+            ImpressaoDeclaracaoTXT::ImprimirEspolio(imp, f, d);
+        });
+        const std::string traco = "   " + std::string(74, '_') + "\r\n";
+        // The header is empty here: a page opens with its two rules.
+        EXPECT_NE(obtido.find("\f\r\n" + traco + traco + traco + "   RESUMO\r\n"), std::string::npos);
+        EXPECT_NE(obtido.find("\f\r\n" + traco + traco + traco + "   INVENTARIANTE\r\n"), std::string::npos);
+        // The complete summary is longer than a page and breaks once more by itself.
+        EXPECT_EQ(std::count(obtido.begin(), obtido.end(), '\f'), completa ? 4 : 3);
+    }
+}
+
+// Every value of each summary against the holder the facade fills, in the order printed.
+TEST_F(ImpressaoDeclaracaoTXTTeste, CadaValorDosResumosVemDoModelo)
+{
+    const auto v = [](double valor) {
+        return Formatador::FormatarValor(valor);
+    };
+    const auto emOrdem = [](const std::string &texto, const std::vector<std::string> &linhas) {
+        std::size_t posicao = 0;
+        for (const std::string &linha : linhas) {
+            const std::size_t achada = texto.find(linha, posicao);
+            EXPECT_NE(achada, std::string::npos) << linha;
+            if (achada != std::string::npos)
+                posicao = achada + linha.size();
+        }
+    };
+
+    ComImpostoAPagar(*fachada, id);
+    CalculosResumoCompleta c(id);
+    fachada->CalcularResumoCompleta(c);
+    ASSERT_GT(c.GetImpostoDevido(), 0);
+    emOrdem(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoCompleta),
+            {Rotulo("Recebidos de pessoas juridicas pelo titular", v(c.GetRendPJTitular())),
+             Rotulo("Recebidos de pessoas juridicas pelos dependentes", v(c.GetRendPJDependentes())),
+             Rotulo("Recebidos de pessoas fisicas pelo titular", v(c.GetRendPFTitular())),
+             Rotulo("Recebidos de pessoas fisicas pelos dependentes", v(c.GetRendPFDependentes())),
+             Rotulo("Recebidos do exterior", v(c.GetRendExteriorTitular() + c.GetRendExteriorDependentes())),
+             Rotulo("Resultado tributavel da Atividade Rural", v(c.GetResultadoAtividadeRural())),
+             Rotulo("TOTAL", v(c.GetTotalRendimentosTributaveis())),
+             Rotulo("Contribuicao a previdencia oficial", v(c.GetPrevidenciaOficial())),
+             Rotulo("Contribuicao a previdencia privada e FAPI", v(c.GetPrevidenciaPrivada())),
+             Rotulo("Dependentes", v(c.GetDeducaoDependentes())),
+             Rotulo("Despesas com instrucao", v(c.GetDeducaoInstrucao())),
+             Rotulo("Despesas medicas", v(c.GetDeducaoDespesasMedicas())),
+             Rotulo("Pensao alimenticia judicial", v(c.GetPensaoAlimenticia())),
+             Rotulo("Livro caixa", v(c.GetLivroCaixa())),
+             Rotulo("TOTAL", v(c.GetTotalDeducoes())),
+             Rotulo("Base de calculo", v(c.GetBaseCalculo())),
+             Rotulo("Imposto", v(c.GetImpostoTabela())),
+             Rotulo("Deducao de incentivo", v(c.GetDeducaoIncentivo())),
+             Rotulo("Imposto devido I", v(c.GetImpostoDevidoI())),
+             Rotulo("Contribuicao Prev. Social emp. domestico", v(c.GetContribuicaoPrevidenciaria())),
+             Rotulo("Imposto devido II", v(c.GetImpostoDevido())),
+             Rotulo("Imposto retido na fonte do titular", v(c.GetImpostoRetidoFonteTitular())),
+             Rotulo("Imposto retido na fonte dos dependentes", v(c.GetImpostoRetidoFontePJDependentes())),
+             Rotulo("Carne-Leao", v(c.GetCarneLeao())),
+             Rotulo("Imposto complementar", v(c.GetImpostoComplementar())),
+             Rotulo("Imposto Pago no exterior", v(c.GetImpostoPagoExteriorDedutivel())),
+             Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(c.GetImpostoRetidoFonteLei())),
+             Rotulo("TOTAL", v(c.GetTotalImpostoPago())),
+             Rotulo("IMPOSTO A RESTITUIR", v(c.GetImpostoRestituir())),
+             Rotulo("SALDO DE IMPOSTO A PAGAR", v(c.GetSaldoImpostoPagar())),
+             Rotulo("Valor da quota", v(fachada->RecuperarDeclaracao(id)->CalcularValorQuota())),
+             Rotulo("Ganho de Capital-Moeda em Especie", v(c.GetImpostoEspecieVariacaoCambial())),
+             Rotulo("Bens e direitos em 31/12/2005", v(c.GetBensAnoAnterior())),
+             Rotulo("Bens e direitos em 31/12/2006", v(c.GetBensAnoAtual())),
+             Rotulo("Dividas e onus reais em 31/12/2005", v(c.GetDividasAnoAnterior())),
+             Rotulo("Dividas e onus reais em 31/12/2006", v(c.GetDividasAnoAtual())),
+             Rotulo("Informacoes do conjuge", v(c.GetResultadoConjuge())),
+             Rotulo("Rendimentos isentos e nao-tributaveis", v(c.GetTotalRendimentosIsentos())),
+             Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
+                    v(c.GetTotalRendimentosExclusivos())),
+             Rotulo("Imposto pago sobre Ganhos de Capital", v(c.GetImpostoPagoGanhosCapital())),
+             Rotulo("aplicacoes financeiras", v(c.GetImpostoBensVariacaoCambial())),
+             Rotulo("dados informados pelo contribuinte", v(c.GetTotalIRFonteLei11033())),
+             Rotulo("Imposto pago sobre Renda Variavel", v(c.GetImpostoPagoRendaVariavel())),
+             Rotulo("Comites Financ. e Candidatos ", v(c.GetDoacoesEleitorais()))});
+
+    UsarModelo(false);
+    ComImpostoAPagar(*fachada, id);
+    CalculosResumoSimples s(id);
+    fachada->CalcularResumoSimples(s);
+    ASSERT_GT(s.GetDescontoSimplificado(), 0);
+    emOrdem(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada),
+            {Rotulo("de pessoa juridica pelo titular", v(s.GetRendPJTitular())),
+             Rotulo("juridica pelos dependentes", v(s.GetRendPJDependentes())),
+             Rotulo("pessoa fisica/exterior", v(s.GetRendPF())),
+             Rotulo("Resultado tributavel da Atividade Rural", v(s.GetResultadoAtividadeRural())),
+             Rotulo("TOTAL DE RENDIMENTOS TRIBUTAVEIS", v(s.GetTotalRendimentosTributaveis())),
+             Rotulo("Desconto simplificado", v(s.GetDescontoSimplificado())),
+             Rotulo("Base de calculo do imposto", v(s.GetBaseCalculo())),
+             Rotulo("IMPOSTO DEVIDO", v(s.GetImpostoDevido())),
+             Rotulo("Imposto retido na fonte do titular", v(s.GetImpostoRetidoFonteTitular())),
+             Rotulo("Carne-leao e imposto complementar", v(s.GetCarneLeao())),
+             Rotulo("em bolsa - Lei n. 11.033, de 2004)", v(s.GetImpostoRetidoFonteLei())),
+             Rotulo("IMPOSTO A RESTITUIR", v(s.GetImpostoRestituir())),
+             Rotulo("SALDO DO IMPOSTO A PAGAR", v(s.GetSaldoImpostoPagar())),
+             Rotulo("Valor da quota", v(fachada->RecuperarDeclaracao(id)->CalcularValorQuota())),
+             Rotulo("Imposto a pagar - Ganho de Capital moeda em especie",
+                    v(s.GetImpostoEspecieVariacaoCambial())),
+             Rotulo("Rendimentos isentos e nao-tributaveis", v(s.GetTotalRendimentosIsentos())),
+             Rotulo("Rendimentos sujeitos a tributacao exclusiva/definitiva",
+                    v(s.GetTotalRendimentosExclusivos())),
+             Rotulo("Bens e direitos em 31/12/2005", v(fachada->CalcularTotalBensAnoAnterior(id))),
+             Rotulo("Bens e direitos em 31/12/2006", v(fachada->CalcularTotalBensAnoAtual(id))),
+             Rotulo("Dividas e onus reais em 31/12/2005", v(fachada->CalcularTotalDividasAnoAnterior(id))),
+             Rotulo("Dividas e onus reais em 31/12/2006", v(fachada->CalcularTotalDividasAnoAtual(id))),
+             Rotulo("dados informados pelo contribuinte", v(s.GetTotalIRFonteLei11033())),
+             Rotulo("Comites Financ. e Candidatos ", v(s.GetDoacoesEleitorais()))});
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDozeMeses)
+{
+    const std::string traco = "   " + std::string(74, '_') + "\r\n";
+    const std::string titulo = traco + traco + traco + "   RENDA VARIAVEL\r\n" + traco + "\f\r\n";
+    EXPECT_EQ(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavel), titulo);
+    EXPECT_EQ(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha), titulo);
+
+    fachada->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetGCComuns().SetMercVistaAcoes(1500);
+    fachada->RecuperarRendaVariavel(id)->BuscarPorMes(2)->GetGCDayTrade().SetMercTermoOutros(-30);
+    const std::string bolsa = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavel);
+    for (const char *mes : {"JANEIRO", "FEVEREIRO", "MARCO", "DEZEMBRO"})
+        EXPECT_NE(bolsa.find(std::string("   GANHOS LIQUIDOS OU PERDAS - ") + mes + "/2006\r\n"),
+                  std::string::npos)
+            << mes;
+    const auto colunas = [](const std::string &comum, const std::string &dayTrade) {
+        return Texto::PreencherDireita(comum, 18) + " " + Texto::PreencherDireita(dayTrade, 18) + "\r\n";
+    };
+    EXPECT_NE(
+        bolsa.find("FEVEREIRO/2006\r\n   " + std::string(74, '-')
+                   + "\r\n   TIPO DE MERCADO/ATIVO                OPERACOES COMUNS  OPERACOES DAY-TRADE\r\n"
+                     "   >> Mercado a vista\r\n   Ouro Acoes                           "
+                   + colunas("1.500,00", "0,00")),
+        std::string::npos);
+    EXPECT_NE(bolsa.find("   Outros                               " + colunas("0,00", "-30,00")),
+              std::string::npos);
+    EXPECT_EQ(std::count(bolsa.begin(), bolsa.end(), '\f') > 1, true) << "twelve months take several pages";
+
+    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetAliquotaImposto(20);
+    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetResutadoLiqMes(100);
+    const std::string fundos = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha);
+    EXPECT_NE(fundos.find("   MARCO\r\n   RESULTADO LIQUIDO DO MES:               100,00"),
+              std::string::npos);
+    EXPECT_NE(fundos.find("   ALIQUOTA DO IMPOSTO:                    20,00"), std::string::npos);
+    EXPECT_NE(fundos.find("   DEZEMBRO\r\n"), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
+{
+    const auto imprimir = [&](bool exterior) {
+        ImpTexto imp;
+        imp.DefinirAcentuacao("S/ACENTO");
+        imp.LimparCabecalho();
+        ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(imp, *fachada, id, exterior);
+        imp.EnviarImpressora();
+        return saida.Ler("saida.prn");
+    };
+    auto bem = std::make_unique<BemAR>();
+    bem->SetCodigo("01");
+    bem->SetDiscriminacao("TRATOR");
+    fachada->IncluirBemAR(id, std::move(bem), false);
+    EXPECT_EQ(imprimir(false), "\f\r\n") << "assets without a property print nothing";
+
+    for (bool exterior : {false, true}) {
+        SCOPED_TRACE(exterior);
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->SetCodigo("1");
+        imovel->SetNomeImovel("FAZENDA");
+        imovel->SetParticipacao(50);
+        imovel->SetArea(1234.5);
+        imovel->SetNumeroDVN("12345678");
+        fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+        const std::string obtido = imprimir(exterior);
+        const std::string traco = "   " + std::string(74, '_') + "\r\n";
+        EXPECT_NE(obtido.find("   Participacao: 50,00%\r\n"), std::string::npos);
+        EXPECT_NE(obtido.find("   Area(ha): 1234,50\r\n"), std::string::npos);
+        EXPECT_EQ(obtido.find("N. na DVN: 12345678") != std::string::npos, !exterior);
+        EXPECT_EQ(obtido.find("RECEITAS E DESPESAS") != std::string::npos, !exterior)
+            << "abroad the receipts print only for a country";
+        const std::string abertura = exterior ? "   ATIVIDADE RURAL - EXTERIOR\r\n" + traco + traco
+                                              : "   ATIVIDADE RURAL - BRASIL \r\n" + traco;
+        EXPECT_NE(obtido.find(abertura + "   Apuracao do Resultado (Valores em reais)\r\n"),
+                  std::string::npos);
+        EXPECT_NE(obtido.find("MOVIMENTACAO DO REBANHO"), std::string::npos);
+    }
+    EXPECT_NE(imprimir(false).find("   01      TRATOR"), std::string::npos);
+}
+
+TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
+{
+    auto imovel = std::make_unique<IdentificacaoAR>();
+    imovel->SetCodigo("1");
+    fachada->IncluirIdentificacaoAR(id, std::move(imovel), false);
+    auto rebanhos = fachada->RecuperarRebanhosAR(id, false);
+    ASSERT_EQ(rebanhos->Quantidade(), 5);
+    rebanhos->BuscarPorCodigo(1)->SetEstoqueInicial(1200);
+    ImpTexto imp;
+    imp.DefinirAcentuacao("S/ACENTO");
+    imp.LimparCabecalho();
+    ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(imp, *fachada, id, false);
+    imp.EnviarImpressora();
+    const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+    const std::string traco = "   " + std::string(74, '_');
+    std::vector<std::string> especies;
+    const auto primeira = std::find_if(linhas.begin(), linhas.end(),
+                                       [](const std::string &l) { return l.rfind("   Bovinos", 0) == 0; });
+    ASSERT_NE(primeira, linhas.end());
+    const std::size_t inicio = static_cast<std::size_t>(primeira - linhas.begin());
+    for (std::size_t i = inicio; i + 3 < linhas.size() && especies.size() < 5; i += 4) {
+        especies.push_back(Texto::Aparar(linhas[i].substr(3, 28)));
+        EXPECT_EQ(linhas[i + 1],
+                  "                               |-----------------|------------|--------------");
+        EXPECT_EQ(linhas[i + 3], especies.size() < 5 ? traco : "    ") << i;
+    }
+    EXPECT_EQ(especies,
+              (std::vector<std::string> {"Bovinos e bufalinos", "Suinos", "Caprinos e ovinos",
+                                         "Asininos, equinos e muares", "Outros"}));
+    EXPECT_EQ(linhas[inicio], "   Bovinos e bufalinos         |1.200,00         |0,00        |0,00      ");
 }
 
 TEST(ImpressaoDeclaracaoTXTFormatos, CepVazioFicaVazioEOitoDigitosGanhamMascara)

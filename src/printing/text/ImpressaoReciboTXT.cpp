@@ -1,0 +1,201 @@
+#include "printing/text/ImpressaoReciboTXT.h"
+
+#include "model/common/ClasseNumeroRecibo.h"
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
+#include "printing/text/ImpTexto.h"
+#include "printing/text/ImpressaoDeclaracaoTXT.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+#include "textformat/TRegistroTXT.h"
+
+#include <filesystem>
+
+namespace zirk {
+
+namespace {
+
+// The delivery file's name without its extension: only the file's own name is cut at its first ".".
+std::string NomeSemExtensao(const std::string &arquivo)
+{
+    return arquivo.substr(0, arquivo.find('.'));
+}
+
+bool Existe(const std::string &caminho)
+{
+    std::error_code erro;
+    return std::filesystem::exists(caminho, erro);
+}
+
+// The first record of a code; a file without one raises the text-format error.
+const TRegistroTXT &Primeiro(const ListaRegistros &registros, const std::string &codigo,
+                             const std::string &arquivo)
+{
+    if (registros.Vazia())
+        throw EInvalido("Registro " + codigo + " não encontrado no arquivo " + arquivo + ".");
+    return *registros[0];
+}
+
+std::string Campo(const TRegistroTXT &registro, const std::string &nome)
+{
+    return registro.ObterCampo(nome).GetConteudo();
+}
+
+std::string Valor(const TRegistroTXT &registro, const std::string &nome)
+{
+    return Formatador::FormatarValor(registro.ObterCampo(nome).GetConteudoDecimal());
+}
+
+// The receipt's label lines: the declaration's pattern with labels of 45 characters.
+void Rotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor = "")
+{
+    ImpressaoDeclaracaoTXT::ImprimirRotulo(imp, rotulo, valor, ImpressaoReciboTXT::LarguraRotulo);
+}
+
+void Brancos(ImpTexto &imp, int quantidade)
+{
+    for (int i = 0; i < quantidade; ++i)
+        ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
+}
+
+void ImprimirIdentificacao(ImpTexto &imp, const TRegistroTXT &dr)
+{
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(Texto::PreencherDireita("OSTREVIA", 40) + "IMPOSTO DE RENDA - PESSOA FISICA ");
+    imp.ImprimirTexto(Texto::PreencherDireita("SECRETARIA DA DRAVONA", 40) + "EXERCÍCIO 2007");
+    imp.ImprimirTexto(std::string(40, ' ') + "Ano-Calendário 2006");
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(std::string(42, ' '));
+    // The model comes from the delivery file: a simplified declaration has a simplified receipt.
+    imp.ImprimirTexto(std::string("       RECIBO DE ENTREGA DA DECLARAÇÃO DE AJUSTE ANUAL ")
+                      + (dr.ObterCampo("IN_COMPLETA").GetConteudoBooleano() ? "COMPLETA" : "SIMPLIFICADA"));
+    imp.ImprimirTraco();
+    imp.ImprimirTexto(std::string(42, ' '));
+    imp.ImprimirTexto("IDENTIFICAÇÃO DO DECLARANTE                                 ");
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
+    imp.ImprimirTexto("CPF:" + Formatador::FormatarCPF(Campo(dr, "NR_CPF"))
+                      + " NOME:" + Campo(dr, "NM_NOME "));
+    imp.ImprimirTexto("ENDEREÇO: " + Campo(dr, "TIP_LOGRA") + " " + Campo(dr, "NM_LOGRA"));
+    imp.ImprimirTexto("NUMERO:   " + Campo(dr, "NR_NUMERO") + "   COMPLEMENTO:" + Campo(dr, "NM_COMPLEM"));
+    imp.ImprimirTexto("BAIRRO:   " + Campo(dr, "NM_BAIRRO")
+                      + "    CEP:" + ImpressaoDeclaracaoTXT::FormatarCep(Campo(dr, "NR_CEP")));
+    imp.ImprimirTexto("MUNICIPIO:" + Campo(dr, "NM_MUNICIP") + "  UF:" + Campo(dr, "SG_UF"));
+    imp.ImprimirTexto("DDD/TELEFONE:" + Campo(dr, "NR_DDD_TELEFONE") + " " + Campo(dr, "NR_TELEFONE"));
+    imp.ImprimirTexto(std::string("DECLARAÇÃO É REFITICADORA? ")
+                      + (dr.ObterCampo("IN_RETIFICADORA").GetConteudoBooleano() ? "SIM" : "NÃO"));
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
+    imp.ImprimirTraco();
+}
+
+void ImprimirValores(ImpTexto &imp, const TRegistroTXT &dr)
+{
+    Rotulo(imp, "TOTAL RENDIMENTOS TRIBUTÁVEIS:", Valor(dr, "VR_TOTTRIB"));
+    Rotulo(imp, "IMPOSTO DEVIDO:", Valor(dr, "VR_IMPDEV"));
+    Rotulo(imp, "IMPOSTO A RESTITUIR:", Valor(dr, "VR_IMPREST"));
+    Rotulo(imp, "SALDO DO IMPOSTO A PAGAR:", Valor(dr, "VR_IMPPAGAR"));
+    Rotulo(imp, "IMPOSTO A PAGAR");
+    Rotulo(imp, "GANHO DE CAPITAL - MOEDA EM ESPÉCIE:", Valor(dr, "VR_VCMOEDAEST"));
+    if (dr.ObterCampo("VR_IMPREST").GetConteudoDecimal() > 0) {
+        Rotulo(imp, "RESTITUIÇÃO");
+        Rotulo(imp, "CÓDIGO DO BANCO: ", Campo(dr, "NR_BANCO"));
+        Rotulo(imp, "AGÊNCIA BANCÁRIA", Campo(dr, "NR_AGENCIA "));
+    } else if (dr.ObterCampo("NR_QUOTAS").GetConteudoInteiro() > 1) {
+        Rotulo(imp, "PARCELAMENTO  (Vencimento da 1ª quota em 30/04/2007)");
+        Rotulo(imp, "NÚMERO DE QUOTAS:", Campo(dr, "NR_QUOTAS"));
+        Rotulo(imp, "VALOR DA QUOTA", Valor(dr, "VR_QUOTA"));
+    }
+}
+
+std::string LinhaDeRecepcao(const TRegistroTXT &rc)
+{
+    const std::string indicador = Campo(rc, "IN_APLIC_TRANSM");
+    const std::string aplicacao = Campo(rc, "APLIC_TRANSMISSAO");
+    const std::string agente = Campo(rc, "COD_AG_TRANSMISSOR");
+    if (indicador == "1" || Texto::Aparar(aplicacao).empty())
+        return "    Declaração recebida via Internet ";
+    if (indicador == "2")
+        return agente == "999" ? "  Declaração recebida via Internet " + aplicacao
+                               : "Declaração recebida via Internet " + aplicacao + agente;
+    return {};
+}
+
+void ImprimirRecepcao(ImpTexto &imp, const TRegistroTXT &rc)
+{
+    Brancos(imp, 3);
+    imp.ImprimirTracejado();
+    if (const std::string recepcao = LinhaDeRecepcao(rc); !recepcao.empty())
+        imp.ImprimirTexto(recepcao);
+    imp.ImprimirTexto("     pelo Agente Receptor TECNAVO");
+    imp.ImprimirTexto("       em " + Campo(rc, "DIAREC") + "/" + Campo(rc, "MESREC") + "/"
+                      + Campo(rc, "ANOREC") + " às " + Campo(rc, "HORAREC") + ":" + Campo(rc, "MINREC") + ":"
+                      + Campo(rc, "SEGREC"));
+    imp.ImprimirTexto(std::string(18, ' ') + Campo(rc, "ASSINATURA"));
+    const std::string signatario = Campo(rc, "NI_ASSINATURA_DECL");
+    const std::string certificado = "ESTA DECLARAÇÃO FOI ASSINADA COM O CERTIFICADO DIGITAL DO NI ";
+    if (signatario.size() == 11)
+        imp.ImprimirTexto(certificado + Formatador::FormatarCPF(signatario));
+    else if (signatario.size() == 14)
+        imp.ImprimirTexto(certificado + Formatador::FormatarCNPJ(signatario));
+}
+
+} // namespace
+
+std::string ImpressaoReciboTXT::ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo)
+{
+    return pasta + NomeSemExtensao(arquivo) + ".DEC";
+}
+
+std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const std::string &arquivo)
+{
+    const std::string nome = NomeSemExtensao(arquivo);
+    const std::string completo = pasta + nome + ".REC";
+    const std::string curto = pasta + Texto::Copiar(nome, 0, 8) + ".REC";
+    return Existe(completo) || !Existe(curto) ? completo : curto;
+}
+
+void ImpressaoReciboTXT::ImprimirReciboTexto(const std::string &, const std::string &pasta,
+                                             const std::string &arquivo, const std::string &acentuacao)
+{
+    ImpTexto imp;
+    imp.DefinirAcentuacao(acentuacao);
+    MontarReciboTexto(imp, pasta, arquivo);
+}
+
+void ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pasta,
+                                           const std::string &arquivo)
+{
+    const std::string nomeRecibo = ArquivoRecibo(pasta, arquivo);
+    RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, nomeRecibo);
+    recibo.Abrir();
+    if (!recibo.ObterRegistros("NC")->Vazia()) {
+        TMsgErro::MostrarMensagem(MensagemMulta, "", TipoMensagem::Personalizada, BotaoOk);
+        return;
+    }
+    const std::string nomeDeclaracao = ArquivoDeclaracao(pasta, arquivo);
+    RepositorioDeclaracaoCentralTXT declaracao(DocumentoTXT::TipoDeclaracao, nomeDeclaracao);
+    declaracao.Abrir();
+    const auto registrosDR = declaracao.ObterRegistros("DR");
+    const TRegistroTXT &dr = Primeiro(*registrosDR, "DR", nomeDeclaracao);
+    const auto registrosRC = recibo.ObterRegistros("RC");
+    const TRegistroTXT &rc = Primeiro(*registrosRC, "RC", nomeRecibo);
+    const std::string numero
+        = ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(declaracao.ObterHash()));
+
+    imp.LimparCabecalho();
+    ImprimirIdentificacao(imp, dr);
+    ImprimirValores(imp, dr);
+    imp.ImprimirTexto(numero);
+    ImprimirRecepcao(imp, rc);
+    Brancos(imp, 3);
+    imp.ImprimirTracejado();
+    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
+    imp.ImprimirTexto("   NUMERO DO RECIBO: " + numero);
+    imp.ImprimirTexto("Esse número deve ser utilizado para retificar esta declaração e para");
+    imp.ImprimirTexto("acompanhar o processamento de sua declaração, na página da DVN na ");
+    imp.ImprimirTexto(std::string("Internet no endereço <") + EnderecoDravona + ">.");
+    imp.EnviarImpressora();
+}
+
+} // namespace zirk

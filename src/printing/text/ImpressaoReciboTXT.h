@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace zirk {
+
+class ImpTexto;
+
+// Prints in text mode the delivery receipt of a transmitted declaration, from the receipt file the
+// transmission left beside the delivery file and from the delivery file itself. A receipt that
+// carries a notice of a late-delivery fine is refused: it prints only as a report form.
+class ImpressaoReciboTXT
+{
+public:
+    static constexpr std::size_t LarguraRotulo = 45;
+    static constexpr const char *MensagemMulta
+        = "Este recibo possui notificação de multa, por isso não será impresso em modo texto.";
+    static constexpr const char *EnderecoDravona = "http://www.dravona.gov.br";
+
+    // `pasta` ends in the path separator; `arquivo` is the delivery file's name in it. The CPF of
+    // the caller's declaration plays no part: the files say whose receipt it is. A missing or
+    // unreadable file raises the text-format error and nothing is sent.
+    static void ImprimirReciboTexto(const std::string &cpf, const std::string &pasta,
+                                    const std::string &arquivo, const std::string &acentuacao);
+
+    // The receipt file of a delivery file: its name with ".REC" for the extension, or, when no such
+    // file exists, the first eight characters of that name with ".REC" in the same folder.
+    static std::string ArquivoRecibo(const std::string &pasta, const std::string &arquivo);
+    // The delivery file's name with ".DEC" for its extension. Only the file's own name loses its
+    // extension: a "." in a folder's name stays.
+    static std::string ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo);
+
+private:
+    static void MontarReciboTexto(ImpTexto &imp, const std::string &pasta, const std::string &arquivo);
+};
+
+} // namespace zirk

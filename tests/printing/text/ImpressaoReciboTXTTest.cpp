@@ -1,0 +1,367 @@
+#include "printing/text/ImpressaoReciboTXT.h"
+
+#include "common/PastaTemporaria.h"
+#include "common/model/ApresentadorGravador.h"
+#include "common/model/TabelasDeTeste.h"
+#include "common/store/AmbienteDeclaracoes.h"
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "model/common/ClasseNumeroRecibo.h"
+#include "model/common/Formatador.h"
+#include "model/common/Texto.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/Endereco.h"
+#include "model/declaration/RendPJ.h"
+#include "printing/text/ImpressaoDeclaracaoTXT.h"
+#include "printing/text/SistemaImpressaoDeTeste.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/HashAdaptor.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <gtest/gtest.h>
+#include <plixor32.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Cpf = "11144477735";
+const std::string NomeBase = Cpf + "-ZIRK-2007-2006-ORIGI";
+
+// The fields of the "RC" record a test sets, beside the moment of reception.
+using CamposRC = std::map<std::string, std::string>;
+
+// A declaration delivered from its own folder: the delivery file written by the delivery repository
+// and the receipt the transmission leaves beside it, signed by the signing library for the CPF and the
+// delivery file's hash. The printed job lands in another folder.
+class ImpressaoReciboTXTTeste : public ::testing::Test
+{
+protected:
+    ImpressaoReciboTXTTeste()
+        : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
+        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+    {
+        ambiente.EscreverDeclaracao("A", "Ana");
+        fachada = std::make_shared<FachadaZirk>();
+        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
+        id.SetNome("ANA DE SOUZA");
+        id.SetCPF(Cpf);
+        id.SetCompleta(true);
+
+        Contribuinte &c = *fachada->RecuperarContribuinte(id);
+        Endereco &e = c.GetEndereco();
+        e.SetTipoLogradouro("RUA");
+        e.SetLogradouro("DAS FLORES");
+        e.SetNumero("120");
+        e.SetComplemento("AP 3");
+        e.SetBairro("CENTRO");
+        e.SetMunicipio(ElementoTabela("7107", "SAO PAULO"));
+        e.SetUF(ElementoTabela("SP", "SAO PAULO"));
+        e.SetCEP("01310100");
+        e.SetDDDFone("11");
+        e.SetNumeroFone("32345678");
+        auto rendimento = std::make_unique<RendPJ>();
+        rendimento->SetCGCCPF("11222333000181");
+        rendimento->SetRendimentos(60000);
+        rendimento->SetImpostoRetidoFonte(5000);
+        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
+        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(3);
+    }
+
+    ~ImpressaoReciboTXTTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
+
+    std::string Pasta() const { return entregas.Texto(); }
+
+    void GravarEntrega() { Repositorio(NomeBase + ".DEC")->GravarParaEntrega(id); }
+
+    std::unique_ptr<RepositorioDeclaracaoCentralTXT> Repositorio(const std::string &nome,
+                                                                 int tipo = DocumentoTXT::TipoDeclaracao)
+    {
+        return std::make_unique<RepositorioDeclaracaoCentralTXT>(tipo, Pasta() + nome,
+                                                                 DocumentoTXT::Progresso {}, fachada);
+    }
+
+    // The receipt as the transmission writes it: header, the signed "RC", an optional fine notice and
+    // the trailer, each line chained to the one before by its control number.
+    void GravarRecibo(const std::string &nome, const CamposRC &campos = {}, bool comMulta = false)
+    {
+        const std::string hash = Repositorio(NomeBase + ".DEC")->ObterHash();
+        entregas.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
+        PlixorDefinirPasta(entregas.Texto().c_str());
+        char assinatura[11];
+        ASSERT_EQ(PlixorAssinar(assinatura, ("000" + Cpf).c_str(), hash.c_str(), 30, 4, 2007, 23, 59, 58), 1);
+        std::string conteudo;
+        std::string anterior = "0";
+        std::vector<std::string> codigos {"HC", "RC"};
+        if (comMulta)
+            codigos.push_back("NC");
+        codigos.push_back("TC");
+        for (const std::string &codigo : codigos) {
+            auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoRecibo, codigo);
+            registro->ObterCampo("NR_REG").SetConteudo(codigo);
+            if (codigo != "NC")
+                registro->ObterCampo("NR_CPF").SetConteudo(Cpf);
+            if (codigo == "RC") {
+                registro->ObterCampo("ASSINATURA").SetConteudo(assinatura);
+                const char *momento[] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};
+                const int valores[] = {30, 4, 2007, 23, 59, 58};
+                for (int i = 0; i < 6; ++i)
+                    registro->ObterCampo(momento[i]).SetConteudoInteiro(valores[i]);
+                for (const auto &[campo, valor] : campos)
+                    registro->ObterCampo(campo).SetConteudo(valor);
+            }
+            const std::string linha = registro->GerarLinha();
+            const std::string corpo = linha.substr(0, linha.size() - 10);
+            anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);
+            conteudo += corpo + anterior + "\r\n";
+        }
+        entregas.Escrever(nome, conteudo);
+    }
+
+    // Rewrites fields of the delivery file's "DR" record, keeping every other line.
+    void AlterarDR(const std::map<std::string, std::string> &campos)
+    {
+        std::istringstream linhas(entregas.Ler(NomeBase + ".DEC"));
+        std::string conteudo;
+        for (std::string linha; std::getline(linhas, linha);) {
+            linha.pop_back(); // the CR
+            if (linha.rfind("DR", 0) == 0) {
+                auto dr = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, "DR");
+                dr->LerLinha(linha);
+                for (const auto &[campo, valor] : campos)
+                    dr->ObterCampo(campo).SetConteudo(valor);
+                dr->DefinirNumeroControle();
+                linha = dr->GerarLinha();
+            }
+            conteudo += linha + "\r\n";
+        }
+        entregas.Escrever(NomeBase + ".DEC", conteudo);
+    }
+
+    std::string Imprimir(const std::string &arquivo = NomeBase + ".DEC")
+    {
+        ImpressaoReciboTXT::ImprimirReciboTexto("111.444.777-35", Pasta(), arquivo, "S/ACENTO");
+        return fs::exists(sistema->ArquivoSaida()) ? saida.Ler("saida.prn") : std::string();
+    }
+
+    static std::string LerGolden(const std::string &nome)
+    {
+        std::ifstream arquivo(fs::path(ZIRK_SOURCE_DIR "/tests/printing/text") / nome, std::ios::binary);
+        std::ostringstream conteudo;
+        conteudo << arquivo.rdbuf();
+        return conteudo.str();
+    }
+
+    static std::string Rotulo(const std::string &rotulo, const std::string &valor)
+    {
+        return "   " + Texto::PreencherDireita(rotulo, 45) + valor + "\r\n";
+    }
+
+    teste::TabelasDeTeste tabelas;
+    teste::AmbienteDeclaracoes ambiente;
+    teste::PastaTemporaria entregas;
+    teste::PastaTemporaria saida;
+    std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
+    std::shared_ptr<FachadaZirk> fachada;
+    IdDeclaracao id {"A"};
+
+private:
+    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
+};
+
+TEST_F(ImpressaoReciboTXTTeste, ReciboIgualAoGoldenComCadaValorDoArquivoDeEntrega)
+{
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC", {{"IN_APLIC_TRANSM", "1"}, {"NI_ASSINATURA_DECL", Cpf}});
+    const std::string obtido = Imprimir();
+    EXPECT_EQ(obtido, LerGolden("recibo.txt"));
+
+    // Every value against the delivery file and the receipt, not only the golden text.
+    auto entrega = Repositorio(NomeBase + ".DEC");
+    entrega->Abrir();
+    const auto registros = entrega->ObterRegistros("DR");
+    const TRegistroTXT &dr = *(*registros)[0];
+    const auto campo = [&](const char *nome) {
+        return dr.ObterCampo(nome).GetConteudo();
+    };
+    const auto valor = [&](const char *nome) {
+        return Formatador::FormatarValor(dr.ObterCampo(nome).GetConteudoDecimal());
+    };
+    const std::string numero
+        = ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(entrega->ObterHash()));
+    const std::string linhas[] = {
+        "   CPF:111.444.777-35 NOME:" + campo("NM_NOME ") + "\r\n",
+        "   ENDERECO: " + campo("TIP_LOGRA") + " " + campo("NM_LOGRA") + "\r\n",
+        "   NUMERO:   " + campo("NR_NUMERO") + "   COMPLEMENTO:" + campo("NM_COMPLEM") + "\r\n",
+        "   BAIRRO:   " + campo("NM_BAIRRO") + "    CEP:01.310-100\r\n",
+        "   MUNICIPIO:" + campo("NM_MUNICIP") + "  UF:" + campo("SG_UF") + "\r\n",
+        "   DDD/TELEFONE:" + campo("NR_DDD_TELEFONE") + " " + campo("NR_TELEFONE") + "\r\n",
+        "   DECLARACAO E REFITICADORA? NAO\r\n",
+        Rotulo("TOTAL RENDIMENTOS TRIBUTAVEIS:", valor("VR_TOTTRIB")),
+        Rotulo("IMPOSTO DEVIDO:", valor("VR_IMPDEV")),
+        Rotulo("IMPOSTO A RESTITUIR:", valor("VR_IMPREST")),
+        Rotulo("SALDO DO IMPOSTO A PAGAR:", valor("VR_IMPPAGAR")),
+        Rotulo("GANHO DE CAPITAL - MOEDA EM ESPECIE:", valor("VR_VCMOEDAEST")),
+        Rotulo("NUMERO DE QUOTAS:", campo("NR_QUOTAS")),
+        Rotulo("VALOR DA QUOTA", valor("VR_QUOTA")),
+        "   " + numero + "\r\n",
+        "          em 30/04/2007 as 23:59:58\r\n",
+        // 76 characters: the engine breaks the line after the CPF's hyphen.
+        "   ESTA DECLARACAO FOI ASSINADA COM O CERTIFICADO DIGITAL DO NI 111.444.777-\r\n   35\r\n",
+        "      NUMERO DO RECIBO: " + numero + "\r\n",
+    };
+    std::size_t posicao = 0;
+    for (const std::string &linha : linhas) {
+        const std::size_t achada = obtido.find(linha, posicao);
+        EXPECT_NE(achada, std::string::npos) << linha;
+        if (achada != std::string::npos)
+            posicao = achada + linha.size();
+    }
+    EXPECT_EQ(campo("NR_QUOTAS"), "3");
+    EXPECT_EQ(campo("NM_NOME "), "ANA DE SOUZA");
+}
+
+TEST_F(ImpressaoReciboTXTTeste, RestituicaoQuotasEModeloVemDoArquivoDeEntrega)
+{
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC");
+    struct Caso
+    {
+        std::map<std::string, std::string> dr;
+        bool restituicao;
+        bool quotas;
+        const char *modelo;
+    };
+    const Caso casos[] = {
+        {{{"VR_IMPREST", "150,00"}, {"NR_QUOTAS", "3"}, {"NR_BANCO", "001"}, {"NR_AGENCIA ", "1234"}},
+         true,
+         false,
+         "COMPLETA"},
+        {{{"VR_IMPREST", "0"}, {"NR_QUOTAS", "1"}, {"IN_COMPLETA", "N"}}, false, false, "SIMPLIFICADA"},
+        {{{"VR_IMPREST", "0"}, {"NR_QUOTAS", "2"}, {"IN_COMPLETA", "S"}}, false, true, "COMPLETA"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.modelo + std::to_string(caso.restituicao) + std::to_string(caso.quotas));
+        AlterarDR(caso.dr);
+        const std::string obtido = Imprimir();
+        EXPECT_NE(obtido.find(std::string("   RECIBO DE ENTREGA DA DECLARACAO DE AJUSTE ANUAL ") + caso.modelo
+                              + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(obtido.find(Rotulo("RESTITUICAO", "") + Rotulo("CODIGO DO BANCO: ", "001")
+                              + Rotulo("AGENCIA BANCARIA", "1234"))
+                      != std::string::npos,
+                  caso.restituicao);
+        EXPECT_EQ(obtido.find("PARCELAMENTO") != std::string::npos, caso.quotas);
+        EXPECT_EQ(obtido.find("NUMERO DE QUOTAS") != std::string::npos, caso.quotas);
+    }
+}
+
+TEST_F(ImpressaoReciboTXTTeste, LinhaDeRecepcaoEAssinaturaDoDeclarante)
+{
+    GravarEntrega();
+    struct Caso
+    {
+        CamposRC rc;
+        const char *recepcao; // null: no reception line
+        const char *assinatura; // null: no signature line
+    };
+    const Caso casos[] = {
+        {{{"IN_APLIC_TRANSM", "1"}, {"APLIC_TRANSMISSAO", "AB"}},
+         "       Declaracao recebida via Internet \r\n",
+         nullptr},
+        {{{"IN_APLIC_TRANSM", "2"}}, "       Declaracao recebida via Internet \r\n", nullptr},
+        {{{"IN_APLIC_TRANSM", "2"},
+          {"APLIC_TRANSMISSAO", "AB"},
+          {"COD_AG_TRANSMISSOR", "999"},
+          {"NI_ASSINATURA_DECL", "11222333000181"}},
+         "     Declaracao recebida via Internet AB\r\n",
+         "11."},
+        {{{"IN_APLIC_TRANSM", "2"},
+          {"APLIC_TRANSMISSAO", "AB"},
+          {"COD_AG_TRANSMISSOR", "123"},
+          {"NI_ASSINATURA_DECL", "123456789"}},
+         "   Declaracao recebida via Internet AB123\r\n",
+         nullptr},
+        {{{"IN_APLIC_TRANSM", "3"}, {"APLIC_TRANSMISSAO", "AB"}, {"NI_ASSINATURA_DECL", Cpf}},
+         nullptr,
+         "111.444.777-"},
+    };
+    const std::string tracejado = "   " + std::string(74, '-') + "\r\n";
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.rc.at("IN_APLIC_TRANSM"));
+        GravarRecibo(NomeBase + ".REC", caso.rc);
+        const std::string obtido = Imprimir();
+        EXPECT_NE(obtido.find(tracejado + (caso.recepcao ? caso.recepcao : "")
+                              + "        pelo Agente Receptor TECNAVO\r\n"),
+                  std::string::npos)
+            << obtido;
+        const std::size_t assinatura = obtido.find("ESTA DECLARACAO FOI ASSINADA");
+        if (caso.assinatura)
+            EXPECT_NE(obtido.find(std::string("CERTIFICADO DIGITAL DO NI ") + caso.assinatura),
+                      std::string::npos);
+        else
+            EXPECT_EQ(assinatura, std::string::npos);
+    }
+}
+
+TEST_F(ImpressaoReciboTXTTeste, ReciboComMultaNaoEImpresso)
+{
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC", {}, true);
+    teste::MensagensGravadas mensagens;
+    EXPECT_EQ(Imprimir(), "");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, ImpressaoReciboTXT::MensagemMulta);
+    EXPECT_TRUE(sistema->aberturas.empty());
+}
+
+TEST_F(ImpressaoReciboTXTTeste, ReciboDeOitoCaracteresEPastaComPonto)
+{
+    GravarEntrega();
+    GravarRecibo(Cpf.substr(0, 8) + ".REC");
+    EXPECT_EQ(ImpressaoReciboTXT::ArquivoRecibo(Pasta(), NomeBase + ".DEC"),
+              Pasta() + Cpf.substr(0, 8) + ".REC");
+    EXPECT_NE(Imprimir().find("NUMERO DO RECIBO"), std::string::npos);
+    GravarRecibo(NomeBase + ".REC");
+    EXPECT_EQ(ImpressaoReciboTXT::ArquivoRecibo(Pasta(), NomeBase + ".DEC"), Pasta() + NomeBase + ".REC");
+
+    EXPECT_EQ(ImpressaoReciboTXT::ArquivoDeclaracao("/dados/v1.2/", "X.REC"), "/dados/v1.2/X.DEC");
+    EXPECT_EQ(ImpressaoReciboTXT::ArquivoRecibo("/dados/v1.2/", "123456789-Z.DEC"),
+              "/dados/v1.2/123456789-Z.REC");
+
+    fs::create_directories(Pasta() + "entrega.2007");
+    fs::copy_file(Pasta() + NomeBase + ".DEC", Pasta() + "entrega.2007/" + NomeBase + ".DEC");
+    fs::copy_file(Pasta() + NomeBase + ".REC", Pasta() + "entrega.2007/" + NomeBase + ".REC");
+    ImpressaoReciboTXT::ImprimirReciboTexto("", Pasta() + "entrega.2007/", NomeBase + ".DEC", "S/ACENTO");
+    EXPECT_NE(saida.Ler("saida.prn").find("NUMERO DO RECIBO"), std::string::npos);
+}
+
+TEST_F(ImpressaoReciboTXTTeste, ArquivoAusenteLevantaOErroESemImpressao)
+{
+    GravarEntrega();
+    EXPECT_ANY_THROW(Imprimir());
+    EXPECT_TRUE(sistema->aberturas.empty());
+}
+
+TEST_F(ImpressaoReciboTXTTeste, DepoisDeUmaDeclaracaoOReciboNaoTemOCabecalhoDela)
+{
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "S/ACENTO");
+    const std::string traco = "   " + std::string(74, '_') + "\r\n";
+    const std::string obtido = Imprimir();
+    EXPECT_EQ(obtido.rfind(traco + traco + traco + "   OSTREVIA", 0), 0u)
+        << "the first rule, the empty header's two rules, then the title";
+    EXPECT_EQ(obtido.find("EXERCICIO:2007"), std::string::npos);
+}
+
+} // namespace
+} // namespace zirk
