@@ -15,6 +15,7 @@
 #include "printing/declaracao/QuadroDeValores.h"
 #include "printing/declaracao/SecoesDeListas.h"
 #include "printing/declaracao/SecoesDeRendimentos.h"
+#include "printing/declaracao/SecoesDeResumo.h"
 #include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
@@ -53,11 +54,6 @@ Secao SemInformacoes(const std::string &nome, const std::string &titulo,
                      const char *texto = "Sem informações")
 {
     return SecoesDeListas::SemInformacoes(nome, titulo, texto);
-}
-
-Secao Fixa(const std::string &nome, const std::string &titulo, bool dinheiro)
-{
-    return Secao(nome).Linhas(Titulo(titulo, dinheiro)).MantidaJunta();
 }
 
 } // namespace
@@ -280,31 +276,33 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
 
     AdicionarIdentificacao(relatorio, id);
 
+    // Only the sections of the declaration's model are described.
     const std::string tituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
     const std::string tituloPJDep
         = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
     relatorio.Adicionar(
-        RendJuridica(id, false, false, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(
-        RendJuridica(id, false, true, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(RendJuridica(id, true, false, tituloPJDep,
+        RendJuridica(id, false, !completa, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(RendJuridica(id, true, !completa, tituloPJDep,
                                      SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
-    relatorio.Adicionar(RendJuridica(id, true, true, tituloPJDep,
-                                     SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
-    relatorio.Adicionar(Fixa("srRendImpPagoSimplTit", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR", true));
-    relatorio.Adicionar(
-        Fixa("srRendImpPagoSimplDep", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", true));
-    relatorio.Adicionar(Fixa("srTransportesSimpl", "TRANSPORTES", true));
-    const SecoesDeRendimentos rendimentos(m_fachada, id);
-    relatorio.Adicionar(rendimentos.RendFisica(false));
-    relatorio.Adicionar(rendimentos.RendFisica(true));
-    relatorio.Adicionar(rendimentos.Isentos());
-    relatorio.Adicionar(rendimentos.Exclusiva());
-    AdicionarImpostoPago(relatorio, id);
+    const SecoesDeResumo resumos(m_fachada, id);
+    if (completa) {
+        const SecoesDeRendimentos rendimentos(m_fachada, id);
+        relatorio.Adicionar(rendimentos.RendFisica(false));
+        relatorio.Adicionar(rendimentos.RendFisica(true));
+        relatorio.Adicionar(rendimentos.Isentos());
+        relatorio.Adicionar(rendimentos.Exclusiva());
+        AdicionarImpostoPago(relatorio, id);
+    } else {
+        relatorio.Adicionar(resumos.RendImpostoPago(false));
+        relatorio.Adicionar(resumos.RendImpostoPago(true));
+        relatorio.Adicionar(resumos.Transportes());
+    }
 
     const SecoesDeListas listas(m_fachada, id);
-    relatorio.Adicionar(listas.Dependentes(completa));
-    relatorio.Adicionar(listas.Pagamentos());
+    if (completa) {
+        relatorio.Adicionar(listas.Dependentes(completa));
+        relatorio.Adicionar(listas.Pagamentos());
+    }
     relatorio.Adicionar(listas.Bens());
     relatorio.Adicionar(listas.Dividas());
     relatorio.Adicionar(listas.DoacoesCampanha());
@@ -312,22 +310,7 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     relatorio.Adicionar(listas.Conjuge(true));
     relatorio.Adicionar(SemInformacoes("srConjugeSem", "INFORMAÇÕES DO CÔNJUGE"));
     relatorio.Adicionar(listas.Inventariante());
-    relatorio.Adicionar(Fixa("srResumo", "RESUMO", true));
-    relatorio.Adicionar(Fixa("srResumoSimpl", "RESUMO", true));
-
-    // Which model shows which section.
-    const std::vector<std::string> soCompleta {
-        "srRendJuridica", "srRendJuridicaDep", "srRendFisica",  "srRendFisicaDep", "srIsentos",
-        "srExclusiva",    "srImpostoPago",     "srDependentes", "srPagamentos",    "srResumo"};
-    const std::vector<std::string> soSimplificada {"srRendJuridicaSimpl",   "srRendJuridicaDepSimpl",
-                                                   "srRendImpPagoSimplTit", "srRendImpPagoSimplDep",
-                                                   "srTransportesSimpl",    "srResumoSimpl"};
-    for (const auto &nome : soCompleta)
-        relatorio.Procurar(nome).Mostrar(completa);
-    for (const auto &nome : soSimplificada)
-        relatorio.Procurar(nome).Mostrar(!completa);
-    relatorio.Procurar("srConjugeSimp").Mostrar(false);
-    relatorio.Procurar("srConjugeSem").Mostrar(false);
+    relatorio.Adicionar(completa ? resumos.ResumoCompleta() : resumos.ResumoSimplificada());
 
     if (selecao) {
         const std::pair<const char *, bool> bandeiras[] {
@@ -354,14 +337,15 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
             {"srResumoSimpl", selecao->GetResumoSimpl()},
         };
         for (const auto &[nome, mostrar] : bandeiras)
-            if (!mostrar)
+            if (!mostrar && relatorio.Contem(nome))
                 relatorio.Procurar(nome).Mostrar(false);
     }
 
     // The spouse part, when chosen (by either of its flags), prints the one of its three boxes that
     // the spouse's data call for.
     const bool conjugeEscolhido = !selecao || selecao->GetConjugeComp() || selecao->GetConjugeSimp();
-    relatorio.Procurar("srConjugeComp").Mostrar(false);
+    for (const char *conjuge : {"srConjugeComp", "srConjugeSimp", "srConjugeSem"})
+        relatorio.Procurar(conjuge).Mostrar(false);
     if (conjugeEscolhido) {
         Conjuge *conjuge = m_fachada.RecuperarConjuge(id);
         const bool informados = conjuge && conjuge->GetBensComunsInformados() == 1;
