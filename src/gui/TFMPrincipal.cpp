@@ -16,6 +16,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <QCloseEvent>
@@ -228,8 +229,21 @@ void TFMPrincipal::LigarComandos()
     for (QAction *abrir : {m_barras.tbtAbrir, AcaoDe("miAbrir")})
         Ligar(abrir, [this] { tbtAbrirClick(); });
     Ligar(AcaoDe("miExcluir"), [this] { miExcluirClick(); });
+    for (const char *nome : {"miPrintDeclaracao", "popDeclaracao"})
+        Ligar(AcaoDe(nome), [this] { Imprimir(TfrImpressao::Modo::Declaracao); });
+    for (const char *nome : {"miPrintDarf", "popDarf"})
+        Ligar(AcaoDe(nome), [this] { Imprimir(TfrImpressao::Modo::Darf); });
+    for (const char *nome : {"miPrintDarfBarras", "popDarfBarras"})
+        Ligar(AcaoDe(nome), [this] { Imprimir(TfrImpressao::Modo::DarfCodigoBarras); });
     Habilitar(m_barras.tbtNova, true);
     Habilitar("miNova", true);
+}
+
+void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
+{
+    relatorio::VisualizacaoImpressaoQt visualizacao(this);
+    TfrImpressao dialogo(m_fachada, visualizacao, TfrImpressao::ImpressorasDoPrograma(m_fachada), this);
+    dialogo.Entrar(modo, DeclaracaoAtual());
 }
 
 void TFMPrincipal::tbtNovaClick()

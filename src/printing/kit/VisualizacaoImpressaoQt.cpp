@@ -2,8 +2,10 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <exception>
+#include <stdexcept>
 
 namespace zirk::relatorio {
 
@@ -14,6 +16,9 @@ VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela)
 
 bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar)
 {
+    // Without any printer the preview would offer nothing to print to: the print fails, plainly.
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        throw std::runtime_error(MensagemSemImpressora);
     QPrintPreviewDialog dialogo(&impressora, m_janela);
     std::exception_ptr falha;
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
