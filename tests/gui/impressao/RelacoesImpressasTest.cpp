@@ -1,12 +1,18 @@
 #include "../AmbienteOperacoes.h"
 #include "common/printing/LeitorPdf.h"
+#include "gui/GuardaExcecoes.h"
 #include "gui/TPanelLink.h"
+#include "gui/TfmPendencia.h"
 #include "gui/impressao/TfrImpressaoAbrir.h"
 #include "gui/impressao/TfrImpressaoPendencias.h"
+#include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/Pendencia.h"
 #include "printing/kit/SaidaPdf.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -15,6 +21,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace zirk::teste {
 namespace {
@@ -114,6 +121,24 @@ TEST_F(RelacoesImpressasTest, PendenciasPorFichaComTotais)
     EXPECT_EQ(TfrImpressaoPendencias::ObterValorCampo(*pendencias.Linhas()[0], "erroaviso"),
               std::string(8, ' '));
     EXPECT_EQ(TfrImpressaoPendencias::ObterValorCampo(*pendencias.Linhas()[1], "ErroAviso"), "ERRO  - ");
+}
+
+// "&Imprimir" of the open dialog and of the pending-issue window reach the printer; on a machine
+// without any, each says so as an error.
+TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    std::vector<std::string> erros;
+    const auto anterior = GuardaExcecoes::InstalarTratador(
+        [&erros](const std::exception &erro) { erros.push_back(erro.what()); });
+    Guardar("12345678909", "ANA DE SOUZA");
+    TfmAbrirDeclaracao abrir(fachada);
+    abrir.findChild<QPushButton *>("bImprimir")->click();
+    TfmPendencia pendencias;
+    pendencias.findChild<QPushButton *>("BitBtnImprimir")->click();
+    GuardaExcecoes::InstalarTratador(anterior);
+    EXPECT_EQ(erros, std::vector<std::string>(2, relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora));
 }
 
 } // namespace
