@@ -7,7 +7,8 @@ class QWidget;
 namespace zirk::relatorio {
 
 // Qt's print preview dialog, modal over the given window. A failure while painting closes it and is
-// raised by Exibir, and so is the want of any printer installed.
+// raised by Exibir, and so is a print
+// asked for when no printer is installed.
 class VisualizacaoImpressaoQt : public IVisualizacaoImpressao
 {
 public:

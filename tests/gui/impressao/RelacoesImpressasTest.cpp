@@ -11,6 +11,7 @@
 #include "printing/kit/SaidaPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -123,8 +124,8 @@ TEST_F(RelacoesImpressasTest, PendenciasPorFichaComTotais)
     EXPECT_EQ(TfrImpressaoPendencias::ObterValorCampo(*pendencias.Linhas()[1], "ErroAviso"), "ERRO  - ");
 }
 
-// "&Imprimir" of the open dialog and of the pending-issue window reach the printer; on a machine
-// without any, each says so as an error.
+// "&Imprimir" of the open dialog and of the pending-issue window reach the printer through the
+// preview; on a machine without any printer, each says so as an error.
 TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
@@ -133,6 +134,9 @@ TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
     const auto anterior = GuardaExcecoes::InstalarTratador(
         [&erros](const std::exception &erro) { erros.push_back(erro.what()); });
     Guardar("12345678909", "ANA DE SOUZA");
+    // The person presses print in each preview.
+    for (int vez = 0; vez < 2; ++vez)
+        respostas.Quando<QPrintPreviewDialog>([](QPrintPreviewDialog &preview) { preview.accept(); });
     TfmAbrirDeclaracao abrir(fachada);
     abrir.findChild<QPushButton *>("bImprimir")->click();
     TfmPendencia pendencias;

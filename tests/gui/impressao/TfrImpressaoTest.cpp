@@ -8,12 +8,15 @@
 #include "model/declaration/RendPJ.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -182,6 +185,11 @@ TEST_F(TfrImpressaoTest, VisualizacaoDoQtSemImpressoraFalha)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
+    // The person presses print in the preview.
+    QTimer::singleShot(0, [] {
+        if (auto *dialogo = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+            dialogo->accept();
+    });
     relatorio::VisualizacaoImpressaoQt visualizacao;
     QPrinter impressora;
     EXPECT_THROW(visualizacao.Exibir(impressora, [](QPrinter &) {}), std::runtime_error);
