@@ -136,6 +136,23 @@ TEST_F(SecoesDeListasTest, CadaListaComSeusValoresNaOrdem)
     EXPECT_EQ(texto.find("NOME DO CANDIDATO", texto.find("NOME DO CANDIDATO") + 1), std::string::npos);
 }
 
+// The simplified model: its own sections between the incomes and the lists, no dependants and no
+// payments, the same lists after them.
+TEST_F(SecoesDeListasTest, SimplificadaComAsListasNaOrdemDoModelo)
+{
+    a.SetCompleta(false);
+    const std::string texto = Imprimir(nullptr);
+    NaOrdem(
+        texto,
+        {"IDENTIFICAÇÃO DO CONTRIBUINTE", "RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
+         "RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR",
+         "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", "TRANSPORTES", "DECLARAÇÃO DE BENS E DIREITOS",
+         "CASA EM BRASILIA", "DÍVIDAS E ÔNUS REAIS", "DOAÇÕES A PARTIDOS POLÍTICOS", "COMITE C",
+         "INFORMAÇÕES DO CÔNJUGE", "ESPÓLIO", "CARLOS INVENTARIANTE", "RESUMO"});
+    EXPECT_EQ(texto.find("MARIA DE SOUZA"), std::string::npos);
+    EXPECT_EQ(texto.find("PAGAMENTOS E DOAÇÕES EFETUADOS"), std::string::npos);
+}
+
 // Any selection that prints the spouse prints the layout the spouse's data call for, a fresh
 // selection included.
 TEST_F(SecoesDeListasTest, ConjugeNoLayoutDosSeusDadosSobQualquerSelecao)
