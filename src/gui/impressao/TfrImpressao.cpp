@@ -500,8 +500,7 @@ void TfrImpressao::ImprimirLote(const std::vector<IdDeclaracao> &ids)
         for (const IdDeclaracao &id : ids) {
             Selecionar(id);
             if (m_modo == Modo::Declaracao) {
-                ImprimirSelecao(id, nullptr);
-                impresso = true;
+                impresso = ImprimirSelecao(id, nullptr) || impresso;
                 continue;
             }
             const int quotas = CalcularQuantidadeQuotas(id);
@@ -600,12 +599,12 @@ void TfrImpressao::bImprimirClick()
                 rbPartesClick();
                 return;
             }
-            ImprimirSelecao(*m_atual, nullptr);
-            impresso = true;
+            impresso = ImprimirSelecao(*m_atual, nullptr);
         } else if (pagina->objectName() == "tsPartes") {
-            if (!ImprimirPartes())
+            const std::optional<bool> partes = ImprimirPartes();
+            if (!partes)
                 return;
-            impresso = true;
+            impresso = *partes;
         } else if (pagina->objectName() == "tsQuotasDarf") {
             const double valor = m_fachada->RecuperarDeclaracao(*m_atual)->CalcularValorQuota();
             if (valor < ValorMinimoQuota) {
@@ -627,7 +626,7 @@ void TfrImpressao::bImprimirClick()
     accept();
 }
 
-bool TfrImpressao::ImprimirPartes()
+std::optional<bool> TfrImpressao::ImprimirPartes()
 {
     const bool completa = m_atual->GetCompleta();
     bool anexos = false;
@@ -635,11 +634,10 @@ bool TfrImpressao::ImprimirPartes()
         anexos = anexos || Marcada(anexo.caixa);
     if (PartesMarcadas(completa) == 0 && !anexos) {
         Avisar(MensagemSelecione);
-        return false;
+        return std::nullopt;
     }
     const SrVisible selecao = SelecaoDasPartes(completa);
-    ImprimirSelecao(*m_atual, &selecao);
-    return true;
+    return ImprimirSelecao(*m_atual, &selecao);
 }
 
 bool TfrImpressao::ImprimirQuotas()
@@ -676,7 +674,7 @@ bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const st
     return true;
 }
 
-void TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao)
+bool TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao)
 {
     Selecionar(id);
     m_paginas->setCurrentWidget(findChild<QWidget *>("tsGauge"));
@@ -690,13 +688,15 @@ void TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *sele
                     ((*comAnexos).*anexo.bandeira)(false);
         }
         m_impressoras.texto(id, comAnexos ? &*comAnexos : nullptr, m_cbAcentos->currentText().toStdString());
-        return;
+        return true;
     }
     const bool carta = Opcao("rbLetter")->isChecked();
+    // Whether anything reached the printer: the person may close a preview without printing.
+    bool impresso = false;
     if (toda || PartesMarcadas(id.GetCompleta()) > 0) {
         TfrImpressaoDeclaracao impressao(*m_fachada);
         impressao.DefinirPapel(carta);
-        impressao.Imprimir(id, selecao, m_visualizacao);
+        impresso = impressao.Imprimir(id, selecao, m_visualizacao);
     }
     for (const Anexo &anexo : Anexos) {
         if (!toda && !Marcada(anexo.caixa))
@@ -708,8 +708,9 @@ void TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *sele
                 continue;
             Indisponivel("dos demonstrativos");
         }
-        m_impressoras.demonstrativo(id, anexo.demonstrativo, carta);
+        impresso = m_impressoras.demonstrativo(id, anexo.demonstrativo, carta) || impresso;
     }
+    return impresso;
 }
 
 } // namespace zirk

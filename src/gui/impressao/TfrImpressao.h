@@ -103,9 +103,11 @@ private:
 
     void Selecionar(const IdDeclaracao &id);
     void HabilitarQuotas(int quotas);
-    bool ImprimirPartes();
+    // Nothing when no part was ticked (said so); else whether anything was printed.
+    std::optional<bool> ImprimirPartes();
     bool ImprimirQuotas();
-    void ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao);
+    // Whether anything was printed.
+    bool ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao);
     void ImprimirLote(const std::vector<IdDeclaracao> &ids);
     bool ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const std::vector<int> &escolhidas);
     void AvisarSelic();

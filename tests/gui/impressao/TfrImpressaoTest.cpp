@@ -113,6 +113,18 @@ TEST_F(TfrImpressaoTest, TodaADeclaracaoImprimeERelataOFim)
     EXPECT_NE(LeitorPdf::TamanhoEmPontos(pdf).find("612 x 792"), std::string::npos) << "Carta";
 }
 
+// A preview closed without printing printed nothing: no end message.
+TEST_F(TfrImpressaoTest, VisualizacaoFechadaSemImprimirNaoRelataOFim)
+{
+    const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
+    VisualizacaoParaPdf visualizacao(pdf, false);
+    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    respostas.Quando<TfrImpressao>([](TfrImpressao &d) { d.bImprimirClick(); });
+    dialogo.ImprimirDeclaracao(id);
+    EXPECT_EQ(visualizacao.exibicoes, 1);
+    EXPECT_TRUE(Mensagens().empty());
+}
+
 TEST_F(TfrImpressaoTest, PartesEscolhidasNadaMarcadoAvisaEFica)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
