@@ -26,11 +26,6 @@ using namespace relatorio;
 
 namespace {
 
-std::string Dinheiro(double valor)
-{
-    return Formatador::FormatarValor(valor);
-}
-
 // The heads over the two value columns of the assets and the debts.
 const Colunas ColunasDeBens({{"CÓDIGO", "Codigo", 10},
                              {"DISCRIMINAÇÃO", "Discriminacao", 56, false, true},
@@ -48,8 +43,8 @@ Banda CabecalhoDeBens(const std::string &titulo)
 Banda RodapeDeBens(double anoAnterior, double anoAtual)
 {
     return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(66),
-                   Celula::Rotulo(Dinheiro(anoAnterior)).Em(66).Largura(17).Direita(),
-                   Celula::Rotulo(Dinheiro(anoAtual)).Em(83).AteOFim().Direita()}
+                   Celula::Rotulo(Formatador::FormatarValor(anoAnterior)).Em(66).Largura(17).Direita(),
+                   Celula::Rotulo(Formatador::FormatarValor(anoAtual)).Em(83).AteOFim().Direita()}
                 .ReguaAcima()};
 }
 
@@ -112,10 +107,13 @@ Secao SecoesDeListas::Dependentes(bool completa) const
     cabecalho.push_back(colunas.Cabecas());
     Banda rodape;
     if (completa)
-        rodape.push_back(Linha {
-            Celula::Rotulo("TOTAL DE DEDUÇÃO COM DEPENDENTES").Negrito().Largura(80),
-            Celula::Rotulo(Dinheiro(m_fachada.CalcularDeducaoDependentes(m_id))).Em(80).AteOFim().Direita()}
-                             .ReguaAcima());
+        rodape.push_back(
+            Linha {Celula::Rotulo("TOTAL DE DEDUÇÃO COM DEPENDENTES").Negrito().Largura(80),
+                   Celula::Rotulo(Formatador::FormatarValor(m_fachada.CalcularDeducaoDependentes(m_id)))
+                       .Em(80)
+                       .AteOFim()
+                       .Direita()}
+                .ReguaAcima());
     Lista lista("jitpDependentes", fonte);
     lista.Cabecalho(std::move(cabecalho)).Detalhe({colunas.Campos()}).Rodape(std::move(rodape));
     return ComLista("srDependentes", "DEPENDENTES", std::move(lista));
@@ -162,11 +160,11 @@ Secao SecoesDeListas::Pagamentos() const
                                     }},
                                    {"ValorPago",
                                     [](const P &p) {
-                                        return Dinheiro(p.GetValorPago());
+                                        return Formatador::FormatarValor(p.GetValorPago());
                                     }},
                                    {"NaoDedutivel",
                                     [](const P &p) {
-                                        return Dinheiro(p.GetValorDedutivel());
+                                        return Formatador::FormatarValor(p.GetValorDedutivel());
                                     }},
                                    {"LabelNomeDependente", rotulo},
                                    {"NomeDependente", pessoa}});
@@ -222,11 +220,11 @@ Secao SecoesDeListas::Bens() const
                                     }},
                                    {"AnoAnterior",
                                     [](const Bem &b) {
-                                        return Dinheiro(b.GetValorAnoAnterior());
+                                        return Formatador::FormatarValor(b.GetValorAnoAnterior());
                                     }},
                                    {"AnoAtual",
                                     [](const Bem &b) {
-                                        return Dinheiro(b.GetValorAnoAtual());
+                                        return Formatador::FormatarValor(b.GetValorAnoAtual());
                                     }},
                                    {"CodPais", codigoPais},
                                    {"NomePais", nomePais}});
@@ -252,10 +250,10 @@ Secao SecoesDeListas::Dividas() const
                                     }},
                                    {"AnoAnterior",
                                     [](const Divida &d) {
-                                        return Dinheiro(d.GetValorAnoAnterior());
+                                        return Formatador::FormatarValor(d.GetValorAnoAnterior());
                                     }},
                                    {"AnoAtual", [](const Divida &d) {
-                                        return Dinheiro(d.GetValorAnoAtual());
+                                        return Formatador::FormatarValor(d.GetValorAnoAtual());
                                     }}});
     Lista lista("jitpDividas", fonte);
     lista.Cabecalho(CabecalhoDeBens("DÍVIDAS E ÔNUS REAIS"))
@@ -279,7 +277,7 @@ Secao SecoesDeListas::DoacoesCampanha() const
                                         return e.GetDescricao();
                                     }},
                                    {"valorDoacao", [](const Eleicao &e) {
-                                        return Dinheiro(e.GetValorDoacao());
+                                        return Formatador::FormatarValor(e.GetValorDoacao());
                                     }}});
     const Colunas colunas(
         {{"CNPJ", "ni", 22},

@@ -22,11 +22,6 @@ using namespace relatorio;
 
 namespace {
 
-std::string Dinheiro(double valor)
-{
-    return Formatador::FormatarValor(valor);
-}
-
 // One line of a column of the complete summary: a block's heading (no value) or a caption and its
 // value; totals and headings in bold.
 struct Entrada
@@ -45,7 +40,7 @@ Entrada Cabeca(const char *rotulo)
 
 Entrada Total(double valor)
 {
-    return {"TOTAL", Dinheiro(valor), true};
+    return {"TOTAL", Formatador::FormatarValor(valor), true};
 }
 
 // The cells of one column's line: the caption wraps inside its width; the value at its right edge.
@@ -139,67 +134,75 @@ Secao SecoesDeResumo::ResumoCompleta() const
     m_fachada.CalcularResumoCompleta(r);
     const Coluna esquerda {
         Cabeca("RENDIMENTOS TRIBUTÁVEIS"),
-        {"Recebidos de pessoas jurídicas pelo titular", Dinheiro(r.GetRendPJTitular())},
-        {"Recebidos de pessoas jurídicas pelos dependentes", Dinheiro(r.GetRendPJDependentes())},
-        {"Recebidos de pessoas físicas pelo titular", Dinheiro(r.GetRendPFTitular())},
-        {"Recebidos de pessoas físicas pelos dependentes", Dinheiro(r.GetRendPFDependentes())},
-        {"Recebidos do exterior", Dinheiro(r.GetRendExteriorTitular() + r.GetRendExteriorDependentes())},
-        {"Resultado tributável da Atividade Rural", Dinheiro(std::max(0.0, r.GetResultadoAtividadeRural()))},
+        {"Recebidos de pessoas jurídicas pelo titular", Formatador::FormatarValor(r.GetRendPJTitular())},
+        {"Recebidos de pessoas jurídicas pelos dependentes",
+         Formatador::FormatarValor(r.GetRendPJDependentes())},
+        {"Recebidos de pessoas físicas pelo titular", Formatador::FormatarValor(r.GetRendPFTitular())},
+        {"Recebidos de pessoas físicas pelos dependentes",
+         Formatador::FormatarValor(r.GetRendPFDependentes())},
+        {"Recebidos do exterior",
+         Formatador::FormatarValor(r.GetRendExteriorTitular() + r.GetRendExteriorDependentes())},
+        {"Resultado tributável da Atividade Rural",
+         Formatador::FormatarValor(std::max(0.0, r.GetResultadoAtividadeRural()))},
         Total(r.GetTotalRendimentosTributaveis()),
         Cabeca("DEDUÇÕES"),
-        {"Contribuição à previdência oficial", Dinheiro(r.GetPrevidenciaOficial())},
-        {"Contribuição à previdência privada e FAPI", Dinheiro(r.GetPrevidenciaPrivada())},
-        {"Dependentes", Dinheiro(r.GetDeducaoDependentes())},
-        {"Despesas com instrução", Dinheiro(r.GetDeducaoInstrucao())},
-        {"Despesas médicas", Dinheiro(r.GetDeducaoDespesasMedicas())},
-        {"Pensão alimentícia judicial", Dinheiro(r.GetPensaoAlimenticia())},
-        {"Livro caixa", Dinheiro(r.GetLivroCaixa())},
+        {"Contribuição à previdência oficial", Formatador::FormatarValor(r.GetPrevidenciaOficial())},
+        {"Contribuição à previdência privada e FAPI", Formatador::FormatarValor(r.GetPrevidenciaPrivada())},
+        {"Dependentes", Formatador::FormatarValor(r.GetDeducaoDependentes())},
+        {"Despesas com instrução", Formatador::FormatarValor(r.GetDeducaoInstrucao())},
+        {"Despesas médicas", Formatador::FormatarValor(r.GetDeducaoDespesasMedicas())},
+        {"Pensão alimentícia judicial", Formatador::FormatarValor(r.GetPensaoAlimenticia())},
+        {"Livro caixa", Formatador::FormatarValor(r.GetLivroCaixa())},
         Total(r.GetTotalDeducoes()),
         Cabeca("IMPOSTO DEVIDO"),
-        {"Base de cálculo", Dinheiro(r.GetBaseCalculo())},
-        {"Imposto ", Dinheiro(r.GetImpostoTabela())},
-        {"Dedução de incentivo", Dinheiro(r.GetDeducaoIncentivo())},
-        {"Imposto devido I", Dinheiro(r.GetImpostoDevidoI())},
-        {"Contribuição Prev. Empregador Doméstico", Dinheiro(r.GetContribuicaoPrevidenciaria())},
-        {"Imposto devido II", Dinheiro(r.GetImpostoDevido())},
+        {"Base de cálculo", Formatador::FormatarValor(r.GetBaseCalculo())},
+        {"Imposto ", Formatador::FormatarValor(r.GetImpostoTabela())},
+        {"Dedução de incentivo", Formatador::FormatarValor(r.GetDeducaoIncentivo())},
+        {"Imposto devido I", Formatador::FormatarValor(r.GetImpostoDevidoI())},
+        {"Contribuição Prev. Empregador Doméstico",
+         Formatador::FormatarValor(r.GetContribuicaoPrevidenciaria())},
+        {"Imposto devido II", Formatador::FormatarValor(r.GetImpostoDevido())},
         Cabeca("IMPOSTO PAGO"),
-        {"Imposto retido na fonte do titular", Dinheiro(r.GetImpostoRetidoFonteTitular())},
-        {"Imp. retido na fonte dos dependentes", Dinheiro(r.GetImpostoRetidoFontePJDependentes())},
-        {"Carnê-Leão", Dinheiro(r.GetCarneLeao())},
-        {"Imposto complementar", Dinheiro(r.GetImpostoComplementar())},
-        {"Imposto pago no exterior", Dinheiro(r.GetImpostoPagoExteriorDedutivel())},
+        {"Imposto retido na fonte do titular", Formatador::FormatarValor(r.GetImpostoRetidoFonteTitular())},
+        {"Imp. retido na fonte dos dependentes",
+         Formatador::FormatarValor(r.GetImpostoRetidoFontePJDependentes())},
+        {"Carnê-Leão", Formatador::FormatarValor(r.GetCarneLeao())},
+        {"Imposto complementar", Formatador::FormatarValor(r.GetImpostoComplementar())},
+        {"Imposto pago no exterior", Formatador::FormatarValor(r.GetImpostoPagoExteriorDedutivel())},
         {"Imposto retido na fonte (Operações em bolsa - Lei nº 11.033, de 2004)",
-         Dinheiro(r.GetImpostoRetidoFonteLei())},
+         Formatador::FormatarValor(r.GetImpostoRetidoFonteLei())},
         Total(r.GetTotalImpostoPago()),
         Cabeca("EVOLUÇÃO PATRIMONIAL"),
-        {"Bens e direitos em 31/12/2005", Dinheiro(r.GetBensAnoAnterior())},
-        {"Bens e direitos em 31/12/2006", Dinheiro(r.GetBensAnoAtual())},
-        {"Dívidas e ônus reais em 31/12/2005", Dinheiro(r.GetDividasAnoAnterior())},
-        {"Dívidas e ônus reais em 31/12/2006", Dinheiro(r.GetDividasAnoAtual())},
-        {"Informações do cônjuge", Dinheiro(r.GetResultadoConjuge())},
+        {"Bens e direitos em 31/12/2005", Formatador::FormatarValor(r.GetBensAnoAnterior())},
+        {"Bens e direitos em 31/12/2006", Formatador::FormatarValor(r.GetBensAnoAtual())},
+        {"Dívidas e ônus reais em 31/12/2005", Formatador::FormatarValor(r.GetDividasAnoAnterior())},
+        {"Dívidas e ônus reais em 31/12/2006", Formatador::FormatarValor(r.GetDividasAnoAtual())},
+        {"Informações do cônjuge", Formatador::FormatarValor(r.GetResultadoConjuge())},
         Cabeca("DEMAIS INFORMAÇÕES"),
-        {"Rendimentos isentos e não-tributáveis", Dinheiro(r.GetTotalRendimentosIsentos())},
+        {"Rendimentos isentos e não-tributáveis", Formatador::FormatarValor(r.GetTotalRendimentosIsentos())},
         {"Rendimentos sujeitos à tributação exclusiva/definitiva",
-         Dinheiro(r.GetTotalRendimentosExclusivos())},
-        {"Imposto pago sobre Ganhos de Capital", Dinheiro(r.GetImpostoPagoGanhosCapital())},
+         Formatador::FormatarValor(r.GetTotalRendimentosExclusivos())},
+        {"Imposto pago sobre Ganhos de Capital", Formatador::FormatarValor(r.GetImpostoPagoGanhosCapital())},
         {"Imposto pago Moeda Estrangeira - Bens, direitos e aplicações financeiras",
-         Dinheiro(r.GetImpostoBensVariacaoCambial())},
+         Formatador::FormatarValor(r.GetImpostoBensVariacaoCambial())},
         {"Total do imposto retido na fonte  (Operações em bolsa - Lei nº 11.033, de 2004), conforme dados "
          "informados pelo contribuinte",
-         Dinheiro(r.GetTotalIRFonteLei11033())},
-        {"Imposto pago sobre Renda Variável", Dinheiro(r.GetImpostoPagoRendaVariavel())},
-        {"Doações a Part. Políticos, Comitês Financ. e Candidatos", Dinheiro(r.GetDoacoesEleitorais())},
+         Formatador::FormatarValor(r.GetTotalIRFonteLei11033())},
+        {"Imposto pago sobre Renda Variável", Formatador::FormatarValor(r.GetImpostoPagoRendaVariavel())},
+        {"Doações a Part. Políticos, Comitês Financ. e Candidatos",
+         Formatador::FormatarValor(r.GetDoacoesEleitorais())},
     };
     const Coluna direita {
-        {"IMPOSTO A RESTITUIR", Dinheiro(r.GetImpostoRestituir()), true},
-        {"SALDO DE IMPOSTO A PAGAR", Dinheiro(r.GetSaldoImpostoPagar()), true},
+        {"IMPOSTO A RESTITUIR", Formatador::FormatarValor(r.GetImpostoRestituir()), true},
+        {"SALDO DE IMPOSTO A PAGAR", Formatador::FormatarValor(r.GetSaldoImpostoPagar()), true},
         {},
         Cabeca("PARCELAMENTO"),
-        {"Valor da quota", Dinheiro(ValorDaQuota())},
+        {"Valor da quota", Formatador::FormatarValor(ValorDaQuota())},
         {"Número de Quotas", NumeroDeQuotas()},
         {},
         Cabeca("IMPOSTO A PAGAR"),
-        {"Ganho de Capital-Moeda em Espécie", Dinheiro(r.GetImpostoEspecieVariacaoCambial())},
+        {"Ganho de Capital-Moeda em Espécie",
+         Formatador::FormatarValor(r.GetImpostoEspecieVariacaoCambial())},
     };
     const auto inicioDoImposto
         = std::size_t(std::find_if(esquerda.begin(), esquerda.end(),
