@@ -18,6 +18,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/Conversao.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <QCloseEvent>
@@ -230,6 +231,15 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          Comando::ComDeclaracaoAberta,
          &TFMPrincipal::tbtPendenciasClick},
         {{"miConverter"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
+        {{"miPrintDeclaracao", "popDeclaracao"},
+         nullptr,
+         Comando::ComDeclaracoes,
+         &TFMPrincipal::miPrintDeclaracaoClick},
+        {{"miPrintDarf", "popDarf"}, nullptr, Comando::ComDeclaracoes, &TFMPrincipal::miPrintDarfClick},
+        {{"miPrintDarfBarras", "popDarfBarras"},
+         nullptr,
+         Comando::ComDeclaracoes,
+         &TFMPrincipal::miPrintDarfBarrasClick},
     };
     return comandos;
 }
@@ -264,6 +274,13 @@ void TFMPrincipal::LigarComandos()
             Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
+}
+
+void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
+{
+    relatorio::VisualizacaoImpressaoQt visualizacao(this);
+    TfrImpressao dialogo(m_fachada, visualizacao, TfrImpressao::ImpressorasDoPrograma(m_fachada), this);
+    dialogo.Entrar(modo, DeclaracaoAtual());
 }
 
 void TFMPrincipal::tbtNovaClick()
@@ -537,8 +554,7 @@ void TFMPrincipal::HabilitarComandos()
     const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
     HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes);
     // Commands still to come with their own issues.
-    for (const char *nome : {"miGravar", "miPrintDeclaracao", "miPrintDarf", "popDeclaracao", "popDarf"})
-        Habilitar(nome, haDeclaracoes);
+    Habilitar("miGravar", haDeclaracoes);
     Habilitar(m_barras.tbtBackup, haDeclaracoes);
     if (haDeclaracoes) {
         Habilitar("miImprimir", true);

@@ -5,6 +5,7 @@
 #include "gui/IMostraCampos.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/TPanelLink.h"
+#include "gui/impressao/TfrImpressao.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -81,6 +82,11 @@ public:
     void miExcluirClick();
     void miPrepararClick();
     void miConverterClick();
+    // The print dialog in one of its modes, for the open declaration or, with none, over the list.
+    void Imprimir(TfrImpressao::Modo modo);
+    void miPrintDeclaracaoClick() { Imprimir(TfrImpressao::Modo::Declaracao); }
+    void miPrintDarfClick() { Imprimir(TfrImpressao::Modo::Darf); }
+    void miPrintDarfBarrasClick() { Imprimir(TfrImpressao::Modo::DarfCodigoBarras); }
     void tbtFecharClick();
     void tbtPendenciasClick();
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.

@@ -2,7 +2,9 @@
 
 #include "facade/FabricaZirk.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/impressao/TfrImpressaoPendencias.h"
 #include "model/declaration/Declaracao.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -86,8 +88,17 @@ QWidget *TfmPendencia::MontarRodape()
     ok->setObjectName("BitBtnOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TfmPendencia::BitBtnOKClick);
-    // Printing the list ("&Imprimir") and the help button join the OK button here once the program
-    // prints and has its help file.
+    // The help button joins these once the program has its help file.
+    auto *imprimir = new QPushButton("&Imprimir", rodape);
+    imprimir->setObjectName("BitBtnImprimir");
+    connect(imprimir, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] {
+            relatorio::VisualizacaoImpressaoQt visualizacao(this);
+            TfrImpressaoPendencias::Imprimir(*Lista(), m_declaracao ? m_declaracao->GetCPFFormatado() : "",
+                                             visualizacao);
+        });
+    });
+    contagens->addWidget(imprimir);
     contagens->addWidget(ok);
     auto *layout = new QVBoxLayout(rodape);
     layout->setContentsMargins(0, 0, 0, 0);

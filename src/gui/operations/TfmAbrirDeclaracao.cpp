@@ -1,8 +1,13 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
+#include "gui/impressao/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
+
+#include <QHBoxLayout>
 
 namespace zirk {
 
@@ -11,11 +16,21 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget *pai)
 {
 }
 
-// The printed list of the stored declarations ("&Imprimir") joins these buttons with printing.
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : DialogoListaDeclaracoes(std::move(fachada),
                               {"TfmAbrirDeclaracao", Caption, Cabecalho, "&OK", "&Cancelar", false}, pai)
 {
+    // "&Imprimir" prints the list as it stands, before the two buttons of the choice.
+    auto *imprimir = new QPushButton("&Imprimir", bOk()->parentWidget());
+    imprimir->setObjectName("bImprimir");
+    auto *botoes = qobject_cast<QHBoxLayout *>(bOk()->parentWidget()->layout());
+    botoes->insertWidget(botoes->indexOf(bOk()), imprimir);
+    connect(imprimir, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] {
+            relatorio::VisualizacaoImpressaoQt visualizacao(this);
+            TfrImpressaoAbrir::Imprimir(*Lista(), visualizacao);
+        });
+    });
     connect(Lista()->ListView(), &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         Lista()->ListView()->setCurrentItem(item);
         accept();

@@ -40,11 +40,25 @@ QuadroDeValores &QuadroDeValores::Item(std::string rotulo, std::string continuac
     return *this;
 }
 
-QuadroDeValores &QuadroDeValores::Total(Leitura valor)
+QuadroDeValores &QuadroDeValores::Total(Leitura valor, std::string rotulo)
 {
-    m_linhas.push_back(
-        Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoRotulo), TextoDoValor(valor).Negrito()}
-            .ReguaAcima());
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(rotulo)).Negrito().Largura(LarguraDoRotulo),
+                              TextoDoValor(valor).Negrito()}
+                           .ReguaAcima());
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Titulo(std::string titulo)
+{
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(titulo)).Negrito().AteOFim()});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Texto(std::string rotulo, std::string texto)
+{
+    m_linhas.push_back(Linha {
+        Celula::Rotulo(std::move(rotulo)).Tamanho(TamanhoDoRotulo).Quebrando().Largura(LarguraDoRotulo),
+        Celula::Rotulo(std::move(texto)).Em(LarguraDoRotulo).AteOFim().Direita()});
     return *this;
 }
 

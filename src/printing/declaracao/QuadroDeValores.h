@@ -20,7 +20,12 @@ public:
 
     QuadroDeValores &Item(std::string rotulo, Leitura valor);
     QuadroDeValores &Item(std::string rotulo, std::string continuacao, Leitura valor);
-    QuadroDeValores &Total(Leitura valor);
+    // The closing line in bold under a rule.
+    QuadroDeValores &Total(Leitura valor, std::string rotulo = "TOTAL");
+    // A heading in bold over the lines that follow it.
+    QuadroDeValores &Titulo(std::string titulo);
+    // A caption with a value that is not money (a count), at the same right margin.
+    QuadroDeValores &Texto(std::string rotulo, std::string texto);
 
     const relatorio::Banda &Linhas() const { return m_linhas; }
 

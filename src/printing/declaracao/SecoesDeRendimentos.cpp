@@ -9,8 +9,11 @@
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "printing/declaracao/ItensDaLista.h"
 #include "printing/declaracao/QuadroDeValores.h"
+#include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/CamposPorNome.h"
+#include "printing/kit/Colunas.h"
 
 #include <array>
 #include <memory>
@@ -164,28 +167,47 @@ Secao SecoesDeRendimentos::RendFisica(bool dependentes) const
     return secao;
 }
 
-Lista SecoesDeRendimentos::LucrosEDividendos() const
+std::vector<RendLucrosDividendos *>
+SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos *itens,
+                                             const std::string &tipo)
 {
-    auto itens = m_fachada.RecuperarRendLucrosDividendos(m_id, "RendLucrosDividendos");
-    auto fonte = std::make_shared<CamposPorNome>([itens] { return itens ? itens->Quantidade() : 0; });
-    const auto campo
-        = [&fonte, itens](const char *nome, std::function<std::string(const RendLucrosDividendos &)> valor) {
-              fonte->Campo(nome, [itens, valor](int registro) { return valor(*itens->GetItem(registro)); });
-          };
-    campo("Tipo", [](const RendLucrosDividendos &r) { return r.GetTipo(); });
-    campo("CNPJ", [](const RendLucrosDividendos &r) { return Formatador::FormatarCNPJ(r.GetCNPJ()); });
-    campo("nomeFonte", [](const RendLucrosDividendos &r) { return r.GetNome(); });
-    campo("valor", [](const RendLucrosDividendos &r) { return Formatador::FormatarValor(r.GetValor()); });
+    std::vector<RendLucrosDividendos *> filtrados;
+    for (RendLucrosDividendos *item : ItensDaLista<RendLucrosDividendos>::De(itens))
+        if (item->GetTipo() == tipo)
+            filtrados.push_back(item);
+    return filtrados;
+}
 
-    Lista lista("jitpIsentosLucro", fonte);
-    lista
-        .Cabecalho({Linha {Celula::Rotulo("Beneficiário").Negrito().Em(4).Largura(14),
-                           Celula::Rotulo("CNPJ").Negrito().Largura(20),
-                           Celula::Rotulo("Fonte Pagadora").Negrito().Largura(44),
-                           Celula::Rotulo("Valor").Negrito().AteOFim().Direita()}})
-        .Detalhe({Linha {Celula::Campo("Tipo").Em(4).Largura(14), Celula::Campo("CNPJ").Largura(20),
-                         Celula::Campo("nomeFonte").Quebrando().Largura(44),
-                         Celula::Campo("valor").AteOFim().Direita()}});
+Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const
+{
+    auto todos = m_fachada.RecuperarRendLucrosDividendos(m_id, "RendLucrosDividendos");
+    auto itens = std::make_shared<ItensDaLista<RendLucrosDividendos>>(
+        tipo ? FiltrarLucrosDividendos(todos.get(), *tipo)
+             : ItensDaLista<RendLucrosDividendos>::De(todos.get()));
+    using R = RendLucrosDividendos;
+    auto fonte = CamposDoIterador(itens,
+                                  {{"Tipo",
+                                    [](const R &r) {
+                                        return r.GetTipo();
+                                    }},
+                                   {"CNPJ",
+                                    [](const R &r) {
+                                        return Formatador::FormatarCNPJ(r.GetCNPJ());
+                                    }},
+                                   {"nomeFonte",
+                                    [](const R &r) {
+                                        return r.GetNome();
+                                    }},
+                                   {"valor", [](const R &r) {
+                                        return Formatador::FormatarValor(r.GetValor());
+                                    }}});
+
+    const Colunas colunas({{"Beneficiário", "Tipo", 18},
+                           {"CNPJ", "CNPJ", 20},
+                           {"Fonte Pagadora", "nomeFonte", 44, false, true},
+                           {"Valor", "valor", 0, true}});
+    Lista lista(nome, fonte);
+    lista.Cabecalho({colunas.Cabecas()}).Detalhe({colunas.Campos()});
     // An empty list prints nothing, not even its heads.
     lista.Mostrar(fonte->Quantidade() > 0);
     return lista;
@@ -242,7 +264,7 @@ Secao SecoesDeRendimentos::Isentos() const
     inicio.insert(inicio.end(), antes.Linhas().begin(), antes.Linhas().end());
     return Secao("srIsentos")
         .Linhas(std::move(inicio))
-        .ComLista(LucrosEDividendos())
+        .ComLista(LucrosEDividendos("jitpIsentosLucro", std::nullopt))
         .Linhas(depois.Linhas())
         .MantidaJunta();
 }

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "printing/kit/Secao.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace zirk {
 
@@ -24,11 +29,17 @@ public:
     // "JAN" for record 0 up to "DEZ" for record 11; empty outside the year.
     static std::string Mes(int registro);
 
+    // The profits and dividends: all of them, or those of one beneficiary ("Titular", "Dependente"),
+    // in list order; an empty list prints nothing.
+    relatorio::Lista LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const;
+    // The items whose type equals tipo exactly, in list order.
+    static std::vector<RendLucrosDividendos *>
+    FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos *itens, const std::string &tipo);
+
 private:
     relatorio::Lista Meses(bool dependentes) const;
     relatorio::Banda TotaisMensais(bool dependentes) const;
     relatorio::Lista CPFDosDependentes() const;
-    relatorio::Lista LucrosEDividendos() const;
 
     IFachadaZirk &m_fachada;
     const IdDeclaracao &m_id;

@@ -13,7 +13,10 @@
 #include "model/declaration/RendPJ.h"
 #include "printing/EnderecoImpresso.h"
 #include "printing/declaracao/QuadroDeValores.h"
+#include "printing/declaracao/SecoesDeListas.h"
 #include "printing/declaracao/SecoesDeRendimentos.h"
+#include "printing/declaracao/SecoesDeResumo.h"
+#include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/SaidaPdf.h"
@@ -44,38 +47,13 @@ Celula CabecaEstreita(const char *texto)
 
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
-    return {Linha::Titulo(titulo, dinheiro ? QuadroDeValores::ValoresEmReais : "").ReguaAbaixo()};
+    return SecoesDeListas::Titulo(titulo, dinheiro);
 }
 
 Secao SemInformacoes(const std::string &nome, const std::string &titulo,
                      const char *texto = "Sem informações")
 {
-    return Secao(nome).Linhas(Titulo(titulo, false)).Linhas({Linha {Celula::Rotulo(texto)}}).MantidaJunta();
-}
-
-// A section fed by a list: its title prints once before the rows; an empty list prints the
-// substitute in its place.
-Secao ComLista(const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade,
-               std::optional<Secao> substituta)
-{
-    auto fonte = std::make_shared<CamposPorNome>([quantidade] { return quantidade; });
-    Lista lista("jitp" + nome.substr(2), fonte);
-    lista.Cabecalho(Titulo(titulo, dinheiro));
-    Secao secao(nome);
-    secao.ComLista(std::move(lista));
-    if (substituta)
-        secao.Substituta(std::move(*substituta));
-    return secao;
-}
-
-Secao Fixa(const std::string &nome, const std::string &titulo, bool dinheiro)
-{
-    return Secao(nome).Linhas(Titulo(titulo, dinheiro)).MantidaJunta();
-}
-
-template<class I> int Quantidade(const std::shared_ptr<I> &iterador)
-{
-    return iterador ? iterador->Quantidade() : 0;
+    return SecoesDeListas::SemInformacoes(nome, titulo, texto);
 }
 
 } // namespace
@@ -194,19 +172,27 @@ Secao TfrImpressaoDeclaracao::RendJuridica(const IdDeclaracao &id, bool dependen
                                            const std::string &titulo, Secao substituta)
 {
     std::shared_ptr<IIteratorRendPJ> rendimentos = m_fachada.RecuperarRendimentosPJ(id, dependentes);
-    auto fonte = std::make_shared<CamposPorNome>([rendimentos] { return Quantidade(rendimentos); });
-    auto campo = [&fonte, rendimentos](const char *nome, std::function<std::string(const RendPJ &)> valor) {
-        fonte->Campo(nome, [rendimentos, valor](int i) { return valor(*rendimentos->GetItem(i)); });
+    const auto dinheiro = [](double (RendPJ::*leitura)() const) {
+        return [leitura](const RendPJ &r) {
+            return Formatador::FormatarValor((r.*leitura)());
+        };
     };
-    campo("NomeFonte", [](const RendPJ &r) { return r.GetNomeFontePagadora(); });
-    campo("CNPJFonte", [](const RendPJ &r) { return r.GetCGCCPFFormatado(); });
-    campo("Rendimentos", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetRendimentos()); });
-    campo("Previdencia",
-          [](const RendPJ &r) { return Formatador::FormatarValor(r.GetPrevidenciaOficial()); });
-    campo("RetidoFonte",
-          [](const RendPJ &r) { return Formatador::FormatarValor(r.GetImpostoRetidoFonte()); });
-    campo("DecimoTerceiro", [](const RendPJ &r) { return Formatador::FormatarValor(r.GetDecimoTerceiro()); });
-    campo("CPFDep", [](const RendPJ &r) { return Formatador::FormatarNI(r.GetCpfBeneficiario()); });
+    auto fonte = CamposDoIterador(rendimentos,
+                                  {{"NomeFonte",
+                                    [](const RendPJ &r) {
+                                        return r.GetNomeFontePagadora();
+                                    }},
+                                   {"CNPJFonte",
+                                    [](const RendPJ &r) {
+                                        return r.GetCGCCPFFormatado();
+                                    }},
+                                   {"Rendimentos", dinheiro(&RendPJ::GetRendimentos)},
+                                   {"Previdencia", dinheiro(&RendPJ::GetPrevidenciaOficial)},
+                                   {"RetidoFonte", dinheiro(&RendPJ::GetImpostoRetidoFonte)},
+                                   {"DecimoTerceiro", dinheiro(&RendPJ::GetDecimoTerceiro)},
+                                   {"CPFDep", [](const RendPJ &r) {
+                                        return Formatador::FormatarNI(r.GetCpfBeneficiario());
+                                    }}});
 
     const std::string principal
         = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
@@ -290,62 +276,41 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
 
     AdicionarIdentificacao(relatorio, id);
 
+    // Only the sections of the declaration's model are described.
     const std::string tituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
     const std::string tituloPJDep
         = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
     relatorio.Adicionar(
-        RendJuridica(id, false, false, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(
-        RendJuridica(id, false, true, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
-    relatorio.Adicionar(RendJuridica(id, true, false, tituloPJDep,
+        RendJuridica(id, false, !completa, tituloPJ, SemInformacoes("srRendJuridicaSem", tituloPJ)));
+    relatorio.Adicionar(RendJuridica(id, true, !completa, tituloPJDep,
                                      SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
-    relatorio.Adicionar(RendJuridica(id, true, true, tituloPJDep,
-                                     SemInformacoes("srRendJuridicaDepSem", tituloPJDep, "Sem Informações")));
-    relatorio.Adicionar(Fixa("srRendImpPagoSimplTit", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR", true));
-    relatorio.Adicionar(
-        Fixa("srRendImpPagoSimplDep", "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES", true));
-    relatorio.Adicionar(Fixa("srTransportesSimpl", "TRANSPORTES", true));
-    const SecoesDeRendimentos rendimentos(m_fachada, id);
-    relatorio.Adicionar(rendimentos.RendFisica(false));
-    relatorio.Adicionar(rendimentos.RendFisica(true));
-    relatorio.Adicionar(rendimentos.Isentos());
-    relatorio.Adicionar(rendimentos.Exclusiva());
-    AdicionarImpostoPago(relatorio, id);
+    const SecoesDeResumo resumos(m_fachada, id);
+    if (completa) {
+        const SecoesDeRendimentos rendimentos(m_fachada, id);
+        relatorio.Adicionar(rendimentos.RendFisica(false));
+        relatorio.Adicionar(rendimentos.RendFisica(true));
+        relatorio.Adicionar(rendimentos.Isentos());
+        relatorio.Adicionar(rendimentos.Exclusiva());
+        AdicionarImpostoPago(relatorio, id);
+    } else {
+        relatorio.Adicionar(resumos.RendImpostoPago(false));
+        relatorio.Adicionar(resumos.RendImpostoPago(true));
+        relatorio.Adicionar(resumos.Transportes());
+    }
 
-    auto lista = [&](const std::string &nome, const std::string &titulo, bool dinheiro, int quantidade) {
-        relatorio.Adicionar(
-            ComLista(nome, titulo, dinheiro, quantidade, SemInformacoes(nome + "Sem", titulo)));
-    };
-    lista("srDependentes", "DEPENDENTES", false, Quantidade(m_fachada.RecuperarDependentes(id, 0)));
-    lista("srPagamentos", "PAGAMENTOS E DOAÇÕES EFETUADOS", true,
-          Quantidade(m_fachada.RecuperarPagamentos(id, 0)));
-    lista("srBens", "DECLARAÇÃO DE BENS E DIREITOS", true, Quantidade(m_fachada.RecuperarBens(id, 0)));
-    lista("srDividas", "DÍVIDAS E ÔNUS REAIS", true, Quantidade(m_fachada.RecuperarDividas(id, 0)));
-    lista("srDoacoesCampanha",
-          "DOAÇÕES A PARTIDOS POLÍTICOS, COMITÊS FINANCEIROS E CANDIDATOS A CARGOS ELETIVOS", true,
-          Quantidade(m_fachada.RecuperarEleicoes(id, 0)));
-
-    const std::string tituloConjuge = "INFORMAÇÕES DO CÔNJUGE";
-    relatorio.Adicionar(Fixa("srConjugeComp", tituloConjuge, true));
-    relatorio.Adicionar(Fixa("srConjugeSimp", tituloConjuge, true));
-    relatorio.Adicionar(SemInformacoes("srConjugeSem", tituloConjuge));
-    relatorio.Adicionar(Fixa("srInventariante", "ESPÓLIO", false));
-    relatorio.Adicionar(Fixa("srResumo", "RESUMO", true));
-    relatorio.Adicionar(Fixa("srResumoSimpl", "RESUMO", true));
-
-    // Which model shows which section.
-    const std::vector<std::string> soCompleta {
-        "srRendJuridica", "srRendJuridicaDep", "srRendFisica",  "srRendFisicaDep", "srIsentos",
-        "srExclusiva",    "srImpostoPago",     "srDependentes", "srPagamentos",    "srResumo"};
-    const std::vector<std::string> soSimplificada {"srRendJuridicaSimpl",   "srRendJuridicaDepSimpl",
-                                                   "srRendImpPagoSimplTit", "srRendImpPagoSimplDep",
-                                                   "srTransportesSimpl",    "srResumoSimpl"};
-    for (const auto &nome : soCompleta)
-        relatorio.Procurar(nome).Mostrar(completa);
-    for (const auto &nome : soSimplificada)
-        relatorio.Procurar(nome).Mostrar(!completa);
-    relatorio.Procurar("srConjugeSimp").Mostrar(false);
-    relatorio.Procurar("srConjugeSem").Mostrar(false);
+    const SecoesDeListas listas(m_fachada, id);
+    if (completa) {
+        relatorio.Adicionar(listas.Dependentes(completa));
+        relatorio.Adicionar(listas.Pagamentos());
+    }
+    relatorio.Adicionar(listas.Bens());
+    relatorio.Adicionar(listas.Dividas());
+    relatorio.Adicionar(listas.DoacoesCampanha());
+    relatorio.Adicionar(listas.Conjuge(false));
+    relatorio.Adicionar(listas.Conjuge(true));
+    relatorio.Adicionar(SemInformacoes("srConjugeSem", "INFORMAÇÕES DO CÔNJUGE"));
+    relatorio.Adicionar(listas.Inventariante());
+    relatorio.Adicionar(completa ? resumos.ResumoCompleta() : resumos.ResumoSimplificada());
 
     if (selecao) {
         const std::pair<const char *, bool> bandeiras[] {
@@ -362,7 +327,6 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
             {"srBens", selecao->GetBens()},
             {"srDividas", selecao->GetDividas()},
             {"srDoacoesCampanha", selecao->GetDoacoesCampanha()},
-            {"srConjugeComp", selecao->GetConjugeComp()},
             {"srInventariante", selecao->GetEspolio()},
             {"srResumo", selecao->GetResumo()},
             {"srRendJuridicaSimpl", selecao->GetRendJuridicaSimpl()},
@@ -373,17 +337,21 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
             {"srResumoSimpl", selecao->GetResumoSimpl()},
         };
         for (const auto &[nome, mostrar] : bandeiras)
-            if (!mostrar)
+            if (!mostrar && relatorio.Contem(nome))
                 relatorio.Procurar(nome).Mostrar(false);
     }
 
-    // The spouse part, when chosen, prints one of its three boxes.
-    if (relatorio.Procurar("srConjugeComp").Visivel()) {
+    // The spouse part, when chosen (by either of its flags), prints the one of its three boxes that
+    // the spouse's data call for.
+    const bool conjugeEscolhido = !selecao || selecao->GetConjugeComp() || selecao->GetConjugeSimp();
+    for (const char *conjuge : {"srConjugeComp", "srConjugeSimp", "srConjugeSem"})
+        relatorio.Procurar(conjuge).Mostrar(false);
+    if (conjugeEscolhido) {
         Conjuge *conjuge = m_fachada.RecuperarConjuge(id);
         const bool informados = conjuge && conjuge->GetBensComunsInformados() == 1;
         const bool simplificada = informados && conjuge->GetEhSimplificada() == 1;
         relatorio.Procurar("srConjugeComp").Mostrar(informados && !simplificada);
-        relatorio.Procurar("srConjugeSimp").Mostrar(simplificada && (!selecao || selecao->GetConjugeSimp()));
+        relatorio.Procurar("srConjugeSimp").Mostrar(simplificada);
         relatorio.Procurar("srConjugeSem").Mostrar(!informados);
     }
     return relatorio;

@@ -17,6 +17,16 @@ Secao &Relatorio::Adicionar(Secao secao)
     return m_secoes.emplace_back(std::move(secao));
 }
 
+bool Relatorio::Contem(const std::string &nome) const
+{
+    for (const Secao &secao : m_secoes) {
+        if (secao.Nome() == nome) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Secao &Relatorio::Procurar(const std::string &nome)
 {
     for (Secao &secao : m_secoes) {

@@ -29,6 +29,7 @@ public:
 
     // The reference stays valid while the report lives.
     Secao &Adicionar(Secao secao);
+    bool Contem(const std::string &nome) const;
     // Raises std::out_of_range when no section has that name.
     Secao &Procurar(const std::string &nome);
 

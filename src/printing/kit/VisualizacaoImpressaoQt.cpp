@@ -2,8 +2,10 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <exception>
+#include <stdexcept>
 
 namespace zirk::relatorio {
 
@@ -14,6 +16,9 @@ VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela)
 
 bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar)
 {
+    // Without any printer the pages can be looked at, but printing them reaches no printer: the
+    // print fails, plainly, instead of passing for done.
+    const bool semImpressora = QPrinterInfo::availablePrinters().isEmpty();
     QPrintPreviewDialog dialogo(&impressora, m_janela);
     std::exception_ptr falha;
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
@@ -34,6 +39,8 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
     if (falha) {
         std::rethrow_exception(falha);
     }
+    if (impresso && semImpressora)
+        throw std::runtime_error(MensagemSemImpressora);
     return impresso;
 }
 

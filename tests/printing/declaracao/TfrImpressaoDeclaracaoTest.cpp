@@ -270,8 +270,10 @@ TEST_F(TfrImpressaoDeclaracaoTest, SimplificadaNaoImprimeOsRendimentosDoModeloCo
     a.SetCompleta(false);
     fachada->RecuperarRendimentosPFExterior(a, false)->BuscarPorMes(1)->SetRendPF(100);
     const std::string texto = Imprimir(nullptr);
-    for (const char *titulo : {"PESSOAS FÍSICAS E DO EXTERIOR", "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS",
-                               "TRIBUTAÇÃO EXCLUSIVA", "\nIMPOSTO PAGO"})
+    // The transports carry headings of the same words as the complete model's exempt and exclusive
+    // boxes: those boxes are told by their own lines.
+    for (const char *titulo : {"PESSOAS FÍSICAS E DO EXTERIOR", "Bolsa de estudo e pesquisa",
+                               "TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA", "\nIMPOSTO PAGO"})
         EXPECT_EQ(texto.find(titulo), std::string::npos) << titulo;
     EXPECT_NE(texto.find("DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR"), std::string::npos);
 }

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/IdDeclaracao.h"
+#include "printing/SrVisible.h"
+#include "printing/kit/IVisualizacaoImpressao.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace zirk {
+
+class TfrListaIdDeclaracoes;
+
+// The print dialog "Impressão": the whole declaration or chosen parts, as a report or in text mode,
+// the demonstratives, and the DARF of the quotas (graphic or with bar code), for the open
+// declaration or for several stored ones chosen in its list.
+class TfrImpressao : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum class Modo { Declaracao, Darf, DarfCodigoBarras };
+    enum class Demonstrativo {
+        AtividadeRuralBrasil,
+        AtividadeRuralExterior,
+        RendaVariavel,
+        RendaVariavelPlanilha
+    };
+
+    // The printers the dialog hands its work to. The declaration report and the text mode are
+    // always there; the demonstratives and the DARFs are plugged in as their reports land, and one
+    // left empty is reported as not available, never as printed.
+    struct Impressoras
+    {
+        std::function<void(const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos)>
+            texto;
+        std::function<bool(const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta)> demonstrativo;
+        // Quota 1 to 8; unica when the declaration has a single quota to offer.
+        std::function<bool(const IdDeclaracao &id, int quota, bool unica)> darf;
+        std::function<bool(const IdDeclaracao &id)> darfCodigoBarras;
+    };
+
+    static constexpr int AjudaDeclaracao = 15513;
+    static constexpr int AjudaDarf = 15522;
+    static constexpr int AjudaSelic = 7004;
+    static constexpr double ValorMinimoQuota = 10.0;
+
+    TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao &visualizacao,
+                 Impressoras impressoras, QWidget *pai = nullptr);
+
+    // The printers of the program as it stands: the text mode; the others join as they land.
+    static Impressoras ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada);
+
+    // Shows the dialog in that mode, for that declaration or over the list of stored ones.
+    void Entrar(Modo modo, const std::optional<IdDeclaracao> &id);
+    // The entry routines: without a key the dialog opens on the list of stored declarations.
+    void ImprimirDeclaracao(const std::optional<IdDeclaracao> &id = std::nullopt);
+    void ImprimirDarf(const std::optional<IdDeclaracao> &id = std::nullopt);
+    void ImprimirDarfCodigoBarras(const std::optional<IdDeclaracao> &id = std::nullopt);
+
+    // The number of quotas to offer: the chosen one, or the largest allowed when that is smaller.
+    int CalcularQuantidadeQuotas(const IdDeclaracao &id);
+    // The page of one chosen declaration; false when there is nothing to print for it (a DARF mode
+    // without quotas), after saying so.
+    bool PrepararPagina();
+
+    void bOkClick();
+    void bImprimirClick();
+    void rbPartesClick();
+    void rbTextoClick();
+    void rbNormalClick();
+
+    // The controls, by the names the dialog gives them.
+    QCheckBox *Caixa(const char *nome) const;
+    QRadioButton *Opcao(const char *nome) const;
+    QPushButton *Botao(const char *nome) const;
+    QWidget *PaginaAtual() const;
+    TfrListaIdDeclaracoes *Lista() const { return m_lista; }
+    const QLabel *eCpf() const { return m_eCpf; }
+
+private:
+    QWidget *MontarLista();
+    QWidget *MontarTodaOuPartes();
+    QWidget *MontarPartes();
+    QWidget *MontarQuotas();
+    QWidget *MontarRodape();
+    QGroupBox *Grupo(const char *nome, const char *titulo,
+                     const std::vector<std::pair<const char *, const char *>> &caixas, const char *todos);
+
+    void Selecionar(const IdDeclaracao &id);
+    void HabilitarQuotas(int quotas);
+    // Nothing when no part was ticked (said so); else whether anything was printed.
+    std::optional<bool> ImprimirPartes();
+    bool ImprimirQuotas();
+    // Whether anything was printed.
+    bool ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao);
+    void ImprimirLote(const std::vector<IdDeclaracao> &ids);
+    bool ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const std::vector<int> &escolhidas);
+    void AvisarSelic();
+    bool Marcada(const char *nome) const;
+    SrVisible SelecaoDasPartes(bool completa) const;
+    int PartesMarcadas(bool completa) const;
+    void Terminar();
+
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    relatorio::IVisualizacaoImpressao &m_visualizacao;
+    Impressoras m_impressoras;
+    Modo m_modo = Modo::Declaracao;
+    std::optional<IdDeclaracao> m_atual;
+    int m_quotas = 0;
+
+    QStackedWidget *m_paginas = nullptr;
+    QWidget *m_pFundo = nullptr;
+    TfrListaIdDeclaracoes *m_lista = nullptr;
+    QLabel *m_lSelecione = nullptr;
+    QLabel *m_lCpf = nullptr;
+    QLabel *m_eCpf = nullptr;
+    QGroupBox *m_gbModo = nullptr;
+    QComboBox *m_cbPorta = nullptr;
+    QComboBox *m_cbAcentos = nullptr;
+    int m_contextoAjuda = AjudaDeclaracao;
+};
+
+} // namespace zirk
