@@ -201,6 +201,9 @@ TEST_F(TXStringGridTest, EditorDaColunaSobreACelula)
     EXPECT_EQ(editor.chamadas, (std::vector<std::string> {"inicio", "fim"}));
     EXPECT_EQ(grade.EditorAtivo(), nullptr);
 
+    editor.SetValue("9"); // the editing is over: no cell is written
+    EXPECT_EQ(editadas.size(), 1u);
+
     Em(0, 3); // a column without an editor edits nothing
     Tecla(&grade, Qt::Key_7, Qt::NoModifier, "7");
     EXPECT_EQ(grade.EditorAtivo(), nullptr);

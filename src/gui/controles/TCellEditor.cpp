@@ -32,7 +32,8 @@ void TCellEditor::Detach()
 
 void TCellEditor::SetValue(const QString &texto)
 {
-    if (m_grade)
+    // Without an editing under way there is no cell to write.
+    if (m_grade && m_grade->EditorAtivo() == this)
         m_grade->SetEditText(m_grade->ColunaEditada(), m_grade->LinhaEditada(), texto);
 }
 
