@@ -91,7 +91,6 @@ signals:
     void VK_RIGHTLastRow(int coluna, int linha);
     void CtrlDel(int coluna, int linha);
     void BeforeEdit(int coluna, int linha);
-    void AfterEdit(int colunaAntes, int linhaAntes, int colunaAgora, int linhaAgora);
     void EditTextAlterado(int coluna, int linha, const QString &texto);
 
 protected:
