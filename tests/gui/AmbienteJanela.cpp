@@ -12,9 +12,8 @@
 
 namespace zirk::teste {
 
-void Clicar(QWidget *controle)
+void Clicar(QWidget *controle, QPointF ponto)
 {
-    const QPointF ponto(5, 5);
     for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent evento(tipo, ponto, controle->mapToGlobal(ponto), Qt::LeftButton,
                            tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);

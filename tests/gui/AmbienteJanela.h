@@ -17,7 +17,7 @@
 namespace zirk::teste {
 
 // A click of the left button near the top left of a control, as the mouse gives it.
-void Clicar(QWidget *controle);
+void Clicar(QWidget *controle, QPointF ponto = QPointF(5, 5));
 
 // The declarations of AmbienteOperacoes with their facade made the program's one, and a settings
 // file of its own with the log on (the accessibility preference, the pending-issue panel and the
