@@ -38,8 +38,8 @@ protected:
         campo->setFocus();
         if (auto *linha = qobject_cast<QLineEdit *>(campo))
             linha->selectAll();
-        else if (auto *texto = qobject_cast<QPlainTextEdit *>(campo))
-            texto->selectAll();
+        else if (auto *memo = qobject_cast<QPlainTextEdit *>(campo))
+            memo->selectAll();
         Tecla(campo, Qt::Key_Delete);
         Digitar(campo, texto);
         if (proximo)

@@ -44,6 +44,15 @@ template<class T> struct CampoFicha
         return *this;
     }
 
+    // A field of that control and label, with no steps yet.
+    static CampoFicha Novo(QWidget *controle, std::string rotulo)
+    {
+        CampoFicha campo;
+        campo.controle = controle;
+        campo.rotulo = std::move(rotulo);
+        return campo;
+    }
+
     template<class V> using Getter = V (T::*)() const;
     template<class V> using Setter = void (T::*)(V);
     using Validacao = void (T::*)(const std::string &) const;
@@ -51,7 +60,7 @@ template<class T> struct CampoFicha
     // A money field: every edit stores the value.
     static CampoFicha Moeda(TCurrencyEdit *edit, std::string rotulo, Getter<double> get, Setter<double> set)
     {
-        CampoFicha campo {edit, std::move(rotulo)};
+        CampoFicha campo = Novo(edit, std::move(rotulo));
         campo.mostrar = [=](const T &item) {
             QSignalBlocker bloqueio(edit);
             edit->SetValue((item.*get)());
@@ -69,7 +78,7 @@ template<class T> struct CampoFicha
     static CampoFicha Texto(Controle *edit, std::string rotulo, Getter<const std::string &> get,
                             Setter<const std::string &> set, Validacao validar = nullptr)
     {
-        CampoFicha campo {edit, std::move(rotulo)};
+        CampoFicha campo = Novo(edit, std::move(rotulo));
         campo.mostrar = [=](const T &item) {
             QSignalBlocker bloqueio(edit);
             DefinirTexto(edit, (item.*get)());
@@ -98,7 +107,7 @@ template<class T> struct CampoFicha
                              Getter<const std::string &> get, Setter<const std::string &> set,
                              Validacao validar, std::string invalido, int tamanho)
     {
-        CampoFicha campo {caixa, std::move(rotulo)};
+        CampoFicha campo = Novo(caixa, std::move(rotulo));
         campo.mostrar = [=](const T &item) {
             caixa->SelecionarCodigo((item.*get)());
             descricao->SetTexto(caixa->GetCell(caixa->ItemIndex(), 1));
@@ -149,7 +158,7 @@ template<class T> struct CampoFicha
     static CampoFicha Opcao(QWidget *quadro, QButtonGroup *grupo, std::string rotulo, Getter<int> get,
                             Setter<int> set)
     {
-        CampoFicha campo {quadro, std::move(rotulo)};
+        CampoFicha campo = Novo(quadro, std::move(rotulo));
         campo.mostrar = [=](const T &item) {
             Marcar(grupo, (item.*get)());
         };

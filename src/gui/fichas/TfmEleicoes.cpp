@@ -12,10 +12,13 @@ const OperacoesLista<Eleicao> Operacoes
 
 DescricaoLista Textos()
 {
-    return {"Dados da doação de n° ",
-            {"Primeira doação", "Doação anterior", "Próxima doação", "Última doação", "Nova doação",
-             "Excluir doação"},
-            "Deseja excluir esta doação?"};
+    // Donations have neither ordering nor search.
+    DescricaoLista textos;
+    textos.rotuloDados = "Dados da doação de n° ";
+    textos.dicas = {"Primeira doação", "Doação anterior", "Próxima doação",
+                    "Última doação",   "Nova doação",     "Excluir doação"};
+    textos.perguntaExcluir = "Deseja excluir esta doação?";
+    return textos;
 }
 
 // Room for the CNPJ with its separators; typed, it takes its 14 digits.
@@ -45,7 +48,7 @@ TfmEleicoes::TfmEleicoes(QWidget *pai)
 
 CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
 {
-    CampoFicha<Eleicao> campo {ceCNPJ, Eleicao::CampoNI};
+    auto campo = CampoFicha<Eleicao>::Novo(ceCNPJ, Eleicao::CampoNI);
     auto mostrar = [this](const std::string &ni) {
         QSignalBlocker bloqueio(ceCNPJ);
         ceCNPJ->setText(QString::fromStdString(TClasseStr::FormatarCNPJ(ni)));
@@ -53,10 +56,10 @@ CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
     auto digitos = [this] {
         return TClasseStr::RetirarMascara(ceCNPJ->text().toStdString());
     };
-    campo.mostrar = [=](const Eleicao &eleicao) {
+    campo.mostrar = [=, this](const Eleicao &eleicao) {
         mostrar(eleicao.GetNI());
     };
-    campo.entrar = [=] {
+    campo.entrar = [=, this] {
         QSignalBlocker bloqueio(ceCNPJ);
         ceCNPJ->setText(QString::fromStdString(digitos()));
     };
@@ -67,8 +70,8 @@ CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
         eleicao.ValidarNI(ni);
         return false;
     };
-    campo.ligar = [=](QObject *contexto, const CampoFicha<Eleicao>::Executor &executar) {
-        connect(ceCNPJ, &QLineEdit::textEdited, contexto, [=] {
+    campo.ligar = [=, this](QObject *contexto, const CampoFicha<Eleicao>::Executor &executar) {
+        connect(ceCNPJ, &QLineEdit::textEdited, contexto, [=, this] {
             executar([=](Eleicao &eleicao) {
                 if (eleicao.GetNI() == digitos())
                     return false;
