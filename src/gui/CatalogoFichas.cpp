@@ -7,6 +7,8 @@
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmRendPF.h"
+#include "gui/fichas/TfmRendPFDependente.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +43,8 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
     return {{"TFMRendPJ", Criador<TFMRendPJ>()},
             {"TFMRendPjDependentes", Criador<TFMRendPjDependentes>()},
             {"TfmBens", Criador<TfmBens>()},
+            {"TfmRendPF", Criador<TfmRendPF>()},
+            {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()}};
 }
