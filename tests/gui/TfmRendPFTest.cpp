@@ -1,4 +1,6 @@
 #include "AmbienteFicha.h"
+#include "RespostasModais.h"
+#include "gui/fichas/TfmRendPFCpfDependentes.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 
 #include <QTreeWidgetItemIterator>
@@ -138,6 +140,39 @@ TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
     EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
     EXPECT_THROW(ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Outro", "", 1)),
                  std::exception);
+}
+
+// The dependants' CPFs: an invalid one keeps the dialog open with its message, a CPF added twice
+// is listed once, one left in the field is added by Ok, and the list reaches the file.
+TEST_F(TfmRendPFTest, CpfsDosDependentes)
+{
+    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente");
+    ASSERT_NE(dependentes, nullptr);
+    bool abertoAposInvalido = false;
+    RespostasModais respostas;
+    respostas.Quando<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes &dialogo) {
+        auto *ok = dialogo.findChild<QPushButton *>("bOk");
+        Digitar(dialogo.MEcpf, "12345678900");
+        ok->click();
+        abertoAposInvalido = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        dialogo.MEcpf->clear();
+        for (int vez = 0; vez < 2; ++vez) {
+            Digitar(dialogo.MEcpf, "12345678909");
+            dialogo.btAdicionar->click();
+        }
+        Digitar(dialogo.MEcpf, "11144477735");
+        ok->click();
+    });
+    dependentes->btCpfDependente->click();
+    EXPECT_TRUE(abertoAposInvalido);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(TfmRendPFCpfDependentes::CpfInvalido) + ".");
+    SairDaFicha();
+    std::vector<std::string> cpfs;
+    for (auto &item : NoDisco("RendsPFDependente"))
+        if (item.contains("CPF"))
+            cpfs.push_back(item["CPF"]);
+    EXPECT_EQ(cpfs, (std::vector<std::string> {"12345678909", "11144477735"}));
 }
 
 } // namespace
