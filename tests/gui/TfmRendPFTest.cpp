@@ -3,9 +3,12 @@
 #include "gui/fichas/TfmRendPFCpfDependentes.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 
+#include <QImage>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace zirk::teste {
 namespace {
@@ -57,7 +60,7 @@ protected:
 };
 
 // Values typed in the cells reach their months, the total row adds them up, and the file holds the
-// twelve months after the sheet is left.
+// twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
 TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
@@ -69,6 +72,9 @@ TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
     EXPECT_EQ(Celula(0, ColunaRendPF), "1.500,50");
     EXPECT_EQ(Celula(12, ColunaRendPF), "2.500,50") << "the total row";
     EXPECT_TRUE(mensagens->pedidos.empty());
+    const QImage imagem = ficha->grab().toImage();
+    EXPECT_TRUE(imagem.save(
+        QString::fromStdString((std::filesystem::current_path() / "rendimentos_pf.png").string())));
     SairDaFicha();
 
     auto meses = NoDisco("RendsPF");
