@@ -79,6 +79,7 @@ TEST_F(TFMRendPJTest, FontesDosDependentes)
 {
     auto *ficha = AbrirFicha<TFMRendPjDependentes>(NoDependentes);
     ASSERT_NE(ficha, nullptr);
+    mensagens->pedidos.clear();
     Preencher(ficha->leCpfDependente, CpfDependente, ficha->eRendimentos);
     DigitarFonte(ficha, "PAI", QString::fromStdString(id.GetCPF()), "800", "0");
     EXPECT_TRUE(mensagens->pedidos.empty());
@@ -90,6 +91,21 @@ TEST_F(TFMRendPJTest, FontesDosDependentes)
     EXPECT_EQ(fontes[0].at("CpfBeneficiario"), CpfDependente);
     EXPECT_EQ(fontes[0].at("EhDependente"), "true");
     EXPECT_TRUE(NoDisco("RendsPJ/Titular").empty());
+}
+
+// The note on the income statements shows once per sheet object, however often the sheet is entered.
+TEST_F(TFMRendPJTest, InformacaoUmaVezPorFicha)
+{
+    TIni::Create().SetMostraTelasMensagens(true);
+    ASSERT_NE(AbrirFicha<TFMRendPJ>(NoTitular), nullptr);
+    SairDaFicha();
+    janela->IrParaFicha(NoTitular);
+    std::size_t notas = 0;
+    for (const auto &pedido : mensagens->pedidos)
+        notas += pedido.texto.starts_with("Os dados dos comprovantes de rendimentos podem ser informados")
+            ? 1
+            : 0;
+    EXPECT_EQ(notas, 1u);
 }
 
 } // namespace

@@ -8,6 +8,13 @@ namespace zirk {
 
 namespace {
 
+constexpr const char *InformacaoComprovantes = "Os dados dos comprovantes de rendimentos podem ser "
+                                               "informados diretamente nas respectivas fichas OU por "
+                                               "meio de \"Preencher via assistente Comprovante de "
+                                               "Rendimentos\" do menu Preenchimento. Se utilizar esta "
+                                               "última opção, os valores são digitados nos quadros e "
+                                               "transportados para as fichas pelo próprio programa.";
+
 constexpr const char *CampoNome = "Nome da Fonte Pagadora";
 constexpr const char *CampoFonte = "CNPJ/CPF da Principal Fonte Pagadora";
 
@@ -133,6 +140,11 @@ void TFMRendPJ::MontarDetalhe()
 
 void TFMRendPJ::Carregar(const IdDeclaracao &id)
 {
+    // Once per sheet object, while the preference asks for such notes.
+    if (!m_informado && TIni::Create().GetMostraTelasMensagens()) {
+        m_informado = true;
+        TMsgErro::MostrarInformacao(InformacaoComprovantes);
+    }
     FichaLista::Carregar(id);
     MostrarModelo(id.GetCompleta());
     MostrarPrincipalFonte();

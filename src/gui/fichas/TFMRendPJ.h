@@ -45,6 +45,7 @@ private:
     void MostrarPrincipalFonte();
 
     bool m_dependentes;
+    bool m_informado = false;
     // The amount fields with their labels and totals, hidden in the simplified model.
     std::vector<QWidget *> m_soCompleta;
 };
