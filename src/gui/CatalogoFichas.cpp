@@ -2,9 +2,13 @@
 
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
+#include "gui/fichas/TFMRendPJ.h"
+#include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmRendPF.h"
+#include "gui/fichas/TfmRendPFDependente.h"
 
 #include <algorithm>
 #include <array>
@@ -36,7 +40,11 @@ template<class Ficha> CatalogoFichas::Criador Criador()
 // The sheets of this version, by class; every other class of the tree is a placeholder.
 std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
 {
-    return {{"TfmBens", Criador<TfmBens>()},
+    return {{"TFMRendPJ", Criador<TFMRendPJ>()},
+            {"TFMRendPjDependentes", Criador<TFMRendPjDependentes>()},
+            {"TfmBens", Criador<TfmBens>()},
+            {"TfmRendPF", Criador<TfmRendPF>()},
+            {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()}};
 }

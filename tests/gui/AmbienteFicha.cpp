@@ -34,7 +34,7 @@ std::vector<std::map<std::string, std::string>> AmbienteFicha::NoDisco(const cha
     pugi::xml_document documento;
     Ler(documento);
     std::vector<std::map<std::string, std::string>> itens;
-    for (pugi::xml_node item : documento.document_element().child(lista).children())
+    for (pugi::xml_node item : documento.document_element().first_element_by_path(lista).children())
         itens.push_back(Atributos(item));
     return itens;
 }

@@ -47,7 +47,8 @@ protected:
         QApplication::processEvents();
     }
 
-    // The items of a list as the declaration's file on disk holds them, each as its attributes.
+    // The items of a list as the declaration's file on disk holds them, each as its attributes; the
+    // list is a child of the declaration or a path below it ("RendsPJ/Titular").
     std::vector<std::map<std::string, std::string>> NoDisco(const char *lista) const;
     // The attributes of a record of which the file has one.
     std::map<std::string, std::string> RegistroNoDisco(const char *elemento) const;

@@ -1,5 +1,6 @@
 #include "AmbienteOperacoes.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
@@ -32,6 +33,16 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     divida.SetValorAnoAtual(-1);
     Eleicao eleicao;
     eleicao.SetValorDoacao(-1);
+    // A dependant's income names the dependant's CPF besides the holder's fields.
+    RendPJ rendimento;
+    rendimento.SetEhDependente(true);
+    for (auto set : {&RendPJ::SetRendimentos, &RendPJ::SetImpostoRetidoFonte, &RendPJ::SetDecimoTerceiro,
+                     &RendPJ::SetPrevidenciaOficial})
+        (rendimento.*set)(-1);
+    ListaPendencias pendenciasRendPJ;
+    rendimento.Validar(pendenciasRendPJ, 1, true);
+    rendimento.SetNomeFontePagadora("FONTE");
+    rendimento.Validar(pendenciasRendPJ, 1, true);
     struct Caso
     {
         const char *classe;
@@ -47,8 +58,12 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividas &>(f).ControleDe(r);
             }},
-           {"TfmEleicoes", PendenciasDe(eleicao), [](TFrameGenerico &f, const std::string &r) {
+           {"TfmEleicoes", PendenciasDe(eleicao),
+            [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
+            }},
+           {"TFMRendPjDependentes", pendenciasRendPJ, [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
             }}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);

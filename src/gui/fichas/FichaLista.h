@@ -6,23 +6,30 @@
 #include "model/common/NumeroTexto.h"
 #include "model/declaration/IteradorItens.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 namespace zirk {
 
 // The facade's operations on one list family, as a list sheet uses them.
+// Each is a member of the facade or a call that adds an argument of its own (the dependants flag of
+// the incomes); a list without searching by code gives a plain iterator.
 template<class T> struct OperacoesLista
 {
-    using Iterador = IIteradorBusca<T>;
+    using Iterador = IIteradorItens<T>;
+    template<class... A> using Operacao = std::function<void(IFachadaZirk &, const IdDeclaracao &, A...)>;
 
-    std::shared_ptr<Iterador> (IFachadaZirk::*recuperar)(const IdDeclaracao &, int);
-    void (IFachadaZirk::*incluir)(const IdDeclaracao &, std::unique_ptr<T>);
-    void (IFachadaZirk::*atualizar)(const IdDeclaracao &, T *);
-    void (IFachadaZirk::*salvar)(const IdDeclaracao &);
-    void (IFachadaZirk::*excluir)(const IdDeclaracao &, T *);
-    void (IFachadaZirk::*mudarOrdenacao)(const IdDeclaracao &, int) = nullptr;
+    std::function<std::shared_ptr<Iterador>(IFachadaZirk &, const IdDeclaracao &, int)> recuperar;
+    Operacao<std::unique_ptr<T>> incluir;
+    Operacao<T *> atualizar;
+    Operacao<> salvar;
+    Operacao<T *> excluir;
+    Operacao<int> mudarOrdenacao = nullptr;
 };
+
+// A total of the facade shown by a list sheet.
+using TotalLista = std::function<double(IFachadaZirk &, const IdDeclaracao &)>;
 
 // A sheet that shows one item of a list at a time. It walks the list with the navigator, inserts a
 // new item at once and drops it again when it is left untouched, deletes after a question, stores
@@ -72,7 +79,7 @@ public:
             SalvarAtual();
         } else if (m_novo) {
             Descartar(m_novo);
-            (Fachada().*m_operacoes.salvar)(m_id);
+            m_operacoes.salvar(Fachada(), m_id);
         }
         SetModificado(false);
     }
@@ -83,7 +90,7 @@ public:
         if (!m_novo)
             return;
         Descartar(m_novo);
-        (Fachada().*m_operacoes.salvar)(m_id);
+        m_operacoes.salvar(Fachada(), m_id);
     }
 
     void Navegar(TZirkNavigator::TNavigateBtn botao) override
@@ -135,16 +142,15 @@ public:
 
 protected:
     // Shows `total` of the facade in the label, refreshed with every edit.
-    void Total(TBevelLabel *rotulo, double (IFachadaZirk::*total)(const IdDeclaracao &))
-    {
-        m_totais.emplace_back(rotulo, total);
-    }
+    void Total(TBevelLabel *rotulo, TotalLista total) { m_totais.emplace_back(rotulo, std::move(total)); }
 
     // The sheet's own loading (its boxes), what it shows beside the bound fields, what a new item
     // starts with, and its last control for Tab.
     virtual void PreencherCaixas() { }
     virtual void MostrarProprio(const T &) { }
     virtual void AoInserir(T &) { }
+    // A new item, for a family whose items are made with something of the declaration.
+    virtual std::unique_ptr<T> NovoItem() const { return std::make_unique<T>(); }
     virtual QWidget *UltimoControle() const { return nullptr; }
 
     // Stores the item shown and writes the whole list; a new item left untouched elsewhere is
@@ -154,8 +160,8 @@ protected:
         if (m_novo && m_novo != m_atual)
             Descartar(m_novo);
         if (m_atual)
-            (Fachada().*m_operacoes.atualizar)(m_id, m_atual);
-        (Fachada().*m_operacoes.salvar)(m_id);
+            m_operacoes.atualizar(Fachada(), m_id, m_atual);
+        m_operacoes.salvar(Fachada(), m_id);
         m_novo = nullptr;
         SetModificado(false);
     }
@@ -172,7 +178,7 @@ protected:
     void AtualizarTotais()
     {
         for (const auto &[rotulo, total] : m_totais)
-            rotulo->SetTexto(NumeroTexto::FormatarNumero((Fachada().*total)(m_id), 2));
+            rotulo->SetTexto(NumeroTexto::FormatarNumero(total(Fachada(), m_id), 2));
     }
 
     const IdDeclaracao &Id() const { return m_id; }
@@ -195,7 +201,7 @@ private:
         m_novo = nullptr;
         m_atual = nullptr;
         PreencherCaixas();
-        m_iterador = (Fachada().*m_operacoes.recuperar)(id, OrdemAtual);
+        m_iterador = m_operacoes.recuperar(Fachada(), id, OrdemAtual);
         if (m_iterador->Quantidade() < 1)
             Inserir();
         else
@@ -207,7 +213,7 @@ private:
         // An edited new item is an item like the others.
         if (m_atual == m_novo)
             m_novo = nullptr;
-        (Fachada().*m_operacoes.atualizar)(m_id, m_atual);
+        m_operacoes.atualizar(Fachada(), m_id, m_atual);
         SetModificado(true);
         AtualizarTotais();
     }
@@ -250,10 +256,10 @@ private:
     {
         if (m_novo)
             return;
-        auto novo = std::make_unique<T>();
+        auto novo = NovoItem();
         T *item = novo.get();
         AoInserir(*item);
-        (Fachada().*m_operacoes.incluir)(m_id, std::move(novo));
+        m_operacoes.incluir(Fachada(), m_id, std::move(novo));
         m_novo = item;
         m_atual = item;
         SetModificado(false);
@@ -282,7 +288,7 @@ private:
             m_novo = nullptr;
         if (item == m_atual)
             m_atual = seguinte;
-        (Fachada().*m_operacoes.excluir)(m_id, item);
+        m_operacoes.excluir(Fachada(), m_id, item);
         SetModificado(true);
         return seguinte;
     }
@@ -291,7 +297,7 @@ private:
     {
         (TIni::Create().*Descricao().setOrdemPorItem)(!porCodigo);
         MostrarOrdem(porCodigo);
-        (Fachada().*m_operacoes.mudarOrdenacao)(m_id, porCodigo ? OrdemCodigo : OrdemArquivo);
+        m_operacoes.mudarOrdenacao(Fachada(), m_id, porCodigo ? OrdemCodigo : OrdemArquivo);
         Mostrar();
     }
 
@@ -313,7 +319,8 @@ private:
             if constexpr (requires { m_atual->ValidarCodigo(codigo); })
                 if (m_atual)
                     m_atual->ValidarCodigo(codigo);
-            if (T *achado = m_iterador->BuscarPorCodigo(codigo)) {
+            auto busca = std::dynamic_pointer_cast<IIteradorBusca<T>>(m_iterador);
+            if (T *achado = busca ? busca->BuscarPorCodigo(codigo) : nullptr) {
                 m_atual = achado;
                 Mostrar();
             }
@@ -329,7 +336,7 @@ private:
     T *m_atual = nullptr;
     // The item inserted and not yet edited or saved.
     T *m_novo = nullptr;
-    std::vector<std::pair<TBevelLabel *, double (IFachadaZirk::*)(const IdDeclaracao &)>> m_totais;
+    std::vector<std::pair<TBevelLabel *, TotalLista>> m_totais;
 };
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "gui/controles/TCurrencyEdit.h"
 #include "gui/controles/TGUITools.h"
+#include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
 
@@ -58,7 +59,16 @@ bool ModeloMeses::setData(const QModelIndex &indice, const QVariant &valor, int 
         TMsgErro::MostrarErro(ValorInvalido);
         return false;
     }
-    m_colunas[indice.column()].gravar(indice.row() + 1, *numero);
+    const ColunaMeses &coluna = m_colunas[indice.column()];
+    if (coluna.conferir) {
+        try {
+            coluna.conferir(indice.row() + 1, *numero);
+        } catch (const Ezirk &recusa) {
+            TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
+            return false;
+        }
+    }
+    coluna.gravar(indice.row() + 1, *numero);
     emit dataChanged(indice, indice);
     if (m_linhaTotal)
         emit dataChanged(index(Meses, indice.column()), index(Meses, indice.column()));

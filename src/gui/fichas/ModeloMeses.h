@@ -14,6 +14,8 @@ struct ColunaMeses
     QString titulo;
     std::function<double(int mes)> ler;
     std::function<void(int mes, double valor)> gravar;
+    // A rule a value must keep in its month; raises Ezirk with the message that refuses it.
+    std::function<void(int mes, double valor)> conferir;
 
     // A column over the getter and setter of the row of each month.
     template<class T>
@@ -32,7 +34,8 @@ struct ColunaMeses
 // The grid of the twelve months (rows "Jan" to "Dez", and "Total" when asked for) by the columns
 // given, read from and written to the rows of the declaration. Values are shown with two decimals
 // and thousands separators; a typed value that is not a number is refused with "Valor Inválido!";
-// every accepted value is followed by `aoEditar` (the sheet stores and marks itself modified).
+// a value its column's rule refuses is not stored and its message is shown; every accepted value is
+// followed by `aoEditar` (the sheet stores and marks itself modified).
 class ModeloMeses : public QAbstractTableModel
 {
     Q_OBJECT

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gui/fichas/FichaLista.h"
+#include "gui/fichas/NovosControles.h"
+#include "model/declaration/RendPJ.h"
+
+namespace zirk {
+
+// The taxable incomes the holder received from legal entities, one paying source at a time, with
+// the totals and the main paying source. A new object is made with every tree.
+class TFMRendPJ : public FichaLista<RendPJ>
+{
+public:
+    explicit TFMRendPJ(QWidget *pai = nullptr);
+
+    QLineEdit *leNomeFonte = new QLineEdit;
+    QLineEdit *leNIFonte = new QLineEdit;
+    TCurrencyEdit *eRendimentos = NovosControles::Moeda("eRendimentos");
+    TCurrencyEdit *ePrevidenciaOficial = NovosControles::Moeda("ePrevidenciaOficial");
+    TCurrencyEdit *eImpostoFonte = NovosControles::Moeda("eImpostoFonte");
+    TCurrencyEdit *eDecimoTerceiro = NovosControles::Moeda("eDecimoTerceiro");
+    TBevelLabel *bvlPrincipalFonte = NovosControles::Valor("bvlPrincipalFonte", Qt::AlignCenter);
+    TBevelLabel *bvlTotalRendimentos = NovosControles::Valor("bvlTotalRendimentos");
+    TBevelLabel *bvlTotalPrevidenciaOficial = NovosControles::Valor("bvlTotalPrevidenciaOficial");
+    TBevelLabel *bvlTotalFonte = NovosControles::Valor("bvlTotalFonte");
+    TBevelLabel *bvlTotalDecimoTerceiro = NovosControles::Valor("bvlTotalDecimoTerceiro");
+
+    void Carregar(const IdDeclaracao &id) override;
+
+protected:
+    // The dependants' sheet: the same fields over the dependants' list.
+    TFMRendPJ(bool dependentes, QWidget *pai);
+
+    bool Dependentes() const { return m_dependentes; }
+    std::unique_ptr<RendPJ> NovoItem() const override;
+    void AoInserir(RendPJ &rendimento) override { rendimento.SetEhDependente(m_dependentes); }
+    void MostrarProprio(const RendPJ &rendimento) override;
+    QWidget *UltimoControle() const override;
+
+private:
+    void LigarCampos();
+    void MontarDetalhe();
+    // The pension and the 13th salary belong to the complete model only.
+    void MostrarModelo(bool completa);
+    void MostrarPrincipalFonte();
+
+    bool m_dependentes;
+    bool m_informado = false;
+    // The amount fields with their labels and totals, hidden in the simplified model.
+    std::vector<QWidget *> m_soCompleta;
+};
+
+} // namespace zirk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "gui/fichas/TFMRendPJ.h"
+
+namespace zirk {
+
+// The dependants' incomes from legal entities: the holder's sheet over the dependants' list, with
+// the CPF of the dependant who received each income first.
+class TFMRendPjDependentes : public TFMRendPJ
+{
+public:
+    explicit TFMRendPjDependentes(QWidget *pai = nullptr);
+
+    QLineEdit *leCpfDependente = new QLineEdit;
+};
+
+} // namespace zirk

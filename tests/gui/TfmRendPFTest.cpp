@@ -1,0 +1,185 @@
+#include "AmbienteFicha.h"
+#include "RespostasModais.h"
+#include "gui/fichas/TfmRendPFCpfDependentes.h"
+#include "gui/fichas/TfmRendPFDependente.h"
+
+#include <QImage>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zirk::teste {
+namespace {
+
+constexpr int ColunaRendPF = 0;
+constexpr int ColunaDependentes = 3;
+constexpr int ColunaCarneLeao = 6;
+
+class TfmRendPFTest : public AmbienteFicha
+{
+protected:
+    // The node of the class: the titles of the holder's and the dependants' sheets are the same.
+    template<class Ficha> Ficha *AbrirDaClasse(const char *classe)
+    {
+        AbrirGravada();
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
+            if (janela->ClasseDoNo(*no) == classe) {
+                janela->TreeViewChange(*no);
+                break;
+            }
+        ficha = dynamic_cast<Ficha *>(janela->FichaAtual());
+        return dynamic_cast<Ficha *>(ficha);
+    }
+
+    // Types into a cell as the user does: the cell's editor takes the text and Enter ends it.
+    void DigitarCelula(int mes, int coluna, const QString &texto)
+    {
+        const QModelIndex celula = ficha->Modelo()->index(mes - 1, coluna);
+        ficha->SGRendimentos->setFocus();
+        ficha->SGRendimentos->setCurrentIndex(celula);
+        ficha->SGRendimentos->edit(celula);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, ficha->SGRendimentos) << "the cell opened no editor";
+        if (auto *linha = qobject_cast<QLineEdit *>(editor))
+            linha->selectAll();
+        Digitar(editor, texto);
+        Tecla(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    std::string Celula(int linha, int coluna) const
+    {
+        return ficha->Modelo()->index(linha, coluna).data().toString().toStdString();
+    }
+
+    TfmRendPF *ficha = nullptr;
+};
+
+// Values typed in the cells reach their months, the total row adds them up, and the file holds the
+// twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
+TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    EXPECT_EQ(ficha->Modelo()->rowCount(), 13);
+    EXPECT_EQ(ficha->Modelo()->columnCount(), 7);
+    DigitarCelula(1, ColunaRendPF, "1500,5");
+    DigitarCelula(12, ColunaRendPF, "1000");
+    DigitarCelula(3, ColunaCarneLeao, "35,2");
+    EXPECT_EQ(Celula(0, ColunaRendPF), "1.500,50");
+    EXPECT_EQ(Celula(12, ColunaRendPF), "2.500,50") << "the total row";
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    const QImage imagem = ficha->grab().toImage();
+    EXPECT_TRUE(imagem.save(
+        QString::fromStdString((std::filesystem::current_path() / "rendimentos_pf.png").string())));
+    SairDaFicha();
+
+    auto meses = NoDisco("RendsPF");
+    ASSERT_EQ(meses.size(), 12u);
+    EXPECT_EQ(meses[0].at("Mes"), "1");
+    EXPECT_EQ(meses[0].at("RendPF"), "1500,5");
+    EXPECT_EQ(meses[11].at("RendPF"), "1000");
+    EXPECT_EQ(meses[2].at("CarneLeao"), "35,2");
+}
+
+// A text that is no number, '#' among them, is refused with "Valor Inválido!" and the month keeps
+// its value.
+TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    DigitarCelula(2, ColunaRendPF, "10");
+    for (const char *texto : {"abc", "1#2"}) {
+        mensagens->pedidos.clear();
+        DigitarCelula(2, ColunaRendPF, texto);
+        ASSERT_EQ(mensagens->pedidos.size(), 1u) << texto;
+        EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
+        EXPECT_EQ(Celula(1, ColunaRendPF), "10,00") << texto;
+    }
+}
+
+// The dependants' deduction is a multiple of the monthly amount per dependant: 126,36, and 117,00
+// in January; another value is refused with the amount of its month.
+TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    struct Caso
+    {
+        int mes;
+        const char *valor;
+        const char *recusa;
+    };
+    const Caso casos[]
+        = {{3, "252,72", nullptr},
+           {3, "250", "O valor mensal para cada dependente é R$126,36. Corrija o valor informado."},
+           {1, "234", nullptr},
+           {1, "252,72", "O valor mensal para cada dependente é R$117,00. Corrija o valor informado."}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        mensagens->pedidos.clear();
+        const std::string antes = Celula(caso.mes - 1, ColunaDependentes);
+        DigitarCelula(caso.mes, ColunaDependentes, caso.valor);
+        if (!caso.recusa) {
+            EXPECT_TRUE(mensagens->pedidos.empty());
+            continue;
+        }
+        ASSERT_EQ(mensagens->pedidos.size(), 1u);
+        EXPECT_EQ(mensagens->pedidos[0].texto, caso.recusa);
+        EXPECT_EQ(Celula(caso.mes - 1, ColunaDependentes), antes);
+    }
+    EXPECT_EQ(Celula(12, ColunaDependentes), "486,72");
+    SairDaFicha();
+    auto meses = NoDisco("RendsPFDependente");
+    ASSERT_GE(meses.size(), 12u);
+    EXPECT_EQ(meses[0].at("DeducaoDependentes"), "234");
+    EXPECT_EQ(meses[2].at("DeducaoDependentes"), "252,72");
+}
+
+// A pending issue opens on its month and column; a field the sheet has not is refused by name.
+TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Dependentes", "", 5));
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaDependentes));
+    EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
+    EXPECT_THROW(ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Outro", "", 1)),
+                 std::exception);
+}
+
+// The dependants' CPFs: an invalid one keeps the dialog open with its message, a CPF added twice
+// is listed once, one left in the field is added by Ok, and the list reaches the file.
+TEST_F(TfmRendPFTest, CpfsDosDependentes)
+{
+    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente");
+    ASSERT_NE(dependentes, nullptr);
+    bool abertoAposInvalido = false;
+    RespostasModais respostas;
+    respostas.Quando<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes &dialogo) {
+        auto *ok = dialogo.findChild<QPushButton *>("bOk");
+        Digitar(dialogo.MEcpf, "12345678900");
+        ok->click();
+        abertoAposInvalido = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        dialogo.MEcpf->clear();
+        for (int vez = 0; vez < 2; ++vez) {
+            Digitar(dialogo.MEcpf, "12345678909");
+            dialogo.btAdicionar->click();
+        }
+        Digitar(dialogo.MEcpf, "11144477735");
+        ok->click();
+    });
+    dependentes->btCpfDependente->click();
+    EXPECT_TRUE(abertoAposInvalido);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(TfmRendPFCpfDependentes::CpfInvalido) + ".");
+    SairDaFicha();
+    std::vector<std::string> cpfs;
+    for (auto &item : NoDisco("RendsPFDependente"))
+        if (item.contains("CPF"))
+            cpfs.push_back(item["CPF"]);
+    EXPECT_EQ(cpfs, (std::vector<std::string> {"12345678909", "11144477735"}));
+}
+
+} // namespace
+} // namespace zirk::teste
