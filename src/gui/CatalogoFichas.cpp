@@ -2,6 +2,7 @@
 
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
+#include "gui/fichas/TFMContribuinte.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
@@ -36,7 +37,8 @@ template<class Ficha> CatalogoFichas::Criador Criador()
 // The sheets of this version, by class; every other class of the tree is a placeholder.
 std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
 {
-    return {{"TfmBens", Criador<TfmBens>()},
+    return {{"TFMContribuinte", Criador<TFMContribuinte>()},
+            {"TfmBens", Criador<TfmBens>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()}};
 }
