@@ -6,6 +6,7 @@
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmInventariante.h"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +41,8 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
     return {{"TFMContribuinte", Criador<TFMContribuinte>()},
             {"TfmBens", Criador<TfmBens>()},
             {"TfmDividas", Criador<TfmDividas>()},
-            {"TfmEleicoes", Criador<TfmEleicoes>()}};
+            {"TfmEleicoes", Criador<TfmEleicoes>()},
+            {"TfmInventariante", Criador<TfmInventariante>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
