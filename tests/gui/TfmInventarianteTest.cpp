@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmInventariante.h"
 #include "AmbienteFicha.h"
+#include "gui/GuardaExcecoes.h"
+#include "model/common/GravacaoSegura.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,25 @@ TEST_F(TfmInventarianteTest, CpfInvalidoOuDoContribuinte)
     mensagens->pedidos.clear();
     Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
     EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// The store failing while an edited sheet is left closes the declaration: the store's message comes
+// first, the close does not stop at the save that fails again, and the window has no declaration.
+TEST_F(TfmInventarianteTest, ErroDoRepositorioAoSairFechaADeclaracao)
+{
+    Abrir();
+    Preencher(ficha->eEnderecoInventariante, "RUA A", ficha->meCPFInventariante);
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    GuardaExcecoes::Executar([this] { SairDaFicha(); });
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("Repositório XML"), std::string::npos)
+        << mensagens->pedidos[0].texto;
+    EXPECT_EQ(mensagens->pedidos[1].texto, "A declaração atual foi fechada.");
 }
 
 } // namespace
