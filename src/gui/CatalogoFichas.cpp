@@ -2,11 +2,13 @@
 
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
+#include "gui/fichas/TFMContribuinte.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmInventariante.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 
@@ -40,13 +42,15 @@ template<class Ficha> CatalogoFichas::Criador Criador()
 // The sheets of this version, by class; every other class of the tree is a placeholder.
 std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
 {
-    return {{"TFMRendPJ", Criador<TFMRendPJ>()},
+    return {{"TFMContribuinte", Criador<TFMContribuinte>()},
+            {"TFMRendPJ", Criador<TFMRendPJ>()},
             {"TFMRendPjDependentes", Criador<TFMRendPjDependentes>()},
             {"TfmBens", Criador<TfmBens>()},
             {"TfmRendPF", Criador<TfmRendPF>()},
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
-            {"TfmEleicoes", Criador<TfmEleicoes>()}};
+            {"TfmEleicoes", Criador<TfmEleicoes>()},
+            {"TfmInventariante", Criador<TfmInventariante>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

@@ -505,6 +505,28 @@ void TFMPrincipal::FecharDeclaracao()
         m_fachada->LimparReferenciasRepositorio(fechada);
 }
 
+void TFMPrincipal::FecharAposErroDoRepositorio()
+{
+    // The store has just failed, so saving the sheet being left may fail again: that failure is
+    // logged and the sheet is let go without saving, so that the window never stays half-closed.
+    try {
+        FecharDeclaracao();
+        return;
+    } catch (const std::exception &erro) {
+        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + erro.what());
+    }
+    if (m_fichaAtual)
+        m_fichaAtual->SetModificado(false);
+    try {
+        FecharDeclaracao();
+    } catch (const std::exception &erro) {
+        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + erro.what());
+        m_declaracao.reset();
+        LimparArvore();
+        AtualizarTela();
+    }
+}
+
 bool TFMPrincipal::EmFundoImagem() const
 {
     return m_fundos->currentIndex() == 0;
@@ -1069,7 +1091,7 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
     const std::string mensagem = excecao.what();
     if (dynamic_cast<const ERepositorioXMLError *>(&excecao)) {
         TMsgErro::MostrarErro("%s", {mensagem});
-        AtivarDeclaracao(std::nullopt);
+        FecharAposErroDoRepositorio();
         TMsgErro::MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
         TMsgErro::MostrarErro("Arquivo corrompido: %s", {mensagem});

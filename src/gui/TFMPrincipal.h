@@ -179,6 +179,7 @@ private:
     void Habilitar(const char *nome, bool habilitado) { Habilitar(AcaoDe(nome), habilitado); }
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
+    void FecharAposErroDoRepositorio();
     void EsvaziarTitulo();
     void ObservarFoco(bool observar);
 

@@ -13,9 +13,10 @@ template<class E, class F> std::string MensagemDaFalha(F &&chamada)
 {
     try {
         chamada();
-    } catch (const E &e) {
-        return e.what();
     } catch (const std::exception &e) {
+        // One handler, so that E may be std::exception itself.
+        if (const auto *esperada = dynamic_cast<const E *>(&e))
+            return esperada->what();
         return std::string("<outra exceção: ") + typeid(e).name() + ": " + e.what() + ">";
     }
     return "<aceito>";

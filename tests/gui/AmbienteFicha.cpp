@@ -29,6 +29,14 @@ std::map<std::string, std::string> AmbienteFicha::RegistroNoDisco(const char *el
     return Atributos(documento.document_element().child(elemento));
 }
 
+std::map<std::string, std::string> AmbienteFicha::RegistroNoDisco(const char *elemento,
+                                                                  const char *filho) const
+{
+    pugi::xml_document documento;
+    Ler(documento);
+    return Atributos(documento.document_element().child(elemento).child(filho));
+}
+
 std::vector<std::map<std::string, std::string>> AmbienteFicha::NoDisco(const char *lista) const
 {
     pugi::xml_document documento;

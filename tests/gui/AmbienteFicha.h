@@ -52,6 +52,8 @@ protected:
     std::vector<std::map<std::string, std::string>> NoDisco(const char *lista) const;
     // The attributes of a record of which the file has one.
     std::map<std::string, std::string> RegistroNoDisco(const char *elemento) const;
+    // The attributes of the element `filho` within that record (the declarant's address).
+    std::map<std::string, std::string> RegistroNoDisco(const char *elemento, const char *filho) const;
 
 private:
     void Ler(pugi::xml_document &documento) const;

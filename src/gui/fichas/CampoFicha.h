@@ -5,6 +5,7 @@
 #include "gui/controles/TGridBox.h"
 #include "gui/controles/TMemo.h"
 #include "model/common/Excecoes.h"
+#include "model/common/TClasseStr.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -100,6 +101,30 @@ template<class T> struct CampoFicha
         return campo;
     }
 
+    // A line under an input mask whose value is stored without the mask's characters (the CEP
+    // "70040-010" as "70040010"); leaving it checks that value.
+    static CampoFicha Mascarado(QLineEdit *edit, std::string rotulo, Getter<const std::string &> get,
+                                Setter<const std::string &> set, Validacao validar = nullptr)
+    {
+        CampoFicha campo = Texto(edit, std::move(rotulo), get, set);
+        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+            QObject::connect(edit, &QLineEdit::textEdited, contexto, [=] {
+                executar([=](T &item) { return Trocar(item, get, set, SemMascara(edit)); });
+            });
+        };
+        if (validar)
+            campo.sair = [=](T &item) {
+                (item.*validar)(SemMascara(edit));
+                return false;
+            };
+        return campo;
+    }
+
+    static std::string SemMascara(const QLineEdit *edit)
+    {
+        return TClasseStr::RetirarMascara(edit->text().trimmed().toStdString());
+    }
+
     // A code chosen from a reference table, with the description beside it. Typing a whole code
     // checks it at once; leaving the box, or picking a row, stores it. A code without a row shows
     // `invalido` in the description and refuses to be left.
@@ -167,6 +192,32 @@ template<class T> struct CampoFicha
                              [=](int id) { executar([=](T &item) { return Trocar(item, get, set, id); }); });
         };
         return campo;
+    }
+
+    // A field of a part of the item (the declarant's address, the declaration's key) bound as a
+    // field of the item itself, so that one binding serves a sheet that edits the whole.
+    template<class Parte>
+    static CampoFicha De(CampoFicha<Parte> campo, std::function<Parte &(const T &)> parte)
+    {
+        CampoFicha inteiro {campo.controle, std::move(campo.rotulo)};
+        inteiro.entrar = std::move(campo.entrar);
+        if (campo.mostrar)
+            inteiro.mostrar = [mostrar = campo.mostrar, parte](const T &item) {
+                mostrar(parte(item));
+            };
+        if (campo.sair)
+            inteiro.sair = [sair = campo.sair, parte](T &item) {
+                return sair(parte(item));
+            };
+        if (campo.ligar)
+            inteiro.ligar = [ligar = campo.ligar, parte](QObject *contexto, const Executor &executar) {
+                ligar(contexto, [executar, parte](const typename CampoFicha<Parte>::Passo &passo) {
+                    executar([passo, parte](T &item) { return passo(parte(item)); });
+                });
+            };
+        for (auto &regra : campo.depois)
+            inteiro.depois.push_back([regra, parte](T &item) { regra(parte(item)); });
+        return inteiro;
     }
 
     static void Marcar(QButtonGroup *grupo, int id)

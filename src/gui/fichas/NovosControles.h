@@ -6,6 +6,7 @@
 #include "gui/controles/TMemo.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace zirk {
 
@@ -38,6 +39,18 @@ public:
         rotulo->setObjectName(nome);
         rotulo->setMinimumHeight(24);
         return rotulo;
+    }
+
+    // A line of at most `tamanho` characters, with the input mask when given.
+    static QLineEdit *Linha(const char *nome, int tamanho, const char *mascara = nullptr)
+    {
+        auto *linha = new QLineEdit;
+        linha->setObjectName(nome);
+        if (mascara)
+            linha->setInputMask(QString::fromLatin1(mascara));
+        else
+            linha->setMaxLength(tamanho);
+        return linha;
     }
 
     static TMemo *Memo(const char *nome, int tamanho)

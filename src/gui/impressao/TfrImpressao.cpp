@@ -333,8 +333,8 @@ QWidget *TfrImpressao::MontarRodape()
     auto *botoes = new QVBoxLayout;
     const std::pair<const char *, const char *> nomes[] {
         {"bOk", "&OK"}, {"bImprimir", "&Imprimir"}, {"bCancelar", "&Cancelar"}, {"bAjuda", "&Ajuda"}};
-    for (const auto &[nome, texto] : nomes) {
-        auto *botao = new QPushButton(QString::fromUtf8(texto));
+    for (const auto &[nome, legenda] : nomes) {
+        auto *botao = new QPushButton(QString::fromUtf8(legenda));
         botao->setObjectName(nome);
         botoes->addWidget(botao);
     }
