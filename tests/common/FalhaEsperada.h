@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 namespace zirk::teste {
@@ -15,7 +16,9 @@ template<class E, class F> std::string MensagemDaFalha(F &&chamada)
         chamada();
     } catch (const std::exception &e) {
         // One handler, so that E may be std::exception itself.
-        if (const auto *esperada = dynamic_cast<const E *>(&e))
+        if constexpr (std::is_same_v<E, std::exception>)
+            return e.what();
+        else if (const auto *esperada = dynamic_cast<const E *>(&e))
             return esperada->what();
         return std::string("<outra exceção: ") + typeid(e).name() + ": " + e.what() + ">";
     }
