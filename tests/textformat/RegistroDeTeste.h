@@ -1,6 +1,10 @@
 #pragma once
 
+#include "textformat/DocumentoTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/TRegistroZirkTXT.h"
+
+#include <memory>
 
 #include <string>
 #include <utility>
@@ -56,5 +60,20 @@ public:
 private:
     std::vector<Campo> m_campos;
 };
+
+// One record of the declaration file as a file gives it to a reader: the CPF and the fields named.
+inline std::unique_ptr<ListaRegistros>
+RegistroLido(const std::string &cpf, const std::string &codigo,
+             const std::vector<std::pair<std::string, std::string>> &campos,
+             int tipo = DocumentoTXT::TipoDeclaracao)
+{
+    auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, codigo);
+    registro->ObterCampo("NR_CPF").SetConteudo(cpf);
+    for (const auto &[campo, valor] : campos)
+        registro->ObterCampo(campo).SetConteudo(valor);
+    auto lista = std::make_unique<ListaRegistros>();
+    lista->Adicionar(std::move(registro));
+    return lista;
+}
 
 } // namespace zirk::teste

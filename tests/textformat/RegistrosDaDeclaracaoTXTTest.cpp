@@ -3,6 +3,7 @@
 // declaration can hold is refused.
 
 #include "ArquivoDeDeclaracao.h"
+#include "RegistroDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
@@ -279,19 +280,6 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
 
 // ---- readers of records as a file gives them
 
-std::unique_ptr<ListaRegistros> Registros(const std::string &codigo,
-                                          const std::vector<std::pair<std::string, std::string>> &campos,
-                                          int tipo = DocumentoTXT::TipoDeclaracao)
-{
-    auto registro = Fabrica::CriarRegistro(tipo, codigo);
-    registro->ObterCampo("NR_CPF").SetConteudo(CpfCompleta);
-    for (const auto &[campo, valor] : campos)
-        registro->ObterCampo(campo).SetConteudo(valor);
-    auto lista = std::make_unique<ListaRegistros>();
-    lista->Adicionar(std::move(registro));
-    return lista;
-}
-
 // A month, place or key that no declaration holds is refused naming the record, before anything
 // of it reaches the declaration.
 TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
@@ -350,14 +338,14 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
         std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
         if (caso.codigo == "22")
             campos.emplace_back("E_DEPENDENTE", "N");
-        auto registros = Registros(caso.codigo, campos);
+        auto registros = teste::RegistroLido(CpfCompleta, caso.codigo, campos);
         EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
                   "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
                       + caso.codigo + ".")
             << caso.codigo << " " << caso.campo;
     }
     // A month in range that the collection does not hold is refused too, never followed.
-    auto marco = Registros("22", {{"NR_MES", "3"}, {"E_DEPENDENTE", "N"}});
+    auto marco = teste::RegistroLido(CpfCompleta, "22", {{"NR_MES", "3"}, {"E_DEPENDENTE", "N"}});
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Fabrica::LerRendPFExterior(*marco, meses, false); }),
               "Mês 3 ausente da declaração no registro 22.");
 }
@@ -365,17 +353,19 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
 // An asset in Brazil takes no country from its record; any kind but "T" is a dependant's.
 TEST(LeitoresDeRegistrosTest, PaisSoNoExteriorETipoDoLucro)
 {
-    const auto bens = Fabrica::LerBens(*Registros("27", {{"IN_EXTERIOR", "0"}, {"CD_PAIS", "105"}}));
+    const auto bens = Fabrica::LerBens(
+        *teste::RegistroLido(CpfCompleta, "27", {{"IN_EXTERIOR", "0"}, {"CD_PAIS", "105"}}));
     ASSERT_EQ(bens.size(), 1u);
     EXPECT_EQ(bens[0]->GetCodigoPais(), 0);
-    EXPECT_EQ(
-        Fabrica::LerBens(*Registros("27", {{"IN_EXTERIOR", "1"}, {"CD_PAIS", "105"}}))[0]->GetCodigoPais(),
-        105);
+    EXPECT_EQ(Fabrica::LerBens(
+                  *teste::RegistroLido(CpfCompleta, "27", {{"IN_EXTERIOR", "1"}, {"CD_PAIS", "105"}}))[0]
+                  ->GetCodigoPais(),
+              105);
     for (const auto &[inicial, tipo] :
          {std::pair {"T", RendLucrosDividendos::Titular}, std::pair {"D", RendLucrosDividendos::Dependente},
           std::pair {"", RendLucrosDividendos::Dependente}}) {
-        const auto lucros
-            = Fabrica::LerLucrosDividendos(*Registros("33", {{"IN_TIPO", inicial}, {"NR_CHAVE", "1"}}));
+        const auto lucros = Fabrica::LerLucrosDividendos(
+            *teste::RegistroLido(CpfCompleta, "33", {{"IN_TIPO", inicial}, {"NR_CHAVE", "1"}}));
         EXPECT_EQ(lucros[0]->GetTipo(), tipo) << inicial;
     }
 }

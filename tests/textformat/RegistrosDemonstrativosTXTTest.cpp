@@ -3,6 +3,7 @@
 // declaration can hold is refused naming the record.
 
 #include "ArquivoDeDeclaracao.h"
+#include "RegistroDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemMovelGanhoCapital.h"
@@ -491,19 +492,6 @@ TEST_F(RegistrosDemonstrativosTXTTest, OrigemDesconhecidaRecusadaComORegistro)
 
 // ---- readers of records as a file gives them
 
-std::unique_ptr<ListaRegistros> Registros(const std::string &codigo,
-                                          const std::vector<std::pair<std::string, std::string>> &campos,
-                                          int tipo = DocumentoTXT::TipoDeclaracao)
-{
-    auto registro = Fabrica::CriarRegistro(tipo, codigo);
-    registro->ObterCampo("NR_CPF").SetConteudo(Cpf);
-    for (const auto &[campo, valor] : campos)
-        registro->ObterCampo(campo).SetConteudo(valor);
-    auto lista = std::make_unique<ListaRegistros>();
-    lista->Adicionar(std::move(registro));
-    return lista;
-}
-
 // A month, species or side that no declaration holds is refused naming the record, before anything
 // of it reaches the declaration.
 TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
@@ -558,7 +546,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
         std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
         if (caso.codigo == "53")
             campos.emplace_back("IN_EXTERIOR", "0");
-        auto registros = Registros(caso.codigo, campos);
+        auto registros = teste::RegistroLido(Cpf, caso.codigo, campos);
         EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
                   "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
                       + caso.codigo + ".")
