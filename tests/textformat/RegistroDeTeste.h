@@ -1,11 +1,16 @@
 #pragma once
 
+#include "common/FalhaEsperada.h"
+#include "model/common/Excecoes.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/TRegistroZirkTXT.h"
 
-#include <memory>
+#include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +79,33 @@ RegistroLido(const std::string &cpf, const std::string &codigo,
     auto lista = std::make_unique<ListaRegistros>();
     lista->Adicionar(std::move(registro));
     return lista;
+}
+
+// A record whose field holds a value no declaration can hold, and the reader that must refuse it.
+struct CasoForaDaFaixa
+{
+    std::string codigo;
+    std::string campo;
+    std::string valor;
+    std::function<void(const ListaRegistros &)> ler;
+};
+
+// Each case's record, with its one field out of range and the field its code always needs
+// (`camposDoCodigo`), is refused with EInvalido naming the value, the field and the record.
+inline void
+ConferirForaDaFaixa(const std::string &cpf, const std::vector<CasoForaDaFaixa> &casos,
+                    const std::map<std::string, std::pair<std::string, std::string>> &camposDoCodigo = {})
+{
+    for (const CasoForaDaFaixa &caso : casos) {
+        std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
+        if (auto proprio = camposDoCodigo.find(caso.codigo); proprio != camposDoCodigo.end())
+            campos.push_back(proprio->second);
+        auto registros = RegistroLido(cpf, caso.codigo, campos);
+        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
+                  "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
+                      + caso.codigo + ".")
+            << caso.codigo << " " << caso.campo;
+    }
 }
 
 } // namespace zirk::teste

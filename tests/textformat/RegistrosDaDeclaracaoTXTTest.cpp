@@ -285,14 +285,7 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
 TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
 {
     ColecaoRendimentosPF meses(std::make_shared<std::vector<RendimentoPFExterior *>>());
-    struct Caso
-    {
-        std::string codigo;
-        std::string campo;
-        std::string valor;
-        std::function<void(const ListaRegistros &)> ler;
-    };
-    const std::vector<Caso> casos {
+    const std::vector<teste::CasoForaDaFaixa> casos {
         {"22", "NR_MES", "13",
          [&](const ListaRegistros &r) {
              Fabrica::LerRendPFExterior(r, meses, false);
@@ -334,16 +327,7 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
              Fabrica::LerPagamentos(r);
          }},
     };
-    for (const Caso &caso : casos) {
-        std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
-        if (caso.codigo == "22")
-            campos.emplace_back("E_DEPENDENTE", "N");
-        auto registros = teste::RegistroLido(CpfCompleta, caso.codigo, campos);
-        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
-                  "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
-                      + caso.codigo + ".")
-            << caso.codigo << " " << caso.campo;
-    }
+    teste::ConferirForaDaFaixa(CpfCompleta, casos, {{"22", {"E_DEPENDENTE", "N"}}});
     // A month in range that the collection does not hold is refused too, never followed.
     auto marco = teste::RegistroLido(CpfCompleta, "22", {{"NR_MES", "3"}, {"E_DEPENDENTE", "N"}});
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Fabrica::LerRendPFExterior(*marco, meses, false); }),

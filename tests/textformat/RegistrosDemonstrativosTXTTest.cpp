@@ -497,14 +497,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, OrigemDesconhecidaRecusadaComORegistro)
 TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
 {
     const IdDeclaracao id = Criar(Cpf, true);
-    struct Caso
-    {
-        std::string codigo;
-        std::string campo;
-        std::string valor;
-        std::function<void(const ListaRegistros &)> ler;
-    };
-    const std::vector<Caso> casos {
+    const std::vector<teste::CasoForaDaFaixa> casos {
         {"40", "RV_MES", "13",
          [&](const ListaRegistros &r) {
              Fabrica::LerRendaVariavel(r, *fachada->RecuperarRendaVariavel(id));
@@ -542,16 +535,7 @@ TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
              Fabrica::LerDividasAR(r, false);
          }},
     };
-    for (const Caso &caso : casos) {
-        std::vector<std::pair<std::string, std::string>> campos {{caso.campo, caso.valor}};
-        if (caso.codigo == "53")
-            campos.emplace_back("IN_EXTERIOR", "0");
-        auto registros = teste::RegistroLido(Cpf, caso.codigo, campos);
-        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { caso.ler(*registros); }),
-                  "Valor " + caso.valor + " fora da faixa no campo " + caso.campo + " do registro "
-                      + caso.codigo + ".")
-            << caso.codigo << " " << caso.campo;
-    }
+    teste::ConferirForaDaFaixa(Cpf, casos, {{"53", {"IN_EXTERIOR", "0"}}});
 }
 
 } // namespace
