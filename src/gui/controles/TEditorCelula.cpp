@@ -13,6 +13,8 @@ TEditorCelula::TEditorCelula(QObject *pai)
 
 TEditorCelula::~TEditorCelula()
 {
+    // The line going away takes the focus with it: that is no end of an editing.
+    m_editando = false;
     delete m_linha;
 }
 
@@ -34,7 +36,7 @@ QLineEdit *TEditorCelula::Linha()
 void TEditorCelula::BeginEdit()
 {
     TXStringGrid *grade = Grid();
-    if (!grade)
+    if (!grade || m_escondendo)
         return;
     QLineEdit *linha = Linha();
     // The character that started the editing replaces the text, as typing over a cell does.
@@ -96,10 +98,12 @@ void TEditorCelula::Esconder()
     m_editando = false;
     if (!m_linha || !m_linha->isVisible())
         return;
-    const bool tinhaFoco = m_linha->hasFocus();
-    m_linha->hide();
-    if (tinhaFoco && Grid())
+    // The focus goes back to the grid, which shows no editor again until the user edits or moves.
+    m_escondendo = true;
+    if (m_linha->hasFocus() && Grid())
         Grid()->setFocus();
+    m_linha->hide();
+    m_escondendo = false;
 }
 
 bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)

@@ -47,6 +47,7 @@ private:
 
     QPointer<QLineEdit> m_linha;
     bool m_editando = false;
+    bool m_escondendo = false;
 };
 
 } // namespace zirk
