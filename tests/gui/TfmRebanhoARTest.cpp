@@ -101,6 +101,23 @@ TEST_F(TfmRebanhoARTest, SaldoNegativoRecusado)
     EXPECT_EQ(Grade()->Cells(EstoqueFinal, 1).toStdString(), "10,00");
 }
 
+// A quantity that breaks the balance, left in its cell when the sheet is left, is refused alone: the
+// other quantities reach the file.
+TEST_F(TfmRebanhoARTest, SaldoNegativoAoSairNaoPerdeOsOutros)
+{
+    Abrir();
+    Celula("10");
+    Celula("5");
+    ficha->Grade().Selecionar(6, 1);
+    Celula("40", 0);
+    SairDaFicha();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    const auto rebanho = NoDisco(RebanhosBrasil)[0];
+    EXPECT_EQ(rebanho.at("EstoqueInicial"), "10");
+    EXPECT_EQ(rebanho.at("Aquisicoes"), "5");
+    EXPECT_EQ(rebanho.at("Vendas"), "0");
+}
+
 // One object serves both sets. What is typed in one, even a cell still being edited when the other
 // node is chosen, is stored in that set only, and each set reaches its own element of the file.
 TEST_F(TfmRebanhoARTest, BrasilEExteriorSeparados)

@@ -122,6 +122,27 @@ TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
     EXPECT_EQ(meses[1].at("DespesaCusteioInvestimento"), "0");
 }
 
+// A click on another value cell stores the cell being left and edits the one clicked; a click on a
+// month or a total changes nothing.
+TEST_F(TfmReceitasDespesasARTest, CliqueGravaACelulaDeixada)
+{
+    Abrir();
+    Celula("42", 0);
+    auto centro = [this](int coluna, int linha) {
+        return QPointF(Grade()->visualRect(Grade()->model()->index(linha, coluna)).center());
+    };
+    Clicar(Grade()->viewport(), centro(2, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(Grade()->Cells(1, 1).toStdString(), "42,00");
+    EXPECT_EQ(Grade()->Cells(1, 13).toStdString(), "42,00");
+    EXPECT_EQ(Atual(), std::make_pair(2, 5));
+    Clicar(Grade()->viewport(), centro(0, 7));
+    Clicar(Grade()->viewport(), centro(1, 13));
+    EXPECT_EQ(Atual(), std::make_pair(2, 5));
+    SairDaFicha();
+    EXPECT_EQ(NoDisco(Meses)[0].at("ReceitaBrutaMensal"), "42");
+}
+
 // A pending issue opens the sheet on the cell of its month and field; a field the sheet does not have
 // is told with the sheet's title.
 TEST_F(TfmReceitasDespesasARTest, PendenciaFocaACelula)

@@ -55,8 +55,13 @@ void TEditorCelula::SetBounds(const QRect &retangulo)
     Linha()->setGeometry(retangulo.adjusted(1, 1, -1, -1));
 }
 
+// The grid ends the editing itself (a click on another cell, a new size): what was typed is not lost.
 void TEditorCelula::EndEdit()
 {
+    if (m_editando && Grid()) {
+        m_editando = false;
+        Grid()->SetEditText(Grid()->ColunaEditada(), Grid()->LinhaEditada(), m_linha->text());
+    }
     Esconder();
 }
 
