@@ -3,12 +3,15 @@
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
 #include "gui/fichas/TFMContribuinte.h"
+#include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
 #include "gui/fichas/TfmInventariante.h"
+#include "gui/fichas/TfmRebanhoAR.h"
+#include "gui/fichas/TfmReceitasDespesasAR.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 
@@ -50,7 +53,10 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()},
-            {"TfmInventariante", Criador<TfmInventariante>()}};
+            {"TfmInventariante", Criador<TfmInventariante>()},
+            {"TfmRebanhoAR", Criador<TfmRebanhoAR>()},
+            {"TfmReceitasDespesasAR", Criador<TfmReceitasDespesasAR>()},
+            {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

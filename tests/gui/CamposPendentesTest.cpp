@@ -1,5 +1,6 @@
 #include "AmbienteOperacoes.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
@@ -31,6 +32,10 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     bem.SetValorAnoAtual(-1);
     Divida divida;
     divida.SetValorAnoAtual(-1);
+    ReceitaDespesaExteriorAR pais;
+    pais.SetReceitaBrutaTotal(-1);
+    pais.SetDespesaCusteioInvestimento(-1);
+    pais.SetResultadoDolar(1e15);
     Eleicao eleicao;
     eleicao.SetValorDoacao(-1);
     // A dependant's income names the dependant's CPF besides the holder's fields.
@@ -61,6 +66,10 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
            {"TfmEleicoes", PendenciasDe(eleicao),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
+            }},
+           {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
             }},
            {"TFMRendPjDependentes", pendenciasRendPJ, [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);

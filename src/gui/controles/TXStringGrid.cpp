@@ -1,6 +1,7 @@
 #include "gui/controles/TXStringGrid.h"
 #include "gui/controles/TCellEditor.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -235,6 +236,14 @@ void TXStringGrid::LembrarCaractere(QKeyEvent *evento)
     m_ultimoCaractere = inicia ? texto[0] : QChar();
 }
 
+// With the editor always shown, the current cell is edited as soon as the grid has the focus.
+void TXStringGrid::focusInEvent(QFocusEvent *evento)
+{
+    QTableWidget::focusInEvent(evento);
+    if (m_sempreEditor && currentIndex().isValid())
+        edit(currentIndex(), CurrentChanged, evento);
+}
+
 void TXStringGrid::mousePressEvent(QMouseEvent *evento)
 {
     const int colunaAntes = Col();
@@ -257,8 +266,9 @@ void TXStringGrid::mousePressEvent(QMouseEvent *evento)
 bool TXStringGrid::edit(const QModelIndex &indice, EditTrigger gatilho, QEvent *evento)
 {
     Q_UNUSED(evento);
-    if (!(editTriggers() & gatilho) || !hasFocus() || !indice.isValid()
-        || Fixa(indice.column(), indice.row()))
+    // The focus may be in the editor of the cell being left.
+    const bool focado = hasFocus() || isAncestorOf(QApplication::focusWidget());
+    if (!(editTriggers() & gatilho) || !focado || !indice.isValid() || Fixa(indice.column(), indice.row()))
         return false;
     TCellEditor *editor = m_colunas[indice.column()].Editor();
     if (!editor)

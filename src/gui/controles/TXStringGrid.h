@@ -96,6 +96,7 @@ signals:
 protected:
     bool event(QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
     void mousePressEvent(QMouseEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void scrollContentsBy(int dx, int dy) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/fichas/ColunaGrade.h"
+
 #include <QAbstractTableModel>
 
 #include <functional>
@@ -7,29 +9,8 @@
 
 namespace zirk {
 
-// One column of a month grid: its title and how a month's value is read and written (month 1 to
-// 12). A column without a writer is shown only.
-struct ColunaMeses
-{
-    QString titulo;
-    std::function<double(int mes)> ler;
-    std::function<void(int mes, double valor)> gravar;
-    // A rule a value must keep in its month; raises Ezirk with the message that refuses it.
-    std::function<void(int mes, double valor)> conferir;
-
-    // A column over the getter and setter of the row of each month.
-    template<class T>
-    static ColunaMeses De(QString titulo, std::function<T *(int mes)> linha, double (T::*get)() const,
-                          void (T::*set)(double) = nullptr)
-    {
-        ColunaMeses coluna {std::move(titulo), [=](int mes) { return (linha(mes)->*get)(); }, {}};
-        if (set)
-            coluna.gravar = [=](int mes, double valor) {
-                (linha(mes)->*set)(valor);
-            };
-        return coluna;
-    }
-};
+// A column of a month grid: the month is its row.
+using ColunaMeses = ColunaGrade;
 
 // The grid of the twelve months (rows "Jan" to "Dez", and "Total" when asked for) by the columns
 // given, read from and written to the rows of the declaration. Values are shown with two decimals

@@ -1,0 +1,156 @@
+#include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
+
+#include "gui/controles/TGUITools.h"
+#include "model/common/NumeroTexto.h"
+
+#include <QLabel>
+
+namespace zirk {
+
+namespace {
+
+using R = ReceitaDespesaExteriorAR;
+
+constexpr int DigitosPais = 3;
+constexpr const char *FormatoComSinal = ",0.00;-,0.00";
+
+const OperacoesLista<R> Operacoes
+    = {[](IFachadaZirk &fachada, const IdDeclaracao &id, int) {
+           return fachada.RecuperarReceitasDespesasExteriorAR(id);
+       },
+       &IFachadaZirk::IncluirReceitaDespesaExteriorAR, &IFachadaZirk::AtualizarReceitaDespesaExteriorAR,
+       &IFachadaZirk::SalvarReceitasDespesasExteriorAR, &IFachadaZirk::ExcluirReceitaDespesaExteriorAR};
+
+DescricaoLista Textos()
+{
+    return {"Dados de receita e despesa no país n° ",
+            {"Primeiro país", "País anterior", "Próximo país", "Último país", "Novo país", "Excluir país"},
+            "Deseja excluir os dados deste país?"};
+}
+
+std::string TresDigitos(int codigo)
+{
+    std::string texto = std::to_string(codigo);
+    texto.insert(0, texto.size() < DigitosPais ? DigitosPais - texto.size() : 0, '0');
+    return texto;
+}
+
+} // namespace
+
+TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
+    : FichaLista(Operacoes, Textos(), pai)
+{
+    SetNomeFicha(R::Ficha);
+    eReceitaBruta->SetSomentePositivo(true);
+    eDespesasCusteio->SetSomentePositivo(true);
+    eResultadoDolar->SetSomentePositivo(false);
+    eResultadoDolar->SetDisplayFormat(FormatoComSinal);
+    eResultadoME->SetSomentePositivo(false);
+    eResultadoME->SetDisplayFormat(FormatoComSinal);
+    eResultadoME->setEnabled(false);
+
+    using C = CampoFicha<R>;
+    campos.Ligar(CampoPais());
+    auto resultado = [this](const R &item) {
+        MostrarProprio(item);
+    };
+    campos.Ligar(C::Moeda(eReceitaBruta, "Receita bruta anual - moeda estrangeira", &R::GetReceitaBrutaTotal,
+                          &R::SetReceitaBrutaTotal)
+                     .Depois(resultado));
+    campos.Ligar(C::Moeda(eDespesasCusteio, "Despesas custeio/investimento - moeda estrangeira",
+                          &R::GetDespesaCusteioInvestimento, &R::SetDespesaCusteioInvestimento)
+                     .Depois(resultado));
+    campos.Ligar(
+        C::Moeda(eResultadoDolar, "Resultado I - US$", &R::GetResultadoDolar, &R::SetResultadoDolar));
+    Total(bvlTotalResultadoDolar, &IFachadaZirk::CalcularTotalResultadoDolarExteriorAR);
+    AtalhosNavegacao({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
+    SetPrimeiroControle(gbPaisesExt);
+    MontarTela();
+}
+
+// The country is kept as a number; its box shows it with three digits.
+CampoFicha<R> TFMReceitasDespesasExteriorAR::CampoPais()
+{
+    CampoFicha<R> campo {gbPaisesExt, "Pais"};
+    campo.mostrar = [this](const R &item) {
+        MostrarPais(item.GetCodigoPais());
+    };
+    campo.sair = [this](R &item) {
+        const std::string texto = gbPaisesExt->text().toStdString();
+        if (texto.empty() || NumeroTexto::TextoParaInteiro(texto) == item.GetCodigoPais())
+            return false;
+        TomarPais(item, texto);
+        return true;
+    };
+    campo.ligar = [this](QObject *contexto, const CampoFicha<R>::Executor &executar) {
+        connect(gbPaisesExt, &TGridBox::ItemClicado, contexto, [this, executar](int linha) {
+            executar([this, linha](R &item) {
+                TomarPais(item, gbPaisesExt->GetCell(linha, 0));
+                return true;
+            });
+        });
+    };
+    return campo;
+}
+
+void TFMReceitasDespesasExteriorAR::TomarPais(R &item, const std::string &codigo)
+{
+    const auto numero = NumeroTexto::TextoParaInteiro(codigo);
+    if (!numero || gbPaisesExt->IndexOfCell(0, TresDigitos(static_cast<int>(*numero))) < 0) {
+        MostrarPais(item.GetCodigoPais());
+        throw EErroZirk(CodigoPaisInvalido);
+    }
+    auto paises = Fachada().RecuperarReceitasDespesasExteriorAR(Id());
+    for (int i = 0; i < paises->Quantidade(); ++i) {
+        if (paises->GetItem(i) != &item && paises->GetItem(i)->GetCodigoPais() == *numero) {
+            MostrarPais(item.GetCodigoPais());
+            throw EErroZirk(PaisRepetido);
+        }
+    }
+    item.SetCodigoPais(static_cast<int>(*numero));
+    MostrarPais(item.GetCodigoPais());
+}
+
+void TFMReceitasDespesasExteriorAR::MostrarPais(int codigo)
+{
+    gbPaisesExt->SelecionarCodigo(codigo == 0 ? std::string() : TresDigitos(codigo));
+    const int linha = gbPaisesExt->ItemIndex();
+    bvPaisExt->SetTexto(linha < 0 ? std::string() : gbPaisesExt->GetCell(linha, 1));
+}
+
+void TFMReceitasDespesasExteriorAR::MostrarProprio(const R &item)
+{
+    eResultadoME->SetValue(item.GetResultadoIOriginal());
+}
+
+void TFMReceitasDespesasExteriorAR::PreencherCaixas()
+{
+    TGUITools::PreencherPaises(*gbPaisesExt, 30, 400, Fachada());
+}
+
+void TFMReceitasDespesasExteriorAR::MontarTela()
+{
+    QGridLayout *grade = Detalhe();
+    grade->addWidget(new QLabel("País"), 0, 0);
+    auto *pais = new QHBoxLayout;
+    pais->addWidget(gbPaisesExt);
+    pais->addWidget(bvPaisExt, 1);
+    grade->addLayout(pais, 1, 0, 1, 3);
+    grade->addWidget(new QLabel("Receita bruta anual - moeda original"), 2, 0);
+    grade->addWidget(eReceitaBruta, 2, 1);
+    grade->addWidget(new QLabel("Despesas de custeio/investimento - moeda original"), 3, 0);
+    grade->addWidget(eDespesasCusteio, 3, 1);
+    grade->addWidget(new QLabel("Resultado I - moeda original"), 4, 0);
+    grade->addWidget(eResultadoME, 4, 1);
+    grade->addWidget(new QLabel("Resultado I - US$"), 5, 0);
+    grade->addWidget(eResultadoDolar, 5, 1);
+    auto *total = new QLabel("Total");
+    QFont negrito = total->font();
+    negrito.setBold(true);
+    total->setFont(negrito);
+    grade->addWidget(total, 6, 0, Qt::AlignRight);
+    grade->addWidget(bvlTotalResultadoDolar, 6, 1);
+    grade->setColumnStretch(2, 1);
+}
+
+} // namespace zirk
