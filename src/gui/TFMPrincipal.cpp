@@ -243,6 +243,7 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::ComDeclaracoes,
          &TFMPrincipal::miPrintDarfBarrasClick},
+        {{"miTutorial", "tbTutorial"}, nullptr, Comando::Sempre, &TFMPrincipal::miTutorialClick},
         {{"miMurbinho", "tbMurbinho"}, nullptr, Comando::Sempre, &TFMPrincipal::miMurbinhoClick},
         {{"mi80Anos", "tb80Anos"}, nullptr, Comando::Sempre, &TFMPrincipal::mi80AnosClick},
         {{"MemriadaReceitaFederaldoBrasil1", "tbMemoria"},
@@ -269,6 +270,11 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
 void TFMPrincipal::miMurbinhoClick()
 {
     fmMurbinho::MostrarMurbinho(this);
+}
+
+void TFMPrincipal::miTutorialClick()
+{
+    FmTutorialU::MostrarTutorial();
 }
 
 void TFMPrincipal::mi80AnosClick()

@@ -92,6 +92,7 @@ public:
     void tbtFecharClick();
     void tbtPendenciasClick();
     void miMurbinhoClick();
+    void miTutorialClick();
     void mi80AnosClick();
     void miMemoriaClick();
     void miSobreClick();

@@ -37,7 +37,6 @@ protected:
     ~AvisosTest() override { AberturaEnderecos::Substituir(m_anterior); }
 
     std::vector<std::string> abertos;
-    RespostasModais respostas;
 
 private:
     AberturaEnderecos::Abridor m_anterior;
@@ -126,6 +125,16 @@ TEST_F(AvisosTest, MemoriaUmaJanelaQueOLinkFecha)
     EXPECT_TRUE(memoria->isVisible());
     memoria->Fechar()->click();
     EXPECT_FALSE(memoria->isVisible());
+}
+
+TEST_F(AvisosTest, TutorialSemFlashAvisaEAbreNada)
+{
+    Acao("miTutorial")->trigger();
+    Acao("tbTutorial")->trigger();
+    const std::string aviso = "O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
+                              "programa pode ser obtido gratuitamente na Internet.";
+    EXPECT_EQ(Mensagens(), (std::vector<std::string> {aviso, aviso}));
+    EXPECT_TRUE(abertos.empty());
 }
 
 TEST_F(AvisosTest, SoEnderecosDaWebSaoAbertos)

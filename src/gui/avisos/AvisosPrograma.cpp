@@ -2,6 +2,7 @@
 
 #include "gui/Produto.h"
 #include "gui/avisos/AvisoComLink.h"
+#include "model/common/TMsgErro.h"
 
 #include <QGuiApplication>
 #include <QLayout>
@@ -96,6 +97,12 @@ void fm80Anos::Mostrar80Anos(QWidget *principal)
 void frNaoExisteVelixa::MostrarNaoExisteVelixa(QWidget *principal)
 {
     MostrarModal(SemVelixa, principal);
+}
+
+void FmTutorialU::MostrarTutorial()
+{
+    TMsgErro::MostrarAtencao("O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
+                             "programa pode ser obtido gratuitamente na Internet.");
 }
 
 AvisoComLink *FrPrincipalMemoria::MostrarMemoria(QWidget *principal)

@@ -20,6 +20,12 @@ namespace frNaoExisteVelixa {
 void MostrarNaoExisteVelixa(QWidget *principal);
 }
 
+// The tutorial is a Flash movie, and no Flash player can run here: asking for it always gives the
+// warning that the player is missing, as when the player fails to start.
+namespace FmTutorialU {
+void MostrarTutorial();
+}
+
 // The memorial stays open beside the sheets: one window for the whole run, which closing only
 // hides. Returns it, for whoever must find it.
 namespace FrPrincipalMemoria {
