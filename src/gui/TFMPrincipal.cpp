@@ -8,6 +8,9 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
+#include "gui/avisos/AvisosPrograma.h"
+#include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
+#include "gui/avisos/TfmSobre.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
@@ -240,8 +243,88 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::ComDeclaracoes,
          &TFMPrincipal::miPrintDarfBarrasClick},
+        {{"miTutorial", "tbTutorial"}, nullptr, Comando::Sempre, &TFMPrincipal::miTutorialClick},
+        {{"miMurbinho", "tbMurbinho"}, nullptr, Comando::Sempre, &TFMPrincipal::miMurbinhoClick},
+        {{"mi80Anos", "tb80Anos"}, nullptr, Comando::Sempre, &TFMPrincipal::mi80AnosClick},
+        {{"MemriadaReceitaFederaldoBrasil1", "tbMemoria"},
+         nullptr,
+         Comando::Sempre,
+         &TFMPrincipal::miMemoriaClick},
+        {{"miSobre"}, nullptr, Comando::Sempre, &TFMPrincipal::miSobreClick},
+        {{"miMostrarQuadroAberturaFicha"},
+         nullptr,
+         Comando::Sempre,
+         &TFMPrincipal::miMostrarQuadroAberturaFichaClick},
+        {{"miMostrarInformaesdeAcessibilidade"},
+         nullptr,
+         Comando::Sempre,
+         &TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick},
+        {{"miMostrarAnimacaoAbertura"},
+         nullptr,
+         Comando::Sempre,
+         &TFMPrincipal::miMostrarAnimacaoAberturaClick},
     };
     return comandos;
+}
+
+void TFMPrincipal::miMurbinhoClick()
+{
+    fmMurbinho::MostrarMurbinho(this);
+}
+
+void TFMPrincipal::miTutorialClick()
+{
+    FmTutorialU::MostrarTutorial();
+}
+
+void TFMPrincipal::mi80AnosClick()
+{
+    fm80Anos::Mostrar80Anos(this);
+}
+
+void TFMPrincipal::miMemoriaClick()
+{
+    FrPrincipalMemoria::MostrarMemoria(this);
+}
+
+void TFMPrincipal::miSobreClick()
+{
+    Sobreu::MostrarSobre("1.0", this);
+}
+
+void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
+{
+    TfmMostraQuadroAberturaFicha::Mostrar(TIni::Create(), AcaoDe("miMostrarQuadroAberturaFicha"), this);
+}
+
+void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
+{
+    AlternarPreferencia("miMostrarInformaesdeAcessibilidade", &TIni::SetMostraAcessibilidade,
+                        &TIni::GetMostraAcessibilidade);
+}
+
+void TFMPrincipal::miMostrarAnimacaoAberturaClick()
+{
+    AlternarPreferencia("miMostrarAnimacaoAbertura", &TIni::SetMostraAnimacaoAbertura,
+                        &TIni::GetMostraAnimacaoAbertura);
+}
+
+void TFMPrincipal::AlternarPreferencia(const char *item, void (TIni::*gravar)(bool),
+                                       bool (TIni::*ler)() const)
+{
+    QAction *acao = AcaoDe(item);
+    TIni &ini = TIni::Create();
+    // A checkable item has already turned its mark when its command runs; the mark it had is the
+    // opposite, so the stored value is the mark as it is now. The mark is set again from the file
+    // even when writing failed.
+    const bool desejado = acao->isChecked();
+    try {
+        (ini.*gravar)(desejado);
+    } catch (...) {
+        acao->setChecked((ini.*ler)());
+        throw;
+    }
+    acao->setChecked((ini.*ler)());
 }
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)

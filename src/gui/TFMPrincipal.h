@@ -27,6 +27,8 @@
 
 namespace zirk {
 
+class TIni;
+
 // The main window: the tree of the open declaration's sheets on the left, the title and the current
 // sheet on the right with the pending-issue panel under it, and the ways of moving between sheets
 // (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
@@ -89,6 +91,17 @@ public:
     void miPrintDarfBarrasClick() { Imprimir(TfrImpressao::Modo::DarfCodigoBarras); }
     void tbtFecharClick();
     void tbtPendenciasClick();
+    void miMurbinhoClick();
+    void miTutorialClick();
+    void mi80AnosClick();
+    void miMemoriaClick();
+    void miSobreClick();
+    void miMostrarQuadroAberturaFichaClick();
+    void miMostrarInformaesdeAcessibilidadeClick();
+    void miMostrarAnimacaoAberturaClick();
+    // Stores the opposite of the item's mark through `gravar`, then marks the item from `ler`, so
+    // that the mark always says what is stored.
+    void AlternarPreferencia(const char *item, void (TIni::*gravar)(bool), bool (TIni::*ler)() const);
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
     void MostrarPainelPendencias(int altura);
     void ControleAtivoAlterado(QWidget *controle);

@@ -1,0 +1,92 @@
+#include "gui/avisos/AvisoComLink.h"
+
+#include "gui/AberturaEnderecos.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr int LarguraTexto = 420;
+
+QLabel *Titulo(const char *texto, QWidget *pai)
+{
+    auto *titulo = new QLabel(QString::fromUtf8(texto), pai);
+    titulo->setObjectName("lTitulo");
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    negrito.setPointSizeF(negrito.pointSizeF() * 1.3);
+    titulo->setFont(negrito);
+    titulo->setAlignment(Qt::AlignHCenter);
+    return titulo;
+}
+
+QLabel *Paragrafo(const char *texto, int largura, QWidget *pai)
+{
+    auto *paragrafo = new QLabel(QString::fromUtf8(texto), pai);
+    paragrafo->setObjectName("lTexto");
+    paragrafo->setTextFormat(Qt::PlainText);
+    paragrafo->setWordWrap(true);
+    // A wrapped text gets its height from a width it knows.
+    paragrafo->setFixedWidth(largura);
+    return paragrafo;
+}
+
+} // namespace
+
+AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
+    : QDialog(pai)
+    , m_endereco(QString::fromUtf8(descricao.endereco))
+    , m_linkFecha(descricao.linkFecha)
+{
+    setObjectName(descricao.nome);
+    setWindowTitle(QString::fromUtf8(descricao.legenda));
+    // No border icons but the caption.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const int largura = descricao.largura > 0 ? descricao.largura : LarguraTexto;
+    auto *layout = new QVBoxLayout(this);
+    if (descricao.titulo)
+        layout->addWidget(Titulo(descricao.titulo, this));
+    layout->addWidget(Paragrafo(descricao.texto, largura, this));
+    m_link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(m_endereco.toString().toHtmlEscaped()),
+                        this);
+    m_link->setObjectName(descricao.nomeLink);
+    m_link->setTextFormat(Qt::RichText);
+    m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setAlignment(Qt::AlignHCenter);
+    connect(m_link, &QLabel::linkActivated, this, [this] { AbrirEndereco(); });
+    layout->addWidget(m_link);
+    m_fechar = new QPushButton(QString::fromUtf8(descricao.botao), this);
+    m_fechar->setObjectName("bFechar");
+    m_fechar->setDefault(true);
+    connect(m_fechar, &QPushButton::clicked, this, &QDialog::accept);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(m_fechar);
+    botoes->addStretch();
+    layout->addLayout(botoes);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AvisoComLink::CentrarSobre(const QWidget *janela)
+{
+    adjustSize();
+    if (!janela)
+        return;
+    const QRect area = janela->frameGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}
+
+void AvisoComLink::AbrirEndereco()
+{
+    AberturaEnderecos::Abrir(m_endereco);
+    if (m_linkFecha)
+        accept();
+}
+
+} // namespace zirk

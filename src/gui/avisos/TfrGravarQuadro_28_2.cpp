@@ -1,0 +1,53 @@
+#include "gui/avisos/TfrGravarQuadro_28_2.h"
+
+#include "gui/BotoesDialogo.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr const char *Explicacao
+    = "A cópia de segurança pode ser gravada de duas formas:\n\n"
+      "- com os dados atuais: grava um arquivo com os campos preenchidos até agora, sem os dados do "
+      "recibo, mesmo que a declaração já tenha sido entregue. Esse arquivo não pode ser usado para a "
+      "entrega da declaração à DVN;\n\n"
+      "- da última declaração transmitida: grava a declaração entregue com o seu recibo, mesmo que a "
+      "declaração tenha sido alterada depois da entrega.";
+constexpr int LarguraTexto = 400;
+
+} // namespace
+
+TfrGravarQuadro_28_2::TfrGravarQuadro_28_2(QWidget *pai)
+    : QDialog(pai)
+{
+    setObjectName("TfrGravarQuadro_28_2");
+    setWindowTitle(QString::fromUtf8("Informação"));
+    auto *layout = new QVBoxLayout(this);
+    auto *texto = new QLabel(QString::fromUtf8(Explicacao), this);
+    texto->setTextFormat(Qt::PlainText);
+    texto->setWordWrap(true);
+    texto->setFixedWidth(LarguraTexto);
+    layout->addWidget(texto);
+    auto *grupo = new QGroupBox(QString::fromUtf8("Selecione a opção:"), this);
+    auto *opcoes = new QVBoxLayout(grupo);
+    m_dadosAtuais = new QRadioButton(QString::fromUtf8("Cópia da declaração com os dados atuais"), grupo);
+    m_dadosAtuais->setObjectName("rbCopiaDadosAtuais");
+    m_transmitida = new QRadioButton(
+        QString::fromUtf8("Cópia da última declaração transmitida e do recibo de entrega"), grupo);
+    m_transmitida->setObjectName("rbCopiaTransmitida");
+    m_dadosAtuais->setChecked(true);
+    opcoes->addWidget(m_dadosAtuais);
+    opcoes->addWidget(m_transmitida);
+    layout->addWidget(grupo);
+    m_botoes = new BotoesDialogo(this, "OK", "Cancelar", [this] { accept(); });
+    layout->addWidget(m_botoes);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace zirk
