@@ -5,6 +5,8 @@
 #include "gui/IMostraCampos.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/TPanelLink.h"
+#include "gui/calculadora/Calculadora.h"
+#include "gui/calculadora/TfrmCalculadora.h"
 #include "gui/impressao/TfrImpressao.h"
 
 #include <QFrame>
@@ -89,6 +91,10 @@ public:
     void miPrintDarfBarrasClick() { Imprimir(TfrImpressao::Modo::DarfCodigoBarras); }
     void tbtFecharClick();
     void tbtPendenciasClick();
+    // The calculator: one window, created when none is open, shown without waiting; its numbers
+    // stay with the main window when it is closed.
+    void tbtCalculadoraClick();
+    TfrmCalculadora *JanelaCalculadora() const { return m_frmCalculadora; }
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
     void MostrarPainelPendencias(int altura);
     void ControleAtivoAlterado(QWidget *controle);
@@ -239,6 +245,8 @@ private:
     std::vector<QTreeWidgetItem *> m_ordem; // every node in tree order
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
+    Calculadora m_calculadora;
+    QPointer<TfrmCalculadora> m_frmCalculadora;
 };
 
 } // namespace zirk
