@@ -117,7 +117,7 @@ QWidget *TfrmCalculadora::MontarVisor()
     LlDisplay->SetGap(1, 1);
     LlDisplay->SetColor(palette().button().color());
     LlDisplay->SetOffColor(palette().button().color().darker(108));
-    LlDisplay->setFixedHeight(30);
+    LlDisplay->setFixedHeight(40);
     LlDisplay->setToolTip(
         "Clique e arraste com mouse o valor do visor\npara o campo onde se deseja transportar "
         "o valor.");

@@ -55,6 +55,10 @@ TfmRendPF::TfmRendPF(bool dependentes, QWidget *pai)
     SGRendimentos->verticalHeader()->setDefaultSectionSize(19);
     SGRendimentos->horizontalHeader()->setDefaultSectionSize(76);
     SGRendimentos->horizontalHeader()->setFixedHeight(2 * 19 + 6);
+    // No title is cut where the font is wider than the columns were made for.
+    for (int coluna = 0; coluna < m_modelo->columnCount(); ++coluna)
+        SGRendimentos->setColumnWidth(
+            coluna, std::max(76, SGRendimentos->horizontalHeader()->sectionSizeHint(coluna)));
     TfrmCalculadora::AceitarArrasto(SGRendimentos);
     lInformacao->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
@@ -81,9 +85,6 @@ QWidget *TfmRendPF::MontarPaineisGrupos()
         cores.setColor(QPalette::Window, Qt::blue);
         cores.setColor(QPalette::WindowText, Qt::white);
         painel->setPalette(cores);
-        QFont fonte = painel->font();
-        fonte.setBold(true);
-        painel->setFont(fonte);
         PaineisGrupos.push_back(painel);
     }
     return faixa;
