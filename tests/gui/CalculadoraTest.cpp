@@ -40,6 +40,7 @@ TEST(CalculadoraTest, SequenciasDeTeclas)
         {"7-2*3=", C::Livres, "          15", false}, // from left to right
         {"3-5=", C::Duas, "-        2,00", true},
         {"0-1234567890,12=", C::Duas, "-1.234.567.890,1", true}, // a full display drops its last decimal
+        {"1234567890,12=", C::Duas, "1.234.567.890,12", false}, // read in extended precision
         {"5S", C::Duas, "-          5", true},
         {"5/0=", C::Duas, "      Erro/0", false},
         {"5/0=7", C::Duas, "           7", false}, // a failure clears, the next digit is new

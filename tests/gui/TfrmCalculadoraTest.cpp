@@ -63,7 +63,7 @@ protected:
 
 // The buttons and the keyboard work the numbers; a negative result shows in red with its sign in the
 // first cell; the tape lists the operations. Closed and opened again, the window shows the last number
-// on an empty tape. The window is kept as a PNG beside the tests.
+// on an empty tape, with the memory as it was. The window is kept as a PNG beside the tests.
 TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
 {
     AbrirGravada();
@@ -90,9 +90,9 @@ TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
     const QImage imagem = calculadora->grab().toImage();
     EXPECT_TRUE(imagem.save(QString::fromStdString(ArquivoDeSaida("calculadora.png").string())));
 
-    calculadora->close();
+    Tecla(calculadora, Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(janela->JanelaCalculadora(), nullptr) << "a closed window is freed";
+    EXPECT_EQ(janela->JanelaCalculadora(), nullptr) << "Escape closes the window, which is freed";
     calculadora = AbrirCalculadora();
     ASSERT_NE(calculadora, nullptr);
     EXPECT_EQ(calculadora->LlDisplay->Value(), "-        2,00");

@@ -267,7 +267,12 @@ void TfrmCalculadora::keyPressEvent(QKeyEvent *evento)
         tecla = '\r';
     else if (evento->text().size() == 1 && evento->text()[0].unicode() < 128)
         tecla = static_cast<char>(evento->text()[0].unicode());
-    if (tecla == '\0' || evento->key() == Qt::Key_Escape) {
+    // Escape closes the window as its close icon does: the window is freed, the numbers stay.
+    if (evento->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (tecla == '\0') {
         QDialog::keyPressEvent(evento);
         return;
     }

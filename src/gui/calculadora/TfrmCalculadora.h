@@ -32,7 +32,6 @@ class TfrmCalculadora : public QDialog
 public:
     // The kind of data a drag of the display carries, beside its plain text.
     static constexpr const char *FormatoArrasto = "application/x-zirk-calculadora";
-    static constexpr int ContextoAjuda = 12500;
     static constexpr const char *DicaTransportar
         = "Após acionar este botão, clique no campo para onde o valor do visor deve ser transportado.";
     static constexpr const char *DicaPainel
