@@ -1,7 +1,9 @@
 #include "gui/calculadora/TfrmCalculadora.h"
 
 #include "gui/GuardaExcecoes.h"
+#include "gui/controles/TCellEditor.h"
 #include "gui/controles/TLCD.h"
+#include "gui/controles/TXStringGrid.h"
 
 #include <QAbstractItemView>
 #include <QDrag>
@@ -52,12 +54,19 @@ private:
     QAbstractItemView *m_grade;
 };
 
+// A cell outside the fixed rows and columns of the editing grid, or one the model lets edit.
 QModelIndex CelulaQueAceita(QAbstractItemView *grade, const QDropEvent *evento)
 {
     if (!evento->mimeData()->hasFormat(TfrmCalculadora::FormatoArrasto))
         return {};
     const QModelIndex celula = grade->indexAt(evento->position().toPoint());
-    return celula.isValid() && (celula.flags() & Qt::ItemIsEditable) ? celula : QModelIndex();
+    if (!celula.isValid())
+        return {};
+    if (auto *editavel = qobject_cast<TXStringGrid *>(grade))
+        return celula.row() >= editavel->FixedRows() && celula.column() >= editavel->FixedCols()
+            ? celula
+            : QModelIndex();
+    return celula.flags() & Qt::ItemIsEditable ? celula : QModelIndex();
 }
 
 QLabel *Indicador(const char *nome, const char *texto)
@@ -307,8 +316,12 @@ void TfrmCalculadora::StringGridDragDrop(QAbstractItemView *grade, QDropEvent *e
     }
     evento->acceptProposedAction();
     grade->setCurrentIndex(celula);
-    grade->model()->setData(celula, QString::fromUtf8(evento->mimeData()->data(FormatoArrasto)),
-                            Qt::EditRole);
+    const QString texto = QString::fromUtf8(evento->mimeData()->data(FormatoArrasto));
+    // The editing grid announces the text as an edit of the cell.
+    if (auto *editavel = qobject_cast<TXStringGrid *>(grade))
+        editavel->SetEditText(celula.column(), celula.row(), texto);
+    else
+        grade->model()->setData(celula, texto, Qt::EditRole);
 }
 
 void TfrmCalculadora::AceitarArrasto(QAbstractItemView *grade)
