@@ -134,7 +134,8 @@ TEST_F(TFMRendPJTest, ImpostoSemRendimentoPerguntado)
     janela->IrParaFicha(NoDependentes);
     auto *dependentes = dynamic_cast<TFMRendPjDependentes *>(janela->FichaAtual());
     ASSERT_NE(dependentes, nullptr);
-    Preencher(dependentes->eImpostoFonte, "10", dependentes->eDecimoTerceiro);
+    Preencher(dependentes->leCpfDependente, CpfDependente, dependentes->eRendimentos);
+    DigitarFonte(dependentes, "PAI", QString::fromStdString(id.GetCPF()), "", "10");
     dependentes->Navegar(TZirkNavigator::nbInsert);
     EXPECT_EQ(mensagens->pedidos.size(), 2u) << "the dependants' sheet shares the confirmation";
 }

@@ -92,11 +92,12 @@ Calculadora::Calculadora()
 // first cell.
 void Calculadora::Mostrar(bool digitando)
 {
-    const std::string texto = Fixo(std::fabs(m_atual), DecimaisDoVisor);
+    // A memory summed past the extended range reaches the display as no number.
+    const std::string texto = std::isfinite(m_atual) ? Fixo(std::fabs(m_atual), DecimaisDoVisor) : "";
     const auto ponto = texto.find('.');
     const std::string inteiros = texto.substr(0, ponto);
-    std::string decimais = texto.substr(ponto + 1);
-    if (inteiros.size() > MaximoInteiros) {
+    std::string decimais = ponto == std::string::npos ? "" : texto.substr(ponto + 1);
+    if (texto.empty() || inteiros.size() > MaximoInteiros) {
         m_visor = TextoErro;
         m_negativo = false;
         m_novaEntrada = true;
