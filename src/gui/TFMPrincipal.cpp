@@ -263,6 +263,7 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::Sempre,
          &TFMPrincipal::miMostrarAnimacaoAberturaClick},
+        {{"tbtCalculadora", "miCalculadora"}, nullptr, Comando::Sempre, &TFMPrincipal::tbtCalculadoraClick},
     };
     return comandos;
 }
@@ -357,6 +358,14 @@ void TFMPrincipal::LigarComandos()
             Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
+}
+
+void TFMPrincipal::tbtCalculadoraClick()
+{
+    if (!m_frmCalculadora)
+        m_frmCalculadora = new TfrmCalculadora(m_calculadora, this);
+    m_frmCalculadora->show();
+    m_frmCalculadora->raise();
 }
 
 void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)

@@ -5,6 +5,8 @@
 #include "gui/IMostraCampos.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/TPanelLink.h"
+#include "gui/calculadora/Calculadora.h"
+#include "gui/calculadora/TfrmCalculadora.h"
 #include "gui/impressao/TfrImpressao.h"
 
 #include <QFrame>
@@ -102,6 +104,10 @@ public:
     // Stores the opposite of the item's mark through `gravar`, then marks the item from `ler`, so
     // that the mark always says what is stored.
     void AlternarPreferencia(const char *item, void (TIni::*gravar)(bool), bool (TIni::*ler)() const);
+    // The calculator: one window, created when none is open, shown without waiting; its numbers
+    // stay with the main window when it is closed.
+    void tbtCalculadoraClick();
+    TfrmCalculadora *JanelaCalculadora() const { return m_frmCalculadora; }
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
     void MostrarPainelPendencias(int altura);
     void ControleAtivoAlterado(QWidget *controle);
@@ -252,6 +258,8 @@ private:
     std::vector<QTreeWidgetItem *> m_ordem; // every node in tree order
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
+    Calculadora m_calculadora;
+    QPointer<TfrmCalculadora> m_frmCalculadora;
 };
 
 } // namespace zirk

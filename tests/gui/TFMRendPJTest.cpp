@@ -108,5 +108,37 @@ TEST_F(TFMRendPJTest, InformacaoUmaVezPorFicha)
     EXPECT_EQ(notas, 1u);
 }
 
+// Tax withheld without income asks before the user moves on: No keeps him on the income with the focus
+// in its amount; Yes lets him go and is not asked again, on either sheet, until the sheets are made
+// again.
+TEST_F(TFMRendPJTest, ImpostoSemRendimentoPerguntado)
+{
+    auto *ficha = AbrirFicha<TFMRendPJ>(NoTitular);
+    ASSERT_NE(ficha, nullptr);
+    DigitarFonte(ficha, "EMPRESA UM", "12345678000195", "", "100");
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Nao};
+    ficha->Navegar(TZirkNavigator::nbInsert);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TFMRendPJ::PerguntaImpostoSemRendimento);
+    EXPECT_EQ(ficha->Quantidade(), 1);
+    EXPECT_EQ(janela->focusWidget(), ficha->eRendimentos);
+
+    mensagens->respostas = {ResultadoModal::Sim};
+    ficha->Navegar(TZirkNavigator::nbInsert);
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    DigitarFonte(ficha, "EMPRESA DOIS", CnpjValido, "", "50");
+    ficha->Navegar(TZirkNavigator::nbFirst);
+    EXPECT_EQ(mensagens->pedidos.size(), 2u) << "confirmed once, not asked again";
+
+    janela->IrParaFicha(NoDependentes);
+    auto *dependentes = dynamic_cast<TFMRendPjDependentes *>(janela->FichaAtual());
+    ASSERT_NE(dependentes, nullptr);
+    Preencher(dependentes->leCpfDependente, CpfDependente, dependentes->eRendimentos);
+    DigitarFonte(dependentes, "PAI", QString::fromStdString(id.GetCPF()), "", "10");
+    dependentes->Navegar(TZirkNavigator::nbInsert);
+    EXPECT_EQ(mensagens->pedidos.size(), 2u) << "the dependants' sheet shares the confirmation";
+}
+
 } // namespace
 } // namespace zirk::teste

@@ -2,11 +2,13 @@
 #include "AmbienteJanela.h"
 #include "Teclado.h"
 #include "common/printing/AplicacaoQt.h"
+#include "gui/calculadora/TfrmCalculadora.h"
 #include "gui/controles/ECellEditorError.h"
 #include "gui/controles/TCellEditor.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMimeData>
 
 #include <gtest/gtest.h>
 
@@ -224,6 +226,42 @@ TEST_F(TXStringGridTest, PinturaUsaAsCoresDaColuna)
     EXPECT_EQ(QColor(imagem.pixel(corpo.center())), QColor(Qt::yellow));
     EXPECT_EQ(QColor(imagem.pixel(corpo.right(), corpo.center().y())), QColor(Qt::red));
     EXPECT_EQ(QColor(imagem.pixel(cabecalho.right(), cabecalho.center().y())), QColor(Qt::black));
+}
+
+// The calculator's number dropped on a cell outside the header becomes the cell's text as it stands,
+// announced as an edit; the header row and a drag of anything else take nothing.
+TEST_F(TXStringGridTest, NumeroDaCalculadoraSoltoNaCelula)
+{
+    TfrmCalculadora::AceitarArrasto(&grade);
+    std::vector<std::string> editados;
+    QObject::connect(&grade, &TXStringGrid::EditTextAlterado,
+                     [&](int coluna, int linha, const QString &texto) {
+                         editados.push_back(std::to_string(coluna) + "," + std::to_string(linha) + ":"
+                                            + texto.toStdString());
+                     });
+    QMimeData numero;
+    numero.setText("   1.234,50");
+    numero.setData(TfrmCalculadora::FormatoArrasto, "   1.234,50");
+    QMimeData texto;
+    texto.setText("1,00");
+    auto soltar = [&](int coluna, int linha, const QMimeData &dados) {
+        const QPoint ponto = grade.visualRect(grade.model()->index(linha, coluna)).center();
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grade.viewport(), &entrada);
+        QDragMoveEvent movimento(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grade.viewport(), &movimento);
+        if (!movimento.isAccepted())
+            return false;
+        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(grade.viewport(), &soltura);
+        return true;
+    };
+    EXPECT_FALSE(soltar(1, 0, numero)) << "the header row";
+    EXPECT_FALSE(soltar(1, 2, texto)) << "not the calculator's";
+    EXPECT_TRUE(soltar(2, 3, numero));
+    EXPECT_EQ(grade.Cells(2, 3), "   1.234,50");
+    EXPECT_EQ(grade.Row(), 3);
+    EXPECT_EQ(editados, (std::vector<std::string> {"2,3:   1.234,50"}));
 }
 
 } // namespace

@@ -26,13 +26,18 @@ protected:
         AbrirGravada();
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
+        IrParaClasse(classe);
+        ficha = dynamic_cast<Ficha *>(janela->FichaAtual());
+        return dynamic_cast<Ficha *>(ficha);
+    }
+
+    void IrParaClasse(const char *classe)
+    {
         for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
             if (janela->ClasseDoNo(*no) == classe) {
                 janela->TreeViewChange(*no);
-                break;
+                return;
             }
-        ficha = dynamic_cast<Ficha *>(janela->FichaAtual());
-        return dynamic_cast<Ficha *>(ficha);
     }
 
     // Types into a cell as the user does: the cell's editor takes the text and Enter ends it.
@@ -86,18 +91,45 @@ TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
 }
 
 // A text that is no number, '#' among them, is refused with "Valor Inválido!" and the month keeps
-// its value.
+// its value; letters never reach the cell.
 TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
 {
     ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
     DigitarCelula(2, ColunaRendPF, "10");
-    for (const char *texto : {"abc", "1#2"}) {
+    for (const char *texto : {"1,2,3", "1#2"}) {
         mensagens->pedidos.clear();
         DigitarCelula(2, ColunaRendPF, texto);
         ASSERT_EQ(mensagens->pedidos.size(), 1u) << texto;
         EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
         EXPECT_EQ(Celula(1, ColunaRendPF), "10,00") << texto;
     }
+    mensagens->pedidos.clear();
+    DigitarCelula(3, ColunaRendPF, "7abc");
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(Celula(2, ColunaRendPF), "7,00");
+}
+
+// A twelfth integer digit or a third decimal is taken back at once with "Valor Inválido!"; Enter
+// stores the cell and moves right, from the last column to the next month and from December to
+// January; a refused value keeps the cell.
+TEST_F(TfmRendPFTest, TeclasDaGrade)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    DigitarCelula(1, ColunaRendPF, "123456789012");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
+    EXPECT_EQ(Celula(0, ColunaRendPF), "12.345.678.901,00");
+    DigitarCelula(1, ColunaRendPF, "1,234");
+    EXPECT_EQ(Celula(0, ColunaRendPF), "1,23");
+
+    DigitarCelula(1, ColunaRendPF, "5");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaRendPF + 1));
+    DigitarCelula(1, ColunaCarneLeao, "6");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(1, ColunaRendPF));
+    DigitarCelula(12, ColunaCarneLeao, "7");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaRendPF));
+    DigitarCelula(5, ColunaRendPF, "1#");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaRendPF));
 }
 
 // The dependants' deduction is a multiple of the monthly amount per dependant: 126,36, and 117,00
@@ -146,6 +178,72 @@ TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
     EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
     EXPECT_THROW(ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Outro", "", 1)),
                  std::exception);
+}
+
+// The line commands of the main window: Ctrl+Delete empties the current month after its question,
+// Ctrl+End goes to the last cell, Ctrl+Up and Ctrl+Down to the first and last month of the column.
+TEST_F(TfmRendPFTest, ComandosDeLinha)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    DigitarCelula(4, ColunaRendPF, "300");
+    DigitarCelula(4, ColunaCarneLeao, "20");
+    ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(3, ColunaDependentes));
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
+    ficha->ExcluirLinha();
+    EXPECT_EQ(Celula(3, ColunaCarneLeao), "20,00") << "answered No";
+    ficha->ExcluirLinha();
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TfmRendPF::PerguntaExcluirLinha);
+    EXPECT_EQ(Celula(3, ColunaRendPF), "0,00");
+    EXPECT_EQ(Celula(12, ColunaCarneLeao), "0,00");
+
+    ficha->IrParaFim();
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(11, ColunaCarneLeao));
+    ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(5, ColunaDependentes));
+    ficha->IrParaPrimeiraLinha();
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaDependentes));
+    ficha->IrParaUltimaLinha();
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(11, ColunaDependentes));
+    SairDaFicha();
+    EXPECT_EQ(NoDisco("RendsPF")[3].at("RendPF"), "0");
+}
+
+// The blue panels over the groups of columns span exactly their columns.
+TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(ficha->PaineisGrupos.size(), 4u);
+    EXPECT_EQ(ficha->PaineisGrupos[1]->text(), "Rendimentos");
+    EXPECT_EQ(ficha->PaineisGrupos[2]->text(), "Deduções");
+    auto *grade = ficha->SGRendimentos;
+    auto esquerdaDa = [&](int coluna) {
+        return grade->viewport()
+            ->mapTo(ficha, grade->visualRect(ficha->Modelo()->index(0, coluna)).topLeft())
+            .x();
+    };
+    auto noPainel = [&](int painel) {
+        return ficha->PaineisGrupos[painel]->mapTo(ficha, QPoint(0, 0)).x();
+    };
+    EXPECT_NEAR(noPainel(1), esquerdaDa(ColunaRendPF), 1);
+    EXPECT_NEAR(noPainel(2), esquerdaDa(2), 1);
+    EXPECT_NEAR(noPainel(3), esquerdaDa(ColunaCarneLeao), 1);
+    EXPECT_NEAR(noPainel(3) + ficha->PaineisGrupos[3]->width(),
+                esquerdaDa(ColunaCarneLeao) + grade->columnWidth(ColunaCarneLeao), 1);
+}
+
+// Each loading of the dependants' sheet tells how it is filled in, while the preference is on.
+TEST_F(TfmRendPFTest, InformacaoDosDependentes)
+{
+    TIni::Create().SetMostraTelasMensagens(true);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    SairDaFicha();
+    IrParaClasse("TfmRendPFDependente");
+    std::size_t notas = 0;
+    for (const auto &pedido : mensagens->pedidos)
+        notas += pedido.texto == TfmRendPFDependente::InformacaoDependentes ? 1 : 0;
+    EXPECT_EQ(notas, 2u);
 }
 
 // The dependants' CPFs: an invalid one keeps the dialog open with its message, a CPF added twice

@@ -2,11 +2,13 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTimer>
 
 #include <algorithm>
@@ -236,6 +238,33 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
     QLineEdit::focusOutEvent(evento);
     Mostrar(TextoFormatado());
     setCursorPosition(0);
+}
+
+void TCurrencyEdit::dragEnterEvent(QDragEnterEvent *evento)
+{
+    dragMoveEvent(evento);
+}
+
+void TCurrencyEdit::dragMoveEvent(QDragMoveEvent *evento)
+{
+    if (evento->mimeData()->hasText() && !isReadOnly())
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+}
+
+void TCurrencyEdit::dropEvent(QDropEvent *evento)
+{
+    if (!evento->mimeData()->hasText() || isReadOnly()) {
+        evento->ignore();
+        return;
+    }
+    evento->acceptProposedAction();
+    setFocus();
+    SetValue(TClasseStr::ConverterTextoParaValor(evento->mimeData()->text().toStdString(),
+                                                 NumeroTexto::SeparadorDecimal));
+    m_textoAnterior = text();
+    emit Alterado();
 }
 
 } // namespace zirk

@@ -59,6 +59,11 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
     void focusInEvent(QFocusEvent *evento) override;
     void focusOutEvent(QFocusEvent *evento) override;
+    // A number dropped on the field (the calculator's display) becomes its value: only its digits,
+    // minus signs and ',' count; a text without a number gives 0.
+    void dragEnterEvent(QDragEnterEvent *evento) override;
+    void dragMoveEvent(QDragMoveEvent *evento) override;
+    void dropEvent(QDropEvent *evento) override;
 
 private:
     double AplicarFaixa(double valor) const;

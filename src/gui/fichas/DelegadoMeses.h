@@ -6,13 +6,29 @@ namespace zirk {
 
 // Paints the cells of a month grid as the program's grids are painted: the values plain (the
 // current cell as the selection), the total row as a button face. The months and the titles are
-// the view's headers.
+// the view's headers. While a cell is edited it takes only what makes a value (digits and ',' up to
+// 14 characters; '.' and '#' always, the latter refused when the cell is left), refuses a value of
+// more than 11 integer or 2 decimal digits with "Valor Inválido!", and Enter stores the cell and,
+// when it was taken, moves to the next cell to the right, from the end of a month to the next one
+// and from December back to January.
 class DelegadoMeses : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    // The delegate of the view it is made for.
+    explicit DelegadoMeses(QAbstractItemView *vista);
 
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void Avancar(QWidget *editor);
+
+    QAbstractItemView *m_vista;
+    // Whether the model took the last value stored.
+    mutable bool m_aceito = true;
 };
 
 } // namespace zirk

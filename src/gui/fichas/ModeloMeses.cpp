@@ -98,6 +98,18 @@ QVariant ModeloMeses::headerData(int secao, Qt::Orientation orientacao, int pape
     return QStringLiteral("Total");
 }
 
+void ModeloMeses::ZerarMes(int mes)
+{
+    for (const ColunaMeses &coluna : m_colunas)
+        if (coluna.gravar)
+            coluna.gravar(mes, 0);
+    emit dataChanged(index(mes - 1, 0), index(mes - 1, columnCount() - 1));
+    if (m_linhaTotal)
+        emit dataChanged(index(Meses, 0), index(Meses, columnCount() - 1));
+    if (m_aoEditar)
+        m_aoEditar();
+}
+
 void ModeloMeses::Recarregar()
 {
     beginResetModel();

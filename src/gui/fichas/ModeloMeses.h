@@ -38,6 +38,8 @@ public:
     // The rows read again (another declaration, an import).
     void Recarregar();
     double Total(int coluna) const;
+    // Every value of the month that can be written becomes 0 (the sheet stores it as an edit).
+    void ZerarMes(int mes);
 
 private:
     bool LinhaTotal(int linha) const { return m_linhaTotal && linha == Meses; }

@@ -60,6 +60,7 @@ TFMRendPJ::TFMRendPJ(bool dependentes, QWidget *pai)
     : FichaLista(Operacoes(dependentes), Textos(), pai)
     , m_dependentes(dependentes)
 {
+    s_impostoSemRendimentoConfirmado = false;
     leNomeFonte->setObjectName("leNomeFonte");
     leNomeFonte->setMaxLength(60);
     leNIFonte->setObjectName("leNIFonte");
@@ -148,6 +149,36 @@ void TFMRendPJ::Carregar(const IdDeclaracao &id)
     FichaLista::Carregar(id);
     MostrarModelo(id.GetCompleta());
     MostrarPrincipalFonte();
+}
+
+void TFMRendPJ::Navegar(TZirkNavigator::TNavigateBtn botao)
+{
+    const bool sai = botao == TZirkNavigator::nbFirst || botao == TZirkNavigator::nbPrior
+        || botao == TZirkNavigator::nbNext || botao == TZirkNavigator::nbLast
+        || botao == TZirkNavigator::nbInsert;
+    if (sai && !ConfirmarImpostoSemRendimento())
+        return;
+    FichaLista::Navegar(botao);
+}
+
+void TFMRendPJ::AoDesativar()
+{
+    FichaLista::AoDesativar();
+    ConfirmarImpostoSemRendimento();
+}
+
+bool TFMRendPJ::ConfirmarImpostoSemRendimento()
+{
+    const RendPJ *rendimento = Atual();
+    if (s_impostoSemRendimentoConfirmado || !rendimento || rendimento->GetImpostoRetidoFonte() <= 0
+        || rendimento->GetRendimentos() != 0)
+        return true;
+    if (TMsgErro::Confirmar(PerguntaImpostoSemRendimento) == ResultadoModal::Nao) {
+        eRendimentos->setFocus();
+        return false;
+    }
+    s_impostoSemRendimentoConfirmado = true;
+    return true;
 }
 
 std::unique_ptr<RendPJ> TFMRendPJ::NovoItem() const

@@ -25,7 +25,13 @@ public:
     TBevelLabel *bvlTotalFonte = NovosControles::Valor("bvlTotalFonte");
     TBevelLabel *bvlTotalDecimoTerceiro = NovosControles::Valor("bvlTotalDecimoTerceiro");
 
+    static constexpr const char *PerguntaImpostoSemRendimento
+        = "Foi informado Imposto Retido na Fonte sem valor de Rendimento Tributável.Confirma a informação ?";
+
     void Carregar(const IdDeclaracao &id) override;
+    // Moving to another income first asks about tax withheld without income; leaving the sheet too.
+    void Navegar(TZirkNavigator::TNavigateBtn botao) override;
+    void AoDesativar() override;
 
 protected:
     // The dependants' sheet: the same fields over the dependants' list.
@@ -43,9 +49,14 @@ private:
     // The pension and the 13th salary belong to the complete model only.
     void MostrarModelo(bool completa);
     void MostrarPrincipalFonte();
+    // Whether the action goes on: the question is asked for tax withheld without income until the
+    // user confirms such an income once; No leaves the user in the income field.
+    bool ConfirmarImpostoSemRendimento();
 
     bool m_dependentes;
     bool m_informado = false;
+    // Shared by the holder's and the dependants' sheets, cleared when either is made.
+    static inline bool s_impostoSemRendimentoConfirmado = false;
     // The amount fields with their labels and totals, hidden in the simplified model.
     std::vector<QWidget *> m_soCompleta;
 };

@@ -1,6 +1,8 @@
 #include "gui/fichas/TfmRendPF.h"
 
+#include "gui/calculadora/TfrmCalculadora.h"
 #include "gui/fichas/DelegadoMeses.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
 #include <QHeaderView>
@@ -53,11 +55,63 @@ TfmRendPF::TfmRendPF(bool dependentes, QWidget *pai)
     SGRendimentos->verticalHeader()->setDefaultSectionSize(19);
     SGRendimentos->horizontalHeader()->setDefaultSectionSize(76);
     SGRendimentos->horizontalHeader()->setFixedHeight(2 * 19 + 6);
+    // No title is cut where the font is wider than the columns were made for.
+    for (int coluna = 0; coluna < m_modelo->columnCount(); ++coluna)
+        SGRendimentos->setColumnWidth(
+            coluna, std::max(76, SGRendimentos->horizontalHeader()->sectionSizeHint(coluna)));
+    TfrmCalculadora::AceitarArrasto(SGRendimentos);
     lInformacao->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lInformacao);
+    auto *grupos = MontarPaineisGrupos();
+    layout->addWidget(grupos);
     layout->addWidget(SGRendimentos, 1);
+    layout->setSpacing(0);
+    connect(SGRendimentos->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { PosicionarPaineisGrupos(); });
     SetPrimeiroControle(SGRendimentos);
+}
+
+QWidget *TfmRendPF::MontarPaineisGrupos()
+{
+    auto *faixa = new QWidget;
+    faixa->setFixedHeight(19);
+    for (const char *titulo : {"", "Rendimentos", "Deduções", "Carnê-Leão "}) {
+        auto *painel = new QLabel(QString::fromUtf8(titulo), faixa);
+        painel->setAlignment(Qt::AlignCenter);
+        painel->setAutoFillBackground(true);
+        painel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        QPalette cores = painel->palette();
+        cores.setColor(QPalette::Window, Qt::blue);
+        cores.setColor(QPalette::WindowText, Qt::white);
+        painel->setPalette(cores);
+        PaineisGrupos.push_back(painel);
+    }
+    return faixa;
+}
+
+// Each panel spans its columns as the grid draws them: the months' column, 1 and 2, 3 to 6, 7.
+void TfmRendPF::PosicionarPaineisGrupos()
+{
+    QHeaderView *cabecalho = SGRendimentos->horizontalHeader();
+    const int inicio = SGRendimentos->frameWidth() + SGRendimentos->verticalHeader()->width();
+    auto x = [&](int coluna) {
+        return inicio + cabecalho->sectionViewportPosition(coluna);
+    };
+    const int primeira[] = {0, 0, 2, 6};
+    const int ultima[] = {-1, 1, 5, 6};
+    PaineisGrupos[0]->setGeometry(0, 0, inicio, 19);
+    for (int grupo = 1; grupo < 4; ++grupo) {
+        const int esquerda = x(primeira[grupo]);
+        const int direita = x(ultima[grupo]) + cabecalho->sectionSize(ultima[grupo]);
+        PaineisGrupos[grupo]->setGeometry(esquerda, 0, direita - esquerda, 19);
+    }
+}
+
+void TfmRendPF::resizeEvent(QResizeEvent *evento)
+{
+    TFrameGenerico::resizeEvent(evento);
+    PosicionarPaineisGrupos();
 }
 
 std::vector<ColunaMeses> TfmRendPF::ColunasDaGrade()
@@ -84,13 +138,15 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
     m_colecao = Fachada().RecuperarRendimentosPFExterior(id, m_dependentes);
     m_modelo->Recarregar();
     SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));
+    PosicionarPaineisGrupos();
     // Leaving the sheet always writes the months.
     SetModificado(true);
 }
 
 void TfmRendPF::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
 {
-    Carregar(id);
+    // Loaded as the holder's sheet is: a jump to an issue shows no note.
+    TfmRendPF::Carregar(id);
     // Every column is a field of the grid; the issue's month and column are its cell.
     CamposPendencia campos;
     for (const char *coluna : Colunas)
@@ -100,6 +156,38 @@ void TfmRendPF::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pende
                                         - std::begin(Colunas));
     const int mes = std::clamp(pendencia.Item, 1, static_cast<int>(ModeloMeses::Meses));
     SGRendimentos->setCurrentIndex(m_modelo->index(mes - 1, coluna));
+}
+
+void TfmRendPF::IrPara(int mes, int coluna)
+{
+    SGRendimentos->setFocus();
+    // Moving on commits the cell being edited, as leaving it does.
+    SGRendimentos->setCurrentIndex(m_modelo->index(mes - 1, coluna));
+}
+
+void TfmRendPF::ExcluirLinha()
+{
+    const QModelIndex atual = SGRendimentos->currentIndex();
+    if (!m_colecao || !atual.isValid() || atual.row() >= ModeloMeses::Meses)
+        return;
+    if (TMsgErro::Confirmar(PerguntaExcluirLinha) != ResultadoModal::Sim)
+        return;
+    m_modelo->ZerarMes(atual.row() + 1);
+}
+
+void TfmRendPF::IrParaFim()
+{
+    IrPara(ModeloMeses::Meses, m_modelo->columnCount() - 1);
+}
+
+void TfmRendPF::IrParaPrimeiraLinha()
+{
+    IrPara(1, std::max(0, SGRendimentos->currentIndex().column()));
+}
+
+void TfmRendPF::IrParaUltimaLinha()
+{
+    IrPara(ModeloMeses::Meses, std::max(0, SGRendimentos->currentIndex().column()));
 }
 
 void TfmRendPF::Salvar()

@@ -27,8 +27,18 @@ public:
     void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
     void Salvar() override;
+    // The line commands of the main window: the current month emptied after a question, the last
+    // cell, the first and the last month of the current column.
+    void ExcluirLinha() override;
+    void IrParaFim() override;
+    void IrParaPrimeiraLinha() override;
+    void IrParaUltimaLinha() override;
+
+    static constexpr const char *PerguntaExcluirLinha = "Confirma a exclusão da linha?";
 
     QTableView *SGRendimentos;
+    // The blue panels over the groups of columns: the months, "Rendimentos", "Deduções", "Carnê-Leão ".
+    std::vector<QLabel *> PaineisGrupos;
     ModeloMeses *Modelo() const { return m_modelo; }
 
 protected:
@@ -38,8 +48,13 @@ protected:
     QLabel *lInformacao;
     ColecaoRendimentosPF *Colecao() const { return m_colecao; }
 
+    void resizeEvent(QResizeEvent *evento) override;
+
 private:
     std::vector<ColunaMeses> ColunasDaGrade();
+    QWidget *MontarPaineisGrupos();
+    void PosicionarPaineisGrupos();
+    void IrPara(int mes, int coluna);
 
     bool m_dependentes;
     IdDeclaracao m_id;

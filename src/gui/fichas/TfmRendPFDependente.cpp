@@ -1,6 +1,8 @@
 #include "gui/fichas/TfmRendPFDependente.h"
 
 #include "gui/fichas/TfmRendPFCpfDependentes.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
 #include <QLayout>
@@ -17,6 +19,13 @@ TfmRendPFDependente::TfmRendPFDependente(QWidget *pai)
     btCpfDependente->setObjectName("btCpfDependente");
     layout()->addWidget(btCpfDependente);
     connect(btCpfDependente, &QPushButton::clicked, this, [this] { InformarCpfDependentes(); });
+}
+
+void TfmRendPFDependente::Carregar(const IdDeclaracao &id)
+{
+    TfmRendPF::Carregar(id);
+    if (TIni::Create().GetMostraTelasMensagens())
+        TMsgErro::MostrarInformacao(InformacaoDependentes);
 }
 
 void TfmRendPFDependente::InformarCpfDependentes()
