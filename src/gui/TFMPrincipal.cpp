@@ -371,7 +371,8 @@ void TFMPrincipal::tbtCalculadoraClick()
 void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
 {
     relatorio::VisualizacaoImpressaoQt visualizacao(this);
-    TfrImpressao dialogo(m_fachada, visualizacao, TfrImpressao::ImpressorasDoPrograma(m_fachada), this);
+    TfrImpressao dialogo(m_fachada, visualizacao,
+                         TfrImpressao::ImpressorasDoPrograma(m_fachada, visualizacao), this);
     dialogo.Entrar(modo, DeclaracaoAtual());
 }
 

@@ -4,6 +4,9 @@
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
+#include "printing/demonstrativos/TfrImpressaoAtividadeRural.h"
+#include "printing/demonstrativos/TfrImpressaoRendaVariavel.h"
+#include "printing/demonstrativos/TfrImpressaoRendaVariavelPlanilha.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include <QCheckBox>
@@ -375,14 +378,44 @@ bool TfrImpressao::Marcada(const char *nome) const
     return Caixa(nome)->isChecked();
 }
 
-TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada)
+TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
+                                                              relatorio::IVisualizacaoImpressao &visualizacao)
 {
     Impressoras impressoras;
     impressoras.texto
         = [fachada](const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos) {
               ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, selecao, acentos);
           };
+    impressoras.demonstrativo
+        = [fachada, &visualizacao](const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta) {
+              return ImprimirDemonstrativo(*fachada, visualizacao, id, demonstrativo, carta);
+          };
     return impressoras;
+}
+
+bool TfrImpressao::ImprimirDemonstrativo(IFachadaZirk &fachada,
+                                         relatorio::IVisualizacaoImpressao &visualizacao,
+                                         const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta)
+{
+    switch (demonstrativo) {
+    case Demonstrativo::RendaVariavel: {
+        TfrImpressaoRendaVariavel impressao(fachada);
+        impressao.DefinirPapel(carta);
+        return impressao.Imprimir(id, visualizacao);
+    }
+    case Demonstrativo::RendaVariavelPlanilha: {
+        TfrImpressaoRendaVariavelPlanilha impressao(fachada);
+        impressao.DefinirPapel(carta);
+        return impressao.Imprimir(id, visualizacao);
+    }
+    case Demonstrativo::AtividadeRuralBrasil:
+    case Demonstrativo::AtividadeRuralExterior: {
+        TfrImpressaoAtividadeRural impressao(fachada);
+        impressao.DefinirPapel(carta);
+        return impressao.Imprimir(id, demonstrativo == Demonstrativo::AtividadeRuralExterior, visualizacao);
+    }
+    }
+    return false;
 }
 
 void TfrImpressao::ImprimirDeclaracao(const std::optional<IdDeclaracao> &id)

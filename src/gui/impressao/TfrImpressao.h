@@ -62,8 +62,14 @@ public:
     TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao &visualizacao,
                  Impressoras impressoras, QWidget *pai = nullptr);
 
-    // The printers of the program as it stands: the text mode; the others join as they land.
-    static Impressoras ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada);
+    // The printers of the program as it stands: the text mode and the demonstratives, through the
+    // preview; the DARFs join as they land.
+    static Impressoras ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
+                                             relatorio::IVisualizacaoImpressao &visualizacao);
+
+    // One demonstrative's report, through the preview; true when it reached the printer.
+    static bool ImprimirDemonstrativo(IFachadaZirk &fachada, relatorio::IVisualizacaoImpressao &visualizacao,
+                                      const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta);
 
     // Shows the dialog in that mode, for that declaration or over the list of stored ones.
     void Entrar(Modo modo, const std::optional<IdDeclaracao> &id);

@@ -1,5 +1,7 @@
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
 
+#include "printing/CabecalhoImpresso.h"
+
 #include "facade/IFachadaZirk.h"
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
@@ -260,19 +262,8 @@ Relatorio TfrImpressaoDeclaracao::Montar(const IdDeclaracao &id, const SrVisible
     Relatorio relatorio;
     relatorio.DefinirPapel(m_papel);
     relatorio.DefinirNomeDocumento(id.GetCPFFormatado() + "-" + "Declaração" + "-" + "ZIRK" + " " + "2007");
-    relatorio.DefinirCabecalhoPagina({
-        Linha {Celula::Rotulo("IMPOSTO DE RENDA - PESSOA FÍSICA").Negrito().AteOFim().Centro()},
-        Linha {Celula::Rotulo(completa ? "DECLARAÇÃO DE AJUSTE ANUAL"
-                                       : "DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA")
-                   .Negrito()
-                   .AteOFim()
-                   .Centro()},
-        Linha {Celula::Rotulo("EXERCÍCIO 2007").AteOFim().Centro()},
-        Linha {Celula::Rotulo("Ano-Calendário 2006").AteOFim().Centro()},
-        Linha {Celula::Rotulo("NOME:").Negrito(), Celula::Rotulo(id.GetNome()).Largura(60),
-               Celula::Rotulo("CPF:").Negrito(), Celula::Rotulo(id.GetCPFFormatado()).AteOFim()}
-            .ReguaAbaixo(),
-    });
+    relatorio.DefinirCabecalhoPagina(CabecalhoImpresso(
+        id, completa ? "DECLARAÇÃO DE AJUSTE ANUAL" : "DECLARAÇÃO DE AJUSTE ANUAL SIMPLIFICADA"));
 
     AdicionarIdentificacao(relatorio, id);
 

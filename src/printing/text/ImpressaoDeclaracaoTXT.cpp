@@ -1,5 +1,7 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
+#include "printing/NomesImpressos.h"
+
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -924,10 +926,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
 
 namespace {
 
-constexpr std::array<const char *, 12> MesesPorExtenso {"JANEIRO",  "FEVEREIRO", "MARÇO",    "ABRIL",
-                                                        "MAIO",     "JUNHO",     "JULHO",    "AGOSTO",
-                                                        "SETEMBRO", "OUTUBRO",   "NOVEMBRO", "DEZEMBRO"};
-
 constexpr std::size_t LarguraValorRendaVariavel = 18;
 
 std::string ValorEmColuna(double valor)
@@ -1231,8 +1229,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
 void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                const IdDeclaracao &declaracao, bool exterior)
 {
-    static constexpr std::array<const char *, 5> Especies {
-        "Bovinos e bufalinos", "Suínos", "Caprinos e ovinos", "Asininos, eqüinos e muares", "Outros"};
     auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
     imp.ImprimirTraco();
     imp.ImprimirTexto(TituloLocal(exterior));
@@ -1249,7 +1245,8 @@ void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fach
         const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(i);
         if (!rebanho)
             continue;
-        const std::string especie = i <= static_cast<int>(Especies.size()) ? Especies.at(i - 1) : "";
+        const std::string especie
+            = i <= static_cast<int>(EspeciesDoRebanho.size()) ? EspeciesDoRebanho.at(i - 1) : "";
         imp.ImprimirTexto(Coluna(especie, 28) + "|" + Coluna(Quantidade(rebanho->GetEstoqueInicial()), 17)
                           + "|" + Coluna(Quantidade(rebanho->GetAquisicoes()), 12) + "|"
                           + Coluna(Quantidade(rebanho->GetNascidos()), 10));
