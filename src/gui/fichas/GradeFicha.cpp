@@ -165,9 +165,8 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     if (!valor || !valor->gravar || linha < 1 || linha > Linhas())
         return;
     // Points are only thousands separators; an empty cell is zero.
-    std::string limpo = TClasseStr::RetirarMascara(texto.trimmed().toStdString());
-    if (limpo.empty())
-        limpo = "0";
+    const std::string digitado = TClasseStr::RetirarMascara(texto.trimmed().toStdString());
+    const std::string limpo = digitado.empty() ? std::string("0") : digitado;
     const auto numero = NumeroTexto::TextoParaReal(limpo);
     if (!numero || !CabeNaCelula(limpo)) {
         Escrever(coluna, linha, Formatar(valor->ler(linha)), true);
