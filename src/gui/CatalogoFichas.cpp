@@ -8,9 +8,14 @@
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmImpPago.h"
 #include "gui/fichas/TfmInventariante.h"
+#include "gui/fichas/TfmRendImpPago.h"
+#include "gui/fichas/TfmRendImpPagoDependente.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
+#include "gui/fichas/TfmRendimentoIsento.h"
+#include "gui/fichas/TfmTribExcl.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +55,12 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()},
-            {"TfmInventariante", Criador<TfmInventariante>()}};
+            {"TfmInventariante", Criador<TfmInventariante>()},
+            {"TfmRendimentoIsento", Criador<TfmRendimentoIsento>()},
+            {"TfmTribExcl", Criador<TfmTribExcl>()},
+            {"TfmImpPago", Criador<TfmImpPago>()},
+            {"TfmRendImpPago", Criador<TfmRendImpPago>()},
+            {"TfmRendImpPagoDependente", Criador<TfmRendImpPagoDependente>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
