@@ -15,6 +15,11 @@
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 #include "gui/fichas/TfmRendimentoIsento.h"
+#include "gui/fichas/TfmResumoCalculo.h"
+#include "gui/fichas/TfmResumoCompleta.h"
+#include "gui/fichas/TfmResumoOutras.h"
+#include "gui/fichas/TfmResumoSimples.h"
+#include "gui/fichas/TfmTransportes.h"
 #include "gui/fichas/TfmTribExcl.h"
 
 #include <algorithm>
@@ -60,7 +65,12 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmTribExcl", Criador<TfmTribExcl>()},
             {"TfmImpPago", Criador<TfmImpPago>()},
             {"TfmRendImpPago", Criador<TfmRendImpPago>()},
-            {"TfmRendImpPagoDependente", Criador<TfmRendImpPagoDependente>()}};
+            {"TfmRendImpPagoDependente", Criador<TfmRendImpPagoDependente>()},
+            {"TfmTransportes", Criador<TfmTransportes>()},
+            {"TfmResumoCompleta", Criador<TfmResumoCompleta>()},
+            {"TfmResumoCalculo", Criador<TfmResumoCalculo>()},
+            {"TfmResumoOutras", Criador<TfmResumoOutras>()},
+            {"TfmResumoSimples", Criador<TfmResumoSimples>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
