@@ -8,6 +8,7 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
+#include "gui/fichas/TfrWizardComprovante.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
@@ -231,6 +232,7 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          Comando::ComDeclaracaoAberta,
          &TFMPrincipal::tbtPendenciasClick},
         {{"miConverter"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
+        {{"miComprovante"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miComprovanteClick},
         {{"miPrintDeclaracao", "popDeclaracao"},
          nullptr,
          Comando::ComDeclaracoes,
@@ -328,6 +330,18 @@ void TFMPrincipal::miPrepararClick()
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
 // opened again in its new model.
+void TFMPrincipal::miComprovanteClick()
+{
+    if (!m_declaracao)
+        return;
+    TFrameGenerico *ficha = m_fichaAtual;
+    if (ficha)
+        ficha->Desativar();
+    TfrWizardComprovante::Executar(*m_fachada, *m_declaracao, this);
+    if (ficha)
+        ficha->Ativar(m_areaFichas, *m_declaracao);
+}
+
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
