@@ -211,8 +211,10 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
     EXPECT_EQ(mensagens->pedidos[1].texto, TfrParcelamentoImposto::AvisoMaximo);
     EXPECT_EQ(quotas->value(), 8);
 
-    const QImage imagem = calculo->grab().toImage();
-    EXPECT_FALSE(imagem.isNull());
+    calculo->bancos->rbSim->click();
+    EXPECT_TRUE(calculo->bancos->gbBancos->isEnabled());
+    QApplication::processEvents();
+    Desenhar(*janela, "resumo_calculo.png");
     janela->IrParaFicha("Outras Informações");
     EXPECT_EQ(RegistroNoDisco("DadosDeclaracao").at("NumeroQuotas"), "8");
 }

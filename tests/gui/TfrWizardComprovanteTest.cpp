@@ -52,6 +52,10 @@ TEST_F(TfrWizardComprovanteTest, FinalizarRecusadoSemTipoDePrevidencia)
         EXPECT_EQ(assistente.btAvancar->text().toStdString(), "&Finalizar");
         assistente.btAvancar->click();
         paginaAposRecusa = assistente.pcWizard->currentIndex();
+        QApplication::processEvents();
+        const QImage imagem = assistente.grab().toImage();
+        EXPECT_TRUE(
+            imagem.save(QString::fromStdString((std::filesystem::current_path() / "assistente.png").string())));
         assistente.tabRendimentos->rbPrevidencia->click();
         for (int i = 0; i < 3; ++i)
             assistente.btAvancar->click();
@@ -101,11 +105,6 @@ TEST_F(TfrWizardComprovanteTest, SimplificadaDependente)
         Valor(assistente.tabIsentos->eIndenizacoesRescisaoContrato, "300");
         assistente.btAvancar->click();
         Valor(assistente.tabTribExclusiva->eDecimoTerceiro, "650");
-        if (QApplication::platformName() == "xcb") {
-            const QImage imagem = assistente.grab().toImage();
-            imagem.save(
-                QString::fromStdString((std::filesystem::current_path() / "assistente.png").string()));
-        }
         assistente.btAvancar->click();
     });
     Acao("miComprovante")->trigger();

@@ -35,6 +35,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     setObjectName("TfrParcelamentoImposto");
     eQuotas->setObjectName(QString::fromStdString(Nome("eQuotas", sufixo)));
     eQuotas->setRange(0, 99);
+    eQuotas->setMaximumWidth(eQuotas->fontMetrics().horizontalAdvance("9999") + 40);
     // Changed by the arrows only.
     eQuotas->findChild<QLineEdit *>()->setReadOnly(true);
     connect(eQuotas, &QSpinBox::valueChanged, this,
@@ -45,7 +46,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     grade->addWidget(blImpostoPagar, 0, 1);
     grade->addWidget(new QLabel("<b>PARCELAMENTO</b>"), 1, 0, 1, 2);
     grade->addWidget(new QLabel("Número de quotas (até 8)"), 2, 0);
-    grade->addWidget(eQuotas, 2, 1);
+    grade->addWidget(eQuotas, 2, 1, Qt::AlignRight);
     grade->addWidget(new QLabel("Valor da quota"), 3, 0);
     grade->addWidget(blValorQuota, 3, 1);
     grade->setColumnStretch(0, 1);
