@@ -54,8 +54,8 @@ TEST_F(TfrWizardComprovanteTest, FinalizarRecusadoSemTipoDePrevidencia)
         paginaAposRecusa = assistente.pcWizard->currentIndex();
         QApplication::processEvents();
         const QImage imagem = assistente.grab().toImage();
-        EXPECT_TRUE(
-            imagem.save(QString::fromStdString((std::filesystem::current_path() / "assistente.png").string())));
+        EXPECT_TRUE(imagem.save(
+            QString::fromStdString((std::filesystem::current_path() / "assistente.png").string())));
         assistente.tabRendimentos->rbPrevidencia->click();
         for (int i = 0; i < 3; ++i)
             assistente.btAvancar->click();

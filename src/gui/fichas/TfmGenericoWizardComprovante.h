@@ -25,7 +25,8 @@ public:
 protected:
     QLabel *Texto(const QString &texto, bool negrito = false)
     {
-        auto *rotulo = new QLabel(negrito ? "<b>" + texto.toHtmlEscaped().replace("\n", "<br>") + "</b>" : texto);
+        auto *rotulo
+            = new QLabel(negrito ? "<b>" + texto.toHtmlEscaped().replace("\n", "<br>") + "</b>" : texto);
         rotulo->setWordWrap(true);
         m_grade->addWidget(rotulo, m_linhas++, 0, 1, 2);
         return rotulo;
