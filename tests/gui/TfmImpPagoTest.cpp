@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmImpPago.h"
 #include "AmbienteFicha.h"
+#include "gui/fichas/TFmEditarEspecificacaoLucrosDividendos.h"
+#include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
 #include "gui/fichas/TfmRendImpPago.h"
 #include "gui/fichas/TfmRendImpPagoDependente.h"
 #include "gui/fichas/TfrAvisoExterior.h"
@@ -112,6 +114,54 @@ TEST_F(TfmImpPagoTest, DependentesNosSeusValores)
     EXPECT_DOUBLE_EQ(ficha->Registro()->GetRendTribExcl13Titular(), 0);
     const auto gravado = RegistroNoDisco("RendImpostoPago");
     EXPECT_EQ(gravado.at("RendTribIsenNTribDependentes"), "70");
+}
+
+// The holder's profits dialog shows and totals only the holder's lines; a new line is refused until
+// its CNPJ checks, then stored as the holder's; the dependants' line stays in the stored list.
+TEST_F(TfmImpPagoTest, LucrosDoTitularSoComAsLinhasDoTitular)
+{
+    auto *ficha = AbrirSimplificada<TfmRendImpPago>("do Titular");
+    ASSERT_NE(ficha, nullptr);
+    auto lista = fachada->RecuperarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    for (const char *tipo : {RendLucrosDividendos::Titular, RendLucrosDividendos::Dependente}) {
+        auto linha = std::make_unique<RendLucrosDividendos>();
+        linha->SetChave(lista->IncrementarUltimoNroOrdem());
+        linha->SetTipo(tipo);
+        linha->SetCNPJ("11222333000181");
+        linha->SetNome("EMPRESA");
+        linha->SetValor(std::string(tipo) == RendLucrosDividendos::Titular ? 100 : 900);
+        fachada->IncluirRendLucrosDividendos(id, std::move(linha), FamiliaRendLucrosDividendos::Lista);
+    }
+    fachada->SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+
+    int linhasMostradas = 0;
+    respostas.Quando<TfmAuxiliarLucrosDividendos>([&](TfmAuxiliarLucrosDividendos &quadro) {
+        linhasMostradas = quadro.gridEspecificacao->rowCount();
+        quadro.btAdicionar->click();
+    });
+    respostas.Quando<TFmEditarEspecificacaoLucrosDividendos>([](TFmEditarEspecificacaoLucrosDividendos &e) {
+        EXPECT_TRUE(e.cbTipo->isHidden());
+        e.eCNPJ->setText("11222333000100");
+        e.ceValorPago->setText("50");
+        e.findChild<QPushButton *>("bOk")->click();
+        EXPECT_TRUE(e.isVisible()) << "an invalid CNPJ keeps the editor open";
+        e.eCNPJ->setText("11222333000181");
+        e.findChild<QPushButton *>("bOk")->click();
+    });
+    respostas.Quando<TfmAuxiliarLucrosDividendos>([](TfmAuxiliarLucrosDividendos &quadro) {
+        EXPECT_EQ(quadro.PanTotal->text().toStdString(), "150,00 ");
+        quadro.bOk->click();
+    });
+    ficha->btLucros->click();
+    QApplication::processEvents();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(linhasMostradas, 1);
+    ASSERT_FALSE(mensagens->pedidos.empty());
+    EXPECT_EQ(mensagens->pedidos[0].texto, "CNPJ da fonte pagadora em branco ou inválido.");
+    EXPECT_DOUBLE_EQ(ficha->Registro()->GetLucrosDividendos(), 150);
+    const auto gravadas = NoDisco("RendLucrosDividendos");
+    ASSERT_EQ(gravadas.size(), 3u);
+    EXPECT_EQ(RegistroNoDisco("RendImpostoPago").at("LucrosDividendos"), "150");
 }
 
 } // namespace
