@@ -9,11 +9,21 @@
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmImpPago.h"
 #include "gui/fichas/TfmInventariante.h"
 #include "gui/fichas/TfmRebanhoAR.h"
 #include "gui/fichas/TfmReceitasDespesasAR.h"
+#include "gui/fichas/TfmRendImpPago.h"
+#include "gui/fichas/TfmRendImpPagoDependente.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
+#include "gui/fichas/TfmRendimentoIsento.h"
+#include "gui/fichas/TfmResumoCalculo.h"
+#include "gui/fichas/TfmResumoCompleta.h"
+#include "gui/fichas/TfmResumoOutras.h"
+#include "gui/fichas/TfmResumoSimples.h"
+#include "gui/fichas/TfmTransportes.h"
+#include "gui/fichas/TfmTribExcl.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +66,17 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmInventariante", Criador<TfmInventariante>()},
             {"TfmRebanhoAR", Criador<TfmRebanhoAR>()},
             {"TfmReceitasDespesasAR", Criador<TfmReceitasDespesasAR>()},
-            {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()}};
+            {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()},
+            {"TfmRendimentoIsento", Criador<TfmRendimentoIsento>()},
+            {"TfmTribExcl", Criador<TfmTribExcl>()},
+            {"TfmImpPago", Criador<TfmImpPago>()},
+            {"TfmRendImpPago", Criador<TfmRendImpPago>()},
+            {"TfmRendImpPagoDependente", Criador<TfmRendImpPagoDependente>()},
+            {"TfmTransportes", Criador<TfmTransportes>()},
+            {"TfmResumoCompleta", Criador<TfmResumoCompleta>()},
+            {"TfmResumoCalculo", Criador<TfmResumoCalculo>()},
+            {"TfmResumoOutras", Criador<TfmResumoOutras>()},
+            {"TfmResumoSimples", Criador<TfmResumoSimples>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

@@ -11,6 +11,7 @@
 #include "gui/avisos/AvisosPrograma.h"
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
+#include "gui/fichas/TfrWizardComprovante.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
@@ -234,6 +235,7 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          Comando::ComDeclaracaoAberta,
          &TFMPrincipal::tbtPendenciasClick},
         {{"miConverter"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
+        {{"miComprovante"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miComprovanteClick},
         {{"miPrintDeclaracao", "popDeclaracao"},
          nullptr,
          Comando::ComDeclaracoes,
@@ -421,6 +423,18 @@ void TFMPrincipal::miPrepararClick()
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
 // opened again in its new model.
+void TFMPrincipal::miComprovanteClick()
+{
+    if (!m_declaracao)
+        return;
+    TFrameGenerico *ficha = m_fichaAtual;
+    if (ficha)
+        ficha->Desativar();
+    TfrWizardComprovante::Executar(*m_fachada, *m_declaracao, this);
+    if (ficha)
+        ficha->Ativar(m_areaFichas, *m_declaracao);
+}
+
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)

@@ -45,7 +45,8 @@ TEST_F(MostrarCampoTest, DeixaAFichaAtualSalvandoSuasEdicoes)
     Abrir(true);
     janela->TreeViewChange(No("Bens e Direitos"));
     Bens()->SetModificado(true);
-    janela->MostrarCampo(Declaracao(true), Pendencia(true, "Imposto Pago", "Valor", "falta", 0));
+    janela->MostrarCampo(Declaracao(true),
+                         Pendencia(true, "Imposto Pago", "01. Imposto Complementar", "falta", 0));
     EXPECT_EQ(Selecionado(), "Imposto Pago");
     EXPECT_EQ(Bens()->salvos.size(), 1u);
 }

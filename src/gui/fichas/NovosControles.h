@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace zirk {
 
@@ -51,6 +52,17 @@ public:
         else
             linha->setMaxLength(tamanho);
         return linha;
+    }
+
+    // The button beside a line that opens the list itemising it; Tab skips it.
+    static QToolButton *Quadro(const char *nome)
+    {
+        auto *botao = new QToolButton;
+        botao->setObjectName(nome);
+        botao->setText("...");
+        botao->setToolTip("Quadro auxiliar para transporte de valor");
+        botao->setFocusPolicy(Qt::ClickFocus);
+        return botao;
     }
 
     static TMemo *Memo(const char *nome, int tamanho)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+
+namespace zirk {
+
+// Runs an action when the user enters a control (a line that opens its dialog), after the focus event
+// is over; the focus coming back from another window (the dialog just closed) is no entering.
+class FiltroEntrada : public QObject
+{
+    Q_OBJECT
+
+public:
+    FiltroEntrada(QWidget *controle, std::function<void()> acao);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    std::function<void()> m_acao;
+};
+
+} // namespace zirk

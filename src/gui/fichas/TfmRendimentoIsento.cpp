@@ -1,0 +1,243 @@
+#include "gui/fichas/TfmRendimentoIsento.h"
+
+#include "gui/GuardaExcecoes.h"
+#include "gui/fichas/FiltroEntrada.h"
+#include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
+#include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
+#include "gui/fichas/TfrAvisoIsentosGanhos.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TMsgErro.h"
+
+#include <QLabel>
+
+namespace zirk {
+
+namespace {
+
+using R = RendIsentosNaoTributaveis;
+using C = CampoFicha<R>;
+
+constexpr const char *CampoIndenizacao
+    = "Indenizações por Rescisão de Contrato de Trabalho, Inclusive a Título de "
+      "PDV, e por Acidente de Trabalho; e FGTS ";
+constexpr const char *CampoAposentadoria
+    = "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, "
+      "Reforma e Pensão de Declarante com 65 Anos ou mais";
+constexpr const char *CampoPeculio = "Pecúlio Recebido de Entidades de Previdência Privada em Decorrência de "
+                                     "Morte ou Invalidez Permanente";
+constexpr const char *CampoPensao = "Pensão, Proventos de Aposentadoria ou Reforma por Moléstia Grave e "
+                                    "Aposentadoria ou Reforma por Acidente em Serviço";
+constexpr const char *CampoPoupanca = "Rendimentos de Cadernetas de Poupança e Letras Hipotecárias";
+constexpr const char *CampoPatrimonio
+    = "Transferências Patrimoniais - Doações, Heranças, Meações, e Dissolução "
+      "da Sociedade Conjugal ou da Unidade Familiar";
+constexpr const char *CampoOutros = "Outros - Especifique";
+constexpr const char *CampoBolsa
+    = "Bolsa de Estudo e Pesquisa, desde que Não Represente Vantagem ao Doador e "
+      "não Caracterize Contraprestação de Serviço";
+constexpr const char *CampoSocio
+    = "Rendimento de Sócio ou Titular de Microempresa ou Empresa de Pequeno Porte "
+      "Optante pelo Simples, exceto Pro Labore, Aluguéis e Serviços Prestados";
+
+// Line 06 above its limit is told when left; the value stays, as the check reports it too.
+void ConferirLimiteAposentadoria(const R &registro)
+{
+    if (registro.GetIsentoAposentadoria() > R::LimiteAposentadoria)
+        throw EErroZirk("O valor da linha 6 não pode ser superior a R$"
+                        + NumeroTexto::FormatarPadrao(R::LimiteAposentadoria, "#,##0.00") + ".");
+}
+
+} // namespace
+
+TfmRendimentoIsento::TfmRendimentoIsento(QWidget *pai)
+    : FichaRegistro(
+        {&IFachadaZirk::RecuperarRendIsentosNaoTributaveis, &IFachadaZirk::SalvarRendIsentosNaoTributaveis},
+        pai)
+{
+    Ligar();
+    Dispor();
+    SetPrimeiroControle(ceIsentoBolsa);
+}
+
+void TfmRendimentoIsento::Ligar()
+{
+    const auto total = [this](R &) {
+        MostrarTotal();
+    };
+    const auto moeda = [&](TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const,
+                           void (R::*set)(double)) -> C & {
+        return campos.Ligar(C::Moeda(edit, rotulo, get, set)).Depois(total);
+    };
+    moeda(ceIsentoBolsa, CampoBolsa, &R::GetIsentoBolsa, &R::SetIsentoBolsa);
+    moeda(ceIsentoPeculio, CampoPeculio, &R::GetIsentoPeculio, &R::SetIsentoPeculio);
+    moeda(ceIsentoIndenizacao, CampoIndenizacao, &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao);
+    C aposentadoria = C::Moeda(ceIsentoAposentadoria, CampoAposentadoria, &R::GetIsentoAposentadoria,
+                               &R::SetIsentoAposentadoria);
+    aposentadoria.sair = [](R &registro) {
+        ConferirLimiteAposentadoria(registro);
+        return false;
+    };
+    campos.Ligar(std::move(aposentadoria)).Depois(total);
+    moeda(ceIsentoPensao, CampoPensao, &R::GetIsentoPensao, &R::SetIsentoPensao);
+    moeda(ceIsentoPoupanca, CampoPoupanca, &R::GetIsentoPoupanca, &R::SetIsentoPoupanca);
+    moeda(ceIsentoSocio, CampoSocio, &R::GetIsentoSocio, &R::SetIsentoSocio);
+    moeda(ceIsentoPatrimonio, CampoPatrimonio, &R::GetIsentoPatrimonio, &R::SetIsentoPatrimonio);
+    campos.Ligar(C::Texto(eIsentoDescricao, "", &R::GetIsentoDescricao, &R::SetIsentoDescricao));
+    moeda(ceIsentoOutros, CampoOutros, &R::GetIsentoOutros, &R::SetIsentoOutros);
+    moeda(ceIsentosLucrosDependentes, CampoDependentes, &R::ObterTotalDependentes, &R::SetRendDependentes);
+    moeda(ceIsentoLucros, CampoLucros, &R::GetIsentoLucros, &R::SetIsentoLucros);
+    C ganhos = C::Novo(ceIsentoGanhos, "");
+    ganhos.mostrar = [this](const R &registro) {
+        ceIsentoGanhos->SetValue(registro.CalcularAvisoTotalTransporte());
+    };
+    campos.Ligar(std::move(ganhos));
+    C botaoLucros = C::Novo(BtQuadroAuxiliarLucros, RendLucrosDividendos::Campo);
+    botaoLucros.mostrar = [](const R &) {
+    };
+    campos.Ligar(std::move(botaoLucros));
+
+    for (TCurrencyEdit *lido : {ceIsentoGanhos, ceIsentoLucros})
+        lido->setReadOnly(true);
+    new FiltroEntrada(ceIsentoGanhos, [this] { AbrirGanhos(); });
+    new FiltroEntrada(ceIsentoLucros, [this] { TransportarLucros(); });
+    connect(BtQuadroAuxiliarLucros, &QToolButton::clicked, this, [this] { TransportarLucros(); });
+    auto fachada = [this]() -> IFachadaZirk & {
+        return Fachada();
+    };
+    auto id = [this] {
+        return Id();
+    };
+    using Quadro = TfmAuxiliarRendimentosTribExclusiva;
+    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id);
+    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id, eIsentoDescricao);
+    Quadro::Ligar(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend", fachada, id);
+}
+
+void TfmRendimentoIsento::Dispor()
+{
+    QGridLayout *grade = Detalhe();
+    int linha = 0;
+    auto acrescentar
+        = [&](const char *numero, const QString &texto, QWidget *controle, QWidget *botao = nullptr) {
+              auto *rotulo = new QLabel(texto);
+              rotulo->setWordWrap(true);
+              grade->addWidget(new QLabel(numero), linha, 0, Qt::AlignTop);
+              grade->addWidget(rotulo, linha, 1);
+              grade->addWidget(controle, linha, 2, Qt::AlignTop);
+              if (botao)
+                  grade->addWidget(botao, linha, 3, Qt::AlignTop);
+              ++linha;
+          };
+    acrescentar("01.",
+                "Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
+                "contraprestação de serviço",
+                ceIsentoBolsa);
+    acrescentar("02.",
+                "Capital das apólices de seguro ou pecúlio pago por morte do segurado, prêmio de seguro "
+                "restituído em qualquer caso e pecúlio recebido de entidades de previdência privada em "
+                "decorrência de morte ou invalidez permanente",
+                ceIsentoPeculio);
+    acrescentar(
+        "03.",
+        "Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por acidente "
+        "de trabalho; e FGTS ",
+        ceIsentoIndenizacao);
+    acrescentar(
+        "04.",
+        "Lucro na alienação de bens e/ou direitos de pequeno valor ou do único imóvel; lucro na venda "
+        "de imóvel residencial para aquisição de outro imóvel residencial; redução do ganho de "
+        "capital ",
+        ceIsentoGanhos);
+    acrescentar("05.", "Lucros e dividendos recebidos pelo titular e pelos dependentes", ceIsentoLucros,
+                BtQuadroAuxiliarLucros);
+    acrescentar("06.",
+                "Parcela isenta de proventos de aposentadoria, reserva remunerada, reforma e pensão de "
+                "declarante com 65 anos ou mais",
+                ceIsentoAposentadoria);
+    acrescentar("07.",
+                "Pensão, proventos de aposentadoria ou reforma por moléstia grave e aposentadoria ou reforma "
+                "por acidente em serviço",
+                ceIsentoPensao);
+    acrescentar("08.", "Rendimentos de cadernetas de poupança e letras hipotecárias", ceIsentoPoupanca,
+                BtQuadroAuxiliarPoupanca);
+    acrescentar("09.",
+                "Rendimento de sócio ou titular de microempresa ou empresa de pequeno porte optante pelo "
+                "Simples, exceto pro labore, aluguéis e serviços prestados",
+                ceIsentoSocio);
+    acrescentar("10.",
+                "Transferências patrimoniais - doações, heranças, meações, e dissolução da sociedade "
+                "conjugal ou da unidade familiar",
+                ceIsentoPatrimonio);
+    acrescentar("11.", "Parcela isenta correspondente à atividade rural", blIsentoRural);
+    auto *outros = new QWidget;
+    auto *outrosLayout = new QHBoxLayout(outros);
+    outrosLayout->setContentsMargins(0, 0, 0, 0);
+    outrosLayout->addWidget(new QLabel("Outros (especifique)"));
+    outrosLayout->addWidget(eIsentoDescricao, 1);
+    acrescentar("12.", "", ceIsentoOutros, BtQuadroAuxiliarOutros);
+    grade->addWidget(outros, linha - 1, 1);
+    acrescentar("13.", "Demais rendimentos isentos e não-tributáveis dos dependentes",
+                ceIsentosLucrosDependentes, BtQuadroAuxiliarDepend);
+    acrescentar("", "TOTAL", blIsentoTotal);
+    grade->setColumnStretch(1, 1);
+}
+
+void TfmRendimentoIsento::Carregar(const IdDeclaracao &id)
+{
+    FichaRegistro::Carregar(id);
+    SetPrimeiroControle(ceIsentoBolsa);
+    if (Registro()) {
+        GuardaExcecoes::Executar([this] {
+            blIsentoRural->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularIsentoRural(), 2));
+        });
+        MostrarTotal();
+    }
+    // Leaving the sheet always saves it.
+    SetModificado(true);
+}
+
+void TfmRendimentoIsento::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    Carregar(id);
+    for (const char *linha04 : {TfrAvisoIsentosGanhos::CampoPequeno, TfrAvisoIsentosGanhos::CampoUnico,
+                                TfrAvisoIsentosGanhos::CampoOutros, TfrAvisoIsentosGanhos::CampoMoeda})
+        if (pendencia.Campo == linha04) {
+            AbrirGanhos(pendencia.Campo);
+            return;
+        }
+    FocarCampoPendente(pendencia, campos.CamposPendentes());
+}
+
+void TfmRendimentoIsento::MostrarTotal()
+{
+    blIsentoTotal->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularTotal(), 2));
+}
+
+void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
+{
+    if (!Registro())
+        return;
+    try {
+        Salvar();
+        SetModificado(true);
+        ceIsentoGanhos->SetValue(TfrAvisoIsentosGanhos::Executar(*Registro(), campoPendente, window()));
+        MostrarTotal();
+    } catch (const std::exception &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+    }
+}
+
+void TfmRendimentoIsento::TransportarLucros()
+{
+    if (!Registro())
+        return;
+    GuardaExcecoes::Executar([this] {
+        std::string descricoes;
+        ceIsentoLucros->SetValue(TfmAuxiliarLucrosDividendos::TransportarLucros(
+            Fachada(), Id(), TfmAuxiliarLucrosDividendos::Completa, descricoes, ceIsentoLucros->Value(),
+            window()));
+        emit ceIsentoLucros->Alterado();
+    });
+}
+
+} // namespace zirk

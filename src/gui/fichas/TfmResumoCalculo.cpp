@@ -1,0 +1,102 @@
+#include "gui/fichas/TfmResumoCalculo.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+using R = CalculosResumoCompleta;
+
+TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
+    : TFrameGenerico(pai)
+    , imposto(new QuadroResumo<R>)
+    , restituir(new QuadroResumo<R>)
+    , moeda(new QuadroResumo<R>)
+    , parcelamento(new TfrParcelamentoImposto("Completa", 7004,
+                                              [this](int quotas) {
+                                                  bancos->QuotasMudaram(quotas);
+                                                  SetModificado(true);
+                                              }))
+    , bancos(new DadosBancarios("Completa", [this] { Salvar(); }))
+{
+    setObjectName("FMResumoCalculo");
+    imposto->Titulo("IMPOSTO DEVIDO");
+    imposto->Valor("blDevidoBase", "Base de cálculo", &R::GetBaseCalculo);
+    imposto->Valor("blDevidoCalculado", "Imposto", &R::GetImpostoTabela);
+    imposto->Valor("blDevidoDeducao", "Dedução de incentivo", &R::GetDeducaoIncentivo);
+    imposto->Valor("blImpostoDevido", "Imposto devido I", &R::GetImpostoDevidoI);
+    imposto->Valor("blContribuicao", "Contribuição Prev. Social emp. doméstico",
+                   &R::GetContribuicaoPrevidenciaria);
+    imposto->Valor("blImpostoDevido2", "Imposto devido II", &R::GetImpostoDevido);
+    imposto->Titulo("IMPOSTO PAGO");
+    imposto->Valor("blImpostoFonte", "Imposto retido na fonte do titular", &R::GetImpostoRetidoFonteTitular);
+    imposto->Valor("blImpostoFonteDependente", "Imposto retido na fonte dos dependentes",
+                   &R::GetImpostoRetidoFontePJDependentes);
+    imposto->Valor("blImpostoCarneLeao", "Carnê-leão", &R::GetCarneLeao);
+    imposto->Valor("blImpostoComplementar", "Imposto complementar", &R::GetImpostoComplementar);
+    imposto->Valor("blImpostoPagoExterior", "Imposto pago no exterior", &R::GetImpostoPagoExteriorDedutivel);
+    imposto->Valor("blImpostoRetFonte", "Imposto retido na fonte (Lei nº 11.033, de 2004)",
+                   &R::GetImpostoRetidoFonteLei);
+    imposto->Valor("blImpstoPagoTotal", "TOTAL", &R::GetTotalImpostoPago);
+    restituir->Valor("blImpostoRestituirCompleta", "<b>IMPOSTO A RESTITUIR</b>", &R::GetImpostoRestituir);
+    moeda->Titulo("IMPOSTO A PAGAR");
+    moeda->Valor("blGanhoMoedaEstrangeira", "Ganho de capital - moeda em espécie",
+                 &R::GetImpostoEspecieVariacaoCambial);
+
+    auto *pPagamentoImp = new QGroupBox;
+    pPagamentoImp->setObjectName("pPagamentoImp");
+    auto *pagamento = new QVBoxLayout(pPagamentoImp);
+    pagamento->addWidget(parcelamento);
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(restituir);
+    direita->addWidget(pPagamentoImp);
+    direita->addWidget(bancos);
+    direita->addWidget(moeda);
+    direita->addStretch();
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(imposto);
+    esquerda->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(esquerda, 1);
+    layout->addSpacing(16);
+    layout->addLayout(direita, 1);
+    SetPrimeiroControle(bancos->gbBancos);
+}
+
+void TfmResumoCalculo::Carregar(const IdDeclaracao &id)
+{
+    m_id = id;
+    CalculosResumoCompleta resumo(id);
+    Fachada().CalcularResumoCompleta(resumo);
+    imposto->Mostrar(resumo);
+    restituir->Mostrar(resumo);
+    moeda->Mostrar(resumo);
+    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    bancos->Carregar(Fachada(), id, *m_declaracao);
+    parcelamento->Carregar(*m_declaracao);
+    SetPrimeiroControle(bancos->gbBancos);
+    // Leaving the sheet always writes the quotas and the bank data.
+    SetModificado(true);
+}
+
+void TfmResumoCalculo::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    Carregar(id);
+    CamposPendencia campos;
+    for (const char *rotulo :
+         {DadosBancarios::CampoBanco, DadosBancarios::CampoAgencia, DadosBancarios::CampoConta})
+        campos.emplace_back(rotulo, bancos->ControleDe(rotulo));
+    FocarCampoPendente(pendencia, campos);
+}
+
+void TfmResumoCalculo::Salvar()
+{
+    if (m_declaracao) {
+        bancos->Guardar();
+        Fachada().SalvarDeclaracao(m_id);
+    }
+    SetModificado(false);
+}
+
+} // namespace zirk

@@ -1,0 +1,149 @@
+#include "gui/fichas/TfmTribExcl.h"
+
+#include "gui/GuardaExcecoes.h"
+#include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
+#include "model/common/NumeroTexto.h"
+
+#include <QLabel>
+
+namespace zirk {
+
+namespace {
+
+using R = RendTribExclusiva;
+using C = CampoFicha<R>;
+
+// A line carried from elsewhere, only shown.
+C Transportado(TBevelLabel *rotulo, double (R::*calcular)() const)
+{
+    C campo = C::Novo(rotulo, "");
+    campo.mostrar = [rotulo, calcular](const R &registro) {
+        rotulo->SetTexto(NumeroTexto::FormatarNumero((registro.*calcular)(), 2));
+    };
+    return campo;
+}
+
+// A typed line checked when left: a negative value is refused with the record's message.
+C Conferido(TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, void (R::*set)(double),
+            void (R::*validar)(double) const)
+{
+    C campo = C::Moeda(edit, rotulo, get, set);
+    campo.sair = [edit, validar](R &registro) {
+        (registro.*validar)(edit->Value());
+        return false;
+    };
+    return campo;
+}
+
+} // namespace
+
+TfmTribExcl::TfmTribExcl(QWidget *pai)
+    : FichaRegistro({&IFachadaZirk::RecuperarRendTribExclusiva, &IFachadaZirk::SalvarRendTribExclusiva}, pai)
+{
+    Ligar();
+    Dispor();
+    SetPrimeiroControle(eAplicacoesFinanc);
+}
+
+void TfmTribExcl::Ligar()
+{
+    const auto total = [this](R &) {
+        MostrarTotal();
+    };
+    campos.Ligar(Transportado(bl13Salario, &R::ObterDecimoTerceiroTitular));
+    campos.Ligar(Transportado(blGanhosCapital, &R::ObterGanhosCapital));
+    campos.Ligar(Transportado(blMoedaEstrangeira, &R::ObterMoedaEstrangeira));
+    campos.Ligar(Transportado(blMoedaEspecie, &R::ObterMoedaEspecie));
+    campos.Ligar(Transportado(blRendaVariavel, &R::CalcularRendaVariavel));
+    campos.Ligar(Transportado(bl13salarioDep, &R::ObterDecimoTerceiroDependentes));
+    campos
+        .Ligar(Conferido(eAplicacoesFinanc, R::CampoAplicacoesFinanceiras, &R::GetRendAplicacoesFinanceiras,
+                         &R::SetRendAplicacoesFinanceiras, &R::ValidarAplicacoesFinanceiras))
+        .Depois(total);
+    campos.Ligar(C::Texto(eDescOutros, "", &R::GetDescricaoOutros, &R::SetDescricaoOutros));
+    campos.Ligar(Conferido(eValorOutros, R::CampoOutros, &R::GetOutros, &R::SetOutros, &R::ValidarOutros))
+        .Depois(total);
+    campos
+        .Ligar(
+            C::Moeda(eRendDependentes, CampoDependentes, &R::ObterTotalDependentes, &R::SetRendDependentes))
+        .Depois(total);
+
+    auto fachada = [this]() -> IFachadaZirk & {
+        return Fachada();
+    };
+    auto id = [this] {
+        return Id();
+    };
+    using Quadro = TfmAuxiliarRendimentosTribExclusiva;
+    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id);
+    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, eDescOutros);
+    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id);
+}
+
+void TfmTribExcl::Dispor()
+{
+    QGridLayout *grade = Detalhe();
+    int linha = 0;
+    auto acrescentar
+        = [&](const char *numero, const char *texto, QWidget *controle, QWidget *botao = nullptr) {
+              auto *rotulo = new QLabel(texto);
+              rotulo->setWordWrap(true);
+              grade->addWidget(new QLabel(numero), linha, 0, Qt::AlignTop);
+              grade->addWidget(rotulo, linha, 1);
+              grade->addWidget(controle, linha, 2, Qt::AlignTop);
+              if (botao)
+                  grade->addWidget(botao, linha, 3, Qt::AlignTop);
+              ++linha;
+          };
+    acrescentar("01.", "13° salário", bl13Salario);
+    acrescentar("02.", "Ganhos de Capital na alienação de bens e/ou direitos", blGanhosCapital);
+    acrescentar("03.",
+                "Ganhos de Capital na alienação de bens, direitos e aplicações financeiras adquiridos em "
+                "moeda estrangeira",
+                blMoedaEstrangeira);
+    acrescentar("04.", "Ganhos de Capital na alienação de moeda estrangeira em espécie", blMoedaEspecie);
+    acrescentar("05.",
+                "Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
+                "assemelhadas)",
+                blRendaVariavel);
+    acrescentar("06.", "Rendimentos de aplicações financeiras", eAplicacoesFinanc,
+                BtQuadroAuxiliarAplicacoes);
+    auto *outros = new QWidget;
+    auto *outrosLayout = new QHBoxLayout(outros);
+    outrosLayout->setContentsMargins(0, 0, 0, 0);
+    outrosLayout->addWidget(new QLabel("Outros (especifique)"));
+    outrosLayout->addWidget(eDescOutros, 1);
+    acrescentar("07.", "", eValorOutros, BtQuadroAuxiliarOutros);
+    grade->addWidget(outros, linha - 1, 1);
+    acrescentar("08.", "13° salário recebido pelos dependentes", bl13salarioDep);
+    acrescentar("09.",
+                "Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13° salário",
+                eRendDependentes, BtQuadroAuxiliarRendTribExc);
+    acrescentar("", "TOTAL :", blTotal);
+    grade->setColumnStretch(1, 1);
+}
+
+void TfmTribExcl::Carregar(const IdDeclaracao &id)
+{
+    FichaRegistro::Carregar(id);
+    SetPrimeiroControle(eAplicacoesFinanc);
+    if (Registro())
+        MostrarTotal();
+    // Leaving the sheet always saves it.
+    SetModificado(true);
+}
+
+void TfmTribExcl::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    Carregar(id);
+    // The dependants' line is the only one the check names; any other issue lands on line 06.
+    if (pendencia.Campo == CampoDependentes)
+        SetPrimeiroControle(eRendDependentes);
+}
+
+void TfmTribExcl::MostrarTotal()
+{
+    blTotal->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularTotal(), 2));
+}
+
+} // namespace zirk

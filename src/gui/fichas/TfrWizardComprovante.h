@@ -1,0 +1,67 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/fichas/ComprovanteRendimentos.h"
+#include "gui/fichas/TfmWizardComprovanteDadosFonte.h"
+#include "gui/fichas/TfmWizardComprovanteInicial.h"
+#include "gui/fichas/TfmWizardComprovanteRendIsentos.h"
+#include "gui/fichas/TfmWizardComprovanteRendTribExclus.h"
+#include "gui/fichas/TfmWizardComprovanteRendTributaveis.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace zirk {
+
+class FiltroSaida;
+
+// "Assistente para preenchimento via Comprovante de Rendimentos": five pages in which the user types
+// one income statement; "&Finalizar" adds its values to the declaration's sheets. Nothing reaches the
+// declaration before it, and it is refused while a private-pension value has no type, which would
+// otherwise be dropped.
+class TfrWizardComprovante : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Titulo = "Assistente para preenchimento via Comprovante de Rendimentos";
+    static constexpr const char *FaltaTipo = "Informe o Tipo de Dedução.";
+    static constexpr const char *Sucesso = "Os dados foram transportados com sucesso.";
+
+    TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, QWidget *pai = nullptr);
+    ~TfrWizardComprovante() override;
+
+    static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+
+    // The statement as the pages hold it.
+    ComprovanteRendimentos Comprovante() const;
+
+    QStackedWidget *pcWizard;
+    TfmWizardComprovanteInicial *tabInicial;
+    TfmWizardComprovanteDadosFonte *tabDadosFonte;
+    TfmWizardComprovanteRendTributaveis *tabRendimentos;
+    TfmWizardComprovanteRendIsentos *tabIsentos;
+    TfmWizardComprovanteRendTribExclus *tabTribExclusiva;
+    QPushButton *btVoltar;
+    QPushButton *btAvancar;
+    QPushButton *btCancelar;
+
+private:
+    void ConfigurarModelo(bool completa);
+    void IrPara(int pagina);
+    void Avancar();
+    void Finalizar();
+    // A private-pension value without its type; told, with the focus on the type.
+    bool FaltaTipoPrevidencia() const;
+    void Sair(QWidget *controle);
+    void EscolherTipoRendimento(int tipo);
+
+    IFachadaZirk &m_fachada;
+    IdDeclaracao m_id;
+    std::unique_ptr<FiltroSaida> m_filtro;
+};
+
+} // namespace zirk
