@@ -6,6 +6,7 @@
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmConjuge.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
 #include "gui/fichas/TfmInventariante.h"
@@ -50,7 +51,8 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()},
-            {"TfmInventariante", Criador<TfmInventariante>()}};
+            {"TfmInventariante", Criador<TfmInventariante>()},
+            {"TfmConjuge", Criador<TfmConjuge>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

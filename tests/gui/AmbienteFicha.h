@@ -5,6 +5,7 @@
 
 #include <pugixml.hpp>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,15 @@ protected:
         Digitar(campo, texto);
         if (proximo)
             proximo->setFocus();
+        QApplication::processEvents();
+    }
+
+    // Clicks the button of that caption inside a group of choices.
+    static void Marcar(QWidget *grupo, const char *texto)
+    {
+        for (QAbstractButton *botao : grupo->findChildren<QAbstractButton *>())
+            if (botao->text() == QString::fromUtf8(texto))
+                botao->click();
         QApplication::processEvents();
     }
 

@@ -20,14 +20,6 @@ protected:
         return ficha;
     }
 
-    static void Marcar(QGroupBox *grupo, const char *texto)
-    {
-        for (QAbstractButton *botao : grupo->findChildren<QAbstractButton *>())
-            if (botao->text() == QString::fromUtf8(texto))
-                botao->click();
-        QApplication::processEvents();
-    }
-
     void Salvar(const char *arquivo) const
     {
         const QImage imagem = ficha->grab().toImage();
