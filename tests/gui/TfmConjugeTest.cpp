@@ -51,6 +51,7 @@ TEST_F(TfmConjugeTest, ValoresDoModeloCompletoChegamAoDisco)
     Valor(ficha->ceSimpRendIsento, "50,00");
     Valor(ficha->ceSimpRendExclusiva, "20,00");
     EXPECT_EQ(ficha->blResultado->Texto().toStdString(), "970,00");
+    SalvarImagem(ficha, "conjuge.png");
 
     // Each value left is on disk already, before the sheet is left.
     const auto gravado = NoDiscoConjuge();

@@ -101,7 +101,8 @@ void TfmConjuge::Dispor()
     int linha = 0;
     grade->addWidget(topo, linha++, 0, 1, 2);
     grade->addWidget(new QLabel(QString::fromUtf8("Número do CPF do cônjuge")), linha++, 0, 1, 2);
-    grade->addWidget(MEcpfConjuge, linha++, 0);
+    MEcpfConjuge->setFixedWidth(MEcpfConjuge->fontMetrics().horizontalAdvance("000.000.000-000") + 16);
+    grade->addWidget(MEcpfConjuge, linha++, 0, Qt::AlignLeft);
     grade->addWidget(lAviso, linha++, 0, 1, 2);
     grade->addWidget(lPerguntaBens, linha++, 0, 1, 2);
     grade->addWidget(rgPerguntaBens, linha++, 0, 1, 2);
