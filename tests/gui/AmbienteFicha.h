@@ -7,8 +7,8 @@
 #include <pugixml.hpp>
 
 #include <QAbstractButton>
-#include <QImage>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -64,7 +64,8 @@ protected:
     static void SalvarImagem(QWidget *controle, const char *arquivo)
     {
         const QImage imagem = controle->grab().toImage();
-        EXPECT_TRUE(imagem.save(QString::fromStdString((std::filesystem::current_path() / arquivo).string())));
+        EXPECT_TRUE(
+            imagem.save(QString::fromStdString((std::filesystem::current_path() / arquivo).string())));
     }
 
     // The items of a list as the declaration's file on disk holds them, each as its attributes; the

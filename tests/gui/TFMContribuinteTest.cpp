@@ -66,7 +66,9 @@ TEST_F(TFMContribuinteTest, DigitadosChegamAoDisco)
     Preencher(ficha->MENumeroReciboUltimaDeclaracao, "", ficha->LBLEDTEndereco);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Informacao);
-    EXPECT_EQ(mensagens->pedidos[0].texto.rfind("O preenchimento do nº do recibo da declaração do exercício de 2006", 0), 0u);
+    EXPECT_EQ(mensagens->pedidos[0].texto.rfind(
+                  "O preenchimento do nº do recibo da declaração do exercício de 2006", 0),
+              0u);
     mensagens->pedidos.clear();
     EXPECT_EQ(ficha->LBLEDTCEP->text().toStdString(), "01310-100");
     Salvar("contribuinte.png");

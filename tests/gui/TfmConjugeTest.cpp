@@ -25,7 +25,10 @@ protected:
     // Types a value into a field and leaves it for the CPF field.
     void Valor(TCurrencyEdit *edit, const char *valor) { Preencher(edit, valor, ficha->MEcpfConjuge); }
 
-    std::map<std::string, std::string> NoDiscoConjuge() const { return RegistroNoDisco("Contribuinte", "Conjuge"); }
+    std::map<std::string, std::string> NoDiscoConjuge() const
+    {
+        return RegistroNoDisco("Contribuinte", "Conjuge");
+    }
 
     TfmConjuge *ficha = nullptr;
 };

@@ -4,8 +4,8 @@
 #include "gui/controles/TGridBox.h"
 
 #include <QPainter>
-#include <QTreeWidget>
 #include <QStyleOptionViewItem>
+#include <QTreeWidget>
 
 #include <array>
 #include <string>

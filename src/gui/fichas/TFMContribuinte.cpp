@@ -6,9 +6,9 @@
 #include "gui/fichas/TfrOcupacaoPrincipal.h"
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
-#include "model/common/Texto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Endereco.h"
 #include "model/tables/ElementoTabelaComposite.h"
@@ -71,7 +71,8 @@ std::string NomeDoTipo(const TGridBox &caixa, int linha)
     if (linha < 0)
         return "";
     const std::string descricao = caixa.GetCell(linha, 1);
-    return Texto::Aparar(descricao.empty() ? Formatador::NormalizarTexto(caixa.GetCell(linha, 0)) : descricao);
+    return Texto::Aparar(descricao.empty() ? Formatador::NormalizarTexto(caixa.GetCell(linha, 0))
+                                           : descricao);
 }
 
 const OperacoesRegistro<Contribuinte> Operacoes
@@ -152,7 +153,8 @@ TFMContribuinte::TFMContribuinte(QWidget *pai)
     Dispor();
     SetPrimeiroControle(LBLEDTContribuinte);
     MENumeroReciboUltimaDeclaracao->installEventFilter(this);
-    connect(BtOcupacao, &QPushButton::clicked, this, [this] { GuardaExcecoes::Executar([this] { BtOcupacaoClick(); }); });
+    connect(BtOcupacao, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { BtOcupacaoClick(); }); });
     connect(BtCodigoExterior, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { BtCodigoExteriorClick(); }); });
     connect(btCEP, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(PaginaBuscaCep)); });
@@ -278,7 +280,8 @@ void TFMContribuinte::GuardarOcupacao(Contribuinte &contribuinte, const std::str
     MostrarTexto(LBLDescricaoOcupacaoPrincipal, codigo);
     const std::string descricao = DescricaoOcupacao(codigo);
     BOcupacaoPrincipal->SetTexto(descricao);
-    BOcupacaoPrincipal->setToolTip(descricao == CodigoInvalido ? QString() : QString::fromStdString(descricao));
+    BOcupacaoPrincipal->setToolTip(descricao == CodigoInvalido ? QString()
+                                                               : QString::fromStdString(descricao));
     contribuinte.SetOcupacaoPrincipal(ElementoTabela(codigo, descricao == CodigoInvalido ? "" : descricao));
 }
 
@@ -509,7 +512,8 @@ void TFMContribuinte::LigarExterior()
     CE representacao = CE::Novo(BtCodigoExterior, "Cod. EX");
     representacao.mostrar = [this](const Endereco &item) {
         const std::string &codigo = item.GetCodigoExterior();
-        BLEnderecoExterior->SetTexto(codigo.empty() ? std::string() : TClasseStr::PreencherComZeros(codigo, '.', ',', 3));
+        BLEnderecoExterior->SetTexto(codigo.empty() ? std::string()
+                                                    : TClasseStr::PreencherComZeros(codigo, '.', ',', 3));
     };
     endereco(std::move(representacao));
 }
@@ -539,7 +543,8 @@ void TFMContribuinte::LigarContatos()
     };
     endereco(std::move(dddFax));
     endereco(CE::Mascarado(LBLEDTFax, "", &Endereco::GetNumeroFax, &Endereco::SetNumeroFax));
-    CE email = CE::Texto(LBLEDTCorreioEletronico, "Correio Eletrônico", &Endereco::GetEmail, &Endereco::SetEmail);
+    CE email
+        = CE::Texto(LBLEDTCorreioEletronico, "Correio Eletrônico", &Endereco::GetEmail, &Endereco::SetEmail);
     email.sair = [this](Endereco &item) {
         const std::string texto = TClasseStr::CompactarEspacos(TextoDe(LBLEDTCorreioEletronico));
         MostrarTexto(LBLEDTCorreioEletronico, texto);
@@ -705,7 +710,8 @@ void TFMContribuinte::Dispor()
     BtOcupacao->setToolTip(QString::fromUtf8("Lista tabela de ocupação principal"));
     BtOcupacao->setFocusPolicy(Qt::NoFocus);
     BtOcupacao->setFixedWidth(32);
-    LBLDescricaoOcupacaoPrincipal->setFixedWidth(LBLDescricaoOcupacaoPrincipal->fontMetrics().horizontalAdvance("0000") + 16);
+    LBLDescricaoOcupacaoPrincipal->setFixedWidth(
+        LBLDescricaoOcupacaoPrincipal->fontMetrics().horizontalAdvance("0000") + 16);
     dentro->addWidget(
         Coluna("Ocupação principal", {LBLDescricaoOcupacaoPrincipal, BtOcupacao, BOcupacaoPrincipal}));
     grade->addWidget(ocupacao, r++, 0);
@@ -736,8 +742,9 @@ void TFMContribuinte::Dispor()
     exterior->addWidget(Coluna(m_rotuloPais, {gbPaises}));
     exterior->addWidget(Coluna("Cód. EXT.", {BLEnderecoExterior, BtCodigoExterior}));
     exterior->addWidget(Coluna("Cidade ", {LBLEDTCidade}), 1);
-    grade->addLayout(Linha({{Coluna("Bairro/Distrito", {LBLEDTBairro}), 0}, {PanelBrasil, 1}, {PanelExterior, 1}}),
-                     r++, 0);
+    grade->addLayout(
+        Linha({{Coluna("Bairro/Distrito", {LBLEDTBairro}), 0}, {PanelBrasil, 1}, {PanelExterior, 1}}), r++,
+        0);
 
     btCEP->setObjectName("btCEP");
     btCEP->setFocusPolicy(Qt::NoFocus);

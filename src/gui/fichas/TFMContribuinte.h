@@ -27,13 +27,13 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 public:
-
     QLineEdit *LBLEDTContribuinte = NovosControles::Linha("LBLEDTContribuinte", 60);
     QLineEdit *LBLEDTDataNascimento = NovosControles::Linha("LBLEDTDataNascimento", 10, "99/99/9999;_");
     QLineEdit *LBLEDTTituloEleitoral = NovosControles::Linha("LBLEDTTituloEleitoral", 13, "9999999999999;_");
     TGridBox *CBCodigoNaturezaOcupacao = NovosControles::Codigo("CBCodigoNaturezaOcupacao", 2);
     TBevelLabel *LBLEDTNaturezaOcupacao = NovosControles::Valor("LBLEDTNaturezaOcupacao", Qt::AlignLeft);
-    QLineEdit *LBLDescricaoOcupacaoPrincipal = NovosControles::Linha("LBLDescricaoOcupacaoPrincipal", 3, "999");
+    QLineEdit *LBLDescricaoOcupacaoPrincipal
+        = NovosControles::Linha("LBLDescricaoOcupacaoPrincipal", 3, "999");
     TBevelLabel *BOcupacaoPrincipal = NovosControles::Valor("BOcupacaoPrincipal", Qt::AlignLeft);
     QPushButton *BtOcupacao = new QPushButton("...");
     QGroupBox *RGTipoEndereco = new QGroupBox;

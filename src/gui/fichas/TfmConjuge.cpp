@@ -52,8 +52,9 @@ TfmConjuge::TfmConjuge(QWidget *pai)
     rgPerguntaBens->setObjectName("rgPerguntaBens");
     SimNao(rgPerguntaModelo, m_modelo);
     SimNao(rgPerguntaBens, m_bens);
-    lPerguntaModelo->setText(QString::fromUtf8("O cônjuge apresentou declaração de ajuste anual simplificada?\n"
-                                               "Se dispensado de apresentação, pressione F1."));
+    lPerguntaModelo->setText(
+        QString::fromUtf8("O cônjuge apresentou declaração de ajuste anual simplificada?\n"
+                          "Se dispensado de apresentação, pressione F1."));
     Ligar();
     Dispor();
     SetPrimeiroControle(MEcpfConjuge);
@@ -94,10 +95,10 @@ void TfmConjuge::Ligar()
 void TfmConjuge::Dispor()
 {
     QGridLayout *grade = Detalhe();
-    auto *topo = new QLabel(QString::fromUtf8(
-        "Informe o CPF do cônjuge. Somente informe os demais dados desta ficha se:\n"
-        "a) a declaração não for em conjunto com o cônjuge; E\n"
-        "b) os bens comuns do casal estiverem informados nesta declaração."));
+    auto *topo = new QLabel(
+        QString::fromUtf8("Informe o CPF do cônjuge. Somente informe os demais dados desta ficha se:\n"
+                          "a) a declaração não for em conjunto com o cônjuge; E\n"
+                          "b) os bens comuns do casal estiverem informados nesta declaração."));
     int linha = 0;
     grade->addWidget(topo, linha++, 0, 1, 2);
     grade->addWidget(new QLabel(QString::fromUtf8("Número do CPF do cônjuge")), linha++, 0, 1, 2);
@@ -334,8 +335,8 @@ void TfmConjuge::MostrarValores()
         edit->SetValue(valor);
     };
     mostrar(ceSimpBaseCalculo, conjuge.GetBaseCalculo());
-    mostrar(ceSimpImpostoRetido, Resposta(m_modelo) == Nao ? conjuge.CalcularTotalImpostoPago()
-                                                             : conjuge.GetImpostoRetidoFonte());
+    mostrar(ceSimpImpostoRetido,
+            Resposta(m_modelo) == Nao ? conjuge.CalcularTotalImpostoPago() : conjuge.GetImpostoRetidoFonte());
     mostrar(ceSimpCarneLeao, conjuge.GetCarneLeao());
     mostrar(ceSimpRendIsento, conjuge.GetRendIsentos());
     mostrar(ceSimpRendExclusiva, conjuge.GetRendTribExclusiva());

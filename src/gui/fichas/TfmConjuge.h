@@ -83,12 +83,13 @@ private:
 
     QButtonGroup *m_modelo = new QButtonGroup(this);
     QButtonGroup *m_bens = new QButtonGroup(this);
-    QLabel *lAviso = new QLabel(QString::fromUtf8("Para preencher esta ficha, responda primeiramente à pergunta abaixo:"));
+    QLabel *lAviso = new QLabel(
+        QString::fromUtf8("Para preencher esta ficha, responda primeiramente à pergunta abaixo:"));
     QLabel *lPerguntaModelo = new QLabel;
     QLabel *lPerguntaBens
         = new QLabel(QString::fromUtf8("Os bens comuns do casal estão informados nesta declaração?"));
-    QLabel *lSimpRendExclusiva
-        = new QLabel(QString::fromUtf8("Rendimentos sujeitos à tributação exclusiva (inclusive 13° salário)"));
+    QLabel *lSimpRendExclusiva = new QLabel(
+        QString::fromUtf8("Rendimentos sujeitos à tributação exclusiva (inclusive 13° salário)"));
     QLabel *lResultado = new QLabel("RESULTADO");
     QWidget *pCarneLeao = new QWidget;
     Declaracao *m_declaracao = nullptr;

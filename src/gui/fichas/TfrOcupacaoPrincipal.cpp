@@ -29,7 +29,8 @@ TfrOcupacaoPrincipal::TfrOcupacaoPrincipal(IFachadaZirk &fachada, QWidget *pai)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tvOcupacaoPrincipal);
     resize(520, 420);
-    connect(tvOcupacaoPrincipal, &QTreeWidget::itemClicked, this, &TfrOcupacaoPrincipal::tvOcupacaoPrincipalClick);
+    connect(tvOcupacaoPrincipal, &QTreeWidget::itemClicked, this,
+            &TfrOcupacaoPrincipal::tvOcupacaoPrincipalClick);
     Preencher(fachada);
 }
 
