@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmConjuge.h"
 #include "AmbienteFicha.h"
+#include "gui/AjudaZirk.h"
 #include "gui/fichas/TfmConjugeDlg.h"
 #include "model/declaration/RendPJ.h"
 
@@ -69,6 +70,8 @@ TEST_F(TfmConjugeTest, ValoresDoModeloCompletoChegamAoDisco)
 
     janela->MostrarCampo(id, Pendencia(true, Conjuge::Ficha, "CPF do Cônjuge", "falta", 0));
     EXPECT_TRUE(ficha->MEcpfConjuge->hasFocus());
+    // A field without a help context of its own opens the sheet's.
+    EXPECT_EQ(AjudaZirk::ContextoDe(ficha->ceSimpBaseCalculo), 8501);
 }
 
 // A simplified spouse's carnê-leão is its own field; switching to the complete model shows the tax

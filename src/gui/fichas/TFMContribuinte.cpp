@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMContribuinte.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/controles/TGUITools.h"
 #include "gui/fichas/TfrEnderecoExterior.h"
@@ -152,6 +153,7 @@ TFMContribuinte::TFMContribuinte(QWidget *pai)
     LigarDeclaracao();
     Dispor();
     SetPrimeiroControle(LBLEDTContribuinte);
+    AjudaZirk::DefinirContexto(this, 3001);
     MENumeroReciboUltimaDeclaracao->installEventFilter(this);
     connect(BtOcupacao, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { BtOcupacaoClick(); }); });

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmConjuge.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/TfmConjugeDlg.h"
 #include "model/common/Formatador.h"
@@ -58,6 +59,7 @@ TfmConjuge::TfmConjuge(QWidget *pai)
     Ligar();
     Dispor();
     SetPrimeiroControle(MEcpfConjuge);
+    AjudaZirk::DefinirContexto(this, 8501);
 }
 
 void TfmConjuge::Ligar()
