@@ -148,6 +148,24 @@ TEST_F(TfmConjugeTest, ImportaADeclaracaoDoConjuge)
     EXPECT_EQ(janela->DeclaracaoAtual()->GetCPF(), id.GetCPF());
 }
 
+// A joint declaration leaves the CPF only: leaving it says the rest is not needed, and the values
+// stay closed and zero.
+TEST_F(TfmConjugeTest, DeclaracaoEmConjuntoSoPedeOCpf)
+{
+    Abrir();
+    SairDaFicha();
+    fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
+    janela->IrParaFicha(Conjuge::Ficha);
+    EXPECT_FALSE(ficha->rgPerguntaModelo->isEnabled());
+    InformarCpf(CpfDoConjuge);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Informacao);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("a declaração é em conjunto"), std::string::npos);
+    EXPECT_FALSE(ficha->ceSimpBaseCalculo->isEnabled());
+    EXPECT_EQ(NoDiscoConjuge().at("CPF"), CpfDoConjuge);
+    EXPECT_EQ(NoDiscoConjuge().at("EhSimplificada"), " ") << "unanswered";
+}
+
 // Declining the import leaves the model unanswered and the values closed.
 TEST_F(TfmConjugeTest, ImportacaoRecusada)
 {
