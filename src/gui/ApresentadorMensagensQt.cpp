@@ -1,5 +1,6 @@
 #include "gui/ApresentadorMensagensQt.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 
 #include <QPushButton>
@@ -111,9 +112,16 @@ void ApresentadorMensagensQt::AlargarBotoes(Caixa &caixa, int alargamento)
 ResultadoModal ApresentadorMensagensQt::Apresentar(const PedidoMensagem &pedido)
 {
     Caixa caixa = Montar(pedido);
-    {
-        CursorEspera seta(Qt::ArrowCursor);
-        caixa.dialogo->exec();
+    // "&Ajuda" answers nothing: it opens the box's help and the box stays for an answer.
+    for (;;) {
+        {
+            CursorEspera seta(Qt::ArrowCursor);
+            caixa.dialogo->exec();
+        }
+        QAbstractButton *clicado = caixa.dialogo->clickedButton();
+        if (!clicado || caixa.dialogo->buttonRole(clicado) != QMessageBox::HelpRole)
+            break;
+        AjudaZirk::Abrir(pedido.contextoAjuda ? pedido.contextoAjuda : AjudaZirk::Conteudo);
     }
     auto escolhido = caixa.resultados.find(caixa.dialogo->clickedButton());
     return escolhido != caixa.resultados.end() ? escolhido->second : ResultadoModal::Nenhum;

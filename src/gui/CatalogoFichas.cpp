@@ -7,6 +7,7 @@
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmConjuge.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
 #include "gui/fichas/TfmImpPago.h"
@@ -76,7 +77,8 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmResumoCompleta", Criador<TfmResumoCompleta>()},
             {"TfmResumoCalculo", Criador<TfmResumoCalculo>()},
             {"TfmResumoOutras", Criador<TfmResumoOutras>()},
-            {"TfmResumoSimples", Criador<TfmResumoSimples>()}};
+            {"TfmResumoSimples", Criador<TfmResumoSimples>()},
+            {"TfmConjuge", Criador<TfmConjuge>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

@@ -1,6 +1,7 @@
 #include "gui/TFMPrincipal.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
 #include "gui/CatalogoFichas.h"
 #include "gui/CursorEspera.h"
@@ -16,6 +17,7 @@
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
+#include "model/common/ArquivoIni.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
@@ -25,10 +27,13 @@
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "store/core/ERepositorioXMLError.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -45,6 +50,7 @@ namespace {
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
 constexpr int ContextoAjudaTela = 15505;
+constexpr const char *TextosAcessibilidade = "ZIRK2007.ACB";
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
     = "Essa opção esconde a relação das fichas e a seleção das mesmas é feita%lpor meio dos 4º e 5º ícones "
@@ -96,16 +102,20 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
 {
     JanelaDoPrograma = this;
     setObjectName("FMPrincipal");
+    AplicarConfiguracaoRegional();
     MontarRegioes();
     LigarComandos();
     LigarNavegacao();
     GuardaExcecoes::InstalarTratador([this](const std::exception &e) { ApplicationEventsException(e); });
+    // Key preview: the window sees the keys of its controls first.
+    qApp->installEventFilter(this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
 
 TFMPrincipal::~TFMPrincipal()
 {
+    qApp->removeEventFilter(this);
     ObservarFoco(false);
     // The pending-issue window follows its issues through this window.
     FmPendenciaU::Liberar();
@@ -360,6 +370,125 @@ void TFMPrincipal::LigarComandos()
             Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
+    LigarAjuda();
+}
+
+void TFMPrincipal::LigarAjuda()
+{
+    Ligar(m_barras.tbtHelp, [this] { tbtHelpClick(); });
+    Habilitar(m_barras.tbtHelp, true);
+    const std::pair<const char *, int> fixas[] = {
+        {"miHelpConteudo", AjudaZirk::Conteudo},
+        {"miHelpInstrucoes", AjudaZirk::Instrucoes},
+        {"Comofazerpara2", AjudaZirk::ComoFazer},
+        {"miErrosFrequentes", AjudaZirk::ErrosFrequentes},
+        {"miFaq", AjudaZirk::PerguntasFrequentes},
+        {"InformaessobreAcessibilidade1", AjudaZirk::Acessibilidade},
+        {"miOutros", AjudaZirk::OutrosProgramas},
+    };
+    for (const auto &[nome, contexto] : fixas) {
+        Ligar(AcaoDe(nome), [contexto] { AjudaZirk::Abrir(contexto); });
+        Habilitar(nome, true);
+    }
+}
+
+void TFMPrincipal::tbtHelpClick()
+{
+    AjudaZirk::Abrir(AjudaZirk::ContextoDe(QApplication::focusWidget()));
+}
+
+void TFMPrincipal::AplicarConfiguracaoRegional()
+{
+    // The Brazilian locale gives ',' for decimals, '.' for thousands, "R$" before the amount and
+    // dates as "dd/MM/yyyy"; the program's own formatting follows the same rules.
+    QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    brasil.setNumberOptions(QLocale::DefaultNumberOptions);
+    QLocale::setDefault(brasil);
+}
+
+bool TFMPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+        return false;
+    auto *controle = static_cast<QWidget *>(objeto);
+    QWidget *foco = QApplication::focusWidget();
+    if (controle != (foco ? foco : this) || controle->window() != this)
+        return false;
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    bool consumida = false;
+    GuardaExcecoes::Executar([&] {
+        consumida = FormKeyPress(controle, tecla->key(), tecla->modifiers());
+        if (!consumida)
+            FormKeyDown(tecla->key(), tecla->modifiers());
+    });
+    if (!consumida && (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab))
+        QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { AoTabular(); }); });
+    return consumida;
+}
+
+bool TFMPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
+{
+    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+        || (modificadores & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // In a grid Enter keeps its own meaning.
+    for (QWidget *controle = foco; controle && controle != this; controle = controle->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(controle))
+            return false;
+    focusNextChild();
+    return true;
+}
+
+void TFMPrincipal::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    TFrameGenerico *ficha = m_declaracao ? FichaDoNo(m_tvTreeView->currentItem()) : nullptr;
+    if (!ficha)
+        return;
+    if (tecla == Qt::Key_F11 && modificadores == Qt::NoModifier) {
+        if (TIni::Create().GetMostraAcessibilidade())
+            MostrarAcessibilidade(ficha->GetNomeFicha());
+        return;
+    }
+    if (!(modificadores & Qt::ControlModifier))
+        return;
+    switch (tecla) {
+    case Qt::Key_Delete:
+        ficha->ExcluirLinha();
+        break;
+    case Qt::Key_Home:
+        ficha->IrParaInicio();
+        break;
+    case Qt::Key_End:
+        ficha->IrParaFim();
+        break;
+    case Qt::Key_Up:
+        ficha->IrParaPrimeiraLinha();
+        break;
+    case Qt::Key_Down:
+        ficha->IrParaUltimaLinha();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFMPrincipal::AoTabular()
+{
+    if (!m_declaracao)
+        return;
+    if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+        ficha->AoPressionarTab();
+}
+
+// The accessibility texts lie beside the settings file, one per sheet title.
+void TFMPrincipal::MostrarAcessibilidade(const std::string &titulo)
+{
+    const std::filesystem::path pasta = std::filesystem::path(TIni::Create().GetNomeArquivo()).parent_path();
+    ArquivoIni textos((pasta / TextosAcessibilidade).string());
+    textos.Carregar();
+    const std::string texto = textos.Ler("Mensagens", titulo)
+                                  .value_or("Não existe informação de acessibilidade para esta ficha.");
+    TMsgErro::MostrarMensagem(texto, "Acessibilidade", TipoMensagem::Informacao, BotaoOk);
 }
 
 void TFMPrincipal::tbtCalculadoraClick()
@@ -1122,6 +1251,8 @@ void TFMPrincipal::MenuNavegacaoClick(QTreeWidgetItem *no)
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (TeclaDaJanela(objeto, evento))
+        return true;
     if (objeto == m_tvTreeView && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();
     if (evento->type() != QEvent::MouseButtonPress)
@@ -1204,6 +1335,12 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
         TMsgErro::MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.
         QTimer::singleShot(0, this, &QWidget::close);
+    } else if (dynamic_cast<const EAvisoZirk *>(&excecao) && !mensagem.empty()) {
+        TMsgErro::MostrarAviso("%s", {mensagem});
+    } else if ((dynamic_cast<const Ezirk *>(&excecao) || dynamic_cast<const EInvalido *>(&excecao))
+               && !mensagem.empty()) {
+        // A rule of the declaration or a refused value speaks to the user: it is always shown.
+        TMsgErro::MostrarErro("%s", {mensagem});
     } else if (!mensagem.empty() && TIni::Create().GetExcecao()) {
         TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }

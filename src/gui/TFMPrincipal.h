@@ -139,6 +139,20 @@ public:
     void miMostrarTreeViewClick(bool doBotao);
     void tvTreeViewEnter();
 
+    // The keys the window sees before the focused control. Enter moves to the next control except in
+    // a grid (and is consumed); Ctrl with Delete, Home, End, Up or Down runs the sheet's line
+    // operation; F11 shows the sheet's accessibility text. Returns whether the key was consumed.
+    bool FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);
+    void FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores);
+    // After Tab has moved the focus, the sheet is told.
+    void AoTabular();
+    // The accessibility text of a sheet's title, or the notice that it has none.
+    void MostrarAcessibilidade(const std::string &titulo);
+    // The help of the focused control, or of the nearest parent with a context.
+    void tbtHelpClick();
+    // Numbers, money and dates as in Brazil, whatever the system's regional settings.
+    static void AplicarConfiguracaoRegional();
+
     // Every exception that reaches the event loop.
     void ApplicationEventsException(const std::exception &excecao);
     // Brings the window to the front, restoring it when minimised.
@@ -193,6 +207,8 @@ private:
     void LigarComandos();
     void LigarNavegacao();
     void LigarIdasAFichas();
+    void LigarAjuda();
+    bool TeclaDaJanela(QObject *objeto, QEvent *evento);
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
     void FormCreate();
     QAction *AcaoDe(const char *nome) const;

@@ -34,7 +34,7 @@ std::map<std::string, std::string> AmbienteFicha::RegistroNoDisco(const char *el
 {
     pugi::xml_document documento;
     Ler(documento);
-    return Atributos(documento.document_element().child(elemento).child(filho));
+    return Atributos(documento.document_element().child(elemento).first_element_by_path(filho));
 }
 
 std::vector<std::map<std::string, std::string>> AmbienteFicha::NoDisco(const char *lista) const

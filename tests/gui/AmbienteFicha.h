@@ -3,12 +3,16 @@
 #include "AmbienteJanela.h"
 #include "Teclado.h"
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,12 +51,30 @@ protected:
         QApplication::processEvents();
     }
 
+    // Clicks the button of that caption inside a group of choices.
+    static void Marcar(QWidget *grupo, const char *texto)
+    {
+        for (QAbstractButton *botao : grupo->findChildren<QAbstractButton *>())
+            if (botao->text() == QString::fromUtf8(texto))
+                botao->click();
+        QApplication::processEvents();
+    }
+
+    // The control as drawn, saved in the folder the tests run in (build/tests/gui).
+    static void SalvarImagem(QWidget *controle, const char *arquivo)
+    {
+        const QImage imagem = controle->grab().toImage();
+        EXPECT_TRUE(
+            imagem.save(QString::fromStdString((std::filesystem::current_path() / arquivo).string())));
+    }
+
     // The items of a list as the declaration's file on disk holds them, each as its attributes; the
     // list is a child of the declaration or a path below it ("RendsPJ/Titular").
     std::vector<std::map<std::string, std::string>> NoDisco(const char *lista) const;
     // The attributes of a record of which the file has one.
     std::map<std::string, std::string> RegistroNoDisco(const char *elemento) const;
-    // The attributes of the element `filho` within that record (the declarant's address).
+    // The attributes of the element `filho` within that record (the declarant's address), or of a path
+    // below it ("Endereco/UF").
     std::map<std::string, std::string> RegistroNoDisco(const char *elemento, const char *filho) const;
 
 private:

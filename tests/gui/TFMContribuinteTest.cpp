@@ -1,5 +1,7 @@
 #include "gui/fichas/TFMContribuinte.h"
 #include "AmbienteFicha.h"
+#include "gui/fichas/TfrEnderecoExterior.h"
+#include "gui/fichas/TfrOcupacaoPrincipal.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -20,20 +22,18 @@ protected:
         return ficha;
     }
 
-    static void Marcar(QGroupBox *grupo, const char *texto)
+    // Picks the row of a code box whose first cell is that text, as a click in its grid does.
+    static void Escolher(TGridBox *caixa, const std::string &celula)
     {
-        for (QAbstractButton *botao : grupo->findChildren<QAbstractButton *>())
-            if (botao->text() == QString::fromUtf8(texto))
-                botao->click();
+        const int linha = caixa->IndexOfCell(0, celula);
+        ASSERT_GE(linha, 0) << celula;
+        caixa->setFocus();
+        caixa->SetItemIndex(linha);
+        emit caixa->ItemClicado(linha);
         QApplication::processEvents();
     }
 
-    void Salvar(const char *arquivo) const
-    {
-        const QImage imagem = ficha->grab().toImage();
-        EXPECT_TRUE(
-            imagem.save(QString::fromStdString((std::filesystem::current_path() / arquivo).string())));
-    }
+    void Salvar(const char *arquivo) const { SalvarImagem(ficha, arquivo); }
 
     TFMContribuinte *ficha = nullptr;
 };
@@ -52,13 +52,25 @@ TEST_F(TFMContribuinteTest, DigitadosChegamAoDisco)
     Preencher(ficha->LBLEDTNumero, "100", ficha->LBLEDTComplemento);
     Preencher(ficha->LBLEDTComplemento, "APTO 12", ficha->LBLEDTBairro);
     Preencher(ficha->LBLEDTBairro, "CENTRO", ficha->LBLEDTCidade);
-    Preencher(ficha->LBLEDTCEP, "70040010", ficha->LBLEDTDDDTelefone);
-    Preencher(ficha->LBLEDTDDDTelefone, "61", ficha->LBLEDTTelefone);
+    Preencher(ficha->CBCodigoNaturezaOcupacao, "11", ficha->LBLDescricaoOcupacaoPrincipal);
+    Preencher(ficha->LBLDescricaoOcupacaoPrincipal, "202", ficha->LBLEDTEndereco);
+    Escolher(ficha->gbTipoLogradouros, "RUA");
+    Preencher(ficha->GBuf, "sp", ficha->LBLEDTEndereco);
+    Escolher(ficha->gbMunicipio, "São Paulo");
+    Preencher(ficha->LBLEDTCEP, "01310100", ficha->LBLEDTDDDTelefone);
+    Preencher(ficha->LBLEDTDDDTelefone, "11", ficha->LBLEDTTelefone);
     Preencher(ficha->LBLEDTTelefone, "32251234", ficha->LBLEDTEndereco);
     Marcar(ficha->RGEnderecoDiferente, "Não");
     Marcar(ficha->RGDeclaracaoRetificadora, "Não");
+    // Entering the last receipt explains where its number is found.
     Preencher(ficha->MENumeroReciboUltimaDeclaracao, "", ficha->LBLEDTEndereco);
-    EXPECT_EQ(ficha->LBLEDTCEP->text().toStdString(), "70040-010");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Informacao);
+    EXPECT_EQ(mensagens->pedidos[0].texto.rfind(
+                  "O preenchimento do nº do recibo da declaração do exercício de 2006", 0),
+              0u);
+    mensagens->pedidos.clear();
+    EXPECT_EQ(ficha->LBLEDTCEP->text().toStdString(), "01310-100");
     Salvar("contribuinte.png");
     SairDaFicha();
 
@@ -72,10 +84,98 @@ TEST_F(TFMContribuinteTest, DigitadosChegamAoDisco)
     EXPECT_EQ(endereco.at("Numero"), "100");
     EXPECT_EQ(endereco.at("Complemento"), "APTO 12");
     EXPECT_EQ(endereco.at("Bairro"), "CENTRO");
-    EXPECT_EQ(endereco.at("CEP"), "70040010");
-    EXPECT_EQ(endereco.at("DDDFone"), "61");
+    EXPECT_EQ(endereco.at("CEP"), "01310100");
+    EXPECT_EQ(endereco.at("DDDFone"), "11");
+    EXPECT_EQ(endereco.at("TipoLogradouro"), "RUA");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/Municipio").at("Descricao"), "São Paulo");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "NaturezaOcupacao").at("Codigo"), "11");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "OcupacaoPrincipal").at("Descricao"), "Advogado");
     EXPECT_EQ(endereco.at("NumeroFone"), "32251234");
     EXPECT_EQ(endereco.at("TipoEndereco"), "0");
+}
+
+// The state, municipality, CEP and street type come from the tables: a state typed in lower case
+// opens its municipalities, a CEP outside the municipality is told and kept, a state not in the
+// table lets the municipality go.
+TEST_F(TFMContribuinteTest, EnderecoNoBrasilPelasTabelas)
+{
+    Abrir();
+    EXPECT_FALSE(ficha->gbMunicipio->isEnabled());
+    Preencher(ficha->GBuf, "sp", ficha->LBLEDTEndereco);
+    EXPECT_EQ(ficha->GBuf->text().toStdString(), "SP");
+    ASSERT_TRUE(ficha->gbMunicipio->isEnabled());
+    EXPECT_EQ(ficha->gbMunicipio->Count(), 2);
+    Escolher(ficha->gbMunicipio, "Campinas");
+    Escolher(ficha->gbTipoLogradouros, "AVENIDA");
+    Preencher(ficha->LBLEDTCEP, "70040010", ficha->LBLEDTEndereco);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TFMContribuinte::CepForaDoMunicipio);
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetCEP(), "70040010");
+    mensagens->pedidos.clear();
+    Preencher(ficha->LBLEDTCEP, "13010000", ficha->LBLEDTEndereco);
+    EXPECT_TRUE(mensagens->pedidos.empty()) << mensagens->pedidos[0].texto;
+    Marcar(ficha->RGEnderecoDiferente, "Não");
+    Marcar(ficha->RGDeclaracaoRetificadora, "Não");
+    SairDaFicha();
+    EXPECT_TRUE(mensagens->pedidos.empty()) << mensagens->pedidos[0].texto;
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/UF").at("Codigo"), "SP");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/Municipio").at("Codigo"), "6291");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("TipoLogradouro"), "AVENIDA");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("CEP"), "13010000");
+
+    // Back on the sheet the stored place shows; another municipality lets the CEP go.
+    janela->IrParaFicha(Contribuinte::Ficha);
+    EXPECT_EQ(ficha->gbMunicipio->text().toStdString(), "Campinas");
+    Escolher(ficha->gbMunicipio, "São Paulo");
+    EXPECT_EQ(ficha->LBLEDTCEP->text().toStdString(), "-");
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetCEP(), "");
+    EXPECT_EQ(ficha->gbTipoLogradouros->text().toStdString(), "AVENIDA");
+    Preencher(ficha->GBuf, "XX", ficha->LBLEDTEndereco);
+    EXPECT_FALSE(ficha->gbMunicipio->isEnabled());
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetUF().GetCodigo(), "");
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetMunicipio().GetCodigo(), "");
+}
+
+// The nature of occupation and the principal occupation: the chooser gives a second-level code (a
+// group chooses nothing), an estate empties and closes the occupation, natures that need none say so.
+TEST_F(TFMContribuinteTest, NaturezaEOcupacao)
+{
+    Abrir();
+    Preencher(ficha->CBCodigoNaturezaOcupacao, "11", ficha->LBLEDTEndereco);
+    EXPECT_EQ(ficha->LBLEDTNaturezaOcupacao->Texto().toStdString(), "Empregado de empresa do setor privado");
+    respostas.Quando<TfrOcupacaoPrincipal>([](TfrOcupacaoPrincipal &escolha) {
+        QTreeWidgetItem *grupo = escolha.tvOcupacaoPrincipal->topLevelItem(0);
+        escolha.tvOcupacaoPrincipal->setCurrentItem(grupo);
+        escolha.tvOcupacaoPrincipalClick();
+        EXPECT_TRUE(escolha.isVisible()) << "a group is no occupation";
+        escolha.tvOcupacaoPrincipal->setCurrentItem(grupo->child(0));
+        escolha.tvOcupacaoPrincipalClick();
+    });
+    ficha->BtOcupacao->click();
+    MostrarAtiva(*janela);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(ficha->LBLDescricaoOcupacaoPrincipal->text().toStdString(), "101");
+    EXPECT_EQ(ficha->BOcupacaoPrincipal->Texto().toStdString(), "Diretor de empresa");
+    Preencher(ficha->LBLDescricaoOcupacaoPrincipal, "10", ficha->LBLEDTEndereco);
+    EXPECT_EQ(ficha->BOcupacaoPrincipal->Texto().toStdString(), "Código Inválido");
+    Preencher(ficha->LBLDescricaoOcupacaoPrincipal, "101", ficha->LBLEDTEndereco);
+
+    mensagens->pedidos.clear();
+    Preencher(ficha->CBCodigoNaturezaOcupacao, "13", ficha->LBLEDTEndereco);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(TFMContribuinte::SemOcupacao) + ".");
+    EXPECT_TRUE(ficha->BtOcupacao->isEnabled());
+
+    mensagens->pedidos.clear();
+    Preencher(ficha->CBCodigoNaturezaOcupacao, "81", ficha->LBLEDTEndereco);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Informacao);
+    EXPECT_FALSE(ficha->BtOcupacao->isEnabled());
+    EXPECT_FALSE(ficha->LBLDescricaoOcupacaoPrincipal->isEnabled());
+    EXPECT_EQ(ficha->LBLDescricaoOcupacaoPrincipal->text().toStdString(), "");
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "NaturezaOcupacao").at("Codigo"), "81");
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "OcupacaoPrincipal").count("Codigo"), 0u);
 }
 
 // An invalid value shows its field's message and stays in the field, which keeps the focus.
@@ -118,18 +218,33 @@ TEST_F(TFMContribuinteTest, EnderecoNoExterior)
     Marcar(ficha->RGTipoEndereco, "No Exterior");
     EXPECT_EQ(ficha->LCEP->text().toStdString(), "ZIP");
     EXPECT_EQ(ficha->LDDDTelefone->text().toStdString(), "DDI 0xx");
+    EXPECT_FALSE(ficha->gbTipoLogradouros->isVisibleTo(ficha));
+    EXPECT_FALSE(ficha->btCEP->isEnabled());
     Preencher(ficha->LBLEDTCidade, "LISBOA", ficha->LBLEDTCEP);
     Preencher(ficha->LBLEDTCEP, "AB1234", ficha->LBLEDTEndereco);
-    EXPECT_TRUE(mensagens->pedidos.empty());
+    // A country typed with two digits is the code with a zero before it.
+    Preencher(ficha->gbPaises, "5", ficha->LBLEDTEndereco);
+    EXPECT_EQ(ficha->gbPaises->text().toStdString(), "005");
+    // The representations open with the first row selected: confirming at once takes it.
+    respostas.Quando<TfrEnderecoExterior>([](TfrEnderecoExterior &escolha) { escolha.OKBtn->click(); });
+    ficha->BtCodigoExterior->click();
+    MostrarAtiva(*janela);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(ficha->BLEnderecoExterior->Texto().toStdString(), "001");
+    EXPECT_TRUE(mensagens->pedidos.empty()) << mensagens->pedidos[0].texto;
     Salvar("contribuinte-exterior.png");
     SairDaFicha();
     const auto endereco = RegistroNoDisco("Contribuinte", "Endereco");
     EXPECT_EQ(endereco.at("TipoEndereco"), "1");
     EXPECT_EQ(endereco.at("CEP"), "AB1234");
     EXPECT_EQ(endereco.at("Cidade"), "LISBOA");
+    EXPECT_EQ(endereco.at("CodigoPais"), "005");
+    EXPECT_EQ(endereco.at("CodigoExterior"), "001");
 
     janela->IrParaFicha(Contribuinte::Ficha);
     Marcar(ficha->RGTipoEndereco, "No Brasil");
+    EXPECT_EQ(ficha->BLEnderecoExterior->Texto().toStdString(), "");
+    EXPECT_EQ(ficha->Registro()->GetEndereco().GetCodigoExterior(), "");
     EXPECT_EQ(ficha->LCEP->text().toStdString(), "CEP");
     EXPECT_EQ(ficha->LDDDTelefone->text().toStdString(), "DDD 0xx");
 }
@@ -162,6 +277,9 @@ TEST_F(TFMContribuinteTest, PendenciaNoCampoERespostasEmFalta)
     EXPECT_TRUE(ficha->LBLEDTCEP->hasFocus());
     janela->MostrarCampo(id, Pendencia(true, Contribuinte::Ficha, "Nome do Contribuinte", "falta", 0));
     EXPECT_TRUE(ficha->LBLEDTContribuinte->hasFocus());
+    // No state yet: the municipality's issue lands on the state.
+    janela->MostrarCampo(id, Pendencia(true, Contribuinte::Ficha, "Município", "falta", 0));
+    EXPECT_TRUE(ficha->GBuf->hasFocus());
 
     mensagens->pedidos.clear();
     Preencher(ficha->LBLEDTEndereco, "RUA B", ficha->LBLEDTNumero);
@@ -169,6 +287,27 @@ TEST_F(TFMContribuinteTest, PendenciaNoCampoERespostasEmFalta)
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_NE(mensagens->pedidos[0].texto.find("devem ser respondidas"), std::string::npos);
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("Logradouro"), "RUA B");
+}
+
+// Answering that the declaration rectifies another tells that the model cannot change, and drops
+// the automatic debit with its bank data; the earlier receipt takes the focus.
+TEST_F(TFMContribuinteTest, RetificadoraLimpaODebitoAutomatico)
+{
+    Abrir();
+    InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+    banco.SetDebitoAutomatico(true);
+    banco.SetCodigoBanco("001");
+    banco.SetCodigoAgencia("1234");
+    Marcar(ficha->RGDeclaracaoRetificadora, "Sim");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TFMContribuinte::AvisoRetificadora);
+    EXPECT_FALSE(banco.GetDebitoAutomatico());
+    EXPECT_EQ(banco.GetCodigoBanco(), "");
+    EXPECT_EQ(banco.GetCodigoAgencia(), "");
+    EXPECT_TRUE(ficha->MENumeroReciboDeclaracaoAnter->hasFocus());
+    // Back to "Não", the bank data stay cleared.
+    Marcar(ficha->RGDeclaracaoRetificadora, "Não");
+    EXPECT_EQ(banco.GetCodigoBanco(), "");
 }
 
 } // namespace

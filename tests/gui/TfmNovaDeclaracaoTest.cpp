@@ -65,6 +65,10 @@ TEST_F(TfmNovaDeclaracaoTest, TextosECampos)
     EXPECT_TRUE(opcao.bCompleta()->isDefault());
     EXPECT_EQ(opcao.bSimplificada()->text().toStdString(), "Declaração &Simplificada");
     EXPECT_EQ(opcao.bCancelar()->text().toStdString(), "&Cancelar");
+    // The help that the model texts promise answers, naming its topic.
+    opcao.bAjuda()->click();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_NE(TextoDaMensagem(0).find("1003"), std::string::npos) << TextoDaMensagem(0);
 }
 
 // The change handler only moves on when the mask is full; the CPF is checked on its way out.

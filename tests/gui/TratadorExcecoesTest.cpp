@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace zirk::teste {
@@ -15,7 +17,7 @@ namespace {
 class ObjetoQueFalha : public QObject
 {
 public:
-    bool event(QEvent *) override { throw EErroZirk("falhou no evento"); }
+    bool event(QEvent *) override { throw EListError("falhou no evento"); }
 };
 
 class TratadorExcecoesTest : public JanelaAberta
@@ -46,19 +48,53 @@ TEST_F(TratadorExcecoesTest, TabelaCorrompidaEncerra)
     EXPECT_FALSE(janela->isVisible());
 }
 
-// Other exceptions are shown only when the settings ask for it and they have a message; all are logged.
+// Unexpected exceptions are shown only when the settings ask for it and they have a message; all
+// are logged.
 TEST_F(TratadorExcecoesTest, OutrasSoComAChaveDeExcecao)
 {
-    janela->ApplicationEventsException(EErroZirk("sem mostrar"));
+    janela->ApplicationEventsException(EListError("sem mostrar"));
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> sem mostrar");
     Iniciar(false, true);
     janela->ApplicationEventsException(Exception(""));
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> ");
-    janela->ApplicationEventsException(EErroZirk("mostrada"));
+    janela->ApplicationEventsException(EListError("mostrada"));
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "Mensagem de exceção não tratada :\r--> mostrada.");
+}
+
+// A rule of the declaration or a refused value is the user's business: shown with its own message
+// whatever the exception flag says, an error as an error and a warning as a warning; an empty one
+// is only logged.
+TEST_F(TratadorExcecoesTest, ErrosDoUsuarioSempreMostrados)
+{
+    struct Caso
+    {
+        std::function<void()> lancar;
+        TipoMensagem tipo;
+        const char *texto;
+    };
+    const Caso casos[] = {
+        {[this] { janela->ApplicationEventsException(EErroZirk("Código Inválido")); }, TipoMensagem::Erro,
+         "Código Inválido."},
+        {[this] { janela->ApplicationEventsException(ECpfInvalido("CPF inválido")); }, TipoMensagem::Erro,
+         "CPF inválido."},
+        {[this] { janela->ApplicationEventsException(EAvisoZirk("Confira o valor")); }, TipoMensagem::Aviso,
+         "Confira o valor."},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.texto);
+        mensagens->pedidos.clear();
+        caso.lancar();
+        ASSERT_EQ(mensagens->pedidos.size(), 1u);
+        EXPECT_EQ(mensagens->pedidos[0].tipo, caso.tipo);
+        EXPECT_EQ(mensagens->pedidos[0].texto, caso.texto);
+    }
+    mensagens->pedidos.clear();
+    janela->ApplicationEventsException(EErroZirk(""));
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> ");
 }
 
 // An exception raised in an event handler or a command stops at the guard and reaches the window.

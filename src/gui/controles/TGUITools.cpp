@@ -114,6 +114,31 @@ void TGUITools::PreencherBancosDebito(TGridBox &caixa, int largura0, int largura
     PreencherDe(caixa, largura0, largura1, fachada.RecuperarTabelaBancosDebito(), true);
 }
 
+void TGUITools::PreencherRepresentacoes(QTreeWidget &lista, IFachadaZirk &fachada)
+{
+    lista.clear();
+    lista.setRootIsDecorated(false);
+    lista.setAllColumnsShowFocus(true);
+    lista.setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista.setSelectionMode(QAbstractItemView::SingleSelection);
+    lista.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista.setHeaderLabels(
+        {QString::fromUtf8("Cód"), "Cidade", QString::fromUtf8("País"), QString::fromUtf8("Representação")});
+    int coluna = 0;
+    for (int largura : {70, 120, 190, 170})
+        lista.setColumnWidth(coluna++, largura);
+    IteratorRepresentacao linhas = fachada.RecuperarTabelaRepresentacoes();
+    while (linhas && linhas->TemProximo()) {
+        const Representacao *linha = linhas->Proximo();
+        new QTreeWidgetItem(
+            &lista,
+            {QString::fromStdString(linha->GetCodigo()), QString::fromStdString(linha->GetCidade()),
+             QString::fromStdString(linha->GetPais()), QString::fromStdString(linha->GetRepresentacao())});
+    }
+    if (lista.topLevelItemCount() > 0)
+        lista.setCurrentItem(lista.topLevelItem(0));
+}
+
 bool TGUITools::EhUF(const std::string &texto)
 {
     return std::find(UFs.begin(), UFs.end(), texto) != UFs.end();

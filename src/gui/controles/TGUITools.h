@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QStyleOptionViewItem>
+#include <QTreeWidget>
 
 #include <array>
 #include <string>
@@ -42,6 +43,9 @@ public:
     static void PreencherCeps(TGridBox &caixa, const std::string &municipio, int largura0, int largura1,
                               int largura2, IFachadaZirk &fachada);
     static bool EhUF(const std::string &texto);
+    // The representations abroad as a read-only list of four columns (code, city, country,
+    // representation), the first row selected.
+    static void PreencherRepresentacoes(QTreeWidget &lista, IFachadaZirk &fachada);
 
     // One row of a code box: the values in double quotes, separated by commas.
     static std::string Linha(std::initializer_list<std::string> valores);

@@ -59,6 +59,9 @@ public:
 protected:
     virtual void PreencherCaixas() { }
     QGridLayout *Detalhe() const { return m_detalhe; }
+    // Takes the record from the facade again, without showing it: after the store has had another
+    // declaration open, the record read before is gone.
+    void Reler() { m_registro = (Fachada().*m_operacoes.recuperar)(m_id); }
     const IdDeclaracao &Id() const { return m_id; }
 
     LigacaoCampos<T> campos;

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmInventariante.h"
 
+#include "gui/AjudaZirk.h"
 #include "model/common/TMsgErro.h"
 
 namespace zirk {
@@ -55,6 +56,7 @@ TfmInventariante::TfmInventariante(QWidget *pai)
     campos.Ligar(C::Texto(eEnderecoInventariante, "", &Inventariante::GetEndInventariante,
                           &Inventariante::SetEndInventariante));
     SetPrimeiroControle(meCPFInventariante);
+    AjudaZirk::DefinirContexto(this, 12001);
 
     QGridLayout *grade = Detalhe();
     grade->addWidget(new QLabel("Esta ficha deverá ser preenchida se a declaração for de espólio"), 0, 0, 1,

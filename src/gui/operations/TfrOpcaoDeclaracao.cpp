@@ -1,10 +1,12 @@
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/Produto.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -69,7 +71,13 @@ QWidget *TfrOpcaoDeclaracao::Botoes()
     m_bCompleta = new QPushButton(QString::fromUtf8("&Declaração Completa"), painel);
     m_bSimplificada = new QPushButton(QString::fromUtf8("Declaração &Simplificada"), painel);
     m_bCancelar = new QPushButton("&Cancelar", painel);
+    m_bAjuda = new QPushButton("&Ajuda", painel);
     m_bCompleta->setDefault(true);
+    // The text above promises the help, by the button or by F1.
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
+    connect(m_bAjuda, &QPushButton::clicked, this, [] { AjudaZirk::Abrir(ContextoAjuda); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [] { AjudaZirk::Abrir(ContextoAjuda); });
     connect(m_bCompleta, &QPushButton::clicked, this, [this] { done(ResultadoCompleta); });
     connect(m_bSimplificada, &QPushButton::clicked, this, [this] { done(ResultadoSimplificada); });
     connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
@@ -77,6 +85,7 @@ QWidget *TfrOpcaoDeclaracao::Botoes()
     layout->addWidget(m_bCompleta);
     layout->addWidget(m_bSimplificada);
     layout->addWidget(m_bCancelar);
+    layout->addWidget(m_bAjuda);
     layout->addStretch();
     return painel;
 }

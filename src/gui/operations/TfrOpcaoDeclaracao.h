@@ -17,6 +17,7 @@ public:
     // The dialog's own results of the two models.
     static constexpr int ResultadoCompleta = 2;
     static constexpr int ResultadoSimplificada = 3;
+    static constexpr int ContextoAjuda = 1003;
 
     explicit TfrOpcaoDeclaracao(QWidget *pai = nullptr);
 
@@ -27,6 +28,7 @@ public:
     QPushButton *bCompleta() const { return m_bCompleta; }
     QPushButton *bSimplificada() const { return m_bSimplificada; }
     QPushButton *bCancelar() const { return m_bCancelar; }
+    QPushButton *bAjuda() const { return m_bAjuda; }
 
 private:
     QWidget *Quadro(const char *titulo, const QString &texto);
@@ -35,6 +37,7 @@ private:
     QPushButton *m_bCompleta = nullptr;
     QPushButton *m_bSimplificada = nullptr;
     QPushButton *m_bCancelar = nullptr;
+    QPushButton *m_bAjuda = nullptr;
 };
 
 } // namespace zirk

@@ -42,6 +42,7 @@ TabelasDeTeste::TabelasDeTeste()
                          {"18", "Previdência do empregado doméstico"}});
     r.SetPaises({{"005", "AFEGANISTAO"}, {"105", "BRASIL"}, {"249", "ESTADOS UNIDOS"}});
     r.SetUFs({{"RJ", "Rio de Janeiro"}, {"SP", "São Paulo"}});
+    r.SetTipoLogradouros({{"AVENIDA", ""}, {"RUA", ""}, {"TRAVESSA", ""}});
     r.SetMunicipios(
         {{"", "RJ"}, {"6001", "Rio de Janeiro"}, {"", "SP"}, {"6291", "Campinas"}, {"7107", "São Paulo"}});
     r.SetCeps({{"6001", "20000000", "23799999"},

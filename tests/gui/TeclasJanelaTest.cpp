@@ -1,0 +1,153 @@
+#include "AmbienteJanela.h"
+#include "FichaDeTeste.h"
+#include "Teclado.h"
+#include "gui/AjudaZirk.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace zirk::teste {
+namespace {
+
+constexpr const char *TituloBens = "Bens e Direitos";
+
+// The test sheet with the line operations that the keys reach, each recorded.
+class FichaComLinhas : public FichaDeTeste
+{
+public:
+    void AoPressionarTab() override { chamadas.push_back("AoPressionarTab"); }
+    void ExcluirLinha() override { chamadas.push_back("ExcluirLinha"); }
+    void IrParaInicio() override { chamadas.push_back("IrParaInicio"); }
+    void IrParaFim() override { chamadas.push_back("IrParaFim"); }
+    void IrParaPrimeiraLinha() override { chamadas.push_back("IrParaPrimeiraLinha"); }
+    void IrParaUltimaLinha() override { chamadas.push_back("IrParaUltimaLinha"); }
+};
+
+// Puts that sheet in place of the assets sheet for one test.
+class FichaComLinhasRegistrada
+{
+public:
+    FichaComLinhasRegistrada()
+    {
+        CatalogoFichas::Registrar("TfmBens", [] { return std::make_shared<FichaComLinhas>(); });
+    }
+    ~FichaComLinhasRegistrada() { CatalogoFichas::Registrar("TfmBens", nullptr); }
+};
+
+// The main window with a test sheet on "Bens e Direitos", shown and active.
+class TeclasJanelaTest : public JanelaAberta
+{
+protected:
+    void AbrirNaFicha(bool acessibilidade = false)
+    {
+        Iniciar(acessibilidade, false);
+        Abrir(true);
+        MostrarAtiva(*janela);
+        janela->TreeViewChange(No(TituloBens));
+        ficha = dynamic_cast<FichaDeTeste *>(janela->FichaDoNo(No(TituloBens)));
+        ASSERT_NE(ficha, nullptr);
+        ficha->nome->setFocus();
+        ficha->chamadas.clear();
+    }
+
+    FichaComLinhasRegistrada bens;
+    FichaDeTeste *ficha = nullptr;
+};
+
+// Enter moves to the next field and goes no further; in a grid (the tree of sheets) it stays.
+TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
+{
+    AbrirNaFicha();
+    ficha->nome->setFocus();
+    ficha->nome->setText("abc");
+    Tecla(ficha->nome, Qt::Key_Return);
+    EXPECT_TRUE(ficha->valor->hasFocus());
+    EXPECT_EQ(ficha->nome->text().toStdString(), "abc");
+
+    janela->Arvore()->setFocus();
+    Tecla(janela->Arvore(), Qt::Key_Return);
+    EXPECT_TRUE(janela->Arvore()->hasFocus());
+}
+
+// Ctrl with Delete, Home, End, Up and Down reach the sheet's line operations, one per press; Tab
+// tells the sheet once the focus has moved.
+TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
+{
+    AbrirNaFicha();
+    ficha->nome->setFocus();
+    for (int tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
+        Tecla(ficha->nome, tecla, Qt::ControlModifier);
+    Tecla(ficha->nome, Qt::Key_Down);
+    EXPECT_EQ(ficha->chamadas,
+              (std::vector<std::string> {"ExcluirLinha", "IrParaInicio", "IrParaFim", "IrParaPrimeiraLinha",
+                                         "IrParaUltimaLinha"}));
+    ficha->chamadas.clear();
+    Tecla(ficha->nome, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
+}
+
+// F11 shows the sheet's accessibility text only while the preference is on; a sheet without a text
+// says so.
+TEST_F(TeclasJanelaTest, F11MostraAAcessibilidade)
+{
+    AbrirNaFicha(false);
+    Tecla(ficha->nome, Qt::Key_F11);
+    EXPECT_TRUE(mensagens->pedidos.empty());
+
+    janela.reset();
+    AbrirNaFicha(true);
+    Tecla(ficha->nome, Qt::Key_F11);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Não existe informação de acessibilidade para esta ficha.");
+
+    const auto pasta = std::filesystem::path(TIni::Create().GetNomeArquivo()).parent_path();
+    std::ofstream(pasta / "ZIRK2007.ACB") << "[Mensagens]\nBens e Direitos=Ficha dos bens do declarante\n";
+    mensagens->pedidos.clear();
+    Tecla(ficha->nome, Qt::Key_F11);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Ficha dos bens do declarante");
+}
+
+// The help button opens the context of the focused control, else of the nearest parent that has one
+// (the sheet), else the contents; the missing help file is named with the context asked for.
+TEST_F(TeclasJanelaTest, AjudaPeloContextoDoControle)
+{
+    AbrirNaFicha();
+    AjudaZirk::DefinirContexto(ficha, 6001);
+    ficha->nome->setFocus();
+    janela->tbtHelpClick();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_NE(mensagens->pedidos[0].texto.find(AjudaZirk::CaminhoArquivo()), std::string::npos);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("6001"), std::string::npos) << mensagens->pedidos[0].texto;
+
+    AjudaZirk::DefinirContexto(ficha->nome, 6002);
+    EXPECT_EQ(AjudaZirk::ContextoDe(ficha->nome), 6002);
+    EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), AjudaZirk::Conteudo);
+    EXPECT_EQ(AjudaZirk::ContextoDe(nullptr), AjudaZirk::Conteudo);
+
+    mensagens->pedidos.clear();
+    janela->findChild<QAction *>("miFaq")->trigger();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("16503"), std::string::npos);
+}
+
+// Whatever the system's settings, amounts and dates read the Brazilian way once the window exists.
+TEST_F(TeclasJanelaTest, ConfiguracaoBrasileiraDoProcesso)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    janela = std::make_unique<TFMPrincipal>();
+    const QLocale local;
+    EXPECT_EQ(local.toString(1234.5, 'f', 2).toStdString(), "1.234,50");
+    EXPECT_EQ(local.toString(QDate(2006, 12, 31), QLocale::ShortFormat).toStdString(), "31/12/2006");
+    EXPECT_EQ(local.currencySymbol().toStdString(), "R$");
+}
+
+} // namespace
+} // namespace zirk::teste
