@@ -61,7 +61,10 @@ protected:
 
 TEST_F(TransacaoDeclaracaoTest, FalhaDevolveOsArquivosEOIndiceSemDeixarCopia)
 {
-    EXPECT_THROW(TransacaoDeclaracao::Executar(*fachada, id,
+    // The caller's key may already carry the new data's name: the index gets back its own.
+    IdDeclaracao doArquivo = id;
+    doArquivo.SetNome("OUTRO NOME");
+    EXPECT_THROW(TransacaoDeclaracao::Executar(*fachada, doArquivo,
                                                [&] {
                                                    Substituir("OUTRO NOME");
                                                    throw std::runtime_error("arquivo danificado");

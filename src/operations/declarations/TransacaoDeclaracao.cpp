@@ -11,8 +11,12 @@ TransacaoDeclaracao::TransacaoDeclaracao(IFachadaZirk &fachada, const IdDeclarac
 {
     m_fachada.LimparReferenciasRepositorio(m_id);
     m_existia = m_fachada.PodeAbrirDeclaracao(m_id);
-    if (m_existia)
-        m_fachada.CopiarRepositorios(m_id, m_reserva);
+    if (!m_existia)
+        return;
+    // The index's key, not the caller's: the caller's may already carry the new data's name or model.
+    if (IdDeclaracaoPtr indice = m_fachada.RecuperarIdDeclaracao(m_id.GetIDDeclaracao()))
+        m_id = *indice;
+    m_fachada.CopiarRepositorios(m_id, m_reserva);
 }
 
 TransacaoDeclaracao::~TransacaoDeclaracao()
@@ -44,7 +48,7 @@ void TransacaoDeclaracao::Desfazer()
     }
     m_fachada.CopiarRepositorios(m_reserva, m_id);
     m_fachada.LimparReferenciasRepositorio(m_id);
-    // The copy brought back the documents; the index entry follows the key they hold.
+    // The copy brought back the documents; the index entry is written again from the key it had.
     Declaracao *declaracao = m_fachada.RecuperarDeclaracao(m_id);
     m_fachada.SalvarDeclaracao(declaracao->GetIdDeclaracao());
     m_fachada.LimparReferenciasRepositorio(m_id);

@@ -24,7 +24,8 @@ public:
     // Appended to the declaration's key for the key of its copy.
     static constexpr const char *SufixoReserva = "-reserva";
 
-    // Writes and forgets the store's open data, then copies the declaration's files when it exists.
+    // Writes and forgets the store's open data, then copies the declaration's files when it exists,
+    // and keeps its index entry.
     // A copy that cannot be made raises before anything is changed.
     TransacaoDeclaracao(IFachadaZirk &fachada, const IdDeclaracao &id);
     // Desfazer when not confirmed; never raises.
