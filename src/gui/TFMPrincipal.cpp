@@ -8,9 +8,15 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
+#include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrImpExercAnterior.h"
+#include "gui/operations/TfrQuadro12_16.h"
+#include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
@@ -18,6 +24,8 @@
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/Conversao.h"
+#include "operations/declarations/RecuperarCopia.h"
+#include "operations/delivery/VelixaAdaptor.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -240,6 +248,22 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::ComDeclaracoes,
          &TFMPrincipal::miPrintDarfBarrasClick},
+        {{"tbtInternet", "MiInternet"},
+         "transmitir declaração via Internet",
+         Comando::Sempre,
+         &TFMPrincipal::MiInternetClick},
+        {{"miImportarExercAnterior"},
+         "Importar dados de uma declaração do ano anterior",
+         Comando::Sempre,
+         &TFMPrincipal::miImportarExercAnteriorClick},
+        {{"tbtBackup", "miGravar"},
+         "fazer a cópia de segurança",
+         Comando::ComDeclaracoes,
+         &TFMPrincipal::miGravarCopiaClick},
+        {{"tbtRestore", "miRestaurar"},
+         "restaurar a cópia de segurança",
+         Comando::Sempre,
+         &TFMPrincipal::miRestaurarClick},
     };
     return comandos;
 }
@@ -288,6 +312,7 @@ void TFMPrincipal::tbtNovaClick()
     std::optional<IdDeclaracao> nova;
     {
         TfmNovaDeclaracao dialogo(this);
+        dialogo.SetOfertaImportacao(true);
         nova = dialogo.CriarDeclaracao();
     }
     if (nova)
@@ -317,10 +342,60 @@ void TFMPrincipal::miExcluirClick()
 }
 
 // The dialog works on stored declarations; the table has closed the open one.
+// Without the transmission program the user is told where to get it.
+void TFMPrincipal::MiInternetClick()
+{
+    if (!VelixaAdaptor::Instalado()) {
+        TMsgErro::MostrarInformacao(VelixaAdaptor::NaoInstalado);
+        return;
+    }
+    {
+        TfrTransmitirDeclaracao dialogo(m_fachada, this);
+        dialogo.exec();
+    }
+    FormActivate();
+}
+
+void TFMPrincipal::miImportarExercAnteriorClick()
+{
+    TfrImpExercAnterior::Importar(m_fachada, true, this);
+    FormActivate();
+}
+
+void TFMPrincipal::miGravarCopiaClick()
+{
+    std::optional<GravacaoCopia::Modo> modo;
+    {
+        TfrGravarQuadro_28_2 escolha(this);
+        modo = escolha.Escolher();
+    }
+    if (!modo)
+        return;
+    {
+        TfmGravarCopia dialogo(m_fachada, *modo, this);
+        dialogo.exec();
+    }
+    FormActivate();
+}
+
+void TFMPrincipal::miRestaurarClick()
+{
+    TOpenDialogZirk::Pedido pedido;
+    pedido.titulo = RecuperarCopia::Titulo;
+    pedido.filtro = RecuperarCopia::Filtro;
+    pedido.mascaras = RecuperarCopia::Mascaras();
+    pedido.textoOK = RecuperarCopia::TextoOK;
+    const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(this, pedido);
+    if (!arquivos.empty())
+        RecuperarCopia::RestaurarCopiaSeguranca(m_fachada, arquivos);
+    FormActivate();
+}
+
 void TFMPrincipal::miPrepararClick()
 {
     {
         TfmGravarDeclaracao dialogo(m_fachada, this, this);
+        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(m_fachada, &dialogo));
         dialogo.exec();
     }
     FormActivate();

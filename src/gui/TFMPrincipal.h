@@ -82,6 +82,10 @@ public:
     void miExcluirClick();
     void miPrepararClick();
     void miConverterClick();
+    void MiInternetClick();
+    void miImportarExercAnteriorClick();
+    void miGravarCopiaClick();
+    void miRestaurarClick();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void Imprimir(TfrImpressao::Modo modo);
     void miPrintDeclaracaoClick() { Imprimir(TfrImpressao::Modo::Declaracao); }

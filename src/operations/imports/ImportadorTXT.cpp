@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Validador.h"
+#include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -14,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string SemReciboAnterior = "-";
-constexpr const char *ExtensaoRecibo = ".REC";
-
 bool Existe(const fs::path &caminho)
 {
     std::error_code erro;
@@ -88,14 +87,9 @@ void ImportadorTXT::FecharArquivo()
 std::string ImportadorTXT::AcharRecibo(const std::string &arquivo)
 {
     const fs::path caminho(arquivo);
-    const std::string nome = caminho.filename().string();
-    if (nome.size() >= 4) {
-        const fs::path mesmoNome = caminho.parent_path() / (nome.substr(0, nome.size() - 4) + ExtensaoRecibo);
-        if (Existe(mesmoNome))
-            return mesmoNome.string();
-    }
-    const fs::path curto = caminho.parent_path() / (nome.substr(0, 8) + ExtensaoRecibo);
-    return Existe(curto) ? curto.string() : std::string();
+    const std::string recibo = ImpressaoReciboTXT::ArquivoRecibo(caminho.parent_path().string() + "/",
+                                                                 caminho.filename().string());
+    return Existe(recibo) ? recibo : std::string();
 }
 
 bool ImportadorTXT::ReciboConfere(const std::string &arquivo, const std::string &recibo,
