@@ -17,6 +17,7 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <QAction>
+#include <QVBoxLayout>
 
 #include <filesystem>
 #include <fstream>
@@ -63,8 +64,10 @@ protected:
         pasta.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
         for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas})
             fs::create_directories(pasta / subpasta);
-        janela = std::make_unique<TFMPrincipal>();
     }
+
+    // Made after the declarations are stored: its commands are enabled by what it finds.
+    void AbrirJanela() { janela = std::make_unique<TFMPrincipal>(); }
 
     void Comando(const char *nome) { janela->findChild<QAction *>(nome)->trigger(); }
     // A backup copy of the stored declaration, for a comparison of every field.
@@ -84,6 +87,7 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    AbrirJanela();
 
     respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
         dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
@@ -106,8 +110,10 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     ASSERT_FALSE(textos.empty());
     EXPECT_NE(textos.back().find("Esta declaração foi transmitida com sucesso."), std::string::npos);
     {
-        TfrListaIdDeclaracoes lista(fachada);
-        lista.Ativar(&lista, IdDeclaracao());
+        QWidget painel;
+        new QVBoxLayout(&painel);
+        TfrListaIdDeclaracoes lista(fachada, &painel);
+        lista.Ativar(&painel, IdDeclaracao());
         ASSERT_EQ(lista.ListView()->topLevelItemCount(), 1);
         EXPECT_EQ(lista.ListView()->topLevelItem(0)->text(TfrListaIdDeclaracoes::ColunaRecibo).toStdString(),
                   TfrListaIdDeclaracoes::TextoRecibo(*guardada));
@@ -156,6 +162,7 @@ TEST_F(EntregaDeclaracaoTest, AnoAnteriorNaCriacaoEPeloMenu)
     PastaTemporaria anterior;
     const std::string arquivo = (anterior / (Cpf + "-ZIRK-2006-2005-ORIGI.DEC")).string();
     EscreverAnoAnterior(arquivo, Cpf, "ANA DO ANO PASSADO");
+    AbrirJanela();
     {
         ArquivosRespondidos escolhidos({arquivo});
         respostas.Quando<TfrImpExercAnterior>(
