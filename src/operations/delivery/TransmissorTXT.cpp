@@ -153,11 +153,6 @@ void TransmissorTXT::GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &li
     fachada.SalvarDeclaracao(chave);
 }
 
-std::string TransmissorTXT::ReciboExibido(const std::string &arquivo)
-{
-    return ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(ArquivoEntrega(arquivo).ObterHash()));
-}
-
 std::string TransmissorTXT::MensagemEntrega(const Entrega &entrega, const IdDeclaracao &id)
 {
     if (entrega.resultado == VelixaAdaptor::EntregueComMulta)

@@ -63,8 +63,6 @@ public:
     // Hands the file to the transmission program and, when it delivered, registers the delivery.
     static Entrega Transmitir(IFachadaZirk &fachada, const std::string &arquivo, int certificado,
                               void *janela);
-    // The receipt number of the file (its header's hash) as the windows show it.
-    static std::string ReciboExibido(const std::string &arquivo);
     // The write dialog's text for a delivery of the key.
     static std::string MensagemEntrega(const Entrega &entrega, const IdDeclaracao &id);
 
