@@ -13,9 +13,15 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/fichas/TfrWizardComprovante.h"
+#include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrImpExercAnterior.h"
+#include "gui/operations/TfrQuadro12_16.h"
+#include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
 #include "model/common/ArquivoIni.h"
 #include "model/common/Excecoes.h"
@@ -24,6 +30,8 @@
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/Conversao.h"
+#include "operations/declarations/RecuperarCopia.h"
+#include "operations/delivery/VelixaAdaptor.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -276,6 +284,22 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          Comando::Sempre,
          &TFMPrincipal::miMostrarAnimacaoAberturaClick},
         {{"tbtCalculadora", "miCalculadora"}, nullptr, Comando::Sempre, &TFMPrincipal::tbtCalculadoraClick},
+        {{"tbtInternet", "MiInternet"},
+         "transmitir declaração via Internet",
+         Comando::Sempre,
+         &TFMPrincipal::MiInternetClick},
+        {{"miImportarExercAnterior"},
+         "Importar dados de uma declaração do ano anterior",
+         Comando::Sempre,
+         &TFMPrincipal::miImportarExercAnteriorClick},
+        {{"tbtBackup", "miGravar"},
+         "fazer a cópia de segurança",
+         Comando::ComDeclaracoes,
+         &TFMPrincipal::miGravarCopiaClick},
+        {{"tbtRestore", "miRestaurar"},
+         "restaurar a cópia de segurança",
+         Comando::Sempre,
+         &TFMPrincipal::miRestaurarClick},
     };
     return comandos;
 }
@@ -512,6 +536,7 @@ void TFMPrincipal::tbtNovaClick()
     std::optional<IdDeclaracao> nova;
     {
         TfmNovaDeclaracao dialogo(this);
+        dialogo.SetOfertaImportacao(true);
         nova = dialogo.CriarDeclaracao();
     }
     if (nova)
@@ -541,10 +566,60 @@ void TFMPrincipal::miExcluirClick()
 }
 
 // The dialog works on stored declarations; the table has closed the open one.
+// Without the transmission program the user is told where to get it.
+void TFMPrincipal::MiInternetClick()
+{
+    if (!VelixaAdaptor::Instalado()) {
+        frNaoExisteVelixa::MostrarNaoExisteVelixa(this);
+        return;
+    }
+    {
+        TfrTransmitirDeclaracao dialogo(m_fachada, this);
+        dialogo.exec();
+    }
+    FormActivate();
+}
+
+void TFMPrincipal::miImportarExercAnteriorClick()
+{
+    TfrImpExercAnterior::Importar(m_fachada, true, this);
+    FormActivate();
+}
+
+void TFMPrincipal::miGravarCopiaClick()
+{
+    std::optional<GravacaoCopia::Modo> modo;
+    {
+        TfrGravarQuadro_28_2 escolha(this);
+        modo = escolha.Escolher();
+    }
+    if (!modo)
+        return;
+    {
+        TfmGravarCopia dialogo(m_fachada, *modo, this);
+        dialogo.exec();
+    }
+    FormActivate();
+}
+
+void TFMPrincipal::miRestaurarClick()
+{
+    TOpenDialogZirk::Pedido pedido;
+    pedido.titulo = RecuperarCopia::Titulo;
+    pedido.filtro = RecuperarCopia::Filtro;
+    pedido.mascaras = RecuperarCopia::Mascaras();
+    pedido.textoOK = RecuperarCopia::TextoOK;
+    const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(this, pedido);
+    if (!arquivos.empty())
+        RecuperarCopia::RestaurarCopiaSeguranca(m_fachada, arquivos);
+    FormActivate();
+}
+
 void TFMPrincipal::miPrepararClick()
 {
     {
         TfmGravarDeclaracao dialogo(m_fachada, this, this);
+        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(m_fachada, &dialogo));
         dialogo.exec();
     }
     FormActivate();

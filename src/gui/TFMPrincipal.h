@@ -89,6 +89,10 @@ public:
     // The income-statement wizard over the open declaration; the sheet shown is saved before it and
     // loaded again after it, so it shows what the wizard added.
     void miComprovanteClick();
+    void MiInternetClick();
+    void miImportarExercAnteriorClick();
+    void miGravarCopiaClick();
+    void miRestaurarClick();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void Imprimir(TfrImpressao::Modo modo);
     void miPrintDeclaracaoClick() { Imprimir(TfrImpressao::Modo::Declaracao); }

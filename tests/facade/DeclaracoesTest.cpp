@@ -198,4 +198,20 @@ TEST_F(DeclaracoesTest, VerificacaoDePendenciasDaDeclaracaoAberta)
     EXPECT_FALSE(pendencias.empty()) << "the taxpayer's identification is still empty";
 }
 
+// A declaration deleted and made again under the same key starts empty, whichever of the lists that
+// share a cache slot is read first.
+TEST_F(DeclaracoesTest, DeclaracaoRefeitaComAMesmaChaveNaoHerdaListasAntigas)
+{
+    const IdDeclaracao c = NovaChave("C", true);
+    Preencher(c);
+    fachada->RecuperarRendimentosPJ(c, true);
+    fachada->RecuperarRendimentosPJ(c, false);
+    fachada->ExcluirDeclaracao(c);
+    fachada->LimparReferenciasRepositorio(c);
+
+    ASSERT_NE(fachada->RecuperarDeclaracao(c), nullptr);
+    EXPECT_EQ(fachada->RecuperarRendimentosPJ(c, true)->Quantidade(), 0);
+    EXPECT_EQ(fachada->RecuperarRendimentosPJ(c, false)->Quantidade(), 0);
+}
+
 } // namespace zirk::teste

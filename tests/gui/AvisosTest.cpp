@@ -7,7 +7,7 @@
 #include "gui/avisos/AvisosPrograma.h"
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
-#include "gui/avisos/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -191,6 +191,7 @@ TEST_F(AvisosTest, PreferenciasDoMenuAlternamEGravam)
               Acao("miMostrarInformaesdeAcessibilidade")->isChecked());
 }
 
+// One dialog serves the run: it starts on the current data and keeps the last choice.
 TEST_F(AvisosTest, TipoDaCopiaDeSegurancaComecaPelosDadosAtuais)
 {
     TfrGravarQuadro_28_2 quadro(janela.get());
@@ -201,11 +202,11 @@ TEST_F(AvisosTest, TipoDaCopiaDeSegurancaComecaPelosDadosAtuais)
         dialogo.rbCopiaTransmitida()->setChecked(true);
         dialogo.Botoes()->Confirmar()->click();
     });
-    EXPECT_EQ(quadro.exec(), QDialog::Accepted);
+    EXPECT_EQ(quadro.Escolher(), GravacaoCopia::Modo::UltimaTransmitida);
     EXPECT_FALSE(quadro.rbCopiaDadosAtuais()->isChecked());
     respostas.Quando<TfrGravarQuadro_28_2>(
         [](TfrGravarQuadro_28_2 &dialogo) { dialogo.Botoes()->Cancelar()->click(); });
-    EXPECT_EQ(quadro.exec(), QDialog::Rejected);
+    EXPECT_EQ(quadro.Escolher(), std::nullopt);
 }
 
 // The credits scroll one pixel a tick and start again past their own height; a second click stops

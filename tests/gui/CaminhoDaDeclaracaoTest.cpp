@@ -4,6 +4,7 @@
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "gui/operations/TfrExcluir.h"
+#include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 
@@ -63,6 +64,8 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
         EXPECT_FALSE(Habilitado(nome)) << nome << " with nothing stored";
 
     // A new declaration: an invalid CPF is refused, a valid one of the complete model opens.
+    // Last year's data is offered first; these declarations start empty.
+    respostas.Quando<TfrImpExercAnterior>([](TfrImpExercAnterior &pergunta) { pergunta.bNao()->click(); });
     respostas.Quando<TfmNovaDeclaracao>([](TfmNovaDeclaracao &dialogo) {
         dialogo.eCPF()->setText("11144477736");
         dialogo.eNome()->setText("ANA DE SOUZA");
@@ -142,6 +145,8 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
 TEST_F(CaminhoDaDeclaracaoTest, NovaCanceladaOuRecusada)
 {
     janela = std::make_unique<TFMPrincipal>();
+    // Last year's data is offered first; these declarations start empty.
+    respostas.Quando<TfrImpExercAnterior>([](TfrImpExercAnterior &pergunta) { pergunta.bNao()->click(); });
     respostas.Quando<TfmNovaDeclaracao>([](TfmNovaDeclaracao &dialogo) { dialogo.bCancelar()->click(); });
     Acao("tbtNova")->trigger();
     EXPECT_EQ(respostas.Restantes(), 0u);

@@ -4,6 +4,7 @@
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/FiltroSaida.h"
+#include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
@@ -84,8 +85,14 @@ QWidget *TfmNovaDeclaracao::MontarBotoes()
 
 std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()
 {
-    // The offer to take over last year's declaration comes first here once its import exists; until
-    // then the form opens directly.
+    // "&Sim" to last year's data: the import's key is the result, and the form is not shown.
+    if (m_ofertaImportacao) {
+        const std::optional<bool> importar = TfrImpExercAnterior::PerguntarImportacao(this);
+        if (!importar)
+            return std::nullopt;
+        if (*importar)
+            return TfrImpExercAnterior::Importar(m_fachada, false, this);
+    }
     m_chave = IdDeclaracao();
     if (exec() == QDialog::Rejected)
         return std::nullopt;

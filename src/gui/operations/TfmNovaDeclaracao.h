@@ -37,6 +37,8 @@ public:
 
     // The whole dialogue; the declaration is stored when a key comes back, nothing when cancelled.
     std::optional<IdDeclaracao> CriarDeclaracao();
+    // Whether the dialogue first offers last year's declaration (the main window's command does).
+    void SetOfertaImportacao(bool oferecer) { m_ofertaImportacao = oferecer; }
 
     void ValidarCPF();
     void ValidarNome();
@@ -75,6 +77,7 @@ private:
     QPushButton *m_bOk = nullptr;
     QPushButton *m_bCancelar = nullptr;
     std::unique_ptr<FiltroSaida> m_saida;
+    bool m_ofertaImportacao = false;
 };
 
 } // namespace zirk

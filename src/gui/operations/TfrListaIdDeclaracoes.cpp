@@ -9,6 +9,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
+#include "operations/delivery/GravacaoCopia.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -162,11 +163,23 @@ void TfrListaIdDeclaracoes::Atualizar()
     SetMostrarImagens(m_mostrarImagens);
 }
 
-void TfrListaIdDeclaracoes::CarregarLista()
+void TfrListaIdDeclaracoes::CarregarLinhas()
 {
     std::shared_ptr<IIteratorIdDeclaracao> chaves = m_fachada->RecuperarIdDeclaracoes();
     for (int i = 0; chaves && i < chaves->Quantidade(); ++i)
         AcrescentarLinha(*chaves->GetItem(i));
+}
+
+void TfrListaIdDeclaracoes::ManterSomenteTransmitidas()
+{
+    for (int i = m_listView->topLevelItemCount() - 1; i >= 0; --i)
+        if (!GravacaoCopia::TemParTransmitido(ChaveDoItem(m_listView->topLevelItem(i))))
+            delete m_listView->takeTopLevelItem(i);
+}
+
+void TfrListaIdDeclaracoes::CarregarLista()
+{
+    CarregarLinhas();
     // The order last chosen, as read at construction; the settings are written only when it changes.
     m_colunaOrdenacao = m_ordPorCPF ? ColunaCPF : ColunaNome;
     OrdenarPelaColuna(m_colunaOrdenacao);

@@ -40,9 +40,9 @@ public:
     void Salvar() override { }
     void Atualizar() override;
 
-    // The copy of transmitted files keeps only the rows whose delivery file and receipt in
-    // TRANSMITIDAS are intact (ManterSomenteTransmitidas); it joins here with the reader of delivery
-    // files.
+    // Keeps only the rows whose delivered pair lies intact among the transmitted declarations (the
+    // copy of transmitted files lists only those).
+    void ManterSomenteTransmitidas();
 
     // Sorts by CPF when the clicked column's caption names it, otherwise by name; a second click on
     // the same column reverses the order. The choice is kept in the settings file.
@@ -63,11 +63,15 @@ public:
     int ColunaOrdenacao() const { return m_colunaOrdenacao; }
     bool OrdemDescendente() const { return m_ordDescendente; }
 
+protected:
+    // The rows of the list; the stored declarations unless a subclass lists others.
+    virtual void CarregarLinhas();
+    void AcrescentarLinha(const IdDeclaracao &chave);
+
 private:
     void MontarLista();
     void MontarLegenda();
     void CarregarLista();
-    void AcrescentarLinha(const IdDeclaracao &chave);
     void OrdenarPelaColuna(int coluna);
 
     std::shared_ptr<IFachadaZirk> m_fachada;

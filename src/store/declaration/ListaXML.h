@@ -31,6 +31,7 @@ public:
     ListaXML() requires DescricaoListaXML<D> : ListaXML(LocalDe<D>(), D::TipoCache, MensagensDe<D>()) { }
 
     const MensagensLista &Mensagens() const { return m_mensagens; }
+    int TipoCache() const { return m_tipoCache; }
     bool Modificada() const { return m_modificada; }
 
     bool Carregada(const IRepositorioZirkXML &store, const IdDeclaracao &id) const

@@ -60,13 +60,13 @@ public:
     std::shared_ptr<typename D::Iterador> Recuperar(const IdDeclaracao &id, const Chave &chave,
                                                     int ordenacao) override
     {
-        auto iterador = Lista(chave).Recuperar(*m_store, id, ordenacao);
+        auto iterador = Preparada(id, chave).Recuperar(*m_store, id, ordenacao);
         CarregarAsOutras(id, chave);
         return iterador;
     }
     void Incluir(const IdDeclaracao &id, std::unique_ptr<Item> item, const Chave &chave) override
     {
-        Lista(chave).Incluir(*m_store, id, std::move(item));
+        Preparada(id, chave).Incluir(*m_store, id, std::move(item));
         CarregarAsOutras(id, chave);
     }
     void Excluir(const IdDeclaracao &id, Item *item, const Chave &chave) override
@@ -80,7 +80,7 @@ public:
     void Salvar(const IdDeclaracao &id, const Chave &chave) override { Lista(chave).Salvar(*m_store, id); }
     void MudarOrdenacao(const IdDeclaracao &id, const Chave &chave, int ordenacao) override
     {
-        Lista(chave).MudarOrdenacao(*m_store, id, ordenacao);
+        Preparada(id, chave).MudarOrdenacao(*m_store, id, ordenacao);
     }
 
     bool Modificada(const Chave &chave) { return Lista(chave).Modificada(); }
@@ -96,6 +96,20 @@ private:
                       .first;
         }
         return pos->second;
+    }
+
+    // Lists that share a cache slot: when the one asked for must be read again, the slot no longer
+    // names this declaration, and what its sisters hold is as old as what it held. They are dropped
+    // too, or the reload would make their old items look current (a declaration deleted and made
+    // again under the same key would get them back).
+    ListaXML<D> &Preparada(const IdDeclaracao &id, const Chave &chave)
+    {
+        ListaXML<D> &lista = Lista(chave);
+        if (!lista.Carregada(*m_store, id))
+            for (auto &[outra, irma] : m_listas)
+                if (!(outra == chave) && irma.TipoCache() == lista.TipoCache())
+                    irma.Esquecer(*m_store);
+        return lista;
     }
 
     void CarregarAsOutras(const IdDeclaracao &id, const Chave &carregada)

@@ -1,11 +1,9 @@
-#include "gui/avisos/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
 
 #include "gui/BotoesDialogo.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -28,26 +26,35 @@ TfrGravarQuadro_28_2::TfrGravarQuadro_28_2(QWidget *pai)
 {
     setObjectName("TfrGravarQuadro_28_2");
     setWindowTitle(QString::fromUtf8("Informação"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *layout = new QVBoxLayout(this);
     auto *texto = new QLabel(QString::fromUtf8(Explicacao), this);
     texto->setTextFormat(Qt::PlainText);
     texto->setWordWrap(true);
+    // A wrapped text gets its height from a width it knows.
     texto->setFixedWidth(LarguraTexto);
     layout->addWidget(texto);
     auto *grupo = new QGroupBox(QString::fromUtf8("Selecione a opção:"), this);
     auto *opcoes = new QVBoxLayout(grupo);
-    m_dadosAtuais = new QRadioButton(QString::fromUtf8("Cópia da declaração com os dados atuais"), grupo);
+    m_dadosAtuais = new QRadioButton(QString::fromUtf8(DadosAtuais), grupo);
     m_dadosAtuais->setObjectName("rbCopiaDadosAtuais");
-    m_transmitida = new QRadioButton(
-        QString::fromUtf8("Cópia da última declaração transmitida e do recibo de entrega"), grupo);
-    m_transmitida->setObjectName("rbCopiaTransmitida");
     m_dadosAtuais->setChecked(true);
+    m_ultimaTransmitida = new QRadioButton(QString::fromUtf8(UltimaTransmitida), grupo);
+    m_ultimaTransmitida->setObjectName("rbCopiaTransmitida");
     opcoes->addWidget(m_dadosAtuais);
-    opcoes->addWidget(m_transmitida);
+    opcoes->addWidget(m_ultimaTransmitida);
     layout->addWidget(grupo);
     m_botoes = new BotoesDialogo(this, "OK", "Cancelar", [this] { accept(); });
     layout->addWidget(m_botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+std::optional<GravacaoCopia::Modo> TfrGravarQuadro_28_2::Escolher()
+{
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return m_ultimaTransmitida->isChecked() ? GravacaoCopia::Modo::UltimaTransmitida
+                                            : GravacaoCopia::Modo::DadosAtuais;
 }
 
 } // namespace zirk

@@ -1,0 +1,240 @@
+#include "korval21.h"
+
+#include "model/common/ArquivoIni.h"
+#include "model/common/Texto.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/HashAdaptor.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <plixor32.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+
+namespace {
+
+using zirk::DocumentoTXT;
+using zirk::FabricaDeclaracaoCentralTXT;
+
+constexpr const char *ArquivoControle = "KORVAL21.INI";
+constexpr const char *Secao = "Korval";
+
+// The moment of reception; a declaration received after the deadline is delivered with a fine.
+struct Momento
+{
+    int dia = 0, mes = 0, ano = 0, hora = 0, minuto = 0, segundo = 0;
+
+    bool operator>(const Momento &outro) const { return Chave() > outro.Chave(); }
+    long long Chave() const
+    {
+        return ((((ano * 100LL + mes) * 100 + dia) * 100 + hora) * 100 + minuto) * 100 + segundo;
+    }
+};
+
+constexpr Momento Prazo {30, 4, 2007, 23, 59, 59};
+
+// The folder of this library, ending in '/': its control file and signing key lie there.
+std::string PastaDaBiblioteca()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void *>(&EnviarDeclaracaoEx), &info) == 0 || info.dli_fname == nullptr)
+        return "./";
+    return std::filesystem::path(info.dli_fname).parent_path().string() + "/";
+}
+
+Momento Relogio(const zirk::ArquivoIni &controle)
+{
+    Momento m;
+    const std::string data = controle.Ler(Secao, "Data").value_or("");
+    if (std::sscanf(data.c_str(), "%d/%d/%d %d:%d:%d", &m.dia, &m.mes, &m.ano, &m.hora, &m.minuto, &m.segundo)
+        == 6)
+        return m;
+    const std::time_t agora = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&agora, &local);
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+// A text into a buffer of `tamanho` bytes, cut when longer and always terminated.
+void Copiar(char *destino, size_t tamanho, const std::string &texto)
+{
+    if (destino == nullptr || tamanho == 0)
+        return;
+    const size_t n = std::min(texto.size(), tamanho - 1);
+    std::memcpy(destino, texto.data(), n);
+    destino[n] = '\0';
+}
+
+std::string DoisDigitos(int valor)
+{
+    char texto[8];
+    std::snprintf(texto, sizeof texto, "%02d", valor);
+    return texto;
+}
+
+class Recibo
+{
+public:
+    Recibo(std::string cpf, std::string hash, Momento momento, std::string pasta)
+        : m_cpf(std::move(cpf))
+        , m_hash(std::move(hash))
+        , m_momento(momento)
+        , m_pasta(std::move(pasta))
+    {
+    }
+
+    std::string Gerar(bool comMulta)
+    {
+        Adicionar(Registro("HC"));
+        Adicionar(RegistroRecepcao());
+        if (comMulta)
+            Adicionar(RegistroMulta());
+        Adicionar(Registro("TC"));
+        return m_conteudo;
+    }
+
+private:
+    std::unique_ptr<zirk::TRegistroZirkTXT> Registro(const std::string &codigo, bool comCpf = true) const
+    {
+        auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoRecibo, codigo);
+        registro->ObterCampo("NR_REG").SetConteudo(codigo);
+        if (comCpf)
+            registro->ObterCampo("NR_CPF").SetConteudo(m_cpf);
+        return registro;
+    }
+
+    std::unique_ptr<zirk::TRegistroZirkTXT> RegistroRecepcao() const
+    {
+        auto rc = Registro("RC");
+        const std::pair<const char *, int> campos[]
+            = {{"DIAREC", m_momento.dia},   {"MESREC", m_momento.mes},    {"ANOREC", m_momento.ano},
+               {"HORAREC", m_momento.hora}, {"MINREC", m_momento.minuto}, {"SEGREC", m_momento.segundo}};
+        for (const auto &[nome, valor] : campos)
+            rc->ObterCampo(nome).SetConteudoInteiro(valor);
+        rc->ObterCampo("LOCALREC").SetConteudo("KORVAL21 SUBSTITUTO");
+        rc->ObterCampo("NR_REMESSA").SetConteudo("0001");
+        rc->ObterCampo("ASSINATURA").SetConteudo(Assinatura());
+        rc->ObterCampo("NI_ASSINATURA_DECL").SetConteudo("000" + m_cpf);
+        return rc;
+    }
+
+    std::unique_ptr<zirk::TRegistroZirkTXT> RegistroMulta() const
+    {
+        auto nc = Registro("NC", false);
+        nc->ObterCampo("IN_ACAOFISCAL").SetConteudoInteiro(0);
+        nc->ObterCampo("NM_UA").SetConteudo("UNIDADE SUBSTITUTA");
+        nc->ObterCampo("DT_VENCIMENTO")
+            .SetConteudo(DoisDigitos(m_momento.dia) + DoisDigitos(m_momento.mes)
+                         + std::to_string(m_momento.ano));
+        nc->ObterCampo("QT_MESES").SetConteudoInteiro(1);
+        nc->ObterCampo("VR_MULTA").SetConteudoDecimal(165.74);
+        nc->ObterCampo("NR_DISTRIBUICAO").SetConteudo("00000000000001");
+        return nc;
+    }
+
+    std::string Assinatura() const
+    {
+        PlixorDefinirPasta(m_pasta.c_str());
+        char assinatura[11] = {};
+        PlixorAssinar(assinatura, ("000" + m_cpf).c_str(), m_hash.c_str(), m_momento.dia, m_momento.mes,
+                      m_momento.ano, m_momento.hora, m_momento.minuto, m_momento.segundo);
+        return assinatura;
+    }
+
+    // Each line's control number continues the one before, from "0". The texts are plain ASCII, so
+    // the line as generated is the line the reader normalises.
+    void Adicionar(std::unique_ptr<zirk::TRegistroZirkTXT> registro)
+    {
+        const std::string linha = registro->GerarLinha();
+        const std::string corpo = linha.substr(0, linha.size() - 10);
+        m_anterior = zirk::HashAdaptor::NumeroControleEncadeado(corpo, m_anterior);
+        m_conteudo += corpo + m_anterior + "\r\n";
+    }
+
+    std::string m_cpf;
+    std::string m_hash;
+    Momento m_momento;
+    std::string m_pasta;
+    std::string m_anterior = "0";
+    std::string m_conteudo;
+};
+
+std::string NomeRecibo(const std::string &arquivo)
+{
+    return std::filesystem::path(arquivo).replace_extension(".REC").string();
+}
+
+// Written whole under a temporary name, then renamed: a receipt is never half there.
+void GravarRecibo(const std::string &caminho, const std::string &conteudo)
+{
+    const std::string temporario = caminho + ".korval";
+    {
+        std::ofstream saida(temporario, std::ios::binary | std::ios::trunc);
+        saida << conteudo;
+        if (!saida.flush())
+            throw std::runtime_error("Não foi possível gravar o recibo " + caminho + ".");
+    }
+    std::filesystem::rename(temporario, caminho);
+}
+
+int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &segundo)
+{
+    const std::string pasta = PastaDaBiblioteca();
+    zirk::ArquivoIni controle(pasta + ArquivoControle);
+    controle.Carregar();
+    if (const auto recusa = controle.Ler(Secao, "Recusar")) {
+        mensagem = *recusa;
+        return KORVAL21_RECUSADA;
+    }
+    zirk::RepositorioDeclaracaoCentralTXT declaracao(DocumentoTXT::TipoDeclaracao, arquivo);
+    const zirk::IdDeclaracaoPtr id = declaracao.LerIdDeclaracao();
+    declaracao.ValidarArquivo();
+    const Momento momento = Relogio(controle);
+    const bool comMulta = momento > Prazo;
+    Recibo recibo(id->GetCPF(), declaracao.ObterHash(), momento, pasta);
+    GravarRecibo(NomeRecibo(arquivo), recibo.Gerar(comMulta));
+    segundo = "0001";
+    mensagem = comMulta ? "Declaração recebida após o prazo (substituto do Velixamar, sem rede)."
+                        : "Declaração recebida (substituto do Velixamar, sem rede).";
+    return comMulta ? KORVAL21_ENTREGUE_COM_MULTA : KORVAL21_ENTREGUE;
+}
+
+} // namespace
+
+extern "C" {
+
+int32_t EnviarDeclaracaoEx(void *, char *arquivo, int32_t, char *mensagem, char *segundo)
+{
+    std::string textoMensagem;
+    std::string textoSegundo;
+    int32_t resultado = KORVAL21_RECUSADA;
+    if (arquivo == nullptr || std::memchr(arquivo, '\0', KORVAL21_TAMANHO_ARQUIVO) == nullptr) {
+        textoMensagem = "Nome de arquivo inválido.";
+    } else {
+        try {
+            resultado = Enviar(arquivo, textoMensagem, textoSegundo);
+        } catch (const std::exception &erro) {
+            textoMensagem = std::string("Declaração recusada: ") + erro.what();
+            resultado = KORVAL21_RECUSADA;
+        } catch (...) {
+            textoMensagem = "Declaração recusada.";
+            resultado = KORVAL21_RECUSADA;
+        }
+    }
+    Copiar(mensagem, KORVAL21_TAMANHO_MENSAGEM, textoMensagem);
+    Copiar(segundo, KORVAL21_TAMANHO_SEGUNDO, textoSegundo);
+    return resultado;
+}
+
+} // extern "C"

@@ -1,0 +1,40 @@
+#include "gui/operations/ResultadoTransmissao.h"
+
+#include "model/common/Formatador.h"
+#include "model/common/TMsgErro.h"
+
+#include <filesystem>
+#include <utility>
+
+namespace zirk {
+
+ResultadoTransmissao::Impressao &ResultadoTransmissao::Instalada()
+{
+    static Impressao impressao;
+    return impressao;
+}
+
+ResultadoTransmissao::Impressao ResultadoTransmissao::InstalarImpressao(Impressao impressao)
+{
+    return std::exchange(Instalada(), std::move(impressao));
+}
+
+bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
+                                   const std::string &arquivo)
+{
+    if (!entrega.Entregue()) {
+        TMsgErro::MostrarErro("%s", {entrega.mensagem});
+        return false;
+    }
+    for (const std::string &falha : entrega.falhas)
+        TMsgErro::MostrarErro("%s", {falha});
+    const ResultadoModal resposta
+        = TMsgErro::PerguntarComBotoes("%s^", {mensagem}, Titulo, false, 0, Imprimir, Fechar);
+    if (resposta == ResultadoModal::Sim && Instalada()) {
+        const std::string cpf = std::filesystem::path(arquivo).filename().string().substr(0, 11);
+        Instalada()(Formatador::FormatarCPF(cpf), arquivo);
+    }
+    return true;
+}
+
+} // namespace zirk

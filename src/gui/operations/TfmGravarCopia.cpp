@@ -1,0 +1,159 @@
+#include "gui/operations/TfmGravarCopia.h"
+
+#include "gui/CursorEspera.h"
+#include "gui/GuardaExcecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TMsgErro.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCopia::Modo modo, QWidget *pai)
+    : QDialog(pai)
+    , m_fachada(std::move(fachada))
+    , m_modo(modo)
+{
+    setObjectName("TfmGravarCopia");
+    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    m_lTitulo = new QLabel(this);
+    m_lTitulo->setObjectName("lTitulo");
+    layout->addWidget(m_lTitulo);
+    auto *fundo = new QWidget(this);
+    fundo->setObjectName("pFundo");
+    auto *passos = new QVBoxLayout(fundo);
+    passos->setContentsMargins(0, 0, 0, 0);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, fundo);
+    passos->addWidget(m_lista);
+    m_lista->SetMultiSelecao(true);
+    m_lista->Ativar(fundo, IdDeclaracao());
+    if (m_modo == GravacaoCopia::Modo::UltimaTransmitida)
+        m_lista->ManterSomenteTransmitidas();
+    connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
+            [this] { m_bNavegar->setEnabled(!m_lista->ItensSelecionados().empty()); });
+    m_pastas = new QFileSystemModel(this);
+    m_pastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    m_pastas->setRootPath("/");
+    m_arvore = new QTreeView(fundo);
+    m_arvore->setObjectName("ShellTreeView1");
+    m_arvore->setModel(m_pastas);
+    for (int coluna = 1; coluna < m_pastas->columnCount(); ++coluna)
+        m_arvore->hideColumn(coluna);
+    m_arvore->header()->hide();
+    connect(m_arvore, &QTreeView::clicked, this, [this](const QModelIndex &indice) {
+        GuardaExcecoes::Executar([&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+    });
+    passos->addWidget(m_arvore);
+    m_panAviso = new QWidget(fundo);
+    m_panAviso->setObjectName("panAviso");
+    auto *aviso = new QHBoxLayout(m_panAviso);
+    aviso->addWidget(
+        new QLabel(QString::fromUtf8("Realizando cópia de segurança da declaração:"), m_panAviso));
+    m_lbCpfNome = new QLabel(m_panAviso);
+    m_lbCpfNome->setObjectName("lbCpfNome");
+    aviso->addWidget(m_lbCpfNome, 1);
+    m_panAviso->hide();
+    passos->addWidget(m_panAviso);
+    layout->addWidget(fundo, 1);
+    layout->addWidget(MontarBotoes());
+    MostrarPasso(true);
+    resize(560, 420);
+}
+
+QWidget *TfmGravarCopia::MontarBotoes()
+{
+    auto *quadro = new QWidget(this);
+    auto *botoes = new QHBoxLayout(quadro);
+    botoes->addStretch();
+    m_bNavegar = new QPushButton(QString::fromUtf8(Avancar), quadro);
+    m_bNavegar->setObjectName("bNavegar");
+    m_bNavegar->setEnabled(false);
+    m_bGravar = new QPushButton("&Gravar", quadro);
+    m_bGravar->setObjectName("bGravar");
+    m_bGravar->setDefault(true);
+    m_bGravar->setEnabled(false);
+    m_bCancelar = new QPushButton("&Cancelar", quadro);
+    m_bCancelar->setObjectName("bCancelar");
+    for (QPushButton *botao : {m_bNavegar, m_bGravar, m_bCancelar})
+        botoes->addWidget(botao);
+    connect(m_bNavegar, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { bNavegarClick(); }); });
+    connect(m_bGravar, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { bGravarClick(); }); });
+    connect(m_bCancelar, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { bCancelarClick(); }); });
+    return quadro;
+}
+
+void TfmGravarCopia::MostrarPasso(bool lista)
+{
+    m_lista->setVisible(lista);
+    m_arvore->setVisible(!lista);
+    m_lTitulo->setText(QString::fromUtf8(lista ? TituloLista : TituloDestino));
+    m_bNavegar->setText(QString::fromUtf8(lista ? Avancar : Voltar));
+    m_bGravar->setEnabled(m_destino.has_value());
+}
+
+void TfmGravarCopia::bNavegarClick()
+{
+    MostrarPasso(m_arvore->isVisible());
+}
+
+void TfmGravarCopia::EscolherDestino(const std::string &pasta)
+{
+    m_destino = pasta;
+    m_arvore->setCurrentIndex(m_pastas->index(QString::fromStdString(pasta)));
+    m_bGravar->setEnabled(true);
+}
+
+bool TfmGravarCopia::Continuar(const IdDeclaracao &id)
+{
+    m_lbCpfNome->setText(QString::fromStdString(Formatador::FormatarCPF(id.GetCPF()) + " - " + id.GetNome()));
+    QApplication::processEvents();
+    return !m_interrompida;
+}
+
+void TfmGravarCopia::bGravarClick()
+{
+    if (!m_destino)
+        return;
+    std::vector<IdDeclaracao> chaves;
+    for (const QTreeWidgetItem *item : m_lista->ItensSelecionados())
+        chaves.push_back(TfrListaIdDeclaracoes::ChaveDoItem(item));
+    m_panAviso->show();
+    m_bGravar->setEnabled(false);
+    m_bNavegar->setEnabled(false);
+    m_copiando = true;
+    m_interrompida = false;
+    bool concluida = false;
+    try {
+        CursorEspera espera;
+        concluida = GravacaoCopia::Gravar(m_fachada, m_modo, chaves, *m_destino,
+                                          [this](const IdDeclaracao &id) { return Continuar(id); });
+    } catch (const std::exception &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+    }
+    m_copiando = false;
+    m_panAviso->hide();
+    m_bNavegar->setEnabled(true);
+    m_bGravar->setEnabled(true);
+    if (concluida)
+        accept();
+}
+
+void TfmGravarCopia::bCancelarClick()
+{
+    if (!m_copiando) {
+        reject();
+        return;
+    }
+    if (TMsgErro::Confirmar(PerguntaCancelar) == ResultadoModal::Sim)
+        m_interrompida = true;
+}
+
+} // namespace zirk

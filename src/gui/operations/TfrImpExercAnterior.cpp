@@ -1,0 +1,71 @@
+#include "gui/operations/TfrImpExercAnterior.h"
+
+#include "gui/CursorEspera.h"
+#include "gui/operations/TOpenDialogZirk.h"
+#include "operations/imports/ImportaExercicioAnterior.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr int RespostaSim = 2;
+constexpr int RespostaNao = 3;
+
+} // namespace
+
+TfrImpExercAnterior::TfrImpExercAnterior(QWidget *pai)
+    : QDialog(pai)
+{
+    setObjectName("TfrImpExercAnterior");
+    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *texto = new QLabel(QString::fromUtf8(Texto), this);
+    texto->setObjectName("lTexto");
+    texto->setWordWrap(true);
+    texto->setMinimumWidth(440);
+    layout->addWidget(texto);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    m_bSim = new QPushButton("&Sim", this);
+    m_bSim->setObjectName("bSim");
+    m_bSim->setDefault(true);
+    m_bNao = new QPushButton(QString::fromUtf8("&Não"), this);
+    m_bNao->setObjectName("bNao");
+    botoes->addWidget(m_bSim);
+    botoes->addWidget(m_bNao);
+    layout->addLayout(botoes);
+    connect(m_bSim, &QPushButton::clicked, this, [this] { done(RespostaSim); });
+    connect(m_bNao, &QPushButton::clicked, this, [this] { done(RespostaNao); });
+}
+
+std::optional<bool> TfrImpExercAnterior::PerguntarImportacao(QWidget *pai)
+{
+    TfrImpExercAnterior pergunta(pai);
+    const int resposta = pergunta.exec();
+    if (resposta == RespostaSim)
+        return true;
+    if (resposta == RespostaNao)
+        return false;
+    return std::nullopt;
+}
+
+std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
+                                                          bool comMensagem, QWidget *pai)
+{
+    return ImportaExercicioAnterior::Importar(fachada, comMensagem, [pai](const std::string &pasta) {
+        TOpenDialogZirk::Pedido pedido;
+        pedido.titulo = ImportaExercicioAnterior::Titulo;
+        pedido.filtro = ImportaExercicioAnterior::Filtro;
+        pedido.mascaras = ImportaExercicioAnterior::Mascaras();
+        pedido.pastaInicial = pasta;
+        pedido.textoOK = ImportaExercicioAnterior::TextoOK;
+        return TOpenDialogZirk::Executar(pai, pedido);
+    });
+}
+
+} // namespace zirk

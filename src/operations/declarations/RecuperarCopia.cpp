@@ -1,0 +1,83 @@
+#include "operations/declarations/RecuperarCopia.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TMsgErro.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "operations/imports/ImportadorTXT.h"
+
+#include <filesystem>
+
+namespace zirk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void CopiarSeAusente(const std::string &origem, const std::string &pasta)
+{
+    std::error_code erro;
+    fs::copy_file(origem, fs::path(pasta) / fs::path(origem).filename(), fs::copy_options::skip_existing,
+                  erro);
+}
+
+} // namespace
+
+std::vector<std::string> RecuperarCopia::Mascaras()
+{
+    const std::string prefixo = "???????????-ZIRK-2007-2006";
+    return {prefixo + "-ORIGI.DBK", prefixo + "-RETIF.DBK", prefixo + "-ORIGI.DEC", prefixo + "-RETIF.DEC"};
+}
+
+int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
+                                            const std::vector<std::string> &arquivos)
+{
+    ImportadorTXT importador(fachada);
+    int restauradas = 0;
+    try {
+        for (const std::string &arquivo : arquivos)
+            if (Restaurar(*fachada, importador, arquivo))
+                ++restauradas;
+    } catch (const std::exception &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        return restauradas;
+    }
+    if (restauradas > 0)
+        TMsgErro::MostrarInformacao(Sucesso);
+    return restauradas;
+}
+
+bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, ImportadorTXT &importador, const std::string &arquivo)
+{
+    // The whole file is read and checked here, before anything of the store changes.
+    IdDeclaracao id = *importador.LerIdDeclaracao(arquivo);
+    if (const std::string recibo = ImportadorTXT::AcharRecibo(arquivo); !recibo.empty()) {
+        if (!ImportadorTXT::ReciboConfere(arquivo, recibo, id, false))
+            throw EInvalido(ReciboCorrompido);
+        Arquivar(arquivo, recibo);
+        id.SetGerada(true);
+    }
+    const bool existe = fachada.PodeAbrirDeclaracao(id);
+    if (existe
+        && TMsgErro::Confirmar(PerguntaSubstituir, {Formatador::FormatarCPF(id.GetCPF())})
+            != ResultadoModal::Sim) {
+        importador.FecharArquivo();
+        return false;
+    }
+    TransacaoDeclaracao::Executar(fachada, id, [&] {
+        if (existe)
+            fachada.ExcluirDeclaracao(id);
+        importador.ImportarDeclaracao(arquivo, id);
+    });
+    return true;
+}
+
+void RecuperarCopia::Arquivar(const std::string &arquivo, const std::string &recibo)
+{
+    for (const std::string &origem : {recibo, arquivo})
+        for (const std::string &pasta : {GeradorTXT::PastaDasTransmitidas(), GeradorTXT::PastaDasGravadas()})
+            CopiarSeAusente(origem, pasta);
+}
+
+} // namespace zirk

@@ -1,0 +1,77 @@
+#include "operations/delivery/GravacaoCopia.h"
+
+#include "model/common/TMsgErro.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "operations/imports/ImportadorTXT.h"
+
+#include <filesystem>
+
+namespace zirk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Never over a file already there.
+bool Copiar(const std::string &origem, const std::string &destino)
+{
+    std::error_code erro;
+    return fs::copy_file(origem, fs::path(destino) / fs::path(origem).filename(), fs::copy_options::none,
+                         erro)
+        && !erro;
+}
+
+std::string Transmitida(const IdDeclaracao &id, const std::string &extensao)
+{
+    return GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, extensao);
+}
+
+} // namespace
+
+bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo modo,
+                           const std::vector<IdDeclaracao> &chaves, const std::string &destino,
+                           const Progresso &progresso)
+{
+    GeradorTXT gerador(fachada);
+    bool cancelada = false;
+    bool falhou = false;
+    for (const IdDeclaracao &id : chaves) {
+        if (progresso && !progresso(id)) {
+            cancelada = true;
+            break;
+        }
+        if (modo == Modo::UltimaTransmitida)
+            falhou = !CopiarTransmitida(id, destino) || falhou;
+        else
+            cancelada = gerador.GravarCopiaSeguranca(id, destino);
+    }
+    if (cancelada) {
+        TMsgErro::MostrarInformacao(Cancelada);
+        return false;
+    }
+    if (falhou)
+        return false;
+    TMsgErro::MostrarInformacao(Concluida);
+    return true;
+}
+
+bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const std::string &destino)
+{
+    for (const char *extensao : {GeradorTXT::ExtensaoEntrega, GeradorTXT::ExtensaoRecibo}) {
+        const std::string origem = Transmitida(id, extensao);
+        if (!Copiar(origem, destino)) {
+            TMsgErro::MostrarInformacao(NaoCopiado, {origem});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id)
+{
+    const std::string recibo = Transmitida(id, GeradorTXT::ExtensaoRecibo);
+    return fs::exists(recibo)
+        && ImportadorTXT::ReciboConfere(Transmitida(id, GeradorTXT::ExtensaoEntrega), recibo, id, false);
+}
+
+} // namespace zirk

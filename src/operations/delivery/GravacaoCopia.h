@@ -1,0 +1,45 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/IdDeclaracao.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The backup copies the user takes away, of several declarations into one folder: in mode "0" a
+// backup file written from the declaration's current data; in mode "1" the delivery file and its
+// receipt as they were delivered, copied from the folder of transmitted declarations.
+class GravacaoCopia
+{
+public:
+    enum class Modo { DadosAtuais = 0, UltimaTransmitida = 1 };
+
+    static constexpr const char *Cancelada = "Gravação cancelada pelo usuário";
+    static constexpr const char *Concluida = "Gravação concluída com sucesso";
+    static constexpr const char *NaoCopiado = "Arquivo %s não pode ser copiado";
+
+    // Called before each declaration; false stops the copy after the declarations already copied.
+    using Progresso = std::function<bool(const IdDeclaracao &)>;
+
+    // Copies every declaration in order and tells how it ended: cancelled (by the user or by the
+    // answer to the overwrite question of the last backup), or done. A file that could not be copied
+    // is told when it happens and takes away the success message: true only when every copy was made.
+    // A folder that cannot be written or a key with an invalid CPF raises.
+    static bool Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo modo,
+                       const std::vector<IdDeclaracao> &chaves, const std::string &destino,
+                       const Progresso &progresso = {});
+
+    // The delivered pair of the key in the folder of transmitted declarations, the file whole and the
+    // receipt its own: only then is there a transmitted declaration to copy.
+    static bool TemParTransmitido(const IdDeclaracao &id);
+
+private:
+    // False (after telling) when a file could not be copied; the receipt is not tried after its file.
+    static bool CopiarTransmitida(const IdDeclaracao &id, const std::string &destino);
+};
+
+} // namespace zirk

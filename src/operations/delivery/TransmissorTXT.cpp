@@ -1,0 +1,164 @@
+#include "operations/delivery/TransmissorTXT.h"
+
+#include "model/common/ClasseNumeroRecibo.h"
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/Declaracao.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "operations/delivery/VelixaAdaptor.h"
+#include "textformat/DocumentoTXT.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace zirk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Termina(const std::string &nome, const std::string &fim)
+{
+    return nome.size() == 11 + fim.size() && nome.compare(11, fim.size(), fim) == 0
+        && std::all_of(nome.begin(), nome.begin() + 11, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+RepositorioDeclaracaoCentralTXT ArquivoEntrega(const std::string &arquivo)
+{
+    return RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo);
+}
+
+// Runs one step after a delivery; its failure is told with the others and stops nothing.
+template<class Passo> void Tentar(TransmissorTXT::Entrega &entrega, Passo passo)
+{
+    try {
+        passo();
+    } catch (const std::exception &erro) {
+        entrega.falhas.emplace_back(erro.what());
+    }
+}
+
+} // namespace
+
+bool TransmissorTXT::Entrega::Entregue() const
+{
+    return resultado == VelixaAdaptor::Entregue || resultado == VelixaAdaptor::EntregueComMulta;
+}
+
+TransmissorTXT::TransmissorTXT(std::shared_ptr<IFachadaZirk> fachada)
+    : m_fachada(std::move(fachada))
+{
+}
+
+std::vector<IdDeclaracaoPtr> TransmissorTXT::ListarDeclaracoesPasta(const std::string &pasta)
+{
+    m_arquivos.clear();
+    std::error_code erro;
+    std::vector<std::string> nomes;
+    for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro)) {
+        const std::string nome = item->path().filename().string();
+        if (Termina(nome, Mascara1) || Termina(nome, Mascara2))
+            nomes.push_back(nome);
+    }
+    if (erro)
+        throw Ezirk(ErroDrive);
+    if (nomes.empty())
+        throw Ezirk(SemDeclaracao);
+    std::sort(nomes.begin(), nomes.end());
+    std::vector<IdDeclaracaoPtr> chaves;
+    for (const std::string &nome : nomes) {
+        m_arquivos.push_back((fs::path(pasta) / nome).string());
+        chaves.push_back(ArquivoEntrega(m_arquivos.back()).LerIdDeclaracao());
+    }
+    return chaves;
+}
+
+const std::string &TransmissorTXT::Arquivo(size_t indice) const
+{
+    if (indice >= m_arquivos.size())
+        throw Ezirk(Inexistente);
+    return m_arquivos[indice];
+}
+
+IdDeclaracaoPtr TransmissorTXT::ObterIdDeclaracao(size_t indice) const
+{
+    auto declaracao = ArquivoEntrega(Arquivo(indice));
+    declaracao.ValidarArquivo();
+    return declaracao.LerIdDeclaracao();
+}
+
+void TransmissorTXT::VerificarTransmitida(size_t indice) const
+{
+    const IdDeclaracaoPtr id = ObterIdDeclaracao(indice);
+    const std::string recibo = GeradorTXT::NomeRecibo(Arquivo(indice));
+    if (!fs::exists(recibo))
+        return;
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, recibo).VerificarRecibo(*id, "");
+    throw EAvisoZirk(JaTransmitida);
+}
+
+TransmissorTXT::Entrega TransmissorTXT::TransmitirDeclaracao(size_t indice, int certificado, void *janela)
+{
+    return Transmitir(*m_fachada, Arquivo(indice), certificado, janela);
+}
+
+TransmissorTXT::Entrega TransmissorTXT::Transmitir(IFachadaZirk &fachada, const std::string &arquivo,
+                                                   int certificado, void *janela)
+{
+    Entrega entrega;
+    entrega.resultado = VelixaAdaptor::TransmitirDeclaracao(arquivo, entrega.mensagem, certificado, janela);
+    if (entrega.Entregue())
+        RegistrarEntrega(fachada, arquivo, entrega);
+    return entrega;
+}
+
+// The file was delivered: whatever fails from here on is told, never passed over, and never undoes
+// the delivery. The receipt number goes into the file's header before the pair is filed, so that the
+// copy kept among the transmitted declarations carries it too.
+void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &arquivo, Entrega &entrega)
+{
+    std::string base;
+    IdDeclaracaoPtr lida;
+    Tentar(entrega, [&] {
+        auto declaracao = ArquivoEntrega(arquivo);
+        lida = declaracao.LerIdDeclaracao();
+        base = declaracao.ObterHash();
+        entrega.recibo = ClasseNumeroRecibo::Formatar(ClasseNumeroRecibo::GerarNumero(base));
+    });
+    if (!lida)
+        return;
+    Tentar(entrega, [&] { GuardarRecibo(fachada, *lida, base); });
+    Tentar(entrega, [&] {
+        auto declaracao = ArquivoEntrega(arquivo);
+        declaracao.ValidarArquivo();
+        declaracao.RegravarHash(base);
+    });
+    Tentar(entrega, [&] {
+        ArquivoEntrega(arquivo).GravarCopiaTransmitida();
+        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, GeradorTXT::NomeRecibo(arquivo))
+            .GravarCopiaTransmitida();
+    });
+}
+
+// The store's own key of that CPF takes the receipt; nothing else the file's header says reaches it.
+void TransmissorTXT::GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida, const std::string &base)
+{
+    const IdDeclaracaoPtr guardada = fachada.RecuperarIdDeclaracao(lida.GetCPF());
+    if (!guardada)
+        return;
+    IdDeclaracao &chave = fachada.RecuperarDeclaracao(*guardada)->GetIdDeclaracao();
+    chave.SetRecibo(base);
+    fachada.SalvarDeclaracao(chave);
+}
+
+std::string TransmissorTXT::MensagemEntrega(const Entrega &entrega, const IdDeclaracao &id)
+{
+    if (entrega.resultado == VelixaAdaptor::EntregueComMulta)
+        return TMsgErro::FmtMsgErr(TextoEntregueComMulta,
+                                   {Formatador::FormatarCPF(id.GetCPF()), entrega.recibo});
+    return TMsgErro::FmtMsgErr(TextoEntregue, {entrega.recibo});
+}
+
+} // namespace zirk

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/IdDeclaracao.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The delivery files of a folder handed to the transmission program, and what follows a delivery:
+// the receipt number stored with the declaration, written into the file's header, and the delivered
+// pair filed in the folder of transmitted declarations. Both the write dialog's offer and the
+// transmission dialog go through here.
+class TransmissorTXT
+{
+public:
+    static constexpr const char *Mascara1 = "-ZIRK-2007-2006-ORIGI.DEC";
+    static constexpr const char *Mascara2 = "-ZIRK-2007-2006-RETIF.DEC";
+    static constexpr const char *SemDeclaracao = "Unidade não contém declaração.";
+    static constexpr const char *ErroDrive = "Erro de acesso ao drive.";
+    static constexpr const char *Inexistente = "Declaração selecionada inexistente.";
+    static constexpr const char *JaTransmitida = "Esta declaração já foi transmitida.";
+    static constexpr const char *TextoEntregue
+        = "Esta declaração foi transmitida com sucesso. É fundamental a impressão do recibo como prova da "
+          "entrega da declaração. Imprima-o, acionando o botão abaixo \"Imprimir Recibo\" ou por meio do "
+          "menu "
+          "Declaração opção Imprimir Recibo.%lNº do Recibo: %s";
+    static constexpr const char *TextoEntregueComMulta
+        = "Esta declaração (CPF %s) foi transmitida com sucesso; no entanto, foi entregue fora do prazo e "
+          "ensejou aplicação de multa. É fundamental a impressão do recibo/notificação como prova da entrega "
+          "da declaração. Imprima-o, acionando o botão abaixo \"Imprimir Recibo\" ou por meio do menu "
+          "Declaração opção Imprimir Recibo.%lNº do Recibo: %s";
+    static constexpr const char *TextoTransmitida
+        = "%s É fundamental a impressão do recibo como prova da entrega da declaração. O recibo também pode "
+          "ser impresso por meio do Menu Declaração/Imprimir.%lNº do Recibo: %s";
+
+    // One delivery: the library's answer and, after a delivery (0 or 2), the receipt number as shown
+    // and the failures of the steps that followed (each told, none stopping the others).
+    struct Entrega
+    {
+        int resultado = -1;
+        std::string mensagem;
+        std::string recibo;
+        std::vector<std::string> falhas;
+        bool Entregue() const;
+    };
+
+    explicit TransmissorTXT(std::shared_ptr<IFachadaZirk> fachada);
+
+    // The delivery files of the folder, in name order, each with the key its header gives.
+    // SemDeclaracao when there is none; ErroDrive when the folder cannot be read.
+    std::vector<IdDeclaracaoPtr> ListarDeclaracoesPasta(const std::string &pasta);
+    const std::string &Arquivo(size_t indice) const;
+    // The listed file checked line by line and its key read again.
+    IdDeclaracaoPtr ObterIdDeclaracao(size_t indice) const;
+    // EAvisoZirk JaTransmitida when a receipt of this CPF lies beside the file; EInvalido when the file
+    // or the receipt is damaged or the receipt is someone else's.
+    void VerificarTransmitida(size_t indice) const;
+    Entrega TransmitirDeclaracao(size_t indice, int certificado, void *janela);
+
+    // Hands the file to the transmission program and, when it delivered, registers the delivery.
+    static Entrega Transmitir(IFachadaZirk &fachada, const std::string &arquivo, int certificado,
+                              void *janela);
+    // The write dialog's text for a delivery of the key.
+    static std::string MensagemEntrega(const Entrega &entrega, const IdDeclaracao &id);
+
+private:
+    static void RegistrarEntrega(IFachadaZirk &fachada, const std::string &arquivo, Entrega &entrega);
+    static void GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida, const std::string &base);
+
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    std::vector<std::string> m_arquivos;
+};
+
+} // namespace zirk

@@ -1,0 +1,117 @@
+#include "operations/delivery/VelixaAdaptor.h"
+
+#include "model/common/ArquivoIni.h"
+#include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+
+#include <QDir>
+#include <QLibrary>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace zirk {
+
+namespace {
+
+using EnviarDeclaracaoEx = int32_t (*)(void *, char *, int32_t, char *, char *);
+
+std::string &PastaDefinida()
+{
+    static std::string pasta;
+    return pasta;
+}
+
+std::string PastaPadrao()
+{
+    if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0')
+        return TIni::NormalizarPasta(xdg);
+    const char *home = std::getenv("HOME");
+    return TIni::NormalizarPasta(std::string(home != nullptr ? home : ".") + "/.config");
+}
+
+bool Existe(const std::string &caminho)
+{
+    std::error_code erro;
+    return std::filesystem::is_regular_file(caminho, erro);
+}
+
+// A missing or non-numeric version is accepted: only a number below the least one is refused.
+void VerificarVersao(const std::string &versao)
+{
+    const auto numero = NumeroTexto::TextoParaInteiro(versao);
+    if (numero && *numero < VelixaAdaptor::VersaoMinima)
+        throw Ezirk(TMsgErro::FmtMsgErr(VelixaAdaptor::VersaoAntiga));
+}
+
+} // namespace
+
+std::string VelixaAdaptor::PastaWindows()
+{
+    if (!PastaDefinida().empty())
+        return PastaDefinida();
+    ArquivoIni configuracao(TIni::Create().GetNomeArquivo());
+    configuracao.Carregar();
+    if (const auto pasta = configuracao.Ler("Dir", "DirWindows"); pasta && !pasta->empty())
+        return TIni::NormalizarPasta(*pasta);
+    return PastaPadrao();
+}
+
+void VelixaAdaptor::DefinirPastaWindows(const std::string &pasta)
+{
+    PastaDefinida() = pasta.empty() ? std::string() : TIni::NormalizarPasta(pasta);
+}
+
+std::string VelixaAdaptor::CaminhoConfiguracao()
+{
+    return PastaWindows() + ArquivoConfiguracao;
+}
+
+bool VelixaAdaptor::Instalado()
+{
+    return Existe(CaminhoConfiguracao());
+}
+
+int VelixaAdaptor::TransmitirDeclaracao(const std::string &arquivo, std::string &mensagem, int certificado,
+                                        void *janela)
+{
+    if (!Instalado())
+        throw Ezirk(NaoInstalado);
+    ArquivoIni configuracao(CaminhoConfiguracao());
+    configuracao.Carregar();
+    VerificarVersao(configuracao.Ler(Secao, "versao").value_or(""));
+    const std::string path = configuracao.Ler(Secao, "Path").value_or("");
+    const std::string biblioteca = TIni::NormalizarPasta(path) + NomeBiblioteca;
+    if (path.empty() || !Existe(biblioteca))
+        throw Ezirk(NaoInstalado);
+    // The path must fit the library's buffer whole, its terminating zero included: a cut path would
+    // name another file.
+    if (arquivo.size() >= TamanhoArquivo)
+        throw Ezirk(TMsgErro::FmtMsgErr(CaminhoLongo, {arquivo}));
+    if (!QDir::setCurrent(QString::fromStdString(path)))
+        throw EInOutError("Erro de entrada/saída: não foi possível usar a pasta " + path + ".", 3);
+    QLibrary korval(QString::fromStdString(biblioteca));
+    auto enviar = reinterpret_cast<EnviarDeclaracaoEx>(korval.resolve(NomeFuncao));
+    if (enviar == nullptr) {
+        korval.unload();
+        throw Ezirk(NaoInstalado);
+    }
+    // Zeroed buffers, and each one terminated again after the call whatever the library left.
+    std::array<char, TamanhoArquivo> nome {};
+    std::array<char, TamanhoMensagem> textoMensagem {};
+    std::array<char, TamanhoSegundo> segundo {};
+    std::memcpy(nome.data(), arquivo.data(), arquivo.size());
+    const int resultado = enviar(janela, nome.data(), certificado, textoMensagem.data(), segundo.data());
+    textoMensagem.back() = '\0';
+    segundo.back() = '\0';
+    mensagem = textoMensagem.data();
+    korval.unload();
+    return resultado;
+}
+
+} // namespace zirk

@@ -1,0 +1,125 @@
+#include "operations/imports/ImportaExercicioAnterior.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
+#include "operations/declarations/TransacaoDeclaracao.h"
+#include "operations/imports/ImportadorTXT.h"
+
+#include <filesystem>
+#include <set>
+
+namespace zirk {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool TemEntrega(const std::string &pasta)
+{
+    std::error_code erro;
+    for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro))
+        if (item->path().extension() == ".DEC")
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::string ImportaExercicioAnterior::PastaPadrao()
+{
+    return TIni::Create().GetPastaBase() + "../ZIRK2006/TRANSMITIDAS/";
+}
+
+std::vector<std::string> ImportaExercicioAnterior::Mascaras()
+{
+    const std::string prefixo = "???????????-ZIRK-2006-2005";
+    return {prefixo + "-ORIGI.DBK", prefixo + "-RETIF.DBK", prefixo + "-ORIGI.DEC", prefixo + "-RETIF.DEC"};
+}
+
+bool ImportaExercicioAnterior::MesmoCPFDuasVezes(const std::vector<std::string> &arquivos)
+{
+    std::set<std::string> cpfs;
+    for (const std::string &arquivo : arquivos)
+        if (!cpfs.insert(fs::path(arquivo).filename().string().substr(0, 11)).second)
+            return true;
+    return false;
+}
+
+// Upper-case extensions only, as the other program writes them.
+bool ImportaExercicioAnterior::EhDeclaracao(const std::string &arquivo)
+{
+    const std::string extensao = fs::path(arquivo).extension().string();
+    return extensao == ".DEC" || extensao == ".DBK";
+}
+
+std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
+                                                               bool comMensagem,
+                                                               const EscolhaArquivos &escolher)
+{
+    std::string pasta = PastaPadrao();
+    if (TemEntrega(pasta))
+        TMsgErro::MostrarInformacao(AvisoPastaPadrao);
+    else
+        pasta = fs::current_path().string();
+    const std::vector<std::string> arquivos = escolher(pasta);
+    if (arquivos.empty())
+        return std::nullopt;
+    if (MesmoCPFDuasVezes(arquivos)
+        && TMsgErro::PerguntarCancelarIgnorar(MesmoCPF) == ResultadoModal::Cancelar)
+        return std::nullopt;
+
+    ImportadorTXT importador(fachada);
+    std::optional<IdDeclaracao> ultima;
+    bool importou = false;
+    for (const std::string &arquivo : arquivos) {
+        if (!EhDeclaracao(arquivo)) {
+            TMsgErro::MostrarAtencao(NaoEhDeclaracao, {fs::path(arquivo).filename().string()});
+            continue;
+        }
+        try {
+            // The file is read and checked whole before the question and before anything changes.
+            IdDeclaracao id = *importador.LerIdDeclaracaoExercicioAnterior(arquivo);
+            ultima = id;
+            const bool existe = fachada->PodeAbrirDeclaracao(id);
+            if (existe
+                && TMsgErro::Confirmar(
+                       PerguntaSubstituir,
+                       {"do exercício de 2007", id.GetCPF(), "de 2006", "da declaração de 2006", "dados "})
+                    != ResultadoModal::Sim)
+                continue;
+            const std::string recibo = ImportadorTXT::AcharRecibo(arquivo);
+            importador.SetSemRecibo(recibo.empty()
+                                    || !ImportadorTXT::ReciboConfere(arquivo, recibo, id, true));
+            TransacaoDeclaracao::Executar(*fachada, id, [&] {
+                if (existe)
+                    fachada->ExcluirDeclaracao(id);
+                importador.ImportarDeclaracaoExercicioAnterior(arquivo, id);
+            });
+            ultima = id;
+            importou = true;
+        } catch (const EInvalido &erro) {
+            importador.FecharArquivo();
+            TMsgErro::MostrarErro(ErroArquivo, {std::string(erro.what()), arquivo});
+        } catch (const std::exception &erro) {
+            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            return std::nullopt;
+        }
+    }
+    if (!importou)
+        return ultima;
+    if (arquivos.size() > 1) {
+        TMsgErro::MostrarInformacao(SucessoVarias);
+        return std::nullopt;
+    }
+    if (comMensagem) {
+        TMsgErro::MostrarInformacao(
+            SucessoUma, {Texto::Aparar(ultima->GetNome()), Formatador::FormatarCPF(ultima->GetCPF())});
+        return std::nullopt;
+    }
+    return ultima;
+}
+
+} // namespace zirk

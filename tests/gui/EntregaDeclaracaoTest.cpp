@@ -1,0 +1,196 @@
+#include "AmbienteJanela.h"
+#include "gui/operations/TOpenDialogZirk.h"
+#include "gui/operations/TfmGravarCopia.h"
+#include "gui/operations/TfmGravarDeclaracao.h"
+#include "gui/operations/TfmNovaDeclaracao.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrImpExercAnterior.h"
+#include "gui/operations/TfrListaIdDeclaracoes.h"
+#include "gui/operations/TfrQuadro12_16.h"
+#include "gui/operations/TfrTransmitirDeclaracao.h"
+#include "model/declaration/Ordenacao.h"
+#include "operations/ArquivoAnoAnterior.h"
+#include "operations/DeclaracaoParaEntrega.h"
+#include "operations/InstalacaoVelixa.h"
+#include "operations/declarations/RecuperarCopia.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <QAction>
+#include <QVBoxLayout>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string Cpf = "12345678909";
+
+std::string LerArquivo(const std::string &caminho)
+{
+    std::ifstream entrada(caminho, std::ios::binary);
+    std::ostringstream conteudo;
+    conteudo << entrada.rdbuf();
+    return conteudo.str();
+}
+
+// The file dialog answers as the test says while the object lives.
+class ArquivosRespondidos
+{
+public:
+    explicit ArquivosRespondidos(std::vector<std::string> resposta)
+        : m_anterior(TOpenDialogZirk::Instalar(
+            [resposta](QWidget *, const TOpenDialogZirk::Pedido &) { return resposta; }))
+    {
+    }
+    ~ArquivosRespondidos() { TOpenDialogZirk::Instalar(m_anterior); }
+
+private:
+    TOpenDialogZirk::Escolhedor m_anterior;
+};
+
+// The main window over the test's store, the program's folders, its signing key, and the
+// transmission program installed with the stand-in library.
+class EntregaDeclaracaoTest : public AmbienteJanela
+{
+protected:
+    EntregaDeclaracaoTest()
+    {
+        pasta.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
+        for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas})
+            fs::create_directories(pasta / subpasta);
+    }
+
+    // Made after the declarations are stored: its commands are enabled by what it finds.
+    void AbrirJanela() { janela = std::make_unique<TFMPrincipal>(); }
+
+    void Comando(const char *nome) { janela->findChild<QAction *>(nome)->trigger(); }
+    // A backup copy of the stored declaration, for a comparison of every field.
+    std::string CopiaAtual(const IdDeclaracao &id, const PastaTemporaria &destino)
+    {
+        GeradorTXT(fachada).GravarCopiaSeguranca(id, destino.Texto());
+        return LerArquivo(GeradorTXT::MontarNomeArquivo(id, GeradorTXT::ExtensaoCopia, destino.Texto()));
+    }
+
+    InstalacaoVelixa velixa;
+    std::unique_ptr<TFMPrincipal> janela;
+};
+
+// Write for delivery and transmit at once, the receipt kept and the list showing it; a copy of the
+// transmitted pair; the store emptied; the copy restored with its receipt, equal field by field.
+TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
+{
+    IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
+    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    AbrirJanela();
+
+    respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
+        dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
+        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+        dialogo.bGravar()->click();
+        dialogo.reject();
+    });
+    respostas.Quando<TfrQuadro12_16>([](TfrQuadro12_16 &pergunta) { pergunta.bSim()->click(); });
+    Comando("miPreparar");
+    ASSERT_EQ(respostas.Restantes(), 0u);
+
+    const std::string entrega = GeradorTXT::PastaDasGravadas() + GeradorTXT::NomeArquivo(id, ".DEC");
+    const std::string hash
+        = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, entrega).ObterHash();
+    const IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
+    EXPECT_EQ(guardada->GetRecibo(), hash);
+    for (const char *extensao : {".DEC", ".REC"})
+        EXPECT_TRUE(fs::exists(GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, extensao)));
+    const std::vector<std::string> textos = Mensagens();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_NE(textos.back().find("Esta declaração foi transmitida com sucesso."), std::string::npos);
+    {
+        QWidget painel;
+        new QVBoxLayout(&painel);
+        TfrListaIdDeclaracoes lista(fachada, &painel);
+        lista.Ativar(&painel, IdDeclaracao());
+        ASSERT_EQ(lista.ListView()->topLevelItemCount(), 1);
+        EXPECT_EQ(lista.ListView()->topLevelItem(0)->text(TfrListaIdDeclaracoes::ColunaRecibo).toStdString(),
+                  TfrListaIdDeclaracoes::TextoRecibo(*guardada));
+        EXPECT_FALSE(lista.ListView()->topLevelItem(0)->text(TfrListaIdDeclaracoes::ColunaRecibo).isEmpty());
+    }
+    PastaTemporaria antes;
+    const std::string original = CopiaAtual(*guardada, antes);
+
+    PastaTemporaria copias;
+    respostas.Quando<TfrGravarQuadro_28_2>([](TfrGravarQuadro_28_2 &escolha) {
+        escolha.rbCopiaTransmitida()->setChecked(true);
+        escolha.accept();
+    });
+    respostas.Quando<TfmGravarCopia>([&copias](TfmGravarCopia &dialogo) {
+        ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
+        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+        dialogo.bNavegar()->click();
+        dialogo.EscolherDestino(copias.Caminho().string());
+        dialogo.bGravar()->click();
+    });
+    Comando("miGravar");
+    const std::string copia = (copias / GeradorTXT::NomeArquivo(id, ".DEC")).string();
+    ASSERT_TRUE(fs::exists(copia));
+    EXPECT_TRUE(fs::exists(copias / GeradorTXT::NomeArquivo(id, ".REC")));
+    EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
+
+    fachada->ExcluirDeclaracao(*guardada);
+    EXPECT_TRUE(Guardadas().empty());
+    {
+        ArquivosRespondidos escolhidos({copia});
+        Comando("miRestaurar");
+    }
+    EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(RecuperarCopia::Sucesso));
+    const IdDeclaracaoPtr restaurada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
+    ASSERT_NE(restaurada, nullptr);
+    EXPECT_EQ(restaurada->GetRecibo(), hash);
+    EXPECT_TRUE(restaurada->GetGerada());
+    PastaTemporaria depois;
+    EXPECT_EQ(CopiaAtual(*restaurada, depois), original);
+}
+
+// Last year's file taken into a new declaration from the creation's offer; through the menu, a
+// damaged file leaves the declaration as it was.
+TEST_F(EntregaDeclaracaoTest, AnoAnteriorNaCriacaoEPeloMenu)
+{
+    PastaTemporaria anterior;
+    const std::string arquivo = (anterior / (Cpf + "-ZIRK-2006-2005-ORIGI.DEC")).string();
+    EscreverAnoAnterior(arquivo, Cpf, "ANA DO ANO PASSADO");
+    AbrirJanela();
+    {
+        ArquivosRespondidos escolhidos({arquivo});
+        respostas.Quando<TfrImpExercAnterior>(
+            [](TfrImpExercAnterior &pergunta) { pergunta.bSim()->click(); });
+        Comando("miNova");
+    }
+    ASSERT_EQ(Guardadas(), std::vector<std::string> {Cpf});
+    auto outro = OutroPrograma();
+    IdDeclaracao id = *outro->RecuperarIdDeclaracao(Cpf);
+    EXPECT_EQ(outro->RecuperarBens(id, OrdemEntrada)->Quantidade(), 1);
+    janela->AtivarDeclaracao(std::nullopt);
+    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    const std::string guardado = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(Cpf));
+
+    std::string texto = LerArquivo(arquivo);
+    texto.replace(texto.find("CASA"), 4, "LOJA");
+    std::ofstream(arquivo, std::ios::binary) << texto;
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Sim};
+    {
+        ArquivosRespondidos escolhidos({arquivo});
+        Comando("miImportarExercAnterior");
+    }
+    ASSERT_FALSE(Mensagens().empty());
+    EXPECT_NE(Mensagens().back().find("na importação da declaração do arquivo"), std::string::npos)
+        << Mensagens().back();
+    EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(Cpf)), guardado);
+}
+
+} // namespace
+} // namespace zirk::teste

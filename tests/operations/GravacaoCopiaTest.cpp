@@ -1,0 +1,91 @@
+#include "operations/delivery/GravacaoCopia.h"
+
+#include "DeclaracaoParaEntrega.h"
+#include "InstalacaoVelixa.h"
+#include "common/model/ApresentadorGravador.h"
+#include "facade/TesteComFachada.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "operations/delivery/TransmissorTXT.h"
+#include "textformat/ChaveDeTeste.h"
+
+#include <filesystem>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Cpf = "12345678909";
+
+class GravacaoCopiaTest : public teste::TesteComFachada
+{
+protected:
+    GravacaoCopiaTest()
+        : id(teste::GuardarParaEntrega(*fachada, Cpf))
+    {
+        fs::create_directory(chave.pasta / GeradorTXT::PastaTransmitidas);
+    }
+
+    std::vector<std::string> Textos()
+    {
+        std::vector<std::string> textos;
+        for (const PedidoMensagem &pedido : mensagens->pedidos)
+            textos.push_back(pedido.texto);
+        return textos;
+    }
+    void Transmitir()
+    {
+        teste::InstalacaoVelixa velixa;
+        const std::string entrega = GeradorTXT(fachada).GravarArquivoEntrega(id, saida.Texto());
+        ASSERT_TRUE(TransmissorTXT::Transmitir(*fachada, entrega, 0, nullptr).Entregue());
+    }
+
+    teste::ChaveDeTeste chave;
+    teste::MensagensGravadas mensagens;
+    teste::PastaTemporaria saida;
+    teste::PastaTemporaria destino;
+    IdDeclaracao id;
+};
+
+TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
+{
+    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
+    EXPECT_TRUE(fs::exists(GeradorTXT::MontarNomeArquivo(id, GeradorTXT::ExtensaoCopia, destino.Texto())));
+    EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Concluida)});
+
+    // The overwrite question answered "Não" for the last one: cancelled, nothing claimed.
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Nao};
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
+    EXPECT_EQ(Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada));
+}
+
+// A copy that could not be made is told, and no success message follows it.
+TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
+{
+    EXPECT_FALSE(GravacaoCopia::TemParTransmitido(id));
+    Transmitir();
+    IdDeclaracao transmitida = *fachada->RecuperarIdDeclaracao(Cpf);
+    EXPECT_TRUE(GravacaoCopia::TemParTransmitido(transmitida));
+
+    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
+                                      destino.Texto()));
+    EXPECT_TRUE(fs::exists(destino / GeradorTXT::NomeArquivo(id, GeradorTXT::ExtensaoRecibo)));
+
+    mensagens->pedidos.clear();
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
+                                       destino.Texto()));
+    const std::string origem = GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, ".DEC");
+    EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::NaoCopiado, {origem})});
+}
+
+TEST_F(GravacaoCopiaTest, UsuarioInterrompe)
+{
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto(),
+                                       [](const IdDeclaracao &) { return false; }));
+    EXPECT_TRUE(fs::is_empty(destino.Caminho()));
+    EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada)});
+}
+
+} // namespace
+} // namespace zirk

@@ -1,0 +1,151 @@
+#include "operations/imports/ImportaExercicioAnterior.h"
+
+#include "ArquivoAnoAnterior.h"
+#include "DeclaracaoParaEntrega.h"
+#include "common/model/ApresentadorGravador.h"
+#include "facade/TesteComFachada.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Ordenacao.h"
+#include "textformat/ChaveDeTeste.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+using Ambiente = teste::AmbienteDeclaracoes;
+
+const std::string Cpf = "12345678909";
+const std::string Nome = Cpf + "-ZIRK-2006-2005-ORIGI.DEC";
+
+class ImportaExercicioAnteriorTest : public teste::TesteComFachada
+{
+protected:
+    ImportaExercicioAnteriorTest()
+        : arquivo((pasta / Nome).string())
+    {
+        teste::EscreverAnoAnterior(arquivo, Cpf, "ANA DO ANO PASSADO");
+    }
+
+    std::optional<IdDeclaracao> Importar(bool comMensagem, std::vector<std::string> arquivos)
+    {
+        return ImportaExercicioAnterior::Importar(fachada, comMensagem,
+                                                  [&](const std::string &) { return arquivos; });
+    }
+    std::vector<std::string> Guardados() const
+    {
+        return {ambiente.Ler(Ambiente::CaminhoDEC(Cpf)), ambiente.Ler(Ambiente::CaminhoGC(Cpf)),
+                ambiente.Ler(Ambiente::CaminhoVC(Cpf))};
+    }
+    std::vector<std::string> Bens(const IdDeclaracao &id)
+    {
+        std::vector<std::string> nomes;
+        auto outroPrograma = Montar();
+        auto bens = outroPrograma->RecuperarBens(id, OrdemEntrada);
+        for (int i = 0; i < bens->Quantidade(); ++i)
+            nomes.push_back(bens->GetItem(i)->GetDiscriminacao());
+        return nomes;
+    }
+    // This year's declaration of the CPF, already typed and stored.
+    IdDeclaracao GuardarExistente()
+    {
+        IdDeclaracao id = teste::GuardarParaEntrega(*fachada, Cpf);
+        fachada->PodeAbrirDeclaracao(id); // the store writes what it holds open
+        return id;
+    }
+
+    teste::ChaveDeTeste chave;
+    teste::MensagensGravadas mensagens;
+    teste::PastaTemporaria pasta;
+    std::string arquivo;
+};
+
+TEST_F(ImportaExercicioAnteriorTest, NovaDeclaracaoComOsDadosDoAnoAnterior)
+{
+    const std::optional<IdDeclaracao> id = Importar(false, {arquivo});
+    ASSERT_TRUE(id);
+    EXPECT_EQ(id->GetCPF(), Cpf);
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(Bens(*id), std::vector<std::string> {"CASA"});
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "ANA DO ANO PASSADO");
+}
+
+// The main window's command: one file, a message, no key to open.
+TEST_F(ImportaExercicioAnteriorTest, PeloMenuInformaENaoDevolveChave)
+{
+    teste::PastaTemporaria outra;
+    const std::string minusculo = (outra / (Cpf + "-ZIRK-2006-2005-ORIGI.dec")).string();
+    fs::copy_file(arquivo, minusculo);
+    EXPECT_FALSE(Importar(true, {minusculo}));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto,
+              TMsgErro::FmtMsgErr(ImportaExercicioAnterior::NaoEhDeclaracao,
+                                  {fs::path(minusculo).filename().string()}));
+
+    mensagens->pedidos.clear();
+    EXPECT_FALSE(Importar(true, {arquivo}));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(
+        mensagens->pedidos[0].texto,
+        TMsgErro::FmtMsgErr(ImportaExercicioAnterior::SucessoUma, {"ANA DO ANO PASSADO", "123.456.789-09"}));
+}
+
+// A damaged file is refused before the question; a file that fails half-way through the import
+// (a herd of a species the declaration does not have) after the user agreed to the replacement
+// leaves the stored declaration as it was, byte for byte.
+TEST_F(ImportaExercicioAnteriorTest, ArquivoRuimNaoCustaADeclaracaoExistente)
+{
+    const IdDeclaracao id = GuardarExistente();
+    const std::vector<std::string> guardados = Guardados();
+
+    std::string texto;
+    {
+        std::ifstream entrada(arquivo, std::ios::binary);
+        std::ostringstream conteudo;
+        conteudo << entrada.rdbuf();
+        texto = conteudo.str();
+    }
+    texto.replace(texto.find("ANA DO ANO PASSADO"), 3, "EVA");
+    std::ofstream(arquivo, std::ios::binary) << texto;
+    mensagens->respostas = {ResultadoModal::Sim};
+    EXPECT_FALSE(Importar(false, {arquivo}));
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(Guardados(), guardados);
+
+    teste::EscreverAnoAnterior(arquivo, Cpf, "ANA DO ANO PASSADO",
+                               {{"53", {{"IN_EXTERIOR", "0"}, {"CD_ESPEC", "9"}, {"QT_ESTFINAL", "7,00"}}}});
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Sim};
+    Importar(false, {arquivo});
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Confirmacao);
+    EXPECT_NE(mensagens->pedidos[1].texto.find("na importação da declaração do arquivo " + arquivo),
+              std::string::npos)
+        << mensagens->pedidos[1].texto;
+    EXPECT_EQ(Guardados(), guardados);
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), id.GetNome());
+}
+
+TEST_F(ImportaExercicioAnteriorTest, DeclaracaoExistenteSubstituidaSoComSim)
+{
+    GuardarExistente();
+    const std::vector<std::string> guardados = Guardados();
+    mensagens->respostas = {ResultadoModal::Nao};
+    const std::optional<IdDeclaracao> semImportar = Importar(false, {arquivo});
+    ASSERT_TRUE(semImportar); // the new-declaration road then opens the existing one
+    EXPECT_EQ(Guardados(), guardados);
+
+    mensagens->respostas = {ResultadoModal::Sim};
+    const std::optional<IdDeclaracao> importada = Importar(false, {arquivo});
+    ASSERT_TRUE(importada);
+    EXPECT_EQ(Bens(*importada), std::vector<std::string> {"CASA"});
+    EXPECT_EQ(Montar()->RecuperarRendimentosPJ(*importada, false)->Quantidade(), 0);
+}
+
+} // namespace
+} // namespace zirk

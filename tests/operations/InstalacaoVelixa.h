@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/PastaTemporaria.h"
+#include "operations/delivery/VelixaAdaptor.h"
+
+#include <filesystem>
+#include <string>
+
+namespace zirk::teste {
+
+// The transmission program installed in temporary folders: a folder standing for the Windows folder
+// with "Velixa.ini", and the program's folder with the stand-in library, its signing key (the same as
+// the program's, `chave`) and its control file. The current folder is given back at the end, since a
+// transmission leaves the program's folder current.
+class InstalacaoVelixa
+{
+public:
+    explicit InstalacaoVelixa(const std::string &chave = "chave de teste")
+        : m_atual(std::filesystem::current_path())
+    {
+        VelixaAdaptor::DefinirPastaWindows(windows.Texto());
+        std::filesystem::copy_file(ZIRK_KORVAL21, programa / VelixaAdaptor::NomeBiblioteca);
+        programa.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=" + chave + "\r\n");
+        EscreverConfiguracao("200702");
+        Relogio("30/04/2007 10:00:00");
+    }
+    ~InstalacaoVelixa()
+    {
+        VelixaAdaptor::DefinirPastaWindows("");
+        std::error_code erro;
+        std::filesystem::current_path(m_atual, erro);
+    }
+    InstalacaoVelixa(const InstalacaoVelixa &) = delete;
+    InstalacaoVelixa &operator=(const InstalacaoVelixa &) = delete;
+
+    void EscreverConfiguracao(const std::string &versao) const
+    {
+        windows.Escrever(VelixaAdaptor::ArquivoConfiguracao,
+                         "[Velixa]\r\nPath=" + programa.Caminho().string() + "\r\nversao=" + versao + "\r\n");
+    }
+    // The stand-in's clock and, when given, its refusal.
+    void Relogio(const std::string &data, const std::string &recusa = "") const
+    {
+        std::string controle = "[Korval]\r\nData=" + data + "\r\n";
+        if (!recusa.empty())
+            controle += "Recusar=" + recusa + "\r\n";
+        programa.Escrever("KORVAL21.INI", controle);
+    }
+    std::filesystem::path Biblioteca() const { return programa / VelixaAdaptor::NomeBiblioteca; }
+
+    PastaTemporaria windows;
+    PastaTemporaria programa;
+
+private:
+    std::filesystem::path m_atual;
+};
+
+} // namespace zirk::teste

@@ -1,0 +1,122 @@
+#include "operations/delivery/TransmissorTXT.h"
+
+#include "DeclaracaoParaEntrega.h"
+#include "InstalacaoVelixa.h"
+#include "common/FalhaEsperada.h"
+#include "facade/TesteComFachada.h"
+#include "model/common/Excecoes.h"
+#include "model/declaration/Declaracao.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "textformat/ChaveDeTeste.h"
+#include "textformat/RepositorioDeclaracaoCentralTXT.h"
+
+#include <filesystem>
+
+namespace zirk {
+namespace {
+
+using teste::MensagemDaFalha;
+namespace fs = std::filesystem;
+
+const std::string Cpf = "12345678909";
+
+class TransmissorTXTTest : public teste::TesteComFachada
+{
+protected:
+    TransmissorTXTTest()
+        : id(teste::GuardarParaEntrega(*fachada, Cpf))
+        , arquivo(GeradorTXT(fachada).GravarArquivoEntrega(id, saida.Texto()))
+        , transmissor(fachada)
+    {
+        fs::create_directory(chave.pasta / GeradorTXT::PastaTransmitidas);
+    }
+
+    std::string Transmitidas(const std::string &nome) const
+    {
+        return (chave.pasta / GeradorTXT::PastaTransmitidas / nome).string();
+    }
+    static std::string Cabecalho(const std::string &nome, const char *campo)
+    {
+        return RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, nome)
+                   .LerIdDeclaracao()
+                   ->GetRecibo()
+            + (std::string(campo) == "NR_HASH"
+                   ? "|" + RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, nome).ObterHash()
+                   : "");
+    }
+
+    teste::ChaveDeTeste chave;
+    teste::InstalacaoVelixa velixa;
+    teste::PastaTemporaria saida;
+    IdDeclaracao id;
+    std::string arquivo;
+    TransmissorTXT transmissor;
+};
+
+TEST_F(TransmissorTXTTest, ListaOsArquivosDeEntregaDaPasta)
+{
+    teste::PastaTemporaria vazia;
+    vazia.Escrever("12345678909-ZIRK-2007-2006-ORIGI.DBK", "");
+    EXPECT_EQ(MensagemDaFalha<Ezirk>([&] { transmissor.ListarDeclaracoesPasta(vazia.Texto()); }),
+              TransmissorTXT::SemDeclaracao);
+    EXPECT_EQ(MensagemDaFalha<Ezirk>([&] { transmissor.ListarDeclaracoesPasta(vazia.Texto() + "nao"); }),
+              TransmissorTXT::ErroDrive);
+    const auto chaves = transmissor.ListarDeclaracoesPasta(saida.Texto());
+    ASSERT_EQ(chaves.size(), 1u);
+    EXPECT_EQ(chaves[0]->GetCPF(), Cpf);
+    EXPECT_EQ(transmissor.Arquivo(0), arquivo);
+    EXPECT_EQ(MensagemDaFalha<Ezirk>([&] { transmissor.Arquivo(1); }), TransmissorTXT::Inexistente);
+    EXPECT_NO_THROW(transmissor.VerificarTransmitida(0));
+}
+
+// The store's own key takes the receipt number and nothing else of the file's header; the file and
+// its copy among the transmitted ones carry the number; a second attempt is refused.
+TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
+{
+    IdDeclaracao &guardada = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+    guardada.SetNome("NOME MUDADO DEPOIS");
+    fachada->SalvarDeclaracao(guardada);
+    fachada->LimparReferenciasRepositorio(id);
+    const std::string hash
+        = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo).ObterHash();
+
+    transmissor.ListarDeclaracoesPasta(saida.Texto());
+    const TransmissorTXT::Entrega entrega = transmissor.TransmitirDeclaracao(0, 0, nullptr);
+
+    ASSERT_TRUE(entrega.Entregue()) << entrega.mensagem;
+    EXPECT_TRUE(entrega.falhas.empty()) << entrega.falhas.front();
+    EXPECT_EQ(entrega.recibo.size(), 17u);
+    const IdDeclaracaoPtr depois = Montar()->RecuperarIdDeclaracao(Cpf);
+    EXPECT_EQ(depois->GetRecibo(), hash);
+    EXPECT_EQ(depois->GetNome(), "NOME MUDADO DEPOIS");
+    const std::string nome = fs::path(arquivo).filename().string();
+    EXPECT_EQ(Cabecalho(arquivo, "NR_HASH"), hash + "|" + hash);
+    EXPECT_EQ(Cabecalho(Transmitidas(nome), "NR_HASH"), hash + "|" + hash);
+    EXPECT_TRUE(fs::exists(Transmitidas(GeradorTXT::NomeRecibo(nome))));
+    EXPECT_EQ(MensagemDaFalha<EAvisoZirk>([&] { transmissor.VerificarTransmitida(0); }),
+              TransmissorTXT::JaTransmitida);
+}
+
+// A failure after the delivery (here the folder of transmitted declarations is missing) is told and
+// does not stop the receipt from being stored.
+TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)
+{
+    fs::remove(chave.pasta / GeradorTXT::PastaTransmitidas);
+    const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(*fachada, arquivo, 1, nullptr);
+    ASSERT_TRUE(entrega.Entregue());
+    EXPECT_EQ(entrega.falhas.size(), 1u);
+    EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+}
+
+// A file of a CPF without a declaration in the store is delivered and filed all the same.
+TEST_F(TransmissorTXTTest, ArquivoSemDeclaracaoNoArmazemEhEntregue)
+{
+    fachada->ExcluirDeclaracao(id);
+    const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(*fachada, arquivo, 0, nullptr);
+    ASSERT_TRUE(entrega.Entregue());
+    EXPECT_TRUE(entrega.falhas.empty());
+    EXPECT_TRUE(fs::exists(Transmitidas(fs::path(arquivo).filename().string())));
+}
+
+} // namespace
+} // namespace zirk
