@@ -6,6 +6,7 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
+#include "gui/fichas/TFMRendaVariavel.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
@@ -14,6 +15,7 @@
 #include "gui/fichas/TfmReceitasDespesasAR.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
+#include "gui/fichas/TfmRendaVariavelPlanilha.h"
 
 #include <algorithm>
 #include <array>
@@ -56,7 +58,9 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmInventariante", Criador<TfmInventariante>()},
             {"TfmRebanhoAR", Criador<TfmRebanhoAR>()},
             {"TfmReceitasDespesasAR", Criador<TfmReceitasDespesasAR>()},
-            {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()}};
+            {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()},
+            {"TFMRendaVariavel", Criador<TFMRendaVariavel>()},
+            {"TfmRendaVariavelPlanilha", Criador<TfmRendaVariavelPlanilha>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
