@@ -8,6 +8,9 @@
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TFMRendaVariavel.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmBensImoveis.h"
+#include "gui/fichas/TfmBensMoveis.h"
+#include "gui/fichas/TfmBensParticipacoes.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
 #include "gui/fichas/TfmInventariante.h"
@@ -60,7 +63,10 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmReceitasDespesasAR", Criador<TfmReceitasDespesasAR>()},
             {"TFMReceitasDespesasExteriorAR", Criador<TFMReceitasDespesasExteriorAR>()},
             {"TFMRendaVariavel", Criador<TFMRendaVariavel>()},
-            {"TfmRendaVariavelPlanilha", Criador<TfmRendaVariavelPlanilha>()}};
+            {"TfmRendaVariavelPlanilha", Criador<TfmRendaVariavelPlanilha>()},
+            {"TfmBensImoveis", Criador<TfmBensImoveis>()},
+            {"TfmBensMoveis", Criador<TfmBensMoveis>()},
+            {"TfmBensParticipacoes", Criador<TfmBensParticipacoes>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
