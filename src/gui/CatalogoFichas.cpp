@@ -19,6 +19,10 @@
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 #include "gui/fichas/TfmRendaVariavelPlanilha.h"
+#include "gui/fichas/TfmVarCambialAlienacaoEspecie.h"
+#include "gui/fichas/TfmVarCambialAlienacaoMoedaEstrangeira.h"
+#include "gui/fichas/TfmVarCambialAlienacaoReais.h"
+#include "gui/fichas/TfmVarCambialAmbasMoedas.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +70,11 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmRendaVariavelPlanilha", Criador<TfmRendaVariavelPlanilha>()},
             {"TfmBensImoveis", Criador<TfmBensImoveis>()},
             {"TfmBensMoveis", Criador<TfmBensMoveis>()},
-            {"TfmBensParticipacoes", Criador<TfmBensParticipacoes>()}};
+            {"TfmBensParticipacoes", Criador<TfmBensParticipacoes>()},
+            {"TfmVarCambialAlienacaoReais", Criador<TfmVarCambialAlienacaoReais>()},
+            {"TfmVarCambialAlienacaoMoedaEstrangeira", Criador<TfmVarCambialAlienacaoMoedaEstrangeira>()},
+            {"TfmVarCambialAmbasMoedas", Criador<TfmVarCambialAmbasMoedas>()},
+            {"TfmVarCambialAlienacaoEspecie", Criador<TfmVarCambialAlienacaoEspecie>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

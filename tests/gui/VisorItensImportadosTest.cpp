@@ -2,10 +2,13 @@
 #include "AmbienteFicha.h"
 #include "gui/fichas/TfmBensImoveis.h"
 #include "gui/fichas/TfmBensParticipacoes.h"
+#include "gui/fichas/TfmVarCambialAlienacaoEspecie.h"
+#include "gui/fichas/TfmVarCambialAlienacaoReais.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/common/DataHora.h"
+#include "model/foreigncurrency/PrazoVC.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +171,96 @@ TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
     ficha->AbrirLinha(0);
     EXPECT_EQ(ficha->Valor(0, QStringLiteral("Qual a Espécie de Participação?")).toStdString(), "");
     EXPECT_EQ(ficha->Valor(3, QStringLiteral("Alíquota")).toStdString(), "20%");
+}
+
+} // namespace
+} // namespace zirk::teste
+
+namespace zirk::teste {
+namespace {
+
+class VisorMoedaEstrangeiraTest : public VisorItensImportadosTest
+{
+protected:
+    std::string VC() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoVC(id.GetIDDeclaracao())); }
+};
+
+// An asset bought in reais, sold in three instalments with the adjustment block: the last instalment
+// shows only what was received, the adjustment tab shows the block; nothing changes on disk.
+TEST_F(VisorMoedaEstrangeiraTest, PrestacoesEmReaisComAjuste)
+{
+    AbrirGravada();
+    VariacaoCambialReais item;
+    item.SetNumeroItem(2);
+    item.SetCPFContribuinte("11144477735");
+    auto identificacao = std::make_unique<IdentificacaoVC>();
+    identificacao->SetDescricaoBem("ACOES NYSE");
+    identificacao->SetIndicadorPrestacao(true);
+    item.SetIdentificacaoVC(std::move(identificacao));
+    std::vector<std::unique_ptr<PrazoVC>> parcelas;
+    for (int i = 1; i <= 3; ++i) {
+        auto parcela = std::make_unique<PrazoVC>();
+        parcela->SetNumeroOrdem(i);
+        parcela->SetRecebidoParcela(1000 * i);
+        parcela->SetGanhoCapital1Parcela(100 * i);
+        parcelas.push_back(std::move(parcela));
+    }
+    item.SetColecaoPrazoVCReal(std::make_unique<ColecaoPrazoVCReal>(std::move(parcelas)));
+    item.SetIndFichaAjuste(true);
+    item.SetGanhoCapital4(700);
+    item.SetGanhoCapital1(600);
+    fachada->IncluirVariacaoCambialReais(id, item);
+    fachada->SalvarVariacaoCambial(id);
+    const std::string antes = VC();
+
+    auto *ficha = Mostrar<TfmVarCambialAlienacaoReais>("Rend. Auferidos em Reais");
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(Celula(ficha->sgRelacao, 0, 0), "02");
+    EXPECT_EQ(Celula(ficha->sgRelacao, 0, 1), "ACOES NYSE");
+    ficha->AbrirLinha(0);
+    EXPECT_EQ(ficha->Valor(0, QStringLiteral("A alienação foi a prestação?")).toStdString(), "SIM");
+    const auto grades = ficha->Grades(1);
+    ASSERT_EQ(grades.size(), 1u);
+    ASSERT_EQ(grades[0]->rowCount(), 4) << "three instalments and the total";
+    EXPECT_EQ(Celula(grades[0], 1, 1), "2.000,00");
+    EXPECT_EQ(Celula(grades[0], 1, 3), "200,00");
+    EXPECT_EQ(Celula(grades[0], 2, 1), "3.000,00");
+    EXPECT_EQ(Celula(grades[0], 2, 3), "") << "the last instalment's gain is on the adjustment tab";
+    EXPECT_EQ(Celula(grades[0], 3, 0), "TOTAL");
+    EXPECT_EQ(Celula(grades[0], 3, 3), "600,00");
+    EXPECT_TRUE(ficha->pgItem->isTabEnabled(2));
+    EXPECT_EQ(ficha->Valor(2, QStringLiteral("Ganho de Capital 4")).toStdString(), "700,00");
+    SairDaFicha();
+    EXPECT_EQ(VC(), antes);
+}
+
+// No cash sale: one blank row and nothing to open. A currency without alienation records opens on
+// its titles alone; item numbers show with a leading zero.
+TEST_F(VisorMoedaEstrangeiraTest, EspecieVaziaEListaSemRegistros)
+{
+    AbrirGravada();
+    auto *ficha = Mostrar<TfmVarCambialAlienacaoEspecie>("Espécie");
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->sgRelacao->rowCount(), 1);
+    EXPECT_FALSE(ficha->btnAbrir->isEnabled());
+    ficha->AbrirLinha(0);
+    EXPECT_EQ(ficha->paginas->currentIndex(), 0);
+
+    for (int numero : {7, 10}) {
+        Especie especie;
+        especie.SetNumeroItem(numero);
+        especie.SetNomeMoeda("EURO");
+        especie.SetGanhoCapital(55.5);
+        fachada->IncluirVariacaoCambialEspecie(id, especie);
+    }
+    fachada->SalvarVariacaoCambial(id);
+    ficha->Carregar(id);
+    EXPECT_EQ(Celula(ficha->sgRelacao, 0, 0), "07");
+    EXPECT_EQ(Celula(ficha->sgRelacao, 1, 0), "010");
+    ficha->AbrirLinha(1);
+    ASSERT_EQ(ficha->Grades(0).size(), 1u);
+    EXPECT_EQ(ficha->Grades(0)[0]->rowCount(), 0);
+    EXPECT_EQ(ficha->Valor(1, QStringLiteral("Ganho de capital")).toStdString(), "55,50");
 }
 
 } // namespace

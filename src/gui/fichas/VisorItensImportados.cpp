@@ -125,7 +125,7 @@ void VisorItensImportados::Carregar(const IdDeclaracao &id)
     // An empty list keeps one blank row under the titles, as the list always shows one.
     sgRelacao->setRowCount(std::max<int>(1, static_cast<int>(linhas.size())));
     for (int i = 0; i < static_cast<int>(linhas.size()); ++i) {
-        Escrever(sgRelacao, i, 0, NumeroItem(linhas[i].numero), Qt::AlignCenter);
+        Escrever(sgRelacao, i, 0, NumeroNaLista(linhas[i].numero), Qt::AlignCenter);
         Escrever(sgRelacao, i, 1, linhas[i].descricao, Qt::AlignLeft);
         Escrever(sgRelacao, i, 2, linhas[i].cpf, Qt::AlignLeft);
     }

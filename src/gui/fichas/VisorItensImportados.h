@@ -94,6 +94,8 @@ protected:
     virtual std::vector<LinhaRelacao> Relacao(const IdDeclaracao &id) = 0;
     // The tabs of the item of that number from the last Relacao.
     virtual std::vector<AbaVista> Abas(int numero) = 0;
+    // The item number as the list shows it.
+    virtual QString NumeroNaLista(int numero) const { return NumeroItem(numero); }
     // What the sheet shows before its list (a notice); nothing by default.
     virtual void AntesDeCarregar() { }
     // The notice that the demonstrative comes from another program, while the preference shows notices.
