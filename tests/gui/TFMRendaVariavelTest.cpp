@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTabBar>
+
+#include <filesystem>
 
 namespace zirk::teste {
 namespace {
@@ -183,6 +186,21 @@ TEST_F(TFMRendaVariavelTest, MercadoInvalidoRecusado)
     EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
     EXPECT_EQ(ficha->sgMercados->Cells(2, 5).toStdString(), "-12,50");
     EXPECT_EQ(ficha->meResultadoDayTrade->Texto().toStdString(), "-12,50");
+}
+
+// The sheet as a user sees it, in February after a January loss, for the README.
+TEST_F(TFMRendaVariavelTest, FichaDesenhada)
+{
+    Abrir();
+    Mercado(1, 1, "-1.000");
+    Mes(2);
+    Mercado(1, 1, "2.500");
+    Mercado(2, 4, "500");
+    Mercado(1, 8, "500");
+    QApplication::processEvents();
+    const QImage imagem = janela->grab().toImage();
+    EXPECT_TRUE(imagem.save(
+        QString::fromStdString((std::filesystem::current_path() / "renda_variavel.png").string())));
 }
 
 } // namespace

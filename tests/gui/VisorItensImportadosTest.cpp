@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+
+#include <filesystem>
 
 namespace zirk::teste {
 namespace {
@@ -116,6 +119,19 @@ TEST_F(VisorItensImportadosTest, ImovelImportadoMostradoSemGravar)
     ficha->btnSair->click();
     SairDaFicha();
     EXPECT_EQ(GC(), antes);
+}
+
+// The real-estate sheet as a user sees it, on an item's identification, for the README.
+TEST_F(VisorItensImportadosTest, ImovelDesenhado)
+{
+    AbrirGravada();
+    ImportarImovel(3, "APARTAMENTO 101 - EDIFICIO SOL");
+    auto *ficha = Mostrar<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
+    ficha->AbrirLinha(0);
+    QApplication::processEvents();
+    const QImage imagem = janela->grab().toImage();
+    EXPECT_TRUE(imagem.save(
+        QString::fromStdString((std::filesystem::current_path() / "ganhos_imoveis.png").string())));
 }
 
 // An empty list shows one blank row and no item; an item shown before is forgotten when the list is

@@ -202,7 +202,9 @@ void TFMRendaVariavel::Montar()
     um("Imposto renda na fonte (Lei nº 11.033, de 2004)", meImpRendaFonteLei);
     um("Imposto a pagar", MEImpostoPagarRendaVariavel);
     um("Imposto pago", MEImpostoPagoRendaVariavel);
-    resultados->setColumnMinimumWidth(0, LarguraMercado);
+    // The values stand under the grid's two columns.
+    resultados->setHorizontalSpacing(0);
+    resultados->setColumnMinimumWidth(0, LarguraMercado + 2);
     resultados->setColumnStretch(3, 1);
 
     auto *conteudo = new QWidget;

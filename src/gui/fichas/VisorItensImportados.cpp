@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +22,8 @@
 namespace zirk {
 
 namespace {
+
+constexpr int LarguraRotulo = 330;
 
 VisorItensImportados::Importador &ImportadorDoPrograma()
 {
@@ -160,18 +163,22 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
 {
     auto *coluna = new QVBoxLayout(pagina);
     auto *valores = new QGridLayout;
+    // One value a row, its label beside it: amounts to the right, texts to the left.
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+,[0-9]+%?$"));
     for (int i = 0; i < static_cast<int>(aba.valores.size()); ++i) {
         const auto &[rotulo, texto] = aba.valores[i];
-        auto *valor = new TBevelLabel;
+        auto *valor
+            = new TBevelLabel(nullptr, numero.match(texto).hasMatch() ? Qt::AlignRight : Qt::AlignLeft);
         valor->setObjectName(rotulo);
         valor->SetTexto(texto);
         valor->setMinimumHeight(24);
-        valor->setMinimumWidth(160);
-        valores->addWidget(new QLabel(rotulo), i / 2, (i % 2) * 2);
-        valores->addWidget(valor, i / 2, (i % 2) * 2 + 1);
+        auto *legenda = new QLabel(rotulo);
+        legenda->setWordWrap(true);
+        legenda->setFixedWidth(LarguraRotulo);
+        valores->addWidget(legenda, i, 0);
+        valores->addWidget(valor, i, 1);
     }
     valores->setColumnStretch(1, 1);
-    valores->setColumnStretch(3, 1);
     coluna->addLayout(valores);
     for (const GradeVista &grade : aba.grades) {
         QTableWidget *tabela = NovaTabela(grade.titulos);
