@@ -6,7 +6,11 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
+#include "gui/fichas/TFMRendaVariavel.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmBensImoveis.h"
+#include "gui/fichas/TfmBensMoveis.h"
+#include "gui/fichas/TfmBensParticipacoes.h"
 #include "gui/fichas/TfmConjuge.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
@@ -18,6 +22,7 @@
 #include "gui/fichas/TfmRendImpPagoDependente.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
+#include "gui/fichas/TfmRendaVariavelPlanilha.h"
 #include "gui/fichas/TfmRendimentoIsento.h"
 #include "gui/fichas/TfmResumoCalculo.h"
 #include "gui/fichas/TfmResumoCompleta.h"
@@ -25,6 +30,10 @@
 #include "gui/fichas/TfmResumoSimples.h"
 #include "gui/fichas/TfmTransportes.h"
 #include "gui/fichas/TfmTribExcl.h"
+#include "gui/fichas/TfmVarCambialAlienacaoEspecie.h"
+#include "gui/fichas/TfmVarCambialAlienacaoMoedaEstrangeira.h"
+#include "gui/fichas/TfmVarCambialAlienacaoReais.h"
+#include "gui/fichas/TfmVarCambialAmbasMoedas.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +87,16 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmResumoCalculo", Criador<TfmResumoCalculo>()},
             {"TfmResumoOutras", Criador<TfmResumoOutras>()},
             {"TfmResumoSimples", Criador<TfmResumoSimples>()},
-            {"TfmConjuge", Criador<TfmConjuge>()}};
+            {"TfmConjuge", Criador<TfmConjuge>()},
+            {"TFMRendaVariavel", Criador<TFMRendaVariavel>()},
+            {"TfmRendaVariavelPlanilha", Criador<TfmRendaVariavelPlanilha>()},
+            {"TfmBensImoveis", Criador<TfmBensImoveis>()},
+            {"TfmBensMoveis", Criador<TfmBensMoveis>()},
+            {"TfmBensParticipacoes", Criador<TfmBensParticipacoes>()},
+            {"TfmVarCambialAlienacaoReais", Criador<TfmVarCambialAlienacaoReais>()},
+            {"TfmVarCambialAlienacaoMoedaEstrangeira", Criador<TfmVarCambialAlienacaoMoedaEstrangeira>()},
+            {"TfmVarCambialAmbasMoedas", Criador<TfmVarCambialAmbasMoedas>()},
+            {"TfmVarCambialAlienacaoEspecie", Criador<TfmVarCambialAlienacaoEspecie>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

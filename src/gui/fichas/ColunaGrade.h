@@ -16,6 +16,11 @@ struct ColunaGrade
     std::function<void(int linha, double valor)> gravar;
     // A rule a value must keep in its row; raises Ezirk with the message that refuses it.
     std::function<void(int linha, double valor)> conferir;
+    // The rows in which a column with a writer is typed (all when not given); in the others the
+    // column is shown as computed (a carried value typed only in January).
+    std::function<bool(int linha)> editavel;
+    // A minus sign typed is kept (a loss); in the other columns it is dropped when the cell is read.
+    bool negativos = false;
 
     // A column over the getter, the setter and the check of the entity of each row.
     template<class T>

@@ -2,8 +2,10 @@
 
 #include "gui/PintorCelula.h"
 #include "gui/controles/TEditorCelula.h"
+#include "gui/controles/TGUITools.h"
 #include "gui/controles/TXStringGrid.h"
 #include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
@@ -11,12 +13,16 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
+#include <algorithm>
+
 namespace zirk {
 
 namespace {
 
-// Digits, thousands points and one comma: what a money cell may be typed with.
+// Digits, thousands points and one comma: what a money cell may be typed with; a grid with a column
+// of losses also takes a leading minus.
 constexpr const char *CaracteresMoeda = "[0-9.]*,?[0-9]*";
+constexpr const char *CaracteresMoedaComSinal = "-?[0-9.]*,?[0-9]*";
 constexpr int TamanhoMaximo = 14;
 
 // Cell styles of PintorCelula.
@@ -31,8 +37,10 @@ QString Formatar(double valor)
 }
 
 // At most 11 digits before the comma and 2 after it.
-bool CabeNaCelula(const std::string &numero)
+bool CabeNaCelula(std::string numero)
 {
+    if (numero.starts_with('-'))
+        numero.erase(0, 1);
     try {
         return TClasseStr::VerificarTamanhoValor(numero);
     } catch (const EConvertError &) {
@@ -41,6 +49,14 @@ bool CabeNaCelula(const std::string &numero)
 }
 
 } // namespace
+
+ColunaRotulos ColunaRotulos::Meses(QString titulo)
+{
+    QStringList meses;
+    for (const char *mes : TGUITools::Meses)
+        meses << QString::fromLatin1(mes);
+    return {std::move(titulo), meses};
+}
 
 GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar)
     : QObject(grade)
@@ -89,9 +105,12 @@ void GradeFicha::Montar()
             m_grade->Columns()[coluna].SetEditor(m_editor);
     }
 
+    const bool negativos = std::any_of(m_descricao.colunas.begin(), m_descricao.colunas.end(),
+                                       [](const ColunaGrade &coluna) { return coluna.negativos; });
     QLineEdit *linha = m_editor->Linha();
     linha->setMaxLength(TamanhoMaximo);
-    linha->setValidator(new QRegularExpressionValidator(QRegularExpression(CaracteresMoeda), linha));
+    linha->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
     m_grade->SetEditing(true);
     m_grade->SetAlwaysShowEditor(true);
     connect(m_grade, &TXStringGrid::EditTextAlterado, this, &GradeFicha::Gravar);
@@ -107,7 +126,8 @@ void GradeFicha::Pintar(QPainter &pintor, int coluna, int linha, const QRect &ce
                                    0, m_grade->palette());
         return;
     }
-    const bool fixa = coluna < PrimeiraColuna() || linha == LinhaTotal() || !ColunaDe(coluna)->gravar;
+    const bool fixa
+        = coluna < PrimeiraColuna() || linha == LinhaTotal() || !Digitavel(*ColunaDe(coluna), linha);
     const bool selecionada = !fixa && coluna == m_grade->Col() && linha == m_grade->Row();
     const int estilo = fixa ? EstiloFixo : selecionada ? EstiloSelecao : EstiloDados;
     const Qt::Alignment alinhamento = m_grade->Columns()[coluna].Alignment;
@@ -128,10 +148,9 @@ void GradeFicha::Mostrar()
 {
     for (int i = 0; i < static_cast<int>(m_descricao.colunas.size()); ++i) {
         const ColunaGrade &coluna = m_descricao.colunas[i];
-        if (!coluna.gravar)
-            continue;
         for (int linha = 1; linha <= Linhas(); ++linha)
-            Escrever(ColunaDoValor(i), linha, Formatar(coluna.ler(linha)), true);
+            if (Digitavel(coluna, linha))
+                Escrever(ColunaDoValor(i), linha, Formatar(coluna.ler(linha)), true);
     }
     MostrarCalculados();
     // An editing begun before shows what the cell holds now, never a text of the rows shown before.
@@ -142,8 +161,8 @@ void GradeFicha::MostrarCalculados()
 {
     for (int i = 0; i < static_cast<int>(m_descricao.colunas.size()); ++i) {
         const ColunaGrade &coluna = m_descricao.colunas[i];
-        if (!coluna.gravar)
-            for (int linha = 1; linha <= Linhas(); ++linha)
+        for (int linha = 1; linha <= Linhas(); ++linha)
+            if (!Digitavel(coluna, linha))
                 Escrever(ColunaDoValor(i), linha, Formatar(coluna.ler(linha)), false);
         if (LinhaTotal() > 0)
             Escrever(ColunaDoValor(i), LinhaTotal(), Formatar(Total(coluna)), false);
@@ -162,11 +181,13 @@ double GradeFicha::Total(const ColunaGrade &coluna) const
 void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
 {
     const ColunaGrade *valor = ColunaDe(coluna);
-    if (!valor || !valor->gravar || linha < 1 || linha > Linhas())
+    if (!valor || !Editavel(coluna, linha))
         return;
-    // Points are only thousands separators; an empty cell is zero.
-    const std::string digitado = TClasseStr::RetirarMascara(texto.trimmed().toStdString());
-    const std::string limpo = digitado.empty() ? std::string("0") : digitado;
+    // Points are only thousands separators; an empty cell is zero; a minus only where losses are.
+    const std::string digitado = texto.trimmed().toStdString();
+    const std::string semMascara
+        = valor->negativos ? Formatador::LimparValorComSinal(digitado) : TClasseStr::RetirarMascara(digitado);
+    const std::string limpo = semMascara.empty() ? std::string("0") : semMascara;
     const auto numero = NumeroTexto::TextoParaReal(limpo);
     if (!numero || !CabeNaCelula(limpo)) {
         Escrever(coluna, linha, Formatar(valor->ler(linha)), true);
@@ -197,7 +218,13 @@ void GradeFicha::Concluir()
 
 void GradeFicha::Selecionar(int coluna, int linha)
 {
-    if (Editavel(coluna, linha))
+    if (!Editavel(coluna, linha))
+        return;
+    // The cell already current after its editing was ended (another month shown): edited again at
+    // once when the grid has the focus, as a new current cell would be.
+    if (m_grade->Col() == coluna && m_grade->Row() == linha && m_grade->hasFocus())
+        static_cast<QAbstractItemView *>(m_grade)->edit(m_grade->currentIndex());
+    else
         m_grade->setCurrentCell(linha, coluna);
 }
 
@@ -220,13 +247,33 @@ void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
         destino = TClasseStr::AvancarCelulaVertical(coluna, linha, primeira, ultima, 1, Linhas());
     else
         return;
+    // Computed cells between the typed ones are passed over in the same direction.
+    for (int passo = 0;
+         passo < m_grade->ColCount() * m_grade->RowCount() && !Editavel(destino.coluna, destino.linha);
+         ++passo) {
+        const int c = destino.coluna;
+        const int l = destino.linha;
+        if (recuar)
+            destino = TClasseStr::RecuarCelulaHorizontal(c, l, primeira, ultima, 1, Linhas());
+        else if (tecla == Qt::Key_Up)
+            destino = TClasseStr::RecuarCelulaVertical(c, l, primeira, ultima, 1, Linhas());
+        else if (tecla == Qt::Key_Down)
+            destino = TClasseStr::AvancarCelulaVertical(c, l, primeira, ultima, 1, Linhas());
+        else
+            destino = TClasseStr::AvancarCelulaHorizontal(c, l, primeira, ultima, 1, Linhas());
+    }
     Selecionar(destino.coluna, destino.linha);
 }
 
 bool GradeFicha::Editavel(int coluna, int linha) const
 {
     const ColunaGrade *valor = ColunaDe(coluna);
-    return valor && valor->gravar && linha >= 1 && linha <= Linhas();
+    return valor && linha >= 1 && linha <= Linhas() && Digitavel(*valor, linha);
+}
+
+bool GradeFicha::Digitavel(const ColunaGrade &coluna, int linha)
+{
+    return coluna.gravar && (!coluna.editavel || coluna.editavel(linha));
 }
 
 const ColunaGrade *GradeFicha::ColunaDe(int coluna) const

@@ -23,6 +23,9 @@ struct ColunaRotulos
     QString titulo;
     QStringList textos;
     Qt::Alignment alinhamento = Qt::AlignHCenter;
+
+    // The twelve months, "Jan" to "Dez".
+    static ColunaRotulos Meses(QString titulo = QStringLiteral("Mês"));
 };
 
 // What a grid sheet shows: its fixed columns, its value columns over the rows of the model and, with
@@ -74,6 +77,7 @@ private:
     void MostrarCalculados();
     void Avancar(int tecla, Qt::KeyboardModifiers modificadores);
     bool Editavel(int coluna, int linha) const;
+    static bool Digitavel(const ColunaGrade &coluna, int linha);
     double Total(const ColunaGrade &coluna) const;
     const ColunaGrade *ColunaDe(int coluna) const;
     int PrimeiraColuna() const { return static_cast<int>(m_descricao.rotulos.size()); }

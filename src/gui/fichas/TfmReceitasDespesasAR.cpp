@@ -1,7 +1,6 @@
 #include "gui/fichas/TfmReceitasDespesasAR.h"
 
 #include "gui/controles/TCellEditor.h"
-#include "gui/controles/TGUITools.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
 #include "model/common/Excecoes.h"
@@ -17,14 +16,6 @@ constexpr int AlturaLinha = 19;
 constexpr int LarguraMes = 101;
 constexpr int LarguraValor = 202;
 
-QStringList NomesDosMeses()
-{
-    QStringList meses;
-    for (const char *mes : TGUITools::Meses)
-        meses << QString::fromLatin1(mes);
-    return meses;
-}
-
 } // namespace
 
 TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
@@ -38,7 +29,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
     };
     using R = ReceitaDespesaAR;
     DescricaoGrade descricao {
-        {{"Mês", NomesDosMeses()}},
+        {ColunaRotulos::Meses()},
         {ColunaGrade::De<R>("Receita bruta mensal", mes, &R::GetReceitaBrutaMensal, &R::SetReceitaBrutaMensal,
                             &R::ValidarValor),
          ColunaGrade::De<R>("Despesas de custeio/investimento", mes, &R::GetDespesaCusteioInvestimento,

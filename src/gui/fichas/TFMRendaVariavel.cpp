@@ -1,0 +1,349 @@
+#include "gui/fichas/TFMRendaVariavel.h"
+
+#include "gui/controles/TCellEditor.h"
+#include "gui/controles/TXStringGrid.h"
+#include "gui/fichas/GradeFicha.h"
+#include "gui/fichas/NovosControles.h"
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TMsgErro.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace zirk {
+
+namespace {
+
+constexpr int AlturaLinha = 20;
+constexpr int LarguraMercado = 260;
+constexpr int LarguraValor = 120;
+constexpr int Dezembro = 12;
+constexpr const char *FormatoComSinal = ",0.00;-,0.00";
+
+constexpr std::array<const char *, 12> Abreviaturas
+    = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+constexpr std::array<const char *, 12> NomesMeses
+    = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+       "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+
+// The thirteen markets in the order of their rows and of GanhosLiquidosPerdas::Mercado.
+QStringList Mercados()
+{
+    return {QStringLiteral("Mercado à vista - ações"),
+            QStringLiteral("Mercado à vista - ouro"),
+            QStringLiteral("Mercado à vista - ouro at. fin. fora bolsa"),
+            QStringLiteral("Mercado de opções - ações"),
+            QStringLiteral("Mercado de opções - ouro"),
+            QStringLiteral("Mercado de opções - fora de bolsa"),
+            QStringLiteral("Mercado de opções - outros"),
+            QStringLiteral("Mercado futuro - dólar dos EUA"),
+            QStringLiteral("Mercado futuro - índices"),
+            QStringLiteral("Mercado futuro - juros"),
+            QStringLiteral("Mercado futuro - outros"),
+            QStringLiteral("Mercado a termo - ações/ouro"),
+            QStringLiteral("Mercado a termo - outros")};
+}
+
+TCurrencyEdit *Digitado(const char *nome, bool comSinal)
+{
+    TCurrencyEdit *edit = NovosControles::Moeda(nome);
+    edit->SetDisplayFormat(comSinal ? FormatoComSinal : ",0.00;");
+    return edit;
+}
+
+void Escrever(TBevelLabel *rotulo, double valor)
+{
+    rotulo->SetTexto(Formatador::FormatarValor(valor));
+}
+
+void Escrever(TCurrencyEdit *edit, double valor)
+{
+    QSignalBlocker bloqueio(edit);
+    edit->SetValue(valor);
+}
+
+} // namespace
+
+TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
+    : TFrameGenerico(pai)
+    , tbRendimentoPfMes(new QTabBar)
+    , lGanhosPerdas(new QLabel)
+    , sgMercados(new TXStringGrid)
+    , meResultadoComum(NovosControles::Valor("meResultadoComum"))
+    , meResultadoDayTrade(NovosControles::Valor("meResultadoDayTrade"))
+    , meNegativoOpComuns(Digitado("meNegativoOpComuns", false))
+    , meNegativoOpDayTrade(Digitado("meNegativoOpDayTrade", false))
+    , meBaseCalculoComum(NovosControles::Valor("meBaseCalculoComum"))
+    , meBaseCalculoDayTrade(NovosControles::Valor("meBaseCalculoDayTrade"))
+    , mePrejuizoComum(NovosControles::Valor("mePrejuizoComum"))
+    , mePrejuizoDayTrade(NovosControles::Valor("mePrejuizoDayTrade"))
+    , meImpostoDevidoComum(NovosControles::Valor("meImpostoDevidoComum"))
+    , meImpostoDevidoDayTrade(NovosControles::Valor("meImpostoDevidoDayTrade"))
+    , meRendaVarTotalDevido(NovosControles::Valor("meRendaVarTotalDevido"))
+    , meRendaVarFonteAnteriores(NovosControles::Valor("meRendaVarFonteAnteriores"))
+    , meIRFonteDayTradeMes(Digitado("meIRFonteDayTradeMes", false))
+    , meRendaVarFonteCompensar(NovosControles::Valor("meRendaVarFonteCompensar"))
+    , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false))
+    , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
+    , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false))
+    , m_campos([this] { return MesAtual(); },
+               [this] {
+                   SetModificado(true);
+                   AtualizarCalculos();
+               })
+{
+    SetNomeFicha(Titulo);
+    tbRendimentoPfMes->setObjectName("tbRendimentoPfMes");
+    lGanhosPerdas->setObjectName("lGanhosPerdas");
+    sgMercados->setObjectName("sgMercados");
+
+    // The two values of a market row: the month's common or day-trade operations.
+    auto coluna = [this](const char *titulo, bool dayTrade) {
+        auto valores = [this, dayTrade](int) -> GanhosLiquidosPerdas & {
+            RendaVariavel &mes = *MesAtual();
+            return dayTrade ? mes.GetGCDayTrade() : mes.GetGCComuns();
+        };
+        using M = GanhosLiquidosPerdas::Mercado;
+        ColunaGrade grade {
+            QString::fromUtf8(titulo), [valores](int linha) { return valores(linha).GetValor(M(linha - 1)); },
+            [valores](int linha, double valor) { valores(linha).SetValor(M(linha - 1), valor); },
+            [](int, double valor) {
+                RendaVariavel::ValidarValor(valor);
+            }};
+        grade.negativos = true;
+        return grade;
+    };
+    m_grade = new GradeFicha(sgMercados,
+                             {{{QStringLiteral("Tipo de Mercado/Ativo"), Mercados(), Qt::AlignLeft}},
+                              {coluna("Operações Comuns", false), coluna("Operações Day-Trade", true)},
+                              {}},
+                             [this] {
+                                 SetModificado(true);
+                                 AtualizarCalculos();
+                             });
+
+    using C = CampoFicha<RendaVariavel>;
+    using R = RendaVariavel;
+    m_campos.Ligar(C::Moeda(meNegativoOpComuns, "", &R::GetResultNegAteMesAnteriorOpComuns,
+                            &R::SetResultNegAteMesAnteriorOpComuns));
+    m_campos.Ligar(C::Moeda(meNegativoOpDayTrade, "", &R::GetResultNegAteMesAnteriorOpDayTrade,
+                            &R::SetResultNegAteMesAnteriorOpDayTrade));
+    m_campos.Ligar(C::Moeda(meIRFonteDayTradeMes, "", &R::GetIRFonteDayTradeMes, &R::SetIRFonteDayTradeMes));
+    C lei = C::Moeda(meImpRendaFonteLei, "", &R::GetImpostoRendaFonteLei, &R::SetImpostoRendaFonteLei);
+    lei.sair = [this](RendaVariavel &mes) {
+        return ConferirImpostoLei(mes);
+    };
+    m_campos.Ligar(std::move(lei));
+    m_campos.Ligar(C::Moeda(MEImpostoPagoRendaVariavel, "", &R::GetImpostoPago, &R::SetImpostoPago));
+
+    for (const char *mes : Abreviaturas)
+        tbRendimentoPfMes->addTab(QString::fromLatin1(mes));
+    connect(tbRendimentoPfMes, &QTabBar::currentChanged, this,
+            [this](int indice) { SelecionarMes(indice + 1); });
+    Montar();
+}
+
+TFMRendaVariavel::~TFMRendaVariavel() = default;
+
+void TFMRendaVariavel::Montar()
+{
+    sgMercados->setColumnWidth(0, LarguraMercado);
+    sgMercados->setColumnWidth(1, LarguraValor);
+    sgMercados->setColumnWidth(2, LarguraValor);
+    for (int linha = 0; linha < sgMercados->RowCount(); ++linha)
+        sgMercados->setRowHeight(linha, linha == 0 ? 2 * AlturaLinha : AlturaLinha);
+    sgMercados->setFixedSize(LarguraMercado + 2 * LarguraValor + 4, 2 * AlturaLinha + 13 * AlturaLinha + 4);
+    QFont negrito = lGanhosPerdas->font();
+    negrito.setBold(true);
+    lGanhosPerdas->setFont(negrito);
+
+    auto *resultados = new QGridLayout;
+    int linha = 0;
+    auto par = [&](const char *rotulo, QWidget *comum, QWidget *dayTrade) {
+        resultados->addWidget(new QLabel(QString::fromUtf8(rotulo)), linha, 0);
+        comum->setFixedWidth(LarguraValor);
+        dayTrade->setFixedWidth(LarguraValor);
+        resultados->addWidget(comum, linha, 1);
+        resultados->addWidget(dayTrade, linha, 2);
+        ++linha;
+    };
+    auto um = [&](const char *rotulo, QWidget *valor) {
+        resultados->addWidget(new QLabel(QString::fromUtf8(rotulo)), linha, 0);
+        valor->setFixedWidth(LarguraValor);
+        resultados->addWidget(valor, linha, 2);
+        ++linha;
+    };
+    par("RESULTADO LÍQUIDO DO MÊS", meResultadoComum, meResultadoDayTrade);
+    par("Resultado negativo até mês anterior", meNegativoOpComuns, meNegativoOpDayTrade);
+    par("BASE DE CÁLCULO DO IMPOSTO", meBaseCalculoComum, meBaseCalculoDayTrade);
+    par("Prejuízo a compensar", mePrejuizoComum, mePrejuizoDayTrade);
+    auto *aliquotaComum = NovosControles::Valor("meAliquotaOutrosComum", Qt::AlignCenter);
+    auto *aliquotaDayTrade = NovosControles::Valor("meAliquotaOutrosDtrade", Qt::AlignCenter);
+    aliquotaComum->SetTexto(QStringLiteral("15%"));
+    aliquotaDayTrade->SetTexto(QStringLiteral("20%"));
+    par("Alíquota do imposto", aliquotaComum, aliquotaDayTrade);
+    par("IMPOSTO DEVIDO", meImpostoDevidoComum, meImpostoDevidoDayTrade);
+    auto *consolidacao = new QLabel(QStringLiteral("CONSOLIDAÇÃO DO MÊS"));
+    consolidacao->setObjectName("lRendaVarConsolida");
+    consolidacao->setFont(negrito);
+    resultados->addWidget(consolidacao, linha++, 0);
+    um("Total do imposto devido", meRendaVarTotalDevido);
+    um("IR fonte de Day-Trade meses anteriores", meRendaVarFonteAnteriores);
+    um("IR fonte de Day-Trade no mês", meIRFonteDayTradeMes);
+    um("IR fonte de Day-Trade a compensar", meRendaVarFonteCompensar);
+    um("Imposto renda na fonte (Lei nº 11.033, de 2004)", meImpRendaFonteLei);
+    um("Imposto a pagar", MEImpostoPagarRendaVariavel);
+    um("Imposto pago", MEImpostoPagoRendaVariavel);
+    // The values stand under the grid's two columns.
+    resultados->setHorizontalSpacing(0);
+    resultados->setColumnMinimumWidth(0, LarguraMercado + 2);
+    resultados->setColumnStretch(3, 1);
+
+    auto *conteudo = new QWidget;
+    auto *coluna = new QVBoxLayout(conteudo);
+    coluna->addWidget(lGanhosPerdas);
+    auto *grade = new QHBoxLayout;
+    grade->addWidget(sgMercados);
+    grade->addStretch(1);
+    coluna->addLayout(grade);
+    coluna->addLayout(resultados);
+    coluna->addStretch(1);
+    auto *rolagem = new QScrollArea;
+    rolagem->setObjectName("ScrollBox1");
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(conteudo);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tbRendimentoPfMes);
+    layout->addWidget(rolagem, 1);
+    SetPrimeiroControle(sgMercados);
+}
+
+// Every load starts in January of the open declaration; no month of a declaration shown before
+// stays in the sheet.
+void TFMRendaVariavel::Carregar(const IdDeclaracao &id)
+{
+    m_grade->Concluir();
+    m_id = id;
+    m_meses = Fachada().RecuperarRendaVariavel(id);
+    {
+        QSignalBlocker bloqueio(tbRendimentoPfMes);
+        tbRendimentoPfMes->setCurrentIndex(0);
+    }
+    CarregarMes(1);
+    m_grade->Selecionar(m_grade->ColunaDoValor(0), 1);
+    SetPrimeiroControle(sgMercados);
+}
+
+void TFMRendaVariavel::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    Carregar(id);
+    if (pendencia.Item >= 1 && pendencia.Item <= Dezembro)
+        SelecionarMes(pendencia.Item);
+}
+
+void TFMRendaVariavel::SelecionarMes(int mes)
+{
+    if (!m_meses || mes < 1 || mes > Dezembro)
+        return;
+    Salvar();
+    CarregarMes(mes);
+}
+
+void TFMRendaVariavel::CarregarMes(int mes)
+{
+    m_mes = mes;
+    {
+        QSignalBlocker bloqueio(tbRendimentoPfMes);
+        tbRendimentoPfMes->setCurrentIndex(mes - 1);
+    }
+    lGanhosPerdas->setText(QString::fromUtf8(TituloMes) + QString::fromUtf8(NomesMeses[mes - 1]));
+    m_campos.Mostrar(*MesAtual());
+    m_grade->Mostrar();
+    HabilitarResultadoNegativo(mes == 1);
+    AtualizarCalculos();
+}
+
+// The carried negative results are typed in January only; later months show the model's.
+void TFMRendaVariavel::HabilitarResultadoNegativo(bool habilitar)
+{
+    for (TCurrencyEdit *edit : {meNegativoOpComuns, meNegativoOpDayTrade}) {
+        edit->setReadOnly(!habilitar);
+        edit->setEnabled(habilitar);
+        edit->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
+    }
+}
+
+void TFMRendaVariavel::AtualizarCalculos()
+{
+    IFachadaZirk &fachada = Fachada();
+    const int mes = m_mes;
+    Escrever(meResultadoComum, fachada.CalcularResultadoMesOpComuns(m_id, mes));
+    Escrever(meResultadoDayTrade, fachada.CalcularResultadoMesDayTrade(m_id, mes));
+    if (mes > 1) {
+        Escrever(meNegativoOpComuns, fachada.CalcularResultNegAteMesAnteriorOpComuns(m_id, mes));
+        Escrever(meNegativoOpDayTrade, fachada.CalcularResultNegAteMesAnteriorOpDayTrade(m_id, mes));
+    }
+    Escrever(meBaseCalculoComum, fachada.CalcularBaseCalculoMesOpComuns(m_id, mes));
+    Escrever(meBaseCalculoDayTrade, fachada.CalcularBaseCalculoMesDayTrade(m_id, mes));
+    Escrever(mePrejuizoComum, fachada.CalcularPrejuizoCompensarMesOpComuns(m_id, mes));
+    Escrever(mePrejuizoDayTrade, fachada.CalcularPrejuizoCompensarMesDayTrade(m_id, mes));
+    Escrever(meImpostoDevidoComum, fachada.CalcularImpostoDevidoMesOpComuns(m_id, mes));
+    Escrever(meImpostoDevidoDayTrade, fachada.CalcularImpostoDevidoMesDayTrade(m_id, mes));
+    const double total = fachada.CalcularTotalImpostoDevidoMes(m_id, mes);
+    Escrever(meRendaVarTotalDevido, total);
+    const double anteriores = fachada.CalcularIRFonteMesesAnterioresDayTrade(m_id, mes);
+    TravarImpostoLei(total <= anteriores + MesAtual()->GetIRFonteDayTradeMes());
+    Escrever(meRendaVarFonteAnteriores, anteriores);
+    Escrever(meRendaVarFonteCompensar, fachada.CalcularIRFonteDayTradeACompensar(m_id, mes));
+    Escrever(MEImpostoPagarRendaVariavel, fachada.CalcularImpostoAPagarMes(m_id, mes));
+}
+
+// With no tax left after the day-trade withholding, no withholding under the law can be told: the
+// field shows 0,00 and so does the month.
+void TFMRendaVariavel::TravarImpostoLei(bool travar)
+{
+    if (travar) {
+        if (meImpRendaFonteLei->hasFocus())
+            MEImpostoPagoRendaVariavel->setFocus();
+        MesAtual()->SetImpostoRendaFonteLei(0);
+        Escrever(meImpRendaFonteLei, 0);
+    }
+    QFont fonte = meImpRendaFonteLei->font();
+    fonte.setBold(travar);
+    meImpRendaFonteLei->setFont(fonte);
+    meImpRendaFonteLei->setReadOnly(travar);
+    meImpRendaFonteLei->setEnabled(!travar);
+}
+
+// The withholding under the law cannot pass the tax due less the day-trade withholding; a larger
+// one is told and stored as 0, the field keeping what was typed until the month is shown again.
+bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
+{
+    const double lei = mes.GetImpostoRendaFonteLei();
+    const double limite = Fachada().CalcularTotalImpostoDevidoMes(m_id, m_mes) - mes.GetIRFonteDayTradeMes()
+        - Fachada().CalcularIRFonteMesesAnterioresDayTrade(m_id, m_mes);
+    if (lei <= 0 || lei <= limite)
+        return false;
+    TMsgErro::MostrarInformacao(LeiMaiorQueDevido);
+    mes.SetImpostoRendaFonteLei(0);
+    return true;
+}
+
+void TFMRendaVariavel::Salvar()
+{
+    m_grade->Concluir();
+    if (m_meses)
+        Fachada().SalvarRendaVariavel(m_id);
+}
+
+} // namespace zirk

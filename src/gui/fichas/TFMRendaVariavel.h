@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/TFrameGenerico.h"
+#include "gui/fichas/LigacaoCampos.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+
+#include <memory>
+
+class QLabel;
+class QTabBar;
+
+namespace zirk {
+
+class GradeFicha;
+class TBevelLabel;
+class TCurrencyEdit;
+class TXStringGrid;
+
+// The monthly demonstrative of stock-exchange operations: for the month chosen in the month tabs,
+// the net gain or loss of thirteen markets for common and day-trade operations, and the tax
+// withheld and paid. Every computed line is the model's, asked of the facade after each change;
+// the sheet only moves typed values into the month. The months are written when another month is
+// chosen and when the sheet is left.
+class TFMRendaVariavel : public TFrameGenerico
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Titulo = "Renda Variável";
+    static constexpr const char *TituloMes = "GANHOS LÍQUIDOS OU PERDAS - ";
+    static constexpr const char *LeiMaiorQueDevido
+        = "O imposto na fonte previsto na Lei nº 11.033, de 2004 não pode ser maior que o imposto devido "
+          "menos o imposto na fonte day-trade";
+
+    explicit TFMRendaVariavel(QWidget *pai = nullptr);
+    ~TFMRendaVariavel() override;
+
+    void Carregar(const IdDeclaracao &id) override;
+    void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
+    void Salvar() override;
+
+    // Stores the month shown and shows another one (1 to 12).
+    void SelecionarMes(int mes);
+    int Mes() const { return m_mes; }
+
+    QTabBar *tbRendimentoPfMes;
+    QLabel *lGanhosPerdas;
+    TXStringGrid *sgMercados;
+    TBevelLabel *meResultadoComum, *meResultadoDayTrade;
+    TCurrencyEdit *meNegativoOpComuns, *meNegativoOpDayTrade;
+    TBevelLabel *meBaseCalculoComum, *meBaseCalculoDayTrade;
+    TBevelLabel *mePrejuizoComum, *mePrejuizoDayTrade;
+    TBevelLabel *meImpostoDevidoComum, *meImpostoDevidoDayTrade;
+    TBevelLabel *meRendaVarTotalDevido, *meRendaVarFonteAnteriores;
+    TCurrencyEdit *meIRFonteDayTradeMes;
+    TBevelLabel *meRendaVarFonteCompensar;
+    TCurrencyEdit *meImpRendaFonteLei;
+    TBevelLabel *MEImpostoPagarRendaVariavel;
+    TCurrencyEdit *MEImpostoPagoRendaVariavel;
+    GradeFicha &Grade() const { return *m_grade; }
+
+private:
+    RendaVariavel *MesAtual() const { return m_meses ? m_meses->BuscarPorMes(m_mes) : nullptr; }
+    void CarregarMes(int mes);
+    void AtualizarCalculos();
+    void HabilitarResultadoNegativo(bool habilitar);
+    void TravarImpostoLei(bool travar);
+    bool ConferirImpostoLei(RendaVariavel &mes);
+    void Montar();
+
+    IdDeclaracao m_id;
+    int m_mes = 1;
+    std::shared_ptr<IIteratorRendaVariavel> m_meses;
+    GradeFicha *m_grade;
+    LigacaoCampos<RendaVariavel> m_campos;
+};
+
+} // namespace zirk

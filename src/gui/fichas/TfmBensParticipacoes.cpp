@@ -1,0 +1,81 @@
+#include "gui/fichas/TfmBensParticipacoes.h"
+
+#include "gui/fichas/GCTools.h"
+#include "model/common/NumeroTexto.h"
+
+namespace zirk {
+
+namespace {
+
+// "A" shares, "Q" quotas; any other kind (a real-estate fund) is neither.
+QString EspecieParticipacao(const std::string &letra)
+{
+    if (letra == "A")
+        return QStringLiteral("Ações");
+    if (letra == "Q")
+        return QStringLiteral("Quotas/Outros");
+    return {};
+}
+
+} // namespace
+
+TfmBensParticipacoes::TfmBensParticipacoes()
+    : VisorBensGanhoCapital(Titulo, "sgRelParticipacoes", "Relação de participações societárias alienadas",
+                            &IFachadaZirk::RecuperarParticipacoes)
+{
+}
+
+std::vector<AbaVista> TfmBensParticipacoes::AbasDe(const BemParticipacaoSocietariaGanhoCapital &bem)
+{
+    AbaVista identificacao {QStringLiteral("Identificação"), bem.GetIndFichaIdentif(), {}, {}};
+    GCTools::Adquirente(identificacao, bem);
+    identificacao.Acrescentar(
+        {{QStringLiteral("Nome da sociedade"), Texto(bem.GetNomeSociedade())},
+         {QStringLiteral("CNPJ da sociedade"), Texto(Formatador::FormatarCNPJ(bem.GetCNPJSociedade()))},
+         {QStringLiteral("Município"), Texto(bem.GetCidadeSociedade())},
+         {QStringLiteral("UF"), Texto(bem.GetSiglaUF())},
+         {QStringLiteral("Data de Alienação"), Data(bem.GetDataAlienacao())},
+         {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
+         {QStringLiteral("A alienação foi a prazo?"), SimNao(bem.GetIndAlienacaoPrazo(), "SIM")},
+         {QStringLiteral("Qual a Espécie de Participação?"), EspecieParticipacao(bem.GetEspecie())}});
+
+    AbaVista custo {QStringLiteral("Custo de Aquisição"),
+                    bem.GetIndFichaCusto(),
+                    {{QStringLiteral("Total do custo de aquisição em Reais"), Moeda(bem.GetCusto())}},
+                    {}};
+    GradeVista custos {{QStringLiteral("Espécie de Participação Societária"),
+                        QStringLiteral("Quantidade de quotas/ ações alienadas"),
+                        QStringLiteral("Custo médio pond. unitário em Reais"),
+                        QStringLiteral("Custo total de aquisição em Reais")},
+                       {}};
+    for (const CustoAquisicaoParticipacaoSocietaria *linha : bem.GetColecaoCAGC().GetLista())
+        custos.linhas.push_back(
+            {Texto(linha->GetDescricaoEspecie()), QString::number(linha->GetQuantidadeAlienada()),
+             Texto(NumeroTexto::FormatarNumero(static_cast<double>(linha->GetValorPonderado()), 4)),
+             Moeda(linha->GetValorCusto())});
+    custo.grades.push_back(std::move(custos));
+
+    AbaVista apuracao {QStringLiteral("Apuração"),
+                       bem.GetIndFichaApuracao(),
+                       {{QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
+                        {QStringLiteral("Custo de Aquisição"), Moeda(bem.GetCusto())},
+                        {QStringLiteral("Ganho de capital - Resultado 1"), Moeda(bem.GetResultado1())}},
+                       {}};
+    AbaVista calculo {
+        QStringLiteral("Cálculo do Imposto"), bem.GetIndFichaPrazo() || bem.GetIndFichaCalculo(), {}, {}};
+    if (bem.GetIndFichaPrazo())
+        calculo.grades.push_back(GCTools::GradeMesesParticipacoes(bem));
+    else
+        calculo.valores = {
+            {QStringLiteral("Ganho de Capital"), Moeda(bem.GetGanhoCapital())},
+            {QStringLiteral("Alíquota"),
+             bem.GetEspecie() == "F" ? QStringLiteral("20%") : QStringLiteral("15%")},
+            {QStringLiteral("Imposto Devido em Reais"), Moeda(bem.GetImpostoDevido())},
+            {QStringLiteral("Imposto Devido após Compensação"), Moeda(bem.GetImpostoAposComp())},
+            {QStringLiteral("Imp. Renda na Fonte (Lei nº 11.033/2004)"), Moeda(bem.GetImpostoRendaFonte())},
+            {QStringLiteral("Imposto Pago em Reais"), Moeda(bem.GetImpostoPago())}};
+    GCTools::Isentos(calculo, bem);
+    return {identificacao, custo, apuracao, calculo};
+}
+
+} // namespace zirk
