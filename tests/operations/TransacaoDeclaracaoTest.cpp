@@ -1,0 +1,104 @@
+#include "operations/declarations/TransacaoDeclaracao.h"
+
+#include "DeclaracaoParaEntrega.h"
+#include "facade/TesteComFachada.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Ordenacao.h"
+
+#include <stdexcept>
+
+namespace zirk {
+namespace {
+
+using Ambiente = teste::AmbienteDeclaracoes;
+
+const std::string Cpf = "12345678909";
+
+class TransacaoDeclaracaoTest : public teste::TesteComFachada
+{
+protected:
+    TransacaoDeclaracaoTest()
+        : id(teste::GuardarParaEntrega(*fachada, Cpf))
+    {
+        fachada->LimparReferenciasRepositorio(id);
+        antes = Arquivos(Cpf);
+    }
+
+    std::vector<std::string> Arquivos(const std::string &chave) const
+    {
+        return {ambiente.Ler(Ambiente::CaminhoDEC(chave)), ambiente.Ler(Ambiente::CaminhoGC(chave)),
+                ambiente.Ler(Ambiente::CaminhoVC(chave))};
+    }
+
+    // What an import does: the old declaration goes, a new one of the same key takes its place.
+    void Substituir(const std::string &nome)
+    {
+        fachada->ExcluirDeclaracao(id);
+        IdDeclaracao nova(Cpf);
+        nova.SetCPF(Cpf);
+        nova.SetNome(nome);
+        fachada->RecuperarDeclaracao(nova);
+        fachada->SalvarDeclaracao(nova);
+        auto bem = std::make_unique<Bem>();
+        bem->SetDiscriminacao("CASA");
+        fachada->IncluirBem(nova, std::move(bem));
+        fachada->SalvarBens(nova);
+    }
+
+    bool SobrouCopia() const
+    {
+        for (const std::string &entrada : ambiente.Listar())
+            if (entrada.find(TransacaoDeclaracao::SufixoReserva) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    std::string NomeNoIndice() const { return fachada->RecuperarIdDeclaracao(Cpf)->GetNome(); }
+
+    IdDeclaracao id;
+    std::vector<std::string> antes;
+};
+
+TEST_F(TransacaoDeclaracaoTest, FalhaDevolveOsArquivosEOIndiceSemDeixarCopia)
+{
+    EXPECT_THROW(TransacaoDeclaracao::Executar(*fachada, id,
+                                               [&] {
+                                                   Substituir("OUTRO NOME");
+                                                   throw std::runtime_error("arquivo danificado");
+                                               }),
+                 std::runtime_error);
+    EXPECT_EQ(Arquivos(Cpf), antes);
+    EXPECT_EQ(NomeNoIndice(), "Ana de Araújo");
+    EXPECT_EQ(fachada->RecuperarBens(id, OrdemEntrada)->Quantidade(), 0);
+    EXPECT_FALSE(SobrouCopia());
+    // Another program over the same folder reads the same.
+    EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "Ana de Araújo");
+}
+
+TEST_F(TransacaoDeclaracaoTest, ConfirmadaGuardaOsNovosDadosERemoveACopia)
+{
+    TransacaoDeclaracao::Executar(*fachada, id, [&] { Substituir("OUTRO NOME"); });
+    EXPECT_EQ(NomeNoIndice(), "OUTRO NOME");
+    EXPECT_EQ(fachada->RecuperarBens(id, OrdemEntrada)->Quantidade(), 1);
+    EXPECT_FALSE(SobrouCopia());
+}
+
+TEST_F(TransacaoDeclaracaoTest, DeclaracaoNovaQueFalhaNaoFicaGuardada)
+{
+    IdDeclaracao nova("98765432100");
+    nova.SetCPF("98765432100");
+    EXPECT_THROW(TransacaoDeclaracao::Executar(*fachada, nova,
+                                               [&] {
+                                                   fachada->RecuperarDeclaracao(nova);
+                                                   fachada->SalvarDeclaracao(nova);
+                                                   throw std::runtime_error("arquivo danificado");
+                                               }),
+                 std::runtime_error);
+    EXPECT_EQ(fachada->RecuperarIdDeclaracao("98765432100"), nullptr);
+    EXPECT_FALSE(fachada->PodeAbrirDeclaracao(nova));
+    EXPECT_EQ(Arquivos(Cpf), antes);
+    EXPECT_FALSE(SobrouCopia());
+}
+
+} // namespace
+} // namespace zirk
