@@ -218,7 +218,9 @@ template<class T> using CamposTXT = std::vector<CampoTXT<T>>;
 // pointer itself): C::Decimal("VR_X", &Linha::x, Atribuir(&Linha::x)).
 template<class T, class V> auto Atribuir(V T::*membro)
 {
-    return [membro](T &item, const V &valor) { item.*membro = valor; };
+    return [membro](T &item, const V &valor) {
+        item.*membro = valor;
+    };
 }
 
 // A table that begins with the fields of another: those two records share, then its own (as the

@@ -24,8 +24,8 @@ public:
         return linhas;
     }
 
-    std::unique_ptr<ListaRegistros> ConverterLinhasEmRegistros(const std::vector<std::string> &linhas, int tipo,
-                                                               const std::string &codigo) override
+    std::unique_ptr<ListaRegistros> ConverterLinhasEmRegistros(const std::vector<std::string> &linhas,
+                                                               int tipo, const std::string &codigo) override
     {
         auto registros = std::make_unique<ListaRegistros>();
         for (const std::string &linha : linhas) {

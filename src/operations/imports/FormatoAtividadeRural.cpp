@@ -118,7 +118,8 @@ std::unique_ptr<LoteImportacao> FormatoAtividadeRural::Ler(const std::string &ca
         montagem.Adicionar(*registro);
     auto lote = montagem.Lote();
     if (lote->GetMeses().size() > LoteAtividadeRural::MaximoMeses)
-        throw EInvalido(TMsgErro::FmtMsgErr(MaisDeDozeMeses, {static_cast<long long>(lote->GetMeses().size())}));
+        throw EInvalido(
+            TMsgErro::FmtMsgErr(MaisDeDozeMeses, {static_cast<long long>(lote->GetMeses().size())}));
     return lote;
 }
 

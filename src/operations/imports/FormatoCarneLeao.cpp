@@ -18,12 +18,18 @@ const CamposTXT<LoteCarneLeao::Mes> &CamposMes()
 {
     using M = LoteCarneLeao::Mes;
     using C = CampoTXT<M>;
-    const auto centavos = [](const char *nome, double M::*valor) { return C::Decimal(nome, valor, Atribuir(valor)); };
+    const auto centavos = [](const char *nome, double M::*valor) {
+        return C::Decimal(nome, valor, Atribuir(valor));
+    };
     static const CamposTXT<M> campos {
-        centavos("CL_NAO_ASSAL", &M::naoAssalariado), centavos("CL_ALUGUEIS", &M::alugueis),
-        centavos("CL_OUTROS", &M::outros),           centavos("CL_EXTERIOR", &M::exterior),
-        centavos("CL_PREVIDENCIA", &M::previdencia), centavos("CL_DEPENDENTES", &M::dependentes),
-        centavos("CL_PENSAO", &M::pensao),           centavos("CL_LIVRO_CAIXA", &M::livroCaixa),
+        centavos("CL_NAO_ASSAL", &M::naoAssalariado),
+        centavos("CL_ALUGUEIS", &M::alugueis),
+        centavos("CL_OUTROS", &M::outros),
+        centavos("CL_EXTERIOR", &M::exterior),
+        centavos("CL_PREVIDENCIA", &M::previdencia),
+        centavos("CL_DEPENDENTES", &M::dependentes),
+        centavos("CL_PENSAO", &M::pensao),
+        centavos("CL_LIVRO_CAIXA", &M::livroCaixa),
         centavos("CL_IMPOSTO_PAGO", &M::impostoPago),
     };
     return campos;

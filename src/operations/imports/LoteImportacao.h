@@ -19,7 +19,8 @@ public:
 
     // `prefixoCpf`: the first eight digits of the CPF of the person the file belongs to, taken from
     // the file's name (the capital-gain files of the dependants replace only their own items).
-    virtual void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) const = 0;
+    virtual void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id,
+                         const std::string &prefixoCpf) const = 0;
 };
 
 } // namespace zirk
