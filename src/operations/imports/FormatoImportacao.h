@@ -24,6 +24,9 @@ public:
 
     // The first eight digits of the CPF, the extension and the last digit of the base year.
     static std::string NomeArquivo(const std::string &cpf, const std::string &extensao);
+    // One file per person of the declaration: the holder's, then each dependant's (without a CPF, none).
+    static std::vector<std::string> ArquivosDasPessoas(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                       const std::string &extensao);
 };
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
@@ -174,6 +175,21 @@ TEST_F(ImportacaoAtividadeRuralTest, ADamagedFileLeavesTheStoredFilesAsTheyWereA
         EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(caso.linhas); }), caso.mensagem);
         EXPECT_EQ(Arquivos(), antes);
     }
+}
+
+TEST_F(ImportacaoAtividadeRuralTest, AWriteThatFailsHalfWayPutsBackWhatTheImportHadAlreadySaved)
+{
+    // The months are saved, then the result's save finds the disk full.
+    int escritas = 0;
+    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Escrita && caminho.ends_with("/A/DECA.xml") && ++escritas == 2;
+    });
+    EXPECT_NE(teste::MensagemDaFalha<std::exception>([&] { Importar(Brasil(12)); }), teste::Aceito);
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+
+    EXPECT_GT(escritas, 2); // the import wrote, and so did the undoing
+    EXPECT_EQ(Arquivos(), antes);
+    EXPECT_DOUBLE_EQ(Mes(1).GetReceitaBrutaMensal(), 5.55);
 }
 
 TEST_F(ImportacaoAtividadeRuralTest, TheMaskIsTheDeclarantsFileOfTheBaseYear)

@@ -2,6 +2,7 @@
 
 #include "ArquivoExportado.h"
 #include "facade/TesteComFachada.h"
+#include "model/declaration/Declaracao.h"
 #include "operations/imports/FormatoImportacao.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -24,9 +25,11 @@ protected:
                 ambiente.Ler(AmbienteDeclaracoes::CaminhoVC("A"))};
     }
 
-    // Writes what the declaration holds so far and keeps the files' contents.
+    // Writes what the declaration holds so far, as the program writes it, and keeps the files'
+    // contents.
     void GuardarAntes()
     {
+        fachada->SalvarDeclaracao(fachada->RecuperarDeclaracao(a)->GetIdDeclaracao());
         fachada->LimparReferenciasRepositorio(a);
         antes = Arquivos();
     }
