@@ -26,7 +26,7 @@ LoteAtividadeRural::LoteAtividadeRural(std::vector<Mes> meses, double adiantamen
 {
 }
 
-void LoteAtividadeRural::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &) const
+void LoteAtividadeRural::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &)
 {
     AplicarBrasil(fachada, id);
     AplicarExterior(fachada, id);

@@ -31,7 +31,7 @@ public:
     // Months 1 to n take the file's n months, later months keep their values; the Brazilian result's
     // two advances become the file's; the countries of Exterior are replaced by the file's. The
     // Exterior result is not touched.
-    void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) const override;
+    void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) override;
 
     const std::vector<Mes> &GetMeses() const { return m_meses; }
     double GetAdiantamentoAnterior() const { return m_adiantamentoAnterior; }

@@ -31,7 +31,7 @@ LoteCarneLeao::LoteCarneLeao(std::vector<Mes> meses)
 {
 }
 
-void LoteCarneLeao::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &) const
+void LoteCarneLeao::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &)
 {
     ColecaoRendimentosPF *meses = fachada.RecuperarRendimentosPFExterior(id, Titular);
     for (size_t i = 0; i < m_meses.size(); ++i) {

@@ -22,7 +22,7 @@ public:
     explicit LoteCarneLeao(std::vector<Mes> meses);
 
     // The holder's months 1 to n take the file's n months; later months keep their values.
-    void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) const override;
+    void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) override;
 
     const std::vector<Mes> &GetMeses() const { return m_meses; }
 

@@ -53,7 +53,7 @@ void IncluirNumerados(const LoteVariacaoCambial::Itens<T> &itens, const IIterato
 } // namespace
 
 void LoteVariacaoCambial::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                  const std::string &prefixoCpf) const
+                                  const std::string &prefixoCpf)
 {
     // The removals work on the declaration the store holds open.
     fachada.RecuperarVariacoesCambiaisReais(id);

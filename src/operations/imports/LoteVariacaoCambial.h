@@ -27,7 +27,7 @@ public:
 
     // The items of the person of the prefix go (with an empty prefix, the whole demonstrative); each
     // kind's items then continue after the highest number of that kind in the declaration.
-    void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) const override;
+    void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) override;
 };
 
 } // namespace zirk

@@ -18,30 +18,16 @@ namespace {
 const std::string Cpf = "12345678909";
 const std::string Outro = "98765432100";
 
-struct Campo
-{
-    std::string nome, tipo;
-};
-
-std::vector<Campo> Valores(std::vector<std::string> nomes, const std::string &tipo = "N13,2")
-{
-    std::vector<Campo> campos;
-    for (std::string &nome : nomes)
-        campos.push_back({std::move(nome), tipo});
-    return campos;
-}
-
-std::vector<Campo> operator+(std::vector<Campo> a, const std::vector<Campo> &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
+using teste::Campo;
+using teste::Escrito;
+using teste::Valores;
+using teste::operator+;
 
 // The records' own fields as the foreign-currency program writes them, between the code and CPF in
 // front and the control number at the end.
-const std::map<std::string, std::vector<Campo>> &Layouts()
+const teste::EscritorRegistros::Layouts &Layouts()
 {
-    static const std::map<std::string, std::vector<Campo>> layouts {
+    static const teste::EscritorRegistros::Layouts layouts {
         {"70",
          {{"CD_ORIGEM", "N1"},
           {"NR_ITEM", "N2"},
@@ -106,66 +92,10 @@ const std::map<std::string, std::vector<Campo>> &Layouts()
     return layouts;
 }
 
-// One record as written: the text of each field's columns by name, and the line.
-struct Escrito
+std::string Selar(const std::string &corpo)
 {
-    std::string codigo;
-    std::map<std::string, std::string> colunas;
-    std::string linha;
-};
-
-// Fills every field with a value of its own, the fields given in `fixos` with theirs.
-class Escritor
-{
-public:
-    Escrito Registro(const std::string &codigo, const std::map<std::string, std::string> &fixos = {})
-    {
-        Escrito escrito {codigo, {}, {}};
-        teste::LinhaExportada linha;
-        linha.Texto(codigo, 2).Texto(Cpf, 11);
-        for (const Campo &campo : Layouts().at(codigo)) {
-            const std::string texto
-                = fixos.count(campo.nome) ? Coluna(campo, fixos.at(campo.nome)) : Proximo(campo);
-            escrito.colunas[campo.nome] = texto;
-            linha.Texto(texto, texto.size());
-        }
-        escrito.linha = Selar(linha.Linha());
-        return escrito;
-    }
-
-    // The line with its control number: the number of the line's normalised text.
-    static std::string Selar(const std::string &corpo) { return corpo + HashAdaptor::NumeroControle(corpo); }
-
-private:
-    static size_t Largura(const Campo &campo)
-    {
-        return campo.tipo[0] == 'I' ? 1 : std::stoul(campo.tipo.substr(1, campo.tipo.find(',') - 1));
-    }
-
-    static std::string Coluna(const Campo &campo, const std::string &valor)
-    {
-        const size_t largura = Largura(campo);
-        const std::string cabe = valor.substr(0, largura);
-        if (campo.tipo[0] == 'N')
-            return std::string(largura - cabe.size(), '0') + cabe;
-        return cabe + std::string(largura - cabe.size(), ' ');
-    }
-
-    std::string Proximo(const Campo &campo)
-    {
-        ++m_contador;
-        if (campo.tipo[0] == 'I')
-            return m_contador % 2 ? "S" : "N";
-        if (campo.nome.rfind("DT", 0) == 0)
-            return std::to_string(10 + m_contador % 18) + "0" + std::to_string(1 + m_contador % 9) + "2006";
-        if (campo.tipo[0] == 'C')
-            return Coluna(campo, "VALOR " + std::to_string(m_contador) + " DE " + campo.nome.substr(0, 6));
-        const size_t largura = Largura(campo);
-        return Coluna(campo, std::to_string(m_contador * 7919L % (largura >= 8 ? 99999999L : 9L) + 1));
-    }
-
-    long m_contador = 0;
-};
+    return corpo + HashAdaptor::NumeroControle(corpo);
+}
 
 std::string Cabecalho(const std::string &sistema = "TALV2006")
 {
@@ -190,7 +120,7 @@ protected:
     // A whole file of one person: an item of each origin with its parts, two currencies in cash.
     std::vector<Escrito> Registros()
     {
-        Escritor e;
+        teste::EscritorRegistros e(Layouts(), Cpf, Selar);
         return {
             e.Registro("70", {{"CD_ORIGEM", "1"}, {"NR_ITEM", "5"}}),
             e.Registro("70", {{"CD_ORIGEM", "2"}, {"NR_ITEM", "5"}}),
@@ -292,7 +222,7 @@ TEST_F(ImportacaoVariacaoCambialTest, CashSalesOfAnotherPersonAreNotTakenForTheC
     std::string alheia = registros[14].linha.substr(0, registros[14].linha.size() - 10);
     alheia.replace(2, 11, Outro);
     std::vector<std::string> linhas = Linhas(registros);
-    linhas.push_back(Escritor::Selar(alheia));
+    linhas.push_back(Selar(alheia));
     Importar(linhas);
 
     const auto especies = Relido().RecuperarVariacoesCambiaisEspecie(a);
@@ -331,14 +261,14 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
     std::vector<std::string> curtissima = Linhas(registros);
     curtissima.push_back("71");
     const std::vector<Caso> casos {
-        {"linha curta", com(3, Escritor::Selar(corpo71.substr(0, corpo71.size() - 1))),
+        {"linha curta", com(3, Selar(corpo71.substr(0, corpo71.size() - 1))),
          "Tamanho da linha (321) diferente do tamanho do registro 71 (322)."},
         {"número de controle errado", com(3, trocado), corrompido + "71."},
         {"cabeçalho de outro programa", outroSistema, DocumentoVCTXT::SistemaInvalido},
         {"registro desconhecido sem controle", desconhecido, corrompido + "79."},
         {"linha menor que o número de controle", curtissima, corrompido + "71."},
-        {"valor em branco", com(3, Escritor::Selar(semValor)), "Campo VR_AQUIS_BR (numérico) em branco."},
-        {"indicador inválido", com(3, Escritor::Selar(indicador)),
+        {"valor em branco", com(3, Selar(semValor)), "Campo VR_AQUIS_BR (numérico) em branco."},
+        {"indicador inválido", com(3, Selar(indicador)),
          "Erro na atribuição de \"X\" ao campo IN_PARCELA"},
     };
     for (const Caso &caso : casos) {
