@@ -15,7 +15,8 @@ void DocumentoZenkTXT::VerificarSistema() const
 {
     // Only "SISTEMA" is read: the header's other columns are the exporting program's business.
     const std::string sistema = Sistema;
-    if (GetLinhas().empty() || Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, sistema.size())) != sistema)
+    if (GetLinhas().empty()
+        || Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, sistema.size())) != sistema)
         throw EInvalido(SistemaInvalido);
 }
 

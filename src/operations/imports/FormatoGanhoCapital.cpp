@@ -108,7 +108,8 @@ const CamposTXT<BemImovelGanhoCapital> &CamposImovel()
         C::Valor("VR_RESULTREDMP35", &B::GetValorResultadoAposReduc35, &B::SetValorResultadoAposReduc35),
         C::Valor("VR_APLICA", &B::GetValorAplicado, &B::SetValorAplicado),
         C::Valor("PC_APLICA", &B::GetPercentualAplicado, &B::SetPercentualAplicado),
-        C::Valor("VR_GANHOAPOSAPLICA", &B::GetValorGanhoAposValorAplicado, &B::SetValorGanhoAposValorAplicado),
+        C::Valor("VR_GANHOAPOSAPLICA", &B::GetValorGanhoAposValorAplicado,
+                 &B::SetValorGanhoAposValorAplicado),
         C::Valor("VR_IMPDEVAPLICA", &B::GetValorImpostoDevidoAposReAplicado,
                  &B::SetValorImpostoDevidoAposReAplicado),
     };
@@ -339,7 +340,8 @@ void LerPrazos(const RegistrosZenk &r, const TRegistroTXT &principal, int nature
     bem.SetColecaoCPGC(std::move(meses));
 }
 
-template<class B> void LerApuracao(const RegistrosZenk &r, const TRegistroTXT &principal, int natureza, B &bem)
+template<class B>
+void LerApuracao(const RegistrosZenk &r, const TRegistroTXT &principal, int natureza, B &bem)
 {
     for (const TRegistroTXT *registro : r.DoItem("63", principal, natureza)) {
         LerCampos(*registro, CamposApuracao(), static_cast<BemComumImovelMovelGanhoCapital &>(bem));
@@ -364,8 +366,8 @@ std::unique_ptr<BemImovelGanhoCapital> CriarImovel(const RegistrosZenk &r, const
     }
     bem->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
     if (bem->GetIndReforma() == "S")
-        bem->SetColecaoReforma(
-            std::make_unique<ColecaoReformaImovelGanhoCapital>(LerPartes(r.DoItem("68", registro), CamposReforma())));
+        bem->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
+            LerPartes(r.DoItem("68", registro), CamposReforma())));
     LerApuracao(r, registro, NaturezaImovel, *bem);
     LerPrazos(r, registro, NaturezaImovel, *bem);
     return bem;
@@ -382,7 +384,7 @@ std::unique_ptr<BemMovelGanhoCapital> CriarMovel(const RegistrosZenk &r, const T
 }
 
 std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> CriarParticipacao(const RegistrosZenk &r,
-                                                                          const TRegistroTXT &registro)
+                                                                         const TRegistroTXT &registro)
 {
     auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));

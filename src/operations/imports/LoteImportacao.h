@@ -17,10 +17,10 @@ class LoteImportacao
 public:
     virtual ~LoteImportacao() = default;
 
-    // Applied once: the batch's items go to the facade. `prefixoCpf`: the first eight digits of the CPF of the person the file belongs to, taken from
-    // the file's name (the capital-gain files of the dependants replace only their own items).
-    virtual void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id,
-                         const std::string &prefixoCpf) = 0;
+    // Applied once: the batch's items go to the facade. `prefixoCpf`: the first eight digits of the CPF of
+    // the person the file belongs to, taken from the file's name (the capital-gain files of the dependants
+    // replace only their own items).
+    virtual void Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &prefixoCpf) = 0;
 };
 
 } // namespace zirk

@@ -268,8 +268,7 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
         {"registro desconhecido sem controle", desconhecido, corrompido + "79."},
         {"linha menor que o número de controle", curtissima, corrompido + "71."},
         {"valor em branco", com(3, Selar(semValor)), "Campo VR_AQUIS_BR (numérico) em branco."},
-        {"indicador inválido", com(3, Selar(indicador)),
-         "Erro na atribuição de \"X\" ao campo IN_PARCELA"},
+        {"indicador inválido", com(3, Selar(indicador)), "Erro na atribuição de \"X\" ao campo IN_PARCELA"},
     };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.dano);
