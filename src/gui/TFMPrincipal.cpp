@@ -8,6 +8,8 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
+#include "gui/operations/FMImportacaoCarneLeao.h"
+#include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
@@ -240,6 +242,9 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::ComDeclaracoes,
          &TFMPrincipal::miPrintDarfBarrasClick},
+        {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miCarneLeaoClick},
+        {{"miImportarGC"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarGCClick},
+        {{"miImportarME"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarMEClick},
     };
     return comandos;
 }
@@ -339,6 +344,45 @@ void TFMPrincipal::miConverterClick()
     AtivarDeclaracao(std::nullopt);
     Conversao::ConverterDeclaracao(*m_fachada, &id);
     AtivarDeclaracao(id);
+}
+
+void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
+{
+    if (!m_declaracao)
+        return;
+    const IdDeclaracao id = *m_declaracao;
+    AtivarDeclaracao(std::nullopt);
+    try {
+        importacao(id);
+    } catch (...) {
+        AtivarDeclaracao(id);
+        throw;
+    }
+    AtivarDeclaracao(id);
+}
+
+void TFMPrincipal::miCarneLeaoClick()
+{
+    Importar([this](const IdDeclaracao &id) {
+        const bool preenchida = m_fachada->TemValoresRendimentosPFExterior(id, false);
+        FMImportacaoCarneLeao::ExecutarImportacao(*m_fachada, id, preenchida, true, this);
+    });
+}
+
+void TFMPrincipal::miImportarGCClick()
+{
+    Importar([this](const IdDeclaracao &id) {
+        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
+                                                     FMImportacaoGanhoCapital::TipoGanhoCapital, this);
+    });
+}
+
+void TFMPrincipal::miImportarMEClick()
+{
+    Importar([this](const IdDeclaracao &id) {
+        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
+                                                     FMImportacaoGanhoCapital::TipoMoedaEstrangeira, this);
+    });
 }
 
 // The items of the "&Preenchimento" menu that go to a part of the tree.
