@@ -27,7 +27,9 @@ bool Iguais(const LoteCarneLeao &a, const LoteCarneLeao &b)
 {
     if (a.GetMeses().size() != b.GetMeses().size())
         return false;
-    return std::memcmp(a.GetMeses().data(), b.GetMeses().data(),
+    // Bit for bit, so that two equal readings compare equal whatever the values; no months, no bytes.
+    return a.GetMeses().empty()
+        || std::memcmp(a.GetMeses().data(), b.GetMeses().data(),
                        a.GetMeses().size() * sizeof(LoteCarneLeao::Mes))
         == 0;
 }
