@@ -13,6 +13,9 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/fichas/TfrWizardComprovante.h"
+#include "gui/fichas/VisorItensImportados.h"
+#include "gui/operations/FMImportacaoCarneLeao.h"
+#include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
@@ -43,6 +46,7 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QToolBar>
@@ -114,6 +118,7 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
     MontarRegioes();
     LigarComandos();
     LigarNavegacao();
+    LigarImportacaoDasFichas();
     GuardaExcecoes::InstalarTratador([this](const std::exception &e) { ApplicationEventsException(e); });
     // Key preview: the window sees the keys of its controls first.
     qApp->installEventFilter(this);
@@ -131,6 +136,7 @@ TFMPrincipal::~TFMPrincipal()
     LimparArvore();
     if (JanelaDoPrograma != this)
         return;
+    VisorItensImportados::SetImportador(nullptr);
     GuardaExcecoes::InstalarTratador(nullptr);
     JanelaDoPrograma = nullptr;
 }
@@ -300,6 +306,9 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          "restaurar a cópia de segurança",
          Comando::Sempre,
          &TFMPrincipal::miRestaurarClick},
+        {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miCarneLeaoClick},
+        {{"miImportarGC"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarGCClick},
+        {{"miImportarME"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarMEClick},
     };
     return comandos;
 }
@@ -650,6 +659,69 @@ void TFMPrincipal::miConverterClick()
     AtivarDeclaracao(std::nullopt);
     Conversao::ConverterDeclaracao(*m_fachada, &id);
     AtivarDeclaracao(id);
+}
+
+void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
+{
+    if (!m_declaracao)
+        return;
+    const IdDeclaracao id = *m_declaracao;
+    AtivarDeclaracao(std::nullopt);
+    try {
+        importacao(id);
+    } catch (...) {
+        AtivarDeclaracao(id);
+        throw;
+    }
+    AtivarDeclaracao(id);
+}
+
+// "&Importar" on a demonstrative's sheet runs the menu's import. The sheet lies in the tree, which the
+// import closes and builds again, so the import runs after the sheet's click has returned, and the
+// sheet of the same title is shown again afterwards.
+void TFMPrincipal::LigarImportacaoDasFichas()
+{
+    QPointer<TFMPrincipal> janela(this);
+    VisorItensImportados::SetImportador(
+        [janela](const IdDeclaracao &, VisorItensImportados::Importacao tipo) {
+            if (!janela)
+                return;
+            QTimer::singleShot(0, janela, [janela, tipo] {
+                GuardaExcecoes::Executar([&janela, tipo] {
+                    const std::string titulo = janela->TituloMostrado().toStdString();
+                    if (tipo == VisorItensImportados::Importacao::GanhosCapital)
+                        janela->miImportarGCClick();
+                    else
+                        janela->miImportarMEClick();
+                    if (janela && janela->m_declaracao)
+                        janela->IrParaFicha(titulo);
+                });
+            });
+        });
+}
+
+void TFMPrincipal::miCarneLeaoClick()
+{
+    Importar([this](const IdDeclaracao &id) {
+        const bool preenchida = m_fachada->TemValoresRendimentosPFExterior(id, false);
+        FMImportacaoCarneLeao::ExecutarImportacao(*m_fachada, id, preenchida, true, this);
+    });
+}
+
+void TFMPrincipal::miImportarGCClick()
+{
+    Importar([this](const IdDeclaracao &id) {
+        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
+                                                     FMImportacaoGanhoCapital::TipoGanhoCapital, this);
+    });
+}
+
+void TFMPrincipal::miImportarMEClick()
+{
+    Importar([this](const IdDeclaracao &id) {
+        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
+                                                     FMImportacaoGanhoCapital::TipoMoedaEstrangeira, this);
+    });
 }
 
 // The items of the "&Preenchimento" menu that go to a part of the tree.

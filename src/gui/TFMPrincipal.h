@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -93,6 +94,13 @@ public:
     void miImportarExercAnteriorClick();
     void miGravarCopiaClick();
     void miRestaurarClick();
+    // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
+    // no sheet keeps its old data; it opens again afterwards, also after a failure.
+    void Importar(const std::function<void(const IdDeclaracao &)> &importacao);
+    void LigarImportacaoDasFichas();
+    void miCarneLeaoClick();
+    void miImportarGCClick();
+    void miImportarMEClick();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void Imprimir(TfrImpressao::Modo modo);
     void miPrintDeclaracaoClick() { Imprimir(TfrImpressao::Modo::Declaracao); }

@@ -214,6 +214,15 @@ private:
 
 template<class T> using CamposTXT = std::vector<CampoTXT<T>>;
 
+// The setter of a plain member, for a table over a small struct of values (its getter is the member
+// pointer itself): C::Decimal("VR_X", &Linha::x, Atribuir(&Linha::x)).
+template<class T, class V> auto Atribuir(V T::*membro)
+{
+    return [membro](T &item, const V &valor) {
+        item.*membro = valor;
+    };
+}
+
 // A table that begins with the fields of another: those two records share, then its own (as the
 // store's field tables do).
 template<class T> CamposTXT<T> Acrescentar(CamposTXT<T> campos, std::initializer_list<CampoTXT<T>> proprios)

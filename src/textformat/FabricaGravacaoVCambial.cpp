@@ -7,6 +7,7 @@
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "textformat/CampoTXT.h"
+#include "textformat/CamposVCTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/ExecutarESalvar.h"
 #include "textformat/TRegistroVCTXT.h"
@@ -24,184 +25,6 @@ namespace {
 constexpr int OrigemReais = 1;
 constexpr int OrigemMoedaEstrangeira = 2;
 constexpr int OrigemMista = 3;
-
-const CamposTXT<IdentificacaoVC> &CamposIdentificacao()
-{
-    using C = CampoTXT<IdentificacaoVC>;
-    using I = IdentificacaoVC;
-    static const CamposTXT<I> campos {
-        C::Texto("NM_ADQUIR", &I::GetNomeAdquirente, &I::SetNomeAdquirente),
-        C::Texto("NR_ADQUIR", &I::GetNumeroAdquirente, &I::SetNumeroAdquirente),
-        C::Texto("NM_DESCRICAO", &I::GetDescricaoBem, &I::SetDescricaoBem),
-        C::Texto("NM_ENDERECO", &I::GetEnderecoBem, &I::SetEnderecoBem),
-        C::Texto("TX_OPER", &I::GetDescricaoOperacao, &I::SetDescricaoOperacao),
-        C::Data("DT_AQUIS", &I::GetDataAquisicao, &I::SetDataAquisicao),
-        C::Data("DT_ALIEN", &I::GetDataAlienacao, &I::SetDataAlienacao),
-        C::Booleano("IN_PRESTACAO", &I::GetIndicadorPrestacao, &I::SetIndicadorPrestacao),
-    };
-    return campos;
-}
-
-const CamposTXT<ApuracaoVCReal> &CamposApuracaoReal()
-{
-    using C = CampoTXT<ApuracaoVCReal>;
-    using A = ApuracaoVCReal;
-    static const CamposTXT<A> campos {
-        C::Booleano("IN_PARCELA", &A::GetIndUltimaParcela, &A::SetIndUltimaParcela),
-        C::Data("DT_ULTPARCELA", &A::GetDataUltimaParcela, &A::SetDataUltimaParcela),
-        C::Valor("VR_AQUIS_BR", &A::GetAquisicao, &A::SetAquisicao),
-        C::Valor("VR_ALIEN_BR", &A::GetAlienacao, &A::SetAlienacao),
-        C::Valor("VR_RECTOTPARCEL_BR", &A::GetTotalRecebidoParcelas, &A::SetTotalRecebidoParcelas),
-        C::Valor("VR_CUSTOTPARCEL_BR", &A::GetTotalCustoParcelas, &A::SetTotalCustoParcelas),
-        C::Valor("VR_GANHO1_BR", &A::GetGanhoCapital1, &A::SetGanhoCapital1),
-        C::Valor("VR_TOTREDUCAO_BR", &A::GetTotalReducao, &A::SetTotalReducao),
-        C::Valor("VR_GANHO2_BR", &A::GetGanhoCapital2, &A::SetGanhoCapital2),
-        C::Valor("VR_TOTIMPDEV_BR", &A::GetTotalImpostoDevido, &A::SetTotalImpostoDevido),
-        C::Valor("VR_TOTIMPPAGO_BR", &A::GetTotalImpostoPago, &A::SetTotalImpostoPago),
-        C::Valor("VR_GANHO3AJ_BR", &A::GetGanhoCapital3, &A::SetGanhoCapital3),
-        C::Valor("VR_REDUCAOAJ_BR", &A::GetReducaoAjuste, &A::SetReducaoAjuste),
-        C::Valor("VR_GANHO4AJ_BR", &A::GetGanhoCapital4, &A::SetGanhoCapital4),
-        C::Valor("VR_IMPTOTALAJ_BR", &A::GetImpostoAjuste, &A::SetImpostoAjuste),
-        C::Valor("VR_SALDOIMPAJ_BR", &A::GetSaldoImpostoAjuste, &A::SetSaldoImpostoAjuste),
-        C::Valor("VR_TOTIMPPGAJ_BR", &A::GetImpostoPagoAjuste, &A::SetImpostoPagoAjuste),
-        C::Valor("VR_REDUCAOMP252AP_BR", &A::GetReducaoMP252, &A::SetReducaoMP252),
-        C::Valor("VR_REDUCAOAP_BR", &A::GetReducao7713, &A::SetReducao7713),
-        C::Valor("VR_COMPEMP252AP_BR", &A::GetCompensacaoMP252, &A::SetCompensacaoMP252),
-        C::Valor("VR_COMPEMP252AJ_BR", &A::GetCompensacaoAjusteMP, &A::SetCompensacaoAjusteMP),
-        C::Valor("VR_REDUCAOMP252AJ_BR", &A::GetReducaoAjusteMP, &A::SetReducaoAjusteMP),
-        C::Valor("VR_GANHO5AJ_BR", &A::GetGanhoCapital5, &A::SetGanhoCapital5),
-        C::Valor("VR_GANHO6AJ_BR", &A::GetGanhoCapital6, &A::SetGanhoCapital6),
-        C::Booleano("IN_AJUSTEHABILITADA", &A::GetIndFichaAjuste, &A::SetIndFichaAjuste),
-    };
-    return campos;
-}
-
-const CamposTXT<PrazoVC> &CamposPrazoReal()
-{
-    using C = CampoTXT<PrazoVC>;
-    using P = PrazoVC;
-    static const CamposTXT<P> campos {
-        C::Data("DT_RECPARC", &P::GetDataRecebimentoParcela, &P::SetDataRecebimentoParcela),
-        C::Inteiro("NR_ORDEM", &P::GetNumeroOrdem, &P::SetNumeroOrdem),
-        C::Valor("VR_RECPARC_BR", &P::GetRecebidoParcela, &P::SetRecebidoParcela),
-        C::Valor("VR_CUSTPARC_BR", &P::GetCustoParcela, &P::SetCustoParcela),
-        C::Valor("VR_GC1PARC_BR", &P::GetGanhoCapital1Parcela, &P::SetGanhoCapital1Parcela),
-        C::Valor("VR_REDPARC_BR", &P::GetReducaoParcela, &P::SetReducaoParcela),
-        C::Valor("VR_GC2PARC_BR", &P::GetGanhoCapital2Parcela, &P::SetGanhoCapital2Parcela),
-        C::Valor("VR_IMPDEVPARC_BR", &P::GetImpostoDevidoParcela, &P::SetImpostoDevidoParcela),
-        C::Valor("VR_IMPPAGPARC_BR", &P::GetImpostoPagoParcela, &P::SetImpostoPagoParcela),
-        C::Valor("VR_REDUCAOMP252PARC_BR", &P::GetReducaoParcelaMP252, &P::SetReducaoParcelaMP252),
-        C::Valor("VR_COMPEMP252PARC_BR", &P::GetCompensacaoParcelaMP252, &P::SetCompensacaoParcelaMP252),
-        C::Valor("VR_GC3PARC_BR", &P::GetGanhoCapital3Parcela, &P::SetGanhoCapital3Parcela),
-    };
-    return campos;
-}
-
-// The quotation keeps its four decimals.
-const CamposTXT<ApuracaoVCEstrangeira> &CamposApuracaoEstrangeira()
-{
-    using C = CampoTXT<ApuracaoVCEstrangeira>;
-    using A = ApuracaoVCEstrangeira;
-    static const CamposTXT<A> campos {
-        C::Valor("VR_AQUIS_US", &A::GetAquisicao, &A::SetAquisicao),
-        C::Valor("VR_ALIEN_US", &A::GetAlienacao, &A::SetAlienacao),
-        C::Valor("VR_RECTOTPARCEL_US", &A::GetTotalRecebidoParcelas, &A::SetTotalRecebidoParcelas),
-        C::Valor("VR_CUSTOTPARCEL_US", &A::GetTotalCustoParcelas, &A::SetTotalCustoParcelas),
-        C::Valor("VR_GANHO1_US", &A::GetGanhoCapital1, &A::SetGanhoCapital1),
-        C::Decimal("VR_COTACAOVISTA_US", &A::GetCotacaoVista, &A::SetCotacaoVista),
-        C::Valor("VR_GANHO1REAL_US", &A::GetGanhoCapital1Reais, &A::SetGanhoCapital1Reais),
-        C::Valor("VR_GANHO2_US", &A::GetGanhoCapital2, &A::SetGanhoCapital2),
-        C::Valor("VR_TOTREDUCAO_US", &A::GetTotalReducao, &A::SetTotalReducao),
-        C::Valor("VR_GANHO3_US", &A::GetGanhoCapital3, &A::SetGanhoCapital3),
-        C::Valor("VR_TOTIMPDEV_US", &A::GetTotalImpostoDevido, &A::SetTotalImpostoDevido),
-        C::Valor("VR_TOTIMPPAGO_US", &A::GetTotalImpostoPago, &A::SetTotalImpostoPago),
-        C::Valor("VR_REDUCAO_US", &A::GetReducao7713, &A::SetReducao7713),
-        C::Valor("VR_REDUCAOMP252_US", &A::GetReducaoMP252, &A::SetReducaoMP252),
-        C::Valor("VR_COMPENSACAOMP252_US", &A::GetCompensacaoMP252, &A::SetCompensacaoMP252),
-    };
-    return campos;
-}
-
-const CamposTXT<PrazoVCEstrangeira> &CamposPrazoEstrangeira()
-{
-    using C = CampoTXT<PrazoVCEstrangeira>;
-    using P = PrazoVCEstrangeira;
-    static const CamposTXT<P> campos {
-        C::Data("DT_RECPARC", &P::GetDataRecebimentoParcela, &P::SetDataRecebimentoParcela),
-        C::Inteiro("NR_ORDEM", &P::GetNumeroOrdem, &P::SetNumeroOrdem),
-        C::Valor("VR_RECPARC_US", &P::GetRecebidoParcela, &P::SetRecebidoParcela),
-        C::Valor("VR_CUSTPARC_US", &P::GetCustoParcela, &P::SetCustoParcela),
-        C::Valor("VR_GC1USPARC_US", &P::GetGanhoCapital1Parcela, &P::SetGanhoCapital1Parcela),
-        C::Decimal("VR_COTACAO_US", &P::GetCotacaoDolar, &P::SetCotacaoDolar),
-        C::Valor("VR_GC1BRPARC_US", &P::GetGanhoCapital1Real, &P::SetGanhoCapital1Real),
-        C::Valor("VR_REDPARC_US", &P::GetReducaoParcela, &P::SetReducaoParcela),
-        C::Valor("VR_GC2PARC_US", &P::GetGanhoCapital2Parcela, &P::SetGanhoCapital2Parcela),
-        C::Valor("VR_IMPDEVPARC_US", &P::GetImpostoDevidoParcela, &P::SetImpostoDevidoParcela),
-        C::Valor("VR_IMPPAGPARC_US", &P::GetImpostoPagoParcela, &P::SetImpostoPagoParcela),
-        C::Valor("VR_TOTREDPARC_US", &P::GetTotalReducaoParcela, &P::SetTotalReducaoParcela),
-        C::Valor("VR_REDMP252PARC_US", &P::GetReducaoParcelaMP252, &P::SetReducaoParcelaMP252),
-        C::Valor("VR_COMPENSACAOMP252PAR_US", &P::GetCompensacaoParcelaMP252, &P::SetCompensacaoParcelaMP252),
-        C::Valor("VR_GC3PARCREAL_US", &P::GetGanhoCapital3Parcela, &P::SetGanhoCapital3Parcela),
-    };
-    return campos;
-}
-
-const CamposTXT<ImpostoConsolidadoMistoVC> &CamposConsolidado()
-{
-    using C = CampoTXT<ImpostoConsolidadoMistoVC>;
-    using I = ImpostoConsolidadoMistoVC;
-    static const CamposTXT<I> campos {
-        C::Data("DT_DATA", &I::GetData, &I::SetData),
-        C::Valor("VR_IMP_DEVIDO_1", &I::GetImposto1, &I::SetImposto1),
-        C::Valor("VR_IMP_DEVIDO_2", &I::GetImposto2, &I::SetImposto2),
-        C::Valor("VR_IMP_CONSOLID", &I::GetImpostoConsolidado, &I::SetImpostoConsolidado),
-    };
-    return campos;
-}
-
-// A sale of cash names its own number; the unit cost keeps four decimals.
-const CamposTXT<CustoAlienacaoEspecie> &CamposVendaEspecie()
-{
-    using C = CampoTXT<CustoAlienacaoEspecie>;
-    using V = CustoAlienacaoEspecie;
-    static const CamposTXT<V> campos {
-        C::Inteiro("NR_ITEM", &V::GetNumeroItem, &V::SetNumeroItem),
-        C::Texto("NM_ADQUIR", &V::GetNomeAdquirente, &V::SetNomeAdquirente),
-        C::Texto("NR_ADQUIR", &V::GetAdquirente, &V::SetAdquirente),
-        C::Data("DTA_ALIEN", &V::GetDataAlienacao, &V::SetDataAlienacao),
-        C::Valor("VR_ALIEN", &V::GetAlienacao, &V::SetAlienacao),
-        C::Valor("NR_QUANTIDADE", &V::GetQuantidadeAlienada, &V::SetQuantidadeAlienada),
-        C::Decimal("VR_CUSTO", &V::GetCusto, &V::SetCusto),
-        C::Valor("VR_CUSTOTOTAQUIS", &V::GetCustoTotal, &V::SetCustoTotal),
-        C::Valor("VR_GANHOCAPITAL", &V::GetGanhoCapital, &V::SetGanhoCapital),
-    };
-    return campos;
-}
-
-const CamposTXT<Especie> &CamposEspecie()
-{
-    using C = CampoTXT<Especie>;
-    static const CamposTXT<Especie> campos {
-        C::Texto("NM_MOEDA", &Especie::GetNomeMoeda, &Especie::SetNomeMoeda),
-        C::Valor("VR_GANHOCAPITAL", &Especie::GetGanhoCapital, &Especie::SetGanhoCapital),
-        C::Valor("VR_IMPOSTO", &Especie::GetImposto, &Especie::SetImposto),
-    };
-    return campos;
-}
-
-const CamposTXT<TransportesVariacaoCambial> &CamposTransporte()
-{
-    using C = CampoTXT<TransportesVariacaoCambial>;
-    using T = TransportesVariacaoCambial;
-    static const CamposTXT<T> campos {
-        C::Valor("VR_BENSISENTO", &T::GetIsentoBens, &T::SetIsentoBens),
-        C::Valor("VR_BENSIMPOSTO", &T::GetImpostoBens, &T::SetImpostoBens),
-        C::Valor("VR_BENSEXCLUSIVO", &T::GetExclusivoBens, &T::SetExclusivoBens),
-        C::Valor("VR_ESPECIEIMPOSTO", &T::GetImpostoEspecie, &T::SetImpostoEspecie),
-        C::Valor("VR_ESPECIEEXCLUSIVO", &T::GetExclusivoEspecie, &T::SetExclusivoEspecie),
-    };
-    return campos;
-}
 
 // The records of one declaration, each made with its contributor's CPF.
 class Registros
@@ -270,7 +93,7 @@ void AdicionarIdentificacao(Registros &registros, const VariacaoCambial &item,
                             const IdentificacaoVC *identificacao, int origem)
 {
     static const IdentificacaoVC vazia;
-    registros.Adicionar("70", item.GetCPFContribuinte(), CamposIdentificacao(),
+    registros.Adicionar("70", item.GetCPFContribuinte(), CamposVCTXT::Identificacao(),
                         identificacao ? *identificacao : vazia);
     registros.Origem(item, origem);
 }
@@ -279,10 +102,10 @@ void AdicionarIdentificacao(Registros &registros, const VariacaoCambial &item,
 void AdicionarReais(Registros &registros, const VariacaoCambial &item, const ApuracaoVCReal &apuracao,
                     int origem)
 {
-    registros.Adicionar("71", apuracao.GetCPFContribuinte(), CamposApuracaoReal(), apuracao);
+    registros.Adicionar("71", apuracao.GetCPFContribuinte(), CamposVCTXT::ApuracaoReal(), apuracao);
     registros.Origem(item, origem);
     ParaCada(apuracao.GetColecaoPrazoVCReal(), [&](const PrazoVC &prazo) {
-        registros.Adicionar("72", apuracao.GetCPFContribuinte(), CamposPrazoReal(), prazo);
+        registros.Adicionar("72", apuracao.GetCPFContribuinte(), CamposVCTXT::PrazoReal(), prazo);
         registros.Origem(item, origem);
     });
 }
@@ -290,10 +113,10 @@ void AdicionarReais(Registros &registros, const VariacaoCambial &item, const Apu
 void AdicionarEstrangeira(Registros &registros, const VariacaoCambial &item,
                           const ApuracaoVCEstrangeira &apuracao, int origem)
 {
-    registros.Adicionar("73", apuracao.GetCPFContribuinte(), CamposApuracaoEstrangeira(), apuracao);
+    registros.Adicionar("73", apuracao.GetCPFContribuinte(), CamposVCTXT::ApuracaoEstrangeira(), apuracao);
     registros.Origem(item, origem);
     ParaCada(apuracao.GetColecaoPrazoVCE(), [&](const PrazoVCEstrangeira &prazo) {
-        registros.Adicionar("74", apuracao.GetCPFContribuinte(), CamposPrazoEstrangeira(), prazo);
+        registros.Adicionar("74", apuracao.GetCPFContribuinte(), CamposVCTXT::PrazoEstrangeira(), prazo);
         registros.Origem(item, origem);
     });
 }
@@ -381,7 +204,7 @@ void LerIdentificacao(const TRegistroTXT &registro, VariacaoCambial &item, Ident
 {
     item.SetCPFContribuinte(Cpf(registro));
     item.SetNumeroItem(Numero(registro, "NR_ITEM"));
-    LerCampos(registro, CamposIdentificacao(), identificacao);
+    LerCampos(registro, CamposVCTXT::Identificacao(), identificacao);
 }
 
 void LerReais(const RegistrosVC &r, ApuracaoVCReal &apuracao, const std::string &cpf, int origem, int numero)
@@ -389,9 +212,9 @@ void LerReais(const RegistrosVC &r, ApuracaoVCReal &apuracao, const std::string 
     apuracao.SetCPFContribuinte(cpf);
     apuracao.SetNumeroItem(numero);
     for (const TRegistroTXT *registro : r.reais.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}))
-        LerCampos(*registro, CamposApuracaoReal(), apuracao);
-    apuracao.SetColecaoPrazoVCReal(
-        LerPartes(r.prazosReais.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}), CamposPrazoReal()));
+        LerCampos(*registro, CamposVCTXT::ApuracaoReal(), apuracao);
+    apuracao.SetColecaoPrazoVCReal(LerPartes(
+        r.prazosReais.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}), CamposVCTXT::PrazoReal()));
 }
 
 void LerEstrangeira(const RegistrosVC &r, ApuracaoVCEstrangeira &apuracao, const std::string &cpf, int origem,
@@ -400,10 +223,10 @@ void LerEstrangeira(const RegistrosVC &r, ApuracaoVCEstrangeira &apuracao, const
     apuracao.SetCPFContribuinte(cpf);
     apuracao.SetNumeroItem(numero);
     for (const TRegistroTXT *registro : r.estrangeiras.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}))
-        LerCampos(*registro, CamposApuracaoEstrangeira(), apuracao);
+        LerCampos(*registro, CamposVCTXT::ApuracaoEstrangeira(), apuracao);
     apuracao.SetColecaoPrazoVCE(
         LerPartes(r.prazosEstrangeiros.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}),
-                  CamposPrazoEstrangeira()));
+                  CamposVCTXT::PrazoEstrangeira()));
 }
 
 // One item of the origin its "70" names; an origin outside the three is refused naming the record.
@@ -440,7 +263,8 @@ void LerItem(IFachadaZirk &fachada, const IdDeclaracao &id, const RegistrosVC &r
         auto estrangeira = std::make_unique<ApuracaoVCEstrangeira>();
         LerEstrangeira(r, *estrangeira, cpf, origem, numero);
         item.SetApuracaoEstrangeira(std::move(estrangeira));
-        item.SetColecaoICM(LerPartes(r.consolidados.De(cpf, {{"NR_ITEM", numero}}), CamposConsolidado()));
+        item.SetColecaoICM(
+            LerPartes(r.consolidados.De(cpf, {{"NR_ITEM", numero}}), CamposVCTXT::Consolidado()));
         fachada.IncluirVariacaoCambialMista(id, item);
         return;
     }
@@ -457,7 +281,7 @@ void LerEspecie(IFachadaZirk &fachada, const IdDeclaracao &id, const RegistrosVC
     Especie especie;
     especie.SetCPFContribuinte(Cpf(registro));
     especie.SetNumeroItem(Numero(registro, "NR_ITEM"));
-    LerCampos(registro, CamposEspecie(), especie);
+    LerCampos(registro, CamposVCTXT::Especie(), especie);
     std::vector<const TRegistroTXT *> vendas;
     for (const TRegistroTXT *venda : r.vendasEspecie.Todos())
         if (Cpf(*venda) == especie.GetCPFContribuinte()
@@ -465,7 +289,7 @@ void LerEspecie(IFachadaZirk &fachada, const IdDeclaracao &id, const RegistrosVC
             especie.SetNomePais(venda->ObterCampo("PAIS").GetConteudo());
             vendas.push_back(venda);
         }
-    especie.SetColecaoCAE(LerPartes(vendas, CamposVendaEspecie()));
+    especie.SetColecaoCAE(LerPartes(vendas, CamposVCTXT::VendaEspecie()));
     fachada.IncluirVariacaoCambialEspecie(id, especie);
 }
 
@@ -489,7 +313,7 @@ std::unique_ptr<ListaRegistros> FabricaGravacaoVCambial::GerarRegistros(IFachada
         return std::make_unique<ListaRegistros>();
     Registros registros;
     for (const TransportesVariacaoCambial &transporte : fachada.RecuperarItensTransporteVariacaoCambial(id))
-        registros.Adicionar("78", transporte.GetCPFContribuinte(), CamposTransporte(), transporte);
+        registros.Adicionar("78", transporte.GetCPFContribuinte(), CamposVCTXT::Transporte(), transporte);
     ParaCadaItem<VariacaoCambialReais>(*fachada.RecuperarVariacoesCambiaisReais(id), [&](const auto &item) {
         AdicionarIdentificacao(registros, item, item.GetIdentificacaoVC(), OrigemReais);
         AdicionarReais(registros, item, item, OrigemReais);
@@ -509,17 +333,17 @@ std::unique_ptr<ListaRegistros> FabricaGravacaoVCambial::GerarRegistros(IFachada
     });
     ParaCadaItem<VariacaoCambialMista>(*mistas, [&](const VariacaoCambialMista &item) {
         ParaCada(item.GetColecaoICM(), [&](const ImpostoConsolidadoMistoVC &mes) {
-            registros.Adicionar("75", item.GetCPFContribuinte(), CamposConsolidado(), mes);
+            registros.Adicionar("75", item.GetCPFContribuinte(), CamposVCTXT::Consolidado(), mes);
             registros.Item(item);
         });
     });
     ParaCadaItem<Especie>(*fachada.RecuperarVariacoesCambiaisEspecie(id), [&](const Especie &item) {
         ParaCada(item.GetColecaoCAE(), [&](const CustoAlienacaoEspecie &venda) {
-            registros.Adicionar("76", item.GetCPFContribuinte(), CamposVendaEspecie(), venda);
+            registros.Adicionar("76", item.GetCPFContribuinte(), CamposVCTXT::VendaEspecie(), venda);
             registros.Texto("PAIS", item.GetNomePais());
             registros.Texto("NM_MOEDA", item.GetNomeMoeda());
         });
-        registros.Adicionar("77", item.GetCPFContribuinte(), CamposEspecie(), item);
+        registros.Adicionar("77", item.GetCPFContribuinte(), CamposVCTXT::Especie(), item);
         registros.Item(item);
     });
     return registros.Ordenados();
@@ -537,7 +361,7 @@ void FabricaGravacaoVCambial::LerRegistros(IFachadaZirk &fachada, const IdDeclar
             for (const TRegistroTXT *registro : registros.transportes.Todos()) {
                 TransportesVariacaoCambial transporte;
                 transporte.SetCPFContribuinte(Cpf(*registro));
-                LerCampos(*registro, CamposTransporte(), transporte);
+                LerCampos(*registro, CamposVCTXT::Transporte(), transporte);
                 fachada.IncluirTransporteVariacaoCambial(id, transporte);
             }
             for (const TRegistroTXT *registro : registros.identificacoes.Todos())

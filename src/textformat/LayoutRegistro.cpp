@@ -15,7 +15,7 @@ LayoutRegistro::LayoutRegistro(std::initializer_list<Parte> partes, Moldura mold
 
 void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodigo) const
 {
-    if (m_moldura != Moldura::Cabecalho)
+    if (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf)
         Adicionar(registro, CampoCodigo, controle);
     if (m_moldura == Moldura::Completa)
         Adicionar(registro, CampoCpf, controle);
@@ -24,9 +24,10 @@ void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodig
             Adicionar(registro, campo, controle);
     if (m_contadores)
         Zerar(registro);
-    if (comCodigo && m_moldura != Moldura::Cabecalho)
+    if (comCodigo && (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf))
         registro.ObterCampo(std::string(CampoCodigo.nome)).SetConteudo(registro.GetCodigo());
-    Adicionar(registro, CampoControle, controle);
+    if (m_moldura != Moldura::Nenhuma)
+        Adicionar(registro, CampoControle, controle);
 }
 
 void LayoutRegistro::Adicionar(TRegistroTXT &registro, const CampoLayout &campo, bool controle)

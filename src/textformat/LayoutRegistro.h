@@ -28,7 +28,8 @@ inline constexpr CampoLayout CampoControle {"NR_CONTROLE", "N10", true};
 enum class Moldura {
     Completa, // code and CPF in front, control number at the end
     SemCpf, // code in front, control number at the end
-    Cabecalho // the control number at the end only
+    Cabecalho, // the control number at the end only
+    Nenhuma // the record's own fields alone: no code of the frame, no control number
 };
 
 // The fields of one record code of one file kind, in the order of the line. A layout is made of

@@ -1,0 +1,66 @@
+// The capital-gains program's export file: any input is either refused with the program's own
+// exception or read into a batch that, imported into a declaration, leaves in the stored
+// demonstrative as many assets of each kind as the batch holds.
+#include "ApoioFuzz.h"
+#include "ApoioStore.h"
+
+#include "facade/FabricaZirk.h"
+#include "facade/FachadaZirk.h"
+#include "model/capitalgains/FamiliaGanhosCapital.h"
+#include "model/common/Excecoes.h"
+#include "operations/imports/FormatoGanhoCapital.h"
+#include "operations/imports/ImportacaoArquivo.h"
+#include "operations/imports/LoteGanhoCapital.h"
+
+#include <memory>
+
+using namespace zirk;
+
+namespace {
+
+const IdDeclaracao Chave("1");
+
+std::unique_ptr<LoteGanhoCapital> Ler(const std::string &caminho)
+{
+    try {
+        auto lote = FormatoGanhoCapital().Ler(caminho);
+        return std::unique_ptr<LoteGanhoCapital>(dynamic_cast<LoteGanhoCapital *>(lote.release()));
+    } catch (const Exception &) {
+        return nullptr;
+    }
+}
+
+std::shared_ptr<FachadaZirk> NovoPrograma()
+{
+    auto fachada = std::make_shared<FachadaZirk>();
+    FabricaZirk::MontarFachada(*fachada, fuzz::DirDados());
+    return fachada;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    const std::string caminho = fuzz::PastaTrabalho() + "12345678.ge6";
+    fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
+    const auto lote = Ler(caminho);
+    if (!lote)
+        return 0;
+
+    // Applying hands the assets over to the store: count them first.
+    const int imoveis = static_cast<int>(lote->imoveis.size());
+    const int moveis = static_cast<int>(lote->moveis.size());
+    const int participacoes = static_cast<int>(lote->participacoes.size());
+    fuzz::EsvaziarPasta(fuzz::DirDados());
+    fuzz::EscreverDeclaracao(Chave.GetIDDeclaracao(), fuzz::DecComChave(Chave.GetIDDeclaracao()));
+    ImportacaoArquivo::Importar(*NovoPrograma(), Chave, FormatoGanhoCapital(), caminho);
+
+    const auto relido = NovoPrograma();
+    fuzz::Exigir(relido->RecuperarBensImoveis(Chave)->Quantidade() == imoveis,
+                 "imóveis perdidos na importação");
+    fuzz::Exigir(relido->RecuperarBensMoveis(Chave)->Quantidade() == moveis,
+                 "bens móveis perdidos na importação");
+    fuzz::Exigir(relido->RecuperarParticipacoes(Chave)->Quantidade() == participacoes,
+                 "participações perdidas na importação");
+    return 0;
+}

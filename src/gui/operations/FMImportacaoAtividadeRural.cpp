@@ -1,0 +1,61 @@
+#include "gui/operations/FMImportacaoAtividadeRural.h"
+
+#include "model/common/TMsgErro.h"
+#include "operations/imports/FormatoAtividadeRural.h"
+#include "operations/imports/ImportacaoArquivo.h"
+
+namespace zirk {
+
+TFMImportacaoTelaInicialGenerica::Textos FMImportacaoAtividadeRural::TextosInicio()
+{
+    return {"Importação de dados de Atividade Rural",
+            "Importação de dados do Programa Truvessa 2006",
+            "Os dados desta ficha podem ser importados do programa Truvessa de 2006 ou preenchidos pelo "
+            "declarante. ",
+            "O declarante deve informar qual a unidade de origem dos dados a serem importados.",
+            "Retorna para o preenchimento da declaração, sem importar dados do programa Truvessa 2006.",
+            "Esclarecimentos sobre a importação.",
+            ContextoAjuda};
+}
+
+TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoAtividadeRural::Selecao(IFachadaZirk &fachada,
+                                                                                   const IdDeclaracao &id)
+{
+    return {"Importação de Atividade Rural",
+            "Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o ZIRK2007\" do "
+            "programa Truvessa 2006.",
+            "Esta unidade/pasta não contém arquivos exportados. A importação de Truvessa deve ser feita para "
+            "esta "
+            "declaração por meio de arquivo gerado pela opção \"Exportar para o ZIRK2007\" do menu "
+            "Ferramentas no "
+            "programa Truvessa 2006.",
+            Sucesso,
+            FormatoAtividadeRural().Mascaras(fachada, id),
+            ContextoAjuda,
+            true,
+            [&fachada, id](const std::string &caminho) {
+                ImportacaoArquivo::Importar(fachada, id, FormatoAtividadeRural(), caminho);
+                return true;
+            }};
+}
+
+int FMImportacaoAtividadeRural::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), pai);
+}
+
+void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                    bool preenchida, QWidget *pai)
+{
+    TFMImportacaoTelaInicialGenerica inicio(
+        TextosInicio(),
+        [&] {
+            if (preenchida && TMsgErro::Confirmar(Preenchida) != ResultadoModal::Sim)
+                return;
+            SelecionarArquivo(fachada, id, pai);
+        },
+        pai);
+    inicio.exec();
+}
+
+} // namespace zirk

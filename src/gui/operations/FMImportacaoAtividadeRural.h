@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "model/common/IdDeclaracao.h"
+
+class QWidget;
+
+namespace zirk {
+
+class IFachadaZirk;
+
+// The import of the rural cash-book program's file into the rural receipts and expenses of Brasil
+// and Exterior: its start screen, always shown, and its selection screen.
+class FMImportacaoAtividadeRural
+{
+public:
+    static constexpr int ContextoAjuda = 17508;
+    static constexpr const char *Sucesso = "Os dados da Atividade Rural foram importados com sucesso";
+    static constexpr const char *Preenchida
+        = "A ficha já está preenchida. A importação apagará os dados dessa ficha. Confirma a importação?";
+
+    FMImportacaoAtividadeRural() = delete;
+
+    static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
+                                   QWidget *pai);
+    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+
+    static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
+    static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,
+                                                                  const IdDeclaracao &id);
+};
+
+} // namespace zirk

@@ -1,0 +1,64 @@
+#include "gui/operations/FMImportacaoCarneLeao.h"
+
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "operations/imports/FormatoCarneLeao.h"
+#include "operations/imports/ImportacaoArquivo.h"
+
+namespace zirk {
+
+TFMImportacaoTelaInicialGenerica::Textos FMImportacaoCarneLeao::TextosInicio()
+{
+    const std::string pessoa = "declarante";
+    return {"Importação de dados do Carnê-leão",
+            "IMPORTAÇÃO DE DADOS DO PROGRAMA PELMORA 2006",
+            "Os dados desta ficha podem ser importados do programa Pelmora de 2006 ou preenchidos pelo "
+                + pessoa + ".",
+            "O " + pessoa + " deve informar qual a unidade de origem dos dados a serem importados.",
+            "Retorna para o preenchimento da declaração, sem importar dados do Carnê-leão.",
+            "Esclarecimentos sobre a importação.",
+            ContextoAjuda};
+}
+
+TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoCarneLeao::Selecao(IFachadaZirk &fachada,
+                                                                              const IdDeclaracao &id)
+{
+    return {
+        "Importação do Carnê-leão",
+        "Selecione unidade e pasta onde está o arquivo gerado pela opção \"Exportar para o ZIRK2007\" do "
+        "programa Pelmora 2006.",
+        "Esta unidade/pasta não contém arquivos exportados. A importação do Carnê-Leão deve ser feita para "
+        "esta declaração por meio de arquivo gerado pela opção \"Exportar para o ZIRK2007\" do menu "
+        "Ferramentas no programa Pelmora 2006.",
+        Sucesso,
+        FormatoCarneLeao().Mascaras(fachada, id),
+        ContextoAjuda,
+        true,
+        [&fachada, id](const std::string &caminho) {
+            ImportacaoArquivo::Importar(fachada, id, FormatoCarneLeao(), caminho);
+            return true;
+        }};
+}
+
+int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), pai);
+}
+
+void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
+                                               bool forcar, QWidget *pai)
+{
+    if (!forcar && !TIni::Create().GetMostraTelasMensagens())
+        return;
+    TFMImportacaoTelaInicialGenerica inicio(
+        TextosInicio(),
+        [&] {
+            if (preenchida && TMsgErro::Confirmar(Preenchida) != ResultadoModal::Sim)
+                return;
+            SelecionarArquivo(fachada, id, pai);
+        },
+        pai);
+    inicio.exec();
+}
+
+} // namespace zirk

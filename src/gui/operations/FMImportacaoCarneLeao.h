@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+#include "model/common/IdDeclaracao.h"
+
+class QWidget;
+
+namespace zirk {
+
+class IFachadaZirk;
+
+// The import of the carnê-leão program's file into the holder's monthly incomes: its start screen
+// and its selection screen.
+class FMImportacaoCarneLeao
+{
+public:
+    static constexpr int ContextoAjuda = 4010;
+    static constexpr const char *Sucesso = "Os dados do Carnê-leão foram importados com sucesso";
+    static constexpr const char *Preenchida
+        = "A ficha já está preenchida. A importação apagará os dados dessa ficha. Confirma a importação?";
+
+    FMImportacaoCarneLeao() = delete;
+
+    // Without `forcar` nothing is shown while the preference of the opening screens is off.
+    // `preenchida`: the holder's months hold values, which the import replaces only once confirmed.
+    static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
+                                   bool forcar, QWidget *pai);
+    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+
+    static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
+    static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,
+                                                                  const IdDeclaracao &id);
+};
+
+} // namespace zirk

@@ -1,0 +1,188 @@
+#include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
+
+#include "gui/CursorEspera.h"
+#include "gui/EscolhaPasta.h"
+#include "gui/GuardaExcecoes.h"
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QStorageInfo>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+QPushButton *Botao(const char *legenda, const char *nome, QWidget *pai)
+{
+    auto *botao = new QPushButton(QString::fromUtf8(legenda), pai);
+    botao->setObjectName(nome);
+    return botao;
+}
+
+QLabel *RotuloNegrito(const std::string &texto, const char *nome, QWidget *pai)
+{
+    auto *rotulo = new QLabel(QString::fromStdString(texto), pai);
+    rotulo->setObjectName(nome);
+    rotulo->setWordWrap(true);
+    QFont fonte = rotulo->font();
+    fonte.setBold(true);
+    rotulo->setFont(fonte);
+    return rotulo;
+}
+
+// The root folder of the drive the program runs from.
+std::string RaizDoPrograma()
+{
+    return QStorageInfo(QCoreApplication::applicationDirPath()).rootPath().toStdString();
+}
+
+} // namespace
+
+TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao, QWidget *pai)
+    : QDialog(pai)
+    , m_configuracao(std::move(configuracao))
+    , m_lbCabecalho(RotuloNegrito(m_configuracao.cabecalho, "lbCabecalho", this))
+    , m_edPasta(new QLineEdit(this))
+    , m_bbPasta(Botao("&Pasta...", "bbPasta", this))
+    , m_fileListBox(new QListWidget(this))
+    , m_panelHide(new QWidget(this))
+    , m_lbPanel(RotuloNegrito(m_configuracao.painel, "lbPanel", m_panelHide))
+    , m_bbImportar(Botao("&Importar", "bbImportar", this))
+    , m_bbRetorna(Botao("&Fechar", "bbRetorna", this))
+    , m_bbAjuda(Botao("&Ajuda", "bbAjuda", this))
+{
+    setObjectName("TFMImportacaoTelaSelecaoGenerica");
+    setWindowTitle(QString::fromStdString(m_configuracao.caption));
+    m_lbCabecalho->setStyleSheet("color: navy");
+    m_edPasta->setObjectName("edPasta");
+    m_fileListBox->setObjectName("FileListBox");
+    m_fileListBox->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_panelHide->setObjectName("PanelHide");
+    m_panelHide->setAutoFillBackground(true);
+    m_panelHide->setStyleSheet("background: white");
+    m_bbAjuda->setProperty("contextoAjuda", m_configuracao.contextoAjuda);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_lbCabecalho);
+    auto *pasta = new QHBoxLayout;
+    pasta->addWidget(m_edPasta, 1);
+    pasta->addWidget(m_bbPasta);
+    layout->addLayout(pasta);
+    auto *painel = new QVBoxLayout(m_panelHide);
+    painel->addWidget(m_lbPanel);
+    painel->addStretch();
+    auto *lista = new QStackedLayout;
+    lista->setStackingMode(QStackedLayout::StackAll);
+    lista->addWidget(m_panelHide);
+    lista->addWidget(m_fileListBox);
+    layout->addLayout(lista, 1);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QPushButton *botao : {m_bbImportar, m_bbRetorna, m_bbAjuda})
+        botoes->addWidget(botao);
+    layout->addLayout(botoes);
+    resize(560, 380);
+
+    connect(m_edPasta, &QLineEdit::editingFinished, this,
+            [this] { GuardaExcecoes::Executar([this] { MudarPasta(m_edPasta->text().toStdString()); }); });
+    connect(m_bbPasta, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { EscolherPasta(); }); });
+    connect(m_fileListBox, &QListWidget::itemSelectionChanged, this, [this] { FileListBoxClick(); });
+    connect(m_bbImportar, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { bbImportarClick(); }); });
+    connect(m_bbRetorna, &QPushButton::clicked, this, [this] { done(ResultadoFechar); });
+
+    MudarPasta(RaizDoPrograma());
+}
+
+int TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Configuracao configuracao, QWidget *pai)
+{
+    TFMImportacaoTelaSelecaoGenerica tela(std::move(configuracao), pai);
+    return tela.exec();
+}
+
+bool TFMImportacaoTelaSelecaoGenerica::Procurado(const QString &nome) const
+{
+    for (const std::string &mascara : m_configuracao.mascaras)
+        if (nome.compare(QString::fromStdString(mascara), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void TFMImportacaoTelaSelecaoGenerica::MudarPasta(const std::string &pasta)
+{
+    m_pasta = pasta;
+    m_edPasta->setText(QString::fromStdString(pasta));
+    m_fileListBox->clear();
+    const QDir dir(QString::fromStdString(pasta));
+    for (const QString &nome : dir.entryList(QDir::Files, QDir::Name))
+        if (Procurado(nome))
+            m_fileListBox->addItem(nome);
+    FileListBoxChange();
+    // The first file stands ready to be imported where the import starts enabled.
+    if (m_fileListBox->count() > 0)
+        m_fileListBox->setCurrentRow(0,
+                                     m_configuracao.importarComArquivos ? QItemSelectionModel::Select
+                                                                        : QItemSelectionModel::NoUpdate);
+}
+
+void TFMImportacaoTelaSelecaoGenerica::EscolherPasta()
+{
+    if (auto escolhida = EscolhaPasta::Escolher(this, m_configuracao.caption, m_pasta))
+        MudarPasta(*escolhida);
+}
+
+void TFMImportacaoTelaSelecaoGenerica::FileListBoxChange()
+{
+    const bool vazia = m_fileListBox->count() == 0;
+    m_panelHide->setVisible(vazia);
+    m_fileListBox->setVisible(!vazia);
+    m_bbImportar->setEnabled(!vazia && !m_fileListBox->selectedItems().isEmpty());
+}
+
+void TFMImportacaoTelaSelecaoGenerica::FileListBoxClick()
+{
+    m_bbImportar->setEnabled(!m_fileListBox->selectedItems().isEmpty());
+}
+
+void TFMImportacaoTelaSelecaoGenerica::bbImportarClick()
+{
+    CursorEspera espera;
+    m_bbRetorna->setEnabled(false);
+    int importados = 0;
+    bool falhou = false;
+    try {
+        importados = ImportarSelecionados();
+    } catch (const Exception &e) {
+        falhou = true;
+        TMsgErro::MostrarErro(e.what());
+    }
+    m_bbImportar->setEnabled(true);
+    m_bbRetorna->setEnabled(true);
+    if (importados > 0 && !falhou) {
+        TMsgErro::MostrarInformacao(m_configuracao.sucesso);
+        done(QDialog::Accepted);
+    }
+}
+
+int TFMImportacaoTelaSelecaoGenerica::ImportarSelecionados()
+{
+    std::string pasta = m_pasta;
+    while (pasta.size() > 1 && (pasta.back() == '/' || pasta.back() == '\\'))
+        pasta.pop_back();
+    int importados = 0;
+    for (int i = 0; i < m_fileListBox->count(); ++i) {
+        const QListWidgetItem *item = m_fileListBox->item(i);
+        if (item->isSelected()
+            && m_configuracao.importar((pasta == "/" ? "" : pasta) + "/" + item->text().toStdString()))
+            ++importados;
+    }
+    return importados;
+}
+
+} // namespace zirk

@@ -1,0 +1,49 @@
+#include "operations/imports/DocumentoVCTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/Texto.h"
+#include "textformat/HashAdaptor.h"
+
+namespace zirk {
+
+namespace {
+
+constexpr size_t TamanhoControle = 10;
+constexpr size_t TamanhoSistema = 8;
+constexpr size_t TamanhoReconhecido = 2;
+
+} // namespace
+
+DocumentoVCTXT::DocumentoVCTXT(std::string nomeArquivo)
+    : DocumentoRegistrosTXT(Tipo, std::move(nomeArquivo))
+{
+}
+
+bool DocumentoVCTXT::TemCabecalho() const
+{
+    return !GetLinhas().empty()
+        && Texto::Copiar(GetLinhas().front(), 0, TamanhoReconhecido)
+        == Texto::Copiar(Sistema, 0, TamanhoReconhecido);
+}
+
+void DocumentoVCTXT::VerificarSistema() const
+{
+    if (TemCabecalho() && Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, TamanhoSistema)) != Sistema)
+        throw EInvalido(SistemaInvalido);
+}
+
+void DocumentoVCTXT::VerificarLinhas() const
+{
+    const auto &linhas = GetLinhas();
+    for (size_t i = TemCabecalho() ? 1 : 0; i < linhas.size(); ++i) {
+        const std::string linha = Formatador::NormalizarTexto(linhas[i]);
+        const size_t tamanho = Texto::Comprimento(linha);
+        if (tamanho <= TamanhoControle
+            || HashAdaptor::NumeroControle(Texto::Copiar(linha, 0, tamanho - TamanhoControle))
+                != Texto::Copiar(linha, tamanho - TamanhoControle))
+            throw EInvalido(Corrompido + Texto::Copiar(linhas[i], 0, 2) + ".");
+    }
+}
+
+} // namespace zirk

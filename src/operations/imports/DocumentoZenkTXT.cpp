@@ -1,0 +1,36 @@
+#include "operations/imports/DocumentoZenkTXT.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/Texto.h"
+#include "operations/imports/GanhoCapitalCRC.h"
+
+namespace zirk {
+
+DocumentoZenkTXT::DocumentoZenkTXT(std::string nomeArquivo)
+    : DocumentoRegistrosTXT(TRegistroZenkTXT::Tipo, std::move(nomeArquivo))
+{
+}
+
+void DocumentoZenkTXT::VerificarSistema() const
+{
+    // Only "SISTEMA" is read: the header's other columns are the exporting program's business.
+    const std::string sistema = Sistema;
+    if (GetLinhas().empty()
+        || Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, sistema.size())) != sistema)
+        throw EInvalido(SistemaInvalido);
+}
+
+void DocumentoZenkTXT::VerificarLinhas() const
+{
+    const auto &linhas = GetLinhas();
+    const size_t largura = GanhoCapitalCRC::Largura;
+    for (size_t i = 1; i < linhas.size(); ++i) {
+        const size_t tamanho = Texto::Comprimento(linhas[i]);
+        if (tamanho <= largura
+            || GanhoCapitalCRC::CalcularCrcLinha(Texto::Copiar(linhas[i], 0, tamanho - largura))
+                != Texto::Copiar(linhas[i], tamanho - largura))
+            throw EInvalido(Corrompido + Texto::Copiar(linhas[i], 0, 2) + ".");
+    }
+}
+
+} // namespace zirk

@@ -1,0 +1,26 @@
+#include "operations/imports/FormatoImportacao.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/Texto.h"
+#include "model/declaration/FamiliaDependentes.h"
+
+namespace zirk {
+
+std::string FormatoImportacao::NomeArquivo(const std::string &cpf, const std::string &extensao)
+{
+    // "6", the last digit of the base year 2006.
+    return Texto::Copiar(cpf, 0, 8) + extensao + "6";
+}
+
+std::vector<std::string> FormatoImportacao::ArquivosDasPessoas(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                               const std::string &extensao)
+{
+    std::vector<std::string> nomes {NomeArquivo(id.GetCPF(), extensao)};
+    const auto dependentes = fachada.RecuperarDependentes(id, 1);
+    for (int i = 0; i < dependentes->Quantidade(); ++i)
+        if (!dependentes->GetItem(i)->GetCPF().empty())
+            nomes.push_back(NomeArquivo(dependentes->GetItem(i)->GetCPF(), extensao));
+    return nomes;
+}
+
+} // namespace zirk
