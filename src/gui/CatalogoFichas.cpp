@@ -6,11 +6,15 @@
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmBensAR.h"
 #include "gui/fichas/TfmDividas.h"
+#include "gui/fichas/TfmDividasAR.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmIdentificacaoAR.h"
 #include "gui/fichas/TfmInventariante.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
+#include "gui/fichas/TfmResultadoAR.h"
 
 #include <algorithm>
 #include <array>
@@ -50,7 +54,11 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()},
-            {"TfmInventariante", Criador<TfmInventariante>()}};
+            {"TfmInventariante", Criador<TfmInventariante>()},
+            {"TfmIdentificacaoAR", Criador<TfmIdentificacaoAR>()},
+            {"TfmResultadoAR", Criador<TfmResultadoAR>()},
+            {"TfmBensAR", Criador<TfmBensAR>()},
+            {"TfmDividasAR", Criador<TfmDividasAR>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
