@@ -228,8 +228,11 @@ TEST_F(TfmResultadoARTest, Desenhada)
     Preencher(ficha->cePrejuizoExercicioAnterior, "12000", ficha->ceReceitaRecebidaAnoExercicioVenda);
     Preencher(ficha->ceReceitaRecebidaAnoExercicioVenda, "8000", ficha->ceAdiantamentoAnoBase);
     Preencher(ficha->ceAdiantamentoAnoBase, "2500", ficha->cePrejuizoExercicioAnterior);
+    ficha->setFocus();
     QApplication::processEvents();
-    const QImage imagem = ficha->grab().toImage();
+    const QImage imagem
+        = ficha->grab(QRect(0, 0, ficha->width(), ficha->ceResultadoNaoTributavel->geometry().bottom() + 12))
+              .toImage();
     EXPECT_TRUE(
         imagem.save(QString::fromStdString((std::filesystem::current_path() / "resultado_ar.png").string())));
 }

@@ -37,6 +37,17 @@ constexpr int LinhaTributavel = 6;
 constexpr int LinhaPrejuizoCompensar = 7;
 constexpr int LinhaNaoTributavel = 10;
 
+// A line the model works out is only shown, on the colour of a button; a typed one takes the focus
+// with Tab.
+void Calculada(TCurrencyEdit *edit, bool calculada)
+{
+    edit->setReadOnly(calculada);
+    edit->setFocusPolicy(calculada ? Qt::ClickFocus : Qt::StrongFocus);
+    QPalette cores = edit->palette();
+    cores.setColor(QPalette::Base, QApplication::palette().color(calculada ? QPalette::Button : QPalette::Base));
+    edit->setPalette(cores);
+}
+
 QLabel *Titulo(const char *texto)
 {
     auto *titulo = new QLabel(QString::fromUtf8(texto));
@@ -74,18 +85,15 @@ TfmResultadoAR::TfmResultadoAR(QWidget *pai)
         rotulo->setWordWrap(true);
         m_linhas.push_back({numero, rotulo, edits[i]});
         edits[i]->SetDisplayFormat(FormatoComSinal);
-        // The lines worked out by the model are only shown.
-        edits[i]->setReadOnly(true);
-        edits[i]->setFocusPolicy(Qt::ClickFocus);
         edits[i]->SetSomentePositivo(false);
+        Calculada(edits[i], true);
     }
     ceOpcaoPeloArbitramentoReceitaBruta->SetDisplayFormat(TCurrencyEdit::FormatoPadrao);
     ceReceitaRecebidaAnoExercicioVenda->SetDisplayFormat(TCurrencyEdit::FormatoPadrao);
     for (TCurrencyEdit *entrada :
          {cePrejuizoExercicioAnterior, ceReceitaRecebidaAnoExercicioVenda, ceAdiantamentoAnoBase}) {
-        entrada->setReadOnly(false);
-        entrada->setFocusPolicy(Qt::StrongFocus);
         entrada->SetSomentePositivo(true);
+        Calculada(entrada, false);
     }
     for (int sublinhado : {LinhaTributavel, LinhaNaoTributavel}) {
         QFont fonte = m_linhas[sublinhado].rotulo->font();
@@ -167,8 +175,7 @@ void TfmResultadoAR::AjustarAoConjunto()
         linha.rotulo->setText(texto);
     }
     // Abroad the arbitration is typed; in Brasil the model works it out.
-    ceOpcaoPeloArbitramentoReceitaBruta->setReadOnly(!m_exterior);
-    ceOpcaoPeloArbitramentoReceitaBruta->setFocusPolicy(m_exterior ? Qt::StrongFocus : Qt::ClickFocus);
+    Calculada(ceOpcaoPeloArbitramentoReceitaBruta, !m_exterior);
     ceOpcaoPeloArbitramentoReceitaBruta->SetSomentePositivo(m_exterior);
     // Only the complete model offsets a loss of earlier years.
     cePrejuizoExercicioAnterior->setEnabled(m_id.GetCompleta());
