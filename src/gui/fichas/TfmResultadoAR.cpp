@@ -44,7 +44,8 @@ void Calculada(TCurrencyEdit *edit, bool calculada)
     edit->setReadOnly(calculada);
     edit->setFocusPolicy(calculada ? Qt::ClickFocus : Qt::StrongFocus);
     QPalette cores = edit->palette();
-    cores.setColor(QPalette::Base, QApplication::palette().color(calculada ? QPalette::Button : QPalette::Base));
+    cores.setColor(QPalette::Base,
+                   QApplication::palette().color(calculada ? QPalette::Button : QPalette::Base));
     edit->setPalette(cores);
 }
 
