@@ -1,4 +1,5 @@
 #include "AmbienteOperacoes.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/CatalogoFichas.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
@@ -48,7 +49,7 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     rendimento.SetNomeFontePagadora("FONTE");
     rendimento.Validar(pendenciasRendPJ, 1, true);
     // The rural records, abroad where a field is asked for abroad only, in Brasil where in Brasil only.
-    tabelas.AcrescentarRurais();
+    AcrescentarTabelasRurais(*tabelas);
     BemAR bemAR;
     bemAR.SetPais("Exterior");
     bemAR.SetValorAnoAtual(-1);

@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/TfmBensAR.h"
 #include "gui/fichas/TfmDividasAR.h"
 
@@ -17,7 +18,7 @@ constexpr const char *DividasExterior = "Dívidas Vinculadas à Atividade Rural 
 class FichasListaARTest : public AmbienteFicha
 {
 protected:
-    void SetUp() override { tabelas.AcrescentarRurais(); }
+    void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
     template<class Ficha> Ficha *Ir(const char *titulo)
     {
@@ -112,6 +113,23 @@ TEST_F(FichasListaARTest, TrocarDeNoGravaOConjuntoDeixado)
     EXPECT_EQ(exterior[0].at("Discriminacao"), "CREDOR NO EXTERIOR");
     EXPECT_EQ(exterior[0].at("Pais"), "Exterior");
     EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// Tab past the value walks to a new asset after the last, on its first field: the country abroad.
+TEST_F(FichasListaARTest, TabAndaParaONovoBem)
+{
+    auto *ficha = AbrirFicha<TfmBensAR>(BensBrasil);
+    DigitarBem(ficha, "02", "CURRAL", "800");
+    ficha->ePesquisar()->setFocus();
+    ficha->AoPressionarTab();
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->gbTipobemAR->hasFocus());
+    Ir<TfmBensAR>(BensExterior);
+    DigitarBem(ficha, "01", "TERRENO", "900");
+    ficha->ePesquisar()->setFocus();
+    ficha->AoPressionarTab();
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->gbPaises->hasFocus());
 }
 
 // A pending issue opens the node of its set on its item, with its field focused.

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmIdentificacaoAR.h"
 #include "AmbienteFicha.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/TfrAvisoAberturaAR.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ constexpr const char *IdExterior = "Dados e Identificação do Imóvel Explorado
 class TfmIdentificacaoARTest : public AmbienteFicha
 {
 protected:
-    void SetUp() override { tabelas.AcrescentarRurais(); }
+    void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
     TfmIdentificacaoAR *Ir(const char *titulo)
     {

@@ -65,6 +65,7 @@ TfmBensAR::TfmBensAR(QWidget *pai)
     grade->addWidget(new QLabel("Valor (R$)"), 6, 2);
     grade->addWidget(ceValor, 7, 2);
     grade->setColumnStretch(1, 1);
+    setTabOrder(ceValor, ePesquisar());
 }
 
 bool TfmBensAR::Intocado(const BemAR &bem) const

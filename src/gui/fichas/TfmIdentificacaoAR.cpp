@@ -70,6 +70,8 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
         {gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao});
     SetPrimeiroControle(gbCodImovel);
     MontarTela();
+    // Tab out of the last field of a property lands on the ordering, which walks to the next one.
+    setTabOrder(gbCondExploracao, rbNroitem());
 }
 
 void TfmIdentificacaoAR::LigarCampos()

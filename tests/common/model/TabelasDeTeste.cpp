@@ -64,21 +64,6 @@ TabelasDeTeste::TabelasDeTeste()
     CadastroTabelas::Create(m_repositorio);
 }
 
-void TabelasDeTeste::AcrescentarRurais()
-{
-    auto &r = *m_repositorio;
-    r.SetTipoAtividadesRurais({{"10", "Agricultura"},
-                               {"11", "Pecuária"},
-                               {"12", "Extração vegetal"},
-                               {"13", "Apicultura"},
-                               {"14", "Avicultura"},
-                               {"15", "Pesca"},
-                               {"20", "Outra"},
-                               {"99", "Outras atividades"}});
-    r.SetCondicoesExploracao({{"1", "Proprietário"}, {"2", "Condômino"}, {"3", "Parceiro"}});
-    r.SetTipoBensAR({{"01", "Terra nua"}, {"02", "Benfeitorias"}, {"03", "Máquinas"}});
-}
-
 TabelasDeTeste::~TabelasDeTeste()
 {
     CadastroTabelas::Liberar();

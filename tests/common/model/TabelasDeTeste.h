@@ -16,10 +16,6 @@ public:
     TabelasDeTeste(const TabelasDeTeste &) = delete;
     TabelasDeTeste &operator=(const TabelasDeTeste &) = delete;
 
-    // The rows the rural records look up: activities, conditions of exploration and kinds of asset
-    // (the countries come with the test tables).
-    void AcrescentarRurais();
-
     RepositorioTabelasMemoria &operator*() { return *m_repositorio; }
     RepositorioTabelasMemoria *operator->() { return m_repositorio.get(); }
 

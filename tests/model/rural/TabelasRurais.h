@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/model/TabelasDeTeste.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 
 namespace zirk::teste {
 
@@ -8,7 +9,7 @@ namespace zirk::teste {
 class TabelasRurais : public TabelasDeTeste
 {
 public:
-    TabelasRurais() { AcrescentarRurais(); }
+    TabelasRurais() { AcrescentarTabelasRurais(**this); }
 };
 
 } // namespace zirk::teste
