@@ -1,19 +1,21 @@
 #include "gui/CatalogoFichas.h"
 
 #include "gui/FichaProvisoria.h"
-#include "gui/FichaRuralProvisoria.h"
 #include "gui/fichas/TFMContribuinte.h"
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TFMRendaVariavel.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmBensAR.h"
 #include "gui/fichas/TfmBensImoveis.h"
 #include "gui/fichas/TfmBensMoveis.h"
 #include "gui/fichas/TfmBensParticipacoes.h"
 #include "gui/fichas/TfmConjuge.h"
 #include "gui/fichas/TfmDividas.h"
+#include "gui/fichas/TfmDividasAR.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmIdentificacaoAR.h"
 #include "gui/fichas/TfmImpPago.h"
 #include "gui/fichas/TfmInventariante.h"
 #include "gui/fichas/TfmRebanhoAR.h"
@@ -24,6 +26,7 @@
 #include "gui/fichas/TfmRendPFDependente.h"
 #include "gui/fichas/TfmRendaVariavelPlanilha.h"
 #include "gui/fichas/TfmRendimentoIsento.h"
+#include "gui/fichas/TfmResultadoAR.h"
 #include "gui/fichas/TfmResumoCalculo.h"
 #include "gui/fichas/TfmResumoCompleta.h"
 #include "gui/fichas/TfmResumoOutras.h"
@@ -47,13 +50,6 @@ namespace {
 // Classes made anew with every tree.
 constexpr std::array<std::string_view, 5> ClassesOrdinarias
     = {"TFMRendPJ", "TFMRendPjDependentes", "TfmRendPF", "TfmRendPFDependente", "TfmRendaVariavelPlanilha"};
-
-// The rural sheets that serve both the Brasil and the Exterior node.
-constexpr std::array<std::string_view, 6> ClassesRurais
-    = {"TfmIdentificacaoAR", "TfmReceitasDespesasAR", "TfmResultadoAR", "TfmRebanhoAR",
-       "TfmBensAR",          "TfmDividasAR"};
-
-constexpr std::string_view SufixoBrasil = " - Brasil";
 
 template<class Ficha> CatalogoFichas::Criador Criador()
 {
@@ -96,7 +92,11 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmVarCambialAlienacaoReais", Criador<TfmVarCambialAlienacaoReais>()},
             {"TfmVarCambialAlienacaoMoedaEstrangeira", Criador<TfmVarCambialAlienacaoMoedaEstrangeira>()},
             {"TfmVarCambialAmbasMoedas", Criador<TfmVarCambialAmbasMoedas>()},
-            {"TfmVarCambialAlienacaoEspecie", Criador<TfmVarCambialAlienacaoEspecie>()}};
+            {"TfmVarCambialAlienacaoEspecie", Criador<TfmVarCambialAlienacaoEspecie>()},
+            {"TfmIdentificacaoAR", Criador<TfmIdentificacaoAR>()},
+            {"TfmResultadoAR", Criador<TfmResultadoAR>()},
+            {"TfmBensAR", Criador<TfmBensAR>()},
+            {"TfmDividasAR", Criador<TfmDividasAR>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()
@@ -116,17 +116,8 @@ bool Contem(const auto &lista, const std::string &classe)
     return std::find(lista.begin(), lista.end(), classe) != lista.end();
 }
 
-std::string SemLocal(const std::string &titulo)
+std::shared_ptr<TFrameGenerico> Provisoria(const std::string &classe)
 {
-    if (titulo.ends_with(SufixoBrasil))
-        return titulo.substr(0, titulo.size() - SufixoBrasil.size());
-    return titulo;
-}
-
-std::shared_ptr<TFrameGenerico> Provisoria(const std::string &classe, const std::string &titulo)
-{
-    if (Contem(ClassesRurais, classe))
-        return std::make_shared<FichaRuralProvisoria>(classe, SemLocal(titulo));
     return std::make_shared<FichaProvisoria>(classe);
 }
 
@@ -171,7 +162,7 @@ std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe,
 std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe, const std::string &titulo)
 {
     auto criador = Criadores().find(classe);
-    auto ficha = criador != Criadores().end() ? criador->second() : Provisoria(classe, titulo);
+    auto ficha = criador != Criadores().end() ? criador->second() : Provisoria(classe);
     ficha->SetNomeFicha(titulo);
     return ficha;
 }

@@ -1,10 +1,15 @@
 #include "AmbienteOperacoes.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/CatalogoFichas.h"
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
+#include "gui/fichas/TfmBensAR.h"
 #include "gui/fichas/TfmDividas.h"
+#include "gui/fichas/TfmDividasAR.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmIdentificacaoAR.h"
+#include "gui/fichas/TfmResultadoAR.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +53,26 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     rendimento.Validar(pendenciasRendPJ, 1, true);
     rendimento.SetNomeFontePagadora("FONTE");
     rendimento.Validar(pendenciasRendPJ, 1, true);
+    // The rural records, abroad where a field is asked for abroad only, in Brasil where in Brasil only.
+    AcrescentarTabelasRurais(*tabelas);
+    BemAR bemAR;
+    bemAR.SetPais("Exterior");
+    bemAR.SetValorAnoAtual(-1);
+    DividaAR dividaAR;
+    for (auto set :
+         {&DividaAR::SetContraidaAnoAnterior, &DividaAR::SetContraidaAnoAtual, &DividaAR::SetPagaAnoAtual})
+        (dividaAR.*set)(-1);
+    IdentificacaoAR imovel;
+    imovel.SetPais("Brasil");
+    imovel.SetCodigo("10");
+    imovel.SetParticipacao(150);
+    imovel.SetCondicaoExploracao("9");
+    ResultadoAR resultado;
+    resultado.SetPrejuizoExercicioAnterior(-1);
+    resultado.SetReceitaRecebidaAnoAtualVendaEntregaFutura(-1);
+    resultado.SetValorAdiantamentoAteAnoAnterior(-1);
+    ListaPendencias pendenciasResultado;
+    resultado.Validar(pendenciasResultado);
     struct Caso
     {
         const char *classe;
@@ -71,8 +96,24 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
             }},
-           {"TFMRendPjDependentes", pendenciasRendPJ, [](TFrameGenerico &f, const std::string &r) {
+           {"TFMRendPjDependentes", pendenciasRendPJ,
+            [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
+            }},
+           {"TfmBensAR", PendenciasDe(bemAR),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
+            }},
+           {"TfmDividasAR", PendenciasDe(dividaAR),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
+            }},
+           {"TfmIdentificacaoAR", PendenciasDe(imovel),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
+            }},
+           {"TfmResultadoAR", pendenciasResultado, [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
             }}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);

@@ -178,6 +178,45 @@ template<class T> struct CampoFicha
         return campo;
     }
 
+    // A code of a table kept as a number (the country of an asset), shown in its box with `digitos`
+    // digits and the description beside it; a number without a row shows no code. Leaving the box or
+    // picking a row stores it; a text that is no code of the table shows `invalido` in the
+    // description and refuses to be left.
+    static CampoFicha CodigoNumerico(TGridBox *caixa, TBevelLabel *descricao, std::string rotulo,
+                                     Getter<int> get, Setter<int> set, std::string invalido, int digitos)
+    {
+        CampoFicha campo = Novo(caixa, std::move(rotulo));
+        auto comDigitos = [digitos](int numero) {
+            return TClasseStr::PreencherComZeros(std::to_string(numero), '\0', '\0', digitos);
+        };
+        campo.mostrar = [=](const T &item) {
+            const int linha = caixa->IndexOfCell(0, comDigitos((item.*get)()));
+            caixa->SelecionarCodigo(linha >= 0 ? caixa->GetCell(linha, 0) : std::string());
+            descricao->SetTexto(linha >= 0 ? caixa->GetCell(linha, 1) : std::string());
+        };
+        campo.sair = [=](T &item) {
+            const std::string texto = caixa->text().trimmed().toStdString();
+            const int linha = caixa->IndexOfCell(0, texto);
+            if (linha < 0) {
+                if (texto.empty() && (item.*get)() <= 0)
+                    return false;
+                descricao->SetTexto(invalido);
+                throw EErroZirk(invalido);
+            }
+            descricao->SetTexto(caixa->GetCell(linha, 1));
+            return Trocar(item, get, set, std::stoi(texto));
+        };
+        campo.ligar = [=](QObject *contexto, const Executor &executar) {
+            QObject::connect(caixa, &TGridBox::ItemClicado, contexto, [=](int linha) {
+                executar([=](T &item) {
+                    descricao->SetTexto(caixa->GetCell(linha, 1));
+                    return Trocar(item, get, set, std::stoi(caixa->GetCell(linha, 0)));
+                });
+            });
+        };
+        return campo;
+    }
+
     // A choice among buttons of a group, each button's id the value it stands for; a value without a
     // button shows none checked.
     static CampoFicha Opcao(QWidget *quadro, QButtonGroup *grupo, std::string rotulo, Getter<int> get,

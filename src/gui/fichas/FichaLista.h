@@ -55,7 +55,7 @@ public:
     void Carregar(const IdDeclaracao &id) override
     {
         Abrir(id);
-        if (Descricao().Ordenavel()) {
+        if (Descricao().ordemPorItem) {
             const bool porCodigo = !(TIni::Create().*Descricao().ordemPorItem)();
             if (porCodigo && !rbCodigo()->isChecked())
                 Ordenar(true);
@@ -295,7 +295,8 @@ private:
 
     void Ordenar(bool porCodigo) override
     {
-        (TIni::Create().*Descricao().setOrdemPorItem)(!porCodigo);
+        if (Descricao().setOrdemPorItem)
+            (TIni::Create().*Descricao().setOrdemPorItem)(!porCodigo);
         MostrarOrdem(porCodigo);
         m_operacoes.mudarOrdenacao(Fachada(), m_id, porCodigo ? OrdemCodigo : OrdemArquivo);
         Mostrar();

@@ -16,7 +16,8 @@ namespace zirk {
 
 // What the common part of a list sheet shows: the caption of the item number, the navigator's
 // hints, the question before a deletion and, for a sheet that can be ordered by code, the captions
-// of that ordering and the preference that keeps it.
+// of that ordering and the preference that keeps it (a list without the preference starts every loading
+// in the order of entry).
 struct DescricaoLista
 {
     QString rotuloDados;
@@ -28,7 +29,7 @@ struct DescricaoLista
     bool (TIni::*ordemPorItem)() const = nullptr;
     void (TIni::*setOrdemPorItem)(bool) = nullptr;
 
-    bool Ordenavel() const { return ordemPorItem != nullptr; }
+    bool Ordenavel() const { return !rotuloOrdemCodigo.isEmpty(); }
 };
 
 // The widgets every list sheet has around its item: the navigator, the ordering and the search,

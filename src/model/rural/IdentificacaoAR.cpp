@@ -29,7 +29,12 @@ void IdentificacaoAR::ValidarCodigo() const
 {
     if (m_codigo.empty())
         throw EErroZirk("Informe primeiramente o código da atividade.");
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarTipoAtividadeRural(m_codigo); },
+    ValidarCodigo(m_codigo);
+}
+
+void IdentificacaoAR::ValidarCodigo(const std::string &codigo) const
+{
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarTipoAtividadeRural(codigo); },
                                                      "Código da Atividade Rural inválido.");
 }
 
@@ -68,10 +73,15 @@ void IdentificacaoAR::ValidarParticipacao(double percentual) const
         throw EErroZirk("Percentual de participação não pode ser negativo.");
 }
 
-void IdentificacaoAR::ValidarCondicaoExploracao(const std::string &condicao) const
+void IdentificacaoAR::ValidarCondicaoNaTabela(const std::string &condicao) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarCondicaoExploracao(condicao); },
                                                      "Condição da Exploração inválida.");
+}
+
+void IdentificacaoAR::ValidarCondicaoExploracao(const std::string &condicao) const
+{
+    ValidarCondicaoNaTabela(condicao);
     if (condicao == "1" && m_participacao != 100)
         throw EErroZirk("Para proprietário único ou posseiro, o percentual de participação é sempre 100%.");
     if ((condicao == "2" || condicao == "3") && m_participacao >= 100)

@@ -34,6 +34,8 @@ public:
 
     // The stored activity code: typed and in the table.
     void ValidarCodigo() const;
+    // An activity code as typed, before it is stored: in the table.
+    void ValidarCodigo(const std::string &codigo) const;
     // Name, location and area are required or warned about by the stored activity code.
     void ValidarNomeImovel(const std::string &nome) const;
     void ValidarLocalizacaoImovel(const std::string &localizacao) const;
@@ -41,6 +43,8 @@ public:
     void ValidarParticipacao(double percentual) const;
     // The condition in the table, and the share it allows (with the stored `Participacao`).
     void ValidarCondicaoExploracao(const std::string &condicao) const;
+    // A condition as typed, before it is stored: in the table only.
+    void ValidarCondicaoNaTabela(const std::string &condicao) const;
     // Eight digits, the last a check digit; a wrong number is only a warning.
     void ValidarNumeroDVN(const std::string &numero) const;
 
