@@ -13,7 +13,6 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/fichas/TfrWizardComprovante.h"
-#include "gui/fichas/VisorItensImportados.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/TOpenDialogZirk.h"
@@ -136,7 +135,7 @@ TFMPrincipal::~TFMPrincipal()
     LimparArvore();
     if (JanelaDoPrograma != this)
         return;
-    VisorItensImportados::SetImportador(nullptr);
+    TFrameGenerico::SetExecutorImportacao(nullptr);
     GuardaExcecoes::InstalarTratador(nullptr);
     JanelaDoPrograma = nullptr;
 }
@@ -676,28 +675,25 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     AtivarDeclaracao(id);
 }
 
-// "&Importar" on a demonstrative's sheet runs the menu's import. The sheet lies in the tree, which the
-// import closes and builds again, so the import runs after the sheet's click has returned, and the
+// The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
+// the import closes and builds again, so the import runs after the sheet's click has returned, and the
 // sheet of the same title is shown again afterwards.
 void TFMPrincipal::LigarImportacaoDasFichas()
 {
     QPointer<TFMPrincipal> janela(this);
-    VisorItensImportados::SetImportador(
-        [janela](const IdDeclaracao &, VisorItensImportados::Importacao tipo) {
-            if (!janela)
-                return;
-            QTimer::singleShot(0, janela, [janela, tipo] {
-                GuardaExcecoes::Executar([&janela, tipo] {
-                    const std::string titulo = janela->TituloMostrado().toStdString();
-                    if (tipo == VisorItensImportados::Importacao::GanhosCapital)
-                        janela->miImportarGCClick();
-                    else
-                        janela->miImportarMEClick();
-                    if (janela && janela->m_declaracao)
-                        janela->IrParaFicha(titulo);
-                });
+    TFrameGenerico::SetExecutorImportacao([janela](TFrameGenerico::PassoImportacao passo) {
+        if (!janela)
+            return;
+        QTimer::singleShot(0, janela, [janela, passo] {
+            GuardaExcecoes::Executar([&janela, &passo] {
+                const std::string titulo = janela->TituloMostrado().toStdString();
+                janela->Importar(
+                    [&janela, &passo](const IdDeclaracao &id) { passo(*janela->m_fachada, id, janela); });
+                if (janela && janela->m_declaracao)
+                    janela->IrParaFicha(titulo);
             });
         });
+    });
 }
 
 void TFMPrincipal::miCarneLeaoClick()

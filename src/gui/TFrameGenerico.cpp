@@ -44,6 +44,29 @@ void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const
     FocarPrimeiroControle();
 }
 
+namespace {
+
+TFrameGenerico::ExecutorImportacao &ExecutorDoPrograma()
+{
+    static TFrameGenerico::ExecutorImportacao executor;
+    return executor;
+}
+
+} // namespace
+
+void TFrameGenerico::SetExecutorImportacao(ExecutorImportacao executor)
+{
+    ExecutorDoPrograma() = std::move(executor);
+}
+
+void TFrameGenerico::PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
+{
+    if (ExecutorDoPrograma())
+        ExecutorDoPrograma()(importacao);
+    else
+        importacao(Fachada(), id, this);
+}
+
 IFachadaZirk &TFrameGenerico::Fachada()
 {
     if (!m_fachada)

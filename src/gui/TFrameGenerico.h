@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -56,9 +57,20 @@ public:
     // The controls of the sheet by the label a pending issue names them with.
     using CamposPendencia = std::vector<std::pair<std::string, QWidget *>>;
 
+    // An import of a sibling program's file into the open declaration, asked for by a sheet.
+    using PassoImportacao = std::function<void(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)>;
+    // The main window runs the sheets' imports: it closes the declaration meanwhile, since its sheets
+    // hold the data an import replaces, and shows the sheet of the same title again afterwards.
+    using ExecutorImportacao = std::function<void(PassoImportacao)>;
+    static void SetExecutorImportacao(ExecutorImportacao executor);
+
 protected:
     // The program's facade, as taken when the sheet was last activated.
     IFachadaZirk &Fachada();
+
+    // Runs the import through the main window's executor; without one (a sheet on its own) at once,
+    // over this sheet's facade.
+    void PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao);
 
     // Makes the control of the issue's field the first control; a label the sheet does not know
     // raises, naming the sheet, because the check and the sheet disagree on a field's label.

@@ -144,10 +144,10 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
     ficha->AbrirLinha(0);
     ASSERT_EQ(ficha->pgItem->count(), 4);
     // An import that leaves no real estate.
-    VisorItensImportados::SetImportador(
-        [this](const IdDeclaracao &, VisorItensImportados::Importacao) { fachada->LimparGanhosCapital(id); });
+    TFrameGenerico::SetExecutorImportacao(
+        [this](const TFrameGenerico::PassoImportacao &) { fachada->LimparGanhosCapital(id); });
     ficha->btnImportar->click();
-    VisorItensImportados::SetImportador({});
+    TFrameGenerico::SetExecutorImportacao({});
 
     EXPECT_EQ(ficha->paginas->currentIndex(), 0);
     EXPECT_EQ(ficha->pgItem->count(), 0);
@@ -159,30 +159,27 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
     EXPECT_EQ(ficha->paginas->currentIndex(), 0);
 }
 
-// "&Importar" hands the open declaration and the kind of demonstrative to the main window's import,
-// then shows what it left.
+// "&Importar" hands the import of its kind of demonstrative to the main window, then shows what it left.
 TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
 {
     AbrirGravada();
     auto *ficha = Mostrar<TfmBensParticipacoes>("Ganhos de Capital - Participações Societárias");
     ASSERT_NE(ficha, nullptr);
     EXPECT_FALSE(ficha->btnAbrir->isEnabled());
-    std::vector<VisorItensImportados::Importacao> pedidos;
-    VisorItensImportados::SetImportador(
-        [&](const IdDeclaracao &declaracao, VisorItensImportados::Importacao tipo) {
-            EXPECT_EQ(declaracao.GetIDDeclaracao(), id.GetIDDeclaracao());
-            pedidos.push_back(tipo);
-            auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
-            bem->SetNumeroItem(1);
-            bem->SetNomeSociedade("ACME S.A.");
-            bem->SetEspecie("F");
-            fachada->IncluirParticipacao(id, std::move(bem));
-            fachada->SalvarParticipacoes(id);
-        });
+    EXPECT_EQ(ficha->GetImportacao(), VisorItensImportados::Importacao::GanhosCapital);
+    int pedidos = 0;
+    TFrameGenerico::SetExecutorImportacao([&](const TFrameGenerico::PassoImportacao &) {
+        ++pedidos;
+        auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
+        bem->SetNumeroItem(1);
+        bem->SetNomeSociedade("ACME S.A.");
+        bem->SetEspecie("F");
+        fachada->IncluirParticipacao(id, std::move(bem));
+        fachada->SalvarParticipacoes(id);
+    });
     ficha->btnImportar->click();
-    VisorItensImportados::SetImportador({});
-    ASSERT_EQ(pedidos.size(), 1u);
-    EXPECT_EQ(pedidos[0], VisorItensImportados::Importacao::GanhosCapital);
+    TFrameGenerico::SetExecutorImportacao({});
+    ASSERT_EQ(pedidos, 1);
     EXPECT_EQ(Celula(ficha->sgRelacao, 0, 1), "ACME S.A.");
     ficha->AbrirLinha(0);
     EXPECT_EQ(ficha->Valor(0, QStringLiteral("Qual a Espécie de Participação?")).toStdString(), "");

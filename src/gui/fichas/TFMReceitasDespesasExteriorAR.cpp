@@ -1,6 +1,8 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 
+#include "gui/GuardaExcecoes.h"
 #include "gui/controles/TGUITools.h"
+#include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QLabel>
@@ -150,6 +152,11 @@ void TFMReceitasDespesasExteriorAR::MontarTela()
     total->setFont(negrito);
     grade->addWidget(total, 6, 0, Qt::AlignRight);
     grade->addWidget(bvlTotalResultadoDolar, 6, 1);
+    btnImportar->setObjectName("btnImportar");
+    connect(btnImportar, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] { PedirImportacao(m_id, &FMImportacaoAtividadeRural::PeloBotao); });
+    });
+    grade->addWidget(btnImportar, 7, 0, Qt::AlignLeft);
     grade->setColumnStretch(2, 1);
 }
 

@@ -4,6 +4,8 @@
 #include "gui/fichas/NovosControles.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 
+#include <QPushButton>
+
 namespace zirk {
 
 // The rural activity abroad, one country at a time: the year's revenue and expenses in the country's
@@ -24,6 +26,7 @@ public:
     TCurrencyEdit *eResultadoME = NovosControles::Moeda("eResultadoME");
     TCurrencyEdit *eResultadoDolar = NovosControles::Moeda("eResultadoDolar");
     TBevelLabel *bvlTotalResultadoDolar = NovosControles::Valor("bvlTotalResultadoDolar");
+    QPushButton *btnImportar = new QPushButton("&Importar");
 
 protected:
     void PreencherCaixas() override;

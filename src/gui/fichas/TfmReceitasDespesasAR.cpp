@@ -1,8 +1,10 @@
 #include "gui/fichas/TfmReceitasDespesasAR.h"
 
+#include "gui/GuardaExcecoes.h"
 #include "gui/controles/TCellEditor.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
+#include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "model/common/Excecoes.h"
 
 #include <QHBoxLayout>
@@ -21,6 +23,7 @@ constexpr int LarguraValor = 202;
 TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
     : TFrameGenerico(pai)
     , sgARRecDesp(new TXStringGrid)
+    , btnImportar(new QPushButton("&Importar"))
 {
     SetNomeFicha(Titulo);
     sgARRecDesp->setObjectName("sgARRecDesp");
@@ -44,11 +47,20 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
         sgARRecDesp->setRowHeight(linha, linha == 0 ? 3 * AlturaLinha : AlturaLinha);
     sgARRecDesp->setFixedSize(LarguraMes + 2 * LarguraValor + 4, 3 * AlturaLinha + 13 * AlturaLinha + 4);
 
+    btnImportar->setObjectName("btnImportar");
+    connect(btnImportar, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] { PedirImportacao(m_id, &FMImportacaoAtividadeRural::PeloBotao); });
+    });
+
     auto *linha = new QHBoxLayout;
     linha->addWidget(sgARRecDesp);
     linha->addStretch(1);
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(btnImportar);
+    botoes->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(linha);
+    layout->addLayout(botoes);
     layout->addStretch(1);
     SetPrimeiroControle(sgARRecDesp);
 }

@@ -3,6 +3,8 @@
 #include "gui/TFrameGenerico.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 
+#include <QPushButton>
+
 #include <memory>
 
 namespace zirk {
@@ -28,6 +30,7 @@ public:
     void Salvar() override;
 
     TXStringGrid *sgARRecDesp;
+    QPushButton *btnImportar;
     GradeFicha &Grade() const { return *m_grade; }
 
 private:

@@ -1,6 +1,7 @@
 #include "gui/fichas/VisorItensImportados.h"
 
 #include "gui/controles/TBevelLabel.h"
+#include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int LarguraRotulo = 330;
 
-VisorItensImportados::Importador &ImportadorDoPrograma()
-{
-    static VisorItensImportados::Importador importador;
-    return importador;
-}
-
 QTableWidget *NovaTabela(const QStringList &titulos)
 {
     auto *tabela = new QTableWidget(0, static_cast<int>(titulos.size()));
@@ -51,11 +46,6 @@ void Escrever(QTableWidget *tabela, int linha, int coluna, const QString &texto,
 }
 
 } // namespace
-
-void VisorItensImportados::SetImportador(Importador importador)
-{
-    ImportadorDoPrograma() = std::move(importador);
-}
 
 VisorItensImportados::VisorItensImportados(const char *titulo, const char *nomeRelacao,
                                            const char *tituloRelacao, Importacao importacao, QWidget *pai)
@@ -210,8 +200,10 @@ void VisorItensImportados::Importar()
 {
     if (!m_carregada)
         return;
-    if (ImportadorDoPrograma())
-        ImportadorDoPrograma()(m_id, m_importacao);
+    const int tipo = static_cast<int>(m_importacao);
+    PedirImportacao(m_id, [tipo](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+        FMImportacaoGanhoCapital::ExecutarImportacao(fachada, id, tipo, pai);
+    });
     Carregar(m_id);
 }
 

@@ -59,10 +59,8 @@ class VisorItensImportados : public TFrameGenerico
 public:
     // Which import "&Importar" asks for: the capital gains or the foreign-currency gains.
     enum class Importacao { GanhosCapital = 0, MoedaEstrangeira = 1 };
-    // The main window's import of a demonstrative into the open declaration; the sheet loads again
-    // after it.
-    using Importador = std::function<void(const IdDeclaracao &, Importacao)>;
-    static void SetImportador(Importador importador);
+
+    Importacao GetImportacao() const { return m_importacao; }
 
     // `nomeRelacao` names the list for the tests.
     VisorItensImportados(const char *titulo, const char *nomeRelacao, const char *tituloRelacao,

@@ -1,5 +1,6 @@
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 
+#include "facade/IFachadaZirk.h"
 #include "model/common/TMsgErro.h"
 #include "operations/imports/FormatoAtividadeRural.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -56,6 +57,11 @@ void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const
         },
         pai);
     inicio.exec();
+}
+
+void FMImportacaoAtividadeRural::PeloBotao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), pai);
 }
 
 } // namespace zirk

@@ -24,6 +24,9 @@ public:
 
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
                                    QWidget *pai);
+    // "&Importar" on the rural receipts and expenses sheets: a declaration that already holds receipts
+    // or expenses asks before they are replaced.
+    static void PeloBotao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
