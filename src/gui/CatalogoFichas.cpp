@@ -3,12 +3,14 @@
 #include "gui/FichaProvisoria.h"
 #include "gui/FichaRuralProvisoria.h"
 #include "gui/fichas/TFMContribuinte.h"
+#include "gui/fichas/TFMDependentes.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
 #include "gui/fichas/TfmInventariante.h"
+#include "gui/fichas/TfmPagtos.h"
 #include "gui/fichas/TfmRendPF.h"
 #include "gui/fichas/TfmRendPFDependente.h"
 
@@ -50,7 +52,9 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
             {"TfmDividas", Criador<TfmDividas>()},
             {"TfmEleicoes", Criador<TfmEleicoes>()},
-            {"TfmInventariante", Criador<TfmInventariante>()}};
+            {"TfmInventariante", Criador<TfmInventariante>()},
+            {"TFMDependentes", Criador<TFMDependentes>()},
+            {"TfmPagtos", Criador<TfmPagtos>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

@@ -1,9 +1,11 @@
 #include "AmbienteOperacoes.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/fichas/TFMDependentes.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
 #include "gui/fichas/TfmDividas.h"
 #include "gui/fichas/TfmEleicoes.h"
+#include "gui/fichas/TfmPagtos.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +45,21 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     rendimento.Validar(pendenciasRendPJ, 1, true);
     rendimento.SetNomeFontePagadora("FONTE");
     rendimento.Validar(pendenciasRendPJ, 1, true);
+    // Every field of a dependant and of a payment wrong, the domestic employee's and the beneficiary's.
+    Dependente dependente("11144477735");
+    dependente.SetCodigo("99");
+    dependente.SetCPF("11144477735");
+    dependente.SetNome("X");
+    ListaPendencias pendenciasDependente;
+    dependente.Validar(pendenciasDependente, 1, DataVazia);
+    ListaPendencias pendenciasPagamento;
+    for (const char *codigo : {"03", "18"}) {
+        Pagamento pagamento("11144477735");
+        pagamento.SetCodigo(codigo);
+        pagamento.SetNIBeneficiario("11144477735");
+        pagamento.SetValorDedutivel(-1);
+        pagamento.Validar(pendenciasPagamento, 1);
+    }
     struct Caso
     {
         const char *classe;
@@ -62,8 +79,16 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
             }},
-           {"TFMRendPjDependentes", pendenciasRendPJ, [](TFrameGenerico &f, const std::string &r) {
+           {"TFMRendPjDependentes", pendenciasRendPJ,
+            [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
+            }},
+           {"TFMDependentes", pendenciasDependente,
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TFMDependentes &>(f).ControleDe(r);
+            }},
+           {"TfmPagtos", pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmPagtos &>(f).ControleDe(r);
             }}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);
