@@ -355,14 +355,14 @@ TEST_F(TfmPagtosTest, PendenciaFocaOCampo)
     Preencher(ficha->ceValorPago, "10", ficha->ceValorDedutivel);
     SairDaFicha();
     for (const char *campo :
-         {TfmPagtos::CampoCodigo, TfmPagtos::CampoPessoa, TfmPagtos::CampoNome, TfmPagtos::CampoNI,
-          TfmPagtos::CampoValorPago, TfmPagtos::CampoValorDedutivel}) {
+         {Pagamento::CampoCodigo, Pagamento::CampoPessoa, Pagamento::CampoNome, Pagamento::CampoNI,
+          Pagamento::CampoValorPago, Pagamento::CampoValorDedutivel}) {
         SCOPED_TRACE(campo);
         ficha->CarregarPendencia(id, Pendencia(true, Pagamento::Ficha, campo, "", 2));
         EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
         EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->ControleDe(campo));
     }
-    for (const char *campo : {TfmPagtos::CampoNIT, TfmPagtos::CampoNomeEmpregado}) {
+    for (const char *campo : {Pagamento::CampoNIT, Pagamento::CampoNomeEmpregado}) {
         SCOPED_TRACE(campo);
         ficha->CarregarPendencia(id, Pendencia(true, Pagamento::Ficha, campo, "", 1));
         EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");

@@ -13,8 +13,6 @@
 #include <QFocusEvent>
 #include <QRegularExpressionValidator>
 
-#include <initializer_list>
-
 namespace zirk {
 
 namespace {
@@ -37,8 +35,6 @@ DescricaoLista Textos()
             &TIni::SetOrdPagamentoItem};
 }
 
-constexpr const char *CodigoInvalido = "Código de pagamentos e doações em branco ou inválido";
-
 constexpr const char *TextoCrianca
     = "Não é permitida dedução de doações efetuadas diretamente às entidades assistenciais. "
       "Somente aquelas contribuições feitas diretamente aos fundos controlados pelos Conselhos "
@@ -50,43 +46,19 @@ constexpr const char *TextoCrianca
 // Amounts above a limit by less than this are rounding, not excess.
 constexpr double Tolerancia = 0.001;
 
-bool UmDe(const std::string &codigo, std::initializer_list<const char *> codigos)
+bool Previdencia(const std::string &codigo)
 {
-    for (const char *c : codigos)
-        if (codigo == c)
-            return true;
-    return false;
+    return codigo == "13" || codigo == "14";
 }
 
-bool PedeDependente(const std::string &codigo)
+bool Incentivo(const std::string &codigo)
 {
-    return UmDe(codigo, {"03", "04"});
-}
-
-bool PedeAlimentando(const std::string &codigo)
-{
-    return UmDe(codigo, {"05", "06"});
+    return codigo == "15" || codigo == "16" || codigo == "17";
 }
 
 bool EmpregadoDomestico(const std::string &codigo)
 {
     return codigo == "18";
-}
-
-bool Previdencia(const std::string &codigo)
-{
-    return UmDe(codigo, {"13", "14"});
-}
-
-bool Incentivo(const std::string &codigo)
-{
-    return UmDe(codigo, {"15", "16", "17"});
-}
-
-// Education, health, alimony and the cultural incentive may be reimbursed or partly not deductible.
-bool TemParcelaNaoDedutivel(const std::string &codigo)
-{
-    return UmDe(codigo, {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "16"});
 }
 
 std::string Digitos(const QLineEdit *edit)
@@ -115,15 +87,16 @@ void TfmPagtos::LigarCampos()
     campos.Ligar(CampoCodigoPagamento());
     campos.Ligar(CampoPessoaEscolhida());
     campos.Ligar(CampoNITEmpregado());
-    campos.Ligar(
-        C::Texto(leNomebenef, CampoNome, &Pagamento::GetNome, &Pagamento::SetNome, &Pagamento::ValidarNome));
+    campos.Ligar(C::Texto(leNomebenef, Pagamento::CampoNome, &Pagamento::GetNome, &Pagamento::SetNome,
+                          &Pagamento::ValidarNome));
     // The employee's name is the same control under the label of its own checks.
-    C nomeEmpregado = C::Novo(leNomebenef, CampoNomeEmpregado);
+    C nomeEmpregado = C::Novo(leNomebenef, Pagamento::CampoNomeEmpregado);
     nomeEmpregado.mostrar = [](const Pagamento &) {
     };
     campos.Ligar(nomeEmpregado);
     campos.Ligar(CampoNIBeneficiario());
-    C pago = C::Moeda(ceValorPago, CampoValorPago, &Pagamento::GetValorPago, &Pagamento::SetValorPago);
+    C pago = C::Moeda(ceValorPago, Pagamento::CampoValorPago, &Pagamento::GetValorPago,
+                      &Pagamento::SetValorPago);
     pago.sair = [this](Pagamento &pagamento) {
         if (Previdencia(pagamento.GetCodigo()))
             VerificarLimitePrevidencia();
@@ -132,7 +105,7 @@ void TfmPagtos::LigarCampos()
         return false;
     };
     campos.Ligar(pago);
-    C dedutivel = C::Moeda(ceValorDedutivel, CampoValorDedutivel, &Pagamento::GetValorDedutivel,
+    C dedutivel = C::Moeda(ceValorDedutivel, Pagamento::CampoValorDedutivel, &Pagamento::GetValorDedutivel,
                            &Pagamento::SetValorDedutivel);
     dedutivel.sair = [this](Pagamento &pagamento) {
         pagamento.ValidarValorDedutivel(pagamento.GetValorDedutivel());
@@ -191,8 +164,8 @@ void TfmPagtos::MostrarProprio(const Pagamento &pagamento)
 CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
 {
     using C = CampoFicha<Pagamento>;
-    C campo = C::Codigo(gbTipopagto, bvlTipopagto, CampoCodigo, &Pagamento::GetCodigo, &Pagamento::SetCodigo,
-                        &Pagamento::ValidarCodigo, CodigoInvalido, 2);
+    C campo = C::Codigo(gbTipopagto, bvlTipopagto, Pagamento::CampoCodigo, &Pagamento::GetCodigo,
+                        &Pagamento::SetCodigo, &Pagamento::ValidarCodigo, Pagamento::CodigoInvalido, 2);
     campo.sair = [this, guardar = campo.sair](Pagamento &pagamento) {
         const bool mudou = guardar(pagamento);
         const std::string codigo = pagamento.GetCodigo();
@@ -204,7 +177,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
     };
     campo.Depois([this](Pagamento &pagamento) {
         pagamento.SetChaveDependente(0);
-        if (!TemParcelaNaoDedutivel(pagamento.GetCodigo()))
+        if (!Pagamento::TemParcelaNaoDedutivel(pagamento.GetCodigo()))
             pagamento.SetValorDedutivel(0);
         leNomeDependenteAlimentando->clear();
         AplicarRegras(pagamento.GetCodigo());
@@ -214,14 +187,14 @@ CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
 
 CampoFicha<Pagamento> TfmPagtos::CampoPessoaEscolhida()
 {
-    auto campo = CampoFicha<Pagamento>::Novo(leNomeDependenteAlimentando, CampoPessoa);
+    auto campo = CampoFicha<Pagamento>::Novo(leNomeDependenteAlimentando, Pagamento::CampoPessoa);
     campo.mostrar = [this](const Pagamento &pagamento) {
         std::string nome;
         const int chave = pagamento.GetChaveDependente();
-        if (chave != 0 && PedeAlimentando(pagamento.GetCodigo())) {
+        if (chave != 0 && Pagamento::PedeAlimentando(pagamento.GetCodigo())) {
             if (const Alimentando *alimentando = Fachada().RecuperarAlimentandoPorChave(Id(), chave))
                 nome = alimentando->GetNome();
-        } else if (chave != 0 && PedeDependente(pagamento.GetCodigo())) {
+        } else if (chave != 0 && Pagamento::PedeDependente(pagamento.GetCodigo())) {
             if (const Dependente *dependente = Fachada().RecuperarDependentePorChave(Id(), chave))
                 nome = dependente->GetNome();
         }
@@ -234,7 +207,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoPessoaEscolhida()
 CampoFicha<Pagamento> TfmPagtos::CampoNITEmpregado()
 {
     using C = CampoFicha<Pagamento>;
-    C campo = C::Texto(eNIT, CampoNIT, &Pagamento::GetNIT, &Pagamento::SetNIT);
+    C campo = C::Texto(eNIT, Pagamento::CampoNIT, &Pagamento::GetNIT, &Pagamento::SetNIT);
     campo.mostrar = [this](const Pagamento &pagamento) {
         QSignalBlocker bloqueio(eNIT);
         eNIT->setText(QString::fromStdString(TClasseStr::FormatarNIT(pagamento.GetNIT())));
@@ -256,7 +229,8 @@ CampoFicha<Pagamento> TfmPagtos::CampoNITEmpregado()
 CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
 {
     using C = CampoFicha<Pagamento>;
-    C campo = C::Texto(eCnpjcpf, CampoNI, &Pagamento::GetNIBeneficiario, &Pagamento::SetNIBeneficiario);
+    C campo = C::Texto(eCnpjcpf, Pagamento::CampoNI, &Pagamento::GetNIBeneficiario,
+                       &Pagamento::SetNIBeneficiario);
     campo.mostrar = [this](const Pagamento &pagamento) {
         QSignalBlocker bloqueio(eCnpjcpf);
         eCnpjcpf->setText(QString::fromStdString(TClasseStr::FormatarNI(pagamento.GetNIBeneficiario())));
@@ -286,7 +260,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
 
 void TfmPagtos::AplicarRegras(const std::string &codigo)
 {
-    const bool pessoa = PedeDependente(codigo) || PedeAlimentando(codigo);
+    const bool pessoa = Pagamento::PedeDependente(codigo) || Pagamento::PedeAlimentando(codigo);
     const bool empregado = EmpregadoDomestico(codigo);
     lPessoa->setVisible(pessoa);
     leNomeDependenteAlimentando->setVisible(pessoa);
@@ -296,7 +270,7 @@ void TfmPagtos::AplicarRegras(const std::string &codigo)
     lCnpjcpf->setVisible(!empregado);
     eCnpjcpf->setVisible(!empregado);
     lNomebenef->setText(empregado ? "Nome do empregado doméstico" : "Nome do beneficiário");
-    const bool dedutivel = TemParcelaNaoDedutivel(codigo);
+    const bool dedutivel = Pagamento::TemParcelaNaoDedutivel(codigo);
     lValorDedutivel->setEnabled(dedutivel);
     ceValorDedutivel->setEnabled(dedutivel);
     if (!dedutivel) {
@@ -325,9 +299,9 @@ void TfmPagtos::EscolherPessoa()
         return;
     const std::string codigo = pagamento->GetCodigo();
     int chave = pagamento->GetChaveDependente();
-    if (PedeDependente(codigo))
+    if (Pagamento::PedeDependente(codigo))
         chave = TfmDependentesAlimentandos::EscolherDependente(Fachada(), Id(), chave, this);
-    else if (PedeAlimentando(codigo))
+    else if (Pagamento::PedeAlimentando(codigo))
         chave = TfmDependentesAlimentandos::EscolherAlimentando(Fachada(), Id(), chave, this);
     else
         return;

@@ -16,15 +16,6 @@ namespace zirk {
 class TfmPagtos : public FichaLista<Pagamento>
 {
 public:
-    static constexpr const char *CampoCodigo = "Código do Pagamento";
-    static constexpr const char *CampoPessoa = "Nome do Dependente / Alimentando";
-    static constexpr const char *CampoNIT = "NIT do empregado doméstico";
-    static constexpr const char *CampoNome = "Nome do Beneficiário";
-    static constexpr const char *CampoNomeEmpregado = "Nome do empregado doméstico";
-    static constexpr const char *CampoNI = "CPF/CNPJ do Beneficiário";
-    static constexpr const char *CampoValorPago = "Valor do Pagamento ou Doação";
-    static constexpr const char *CampoValorDedutivel = "Valor da parcela não dedutível ou reemboldada";
-
     explicit TfmPagtos(QWidget *pai = nullptr);
 
     TGridBox *gbTipopagto = NovosControles::Codigo("gbTipopagto", 2);
