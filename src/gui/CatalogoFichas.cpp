@@ -2,6 +2,7 @@
 
 #include "gui/FichaProvisoria.h"
 #include "gui/fichas/TFMContribuinte.h"
+#include "gui/fichas/TFMDependentes.h"
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
@@ -18,6 +19,7 @@
 #include "gui/fichas/TfmIdentificacaoAR.h"
 #include "gui/fichas/TfmImpPago.h"
 #include "gui/fichas/TfmInventariante.h"
+#include "gui/fichas/TfmPagtos.h"
 #include "gui/fichas/TfmRebanhoAR.h"
 #include "gui/fichas/TfmReceitasDespesasAR.h"
 #include "gui/fichas/TfmRendImpPago.h"
@@ -96,7 +98,9 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmIdentificacaoAR", Criador<TfmIdentificacaoAR>()},
             {"TfmResultadoAR", Criador<TfmResultadoAR>()},
             {"TfmBensAR", Criador<TfmBensAR>()},
-            {"TfmDividasAR", Criador<TfmDividasAR>()}};
+            {"TfmDividasAR", Criador<TfmDividasAR>()},
+            {"TFMDependentes", Criador<TFMDependentes>()},
+            {"TfmPagtos", Criador<TfmPagtos>()}};
 }
 
 std::map<std::string, CatalogoFichas::Criador> &Criadores()

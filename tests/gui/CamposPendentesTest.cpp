@@ -1,6 +1,7 @@
 #include "AmbienteOperacoes.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/fichas/TFMDependentes.h"
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TFMRendPjDependentes.h"
 #include "gui/fichas/TfmBens.h"
@@ -9,6 +10,7 @@
 #include "gui/fichas/TfmDividasAR.h"
 #include "gui/fichas/TfmEleicoes.h"
 #include "gui/fichas/TfmIdentificacaoAR.h"
+#include "gui/fichas/TfmPagtos.h"
 #include "gui/fichas/TfmResultadoAR.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,21 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     resultado.SetValorAdiantamentoAteAnoAnterior(-1);
     ListaPendencias pendenciasResultado;
     resultado.Validar(pendenciasResultado);
+    // Every field of a dependant and of a payment wrong, the domestic employee's and the beneficiary's.
+    Dependente dependente("11144477735");
+    dependente.SetCodigo("99");
+    dependente.SetCPF("11144477735");
+    dependente.SetNome("X");
+    ListaPendencias pendenciasDependente;
+    dependente.Validar(pendenciasDependente, 1, DataVazia);
+    ListaPendencias pendenciasPagamento;
+    for (const char *codigo : {"03", "18"}) {
+        Pagamento pagamento("11144477735");
+        pagamento.SetCodigo(codigo);
+        pagamento.SetNIBeneficiario("11144477735");
+        pagamento.SetValorDedutivel(-1);
+        pagamento.Validar(pendenciasPagamento, 1);
+    }
     struct Caso
     {
         const char *classe;
@@ -80,41 +97,49 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
         std::function<QWidget *(TFrameGenerico &, const std::string &)> controle;
     };
     const std::vector<Caso> casos
-        = {{"TfmBens", PendenciasDe(bem),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmBens &>(f).ControleDe(r);
-            }},
-           {"TfmDividas", PendenciasDe(divida),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmDividas &>(f).ControleDe(r);
-            }},
-           {"TfmEleicoes", PendenciasDe(eleicao),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
-            }},
-           {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
-            }},
-           {"TFMRendPjDependentes", pendenciasRendPJ,
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
-            }},
-           {"TfmBensAR", PendenciasDe(bemAR),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
-            }},
-           {"TfmDividasAR", PendenciasDe(dividaAR),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
-            }},
-           {"TfmIdentificacaoAR", PendenciasDe(imovel),
-            [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
-            }},
-           {"TfmResultadoAR", pendenciasResultado, [](TFrameGenerico &f, const std::string &r) {
-                return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
-            }}};
+        = { {"TfmBens", PendenciasDe(bem),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmBens &>(f).ControleDe(r);
+             }},
+            {"TfmDividas", PendenciasDe(divida),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmDividas &>(f).ControleDe(r);
+             }},
+            {"TfmEleicoes", PendenciasDe(eleicao),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
+             }},
+            {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
+             }},
+            {"TFMRendPjDependentes", pendenciasRendPJ,
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
+             }},
+            {"TfmBensAR", PendenciasDe(bemAR),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
+             }},
+            {"TfmDividasAR", PendenciasDe(dividaAR),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
+             }},
+            {"TfmIdentificacaoAR", PendenciasDe(imovel),
+             [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
+             }},
+            {"TfmResultadoAR", pendenciasResultado, [](TFrameGenerico &f, const std::string &r) {
+                 return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
+                 {"TFMDependentes", pendenciasDependente, [](TFrameGenerico &f, const std::string &r) {
+                      return dynamic_cast<TFMDependentes &>(f).ControleDe(r);
+                  }},
+                 {
+                     "TfmPagtos", pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
+                         return dynamic_cast<TfmPagtos &>(f).ControleDe(r);
+                     }
+                 }
+             };
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);
         ASSERT_TRUE(CatalogoFichas::Registrada(caso.classe));

@@ -4,8 +4,11 @@
 #include "gui/controles/TCurrencyEdit.h"
 #include "gui/controles/TGridBox.h"
 #include "gui/controles/TMemo.h"
+#include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
+#include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Validador.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -213,6 +216,37 @@ template<class T> struct CampoFicha
                     return Trocar(item, get, set, std::stoi(caixa->GetCell(linha, 0)));
                 });
             });
+        };
+        return campo;
+    }
+
+    // A date in the mask "__/__/____". Typing changes nothing; leaving stores the date after the
+    // entity's check of its text. An empty mask stores the empty date; a date that does not exist is
+    // refused and kept in the field.
+    static CampoFicha Data(QLineEdit *edit, std::string rotulo, Getter<TDateTime> get, Setter<TDateTime> set,
+                           Validacao validar)
+    {
+        edit->setInputMask("99/99/9999;_");
+        CampoFicha campo = Novo(edit, std::move(rotulo));
+        campo.mostrar = [=](const T &item) {
+            QSignalBlocker bloqueio(edit);
+            const TDateTime data = (item.*get)();
+            edit->setText(Validador::DataInformada(data)
+                              ? QString::fromStdString(DataHora::DataParaTexto(data))
+                              : QString());
+        };
+        campo.sair = [=](T &item) {
+            if (SemMascara(edit).empty())
+                return Trocar(item, get, set, DataVazia);
+            std::string texto;
+            RelancarNaFicha<EDataInvalida>(
+                [&] { texto = TClasseStr::NormalizarData(edit->displayText().toStdString()); });
+            {
+                QSignalBlocker bloqueio(edit);
+                edit->setText(QString::fromStdString(texto));
+            }
+            (item.*validar)(texto);
+            return Trocar(item, get, set, DataHora::TextoParaDataOuErro(texto));
         };
         return campo;
     }

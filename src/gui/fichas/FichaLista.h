@@ -149,8 +149,15 @@ protected:
     virtual void PreencherCaixas() { }
     virtual void MostrarProprio(const T &) { }
     virtual void AoInserir(T &) { }
-    // A new item, for a family whose items are made with something of the declaration.
-    virtual std::unique_ptr<T> NovoItem() const { return std::make_unique<T>(); }
+    // A new item, for a family whose items are made with something of the declaration; a family
+    // without a default constructor always gives its own.
+    virtual std::unique_ptr<T> NovoItem() const
+    {
+        if constexpr (std::is_default_constructible_v<T>)
+            return std::make_unique<T>();
+        else
+            return nullptr;
+    }
     virtual QWidget *UltimoControle() const { return nullptr; }
 
     // Stores the item shown and writes the whole list; a new item left untouched elsewhere is

@@ -9,9 +9,6 @@ namespace zirk {
 
 namespace {
 
-constexpr const char *CampoCPF = "CPF do Dependente";
-constexpr const char *CampoData = "Data de Nascimento";
-
 int AnoDe(TDateTime data)
 {
     return DataHora::Decompor(data).ano;
@@ -31,7 +28,7 @@ void Dependente::ValidarCodigo(const std::string &codigo) const
             auto &tabelas = CadastroTabelas::Instancia();
             tabelas.VerificarCodigo(codigo, *tabelas.ObterDependencias());
         },
-        "Código de dependente em branco ou inválido");
+        CodigoInvalido);
 }
 
 void Dependente::ValidarCPF(const std::string &cpf) const
@@ -100,8 +97,8 @@ void Dependente::VerificarDezAnosMaisVelho(TDateTime referencia) const
 void Dependente::Validar(ListaPendencias &pendencias, int item, TDateTime referencia) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.Verificar("Código do Dependente", [&] { ValidarCodigo(m_codigo); });
-    coletor.Verificar("Nome do Dependente", [&] {
+    coletor.Verificar(CampoCodigo, [&] { ValidarCodigo(m_codigo); });
+    coletor.Verificar(CampoNome, [&] {
         if (m_nome.empty())
             throw EErroZirk("Falta nome do dependente");
         ValidarNome(m_nome);

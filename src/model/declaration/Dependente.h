@@ -15,6 +15,12 @@ public:
     static constexpr const char *Ficha = "Dependentes";
     // Deduction per dependant in the complete model.
     static constexpr double Deducao = 1516.32;
+    // The labels by which the pending issues name the fields.
+    static constexpr const char *CampoCodigo = "Código do Dependente";
+    static constexpr const char *CampoNome = "Nome do Dependente";
+    static constexpr const char *CampoData = "Data de Nascimento";
+    static constexpr const char *CampoCPF = "CPF do Dependente";
+    static constexpr const char *CodigoInvalido = "Código de dependente em branco ou inválido";
 
     // The declarant's CPF serves only the check that the dependant is someone else.
     explicit Dependente(std::string cpfDeclarante);

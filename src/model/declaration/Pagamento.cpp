@@ -15,7 +15,6 @@ namespace zirk {
 namespace {
 
 constexpr const char *CodigoEmpregadoDomestico = "18";
-constexpr const char *CodigoInvalido = "Código de pagamentos e doações em branco ou inválido";
 constexpr const char *NIBeneficiarioLongo
     = "Número de inscrição no CNPJ/CPF do beneficiário em branco ou inválido. A ausência ou a informação "
       "incorreta do CPF/CNPJ do beneficiário de despesas efetuadas no Brasil pode reter sua declaração em "
@@ -24,8 +23,6 @@ constexpr const char *NIBeneficiarioCurto
     = "Número de inscrição no CNPJ/CPF do beneficiário em branco ou inválido.";
 constexpr const char *DedutivelMaiorQuePago
     = "Valor Reembolsado ou Parcela Não Dedutível maior que valor pago";
-constexpr const char *CampoValorPago = "Valor do Pagamento ou Doação";
-constexpr const char *CampoValorDedutivel = "Valor da parcela não dedutível ou reemboldada";
 
 bool UmDe(const std::string &codigo, std::initializer_list<const char *> codigos)
 {
@@ -46,6 +43,22 @@ bool PedeNIComAvisoCurto(int codigo)
 }
 
 } // namespace
+
+bool Pagamento::PedeDependente(const std::string &codigo)
+{
+    return UmDe(codigo, {"03", "04"});
+}
+
+bool Pagamento::PedeAlimentando(const std::string &codigo)
+{
+    return UmDe(codigo, {"05", "06"});
+}
+
+// Private pension, FAPI and the donations other than the cultural one are not reimbursed.
+bool Pagamento::TemParcelaNaoDedutivel(const std::string &codigo)
+{
+    return UmDe(codigo, {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "16"});
+}
 
 Pagamento::Pagamento(std::string cpfDeclarante)
     : m_cpfDeclarante(std::move(cpfDeclarante))
@@ -132,20 +145,18 @@ void Pagamento::Validar(ListaPendencias &pendencias, int item) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
     // Without a code of the table nothing else of the row can be judged.
-    if (!coletor.VerificarComTexto<Ezirk>("Código do Pagamento", true, CodigoInvalido,
+    if (!coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido,
                                           [&] { ValidarCodigo(m_codigo); }))
         return;
     if (m_codigo == CodigoEmpregadoDomestico)
         ValidarEmpregadoDomestico(coletor);
     else
         ValidarBeneficiario(coletor);
-    if (UmDe(m_codigo, {"03", "04", "05", "06"}) && m_chaveDependente == 0)
-        coletor.Adicionar(true, "Nome do Dependente / Alimentando", "Nome do Dependente/Alimentando ausente");
+    if ((PedeDependente(m_codigo) || PedeAlimentando(m_codigo)) && m_chaveDependente == 0)
+        coletor.Adicionar(true, CampoPessoa, "Nome do Dependente/Alimentando ausente");
     if (m_valorPago == 0)
         coletor.Adicionar(true, CampoValorPago, "Valor do pagamento/doação não informado");
-    // Private pension, FAPI and the donations other than the cultural one are not reimbursed.
-    if (UmDe(Texto::Aparar(m_codigo),
-             {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "16"}))
+    if (TemParcelaNaoDedutivel(Texto::Aparar(m_codigo)))
         coletor.Verificar(CampoValorDedutivel, [&] { ValidarValorDedutivel(m_valorDedutivel); });
     coletor.VerificarValorNaoNegativo(CampoValorPago, m_valorPago);
     coletor.VerificarValorNaoNegativo(CampoValorDedutivel, m_valorDedutivel);
@@ -153,17 +164,17 @@ void Pagamento::Validar(ListaPendencias &pendencias, int item) const
 
 void Pagamento::ValidarBeneficiario(ColetorPendencias &coletor) const
 {
-    coletor.Verificar("Nome do Beneficiário", [&] {
+    coletor.Verificar(CampoNome, [&] {
         VerificarIdentificacaoBeneficiario();
         ValidarNome(m_nome);
     });
-    coletor.Verificar("CPF/CNPJ do Beneficiário", [&] { ValidarNIBeneficiario(m_niBeneficiario); });
+    coletor.Verificar(CampoNI, [&] { ValidarNIBeneficiario(m_niBeneficiario); });
 }
 
 void Pagamento::ValidarEmpregadoDomestico(ColetorPendencias &coletor) const
 {
-    coletor.Verificar("NIT do empregado doméstico", [&] { ValidarNIT(m_nit); });
-    coletor.Verificar("Nome do empregado doméstico", [&] { ValidarNomeEmpregadoDomestico(m_nome); });
+    coletor.Verificar(CampoNIT, [&] { ValidarNIT(m_nit); });
+    coletor.Verificar(CampoNomeEmpregado, [&] { ValidarNomeEmpregadoDomestico(m_nome); });
 }
 
 } // namespace zirk

@@ -16,6 +16,22 @@ class Pagamento
 {
 public:
     static constexpr const char *Ficha = "Pagamentos e Doações Efetuados";
+    // The labels by which the pending issues name the fields.
+    static constexpr const char *CampoCodigo = "Código do Pagamento";
+    static constexpr const char *CampoPessoa = "Nome do Dependente / Alimentando";
+    static constexpr const char *CampoNIT = "NIT do empregado doméstico";
+    static constexpr const char *CampoNome = "Nome do Beneficiário";
+    static constexpr const char *CampoNomeEmpregado = "Nome do empregado doméstico";
+    static constexpr const char *CampoNI = "CPF/CNPJ do Beneficiário";
+    static constexpr const char *CampoValorPago = "Valor do Pagamento ou Doação";
+    static constexpr const char *CampoValorDedutivel = "Valor da parcela não dedutível ou reemboldada";
+    static constexpr const char *CodigoInvalido = "Código de pagamentos e doações em branco ou inválido";
+
+    // What a code asks for: the dependant (education of dependants) or the alimentando (education of
+    // alimentandos) it was made for, and whether a part may be reimbursed or not deductible.
+    static bool PedeDependente(const std::string &codigo);
+    static bool PedeAlimentando(const std::string &codigo);
+    static bool TemParcelaNaoDedutivel(const std::string &codigo);
 
     // The declarant's CPF serves only the check that the beneficiary is someone else.
     explicit Pagamento(std::string cpfDeclarante);
