@@ -69,6 +69,8 @@ TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
     ficha->Carregar(simplificada);
     EXPECT_FALSE(ficha->lbTotal->isVisibleTo(ficha));
     EXPECT_TRUE(ficha->lbAviso->isVisibleTo(ficha));
+    // The cap of the simplified discount of this year.
+    EXPECT_NE(ficha->lbAviso->text().indexOf("R$11.167,20"), -1);
 }
 
 // The CPF that the relation and the age ask for, on leaving the empty CPF field: a student of code

@@ -28,7 +28,7 @@ public:
     TBevelLabel *lbTotal = NovosControles::Valor("lbTotal");
     QLabel *lbAviso
         = new QLabel("Os dados desta ficha são informativos. O desconto simplificado de 20%, limitado "
-                     "a R$10.340,00, substitui todas as deduções legais.");
+                     "a R$11.167,20, substitui todas as deduções legais.");
 
 protected:
     void PreencherCaixas() override;
