@@ -19,7 +19,7 @@ PACOTES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
-    qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils
+    qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils libzint-dev
     xvfb
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
