@@ -67,11 +67,11 @@ Secao Via(const std::string &nome, const DadosDarf &dados, const std::string &qu
                               TfrImpressaoDarfRB::LetrasDoNome - TfrImpressaoDarfRB::LetrasPorLinhaDoNome);
     Banda linhas {
         Esquerda(Celula::Rotulo("OSTREVIA").Negrito(), Caixa("02", "PERÍODO DE APURAÇÃO"),
-                 ValorDaCaixa(DadosDarf::PeriodoApuracao).Centro()),
+                 ValorDaCaixa(dados.apuracao).Centro()),
         Esquerda(Celula::Rotulo("SECRETARIA DA DRAVONA").Negrito(), Caixa("03", "NÚMERO DO CPF OU CNPJ"),
                  ValorDaCaixa(dados.cpf).Centro()),
         Esquerda(Celula::Rotulo("Documento de Arrecadação  de Receitas Federais"),
-                 Caixa("04", "CÓDIGO DA RECEITA"), ValorDaCaixa(DadosDarf::CodigoReceita).Centro()),
+                 Caixa("04", "CÓDIGO DA RECEITA"), ValorDaCaixa(dados.codigoReceita).Centro()),
         Esquerda(Celula::Rotulo("DARF").Negrito().Tamanho(14), Caixa("05", "NÚMERO DE REFERÊNCIA"),
                  ValorDaCaixa("")),
         Esquerda(Celula::Rotulo("01 NOME/TELEFONE").Tamanho(6), Caixa("06", "DATA DE VENCIMENTO"),
@@ -117,18 +117,22 @@ std::string TfrImpressaoDarfRB::TextoQuota(int quota, bool unica)
     return NumeroTexto::InteiroParaTexto(quota) + "ª quota do " + "ZIRK" + " " + "2007";
 }
 
-Relatorio TfrImpressaoDarfRB::Montar(int quota, bool unica, const IdDeclaracao &id)
+Relatorio TfrImpressaoDarfRB::Pagina(const DadosDarf &dados, const std::string &textoQuota,
+                                     const std::string &nomeDocumento)
 {
-    const DadosDarf dados = DadosDarf::Ler(m_fachada, id, quota);
-    const std::string textoQuota = TextoQuota(quota, unica);
     Relatorio relatorio;
     relatorio.DefinirPapel(Papel::A4());
-    relatorio.DefinirNomeDocumento(NomeDocumento(id, quota));
+    relatorio.DefinirNomeDocumento(nomeDocumento);
     relatorio.DefinirRodapePagina({});
     relatorio.Adicionar(Via("dbDarf1", dados, textoQuota));
     relatorio.Adicionar(Secao("dbCorte").SemMoldura().Linhas({Linha {Celula::Rotulo("")}.ReguaAbaixo()}));
     relatorio.Adicionar(Via("dbDarf2", dados, textoQuota));
     return relatorio;
+}
+
+Relatorio TfrImpressaoDarfRB::Montar(int quota, bool unica, const IdDeclaracao &id)
+{
+    return Pagina(DadosDarf::Ler(m_fachada, id, quota), TextoQuota(quota, unica), NomeDocumento(id, quota));
 }
 
 bool TfrImpressaoDarfRB::ImprimirDarf(int quota, bool unica, const IdDeclaracao &id,

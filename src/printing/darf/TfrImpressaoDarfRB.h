@@ -9,6 +9,7 @@ namespace zirk {
 
 class IFachadaZirk;
 class IdDeclaracao;
+struct DadosDarf;
 
 // The DARF of one quota drawn by the program itself: two identical copies on one A4 page, one print
 // job per quota. Boxes 05 and 08 to 11 stay empty, to be filled at the bank.
@@ -22,6 +23,10 @@ public:
     bool ImprimirDarf(int quota, bool unica, const IdDeclaracao &id,
                       relatorio::IVisualizacaoImpressao &visualizacao);
     int GravarPdf(int quota, bool unica, const IdDeclaracao &id, const std::string &caminho);
+
+    // The two-copy page of any DARF: the fine's DARF fills it with its own values.
+    static relatorio::Relatorio Pagina(const DadosDarf &dados, const std::string &textoQuota,
+                                       const std::string &nomeDocumento);
 
     // "<CPF>-Darf-<n>ª quota-ZIRK 2007".
     static std::string NomeDocumento(const IdDeclaracao &id, int quota);
