@@ -160,6 +160,8 @@ executar() {
     programa="$BUILD_DIR/src/app/zirk2007"
     # The program looks for its icon beside its own file, so it runs from the program folder.
     cp -f "$programa" "$pasta/zirk2007"
+    # The DARF-with-bar-code library is looked for beside the program only.
+    cp -f "$BUILD_DIR/src/app/libtarvel32.so" "$pasta/libtarvel32.so"
     cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
     cd "$pasta"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
