@@ -19,7 +19,7 @@ PACOTES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
-    qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils
+    qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils libzint-dev
     xvfb
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
@@ -160,6 +160,8 @@ executar() {
     programa="$BUILD_DIR/src/app/zirk2007"
     # The program looks for its icon beside its own file, so it runs from the program folder.
     cp -f "$programa" "$pasta/zirk2007"
+    # The DARF-with-bar-code library is looked for beside the program only.
+    cp -f "$BUILD_DIR/src/app/libtarvel32.so" "$pasta/libtarvel32.so"
     cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
     cd "$pasta"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then

@@ -3,6 +3,8 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
+#include "printing/darf/ImpressaoDarf.h"
+#include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
 #include "printing/demonstrativos/TfrImpressaoAtividadeRural.h"
 #include "printing/demonstrativos/TfrImpressaoRendaVariavel.h"
@@ -390,6 +392,17 @@ TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IF
         = [fachada, &visualizacao](const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta) {
               return ImprimirDemonstrativo(*fachada, visualizacao, id, demonstrativo, carta);
           };
+    impressoras.darf = [fachada, &visualizacao](const IdDeclaracao &id, int quota, bool unica) {
+        return TfrImpressaoDarfRB(*fachada).ImprimirDarf(quota, unica, id, visualizacao);
+    };
+    impressoras.darfCodigoBarras = [fachada](const IdDeclaracao &id) {
+        ImpressaoDarf impressao(*fachada);
+        const bool impresso = impressao.ImprimirDarfCodigoBarras(1, id);
+        // A missing library is told before the dialog's own message, so that the user knows why.
+        if (!impresso && !impressao.GetErro().empty())
+            TMsgErro::MostrarMensagem(impressao.GetErro(), Titulo, TipoMensagem::Erro, BotaoOk);
+        return impresso;
+    };
     return impressoras;
 }
 

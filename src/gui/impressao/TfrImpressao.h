@@ -63,7 +63,7 @@ public:
                  Impressoras impressoras, QWidget *pai = nullptr);
 
     // The printers of the program as it stands: the text mode and the demonstratives, through the
-    // preview; the DARFs join as they land.
+    // preview; the DARF drawn by the program and the one with bar code from the program's folder.
     static Impressoras ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
                                              relatorio::IVisualizacaoImpressao &visualizacao);
 

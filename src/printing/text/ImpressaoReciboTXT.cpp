@@ -5,6 +5,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
+#include "printing/CarimboRecepcao.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "textformat/DocumentoTXT.h"
@@ -21,6 +22,15 @@ namespace {
 std::string NomeSemExtensao(const std::string &arquivo)
 {
     return arquivo.substr(0, arquivo.find('.'));
+}
+
+// The folder text: callers pass either the folder, ending in its separator, or the delivery file's
+// full path together with its bare name; the second form is reduced to the first.
+std::string Pasta(const std::string &pasta, const std::string &arquivo)
+{
+    const bool caminhoCompleto = !arquivo.empty() && pasta.size() >= arquivo.size()
+        && pasta.compare(pasta.size() - arquivo.size(), arquivo.size(), arquivo) == 0;
+    return caminhoCompleto ? pasta.substr(0, pasta.size() - arquivo.size()) : pasta;
 }
 
 bool Existe(const std::string &caminho)
@@ -108,50 +118,33 @@ void ImprimirValores(ImpTexto &imp, const TRegistroTXT &dr)
     }
 }
 
-std::string LinhaDeRecepcao(const TRegistroTXT &rc)
-{
-    const std::string indicador = Campo(rc, "IN_APLIC_TRANSM");
-    const std::string aplicacao = Campo(rc, "APLIC_TRANSMISSAO");
-    const std::string agente = Campo(rc, "COD_AG_TRANSMISSOR");
-    if (indicador == "1" || Texto::Aparar(aplicacao).empty())
-        return "    Declaração recebida via Internet ";
-    if (indicador == "2")
-        return agente == "999" ? "  Declaração recebida via Internet " + aplicacao
-                               : "Declaração recebida via Internet " + aplicacao + agente;
-    return {};
-}
-
 void ImprimirRecepcao(ImpTexto &imp, const TRegistroTXT &rc)
 {
     Brancos(imp, 3);
     imp.ImprimirTracejado();
-    if (const std::string recepcao = LinhaDeRecepcao(rc); !recepcao.empty())
+    if (const std::string recepcao = CarimboRecepcao::LinhaDeRecepcao(rc); !recepcao.empty())
         imp.ImprimirTexto(recepcao);
-    imp.ImprimirTexto("     pelo Agente Receptor TECNAVO");
-    imp.ImprimirTexto("       em " + Campo(rc, "DIAREC") + "/" + Campo(rc, "MESREC") + "/"
-                      + Campo(rc, "ANOREC") + " às " + Campo(rc, "HORAREC") + ":" + Campo(rc, "MINREC") + ":"
-                      + Campo(rc, "SEGREC"));
-    imp.ImprimirTexto(std::string(18, ' ') + Campo(rc, "ASSINATURA"));
+    imp.ImprimirTexto(CarimboRecepcao::LinhaDoAgente());
+    imp.ImprimirTexto(CarimboRecepcao::LinhaDoMomento(rc));
+    imp.ImprimirTexto(CarimboRecepcao::LinhaDaAssinatura(rc));
+    // Only a CPF or a CNPJ prints here: the text mode leaves a bare number out.
     const std::string signatario = Campo(rc, "NI_ASSINATURA_DECL");
-    const std::string certificado = "ESTA DECLARAÇÃO FOI ASSINADA COM O CERTIFICADO DIGITAL DO NI ";
-    if (signatario.size() == 11)
-        imp.ImprimirTexto(certificado + Formatador::FormatarCPF(signatario));
-    else if (signatario.size() == 14)
-        imp.ImprimirTexto(certificado + Formatador::FormatarCNPJ(signatario));
+    if (signatario.size() == 11 || signatario.size() == 14)
+        imp.ImprimirTexto(CarimboRecepcao::LinhaDoCertificado(rc));
 }
 
 } // namespace
 
 std::string ImpressaoReciboTXT::ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo)
 {
-    return pasta + NomeSemExtensao(arquivo) + ".DEC";
+    return Pasta(pasta, arquivo) + NomeSemExtensao(arquivo) + ".DEC";
 }
 
 std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const std::string &arquivo)
 {
     const std::string nome = NomeSemExtensao(arquivo);
-    const std::string completo = pasta + nome + ".REC";
-    const std::string curto = pasta + Texto::Copiar(nome, 0, 8) + ".REC";
+    const std::string completo = Pasta(pasta, arquivo) + nome + ".REC";
+    const std::string curto = Pasta(pasta, arquivo) + Texto::Copiar(nome, 0, 8) + ".REC";
     return Existe(completo) || !Existe(curto) ? completo : curto;
 }
 

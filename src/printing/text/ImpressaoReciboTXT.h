@@ -24,8 +24,9 @@ public:
     static void ImprimirReciboTexto(const std::string &cpf, const std::string &pasta,
                                     const std::string &arquivo, const std::string &acentuacao);
 
-    // The receipt file of a delivery file: its name with ".REC" for the extension, or, when no such
-    // file exists, the first eight characters of that name with ".REC" in the same folder.
+    // `pasta` is the folder ending in its separator, or the delivery file's full path (then `arquivo`
+    // is its bare name). The receipt file of a delivery file: its name with ".REC" for the extension, or,
+    // when no such file exists, the first eight characters of that name with ".REC" in the same folder.
     static std::string ArquivoRecibo(const std::string &pasta, const std::string &arquivo);
     // The delivery file's name with ".DEC" for its extension. Only the file's own name loses its
     // extension: a "." in a folder's name stays.

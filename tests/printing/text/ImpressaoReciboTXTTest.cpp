@@ -1,5 +1,7 @@
 #include "printing/text/ImpressaoReciboTXT.h"
 
+#include "../EntregaTransmitidaDeTeste.h"
+
 #include "common/PastaTemporaria.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/model/TabelasDeTeste.h"
@@ -33,118 +35,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Cpf = "11144477735";
-const std::string NomeBase = Cpf + "-ZIRK-2007-2006-ORIGI";
+using teste::CamposRC;
+using teste::Cpf;
+using teste::NomeBase;
 
-// The fields of the "RC" record a test sets, beside the moment of reception.
-using CamposRC = std::map<std::string, std::string>;
-
-// A declaration delivered from its own folder: the delivery file written by the delivery repository
-// and the receipt the transmission leaves beside it, signed by the signing library for the CPF and the
-// delivery file's hash. The printed job lands in another folder.
-class ImpressaoReciboTXTTeste : public ::testing::Test
+// The text-mode receipt of a declaration delivered from its own folder; the printed job lands in
+// another folder.
+class ImpressaoReciboTXTTeste : public teste::EntregaTransmitidaDeTeste
 {
 protected:
     ImpressaoReciboTXTTeste()
         : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
         , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
     {
-        ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
-        id.SetNome("ANA DE SOUZA");
-        id.SetCPF(Cpf);
-        id.SetCompleta(true);
-
-        Contribuinte &c = *fachada->RecuperarContribuinte(id);
-        Endereco &e = c.GetEndereco();
-        e.SetTipoLogradouro("RUA");
-        e.SetLogradouro("DAS FLORES");
-        e.SetNumero("120");
-        e.SetComplemento("AP 3");
-        e.SetBairro("CENTRO");
-        e.SetMunicipio(ElementoTabela("7107", "SAO PAULO"));
-        e.SetUF(ElementoTabela("SP", "SAO PAULO"));
-        e.SetCEP("01310100");
-        e.SetDDDFone("11");
-        e.SetNumeroFone("32345678");
-        auto rendimento = std::make_unique<RendPJ>();
-        rendimento->SetCGCCPF("11222333000181");
-        rendimento->SetRendimentos(60000);
-        rendimento->SetImpostoRetidoFonte(5000);
-        fachada->IncluirRendimentoPJ(id, std::move(rendimento), false);
-        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(3);
     }
 
     ~ImpressaoReciboTXTTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
-
-    std::string Pasta() const { return entregas.Texto(); }
-
-    void GravarEntrega() { Repositorio(NomeBase + ".DEC")->GravarParaEntrega(id); }
-
-    std::unique_ptr<RepositorioDeclaracaoCentralTXT> Repositorio(const std::string &nome,
-                                                                 int tipo = DocumentoTXT::TipoDeclaracao)
-    {
-        return std::make_unique<RepositorioDeclaracaoCentralTXT>(tipo, Pasta() + nome,
-                                                                 DocumentoTXT::Progresso {}, fachada);
-    }
-
-    // The receipt as the transmission writes it: header, the signed "RC", an optional fine notice and
-    // the trailer, each line chained to the one before by its control number.
-    void GravarRecibo(const std::string &nome, const CamposRC &campos = {}, bool comMulta = false)
-    {
-        const std::string hash = Repositorio(NomeBase + ".DEC")->ObterHash();
-        entregas.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
-        PlixorDefinirPasta(entregas.Texto().c_str());
-        char assinatura[11];
-        ASSERT_EQ(PlixorAssinar(assinatura, ("000" + Cpf).c_str(), hash.c_str(), 30, 4, 2007, 23, 59, 58), 1);
-        std::string conteudo;
-        std::string anterior = "0";
-        std::vector<std::string> codigos {"HC", "RC"};
-        if (comMulta)
-            codigos.push_back("NC");
-        codigos.push_back("TC");
-        for (const std::string &codigo : codigos) {
-            auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoRecibo, codigo);
-            registro->ObterCampo("NR_REG").SetConteudo(codigo);
-            if (codigo != "NC")
-                registro->ObterCampo("NR_CPF").SetConteudo(Cpf);
-            if (codigo == "RC") {
-                registro->ObterCampo("ASSINATURA").SetConteudo(assinatura);
-                const char *momento[] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};
-                const int valores[] = {30, 4, 2007, 23, 59, 58};
-                for (int i = 0; i < 6; ++i)
-                    registro->ObterCampo(momento[i]).SetConteudoInteiro(valores[i]);
-                for (const auto &[campo, valor] : campos)
-                    registro->ObterCampo(campo).SetConteudo(valor);
-            }
-            const std::string linha = registro->GerarLinha();
-            const std::string corpo = linha.substr(0, linha.size() - 10);
-            anterior = HashAdaptor::NumeroControleEncadeado(corpo, anterior);
-            conteudo += corpo + anterior + "\r\n";
-        }
-        entregas.Escrever(nome, conteudo);
-    }
-
-    // Rewrites fields of the delivery file's "DR" record, keeping every other line.
-    void AlterarDR(const std::map<std::string, std::string> &campos)
-    {
-        std::istringstream linhas(entregas.Ler(NomeBase + ".DEC"));
-        std::string conteudo;
-        for (std::string linha; std::getline(linhas, linha);) {
-            linha.pop_back(); // the CR
-            if (linha.rfind("DR", 0) == 0) {
-                auto dr = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, "DR");
-                dr->LerLinha(linha);
-                for (const auto &[campo, valor] : campos)
-                    dr->ObterCampo(campo).SetConteudo(valor);
-                dr->DefinirNumeroControle();
-                linha = dr->GerarLinha();
-            }
-            conteudo += linha + "\r\n";
-        }
-        entregas.Escrever(NomeBase + ".DEC", conteudo);
-    }
 
     std::string Imprimir(const std::string &arquivo = NomeBase + ".DEC")
     {
@@ -165,13 +71,8 @@ protected:
         return "   " + Texto::PreencherDireita(rotulo, 45) + valor + "\r\n";
     }
 
-    teste::TabelasDeTeste tabelas;
-    teste::AmbienteDeclaracoes ambiente;
-    teste::PastaTemporaria entregas;
     teste::PastaTemporaria saida;
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
-    std::shared_ptr<FachadaZirk> fachada;
-    IdDeclaracao id {"A"};
 
 private:
     std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
@@ -315,7 +216,7 @@ TEST_F(ImpressaoReciboTXTTeste, LinhaDeRecepcaoEAssinaturaDoDeclarante)
 TEST_F(ImpressaoReciboTXTTeste, ReciboComMultaNaoEImpresso)
 {
     GravarEntrega();
-    GravarRecibo(NomeBase + ".REC", {}, true);
+    GravarRecibo(NomeBase + ".REC", {}, teste::CamposRC {{"QT_MESES", "01"}});
     teste::MensagensGravadas mensagens;
     EXPECT_EQ(Imprimir(), "");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);

@@ -1,0 +1,48 @@
+#include "printing/darf/ImpressaoDarf.h"
+
+#include "model/common/NumeroTexto.h"
+#include "printing/darf/DadosDarf.h"
+#include "printing/darf/DarfAdaptor.h"
+
+#include <QCoreApplication>
+
+namespace zirk {
+
+ImpressaoDarf::ImpressaoDarf(IFachadaZirk &fachada, std::string pastaBiblioteca)
+    : m_fachada(fachada)
+    , m_pasta(std::move(pastaBiblioteca))
+{
+}
+
+std::string ImpressaoDarf::PastaDoPrograma()
+{
+    return QCoreApplication::applicationDirPath().toStdString();
+}
+
+bool ImpressaoDarf::ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id)
+{
+    const DadosDarf dados = DadosDarf::Ler(m_fachada, id, quota);
+    DarfAdaptor adaptor(m_pasta);
+    adaptor.textos = {dados.nome,
+                      dados.telefone,
+                      DadosDarf::PeriodoApuracao,
+                      dados.cpf,
+                      DadosDarf::CodigoReceita,
+                      "",
+                      dados.vencimento,
+                      dados.valor,
+                      "0,00",
+                      "0,00",
+                      dados.valor,
+                      Programa,
+                      "Quota " + NumeroTexto::InteiroParaTexto(quota),
+                      dados.vencimento,
+                      " ",
+                      " ",
+                      "1"};
+    const int resultado = adaptor.ChamarDarfPreto();
+    m_erro = adaptor.GetErro();
+    return (resultado & 0xFF) != 0;
+}
+
+} // namespace zirk

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace zirk {
+
+class IFachadaZirk;
+class IdDeclaracao;
+
+// A quota's DARF printed with its bar code by the DARF library of the program's folder.
+class ImpressaoDarf
+{
+public:
+    // The library is looked for in that folder; by default the program's own.
+    explicit ImpressaoDarf(IFachadaZirk &fachada, std::string pastaBiblioteca = PastaDoPrograma());
+
+    // True when the library printed the DARF; false when it did not or could not be called (the
+    // reason, when there is one beyond the library's answer, in GetErro).
+    bool ImprimirDarfCodigoBarras(int quota, const IdDeclaracao &id);
+    const std::string &GetErro() const { return m_erro; }
+
+    static std::string PastaDoPrograma();
+
+    static constexpr const char *Programa = "ZIRK 2007";
+
+private:
+    IFachadaZirk &m_fachada;
+    std::string m_pasta;
+    std::string m_erro;
+};
+
+} // namespace zirk

@@ -1,0 +1,77 @@
+#include "../EntregaTransmitidaDeTeste.h"
+#include "common/printing/AplicacaoQt.h"
+#include "common/printing/LeitorPdf.h"
+#include "model/common/Excecoes.h"
+#include "printing/darf/TfrImpressaoDarfMultaRB.h"
+
+#include <filesystem>
+
+namespace zirk::teste {
+namespace {
+
+namespace fs = std::filesystem;
+
+const CamposRC Multa = {{"IN_ACAOFISCAL", "0"},
+                        {"NM_DELEGADO", "MARIA DAS DORES"},
+                        {"NR_CARGO", "1"},
+                        {"DT_VENCIMENTO", "20070615"},
+                        {"QT_MESES", "03"},
+                        {"VR_MULTA", "000000017574"},
+                        {"NR_DISTRIBUICAO", "20070000012345"}};
+
+class DarfMultaImpressoTest : public EntregaTransmitidaDeTeste
+{
+protected:
+    DarfMultaImpressoTest()
+    {
+        AplicacaoQt::Garantir();
+        GravarEntrega();
+    }
+
+    static int Vezes(const std::string &texto, const std::string &procurado)
+    {
+        int vezes = 0;
+        for (auto p = texto.find(procurado); p != std::string::npos; p = texto.find(procurado, p + 1))
+            ++vezes;
+        return vezes;
+    }
+};
+
+// Both copies carry the fine's value and due date, the fixed period and code, and the declarant of
+// the delivery file.
+TEST_F(DarfMultaImpressoTest, DuasViasComAMultaDoRecibo)
+{
+    GravarRecibo(NomeBase + ".REC", {}, Multa);
+    const std::string pdf = Pasta() + "darf-multa.pdf";
+    ASSERT_EQ(TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf), 1);
+    fs::copy_file(pdf, fs::current_path() / "darf-multa.pdf", fs::copy_options::overwrite_existing);
+    EXPECT_EQ(
+        TfrImpressaoDarfMultaRB::Montar("111.444.777-35", Pasta(), NomeBase + ".DEC").GetNomeDocumento(),
+        "111.444.777-35-Recibo-ZIRK 2007");
+    const std::string texto = LeitorPdf::Texto(pdf);
+    for (const char *procurado :
+         {"ANA DE SOUZA", "11 32345678", "111.444.777-35", "02/05/2007", "5320", "15/06/2007", "175,74"})
+        EXPECT_EQ(Vezes(texto, procurado), 2) << procurado << "\n" << texto;
+    EXPECT_EQ(Vezes(texto, "quota"), 0);
+}
+
+// A receipt without a notice, or with a notice line that has only its fiscal-action digit, prints
+// nothing and says why.
+TEST_F(DarfMultaImpressoTest, ReciboSemNotificacaoRealNaoImprime)
+{
+    for (const std::optional<CamposRC> &multa :
+         {std::optional<CamposRC>(), std::optional<CamposRC>(CamposRC {{"IN_ACAOFISCAL", "1"}})}) {
+        GravarRecibo(NomeBase + ".REC", {}, multa);
+        const std::string pdf = Pasta() + "nada.pdf";
+        try {
+            TfrImpressaoDarfMultaRB::GravarPdf("111.444.777-35", Pasta(), NomeBase + ".DEC", pdf);
+            ADD_FAILURE() << "impresso sem notificação";
+        } catch (const EInvalido &erro) {
+            EXPECT_STREQ(erro.what(), TfrImpressaoDarfMultaRB::SemNotificacao);
+        }
+        EXPECT_FALSE(fs::exists(pdf));
+    }
+}
+
+} // namespace
+} // namespace zirk::teste
