@@ -15,6 +15,7 @@
 #include "gui/fichas/TfrWizardComprovante.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
+#include "gui/operations/ResultadoTransmissao.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
@@ -27,6 +28,7 @@
 #include "gui/operations/fmExcluir.h"
 #include "model/common/ArquivoIni.h"
 #include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
@@ -35,6 +37,7 @@
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/VelixaAdaptor.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
+#include "printing/recibo/TfrImpressaoReciboRB.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <QAbstractItemView>
@@ -118,6 +121,7 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
     LigarComandos();
     LigarNavegacao();
     LigarImportacaoDasFichas();
+    LigarImpressaoDoRecibo();
     GuardaExcecoes::InstalarTratador([this](const std::exception &e) { ApplicationEventsException(e); });
     // Key preview: the window sees the keys of its controls first.
     qApp->installEventFilter(this);
@@ -136,6 +140,7 @@ TFMPrincipal::~TFMPrincipal()
     if (JanelaDoPrograma != this)
         return;
     TFrameGenerico::SetExecutorImportacao(nullptr);
+    ResultadoTransmissao::InstalarImpressao(nullptr);
     GuardaExcecoes::InstalarTratador(nullptr);
     JanelaDoPrograma = nullptr;
 }
@@ -673,6 +678,20 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
         throw;
     }
     AtivarDeclaracao(id);
+}
+
+// "&Imprimir Recibo" after a delivery prints the graphic receipt of the delivered file through the
+// print preview.
+void TFMPrincipal::LigarImpressaoDoRecibo()
+{
+    QPointer<TFMPrincipal> janela(this);
+    ResultadoTransmissao::InstalarImpressao([janela](const std::string &cpf, const std::string &arquivo) {
+        relatorio::VisualizacaoImpressaoQt visualizacao(janela);
+        const std::filesystem::path caminho(arquivo);
+        TfrImpressaoReciboRB::ImprimirRecibo(Formatador::FormatarCPF(cpf),
+                                             caminho.parent_path().string() + "/",
+                                             caminho.filename().string(), visualizacao);
+    });
 }
 
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which

@@ -98,6 +98,7 @@ public:
     // no sheet keeps its old data; it opens again afterwards, also after a failure.
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao);
     void LigarImportacaoDasFichas();
+    void LigarImpressaoDoRecibo();
     void miCarneLeaoClick();
     void miImportarGCClick();
     void miImportarMEClick();
