@@ -2,8 +2,8 @@
 // and of countries each listed once, or is refused with the program's own exception; the same file
 // read twice gives the same batch.
 #include "ApoioFuzz.h"
+#include "ApoioImportacao.h"
 
-#include "model/common/Excecoes.h"
 #include "operations/imports/FormatoAtividadeRural.h"
 #include "operations/imports/LoteAtividadeRural.h"
 
@@ -14,16 +14,6 @@
 using namespace zirk;
 
 namespace {
-
-std::unique_ptr<LoteAtividadeRural> Ler(const std::string &caminho)
-{
-    try {
-        auto lote = FormatoAtividadeRural().Ler(caminho);
-        return std::unique_ptr<LoteAtividadeRural>(dynamic_cast<LoteAtividadeRural *>(lote.release()));
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
 
 bool Iguais(const LoteAtividadeRural &a, const LoteAtividadeRural &b)
 {
@@ -47,14 +37,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     const std::string caminho = fuzz::PastaTrabalho() + "12345678.ae6";
     fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
-    const auto lote = Ler(caminho);
+    const auto lote = fuzz::LerLote<LoteAtividadeRural, FormatoAtividadeRural>(caminho);
     if (!lote)
         return 0;
     fuzz::Exigir(lote->GetMeses().size() <= LoteAtividadeRural::MaximoMeses, "mais de doze meses aceitos");
     std::set<int> codigos;
     for (const LoteAtividadeRural::Pais &pais : lote->GetPaises())
         fuzz::Exigir(codigos.insert(pais.codigo).second, "um país listado duas vezes");
-    const auto releitura = Ler(caminho);
+    const auto releitura = fuzz::LerLote<LoteAtividadeRural, FormatoAtividadeRural>(caminho);
     fuzz::Exigir(releitura && Iguais(*lote, *releitura), "o mesmo arquivo lido duas vezes difere");
     return 0;
 }

@@ -1,8 +1,8 @@
 // The carnê-leão export file: any input either becomes a batch of at most twelve months or is refused
 // with the program's own exception; the same file read twice gives the same batch.
 #include "ApoioFuzz.h"
+#include "ApoioImportacao.h"
 
-#include "model/common/Excecoes.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/LoteCarneLeao.h"
 
@@ -12,16 +12,6 @@
 using namespace zirk;
 
 namespace {
-
-std::unique_ptr<LoteCarneLeao> Ler(const std::string &caminho)
-{
-    try {
-        auto lote = FormatoCarneLeao().Ler(caminho);
-        return std::unique_ptr<LoteCarneLeao>(dynamic_cast<LoteCarneLeao *>(lote.release()));
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
 
 bool Iguais(const LoteCarneLeao &a, const LoteCarneLeao &b)
 {
@@ -40,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     const std::string caminho = fuzz::PastaTrabalho() + "12345678.le6";
     fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
-    const auto lote = Ler(caminho);
+    const auto lote = fuzz::LerLote<LoteCarneLeao, FormatoCarneLeao>(caminho);
     if (!lote)
         return 0;
     fuzz::Exigir(lote->GetMeses().size() <= LoteCarneLeao::MaximoMeses, "mais de doze meses aceitos");
-    const auto releitura = Ler(caminho);
+    const auto releitura = fuzz::LerLote<LoteCarneLeao, FormatoCarneLeao>(caminho);
     fuzz::Exigir(releitura && Iguais(*lote, *releitura), "o mesmo arquivo lido duas vezes difere");
     return 0;
 }

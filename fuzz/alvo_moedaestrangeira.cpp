@@ -2,11 +2,9 @@
 // exception or read into a batch that, imported into a declaration, leaves in the stored
 // demonstrative as many items of each kind as the batch holds.
 #include "ApoioFuzz.h"
+#include "ApoioImportacao.h"
 #include "ApoioStore.h"
 
-#include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
-#include "model/common/Excecoes.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -20,38 +18,22 @@ namespace {
 
 const IdDeclaracao Chave("1");
 
-std::unique_ptr<LoteVariacaoCambial> Ler(const std::string &caminho)
-{
-    try {
-        auto lote = FormatoVariacaoCambial().Ler(caminho);
-        return std::unique_ptr<LoteVariacaoCambial>(dynamic_cast<LoteVariacaoCambial *>(lote.release()));
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
-
-std::shared_ptr<FachadaZirk> NovoPrograma()
-{
-    auto fachada = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*fachada, fuzz::DirDados());
-    return fachada;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     const std::string caminho = fuzz::PastaTrabalho() + "12345678.me6";
     fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
-    const auto lote = Ler(caminho);
+    const auto lote = fuzz::LerLote<LoteVariacaoCambial, FormatoVariacaoCambial>(caminho);
     if (!lote)
         return 0;
 
     fuzz::EsvaziarPasta(fuzz::DirDados());
     fuzz::EscreverDeclaracao(Chave.GetIDDeclaracao(), fuzz::DecComChave(Chave.GetIDDeclaracao()));
-    ImportacaoArquivo::Importar(*NovoPrograma(), Chave, FormatoVariacaoCambial(), caminho);
+    ImportacaoArquivo::Importar(*fuzz::NovoPrograma(fuzz::DirDados()), Chave, FormatoVariacaoCambial(),
+                                caminho);
 
-    const auto relido = NovoPrograma();
+    const auto relido = fuzz::NovoPrograma(fuzz::DirDados());
     fuzz::Exigir(relido->RecuperarVariacoesCambiaisReais(Chave)->Quantidade()
                      == static_cast<int>(lote->reais.size()),
                  "itens em reais perdidos na importação");

@@ -2,12 +2,10 @@
 // exception or read into a batch that, imported into a declaration, leaves in the stored
 // demonstrative as many assets of each kind as the batch holds.
 #include "ApoioFuzz.h"
+#include "ApoioImportacao.h"
 #include "ApoioStore.h"
 
-#include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
-#include "model/common/Excecoes.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/ImportacaoArquivo.h"
 #include "operations/imports/LoteGanhoCapital.h"
@@ -20,30 +18,13 @@ namespace {
 
 const IdDeclaracao Chave("1");
 
-std::unique_ptr<LoteGanhoCapital> Ler(const std::string &caminho)
-{
-    try {
-        auto lote = FormatoGanhoCapital().Ler(caminho);
-        return std::unique_ptr<LoteGanhoCapital>(dynamic_cast<LoteGanhoCapital *>(lote.release()));
-    } catch (const Exception &) {
-        return nullptr;
-    }
-}
-
-std::shared_ptr<FachadaZirk> NovoPrograma()
-{
-    auto fachada = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*fachada, fuzz::DirDados());
-    return fachada;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     const std::string caminho = fuzz::PastaTrabalho() + "12345678.ge6";
     fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
-    const auto lote = Ler(caminho);
+    const auto lote = fuzz::LerLote<LoteGanhoCapital, FormatoGanhoCapital>(caminho);
     if (!lote)
         return 0;
 
@@ -53,9 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     const int participacoes = static_cast<int>(lote->participacoes.size());
     fuzz::EsvaziarPasta(fuzz::DirDados());
     fuzz::EscreverDeclaracao(Chave.GetIDDeclaracao(), fuzz::DecComChave(Chave.GetIDDeclaracao()));
-    ImportacaoArquivo::Importar(*NovoPrograma(), Chave, FormatoGanhoCapital(), caminho);
+    ImportacaoArquivo::Importar(*fuzz::NovoPrograma(fuzz::DirDados()), Chave, FormatoGanhoCapital(), caminho);
 
-    const auto relido = NovoPrograma();
+    const auto relido = fuzz::NovoPrograma(fuzz::DirDados());
     fuzz::Exigir(relido->RecuperarBensImoveis(Chave)->Quantidade() == imoveis,
                  "imóveis perdidos na importação");
     fuzz::Exigir(relido->RecuperarBensMoveis(Chave)->Quantidade() == moveis,
