@@ -165,6 +165,14 @@ QWidget *DadosBancarios::ControleDe(const std::string &rotulo) const
     return nullptr;
 }
 
+std::vector<std::pair<std::string, QWidget *>> DadosBancarios::CamposPendentes() const
+{
+    std::vector<std::pair<std::string, QWidget *>> campos;
+    for (const char *rotulo : {CampoBanco, CampoAgencia, CampoConta})
+        campos.emplace_back(rotulo, ControleDe(rotulo));
+    return campos;
+}
+
 void DadosBancarios::EscolherDebito(int escolha)
 {
     if (!m_declaracao)

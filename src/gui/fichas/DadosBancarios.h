@@ -13,6 +13,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zirk {
 
@@ -53,6 +56,10 @@ public:
     void Guardar();
 
     QWidget *ControleDe(const std::string &rotulo) const;
+
+    // The bank, branch and account by the labels their pending issues name them with.
+
+    std::vector<std::pair<std::string, QWidget *>> CamposPendentes() const;
 
     QLabel *lb2quota;
     QRadioButton *rbSim;

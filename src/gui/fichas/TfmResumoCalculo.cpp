@@ -83,11 +83,7 @@ void TfmResumoCalculo::Carregar(const IdDeclaracao &id)
 void TfmResumoCalculo::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
 {
     Carregar(id);
-    CamposPendencia campos;
-    for (const char *rotulo :
-         {DadosBancarios::CampoBanco, DadosBancarios::CampoAgencia, DadosBancarios::CampoConta})
-        campos.emplace_back(rotulo, bancos->ControleDe(rotulo));
-    FocarCampoPendente(pendencia, campos);
+    FocarCampoPendente(pendencia, bancos->CamposPendentes());
 }
 
 void TfmResumoCalculo::Salvar()

@@ -109,11 +109,7 @@ void TfmResumoSimples::Carregar(const IdDeclaracao &id)
 void TfmResumoSimples::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
 {
     Carregar(id);
-    CamposPendencia campos;
-    for (const char *rotulo :
-         {DadosBancarios::CampoBanco, DadosBancarios::CampoAgencia, DadosBancarios::CampoConta})
-        campos.emplace_back(rotulo, bancos->ControleDe(rotulo));
-    FocarCampoPendente(pendencia, campos);
+    FocarCampoPendente(pendencia, bancos->CamposPendentes());
 }
 
 void TfmResumoSimples::Salvar()
