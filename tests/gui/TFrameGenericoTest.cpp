@@ -116,18 +116,18 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 // A registered sheet replaces its placeholder; the placeholder says the sheet is not there yet.
 TEST_F(TFrameGenericoTest, FichaRegistradaSubstituiAProvisoria)
 {
-    auto provisoria = std::dynamic_pointer_cast<FichaProvisoria>(
-        CatalogoFichas::Criar("TfmVarCambialAmbasMoedas", "Ambas"));
+    // A class the program does not have.
+    auto provisoria
+        = std::dynamic_pointer_cast<FichaProvisoria>(CatalogoFichas::Criar("TfmFichaFutura", "Futura"));
     ASSERT_NE(provisoria, nullptr);
     provisoria->Ativar(&area, id);
     EXPECT_EQ(provisoria->findChild<QLabel *>("lbAviso")->text().toStdString(),
               "Ficha ainda não disponível nesta versão");
     provisoria.reset();
-    FichaRegistrada registrada("TfmVarCambialAmbasMoedas");
-    auto real = CatalogoFichas::Criar("TfmVarCambialAmbasMoedas",
-                                      "Rend. Auferidos em Reais e em Moeda Estrangeira");
+    FichaRegistrada registrada("TfmFichaFutura");
+    auto real = CatalogoFichas::Criar("TfmFichaFutura", "Ficha Futura");
     EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);
-    EXPECT_EQ(real->GetNomeFicha(), "Rend. Auferidos em Reais e em Moeda Estrangeira");
+    EXPECT_EQ(real->GetNomeFicha(), "Ficha Futura");
 }
 
 } // namespace
