@@ -154,7 +154,7 @@ void TFMReceitasDespesasExteriorAR::MontarTela()
     grade->addWidget(bvlTotalResultadoDolar, 6, 1);
     btnImportar->setObjectName("btnImportar");
     connect(btnImportar, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] { PedirImportacao(m_id, &FMImportacaoAtividadeRural::PeloBotao); });
+        GuardaExcecoes::Executar([this] { PedirImportacao(Id(), &FMImportacaoAtividadeRural::PeloBotao); });
     });
     grade->addWidget(btnImportar, 7, 0, Qt::AlignLeft);
     grade->setColumnStretch(2, 1);
