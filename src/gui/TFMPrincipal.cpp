@@ -23,6 +23,8 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "gui/operations/TfrImpExercAnterior.h"
+#include "gui/operations/TfrImpressaoDarfMulta.h"
+#include "gui/operations/TfrImpressaoRecibo.h"
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
@@ -273,6 +275,11 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::ComDeclaracoes,
          &TFMPrincipal::miPrintDarfBarrasClick},
+        {{"miPrintRecibo", "popRecibo"}, nullptr, Comando::Sempre, &TFMPrincipal::miPrintReciboClick},
+        {{"miDarfdemultaporentregaematraso", "popDarfdeMultaporAtrasonaEntrega"},
+         nullptr,
+         Comando::Sempre,
+         &TFMPrincipal::miDarfMultaClick},
         {{"miTutorial", "tbTutorial"}, nullptr, Comando::Sempre, &TFMPrincipal::miTutorialClick},
         {{"miMurbinho", "tbMurbinho"}, nullptr, Comando::Sempre, &TFMPrincipal::miMurbinhoClick},
         {{"mi80Anos", "tb80Anos"}, nullptr, Comando::Sempre, &TFMPrincipal::mi80AnosClick},
@@ -591,6 +598,19 @@ void TFMPrincipal::MiInternetClick()
         dialogo.exec();
     }
     FormActivate();
+}
+
+// Both dialogs read delivered files, not the store: they need no declaration open.
+void TFMPrincipal::miPrintReciboClick()
+{
+    TfrImpressaoRecibo dialogo(m_fachada, nullptr, this);
+    dialogo.exec();
+}
+
+void TFMPrincipal::miDarfMultaClick()
+{
+    TfrImpressaoDarfMulta dialogo(m_fachada, nullptr, this);
+    dialogo.exec();
 }
 
 void TFMPrincipal::miImportarExercAnteriorClick()

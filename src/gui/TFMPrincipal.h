@@ -90,6 +90,8 @@ public:
     // The income-statement wizard over the open declaration; the sheet shown is saved before it and
     // loaded again after it, so it shows what the wizard added.
     void miComprovanteClick();
+    void miPrintReciboClick();
+    void miDarfMultaClick();
     void MiInternetClick();
     void miImportarExercAnteriorClick();
     void miGravarCopiaClick();

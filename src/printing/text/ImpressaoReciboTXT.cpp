@@ -148,15 +148,15 @@ std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const st
     return Existe(completo) || !Existe(curto) ? completo : curto;
 }
 
-void ImpressaoReciboTXT::ImprimirReciboTexto(const std::string &, const std::string &pasta,
+bool ImpressaoReciboTXT::ImprimirReciboTexto(const std::string &, const std::string &pasta,
                                              const std::string &arquivo, const std::string &acentuacao)
 {
     ImpTexto imp;
     imp.DefinirAcentuacao(acentuacao);
-    MontarReciboTexto(imp, pasta, arquivo);
+    return MontarReciboTexto(imp, pasta, arquivo);
 }
 
-void ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pasta,
+bool ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pasta,
                                            const std::string &arquivo)
 {
     const std::string nomeRecibo = ArquivoRecibo(pasta, arquivo);
@@ -164,7 +164,7 @@ void ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pas
     recibo.Abrir();
     if (!recibo.ObterRegistros("NC")->Vazia()) {
         TMsgErro::MostrarMensagem(MensagemMulta, "", TipoMensagem::Personalizada, BotaoOk);
-        return;
+        return false;
     }
     const std::string nomeDeclaracao = ArquivoDeclaracao(pasta, arquivo);
     RepositorioDeclaracaoCentralTXT declaracao(DocumentoTXT::TipoDeclaracao, nomeDeclaracao);
@@ -189,6 +189,7 @@ void ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pas
     imp.ImprimirTexto("acompanhar o processamento de sua declaração, na página da DVN na ");
     imp.ImprimirTexto(std::string("Internet no endereço <") + EnderecoDravona + ">.");
     imp.EnviarImpressora();
+    return true;
 }
 
 } // namespace zirk

@@ -20,8 +20,9 @@ public:
 
     // `pasta` ends in the path separator; `arquivo` is the delivery file's name in it. The CPF of
     // the caller's declaration plays no part: the files say whose receipt it is. A missing or
-    // unreadable file raises the text-format error and nothing is sent.
-    static void ImprimirReciboTexto(const std::string &cpf, const std::string &pasta,
+    // unreadable file raises the text-format error and nothing is sent. Answers whether it was sent:
+    // a receipt with a fine notice is refused with its message.
+    static bool ImprimirReciboTexto(const std::string &cpf, const std::string &pasta,
                                     const std::string &arquivo, const std::string &acentuacao);
 
     // `pasta` is the folder ending in its separator, or the delivery file's full path (then `arquivo`
@@ -33,7 +34,7 @@ public:
     static std::string ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo);
 
 private:
-    static void MontarReciboTexto(ImpTexto &imp, const std::string &pasta, const std::string &arquivo);
+    static bool MontarReciboTexto(ImpTexto &imp, const std::string &pasta, const std::string &arquivo);
 };
 
 } // namespace zirk

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/operations/TfrListaId.h"
+#include "operations/delivery/TransmissorTXT.h"
+#include "printing/kit/IVisualizacaoImpressao.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The print dialogs of delivered declarations: the delivery files of a source (the program's folder
+// of written declarations, or a folder the user picks) that have what the dialog prints beside them,
+// each receipt checked against its delivery file before anything of it is printed. Subclasses say which
+// files are listed and what is printed of each.
+class DialogoImpressaoEntregas : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *FimImpressao = "Fim da impressão.";
+
+    // A source chosen: GRAVADAS for the program's own button, or the folder picked. A cancelled
+    // choice lists the previous folder again.
+    void sbDriveClick(bool pastas);
+    void Listar(const std::string &pasta);
+    // Shows the declaration of the listed row `linha` and checks its receipt; false (after telling
+    // why) when it may not be printed.
+    bool MostrarDeclaracao(size_t linha);
+    // Prints every selected row that passes its check; the rows printed are deselected.
+    void btImprimirClick();
+
+    // The receipt of a delivery file checked against it: the receipt's lines and CPF, and the
+    // signature of its "RC" record over the delivery file's hash. False when there is no receipt;
+    // EInvalido when the receipt is damaged or belongs to another file.
+    static bool VerificarRecibo(const std::string &pasta, const std::string &arquivo, const IdDeclaracao &id);
+
+    TfrListaId *Lista() const { return m_lista; }
+    QPushButton *btImprimir() const { return m_btImprimir; }
+    QPushButton *SbDriveC() const { return m_sbDriveC; }
+    QPushButton *SbPastas() const { return m_sbPastas; }
+    QLabel *LabelCPF() const { return m_labelCPF; }
+    QLabel *LabelNome() const { return m_labelNome; }
+    QLabel *LabelRetifica() const { return m_labelRetifica; }
+    const std::string &Pasta() const { return m_pasta; }
+
+protected:
+    // Without a preview given, the pages go through Qt's print preview over the dialog.
+    DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo, const char *instrucao,
+                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai);
+
+    // Whether the delivery file `arquivo` of `pasta` is listed.
+    virtual bool Listado(const std::string &pasta, const std::string &arquivo) const = 0;
+    virtual const char *MensagemListaVazia() const = 0;
+    // Answers whether something was printed.
+    virtual bool Imprimir(const std::string &cpf, const std::string &pasta, const std::string &arquivo) = 0;
+    // Asked once before a print run; false gives it up.
+    virtual bool ConfirmarImpressao() { return true; }
+    virtual void HabilitarImpressao(bool habilitada);
+
+    QVBoxLayout *Layout() const { return m_layout; }
+    relatorio::IVisualizacaoImpressao &Visualizacao() const { return *m_visualizacao; }
+
+private:
+    QWidget *MontarFontes();
+    QWidget *MontarDetalhes();
+    QWidget *MontarBotoes();
+    void AoSelecionar();
+    void LimparDetalhes();
+    std::string NomeArquivo(size_t linha) const;
+    bool ImprimirLinha(size_t linha);
+
+    std::shared_ptr<IFachadaZirk> m_fachada;
+    TransmissorTXT m_transmissor;
+    std::unique_ptr<relatorio::IVisualizacaoImpressao> m_visualizacaoPropria;
+    relatorio::IVisualizacaoImpressao *m_visualizacao;
+    std::string m_titulo;
+    std::string m_pasta;
+    // The position among the transmitter's files of each listed row's file, in the list's key order.
+    std::vector<size_t> m_indices;
+    QVBoxLayout *m_layout = nullptr;
+    TfrListaId *m_lista = nullptr;
+    QPushButton *m_sbDriveC = nullptr;
+    QPushButton *m_sbPastas = nullptr;
+    QLabel *m_labelCPF = nullptr;
+    QLabel *m_labelNome = nullptr;
+    QLabel *m_labelRetifica = nullptr;
+    QPushButton *m_btImprimir = nullptr;
+    QPushButton *m_btSair = nullptr;
+};
+
+} // namespace zirk

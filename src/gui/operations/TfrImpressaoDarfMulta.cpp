@@ -1,0 +1,36 @@
+#include "gui/operations/TfrImpressaoDarfMulta.h"
+
+#include "printing/darf/TfrImpressaoDarfMultaRB.h"
+#include "printing/recibo/TfrImpressaoReciboRB.h"
+#include "printing/text/ImpressaoReciboTXT.h"
+
+#include <filesystem>
+
+namespace zirk {
+
+TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
+                                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
+    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, visualizacao, pai)
+{
+    setObjectName("TfrImpressaoDarfMulta");
+}
+
+// A receipt that cannot be read is not listed here: the receipt dialog lists it and tells what is wrong.
+bool TfrImpressaoDarfMulta::Listado(const std::string &pasta, const std::string &arquivo) const
+{
+    if (!std::filesystem::exists(ImpressaoReciboTXT::ArquivoRecibo(pasta, arquivo)))
+        return false;
+    try {
+        return TfrImpressaoReciboRB::TemNotificacaoMulta(pasta, arquivo);
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
+bool TfrImpressaoDarfMulta::Imprimir(const std::string &cpf, const std::string &pasta,
+                                     const std::string &arquivo)
+{
+    return TfrImpressaoDarfMultaRB::ImprimirDarfMulta(cpf, pasta, arquivo, Visualizacao());
+}
+
+} // namespace zirk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/operations/DialogoImpressaoEntregas.h"
+
+namespace zirk {
+
+// "Impressão de Darf de Multa por Atraso na Entrega": the delivery files whose receipt carries a fine
+// notice, and the fine's DARF of the chosen ones.
+class TfrImpressaoDarfMulta : public DialogoImpressaoEntregas
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Caption = "Impressão de Darf de Multa por Atraso na Entrega";
+    static constexpr const char *Instrucao
+        = "Selecione a unidade de onde será feita a Impressão. Se disco flexível, coloque o disquete com a "
+          "declaração na respectiva unidade. Selecione a declaração cujo Darf de multa por atraso na "
+          "entrega será impresso. Clique no botão Imprimir.";
+    static constexpr const char *SemDarf
+        = "Não existe arquivo com darf de multa por atraso na entrega a ser impresso.";
+
+    TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
+                          relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);
+
+protected:
+    bool Listado(const std::string &pasta, const std::string &arquivo) const override;
+    const char *MensagemListaVazia() const override { return SemDarf; }
+    bool Imprimir(const std::string &cpf, const std::string &pasta, const std::string &arquivo) override;
+};
+
+} // namespace zirk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "gui/operations/DialogoImpressaoEntregas.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+namespace zirk {
+
+// "Impressão do Recibo": the delivery files that have a receipt beside them, and the receipts of the
+// chosen ones printed as the report form or in text mode.
+class TfrImpressaoRecibo : public DialogoImpressaoEntregas
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Caption = "Impressão do Recibo";
+    static constexpr const char *Instrucao
+        = "Selecione a unidade de onde será feita a Impressão. Se disco flexível, coloque o disquete com a "
+          "declaração na respectiva unidade.  Selecione a declaração cujo recibo será impresso. Clique no "
+          "botão Imprimir.";
+    static constexpr const char *SemRecibo = "Não existe arquivo com recibo a ser impresso. Para obter o "
+                                             "recibo é necessário transmitir a declaração via Internet.";
+    static constexpr const char *AvisoTexto
+        = "O programa ZIRK2007 permite também a impressão em modo texto (com acento ou sem acento), mais "
+          "rápida e de menor custo. A qualidade, no entanto, é inferior, pois não há recursos gráficos e não "
+          "são mostrados quadros, negritos etc. Caso deseje uma impressão melhor, porém mais onerosa e "
+          "demorada, volte para o quadro anterior e selecione modo normal.";
+
+    TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao *visualizacao,
+                       QWidget *pai = nullptr);
+
+    QRadioButton *rbNormal() const { return m_rbNormal; }
+    QRadioButton *rbTexto() const { return m_rbTexto; }
+    QComboBox *cbAcentos() const { return m_cbAcentos; }
+
+protected:
+    bool Listado(const std::string &pasta, const std::string &arquivo) const override;
+    const char *MensagemListaVazia() const override { return SemRecibo; }
+    bool Imprimir(const std::string &cpf, const std::string &pasta, const std::string &arquivo) override;
+    bool ConfirmarImpressao() override;
+    void HabilitarImpressao(bool habilitada) override;
+
+private:
+    QWidget *MontarModo();
+
+    QRadioButton *m_rbNormal = nullptr;
+    QRadioButton *m_rbTexto = nullptr;
+    QComboBox *m_cbAcentos = nullptr;
+};
+
+} // namespace zirk
