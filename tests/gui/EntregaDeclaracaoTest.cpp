@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "common/printing/LeitorPdf.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
@@ -14,11 +15,14 @@
 #include "operations/InstalacaoVelixa.h"
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "printing/darf/TfrImpressaoDarfMultaRB.h"
+#include "printing/recibo/TfrImpressaoReciboRB.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <QAction>
 #include <QVBoxLayout>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -80,6 +84,48 @@ protected:
     InstalacaoVelixa velixa;
     std::unique_ptr<TFMPrincipal> janela;
 };
+
+// Delivered late through the transmission program: the receipt it writes carries the fine notice;
+// the receipt and the fine's DARF print from the delivered pair with the values of the delivery.
+TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
+{
+    velixa.Relogio("15/05/2007 10:00:00");
+    IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
+    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    AbrirJanela();
+    respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
+        dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
+        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+        dialogo.bGravar()->click();
+        dialogo.reject();
+    });
+    respostas.Quando<TfrQuadro12_16>([](TfrQuadro12_16 &pergunta) { pergunta.bSim()->click(); });
+    Comando("miPreparar");
+    ASSERT_EQ(respostas.Restantes(), 0u);
+
+    const std::string pastaEntrega = GeradorTXT::PastaDasTransmitidas();
+    const std::string arquivo = GeradorTXT::NomeArquivo(id, ".DEC");
+    ASSERT_TRUE(fs::exists(pastaEntrega + GeradorTXT::NomeArquivo(id, ".REC")));
+    ASSERT_TRUE(TfrImpressaoReciboRB::TemNotificacaoMulta(pastaEntrega, arquivo));
+    const std::string numero = OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo();
+    ASSERT_FALSE(numero.empty());
+
+    const std::string recibo = (pasta / "recibo.pdf").string();
+    ASSERT_GE(TfrImpressaoReciboRB::GravarPdf("123.456.789-09", pastaEntrega, arquivo, recibo), 1);
+    const std::string textoRecibo = LeitorPdf::Texto(recibo);
+    for (const char *esperado : {"123.456.789-09", "NOTIFICAÇÃO DE LANÇAMENTO", "COMPLETA"})
+        EXPECT_NE(textoRecibo.find(esperado), std::string::npos) << esperado;
+    std::string minusculas = textoRecibo;
+    for (char &letra : minusculas)
+        letra = static_cast<char>(std::tolower(static_cast<unsigned char>(letra)));
+    EXPECT_NE(minusculas.find("ana de ara"), std::string::npos) << "the taxpayer's name";
+
+    const std::string darf = (pasta / "darf_multa.pdf").string();
+    ASSERT_GE(TfrImpressaoDarfMultaRB::GravarPdf("123.456.789-09", pastaEntrega, arquivo, darf), 1);
+    const std::string textoDarf = LeitorPdf::Texto(darf);
+    EXPECT_NE(textoDarf.find("5320"), std::string::npos);
+    EXPECT_NE(textoDarf.find("123.456.789-09"), std::string::npos);
+}
 
 // Write for delivery and transmit at once, the receipt kept and the list showing it; a copy of the
 // transmitted pair; the store emptied; the copy restored with its receipt, equal field by field.
