@@ -90,7 +90,7 @@ protected:
 TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
 {
     velixa.Relogio("15/05/2007 10:00:00");
-    IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
+    IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     AbrirJanela();
     respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
