@@ -97,49 +97,49 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
         std::function<QWidget *(TFrameGenerico &, const std::string &)> controle;
     };
     const std::vector<Caso> casos
-        = { {"TfmBens", PendenciasDe(bem),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmBens &>(f).ControleDe(r);
-             }},
-            {"TfmDividas", PendenciasDe(divida),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmDividas &>(f).ControleDe(r);
-             }},
-            {"TfmEleicoes", PendenciasDe(eleicao),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
-             }},
-            {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
-             }},
-            {"TFMRendPjDependentes", pendenciasRendPJ,
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
-             }},
-            {"TfmBensAR", PendenciasDe(bemAR),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
-             }},
-            {"TfmDividasAR", PendenciasDe(dividaAR),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
-             }},
-            {"TfmIdentificacaoAR", PendenciasDe(imovel),
-             [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
-             }},
-            {"TfmResultadoAR", pendenciasResultado, [](TFrameGenerico &f, const std::string &r) {
-                 return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
-                 {"TFMDependentes", pendenciasDependente, [](TFrameGenerico &f, const std::string &r) {
-                      return dynamic_cast<TFMDependentes &>(f).ControleDe(r);
-                  }},
-                 {
-                     "TfmPagtos", pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
-                         return dynamic_cast<TfmPagtos &>(f).ControleDe(r);
-                     }
-                 }
-             };
+        = {{"TfmBens", PendenciasDe(bem),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmBens &>(f).ControleDe(r);
+            }},
+           {"TfmDividas", PendenciasDe(divida),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmDividas &>(f).ControleDe(r);
+            }},
+           {"TfmEleicoes", PendenciasDe(eleicao),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
+            }},
+           {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
+            }},
+           {"TFMRendPjDependentes", pendenciasRendPJ,
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
+            }},
+           {"TfmBensAR", PendenciasDe(bemAR),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
+            }},
+           {"TfmDividasAR", PendenciasDe(dividaAR),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
+            }},
+           {"TfmIdentificacaoAR", PendenciasDe(imovel),
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
+            }},
+           {"TfmResultadoAR", pendenciasResultado,
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmResultadoAR &>(f).ControleDe(r);
+            }},
+           {"TFMDependentes", pendenciasDependente,
+            [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TFMDependentes &>(f).ControleDe(r);
+            }},
+           {"TfmPagtos", pendenciasPagamento, [](TFrameGenerico &f, const std::string &r) {
+                return dynamic_cast<TfmPagtos &>(f).ControleDe(r);
+            }}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);
         ASSERT_TRUE(CatalogoFichas::Registrada(caso.classe));

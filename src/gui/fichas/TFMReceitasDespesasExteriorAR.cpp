@@ -70,6 +70,15 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
     MontarTela();
 }
 
+// A declaration without rural receipts or expenses anywhere is offered their import first.
+void TFMReceitasDespesasExteriorAR::Carregar(const IdDeclaracao &id)
+{
+    if (!Fachada().TemValoresReceitasDespesasAR(id))
+        OferecerImportacao(id, FMImportacaoAtividadeRural::TipoOferta,
+                           &FMImportacaoAtividadeRural::OfertaDaFicha);
+    FichaLista::Carregar(id);
+}
+
 // The country is kept as a number; its box shows it with three digits.
 CampoFicha<R> TFMReceitasDespesasExteriorAR::CampoPais()
 {
@@ -154,7 +163,7 @@ void TFMReceitasDespesasExteriorAR::MontarTela()
     grade->addWidget(bvlTotalResultadoDolar, 6, 1);
     btnImportar->setObjectName("btnImportar");
     connect(btnImportar, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] { PedirImportacao(m_id, &FMImportacaoAtividadeRural::PeloBotao); });
+        GuardaExcecoes::Executar([this] { PedirImportacao(Id(), &FMImportacaoAtividadeRural::PeloBotao); });
     });
     grade->addWidget(btnImportar, 7, 0, Qt::AlignLeft);
     grade->setColumnStretch(2, 1);
