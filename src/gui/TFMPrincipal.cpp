@@ -728,8 +728,9 @@ void TFMPrincipal::LigarImportacaoDasFichas()
                 const std::string titulo = janela->TituloMostrado().toStdString();
                 janela->Importar(
                     [&janela, &passo](const IdDeclaracao &id) { passo(*janela->m_fachada, id, janela); });
+                // By the sheet's title: some sheets' nodes read otherwise.
                 if (janela && janela->m_declaracao)
-                    janela->IrParaFicha(titulo);
+                    janela->TreeViewChange(janela->LocalizarFicha(titulo));
             });
         });
     });

@@ -6,6 +6,8 @@
 
 #include <QLayout>
 
+#include <set>
+
 namespace zirk {
 
 TFrameGenerico::TFrameGenerico(QWidget *pai)
@@ -52,6 +54,13 @@ TFrameGenerico::ExecutorImportacao &ExecutorDoPrograma()
     return executor;
 }
 
+// Each element: the kind of import and the declaration's key.
+std::set<std::pair<std::string, std::string>> &ImportacoesOferecidas()
+{
+    static std::set<std::pair<std::string, std::string>> oferecidas;
+    return oferecidas;
+}
+
 } // namespace
 
 void TFrameGenerico::SetExecutorImportacao(ExecutorImportacao executor)
@@ -65,6 +74,18 @@ void TFrameGenerico::PedirImportacao(const IdDeclaracao &id, const PassoImportac
         ExecutorDoPrograma()(importacao);
     else
         importacao(Fachada(), id, this);
+}
+
+void TFrameGenerico::EsquecerImportacoesOferecidas()
+{
+    ImportacoesOferecidas().clear();
+}
+
+void TFrameGenerico::OferecerImportacao(const IdDeclaracao &id, const std::string &tipo,
+                                        const PassoImportacao &importacao)
+{
+    if (ImportacoesOferecidas().emplace(tipo, id.GetIDDeclaracao()).second)
+        PedirImportacao(id, importacao);
 }
 
 IFachadaZirk &TFrameGenerico::Fachada()

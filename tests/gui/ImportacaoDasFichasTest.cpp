@@ -2,12 +2,15 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TfmBensImoveis.h"
 #include "gui/fichas/TfmReceitasDespesasAR.h"
+#include "gui/fichas/TfmRendPF.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
+#include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +39,89 @@ protected:
         EXPECT_EQ(respostas.Restantes(), 0u);
         return legenda;
     }
+
+    // Lets the events run a while: an import asked for meanwhile runs, and a start screen without
+    // an answer fails the test.
+    // To the node of a sheet by its class: the holder's and the dependants' incomes share their texts.
+    void IrPara(const std::string &classe)
+    {
+        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
+            if (janela->ClasseDoNo(*no) == classe) {
+                janela->TreeViewChange(*no);
+                return;
+            }
+    }
+
+    static void Esperar()
+    {
+        for (int vez = 0; vez < 10; ++vez)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 };
+
+constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
+
+// An empty sheet offers its import by itself through the main window, once: not when it is shown
+// again after the import, nor when it is left and shown again.
+TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoUmaVez)
+{
+    struct Caso
+    {
+        const char *classe;
+        const char *titulo;
+        std::string legenda;
+    };
+    const Caso casos[] = {
+        {"TfmRendPF", TituloRendPF, FMImportacaoCarneLeao::TextosInicio().caption},
+        {"TfmReceitasDespesasAR", TfmReceitasDespesasAR::Titulo,
+         FMImportacaoAtividadeRural::TextosInicio().caption},
+        {"TFMReceitasDespesasExteriorAR", "Receitas e Despesas - Exterior",
+         FMImportacaoAtividadeRural::TextosInicio().caption},
+    };
+    TIni::Create().SetMostraTelasMensagens(true);
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        TFrameGenerico::EsquecerImportacoesOferecidas();
+        std::vector<std::string> legendas;
+        respostas.Quando<TFMImportacaoTelaInicialGenerica>(
+            [&legendas](TFMImportacaoTelaInicialGenerica &inicio) {
+                legendas.push_back(inicio.windowTitle().toStdString());
+                inicio.bbRetorna()->click();
+            });
+        IrPara(caso.classe);
+        TFrameGenerico *antes = janela->FichaAtual();
+        Esperar();
+        EXPECT_EQ(legendas, std::vector<std::string> {caso.legenda});
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        // The declaration was closed for the import and the sheet built again.
+        ASSERT_NE(janela->FichaAtual(), nullptr);
+        EXPECT_NE(janela->FichaAtual(), antes);
+        EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
+        janela->IrParaFicha("Imposto Pago");
+        IrPara(caso.classe);
+        Esperar();
+        EXPECT_EQ(legendas.size(), 1u);
+    }
+}
+
+// The holder's incomes sheet leaves its offer to the preference of the opening screens; the
+// declaration stays open meanwhile.
+TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
+{
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    TFrameGenerico::EsquecerImportacoesOferecidas();
+    TIni::Create().SetMostraTelasMensagens(false);
+    IrPara("TfmRendPF");
+    TFrameGenerico *ficha = janela->FichaAtual();
+    ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);
+    Esperar();
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+}
 
 TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
 {
@@ -45,24 +130,32 @@ TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
         const char *titulo;
         std::function<QPushButton *(TFrameGenerico *)> botao;
         std::string legenda;
+        // The empty declaration's rural sheets offer their import by themselves, the first one shown.
+        bool oferta;
     };
     const Caso casos[] = {
         {TfmReceitasDespesasAR::Titulo,
          [](TFrameGenerico *f) { return dynamic_cast<TfmReceitasDespesasAR &>(*f).btnImportar; },
-         FMImportacaoAtividadeRural::TextosInicio().caption},
+         FMImportacaoAtividadeRural::TextosInicio().caption, true},
         {"Receitas e Despesas - Exterior",
          [](TFrameGenerico *f) { return dynamic_cast<TFMReceitasDespesasExteriorAR &>(*f).btnImportar; },
-         FMImportacaoAtividadeRural::TextosInicio().caption},
+         FMImportacaoAtividadeRural::TextosInicio().caption, false},
         {"Ganhos de Capital - Bens Imóveis",
          [](TFrameGenerico *f) { return dynamic_cast<TfmBensImoveis &>(*f).btnImportar; },
-         FMImportacaoGanhoCapital::TextosInicio(0).caption},
+         FMImportacaoGanhoCapital::TextosInicio(0).caption, false},
     };
+    TFrameGenerico::EsquecerImportacoesOferecidas();
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.titulo);
+        if (caso.oferta)
+            respostas.Quando<TFMImportacaoTelaInicialGenerica>(
+                [](TFMImportacaoTelaInicialGenerica &inicio) { inicio.bbRetorna()->click(); });
         janela->IrParaFicha(caso.titulo);
+        Esperar();
+        EXPECT_EQ(respostas.Restantes(), 0u);
         TFrameGenerico *ficha = janela->FichaAtual();
         ASSERT_NE(ficha, nullptr);
         const QString titulo = janela->TituloMostrado();

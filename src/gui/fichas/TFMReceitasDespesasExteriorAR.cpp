@@ -70,6 +70,15 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
     MontarTela();
 }
 
+// A declaration without rural receipts or expenses anywhere is offered their import first.
+void TFMReceitasDespesasExteriorAR::Carregar(const IdDeclaracao &id)
+{
+    if (!Fachada().TemValoresReceitasDespesasAR(id))
+        OferecerImportacao(id, FMImportacaoAtividadeRural::TipoOferta,
+                           &FMImportacaoAtividadeRural::OfertaDaFicha);
+    FichaLista::Carregar(id);
+}
+
 // The country is kept as a number; its box shows it with three digits.
 CampoFicha<R> TFMReceitasDespesasExteriorAR::CampoPais()
 {

@@ -19,6 +19,8 @@ public:
 
     explicit TFMReceitasDespesasExteriorAR(QWidget *pai = nullptr);
 
+    void Carregar(const IdDeclaracao &id) override;
+
     TGridBox *gbPaisesExt = NovosControles::Codigo("gbPaisesExt", 3);
     TBevelLabel *bvPaisExt = NovosControles::Valor("bvPaisExt", Qt::AlignLeft);
     TCurrencyEdit *eReceitaBruta = NovosControles::Moeda("eReceitaBruta");

@@ -70,6 +70,9 @@ void TfmReceitasDespesasAR::Carregar(const IdDeclaracao &id)
     m_grade->Concluir();
     m_id = id;
     SetNomeFicha(Titulo);
+    if (!Fachada().TemValoresReceitasDespesasAR(id))
+        OferecerImportacao(id, FMImportacaoAtividadeRural::TipoOferta,
+                           &FMImportacaoAtividadeRural::OfertaDaFicha);
     m_meses = Fachada().RecuperarReceitasDespesasAR(id);
     m_grade->Mostrar();
     SetPrimeiroControle(sgARRecDesp);

@@ -2,6 +2,7 @@
 
 #include "gui/calculadora/TfrmCalculadora.h"
 #include "gui/fichas/DelegadoMeses.h"
+#include "gui/operations/FMImportacaoCarneLeao.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
@@ -135,6 +136,9 @@ std::vector<ColunaMeses> TfmRendPF::ColunasDaGrade()
 void TfmRendPF::Carregar(const IdDeclaracao &id)
 {
     m_id = id;
+    if (!m_dependentes && FMImportacaoCarneLeao::MostraInicio(false)
+        && !Fachada().TemValoresRendimentosPFExterior(id, false))
+        OferecerImportacao(id, FMImportacaoCarneLeao::TipoOferta, &FMImportacaoCarneLeao::OfertaDaFicha);
     m_colecao = Fachada().RecuperarRendimentosPFExterior(id, m_dependentes);
     m_modelo->Recarregar();
     SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));

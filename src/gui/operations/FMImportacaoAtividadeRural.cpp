@@ -64,4 +64,9 @@ void FMImportacaoAtividadeRural::PeloBotao(IFachadaZirk &fachada, const IdDeclar
     ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), pai);
 }
 
+void FMImportacaoAtividadeRural::OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    ExecutarImportacao(fachada, id, false, pai);
+}
+
 } // namespace zirk

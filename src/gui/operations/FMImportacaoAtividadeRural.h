@@ -27,6 +27,10 @@ public:
     // "&Importar" on the rural receipts and expenses sheets: a declaration that already holds receipts
     // or expenses asks before they are replaced.
     static void PeloBotao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    // The offer of the rural receipts and expenses sheets when the declaration holds none at all, in
+    // Brasil or abroad.
+    static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static constexpr const char *TipoOferta = "Atividade Rural";
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();

@@ -45,10 +45,20 @@ int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDecl
     return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), pai);
 }
 
+bool FMImportacaoCarneLeao::MostraInicio(bool forcar)
+{
+    return forcar || TIni::Create().GetMostraTelasMensagens();
+}
+
+void FMImportacaoCarneLeao::OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    ExecutarImportacao(fachada, id, false, false, pai);
+}
+
 void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
                                                bool forcar, QWidget *pai)
 {
-    if (!forcar && !TIni::Create().GetMostraTelasMensagens())
+    if (!MostraInicio(forcar))
         return;
     TFMImportacaoTelaInicialGenerica inicio(
         TextosInicio(),

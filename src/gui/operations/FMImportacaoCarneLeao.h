@@ -26,6 +26,12 @@ public:
     // `preenchida`: the holder's months hold values, which the import replaces only once confirmed.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
                                    bool forcar, QWidget *pai);
+    // Whether ExecutarImportacao with `forcar` shows its start screen.
+    static bool MostraInicio(bool forcar);
+    // The offer of the holder's sheet when none of its months holds a value: never forced, so the
+    // preference decides.
+    static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static constexpr const char *TipoOferta = "Carnê-Leão";
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
