@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
 
 #include <sstream>
 
@@ -61,6 +62,15 @@ std::vector<std::string> AmbienteJanela::LinhasDoLog() const
         linhas.push_back(separador == std::string::npos ? linha : linha.substr(separador + 2));
     }
     return linhas;
+}
+
+void JanelaAberta::IrParaClasse(const std::string &classe) const
+{
+    for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
+        if (janela->ClasseDoNo(*no) == classe) {
+            janela->TreeViewChange(*no);
+            return;
+        }
 }
 
 QTreeWidgetItem *JanelaAberta::NoDoGrupo(const std::string &grupo, const std::string &texto) const

@@ -43,15 +43,6 @@ protected:
     // Lets the events run a while: an import asked for meanwhile runs, and a start screen without
     // an answer fails the test.
     // To the node of a sheet by its class: the holder's and the dependants' incomes share their texts.
-    void IrPara(const std::string &classe)
-    {
-        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
-            if (janela->ClasseDoNo(*no) == classe) {
-                janela->TreeViewChange(*no);
-                return;
-            }
-    }
-
     static void Esperar()
     {
         for (int vez = 0; vez < 10; ++vez)
@@ -91,7 +82,7 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoUmaVez)
                 legendas.push_back(inicio.windowTitle().toStdString());
                 inicio.bbRetorna()->click();
             });
-        IrPara(caso.classe);
+        IrParaClasse(caso.classe);
         TFrameGenerico *antes = janela->FichaAtual();
         Esperar();
         EXPECT_EQ(legendas, std::vector<std::string> {caso.legenda});
@@ -101,7 +92,7 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoUmaVez)
         EXPECT_NE(janela->FichaAtual(), antes);
         EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
         janela->IrParaFicha("Imposto Pago");
-        IrPara(caso.classe);
+        IrParaClasse(caso.classe);
         Esperar();
         EXPECT_EQ(legendas.size(), 1u);
     }
@@ -116,7 +107,7 @@ TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
     MostrarAtiva(*janela);
     TFrameGenerico::EsquecerImportacoesOferecidas();
     TIni::Create().SetMostraTelasMensagens(false);
-    IrPara("TfmRendPF");
+    IrParaClasse("TfmRendPF");
     TFrameGenerico *ficha = janela->FichaAtual();
     ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);
     Esperar();

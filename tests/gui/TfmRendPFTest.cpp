@@ -31,15 +31,6 @@ protected:
         return dynamic_cast<Ficha *>(ficha);
     }
 
-    void IrParaClasse(const char *classe)
-    {
-        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
-            if (janela->ClasseDoNo(*no) == classe) {
-                janela->TreeViewChange(*no);
-                return;
-            }
-    }
-
     // Types into a cell as the user does: the cell's editor takes the text and Enter ends it.
     void DigitarCelula(int mes, int coluna, const QString &texto)
     {
