@@ -73,15 +73,6 @@ AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void AvisoComLink::CentrarSobre(const QWidget *janela)
-{
-    adjustSize();
-    if (!janela)
-        return;
-    const QRect area = janela->frameGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
-}
-
 void AvisoComLink::AbrirEndereco()
 {
     AberturaEnderecos::Abrir(m_endereco);

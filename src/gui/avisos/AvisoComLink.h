@@ -38,9 +38,6 @@ public:
     QPushButton *Fechar() const { return m_fechar; }
     const QUrl &Endereco() const { return m_endereco; }
 
-    // Places the notice centred on `janela` (when there is one).
-    void CentrarSobre(const QWidget *janela);
-
 private:
     void AbrirEndereco();
 

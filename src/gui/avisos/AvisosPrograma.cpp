@@ -2,6 +2,7 @@
 
 #include "gui/Produto.h"
 #include "gui/avisos/AvisoComLink.h"
+#include "gui/avisos/CentrarJanela.h"
 #include "model/common/TMsgErro.h"
 
 #include <QGuiApplication>
@@ -71,7 +72,7 @@ const DescricaoAviso Memoria {
 void MostrarModal(const DescricaoAviso &descricao, QWidget *principal)
 {
     AvisoComLink aviso(descricao, principal);
-    aviso.CentrarSobre(principal);
+    CentrarJanela(aviso, principal);
     aviso.exec();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 
 #include "gui/GuardaExcecoes.h"
+#include "gui/avisos/CentrarJanela.h"
 #include "model/common/TIni.h"
 
 #include <QAction>
@@ -79,8 +80,7 @@ TfmMostraQuadroAberturaFicha *TfmMostraQuadroAberturaFicha::Mostrar(TIni &ini, Q
     auto *janela = new TfmMostraQuadroAberturaFicha(ini, marca, principal);
     InstanciaCompartilhada() = janela;
     janela->show();
-    if (principal)
-        janela->move(principal->frameGeometry().center() - QPoint(janela->width() / 2, janela->height() / 2));
+    CentrarJanela(*janela, principal);
     return janela;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/avisos/TfmSobre.h"
 
 #include "gui/avisos/AnimacaoSobre.h"
+#include "gui/avisos/CentrarJanela.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -203,8 +204,7 @@ void TfmSobre::PassoCreditos()
 void Sobreu::MostrarSobre(const QString &versao, QWidget *principal)
 {
     TfmSobre sobre(versao, principal);
-    if (principal)
-        sobre.move(principal->frameGeometry().center() - QPoint(Largura / 2, Altura / 2));
+    CentrarJanela(sobre, principal);
     sobre.exec();
 }
 
