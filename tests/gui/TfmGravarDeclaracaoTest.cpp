@@ -1,13 +1,17 @@
 #include "gui/operations/TfmGravarDeclaracao.h"
 
 #include "AmbienteJanela.h"
+#include "Teclado.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/operations/TMsgPendencia.h"
 #include "gui/operations/TfrConfirmacaoConversao.h"
+#include "gui/operations/TfrImpostoPagar.h"
+#include "gui/operations/TfrImpostoRestituir.h"
 #include "operations/DeclaracaoParaEntrega.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
 
@@ -65,6 +69,56 @@ protected:
     {
         dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
     }
+    // A field of the declarant's record in the delivery file.
+    std::string NoArquivo(const std::string &campo) const
+    {
+        RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, gravadas + NomeEntrega, {},
+                                             fachada);
+        lido.Abrir();
+        return (*lido.ObterRegistros("16"))[0]->ObterCampo(campo).GetConteudo();
+    }
+    // The declaration as another run of the program reads it from the store.
+    InformacoesBancarias BancoGuardado() const
+    {
+        auto outro = OutroPrograma();
+        return outro->RecuperarDeclaracao(*outro->RecuperarIdDeclaracao(Cpf))->GetInformacoesBancarias();
+    }
+    int QuotasGuardadas() const
+    {
+        auto outro = OutroPrograma();
+        return outro->RecuperarDeclaracao(*outro->RecuperarIdDeclaracao(Cpf))->GetNumeroQuotas();
+    }
+    // Selects the only declaration for GRAVADAS and writes it; the answers come before.
+    void GravarMantendoCompleta()
+    {
+        fachada->LimparReferenciasRepositorio(IdDeclaracao());
+        mensagens->pedidos.clear();
+        emUso = Dialogo();
+        Escolher(*emUso, TfmGravarDeclaracao::UnidadeGravadas);
+        Selecionar(*emUso);
+        emUso->bGravarClick();
+    }
+    // A declaration of 30,000.00 with 5,000.00 withheld: tax to refund. The banks of the table are
+    // two.
+    IdDeclaracao GuardarRestituicao(bool exterior)
+    {
+        tabelas->SetBancos({{"001", "BANCO DO BRASIL S.A."}, {"237", "BANCO BRADESCO S.A."}});
+        IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 30000, 5000);
+        if (exterior) {
+            Endereco &endereco = fachada->RecuperarContribuinte(id)->GetEndereco();
+            endereco.SetTipoEndereco(Endereco::NoExterior);
+            endereco.SetCodigoExterior("002");
+            endereco.SetCidade("LISBOA");
+            endereco.SetCodigoPais("5");
+            fachada->SalvarContribuinte(id);
+        }
+        InformacoesBancarias &banco = fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias();
+        banco.SetContaCorrente("98765");
+        banco.SetDVContaCorrente("4");
+        fachada->SalvarDeclaracao(id);
+        return id;
+    }
+
     IdDeclaracao Escrita(const std::string &arquivo) const
     {
         RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
@@ -73,6 +127,7 @@ protected:
     }
 
     std::string gravadas;
+    std::unique_ptr<TfmGravarDeclaracao> emUso;
 };
 
 // A complete declaration whose simplified result is better is offered the conversion, with both
@@ -94,6 +149,7 @@ TEST_F(TfmGravarDeclaracaoTest, PropostaDeConversaoDecideOModeloDoArquivo)
             EXPECT_EQ(confirmacao.bvPagarCompleta()->text().toStdString(), "5.506,27");
             (aceita ? confirmacao.bGravar() : confirmacao.bCancelar())->click();
         });
+        respostas.Quando<TfrImpostoPagar>([](TfrImpostoPagar &quotas) { quotas.bOK()->click(); });
         dialogo->bGravarClick();
         const std::string arquivo = gravadas + NomeEntrega;
         ASSERT_TRUE(fs::exists(arquivo)) << aceita;
@@ -206,6 +262,123 @@ TEST_F(TfmGravarDeclaracaoTest, PendenciasDecidemAGravacao)
     }
 }
 
+void MantemCompleta(RespostasModais &respostas)
+{
+    respostas.Quando<TfrConfirmacaoConversao>(
+        [](TfrConfirmacaoConversao &confirmacao) { confirmacao.bCancelar()->click(); });
+}
+
+// A balance to pay has its quotas confirmed in the quota sheet of the summaries; the number chosen is
+// stored and written. A single quota withdraws an automatic debit, which starts from the second.
+TEST_F(TfmGravarDeclaracaoTest, QuotasConfirmadasChegamAoArquivo)
+{
+    struct Caso
+    {
+        int guardadas;
+        bool debito;
+        int escolhidas;
+    };
+    for (const Caso caso : {Caso {1, false, 3}, Caso {3, true, 1}}) {
+        IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf);
+        zirk::Declaracao *declaracao = fachada->RecuperarDeclaracao(id);
+        declaracao->SetNumeroQuotas(caso.guardadas);
+        InformacoesBancarias &banco = declaracao->GetInformacoesBancarias();
+        if (caso.debito) {
+            banco.SetDebitoAutomatico(true);
+            banco.SetCodigoBanco("237");
+            banco.SetCodigoAgencia("1234");
+            banco.SetContaCorrente("55555");
+        }
+        fachada->SalvarDeclaracao(id);
+        MantemCompleta(respostas);
+        respostas.Quando<TfrImpostoPagar>([&caso](TfrImpostoPagar &janela) {
+            EXPECT_EQ(janela.windowTitle().toStdString(), TfrImpostoPagar::Caption);
+            EXPECT_EQ(janela.findChild<QLabel *>("lTexto")->text().toStdString(), TfrImpostoPagar::Texto);
+            EXPECT_EQ(janela.parcelamento->parentWidget()->objectName().toStdString(), "pPagamentoImp");
+            EXPECT_EQ(janela.parcelamento->blImpostoPagar->Texto().toStdString(), "5.506,27");
+            EXPECT_EQ(janela.parcelamento->eQuotas->value(), caso.guardadas);
+            janela.parcelamento->eQuotas->setValue(caso.escolhidas);
+            janela.bOK()->click();
+        });
+        GravarMantendoCompleta();
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        ASSERT_TRUE(fs::exists(gravadas + NomeEntrega)) << caso.escolhidas;
+        EXPECT_EQ(QuotasGuardadas(), caso.escolhidas);
+        EXPECT_EQ(std::stoi(NoArquivo("NR_QUOTAS")), caso.escolhidas);
+        EXPECT_FALSE(BancoGuardado().GetDebitoAutomatico());
+        EXPECT_EQ(NoArquivo("IN_DEB_AUTO"), "N");
+        fs::remove(gravadas + NomeEntrega);
+        fachada->ExcluirDeclaracao(id);
+    }
+}
+
+// A declarant living abroad is told where the refund goes, without a window: bank 001, branch 0686-6
+// are stored and written, the account stays as it was.
+TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoExteriorVaiParaAAgenciaDeNovaYork)
+{
+    GuardarRestituicao(true);
+    MantemCompleta(respostas);
+    GravarMantendoCompleta();
+    EXPECT_EQ(Mensagens().front(), TMsgErro::FmtMsgErr(TfrImpostoRestituir::AvisoExterior));
+    const InformacoesBancarias banco = BancoGuardado();
+    EXPECT_EQ(banco.GetCodigoBanco(), "001");
+    EXPECT_EQ(banco.GetCodigoAgencia(), "0686");
+    EXPECT_EQ(banco.GetDVAgencia(), "6");
+    EXPECT_EQ(banco.GetContaCorrente(), "98765");
+    EXPECT_EQ(banco.GetDVContaCorrente(), "4");
+    ASSERT_TRUE(fs::exists(gravadas + NomeEntrega));
+    EXPECT_EQ(NoArquivo("NR_BANCO"), "001");
+    EXPECT_EQ(NoArquivo("NR_AGENCIA"), "0686");
+}
+
+// A refund in Brazil asks for its bank account: "&OK" only while the bank is one of the table's;
+// confirmed, the account is stored and written; cancelled, or with a bank not in the table, nothing is
+// written and the account stored stays as it was.
+TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
+{
+    enum Fim { Confirma, Cancela, BancoInvalido };
+    for (const Fim fim : {Cancela, BancoInvalido, Confirma}) {
+        IdDeclaracao id = GuardarRestituicao(false);
+        MantemCompleta(respostas);
+        respostas.Quando<TfrImpostoRestituir>([fim](TfrImpostoRestituir &janela) {
+            EXPECT_EQ(janela.windowTitle().toStdString(), TfrImpostoRestituir::Caption);
+            EXPECT_FALSE(janela.bOK()->isEnabled());
+            EXPECT_EQ(janela.bancos->eConta->text().toStdString(), "98765");
+            DadosBancarios &bancos = *janela.bancos;
+            bancos.gbBancos->setFocus();
+            Digitar(bancos.gbBancos, fim == BancoInvalido ? "999" : "237");
+            EXPECT_EQ(janela.bOK()->isEnabled(), fim != BancoInvalido);
+            EXPECT_EQ(janela.bvlNomeBanco->Texto().toStdString(),
+                      fim == BancoInvalido ? "" : "BANCO BRADESCO S.A.");
+            bancos.eAgencia->setText("1234");
+            bancos.eDVAgencia->setText("5");
+            bancos.eConta->setText("112233");
+            (fim == Confirma ? janela.bOK() : janela.bCancelar())->click();
+        });
+        GravarMantendoCompleta();
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        const InformacoesBancarias banco = BancoGuardado();
+        if (fim == Confirma) {
+            ASSERT_TRUE(fs::exists(gravadas + NomeEntrega));
+            EXPECT_EQ(banco.GetCodigoBanco(), "237");
+            EXPECT_EQ(banco.GetCodigoAgencia(), "1234");
+            EXPECT_EQ(banco.GetDVAgencia(), "5");
+            EXPECT_EQ(banco.GetContaCorrente(), "112233");
+            EXPECT_EQ(NoArquivo("NR_BANCO"), "237");
+            EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(TfmGravarDeclaracao::ConcluidaSemTransmissor));
+        } else {
+            EXPECT_FALSE(fs::exists(gravadas + NomeEntrega)) << fim;
+            EXPECT_EQ(banco.GetCodigoBanco(), "") << fim;
+            EXPECT_EQ(banco.GetContaCorrente(), "98765") << fim;
+            EXPECT_TRUE(Mensagens().empty()) << fim;
+            // What the window showed is not kept for the next write of this dialog either.
+            EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(),
+                      "98765");
+            fachada->ExcluirDeclaracao(id);
+        }
+    }
+}
+
 TEST_F(TfmGravarDeclaracaoTest, ConfirmacaoDaConversaoLadoALado)
 {
     TfrConfirmacaoConversao confirmacao({10, 0}, {0, 50});
@@ -254,6 +427,29 @@ TEST_F(TfmGravarDeclaracaoTest, DialogosDesenhados)
     const QLabel *valor = confirmacao.bvPagarCompleta();
     EXPECT_GE(valor->width(), valor->fontMetrics().horizontalAdvance(valor->text())) << "values shown whole";
     EXPECT_FALSE(comparacao.isNull());
+}
+
+// The quota window and the refund window as a person sees them, kept as PNGs beside the tests.
+TEST_F(TfmGravarDeclaracaoTest, JanelasDoImpostoDesenhadas)
+{
+    IdDeclaracao pagar = GuardarParaEntrega(*fachada, Cpf);
+    TfrImpostoPagar quotas(*fachada, pagar);
+    Fotografar(quotas, "imposto_pagar.png");
+    const QLabel *texto = quotas.findChild<QLabel *>("lTexto");
+    EXPECT_GE(texto->width(), texto->sizeHint().width()) << "the question shown whole";
+    fachada->ExcluirDeclaracao(pagar);
+
+    IdDeclaracao restituir = GuardarRestituicao(false);
+    InformacoesBancarias &banco = fachada->RecuperarDeclaracao(restituir)->GetInformacoesBancarias();
+    banco.SetCodigoBanco("237");
+    banco.SetCodigoAgencia("1234");
+    banco.SetDVAgencia("5");
+    TfrImpostoRestituir bancos(*fachada, restituir);
+    EXPECT_TRUE(bancos.bOK()->isEnabled()) << "the stored bank is one of the table's";
+    EXPECT_EQ(bancos.bvlNomeBanco->Texto().toStdString(), "BANCO BRADESCO S.A.");
+    const QImage imagem = Fotografar(bancos, "dados_restituicao.png");
+    const QPoint botao = bancos.bOK()->mapTo(&bancos, QPoint(0, 0));
+    EXPECT_TRUE(QRect(QPoint(0, 0), imagem.size()).contains(botao)) << "the buttons are inside the window";
 }
 
 } // namespace

@@ -20,6 +20,7 @@ constexpr int Sim = 0;
 constexpr int Nao = 1;
 constexpr const char *BancoExterior = "001";
 constexpr const char *AgenciaExterior = "0686";
+constexpr const char *DVAgenciaExterior = "6";
 
 QLineEdit *Linha(const std::string &nome, int tamanho)
 {
@@ -98,9 +99,7 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
         HabilitarBancos(!exterior);
         if (exterior) {
             Dados().Limpar();
-            Dados().SetCodigoBanco(BancoExterior);
-            Dados().SetCodigoAgencia(AgenciaExterior);
-            Dados().SetDVAgencia("6");
+            AgenciaNoExterior(Dados());
         }
     } else if (m_pagar > 0) {
         lConta->setText("Conta para débito  -  DV");
@@ -152,6 +151,13 @@ void DadosBancarios::Guardar()
     Dados().SetDVAgencia(eDVAgencia->text().toStdString());
     Dados().SetContaCorrente(eConta->text().toStdString());
     Dados().SetDVContaCorrente(eDVConta->text().toStdString());
+}
+
+void DadosBancarios::AgenciaNoExterior(InformacoesBancarias &dados)
+{
+    dados.SetCodigoBanco(BancoExterior);
+    dados.SetCodigoAgencia(AgenciaExterior);
+    dados.SetDVAgencia(DVAgenciaExterior);
 }
 
 QWidget *DadosBancarios::ControleDe(const std::string &rotulo) const

@@ -54,6 +54,9 @@ public:
     void QuotasMudaram(int quotas);
     // Leaving the sheet: what the controls show is stored.
     void Guardar();
+    // The refund of a taxpayer living abroad goes to the New York branch of bank "001": the bank and
+    // the branch are set, the account is left as it is.
+    static void AgenciaNoExterior(InformacoesBancarias &dados);
 
     QWidget *ControleDe(const std::string &rotulo) const;
 

@@ -6,7 +6,10 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/TMsgPendencia.h"
 #include "gui/operations/TfrConfirmacaoConversao.h"
+#include "gui/operations/TfrImpostoPagar.h"
+#include "gui/operations/TfrImpostoRestituir.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/Declaracao.h"
 #include "operations/declarations/ComparacaoModelos.h"
 #include "operations/delivery/GeradorTXT.h"
 
@@ -186,6 +189,8 @@ void TfmGravarDeclaracao::bGravarClick()
                 return TfrConfirmacaoConversao::ConfirmarConversao(simplificada, completa, this);
             });
     }
+    if (!ImpostoConfirmado(*id))
+        return;
     if (!PendenciasPermitem(*id))
         return;
     TMsgErro::MostrarInformacao(GravaraNaPasta, {*pasta});
@@ -206,6 +211,18 @@ void TfmGravarDeclaracao::bGravarClick()
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});
     }
+}
+
+// A balance to pay has its number of quotas confirmed, a refund its bank account; cancelling the
+// account stops the write.
+bool TfmGravarDeclaracao::ImpostoConfirmado(const IdDeclaracao &id)
+{
+    Declaracao &declaracao = *m_fachada->RecuperarDeclaracao(id);
+    if (declaracao.TemImpostoAPagar())
+        TfrImpostoPagar::ConfirmarQuotas(*m_fachada, id, this);
+    else if (declaracao.TemImpostoARestituir())
+        return TfrImpostoRestituir::ConfirmarDadosRestituicao(*m_fachada, id, this);
+    return true;
 }
 
 bool TfmGravarDeclaracao::PendenciasPermitem(const IdDeclaracao &id)

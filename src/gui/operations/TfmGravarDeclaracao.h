@@ -19,8 +19,8 @@ namespace zirk {
 
 // "Gravação de Declaração": the user picks a stored declaration and a destination and writes its
 // delivery file, on the whole road up to the hand-off: the question before writing again, the
-// proposal of the better model, the pending-issue check, the write, and the hand-off to the
-// transmission program.
+// proposal of the better model, the quotas of a balance to pay or the bank account of a refund, the
+// pending-issue check, the write, and the hand-off to the transmission program.
 class TfmGravarDeclaracao : public QDialog
 {
     Q_OBJECT
@@ -84,6 +84,8 @@ private:
     QWidget *MontarBotoes();
     std::optional<IdDeclaracao> Selecionada() const;
     void Gravar(IdDeclaracao id);
+    // False when the refund's bank account was not confirmed.
+    bool ImpostoConfirmado(const IdDeclaracao &id);
     // False when the pending issues stop the write.
     bool PendenciasPermitem(const IdDeclaracao &id);
     void Reselecionar(const std::string &chave);

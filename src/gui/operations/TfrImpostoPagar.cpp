@@ -1,0 +1,66 @@
+#include "gui/operations/TfrImpostoPagar.h"
+
+#include "gui/avisos/CentrarJanela.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+    : QDialog(pai)
+    , parcelamento(new TfrParcelamentoImposto(id.GetCompleta() ? "Completa" : "Simples", 0,
+                                              [this](int) { m_modificado = true; }))
+    , m_fachada(fachada)
+    , m_id(id)
+    , m_declaracao(fachada.RecuperarDeclaracao(id))
+    , m_bOK(new QPushButton(QString::fromUtf8("&OK")))
+{
+    setObjectName("TfrImpostoPagar");
+    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto *layout = new QVBoxLayout(this);
+    auto *texto = new QLabel(QString::fromUtf8(Texto), this);
+    texto->setObjectName("lTexto");
+    layout->addWidget(texto);
+    auto *pPagamentoImp = new QGroupBox(this);
+    pPagamentoImp->setObjectName("pPagamentoImp");
+    auto *painel = new QVBoxLayout(pPagamentoImp);
+    painel->addWidget(parcelamento);
+    layout->addWidget(pPagamentoImp);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    m_bOK->setObjectName("bOK");
+    m_bOK->setDefault(true);
+    botoes->addWidget(m_bOK);
+    layout->addLayout(botoes);
+    connect(m_bOK, &QPushButton::clicked, this, &QDialog::accept);
+    parcelamento->Carregar(*m_declaracao);
+}
+
+bool TfrImpostoPagar::ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    TfrImpostoPagar janela(fachada, id, pai);
+    CentrarJanela(janela, pai ? pai->window() : nullptr);
+    const bool confirmada = janela.exec() == QDialog::Accepted;
+    janela.Guardar();
+    return confirmada;
+}
+
+// The automatic debit starts from the second quota: a single quota keeps no debit, as on the
+// summaries.
+void TfrImpostoPagar::Guardar()
+{
+    InformacoesBancarias &banco = m_declaracao->GetInformacoesBancarias();
+    if (m_declaracao->GetNumeroQuotas() < 2 && banco.GetDebitoAutomatico()) {
+        banco.Limpar();
+        m_modificado = true;
+    }
+    if (m_modificado)
+        m_fachada.SalvarDeclaracao(m_id);
+    m_modificado = false;
+}
+
+} // namespace zirk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/fichas/TfrParcelamentoImposto.h"
+
+#include <QDialog>
+#include <QPushButton>
+
+namespace zirk {
+
+// "Quotas do Imposto a Pagar": before a declaration with a balance to pay is written, the user
+// confirms the number of quotas on the quota sheet of the summaries. What is chosen there is stored
+// when the window closes, so that it reaches the delivery file.
+class TfrImpostoPagar : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Caption = "Quotas do Imposto a Pagar";
+    static constexpr const char *Texto = "Confirme o número de quotas para pagamento do imposto :";
+
+    TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+
+    // Shows the window modally and stores the quotas chosen; true when it closed with "&OK".
+    static bool ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+
+    TfrParcelamentoImposto *parcelamento;
+    QPushButton *bOK() const { return m_bOK; }
+
+private:
+    void Guardar();
+
+    IFachadaZirk &m_fachada;
+    IdDeclaracao m_id;
+    Declaracao *m_declaracao;
+    QPushButton *m_bOK;
+    bool m_modificado = false;
+};
+
+} // namespace zirk

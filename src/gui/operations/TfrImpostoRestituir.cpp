@@ -1,0 +1,122 @@
+#include "gui/operations/TfrImpostoRestituir.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/GuardaExcecoes.h"
+#include "gui/avisos/CentrarJanela.h"
+#include "gui/fichas/NovosControles.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/Contribuinte.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+QLabel *Titulo(const char *nome, const char *texto, QWidget *pai)
+{
+    auto *titulo = new QLabel(QString::fromUtf8(texto), pai);
+    titulo->setObjectName(nome);
+    titulo->setWordWrap(true);
+    return titulo;
+}
+
+} // namespace
+
+TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+    : QDialog(pai)
+    , bancos(new DadosBancarios("Restituicao", [] {}))
+    , bvlNomeBanco(NovosControles::Valor("bvlNomeBanco", Qt::AlignLeft))
+    , m_fachada(fachada)
+    , m_id(id)
+    , m_declaracao(fachada.RecuperarDeclaracao(id))
+    , m_anteriores(m_declaracao->GetInformacoesBancarias())
+{
+    setObjectName("TfrImpostoRestituir");
+    setWindowTitle(QString::fromUtf8(Caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
+    // A refund has no automatic debit to ask about.
+    for (QWidget *debito : std::initializer_list<QWidget *> {bancos->lb2quota, bancos->rbSim, bancos->rbNao})
+        debito->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    layout->addWidget(Titulo("lTituloBanco", TituloBanco, this));
+    layout->addWidget(Titulo("lTituloAgencia", TituloAgencia, this));
+    layout->addWidget(Titulo("lTituloConta", TituloConta, this));
+    layout->addSpacing(4);
+    layout->addWidget(bancos);
+    // The name of the bank whose code is typed, under the account.
+    layout->addWidget(bvlNomeBanco);
+    layout->addSpacing(4);
+    layout->addWidget(MontarBotoes());
+    setMinimumWidth(460);
+    connect(bancos->gbBancos, &TGridBox::Alterado, this,
+            [this] { GuardaExcecoes::Executar([this] { ConferirBanco(); }); });
+    bancos->Carregar(fachada, id, *m_declaracao);
+    ConferirBanco();
+}
+
+QWidget *TfrImpostoRestituir::MontarBotoes()
+{
+    auto *linha = new QWidget(this);
+    auto *layout = new QHBoxLayout(linha);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    m_bOK = new QPushButton(QString::fromUtf8("&OK"), linha);
+    m_bOK->setObjectName("bOK");
+    m_bOK->setDefault(true);
+    m_bCancelar = new QPushButton(QString::fromUtf8("&Cancelar"), linha);
+    m_bCancelar->setObjectName("bCancelar");
+    // Cancelling takes no focus: the field left is not checked on the way out.
+    m_bCancelar->setFocusPolicy(Qt::NoFocus);
+    auto *ajuda = new QPushButton(QString::fromUtf8("&Ajuda"), linha);
+    ajuda->setObjectName("BitBtn1");
+    for (QPushButton *botao : {m_bOK, m_bCancelar, ajuda})
+        layout->addWidget(botao);
+    connect(m_bOK, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { Confirmar(); }); });
+    connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ajuda, &QPushButton::clicked, this, [] { AjudaZirk::Abrir(ContextoAjuda); });
+    return linha;
+}
+
+bool TfrImpostoRestituir::ConfirmarDadosRestituicao(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                    QWidget *pai)
+{
+    if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == Endereco::NoExterior) {
+        TMsgErro::MostrarInformacao(AvisoExterior);
+        DadosBancarios::AgenciaNoExterior(fachada.RecuperarDeclaracao(id)->GetInformacoesBancarias());
+        fachada.SalvarDeclaracao(id);
+        return true;
+    }
+    TfrImpostoRestituir janela(fachada, id, pai);
+    CentrarJanela(janela, pai ? pai->window() : nullptr);
+    return janela.exec() == QDialog::Accepted;
+}
+
+void TfrImpostoRestituir::ConferirBanco()
+{
+    TGridBox &codigo = *bancos->gbBancos;
+    const int linha = codigo.IndexOfCell(0, codigo.text().trimmed().toStdString());
+    m_bOK->setEnabled(linha >= 0);
+    bvlNomeBanco->SetTexto(linha >= 0 ? codigo.GetCell(linha, 1) : std::string());
+}
+
+// The account confirmed is stored at once: a write stopped later by a pending issue keeps it.
+void TfrImpostoRestituir::Confirmar()
+{
+    bancos->Guardar();
+    m_fachada.SalvarDeclaracao(m_id);
+    accept();
+}
+
+void TfrImpostoRestituir::reject()
+{
+    m_declaracao->GetInformacoesBancarias() = m_anteriores;
+    QDialog::reject();
+}
+
+} // namespace zirk
