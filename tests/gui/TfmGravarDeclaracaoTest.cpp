@@ -340,19 +340,23 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
     for (const Fim fim : {Cancela, BancoInvalido, Confirma}) {
         IdDeclaracao id = GuardarRestituicao(false);
         MantemCompleta(respostas);
-        respostas.Quando<TfrImpostoRestituir>([fim](TfrImpostoRestituir &janela) {
+        respostas.Quando<TfrImpostoRestituir>([this, fim, id](TfrImpostoRestituir &janela) {
             EXPECT_EQ(janela.windowTitle().toStdString(), TfrImpostoRestituir::Caption);
             EXPECT_FALSE(janela.bOK()->isEnabled());
-            EXPECT_EQ(janela.bancos->eConta->text().toStdString(), "98765");
             DadosBancarios &bancos = *janela.bancos;
+            EXPECT_EQ(bancos.eConta->text().toStdString(), "98765");
+            QApplication::setActiveWindow(&janela);
+            bancos.eAgencia->setText("1234");
+            bancos.eDVAgencia->setText("5");
+            bancos.eConta->setFocus();
+            bancos.eConta->setText("112233");
             bancos.gbBancos->setFocus();
+            // The account left is already in the declaration in memory.
+            EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(), "112233");
             Digitar(bancos.gbBancos, fim == BancoInvalido ? "999" : "237");
             EXPECT_EQ(janela.bOK()->isEnabled(), fim != BancoInvalido);
             EXPECT_EQ(janela.bvlNomeBanco->Texto().toStdString(),
                       fim == BancoInvalido ? "" : "BANCO BRADESCO S.A.");
-            bancos.eAgencia->setText("1234");
-            bancos.eDVAgencia->setText("5");
-            bancos.eConta->setText("112233");
             (fim == Confirma ? janela.bOK() : janela.bCancelar())->click();
         });
         GravarMantendoCompleta();
