@@ -352,7 +352,8 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             bancos.eConta->setText("112233");
             bancos.gbBancos->setFocus();
             // The account left is already in the declaration in memory.
-            EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(), "112233");
+            EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(),
+                      "112233");
             Digitar(bancos.gbBancos, fim == BancoInvalido ? "999" : "237");
             EXPECT_EQ(janela.bOK()->isEnabled(), fim != BancoInvalido);
             EXPECT_EQ(janela.bvlNomeBanco->Texto().toStdString(),
