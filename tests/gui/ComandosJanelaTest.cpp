@@ -20,6 +20,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -68,6 +69,8 @@ struct Linha
     Tipo tipo = Tipo::Comando;
     const char *fecharPrimeiro = nullptr; // the action text of the close-first question
     std::vector<const char *> dialogos = {}; // the modal dialogs, in order, each closed
+    // The DARF of the open declaration, which owes nothing, is not printed: only a message.
+    const char *semDialogoComAberta = nullptr;
     std::vector<ResultadoModal> respostas = {}; // to the message boxes after the close-first question
     const char *mensagem = nullptr; // part of a message box's text
     const char *janela = nullptr; // a window shown without waiting
@@ -75,6 +78,8 @@ struct Linha
     PorModelo ficha = {}; // the sheet shown afterwards
     PorModelo legendaAberta = {}; // the caption while a declaration is open
 };
+
+constexpr const char *SemDarf = "Não existe Darf a ser impresso";
 
 constexpr const char *Bens = "Bens e Direitos";
 
@@ -167,12 +172,14 @@ const std::vector<Linha> &Linhas()
          .legenda = "Dar&f",
          .contexto = 16070,
          .habilitado = ComGuardadas,
-         .dialogos = {"TfrImpressao"}},
+         .dialogos = {"TfrImpressao"},
+         .semDialogoComAberta = SemDarf},
         {.nome = "miPrintDarfBarras",
          .legenda = "Darf com Código de Barras",
          .contexto = 16070,
          .habilitado = ComGuardadas,
          .dialogos = {"TfrImpressao"},
+         .semDialogoComAberta = SemDarf,
          .mensagem = "O Darf com código de barras somente poderá ser impresso"},
         {.nome = "miDarfdemultaporentregaematraso",
          .legenda = "Darf de Multa por Entrega em Atraso",
@@ -355,11 +362,16 @@ const std::vector<Linha> &Linhas()
          .habilitado = ComGuardadas,
          .dialogos = {"TfrImpressao"}},
         {.nome = "popRecibo", .legenda = "Reci&bo", .dialogos = {"TfrImpressaoRecibo"}},
-        {.nome = "popDarf", .legenda = "Dar&f", .habilitado = ComGuardadas, .dialogos = {"TfrImpressao"}},
+        {.nome = "popDarf",
+         .legenda = "Dar&f",
+         .habilitado = ComGuardadas,
+         .dialogos = {"TfrImpressao"},
+         .semDialogoComAberta = SemDarf},
         {.nome = "popDarfBarras",
          .legenda = "Darf com código de barras",
          .habilitado = ComGuardadas,
          .dialogos = {"TfrImpressao"},
+         .semDialogoComAberta = SemDarf,
          .mensagem = "O Darf com código de barras somente poderá ser impresso"},
         {.nome = "popDarfdeMultaporAtrasonaEntrega",
          .legenda = "Darf de multa por atraso na entrega",
@@ -521,7 +533,8 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
         mensagens->respostas.push_back(ResultadoModal::Sim);
     for (ResultadoModal resposta : linha.respostas)
         mensagens->respostas.push_back(resposta);
-    for (std::size_t i = 0; i < linha.dialogos.size(); ++i)
+    const bool semDialogo = aberta && linha.semDialogoComAberta;
+    for (std::size_t i = 0; i < (semDialogo ? 0 : linha.dialogos.size()); ++i)
         respostas.Quando<QWidget>([this](QWidget &dialogo) { Responder(dialogo); });
     const bool marcada = acao->isChecked();
 
@@ -530,8 +543,10 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
 
     const std::vector<std::string> textos = Mensagens();
     std::vector<std::string> esperados;
-    for (const char *dialogo : linha.dialogos)
-        esperados.push_back(dialogo);
+    if (semDialogo)
+        EXPECT_NE(std::find(textos.begin(), textos.end(), linha.semDialogoComAberta), textos.end());
+    else
+        esperados.assign(linha.dialogos.begin(), linha.dialogos.end());
     ASSERT_EQ(vistos.size(), esperados.size());
     for (std::size_t i = 0; i < vistos.size(); ++i)
         EXPECT_NE(vistos[i].find(esperados[i]), std::string::npos) << vistos[i];
@@ -549,8 +564,9 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
             achada = achada || texto.find(linha.mensagem) != std::string::npos;
         EXPECT_TRUE(achada) << linha.mensagem;
     }
-    if (linha.arquivos)
+    if (linha.arquivos) {
         EXPECT_EQ(escolhas, std::vector<std::string> {linha.arquivos});
+    }
     std::vector<std::string> novas;
     for (QWidget *topo : JanelasVisiveis()) {
         if (antes.count(topo))
@@ -583,30 +599,34 @@ void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado esta
         break;
     default:
         // Cancelled, a command on stored declarations opens none; a command on the open one leaves it.
-        if (!linha.fecharPrimeiro)
-            EXPECT_EQ(janela->DeclaracaoAberta(), aberta);
-        else
-            EXPECT_FALSE(janela->DeclaracaoAberta());
+        EXPECT_EQ(janela->DeclaracaoAberta(), aberta && !linha.fecharPrimeiro);
         break;
     }
     EXPECT_TRUE(janela->ArvoreVisivel() || !aberta);
 }
 
-// Each item goes to the node it lists, in the group of the sheet shown.
+// Each item goes to the node it lists in the group of the sheet shown, or to the first sheet of a
+// group it lists. An item may rebuild the menu, which is read again for each.
 void ComandosJanelaTest::VerificarMenuFichas(Estado estado)
 {
     Preparar(estado);
     QTreeWidgetItem *grupo = janela->Arvore()->currentItem()->parent();
     ASSERT_NE(grupo, nullptr);
-    const QList<QAction *> itens = janela->Barras().menuFichas->actions();
-    ASSERT_GE(itens.size(), grupo->childCount());
+    ASSERT_GE(janela->Barras().menuFichas->actions().size(), grupo->childCount());
     for (int i = 0; i < grupo->childCount(); ++i) {
-        EXPECT_EQ(itens[i]->text(), grupo->child(i)->text(0));
-        EXPECT_TRUE(itens[i]->isEnabled());
-        itens[i]->trigger();
-        EXPECT_EQ(janela->Arvore()->currentItem(), grupo->child(i));
+        Preparar(estado);
+        QAction *item = janela->Barras().menuFichas->actions().at(i);
+        EXPECT_EQ(item->text(), grupo->child(i)->text(0));
+        EXPECT_TRUE(item->isEnabled());
+        QTreeWidgetItem *destino = grupo->child(i);
+        while (destino->childCount() > 0)
+            destino = destino->child(0);
+        item->trigger();
+        EXPECT_EQ(janela->Arvore()->currentItem(), destino) << destino->text(0).toStdString();
     }
     // "Voltar para o início" ends the list only while accessibility is on.
+    Preparar(estado);
+    const QList<QAction *> itens = janela->Barras().menuFichas->actions();
     for (int i = grupo->childCount(); i < itens.size(); ++i)
         EXPECT_EQ(itens[i]->text().toStdString(), "Voltar para o início");
 }
@@ -638,11 +658,14 @@ TEST_F(ComandosJanelaTest, CadaComandoEmCadaEstado)
                 : esperada.legenda;
             EXPECT_EQ(encontrada.acao->text().toStdString(), legenda);
             EXPECT_EQ(encontrada.acao->shortcut().toString().toStdString(), esperada.atalho);
-            if (encontrada.noMenu)
+            if (encontrada.noMenu) {
                 EXPECT_EQ(AjudaZirk::ContextoDoItem(encontrada.acao), esperada.contexto);
+            }
             EXPECT_EQ(encontrada.visivel, (esperada.visivel & estado) != 0);
-            if (esperada.tipo != Tipo::Submenu)
-                EXPECT_EQ(encontrada.acao->isEnabled(), (esperada.habilitado & estado) != 0);
+            if (esperada.tipo != Tipo::Submenu) {
+                EXPECT_EQ(encontrada.acao->isEnabled(),
+                          (esperada.habilitado & estado) != 0 && encontrada.acao->isVisible());
+            }
             if (encontrada.visivel && encontrada.acao->isEnabled())
                 disparar.emplace_back(&esperada, encontrada.acao);
         }
