@@ -754,8 +754,8 @@ void TFMPrincipal::LigarImpressaoDoRecibo()
 }
 
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
-// the import closes and builds again, so the import runs after the sheet's click has returned, and the
-// sheet of the same title is shown again afterwards.
+// the import closes and builds again, so the import runs after the sheet's click has returned; the
+// sheet is shown again afterwards (Importar).
 void TFMPrincipal::LigarImportacaoDasFichas()
 {
     QPointer<TFMPrincipal> janela(this);
