@@ -3,6 +3,8 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 
+#include <QMenu>
+
 #include <filesystem>
 
 namespace zirk {
@@ -13,7 +15,7 @@ constexpr const char *Propriedade = "contextoAjuda";
 
 } // namespace
 
-void AjudaZirk::DefinirContexto(QWidget *controle, int contexto)
+void AjudaZirk::DefinirContexto(QObject *controle, int contexto)
 {
     controle->setProperty(Propriedade, contexto);
 }
@@ -23,6 +25,21 @@ int AjudaZirk::ContextoDe(const QWidget *controle)
     for (const QWidget *atual = controle; atual; atual = atual->parentWidget()) {
         const int contexto = atual->property(Propriedade).toInt();
         if (contexto != 0)
+            return contexto;
+    }
+    return Conteudo;
+}
+
+// A menu item belongs to its menu; a submenu to the menu above it, whose item it has.
+int AjudaZirk::ContextoDoItem(const QAction *item)
+{
+    if (!item)
+        return Conteudo;
+    if (const int contexto = item->property(Propriedade).toInt(); contexto != 0)
+        return contexto;
+    for (auto *menu = qobject_cast<const QMenu *>(item->parent()); menu;
+         menu = qobject_cast<const QMenu *>(menu->parent())) {
+        if (const int contexto = menu->menuAction()->property(Propriedade).toInt(); contexto != 0)
             return contexto;
     }
     return Conteudo;

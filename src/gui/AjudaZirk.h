@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QWidget>
 
 #include <string>
@@ -22,9 +23,13 @@ public:
     static constexpr int ErrosFrequentes = 17000;
     static constexpr int Acessibilidade = 69;
 
-    static void DefinirContexto(QWidget *controle, int contexto);
+    // Of a control or of a menu item.
+    static void DefinirContexto(QObject *controle, int contexto);
     // The context of the control or of its nearest parent that has one; the contents without any.
     static int ContextoDe(const QWidget *controle);
+    // The context of a menu item or of the nearest submenu holding it that has one; the contents
+    // without any.
+    static int ContextoDoItem(const QAction *item);
     // The help file in the application folder.
     static std::string CaminhoArquivo();
     // Opens the help at that context.

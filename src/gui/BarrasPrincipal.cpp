@@ -1,5 +1,7 @@
 #include "gui/BarrasPrincipal.h"
 
+#include "gui/AjudaZirk.h"
+
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
@@ -56,12 +58,26 @@ QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *d
     return acao;
 }
 
-QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda)
+QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda,
+                               const char *atalho)
 {
     QAction *acao = menu->addAction(QString::fromUtf8(legenda));
     acao->setObjectName(nome);
     acao->setEnabled(false);
+    if (contextoAjuda != 0)
+        AjudaZirk::DefinirContexto(acao, contextoAjuda);
+    if (atalho)
+        acao->setShortcut(QKeySequence(QString::fromLatin1(atalho)));
     return acao;
+}
+
+QMenu *BarrasPrincipal::Submenu(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda)
+{
+    QMenu *submenu = menu->addMenu(QString::fromUtf8(legenda));
+    submenu->menuAction()->setObjectName(nome);
+    if (contextoAjuda != 0)
+        AjudaZirk::DefinirContexto(submenu->menuAction(), contextoAjuda);
+    return submenu;
 }
 
 void BarrasPrincipal::MontarBarras()
@@ -85,13 +101,10 @@ void BarrasPrincipal::MontarBarras()
     tbtPreparar = Botao(utilitarios, "tbtPreparar", "Gravar declaração para entrega à DVN",
                         QStyle::SP_DialogSaveButton);
     tbtInternet = Botao(utilitarios, "tbtInternet", "Transmitir via Internet", QStyle::SP_DriveNetIcon);
-    tbtBackup = Botao(utilitarios, "tbtBackup", "Gravar cópia de segurança", QStyle::SP_DriveHDIcon);
-    tbtRestore = Botao(utilitarios, "tbtRestore", "Restaurar cópia de segurança", QStyle::SP_BrowserReload);
-    tbtBackup->setVisible(false);
-    tbtRestore->setVisible(false);
     tbtHelp = Botao(NovaBarra("tbHelp"), "tbtHelp", "Ajuda", QStyle::SP_DialogHelpButton);
+    // The help key: the help of the focused control, as the button.
+    tbtHelp->setShortcut(QKeySequence(Qt::Key_F1));
     QToolBar *sites = NovaBarra("tbSites");
-    tbBusca = Botao(sites, "tbBusca", "Busca por palavra chave", QStyle::SP_FileDialogContentsView);
     tbTutorial = Botao(sites, "tbTutorial", "Tutorial", QStyle::SP_MediaPlay);
     tb80Anos = Botao(sites, "tb80Anos", "80 anos Imposto de Renda", QStyle::SP_FileDialogInfoView);
     tbMurbinho = Botao(sites, "tbMurbinho", "Murbinho", QStyle::SP_DesktopIcon);
@@ -120,8 +133,14 @@ void BarrasPrincipal::MontarMenus()
     MontarMenuImpressaoSuspenso(menuImpressao);
     // The print button opens the print menu.
     tbtImprimir->setMenu(menuImpressao);
-    if (auto *botao = qobject_cast<QToolButton *>(m_janela.findChild<QWidget *>("tbtImprimir")))
+    if (auto *botao = qobject_cast<QToolButton *>(m_janela.findChild<QWidget *>("tbtImprimir"))) {
         botao->setPopupMode(QToolButton::InstantPopup);
+        // The print menu is also the button's context menu.
+        botao->setContextMenuPolicy(Qt::CustomContextMenu);
+        QMenu *menu = menuImpressao;
+        QObject::connect(botao, &QWidget::customContextMenuRequested, botao,
+                         [botao, menu](const QPoint &ponto) { menu->popup(botao->mapToGlobal(ponto)); });
+    }
     menuPreenchimento->menuAction()->setVisible(false);
     menuFichas->menuAction()->setVisible(false);
 }
@@ -129,28 +148,23 @@ void BarrasPrincipal::MontarMenus()
 void BarrasPrincipal::MontarMenuDeclaracao()
 {
     QMenu *m = menuDeclaracao;
-    Item(m, "miNova", "&Nova...")->setShortcut(QKeySequence("Ctrl+N"));
-    Item(m, "miAbrir", "&Abrir...")->setShortcut(QKeySequence("Ctrl+A"));
+    Item(m, "miNova", "&Nova...", 16020, "Ctrl+N");
+    Item(m, "miAbrir", "&Abrir...", 16010, "Ctrl+A");
     Item(m, "miFechar", "&Fechar...");
-    Item(m, "miExcluir", "&Excluir...");
-    QMenu *imprimir = m->addMenu(QString::fromUtf8("&Imprimir ..."));
-    imprimir->menuAction()->setObjectName("miImprimir");
-    imprimir->menuAction()->setEnabled(false);
-    MontarMenuImpressao(imprimir);
-    Item(m, "miImportarExercAnterior", "Importar Dados da Declaração de 2006")
-        ->setShortcut(QKeySequence("Ctrl+M"));
-    Item(m, "miPendencias", "&Verificar Pendências ...")->setShortcut(QKeySequence("F5"));
-    Item(m, "miPreparar", "&Gravar Declaração para Entrega à DVN...")->setShortcut(QKeySequence("Ctrl+G"));
-    Item(m, "MiInternet", "&Transmitir via Internet")->setShortcut(QKeySequence("Ctrl+I"));
+    Item(m, "miExcluir", "&Excluir...", 16060);
+    MontarMenuImpressao(Submenu(m, "miImprimir", "&Imprimir ...", 16070));
+    Item(m, "miImportarExercAnterior", "Importar Dados da Declaração de 2006", 16080, "Ctrl+M");
+    Item(m, "miPendencias", "&Verificar Pendências ...", 16100, "F5");
+    Item(m, "miPreparar", "&Gravar Declaração para Entrega à DVN...", 16050, "Ctrl+G");
+    Item(m, "MiInternet", "&Transmitir via Internet", 17010, "Ctrl+I");
     m->addSeparator();
-    Sairdoprograma1 = Item(m, "Sairdoprograma1", "&Sair do Programa");
-    Sairdoprograma1->setShortcut(QKeySequence("Alt+F4"));
+    Sairdoprograma1 = Item(m, "Sairdoprograma1", "&Sair do Programa", 16040, "Alt+F4");
     Sairdoprograma1->setEnabled(true);
 }
 
 void BarrasPrincipal::MontarMenuImpressao(QMenu *menu)
 {
-    Item(menu, "miPrintDeclaracao", "&Declaração");
+    Item(menu, "miPrintDeclaracao", "&Declaração", 0, "Ctrl+P");
     Item(menu, "miPrintRecibo", "Reci&bo");
     Item(menu, "miPrintDarf", "Dar&f");
     Item(menu, "miPrintDarfBarras", "Darf com Código de Barras");
@@ -175,10 +189,10 @@ void BarrasPrincipal::MontarMenuPreenchimento()
     Item(m, "miResumo", "Resumo da &Declaração");
     Item(m, "miComprovante", "&Preencher via Assistente Comprovante de Rendimentos");
     Item(m, "miCarneLeao", "Importar Dados de Carnê-&Leão 2006");
-    QMenu *rural = m->addMenu(QString::fromUtf8("Atividade &Rural"));
+    QMenu *rural = Submenu(m, "miRural", "Atividade &Rural");
     Item(rural, "miRuralBrasil", "Propriedades no &Brasil");
     Item(rural, "miRuralExterior", "Propriedades no &Exterior");
-    Item(m, "miImportarGC", "&Importar Dados de Ganhos de Capital 2006");
+    Item(m, "miImportarGC", "&Importar Dados de Ganhos de Capital 2006", 17000);
     Item(m, "miGC", "&Ganhos de Capital");
     Item(m, "miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006");
     Item(m, "miTALV", "Ganhos de Capital - Moeda &Estrangeira");
@@ -189,10 +203,10 @@ void BarrasPrincipal::MontarMenuFerramentas()
 {
     QMenu *m = menuFerramentas;
     Item(m, "miConverter", "Con&verter Declaração");
-    Item(m, "miCalculadora", "&Calculadora");
-    QMenu *copia = m->addMenu(QString::fromUtf8("Có&pia de Segurança "));
-    Item(copia, "miGravar", "&Gravar ...");
-    Item(copia, "miRestaurar", "&Restaurar...");
+    Item(m, "miCalculadora", "&Calculadora", 16090);
+    QMenu *copia = Submenu(m, "miCopiaSeguranca", "Có&pia de Segurança ");
+    Item(copia, "miGravar", "&Gravar ...", 16110, "Ctrl+B");
+    Item(copia, "miRestaurar", "&Restaurar...", 16110, "Ctrl+T");
     m->addSeparator();
     Item(m, "miMostrarInformaesdeAcessibilidade", "Mostrar Informações de Acessibilidade");
     Item(m, "miMostrarAnimacaoAbertura", "Mostrar Animação de Abertura");
@@ -209,14 +223,14 @@ void BarrasPrincipal::MontarMenuFerramentas()
 void BarrasPrincipal::MontarMenuAjuda()
 {
     QMenu *m = menuAjuda;
-    Item(m, "miHelpConteudo", "&Conteúdo");
+    Item(m, "miHelpConteudo", "&Conteúdo", 10000);
     Item(m, "miTutorial", "&Tutorial");
-    Item(m, "miHelpInstrucoes", "&Instruções de Preenchimento");
-    Item(m, "Comofazerpara2", "Como &Fazer para");
+    Item(m, "miHelpInstrucoes", "&Instruções de Preenchimento", 10010);
+    Item(m, "Comofazerpara2", "Como &Fazer para", 15501);
     Item(m, "miErrosFrequentes", "Erros mais Freqüentes no Preenchimento da Declaração");
-    Item(m, "miFaq", "Perguntas mais &Freqüentes");
+    Item(m, "miFaq", "Perguntas mais &Freqüentes", 16503);
     Item(m, "InformaessobreAcessibilidade1", "Informações sobre &Acessibilidade");
-    Item(m, "miOutros", "&Programas de ZIRK Disponibilizados pela DVN");
+    Item(m, "miOutros", "&Programas de ZIRK Disponibilizados pela DVN", 503);
     Item(m, "mi80Anos", "&80 Anos de Imposto de Renda")->setVisible(false);
     Item(m, "miMurbinho", "Murbinho");
     Item(m, "MemriadaReceitaFederaldoBrasil1", "Memória da Dravona");

@@ -17,8 +17,8 @@ public:
     QAction *tbtNova, *tbtAbrir, *tbtFechar;
     QAction *tbAnterior, *tbProximo, *tbTreeView;
     QAction *tbtImprimir, *tbtPendencias, *tbtCalculadora;
-    QAction *tbtPreparar, *tbtInternet, *tbtBackup, *tbtRestore, *tbtHelp;
-    QAction *tbBusca, *tbTutorial, *tb80Anos, *tbMurbinho, *tbMemoria, *tbMostrarPendencia;
+    QAction *tbtPreparar, *tbtInternet, *tbtHelp;
+    QAction *tbTutorial, *tb80Anos, *tbMurbinho, *tbMemoria, *tbMostrarPendencia;
 
     QMenu *menuDeclaracao, *menuPreenchimento, *menuFichas, *menuFerramentas, *menuAjuda;
     QMenu *menuImpressao, *menuNavegacao;
@@ -29,7 +29,10 @@ private:
     QToolBar *NovaBarra(const char *nome);
     QIcon Icone(int icone) const;
     QAction *Botao(QToolBar *barra, const char *nome, const char *dica, int icone);
-    QAction *Item(QMenu *menu, const char *nome, const char *legenda);
+    // A menu item with its help context (0: none) and shortcut (none: nullptr).
+    QAction *Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda = 0,
+                  const char *atalho = nullptr);
+    QMenu *Submenu(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda = 0);
     void MontarBarras();
     void MontarMenus();
     void MontarMenuDeclaracao();

@@ -49,6 +49,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -309,14 +310,11 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          "Importar dados de uma declaração do ano anterior",
          Comando::Sempre,
          &TFMPrincipal::miImportarExercAnteriorClick},
-        {{"tbtBackup", "miGravar"},
+        {{"miGravar"},
          "fazer a cópia de segurança",
          Comando::ComDeclaracoes,
          &TFMPrincipal::miGravarCopiaClick},
-        {{"tbtRestore", "miRestaurar"},
-         "restaurar a cópia de segurança",
-         Comando::Sempre,
-         &TFMPrincipal::miRestaurarClick},
+        {{"miRestaurar"}, "restaurar a cópia de segurança", Comando::Sempre, &TFMPrincipal::miRestaurarClick},
         {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miCarneLeaoClick},
         {{"miImportarGC"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarGCClick},
         {{"miImportarME"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarMEClick},
@@ -414,7 +412,18 @@ void TFMPrincipal::LigarComandos()
             Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
+    LigarMenuImpressao();
     LigarAjuda();
+}
+
+// The print submenu and the print button open the print menu, whose receipt and fine DARF need no
+// stored declaration: both stay enabled.
+void TFMPrincipal::LigarMenuImpressao()
+{
+    for (QAction *abre : {AcaoDe("miImprimir"), m_barras.tbtImprimir}) {
+        m_comandosLigados.insert(abre);
+        Habilitar(abre, true);
+    }
 }
 
 void TFMPrincipal::LigarAjuda()
@@ -439,6 +448,25 @@ void TFMPrincipal::LigarAjuda()
 void TFMPrincipal::tbtHelpClick()
 {
     AjudaZirk::Abrir(AjudaZirk::ContextoDe(QApplication::focusWidget()));
+}
+
+// The help key on an item of an open menu of the window opens the item's help; the menus close first.
+bool TFMPrincipal::AjudaDoMenu(QObject *objeto, QEvent *evento)
+{
+    auto *menu = qobject_cast<QMenu *>(objeto);
+    if (!menu || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
+        return false;
+    const QObject *dono = menu;
+    while (dono && dono != this)
+        dono = dono->parent();
+    if (!dono)
+        return false;
+    const int contexto = AjudaZirk::ContextoDoItem(menu->activeAction());
+    while (QWidget *aberto = QApplication::activePopupWidget())
+        aberto->close();
+    QTimer::singleShot(0, this,
+                       [contexto] { GuardaExcecoes::Executar([contexto] { AjudaZirk::Abrir(contexto); }); });
+    return true;
 }
 
 void TFMPrincipal::AplicarConfiguracaoRegional()
@@ -613,8 +641,11 @@ void TFMPrincipal::miDarfMultaClick()
     dialogo.exec();
 }
 
+// The question tells what is taken from last year's file; the declaration made is not opened.
 void TFMPrincipal::miImportarExercAnteriorClick()
 {
+    if (TfrImpExercAnterior::PerguntarImportacao(this) != true)
+        return;
     TfrImpExercAnterior::Importar(m_fachada, true, this);
     FormActivate();
 }
@@ -685,19 +716,27 @@ void TFMPrincipal::miConverterClick()
     AtivarDeclaracao(id);
 }
 
+// The tree of the same model is built again alike, so the sheet shown is found again by its place
+// and loads what the import brought.
 void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &importacao)
 {
     if (!m_declaracao)
         return;
     const IdDeclaracao id = *m_declaracao;
+    const int mostrado = Indice(m_tvTreeView->currentItem());
+    auto reabrir = [this, &id, mostrado] {
+        AtivarDeclaracao(id);
+        if (mostrado > 1 && mostrado < static_cast<int>(m_ordem.size()))
+            TreeViewChange(m_ordem[mostrado]);
+    };
     AtivarDeclaracao(std::nullopt);
     try {
         importacao(id);
     } catch (...) {
-        AtivarDeclaracao(id);
+        reabrir();
         throw;
     }
-    AtivarDeclaracao(id);
+    reabrir();
 }
 
 // "&Imprimir Recibo" after a delivery prints the graphic receipt of the delivered file through the
@@ -715,8 +754,8 @@ void TFMPrincipal::LigarImpressaoDoRecibo()
 }
 
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
-// the import closes and builds again, so the import runs after the sheet's click has returned, and the
-// sheet of the same title is shown again afterwards.
+// the import closes and builds again, so the import runs after the sheet's click has returned; the
+// sheet is shown again afterwards (Importar).
 void TFMPrincipal::LigarImportacaoDasFichas()
 {
     QPointer<TFMPrincipal> janela(this);
@@ -725,12 +764,8 @@ void TFMPrincipal::LigarImportacaoDasFichas()
             return;
         QTimer::singleShot(0, janela, [janela, passo] {
             GuardaExcecoes::Executar([&janela, &passo] {
-                const std::string titulo = janela->TituloMostrado().toStdString();
                 janela->Importar(
                     [&janela, &passo](const IdDeclaracao &id) { passo(*janela->m_fachada, id, janela); });
-                // By the sheet's title: some sheets' nodes read otherwise.
-                if (janela && janela->m_declaracao)
-                    janela->TreeViewChange(janela->LocalizarFicha(titulo));
             });
         });
     });
@@ -994,13 +1029,6 @@ void TFMPrincipal::HabilitarComandos()
         = m_fachada ? m_fachada->RecuperarIdDeclaracoes() : nullptr;
     const bool haDeclaracoes = declaracoes && declaracoes->Quantidade() > 0;
     HabilitarComandosQuando(Comando::ComDeclaracoes, haDeclaracoes);
-    // Commands still to come with their own issues.
-    Habilitar("miGravar", haDeclaracoes);
-    Habilitar(m_barras.tbtBackup, haDeclaracoes);
-    if (haDeclaracoes) {
-        Habilitar("miImprimir", true);
-        Habilitar(m_barras.tbtImprimir, true);
-    }
 }
 
 void TFMPrincipal::AjustarMenusExercicio()
@@ -1023,7 +1051,6 @@ void TFMPrincipal::AjustarMenusExercicio()
     m_barras.tbTutorial->setVisible(true);
     m_barras.tbMurbinho->setVisible(true);
     AcaoDe("mi80Anos")->setVisible(false);
-    m_barras.tbBusca->setVisible(false);
     m_barras.tb80Anos->setVisible(false);
 }
 
@@ -1434,7 +1461,7 @@ void TFMPrincipal::MenuNavegacaoClick(QTreeWidgetItem *no)
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (TeclaDaJanela(objeto, evento))
+    if (TeclaDaJanela(objeto, evento) || AjudaDoMenu(objeto, evento))
         return true;
     if (objeto == m_tvTreeView && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();

@@ -97,7 +97,8 @@ public:
     void miGravarCopiaClick();
     void miRestaurarClick();
     // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
-    // no sheet keeps its old data; it opens again afterwards, also after a failure.
+    // no sheet keeps its old data; it opens again afterwards on the sheet that was shown, also after
+    // a failure.
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao);
     void LigarImportacaoDasFichas();
     void LigarImpressaoDoRecibo();
@@ -222,7 +223,9 @@ private:
     void LigarComandos();
     void LigarNavegacao();
     void LigarIdasAFichas();
+    void LigarMenuImpressao();
     void LigarAjuda();
+    bool AjudaDoMenu(QObject *objeto, QEvent *evento);
     bool TeclaDaJanela(QObject *objeto, QEvent *evento);
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
     void FormCreate();

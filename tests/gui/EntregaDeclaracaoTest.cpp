@@ -230,6 +230,8 @@ TEST_F(EntregaDeclaracaoTest, AnoAnteriorNaCriacaoEPeloMenu)
     mensagens->respostas = {ResultadoModal::Sim};
     {
         ArquivosRespondidos escolhidos({arquivo});
+        respostas.Quando<TfrImpExercAnterior>(
+            [](TfrImpExercAnterior &pergunta) { pergunta.bSim()->click(); });
         Comando("miImportarExercAnterior");
     }
     ASSERT_FALSE(Mensagens().empty());

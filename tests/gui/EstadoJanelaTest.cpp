@@ -184,7 +184,7 @@ TEST_F(EstadoJanelaTest, MenusDoExercicioEMarcasDasPreferencias)
     EXPECT_EQ(Acao("miImportarExercAnterior")->text().toStdString(), "Importar Dados da Declaração de 2006");
     EXPECT_EQ(Acao("miSobre")->text().toStdString(), "Sobre o ZIRK 2007");
     EXPECT_FALSE(Acao("mi80Anos")->isVisible());
-    EXPECT_FALSE(Acao("tbBusca")->isVisible());
+    EXPECT_EQ(Acao("tbBusca"), nullptr) << "the keyword search has no help file to search";
     EXPECT_FALSE(Acao("tb80Anos")->isVisible());
     EXPECT_TRUE(Acao("miMostrarPendencias")->isChecked());
     EXPECT_FALSE(Acao("miMostrarPendencias")->isVisible());

@@ -30,6 +30,8 @@ public:
 
     // Answers not used (their dialogs never opened).
     std::size_t Restantes() const { return m_fila.size(); }
+    // Drops the answers not used, so that they answer nothing later.
+    void Esquecer() { m_fila.clear(); }
 
 private:
     struct Resposta
