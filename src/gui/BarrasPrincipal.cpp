@@ -2,10 +2,17 @@
 
 #include "gui/AjudaZirk.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
+
+// Registers the bar's pictures, compiled into the static GUI library (outside any namespace, as Qt asks).
+static void RegistrarImagensBarras()
+{
+    Q_INIT_RESOURCE(barras);
+}
 
 namespace zirk {
 
@@ -16,6 +23,7 @@ const QSize TamanhoBotao(31, 30);
 BarrasPrincipal::BarrasPrincipal(QMainWindow &janela)
     : m_janela(janela)
 {
+    RegistrarImagensBarras();
     MontarBarras();
     MontarMenus();
 }
@@ -29,11 +37,24 @@ QToolBar *BarrasPrincipal::NovaBarra(const char *nome)
     return barra;
 }
 
-// Some icons of the desktop theme look the same when disabled; a faded copy of each says so.
-QIcon BarrasPrincipal::Icone(int icone) const
+// The bar's pictures are the style's built-in ones; the style reads each from files of up to three sizes,
+// decoding every size when the icon is made, which was a third of the start-up. The program keeps copies of
+// them as the bar draws them (20 pixels, or 16 where the style has no larger one) and reads only those at
+// the usual pixel ratio; other ratios take the style's icon, which holds the larger sizes they need.
+QPixmap BarrasPrincipal::Figura(const char *nome, int icone) const
 {
-    const QPixmap normal
-        = m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)).pixmap(20);
+    if (qApp->devicePixelRatio() == 1.0) {
+        const QPixmap copia(QStringLiteral(":/barras/%1.png").arg(QLatin1String(nome)));
+        if (!copia.isNull())
+            return copia;
+    }
+    return m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)).pixmap(20);
+}
+
+// Some icons of the desktop theme look the same when disabled; a faded copy of each says so.
+QIcon BarrasPrincipal::Icone(const char *nome, int icone) const
+{
+    const QPixmap normal = Figura(nome, icone);
     QPixmap apagado(normal.size());
     apagado.fill(Qt::transparent);
     QPainter pintor(&apagado);
@@ -47,7 +68,7 @@ QIcon BarrasPrincipal::Icone(int icone) const
 
 QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
 {
-    QAction *acao = barra->addAction(Icone(icone), QString::fromUtf8(dica));
+    QAction *acao = barra->addAction(Icone(nome, icone), QString::fromUtf8(dica));
     acao->setObjectName(nome);
     acao->setToolTip(QString::fromUtf8(dica));
     acao->setEnabled(false);

@@ -27,7 +27,8 @@ public:
 
 private:
     QToolBar *NovaBarra(const char *nome);
-    QIcon Icone(int icone) const;
+    QPixmap Figura(const char *nome, int icone) const;
+    QIcon Icone(const char *nome, int icone) const;
     QAction *Botao(QToolBar *barra, const char *nome, const char *dica, int icone);
     // A menu item with its help context (0: none) and shortcut (none: nullptr).
     QAction *Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda = 0,
