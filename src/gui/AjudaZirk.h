@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QWidget>
 
+#include <initializer_list>
 #include <string>
 
 namespace zirk {
@@ -23,12 +26,24 @@ public:
     static constexpr int Acessibilidade = 69;
 
     static void DefinirContexto(QWidget *controle, int contexto);
+    // One context for several controls: a sheet's table of its controls' help.
+    static void DefinirContexto(std::initializer_list<QWidget *> controles, int contexto);
     // The context of the control or of its nearest parent that has one; the contents without any.
     static int ContextoDe(const QWidget *controle);
     // The help file in the application folder.
     static std::string CaminhoArquivo();
     // Opens the help at that context.
     static void Abrir(int contexto);
+    // Opens the help of the control (its context, else its nearest parent's, else the contents).
+    static void AbrirDe(const QWidget *controle);
+
+    // A window's "&Ajuda" button: the window takes the context, and the button opens it.
+    static QPushButton *Botao(QWidget *janela, int contexto);
+    // A help button already in its window opens its own context.
+    static void LigarBotao(QAbstractButton *botao, int contexto);
+    // F1 anywhere in the program opens the help of the focused control. Installed once on the
+    // application object.
+    static void InstalarTeclaF1();
 };
 
 } // namespace zirk
