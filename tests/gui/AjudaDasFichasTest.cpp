@@ -59,7 +59,7 @@ TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
         {"TFMContribuinte", "LBLEDTDataNascimento", "3005", "3001"},
         {"TFMContribuinte", "CBCodigoNaturezaOcupacao", "3004", "3001"},
         {"TFMContribuinte", "LBLEDTEndereco", "3003", "3001"},
-        {"TFMContribuinte", "gbMunicipio", "3003", "3001"},
+        {"TFMContribuinte", "LBLEDTCEP", "3003", "3001"},
         {"TfmBens", "gbTipobem", "7501", "7501"},
         {"TFMRendPJ", "eRendimentos", "3902", "3902"},
         {"TFMRendPjDependentes", "eRendimentos", "3901", "3901"},
@@ -89,7 +89,7 @@ TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
     janela->AtivarDeclaracao(id);
     MostrarAtiva(*janela);
     for (const auto &[classe, topico] :
-         {std::pair {"TFMRendPJ", 10502}, {"TFMRendPjDependentes", 10504}, {"TFMDependentes", 6500}}) {
+         {std::pair {"TFMRendPJ", 10502}, {"TFMRendPjDependentes", 10504}, {"TfmTransportes", 13501}}) {
         IrParaClasse(classe);
         EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), topico) << classe;
     }
@@ -149,7 +149,7 @@ TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
     Digitar(tipo, QString(QChar(nenhuma)).toLower());
     EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0)) << "no row: no change";
     Tecla(tipo, Qt::Key_1, Qt::NoModifier, "1");
-    EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0) + "1") << "other keys are typed as usual";
+    EXPECT_EQ(tipo->text().toStdString(), "1") << "other keys are typed as usual";
 
     Preencher(ficha->GBuf, "sp", ficha->LBLEDTEndereco);
     TGridBox *municipio = ficha->gbMunicipio;
@@ -199,7 +199,12 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
     digitar(5, "100");
     janela->tbtPendenciasClick();
     ASSERT_TRUE(fichaPendente()) << "the book-keeping above the income";
-    digitar(0, "500");
+    ficha->SGRendimentos->setFocus();
+    QApplication::processEvents();
+    // A value that arrives without any change of focus (as one dropped from the calculator).
+    const TPanelLink *antes = janela->ListaDoPainel();
+    ASSERT_TRUE(ficha->Modelo()->setData(ficha->Modelo()->index(0, 0), "500", Qt::EditRole));
+    EXPECT_NE(janela->ListaDoPainel(), antes) << "checked again";
     EXPECT_FALSE(fichaPendente());
 }
 
