@@ -3,6 +3,8 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <filesystem>
@@ -13,11 +15,41 @@ namespace {
 
 constexpr const char *Propriedade = "contextoAjuda";
 
+// F1 asks for the help of the control that has the focus, in whatever window; the key goes no further.
+class TeclaF1 : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const auto *tecla = static_cast<const QKeyEvent *>(evento);
+        if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier)
+            return false;
+        // An open menu gives the help of its highlighted item, which its window handles.
+        if (qobject_cast<const QMenu *>(objeto))
+            return false;
+        const QWidget *foco = QApplication::focusWidget();
+        AjudaZirk::AbrirDe(foco ? foco : qobject_cast<const QWidget *>(objeto));
+        return true;
+    }
+};
+
 } // namespace
 
 void AjudaZirk::DefinirContexto(QObject *controle, int contexto)
 {
-    controle->setProperty(Propriedade, contexto);
+    if (controle)
+        controle->setProperty(Propriedade, contexto);
+}
+
+void AjudaZirk::DefinirContexto(std::initializer_list<QWidget *> controles, int contexto)
+{
+    for (QWidget *controle : controles)
+        DefinirContexto(controle, contexto);
 }
 
 int AjudaZirk::ContextoDe(const QWidget *controle)
@@ -62,6 +94,37 @@ void AjudaZirk::Abrir(int contexto)
         TMsgErro::MostrarAviso("A ajuda não está disponível nesta versão: o arquivo \"%s\" não pode ser "
                                "aberto (tópico %d).",
                                {caminho, contexto});
+}
+
+void AjudaZirk::AbrirDe(const QWidget *controle)
+{
+    Abrir(ContextoDe(controle));
+}
+
+QPushButton *AjudaZirk::Botao(QWidget *janela, int contexto)
+{
+    DefinirContexto(janela, contexto);
+    auto *botao = new QPushButton("&Ajuda", janela);
+    botao->setObjectName("bAjuda");
+    // Enter confirms the window, it never asks for help.
+    botao->setAutoDefault(false);
+    LigarBotao(botao, contexto);
+    return botao;
+}
+
+void AjudaZirk::LigarBotao(QAbstractButton *botao, int contexto)
+{
+    DefinirContexto(botao, contexto);
+    QObject::connect(botao, &QAbstractButton::clicked, botao, [botao] { AbrirDe(botao); });
+}
+
+void AjudaZirk::InstalarTeclaF1()
+{
+    static TeclaF1 *filtro = nullptr;
+    if (filtro || !qApp)
+        return;
+    filtro = new TeclaF1(qApp);
+    qApp->installEventFilter(filtro);
 }
 
 } // namespace zirk

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 #include <QWidget>
 
+#include <initializer_list>
 #include <string>
 
 namespace zirk {
@@ -25,6 +28,8 @@ public:
 
     // Of a control or of a menu item.
     static void DefinirContexto(QObject *controle, int contexto);
+    // One context for several controls: a sheet's table of its controls' help.
+    static void DefinirContexto(std::initializer_list<QWidget *> controles, int contexto);
     // The context of the control or of its nearest parent that has one; the contents without any.
     static int ContextoDe(const QWidget *controle);
     // The context of a menu item or of the nearest submenu holding it that has one; the contents
@@ -34,6 +39,16 @@ public:
     static std::string CaminhoArquivo();
     // Opens the help at that context.
     static void Abrir(int contexto);
+    // Opens the help of the control (its context, else its nearest parent's, else the contents).
+    static void AbrirDe(const QWidget *controle);
+
+    // A window's "&Ajuda" button: the window takes the context, and the button opens it.
+    static QPushButton *Botao(QWidget *janela, int contexto);
+    // A help button already in its window opens its own context.
+    static void LigarBotao(QAbstractButton *botao, int contexto);
+    // F1 anywhere in the program opens the help of the focused control. Installed once on the
+    // application object.
+    static void InstalarTeclaF1();
 };
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #include "gui/AplicacaoZirk.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 
 namespace zirk {
@@ -7,6 +8,7 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    AjudaZirk::InstalarTeclaF1();
 }
 
 bool AplicacaoZirk::notify(QObject *destino, QEvent *evento)

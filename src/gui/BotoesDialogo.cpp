@@ -1,5 +1,6 @@
 #include "gui/BotoesDialogo.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 
 #include <QDialog>
@@ -24,6 +25,13 @@ BotoesDialogo::BotoesDialogo(QDialog *dialogo, const QString &confirmar, const Q
     layout->addStretch();
     layout->addWidget(m_confirmar);
     layout->addWidget(m_cancelar);
+}
+
+QPushButton *BotoesDialogo::AcrescentarAjuda(int contexto)
+{
+    QPushButton *ajuda = AjudaZirk::Botao(parentWidget(), contexto);
+    layout()->addWidget(ajuda);
+    return ajuda;
 }
 
 } // namespace zirk

@@ -20,6 +20,8 @@ public:
 
     QPushButton *Confirmar() const { return m_confirmar; }
     QPushButton *Cancelar() const { return m_cancelar; }
+    // "&Ajuda" after the two, opening the dialog's help context.
+    QPushButton *AcrescentarAjuda(int contexto);
 
 private:
     QPushButton *m_confirmar;

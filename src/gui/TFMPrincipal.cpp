@@ -1220,6 +1220,7 @@ void TFMPrincipal::LimparArvore()
     m_fichas.clear();
     m_ordem.clear();
     m_tvTreeView->clear();
+    AjudaZirk::DefinirContexto(m_tvTreeView, 0);
 }
 
 void TFMPrincipal::MontarArvoreFichas()
@@ -1306,6 +1307,8 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     ficha->Ativar(m_areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
+    // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).
+    AjudaZirk::DefinirContexto(m_tvTreeView, AjudaZirk::ContextoDe(ficha));
 }
 
 void TFMPrincipal::AtualizarGrupo(QTreeWidgetItem *grupo)

@@ -1,9 +1,11 @@
 #include "gui/TFrameGenerico.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/TFMPrincipal.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 
+#include <QApplication>
 #include <QLayout>
 
 #include <set>
@@ -137,6 +139,12 @@ void TFrameGenerico::FocarPrimeiroControle()
         return;
     m_primeiroControle->setFocus();
     TClasseStr::GravarLog("Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
+}
+
+void TFrameGenerico::AvisarAlteracao()
+{
+    if (TFMPrincipal *janela = TFMPrincipal::Instancia())
+        janela->ControleAtivoAlterado(QApplication::focusWidget());
 }
 
 } // namespace zirk

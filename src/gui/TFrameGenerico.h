@@ -83,6 +83,10 @@ protected:
     // raises, naming the sheet, because the check and the sheet disagree on a field's label.
     void FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos);
 
+    // Tells the main window, as a change of focus does, that a value changed which may add or remove
+    // a pending issue, so that its pending-issue panel stays current. Nothing without a main window.
+    static void AvisarAlteracao();
+
 private:
     void ColocarEm(QWidget *pai);
     bool PrimeiroControleFocavel() const;

@@ -1,6 +1,7 @@
 #include "gui/TfmPendencia.h"
 
 #include "facade/FabricaZirk.h"
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/impressao/TfrImpressaoPendencias.h"
 #include "model/declaration/Declaracao.h"
@@ -88,7 +89,6 @@ QWidget *TfmPendencia::MontarRodape()
     ok->setObjectName("BitBtnOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TfmPendencia::BitBtnOKClick);
-    // The help button joins these once the program has its help file.
     auto *imprimir = new QPushButton("&Imprimir", rodape);
     imprimir->setObjectName("BitBtnImprimir");
     connect(imprimir, &QPushButton::clicked, this, [this] {
@@ -100,6 +100,7 @@ QWidget *TfmPendencia::MontarRodape()
     });
     contagens->addWidget(imprimir);
     contagens->addWidget(ok);
+    contagens->addWidget(AjudaZirk::Botao(this, ContextoAjuda));
     auto *layout = new QVBoxLayout(rodape);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(explicacao);

@@ -23,6 +23,7 @@ class TfmPendencia : public QWidget
 
 public:
     static constexpr const char *Titulo = "Verificação de Pendências";
+    static constexpr int ContextoAjuda = 16100;
     static constexpr const char *Aguarde = "Aguarde. Verificando pendências...";
     static constexpr const char *ComoCorrigir
         = "Para corrigir erro ou aviso, clique na respectiva descrição, que "

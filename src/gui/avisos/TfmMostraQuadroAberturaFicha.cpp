@@ -1,5 +1,6 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/avisos/CentrarJanela.h"
 #include "model/common/TIni.h"
@@ -49,7 +50,6 @@ TfmMostraQuadroAberturaFicha::TfmMostraQuadroAberturaFicha(TIni &ini, QAction *m
     setWindowTitle(QString::fromUtf8("Informação"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setProperty("contextoAjuda", ContextoAjuda);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Texto(Explicacao, this));
     QLabel *pergunta = Texto(Pergunta, this);
@@ -69,6 +69,9 @@ TfmMostraQuadroAberturaFicha::TfmMostraQuadroAberturaFicha(TIni &ini, QAction *m
     botoes->addStretch();
     botoes->addWidget(m_sim);
     botoes->addWidget(m_nao);
+    // The list of the opening boxes is a topic of its own.
+    botoes->addWidget(AjudaZirk::Botao(this, ContextoAjudaQuadros));
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
     botoes->addStretch();
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <cctype>
+
 namespace zirk {
 
 namespace {
@@ -271,7 +273,27 @@ void TGridBox::keyPressEvent(QKeyEvent *evento)
         selectAll();
         return;
     }
+    if (m_buscaPelaInicial && BuscarPelaInicial(*evento))
+        return;
     QLineEdit::keyPressEvent(evento);
+}
+
+bool TGridBox::BuscarPelaInicial(const QKeyEvent &tecla)
+{
+    if ((tecla.modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier || tecla.text().size() != 1)
+        return false;
+    const char letra = tecla.text().at(0).toLatin1();
+    if (!((letra >= 'a' && letra <= 'z') || (letra >= 'A' && letra <= 'Z')))
+        return false;
+    const std::string inicial(1, static_cast<char>(std::toupper(static_cast<unsigned char>(letra))));
+    for (int i = 0; i < Count(); ++i)
+        if (GetCell(i, 0).rfind(inicial, 0) == 0) {
+            if (i != m_indice)
+                SetItemIndex(i);
+            break;
+        }
+    selectAll();
+    return true;
 }
 
 bool TGridBox::eventFilter(QObject *objeto, QEvent *evento)

@@ -50,6 +50,9 @@ public:
     void SetItemIndex(int indice);
     // The row whose first cell is the code, or none; the edit keeps the given text.
     void SelecionarCodigo(const std::string &codigo);
+    // For a box filled by choice only: a letter typed takes the first row whose first cell begins
+    // with it in upper case (none: nothing changes); the letter itself is not typed.
+    void SetBuscaPelaInicial(bool buscar) { m_buscaPelaInicial = buscar; }
 
     // Asked before a row picked with the mouse is taken (row, column); false leaves it open.
     std::function<bool(int, int)> AoClicarItem;
@@ -73,12 +76,15 @@ protected:
 private:
     static QStringList Celulas(const std::string &item);
     void AoDigitar();
+    // The letter typed, when the box searches by it; false for any other key.
+    bool BuscarPelaInicial(const QKeyEvent &tecla);
     void Tomar(int indice);
     void PreencherGrade();
     void ClicarCelula(int linha, int coluna);
 
     std::vector<QStringList> m_linhas;
     int m_indice = -1;
+    bool m_buscaPelaInicial = false;
     int m_colunas = 5;
     int m_linhasVisiveis = 5;
     int m_alturaLinha = 20;

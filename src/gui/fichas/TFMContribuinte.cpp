@@ -29,6 +29,8 @@ using CE = CampoFicha<Endereco>;
 using CD = CampoFicha<Declaracao>;
 
 constexpr int Exterior = 1;
+constexpr int ContextoEndereco = 3003;
+constexpr int ContextoEnderecoExterior = 83;
 constexpr const char *CodigoInvalido = "Código Inválido";
 constexpr const char *UFInvalida = "UF em branco ou sigla inválida";
 // The postal service's page for finding a CEP.
@@ -153,7 +155,7 @@ TFMContribuinte::TFMContribuinte(QWidget *pai)
     LigarDeclaracao();
     Dispor();
     SetPrimeiroControle(LBLEDTContribuinte);
-    AjudaZirk::DefinirContexto(this, 3001);
+    DefinirAjuda();
     MENumeroReciboUltimaDeclaracao->installEventFilter(this);
     connect(BtOcupacao, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { BtOcupacaoClick(); }); });
@@ -632,10 +634,11 @@ void TFMContribuinte::LigarDeclaracao()
     m_camposDeclaracao.Ligar(std::move(nome));
     SimNao(RGEnderecoDiferente, m_enderecoDiferente,
            "O endereço atual é diferente do constante na última declaração?");
-    m_camposDeclaracao.Ligar(
-        CD::Opcao(RGEnderecoDiferente, m_enderecoDiferente,
-                  "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
-                  &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco));
+    m_camposDeclaracao
+        .Ligar(CD::Opcao(RGEnderecoDiferente, m_enderecoDiferente,
+                         "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
+                         &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco))
+        .Depois([](Declaracao &) { AvisarAlteracao(); });
     SimNao(RGDeclaracaoRetificadora, m_retificadora, "Esta declaração é retificadora?");
     m_camposDeclaracao
         .Ligar(CD::Opcao(RGDeclaracaoRetificadora, m_retificadora,
@@ -653,6 +656,7 @@ void TFMContribuinte::LigarDeclaracao()
             MostrarRecibos();
             if (retificadora)
                 MENumeroReciboDeclaracaoAnter->setFocus();
+            AvisarAlteracao();
         });
     m_camposDeclaracao.Ligar(CD::Mascarado(
         MENumeroReciboDeclaracaoAnter, "Nº do recibo da declaração anterior",
@@ -719,6 +723,9 @@ void TFMContribuinte::Dispor()
     grade->addWidget(ocupacao, r++, 0);
     grade->addWidget(RGTipoEndereco, r++, 0);
 
+    // Both are chosen from their tables; a letter typed goes to the first row it begins.
+    gbTipoLogradouros->SetBuscaPelaInicial(true);
+    gbMunicipio->SetBuscaPelaInicial(true);
     gbTipoLogradouros->setToolTip(QString::fromUtf8(
         "Esse campo não é editável. Só pode ser preenchido por meio de seleção na seta à direita."));
     m_colunaTipo = Coluna(m_rotuloTipoLogradouro, {gbTipoLogradouros});
@@ -769,6 +776,50 @@ void TFMContribuinte::Dispor()
     grade->addWidget(MENumeroReciboDeclaracaoAnter, r++, 0, Qt::AlignLeft);
     grade->addWidget(m_rotuloReciboUltima, r++, 0);
     grade->addWidget(MENumeroReciboUltimaDeclaracao, r++, 0, Qt::AlignLeft);
+}
+
+void TFMContribuinte::DefinirAjuda()
+{
+    AjudaZirk::DefinirContexto(this, 3001);
+    const std::pair<QWidget *, int> identificacao[] = {
+        {LBLEDTContribuinte, 3002},
+        {LBLEDTDataNascimento, 3005},
+        {LBLEDTTituloEleitoral, 3100},
+        {CBCodigoNaturezaOcupacao, 3004},
+        {LBLDescricaoOcupacaoPrincipal, 3004},
+        {BtOcupacao, 1004},
+        {RGEnderecoDiferente, 54},
+        {RGDeclaracaoRetificadora, 55},
+        {MENumeroReciboDeclaracaoAnter, 86},
+        {MENumeroReciboUltimaDeclaracao, 53},
+    };
+    for (const auto &[controle, contexto] : identificacao)
+        AjudaZirk::DefinirContexto(controle, contexto);
+    // The whole address has one topic; the controls told apart abroad follow its kind.
+    AjudaZirk::DefinirContexto({gbMunicipio, gbCEP, LBLEDTDDDFax, LBLEDTFax, LBLEDTCorreioEletronico},
+                               ContextoEndereco);
+    for (QWidget *controle : AjudaPorTipoEndereco())
+        AjudaZirk::DefinirContexto(controle, ContextoEndereco);
+}
+
+std::vector<QWidget *> TFMContribuinte::AjudaPorTipoEndereco() const
+{
+    return {btCEP,
+            gbTipoLogradouros,
+            LBLEDTEndereco,
+            LBLEDTNumero,
+            LBLEDTComplemento,
+            LBLEDTBairro,
+            GBuf,
+            BLEnderecoExterior,
+            BtCodigoExterior,
+            gbPaises,
+            LBLEDTCidade,
+            LBLEDTCEP,
+            LBLEDTDDDTelefone,
+            LBLEDTDDDFax,
+            LBLEDTTelefone,
+            RGTipoEndereco};
 }
 
 void TFMContribuinte::Carregar(const IdDeclaracao &id)
@@ -858,6 +909,8 @@ void TFMContribuinte::AplicarTipoEndereco(int tipo)
     PanelBrasil->setEnabled(!exterior);
     PanelExterior->setVisible(exterior);
     PanelExterior->setEnabled(exterior);
+    for (QWidget *controle : AjudaPorTipoEndereco())
+        AjudaZirk::DefinirContexto(controle, exterior ? ContextoEnderecoExterior : ContextoEndereco);
     if (Registro())
         LBLEDTCEP->setText(QString::fromStdString(Registro()->GetEndereco().GetCEP()));
     if (!exterior && Registro()) {

@@ -99,6 +99,9 @@ private:
     void LigarDeclaracao();
     void Dispor();
     void AplicarTipoEndereco(int tipo);
+    void DefinirAjuda();
+    // The address controls whose help tells the address abroad while it is there.
+    std::vector<QWidget *> AjudaPorTipoEndereco() const;
     void MostrarRecibos();
     // The answers are checked in the order the user meets them; they only inform.
     void ConferirRespostas() const;

@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMDependentes.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/FamiliaDependentes.h"
@@ -88,6 +89,7 @@ void TFMDependentes::Carregar(const IdDeclaracao &id)
     labelDeducaoDependentes->setVisible(completa);
     lbTotal->setVisible(completa);
     lbAviso->setVisible(!completa);
+    AjudaZirk::DefinirContexto(this, completa ? 6501 : 6500);
 }
 
 void TFMDependentes::PreencherCaixas()

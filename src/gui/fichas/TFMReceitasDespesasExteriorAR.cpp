@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/controles/TGUITools.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
@@ -42,6 +43,7 @@ std::string TresDigitos(int codigo)
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 17503);
     SetNomeFicha(R::Ficha);
     eReceitaBruta->SetSomentePositivo(true);
     eDespesasCusteio->SetSomentePositivo(true);

@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMRendPJ.h"
 
+#include "gui/AjudaZirk.h"
 #include "model/common/Formatador.h"
 
 #include <QRegularExpressionValidator>
@@ -203,6 +204,9 @@ void TFMRendPJ::MostrarModelo(bool completa)
         controle->setVisible(completa);
         controle->setEnabled(completa);
     }
+    const int contextoCompleta = m_dependentes ? 3901 : 3902;
+    const int contextoSimplificada = m_dependentes ? 10504 : 10502;
+    AjudaZirk::DefinirContexto(this, completa ? contextoCompleta : contextoSimplificada);
 }
 
 void TFMRendPJ::MostrarPrincipalFonte()

@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMRendaVariavel.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TCellEditor.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
@@ -100,6 +101,7 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
                    AtualizarCalculos();
                })
 {
+    AjudaZirk::DefinirContexto(this, 11001);
     SetNomeFicha(Titulo);
     tbRendimentoPfMes->setObjectName("tbRendimentoPfMes");
     lGanhosPerdas->setObjectName("lGanhosPerdas");

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmBens.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
 
 #include <QRadioButton>
@@ -33,6 +34,7 @@ constexpr int DigitosPais = 3;
 TfmBens::TfmBens(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 7501);
     using C = CampoFicha<Bem>;
     campos
         .Ligar(C::Codigo(gbTipobem, bvlTipobem, Bem::CampoTipo, &Bem::GetCodigo, &Bem::SetCodigo,

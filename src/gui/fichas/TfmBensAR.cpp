@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmBensAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
 #include "model/common/Texto.h"
 
@@ -29,6 +30,7 @@ constexpr const char *CodigoPaisInvalido = "Código de país inválido";
 TfmBensAR::TfmBensAR(QWidget *pai)
     : FichaListaAR(Operacoes, BemAR::Ficha, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 9506);
     using C = CampoFicha<BemAR>;
     campos.Ligar(C::CodigoNumerico(gbPaises, bvPais, CampoPais, &BemAR::GetPaisBem, &BemAR::SetPaisBem,
                                    CodigoPaisInvalido, 3));

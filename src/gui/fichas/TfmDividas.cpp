@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmDividas.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
 
 namespace zirk {
@@ -28,6 +29,7 @@ DescricaoLista Textos()
 TfmDividas::TfmDividas(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 57);
     using C = CampoFicha<Divida>;
     campos.Ligar(C::Codigo(gbTipoDivida, bvlTipoDivida, Divida::CampoCodigo, &Divida::GetCodigo,
                            &Divida::SetCodigo, &Divida::ValidarCodigo, Divida::CodigoInvalido, 2));

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmDividasAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "model/common/Texto.h"
 
 namespace zirk {
@@ -26,6 +27,7 @@ DescricaoLista Textos()
 TfmDividasAR::TfmDividasAR(QWidget *pai)
     : FichaListaAR(Operacoes, DividaAR::Ficha, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 63);
     using C = CampoFicha<DividaAR>;
     auto discriminacao = C::Texto(meDiscriminacao, CampoDiscriminacao, &DividaAR::GetDiscriminacao,
                                   &DividaAR::SetDiscriminacao);

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmEleicoes.h"
 
+#include "gui/AjudaZirk.h"
 #include "model/common/TClasseStr.h"
 
 namespace zirk {
@@ -29,6 +30,7 @@ constexpr int TamanhoCNPJFormatado = 18;
 TfmEleicoes::TfmEleicoes(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 88);
     using C = CampoFicha<Eleicao>;
     campos.Ligar(CampoCNPJ());
     campos.Ligar(C::Texto(meDescricao, Eleicao::CampoDescricao, &Eleicao::GetDescricao,

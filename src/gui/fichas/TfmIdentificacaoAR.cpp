@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmIdentificacaoAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
 #include "gui/fichas/TfrAvisoAberturaAR.h"
 #include "model/common/Texto.h"
@@ -61,6 +62,7 @@ QWidget *Coluna(const char *rotulo, QWidget *controle, QLabel *lRotulo = nullptr
 TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
     : FichaListaAR(Operacoes, IdentificacaoAR::Ficha, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 17501);
     meArea->SetDecimalPlaces(1);
     meArea->SetDisplayFormat(",0.0;");
     meArea->SetMaxLength(11);

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmImpPago.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/fichas/FiltroEntrada.h"
 #include "gui/fichas/TfrAvisoExterior.h"
 #include "model/common/TMsgErro.h"
@@ -31,6 +32,7 @@ TfmImpPago::TfmImpPago(QWidget *pai)
     : TFrameGenerico(pai)
     , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); })
 {
+    AjudaZirk::DefinirContexto(this, 4501);
     m_campos.Ligar(C::Moeda(ceImpComplemen, "01. Imposto Complementar", &D::GetImpostoComplementar,
                             &D::SetImpostoComplementar));
     C exterior = C::Moeda(ceImpPagoExt, "02. Imposto Pago no Exterior", &D::GetImpostoPagoExterior,

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmPagtos.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/controles/TGUITools.h"
 #include "gui/fichas/TFrPagamentosQuadro17_8_1.h"
@@ -71,6 +72,7 @@ std::string Digitos(const QLineEdit *edit)
 TfmPagtos::TfmPagtos(QWidget *pai)
     : FichaLista(Operacoes, Textos(), pai)
 {
+    AjudaZirk::DefinirContexto(this, 7001);
     leNomeDependenteAlimentando->setReadOnly(true);
     leNomeDependenteAlimentando->installEventFilter(this);
     eCnpjcpf->setValidator(new QRegularExpressionValidator(QRegularExpression("[\\d./-]{0,18}"), eCnpjcpf));

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmRebanhoAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TCellEditor.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
@@ -51,11 +52,14 @@ TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
     : TFrameGenerico(pai)
     , sgARRebanho(new TXStringGrid)
 {
+    AjudaZirk::DefinirContexto(this, 9505);
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
     sgARRebanho->setObjectName("sgARRebanho");
-    m_grade = new GradeFicha(sgARRebanho,
-                             Descricao([this](int codigo) { return m_rebanhos->BuscarPorCodigo(codigo); }),
-                             [this] { SetModificado(true); });
+    m_grade = new GradeFicha(
+        sgARRebanho, Descricao([this](int codigo) { return m_rebanhos->BuscarPorCodigo(codigo); }), [this] {
+            SetModificado(true);
+            AvisarAlteracao();
+        });
 
     sgARRebanho->setColumnWidth(0, LarguraCodigo);
     sgARRebanho->setColumnWidth(1, LarguraEspecie);

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmReceitasDespesasAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/controles/TCellEditor.h"
 #include "gui/controles/TXStringGrid.h"
@@ -25,6 +26,7 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
     , sgARRecDesp(new TXStringGrid)
     , btnImportar(new QPushButton("&Importar"))
 {
+    AjudaZirk::DefinirContexto(this, 17503);
     SetNomeFicha(Titulo);
     sgARRecDesp->setObjectName("sgARRecDesp");
     std::function<ReceitaDespesaAR *(int)> mes = [this](int numero) {
@@ -38,7 +40,10 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
          ColunaGrade::De<R>("Despesas de custeio/investimento", mes, &R::GetDespesaCusteioInvestimento,
                             &R::SetDespesaCusteioInvestimento, &R::ValidarValor)},
         "Total"};
-    m_grade = new GradeFicha(sgARRecDesp, std::move(descricao), [this] { SetModificado(true); });
+    m_grade = new GradeFicha(sgARRecDesp, std::move(descricao), [this] {
+        SetModificado(true);
+        AvisarAlteracao();
+    });
 
     sgARRecDesp->setColumnWidth(0, LarguraMes);
     sgARRecDesp->setColumnWidth(1, LarguraValor);

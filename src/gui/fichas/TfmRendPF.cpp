@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmRendPF.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/calculadora/TfrmCalculadora.h"
 #include "gui/fichas/DelegadoMeses.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
@@ -46,8 +47,14 @@ TfmRendPF::TfmRendPF(bool dependentes, QWidget *pai)
     , lInformacao(new QLabel(InformacaoTitular))
     , m_dependentes(dependentes)
     , m_modelo(new ModeloMeses(
-          ColunasDaGrade(), [this] { SetModificado(true); }, true, this))
+          ColunasDaGrade(),
+          [this] {
+              SetModificado(true);
+              AvisarAlteracao();
+          },
+          true, this))
 {
+    AjudaZirk::DefinirContexto(this, 4001);
     SGRendimentos->setObjectName("SGRendimentos");
     SGRendimentos->setModel(m_modelo);
     SGRendimentos->setItemDelegate(new DelegadoMeses(SGRendimentos));

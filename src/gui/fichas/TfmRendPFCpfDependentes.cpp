@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmRendPFCpfDependentes.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/BotoesDialogo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
@@ -41,7 +42,12 @@ TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> 
     layout->addWidget(new QLabel("CPF do dependente"));
     layout->addWidget(gridDependentes);
     layout->addWidget(btExcluir);
-    layout->addWidget(new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { Confirmar(); }));
+    auto *botoes = new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { Confirmar(); });
+    botoes->AcrescentarAjuda(4000);
+    layout->addWidget(botoes);
+    // The window's own topic differs from its button's and its field's.
+    AjudaZirk::DefinirContexto(this, 4009);
+    AjudaZirk::DefinirContexto(MEcpf, 4000);
     MEcpf->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmRendaVariavelPlanilha.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TCellEditor.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
@@ -40,6 +41,7 @@ TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
     : TFrameGenerico(pai)
     , sgRendimentos(new TXStringGrid)
 {
+    AjudaZirk::DefinirContexto(this, 11100);
     SetNomeFicha(Titulo);
     sgRendimentos->setObjectName("sgRendimentos");
     using R = RendaVariavelPlanilha;
@@ -133,6 +135,7 @@ void TfmRendaVariavelPlanilha::Recalcular()
 void TfmRendaVariavelPlanilha::Editado()
 {
     SetModificado(true);
+    AvisarAlteracao();
 }
 
 // Every load shows the open declaration's months, computed again from what they hold.

@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmRendimentoIsento.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/FiltroEntrada.h"
 #include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
@@ -54,9 +55,29 @@ TfmRendimentoIsento::TfmRendimentoIsento(QWidget *pai)
         {&IFachadaZirk::RecuperarRendIsentosNaoTributaveis, &IFachadaZirk::SalvarRendIsentosNaoTributaveis},
         pai)
 {
+    DefinirAjuda();
     Ligar();
     Dispor();
     SetPrimeiroControle(ceIsentoBolsa);
+}
+
+void TfmRendimentoIsento::DefinirAjuda()
+{
+    AjudaZirk::DefinirContexto(this, 5501);
+    const std::pair<QWidget *, int> linhas[] = {
+        {ceIsentoBolsa, 5501},       {ceIsentoPeculio, 5502},
+        {ceIsentoIndenizacao, 5505}, {ceIsentoGanhos, 5503},
+        {ceIsentoLucros, 5504},      {ceIsentoAposentadoria, 5506},
+        {ceIsentoPensao, 5508},      {ceIsentoPoupanca, 5509},
+        {ceIsentoSocio, 5510},       {ceIsentoPatrimonio, 5513},
+        {blIsentoRural, 4505},       {eIsentoDescricao, 5511},
+        {ceIsentoOutros, 5511},      {ceIsentosLucrosDependentes, 4502},
+    };
+    for (const auto &[controle, contexto] : linhas)
+        AjudaZirk::DefinirContexto(controle, contexto);
+    AjudaZirk::DefinirContexto(
+        {BtQuadroAuxiliarLucros, BtQuadroAuxiliarPoupanca, BtQuadroAuxiliarOutros, BtQuadroAuxiliarDepend},
+        3003);
 }
 
 void TfmRendimentoIsento::Ligar()

@@ -45,6 +45,7 @@ public:
     TBevelLabel *blIsentoTotal = NovosControles::Valor("blIsentoTotal");
 
 private:
+    void DefinirAjuda();
     void Ligar();
     void Dispor();
     void MostrarTotal();

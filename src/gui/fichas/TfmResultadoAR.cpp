@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmResultadoAR.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/TFMPrincipal.h"
 #include "gui/fichas/TfrConversaoAR.h"
@@ -31,6 +32,10 @@ constexpr std::array<const char *, 11> RotulosBrasil = {"Receita bruta total",
                                                         TfmResultadoAR::CampoAdiantamento,
                                                         "Resultado não-tributável"};
 constexpr const char *ResultadoIDolar = "Resultado I - US$";
+// The help of each line; abroad lines 01 and 02 have their own.
+constexpr std::array<int, 11> AjudaBrasil
+    = {9002, 9003, 9004, 9015, 9016, 9007, 9014, 9017, 9010, 9011, 9018};
+constexpr std::array<int, 2> AjudaExterior = {18007, 64};
 constexpr int LinhaResultadoI = 2;
 constexpr int LinhaArbitramento = 5;
 constexpr int LinhaTributavel = 6;
@@ -68,6 +73,7 @@ TfmResultadoAR::TfmResultadoAR(QWidget *pai)
                  Recalcular();
              })
 {
+    AjudaZirk::DefinirContexto(this, 9504);
     const std::array<TCurrencyEdit *, 11> edits = {ceReceitaBrutaTotal,
                                                    ceDespesasCusteioInvestimento,
                                                    ceResultadoI,
@@ -174,6 +180,8 @@ void TfmResultadoAR::AjustarAoConjunto()
                 : i == 1   ? QString::fromUtf8(CampoResultadoIReais)
                            : texto + " - R$";
         linha.rotulo->setText(texto);
+        AjudaZirk::DefinirContexto(
+            linha.valor, m_exterior && i < AjudaExterior.size() ? AjudaExterior[i] : AjudaBrasil[i]);
     }
     // Abroad the arbitration is typed; in Brasil the model works it out.
     Calculada(ceOpcaoPeloArbitramentoReceitaBruta, !m_exterior);

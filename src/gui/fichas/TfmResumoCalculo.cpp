@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmResumoCalculo.h"
 
+#include "gui/AjudaZirk.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -20,6 +22,7 @@ TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
                                               }))
     , bancos(new DadosBancarios("Completa", [this] { Salvar(); }))
 {
+    AjudaZirk::DefinirContexto(this, 7004);
     setObjectName("FMResumoCalculo");
     imposto->Titulo("IMPOSTO DEVIDO");
     imposto->Valor("blDevidoBase", "Base de cálculo", &R::GetBaseCalculo);

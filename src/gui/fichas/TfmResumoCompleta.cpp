@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmResumoCompleta.h"
 
+#include "gui/AjudaZirk.h"
+
 namespace zirk {
 
 using R = CalculosResumoCompleta;
@@ -7,6 +9,7 @@ using R = CalculosResumoCompleta;
 TfmResumoCompleta::TfmResumoCompleta(QWidget *pai)
     : FichaResumo(Calcular(&IFachadaZirk::CalcularResumoCompleta), {}, pai)
 {
+    AjudaZirk::DefinirContexto(this, 7002);
     quadro->Titulo("RENDIMENTOS TRIBUTÁVEIS");
     quadro->Valor("blResumoRendPessoaJuridicaTitular", "Recebidos de Pessoas Jurídicas pelo titular",
                   &R::GetRendPJTitular);

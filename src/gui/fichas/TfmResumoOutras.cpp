@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmResumoOutras.h"
 
+#include "gui/AjudaZirk.h"
+
 namespace zirk {
 
 using R = CalculosResumoCompleta;
@@ -7,6 +9,7 @@ using R = CalculosResumoCompleta;
 TfmResumoOutras::TfmResumoOutras(QWidget *pai)
     : FichaResumo(Calcular(&IFachadaZirk::CalcularResumoCompleta), {}, pai)
 {
+    AjudaZirk::DefinirContexto(this, 7005);
     quadro->Titulo("EVOLUÇÃO PATRIMONIAL");
     quadro->Valor("blResumoBensAnterior", "Bens e Direitos em 31/12/2005", &R::GetBensAnoAnterior);
     quadro->Valor("blResumoBensAtual", "Bens e Direitos em 31/12/2006", &R::GetBensAnoAtual);

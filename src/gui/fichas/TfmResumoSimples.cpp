@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmResumoSimples.h"
 
+#include "gui/AjudaZirk.h"
+
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -19,6 +21,7 @@ TfmResumoSimples::TfmResumoSimples(QWidget *pai)
                                               }))
     , bancos(new DadosBancarios("Simples", [this] { SetModificado(true); }))
 {
+    AjudaZirk::DefinirContexto(this, 9501);
     calculo->Titulo("RENDIMENTOS TRIBUTÁVEIS E DESCONTO SIMPLIFICADO");
     calculo->Valor("blTributaveisSimples", "Rendimentos tributáveis recebidos de P.J. pelo titular",
                    &R::GetRendPJTitular);

@@ -1,5 +1,7 @@
 #include "gui/fichas/TfmTransportes.h"
 
+#include "gui/AjudaZirk.h"
+
 namespace zirk {
 
 using T = CalculosTransporte;
@@ -11,6 +13,7 @@ TfmTransportes::TfmTransportes(QWidget *pai)
                   "declarante.",
                   pai)
 {
+    AjudaZirk::DefinirContexto(this, 13501);
     quadro->Titulo("RENDIMENTO TRIBUTÁVEL");
     quadro->Valor("blTribAtivRural", "01. Resultado tributável da atividade rural",
                   &T::GetResultadoTributavelAR);

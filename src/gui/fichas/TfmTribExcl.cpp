@@ -1,5 +1,6 @@
 #include "gui/fichas/TfmTribExcl.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/common/NumeroTexto.h"
@@ -40,6 +41,9 @@ C Conferido(TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, v
 TfmTribExcl::TfmTribExcl(QWidget *pai)
     : FichaRegistro({&IFachadaZirk::RecuperarRendTribExclusiva, &IFachadaZirk::SalvarRendTribExclusiva}, pai)
 {
+    AjudaZirk::DefinirContexto(this, 6001);
+    AjudaZirk::DefinirContexto(
+        {BtQuadroAuxiliarAplicacoes, BtQuadroAuxiliarOutros, BtQuadroAuxiliarRendTribExc}, 3003);
     Ligar();
     Dispor();
     SetPrimeiroControle(eAplicacoesFinanc);

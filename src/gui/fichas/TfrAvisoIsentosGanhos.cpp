@@ -1,10 +1,12 @@
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/fichas/LigacaoCampos.h"
 #include "gui/fichas/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -90,7 +92,11 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(texto);
     layout->addLayout(grade);
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(AjudaZirk::Botao(this, 5503));
+    layout->addLayout(botoes);
     setMinimumWidth(620);
 
     QWidget *primeiro = m_campos->ControleDe(campoPendente);

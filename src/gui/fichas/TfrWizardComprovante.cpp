@@ -1,5 +1,6 @@
 #include "gui/fichas/TfrWizardComprovante.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/FiltroSaida.h"
 #include "model/common/Formatador.h"
@@ -15,6 +16,9 @@
 namespace zirk {
 
 namespace {
+
+// The help of each page, in page order.
+constexpr int AjudaDasPaginas[] = {14010, 14011, 14012, 14013, 14003};
 
 enum Pagina { Inicial, DadosFonte, Rendimentos, Isentos, TribExclusiva };
 
@@ -58,6 +62,7 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
     btVoltar->setObjectName("btVoltar");
     btAvancar->setObjectName("btAvancar");
     btCancelar->setObjectName("btCancelar");
+    btAjuda = AjudaZirk::Botao(this, AjudaDasPaginas[Inicial]);
     btAvancar->setDefault(true);
     connect(btVoltar, &QPushButton::clicked, this, [this] { IrPara(pcWizard->currentIndex() - 1); });
     connect(btAvancar, &QPushButton::clicked, this,
@@ -76,6 +81,7 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
     botoes->addWidget(btVoltar);
     botoes->addWidget(btAvancar);
     botoes->addWidget(btCancelar);
+    botoes->addWidget(btAjuda);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(pcWizard, 1);
     layout->addLayout(botoes);
@@ -114,6 +120,7 @@ void TfrWizardComprovante::IrPara(int pagina)
     pcWizard->setCurrentIndex(pagina);
     btVoltar->setEnabled(pagina > Inicial);
     btAvancar->setText(pagina == TribExclusiva ? "&Finalizar" : "Ava&nçar >");
+    AjudaZirk::DefinirContexto({this, btAjuda}, AjudaDasPaginas[pagina]);
     QWidget *primeiro[] = {nullptr, tabDadosFonte->leNomeFonte, tabRendimentos->eTotalRendimentos,
                            tabIsentos->eParcelaIsentaAposentadoria, tabTribExclusiva->eDecimoTerceiro};
     if (primeiro[pagina])

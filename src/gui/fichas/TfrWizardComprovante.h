@@ -48,6 +48,7 @@ public:
     QPushButton *btVoltar;
     QPushButton *btAvancar;
     QPushButton *btCancelar;
+    QPushButton *btAjuda;
 
 private:
     void ConfigurarModelo(bool completa);

@@ -1,5 +1,6 @@
 #include "gui/fichas/VisorItensImportados.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/controles/TBevelLabel.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "model/common/DataHora.h"
@@ -60,6 +61,7 @@ VisorItensImportados::VisorItensImportados(const char *titulo, const char *nomeR
     , paginas(new QStackedWidget)
     , m_importacao(importacao)
 {
+    btnAjuda = AjudaZirk::Botao(this, ContextoAjuda());
     SetNomeFicha(titulo);
     sgRelacao->setObjectName(nomeRelacao);
     btnImportar->setObjectName("btnImportar");
@@ -78,6 +80,7 @@ VisorItensImportados::VisorItensImportados(const char *titulo, const char *nomeR
     botoes->addStretch(1);
     botoes->addWidget(btnImportar);
     botoes->addWidget(btnAbrir);
+    botoes->addWidget(btnAjuda);
     colunaRelacao->addLayout(botoes);
 
     auto *item = new QWidget;
@@ -235,10 +238,16 @@ bool VisorItensImportados::eventFilter(QObject *objeto, QEvent *evento)
     return TFrameGenerico::eventFilter(objeto, evento);
 }
 
-void VisorItensImportados::MostrarAviso(const char *titulo, const char *texto)
+void VisorItensImportados::MostrarAviso(const char *titulo, const char *texto) const
 {
     if (TIni::Create().GetMostraTelasMensagens())
-        TMsgErro::MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk);
+        TMsgErro::MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false,
+                                  ContextoAjuda());
+}
+
+int VisorItensImportados::ContextoAjuda() const
+{
+    return m_importacao == Importacao::GanhosCapital ? AjudaGanhosCapital : AjudaMoedaEstrangeira;
 }
 
 QString VisorItensImportados::Moeda(double valor)

@@ -59,6 +59,9 @@ class VisorItensImportados : public TFrameGenerico
 public:
     // Which import "&Importar" asks for: the capital gains or the foreign-currency gains.
     enum class Importacao { GanhosCapital = 0, MoedaEstrangeira = 1 };
+    // The help of the sheets of each kind, also of their notices.
+    static constexpr int AjudaGanhosCapital = 10511;
+    static constexpr int AjudaMoedaEstrangeira = 10513;
 
     Importacao GetImportacao() const { return m_importacao; }
 
@@ -82,6 +85,7 @@ public:
     QPushButton *btnImportar;
     QPushButton *btnAbrir;
     QPushButton *btnSair;
+    QPushButton *btnAjuda;
     QLabel *lNumItem;
     QLabel *lDescItem;
     QTabWidget *pgItem;
@@ -97,7 +101,7 @@ protected:
     // What the sheet shows before its list (a notice); nothing by default.
     virtual void AntesDeCarregar() { }
     // The notice that the demonstrative comes from another program, while the preference shows notices.
-    static void MostrarAviso(const char *titulo, const char *texto);
+    void MostrarAviso(const char *titulo, const char *texto) const;
     // Enter in the list opens the row.
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
@@ -114,6 +118,7 @@ protected:
 private:
     void MostrarAba(QWidget *pagina, const AbaVista &aba);
     void Importar();
+    int ContextoAjuda() const;
 
     IdDeclaracao m_id;
     bool m_carregada = false;

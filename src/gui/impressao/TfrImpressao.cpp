@@ -1,5 +1,6 @@
 #include "gui/impressao/TfrImpressao.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
@@ -348,6 +349,7 @@ QWidget *TfrImpressao::MontarRodape()
     layout->addStretch();
     layout->addLayout(botoes);
     connect(rodape->findChild<QPushButton *>("bOk"), &QPushButton::clicked, this, [this] { bOkClick(); });
+    AjudaZirk::LigarBotao(rodape->findChild<QPushButton *>("bAjuda"), m_contextoAjuda);
     connect(rodape->findChild<QPushButton *>("bImprimir"), &QPushButton::clicked, this,
             [this] { bImprimirClick(); });
     connect(rodape->findChild<QPushButton *>("bCancelar"), &QPushButton::clicked, this, &QDialog::reject);
@@ -451,6 +453,7 @@ void TfrImpressao::Entrar(Modo modo, const std::optional<IdDeclaracao> &id)
     m_modo = modo;
     m_gbModo->setVisible(modo == Modo::Declaracao);
     m_contextoAjuda = modo == Modo::Declaracao ? AjudaDeclaracao : AjudaDarf;
+    AjudaZirk::DefinirContexto({this, findChild<QPushButton *>("bAjuda")}, m_contextoAjuda);
     if (modo == Modo::DarfCodigoBarras)
         Avisar(
             "O Darf com código de barras somente poderá ser impresso para pagamento da primeira quota ou "

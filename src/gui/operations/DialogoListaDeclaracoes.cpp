@@ -36,6 +36,8 @@ QWidget *DialogoListaDeclaracoes::MontarBotoes(const Aparencia &aparencia)
     m_bOk = botoes->Confirmar();
     m_bCancelar = botoes->Cancelar();
     m_bOk->setEnabled(false);
+    if (aparencia.contextoAjuda != 0)
+        m_bAjuda = botoes->AcrescentarAjuda(aparencia.contextoAjuda);
     return botoes;
 }
 

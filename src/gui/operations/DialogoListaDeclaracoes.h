@@ -27,6 +27,8 @@ public:
         const char *textoOk;
         const char *textoCancelar;
         bool multiSelecao;
+        // The dialog's help, opened by its "&Ajuda" button (none without it).
+        int contextoAjuda = 0;
     };
 
     // The first button runs it.
@@ -35,6 +37,7 @@ public:
     TfrListaIdDeclaracoes *Lista() const { return m_lista; }
     QPushButton *bOk() const { return m_bOk; }
     QPushButton *bCancelar() const { return m_bCancelar; }
+    QPushButton *bAjuda() const { return m_bAjuda; }
 
 protected:
     DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, const Aparencia &aparencia, QWidget *pai);
@@ -53,6 +56,7 @@ private:
     TfrListaIdDeclaracoes *m_lista = nullptr;
     QPushButton *m_bOk = nullptr;
     QPushButton *m_bCancelar = nullptr;
+    QPushButton *m_bAjuda = nullptr;
 };
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 
 #include <QGridLayout>
@@ -53,7 +54,7 @@ TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(const Textos 
     m_lbCabecalho->setAlignment(Qt::AlignCenter);
     NegritoAzul(m_lbCabecalho, 3);
     NegritoAzul(m_lbTextoExplicativo);
-    m_bbAjuda->setProperty("contextoAjuda", textos.contextoAjuda);
+    AjudaZirk::LigarBotao(m_bbAjuda, textos.contextoAjuda);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lbCabecalho);

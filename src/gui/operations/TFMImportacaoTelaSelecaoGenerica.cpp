@@ -1,5 +1,6 @@
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/GuardaExcecoes.h"
@@ -65,7 +66,7 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao 
     m_panelHide->setObjectName("PanelHide");
     m_panelHide->setAutoFillBackground(true);
     m_panelHide->setStyleSheet("background: white");
-    m_bbAjuda->setProperty("contextoAjuda", m_configuracao.contextoAjuda);
+    AjudaZirk::LigarBotao(m_bbAjuda, m_configuracao.contextoAjuda);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_lbCabecalho);

@@ -17,8 +17,9 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget *pai)
 }
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
-    : DialogoListaDeclaracoes(std::move(fachada),
-                              {"TfmAbrirDeclaracao", Caption, Cabecalho, "&OK", "&Cancelar", false}, pai)
+    : DialogoListaDeclaracoes(
+        std::move(fachada),
+        {"TfmAbrirDeclaracao", Caption, Cabecalho, "&OK", "&Cancelar", false, ContextoAjuda}, pai)
 {
     // "&Imprimir" prints the list as it stands, before the two buttons of the choice.
     auto *imprimir = new QPushButton("&Imprimir", bOk()->parentWidget());

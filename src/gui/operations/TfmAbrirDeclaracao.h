@@ -16,6 +16,7 @@ class TfmAbrirDeclaracao : public DialogoListaDeclaracoes
 public:
     static constexpr const char *Caption = "Abrir declaração";
     static constexpr const char *Cabecalho = "Selecione a declaração que deseja abrir:";
+    static constexpr int ContextoAjuda = 11509;
     static constexpr const char *MensagemNenhumaSelecionada = "Nenhuma Declaração selecionada.";
 
     // Over the process's facade.

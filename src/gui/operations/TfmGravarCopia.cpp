@@ -1,5 +1,6 @@
 #include "gui/operations/TfmGravarCopia.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/GuardaExcecoes.h"
 #include "model/common/Formatador.h"
@@ -81,6 +82,7 @@ QWidget *TfmGravarCopia::MontarBotoes()
     m_bCancelar->setObjectName("bCancelar");
     for (QPushButton *botao : {m_bNavegar, m_bGravar, m_bCancelar})
         botoes->addWidget(botao);
+    botoes->addWidget(AjudaZirk::Botao(this, ContextoAjuda));
     connect(m_bNavegar, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { bNavegarClick(); }); });
     connect(m_bGravar, &QPushButton::clicked, this,

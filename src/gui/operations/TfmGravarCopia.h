@@ -24,6 +24,7 @@ class TfmGravarCopia : public QDialog
 
 public:
     static constexpr const char *Caption = "Gravação de Cópia de Segurança";
+    static constexpr int ContextoAjuda = 11515;
     static constexpr const char *TituloLista
         = "Selecione as declaraçoes a serem copiadas e clique no botão avançar:";
     static constexpr const char *TituloDestino

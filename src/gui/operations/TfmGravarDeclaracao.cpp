@@ -1,5 +1,6 @@
 #include "gui/operations/TfmGravarDeclaracao.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/FmPendenciaU.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int PrimeiraDeclaracao = 0;
 constexpr int ComErrosImpeditivos = 2;
 constexpr int SoAvisos = 1;
+constexpr int ContextoAjuda = 15516;
 
 } // namespace
 
@@ -104,6 +106,7 @@ QWidget *TfmGravarDeclaracao::MontarBotoes()
     m_bCancelar->setObjectName("bCancelar");
     layout->addWidget(m_bGravar);
     layout->addWidget(m_bCancelar);
+    layout->addWidget(AjudaZirk::Botao(this, ContextoAjuda));
     connect(m_bGravar, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { bGravarClick(); }); });
     connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);

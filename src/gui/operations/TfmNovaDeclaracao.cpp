@@ -80,6 +80,7 @@ QWidget *TfmNovaDeclaracao::MontarBotoes()
     auto *botoes = new BotoesDialogo(this, "&OK", "&Cancelar", [this] { bOkClick(); });
     m_bOk = botoes->Confirmar();
     m_bCancelar = botoes->Cancelar();
+    m_bAjuda = botoes->AcrescentarAjuda(ContextoAjuda);
     return botoes;
 }
 

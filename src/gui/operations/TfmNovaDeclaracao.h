@@ -29,6 +29,7 @@ public:
     static constexpr const char *MascaraCPF = "999.999.999-99";
     static constexpr int TamanhoNome = 60;
     static constexpr int RetificadoraNaoInformada = 255;
+    static constexpr int ContextoAjuda = 11505;
 
     // Over the process's facade.
     explicit TfmNovaDeclaracao(QWidget *pai = nullptr);
@@ -55,6 +56,7 @@ public:
     QLineEdit *eNome() const { return m_eNome; }
     QPushButton *bOk() const { return m_bOk; }
     QPushButton *bCancelar() const { return m_bCancelar; }
+    QPushButton *bAjuda() const { return m_bAjuda; }
 
 private:
     void MontarCampos();
@@ -76,6 +78,7 @@ private:
     QLineEdit *m_eNome = nullptr;
     QPushButton *m_bOk = nullptr;
     QPushButton *m_bCancelar = nullptr;
+    QPushButton *m_bAjuda = nullptr;
     std::unique_ptr<FiltroSaida> m_saida;
     bool m_ofertaImportacao = false;
 };

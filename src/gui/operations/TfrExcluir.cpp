@@ -16,7 +16,8 @@ TfrExcluir::TfrExcluir(QWidget *pai)
 }
 
 TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
-    : DialogoListaDeclaracoes(fachada, {"TfrExcluir", Caption, Cabecalho, "&Excluir", "&Fechar", true}, pai)
+    : DialogoListaDeclaracoes(
+        fachada, {"TfrExcluir", Caption, Cabecalho, "&Excluir", "&Fechar", true, ContextoAjuda}, pai)
     , m_fachada(std::move(fachada))
 {
     // Ctrl+A selects every declaration wherever the focus is in the dialog.

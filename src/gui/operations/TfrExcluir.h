@@ -16,6 +16,7 @@ class TfrExcluir : public DialogoListaDeclaracoes
 public:
     static constexpr const char *Caption = "Exclusão de declaração";
     static constexpr const char *Cabecalho = "Selecione os contribuintes cujos dados deseja excluir:";
+    static constexpr int ContextoAjuda = 15511;
 
     // Over the process's facade.
     explicit TfrExcluir(QWidget *pai = nullptr);

@@ -1,5 +1,6 @@
 #include "gui/operations/TfrImpExercAnterior.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
@@ -38,6 +39,8 @@ TfrImpExercAnterior::TfrImpExercAnterior(QWidget *pai)
     m_bNao->setObjectName("bNao");
     botoes->addWidget(m_bSim);
     botoes->addWidget(m_bNao);
+    // The text above sends the user to it, by the button or by F1.
+    botoes->addWidget(AjudaZirk::Botao(this, ContextoAjuda));
     layout->addLayout(botoes);
     connect(m_bSim, &QPushButton::clicked, this, [this] { done(RespostaSim); });
     connect(m_bNao, &QPushButton::clicked, this, [this] { done(RespostaNao); });

@@ -18,6 +18,7 @@ class TfrImpExercAnterior : public QDialog
 
 public:
     static constexpr const char *Caption = "Importação de dados da declaração do exercício de 2006";
+    static constexpr int ContextoAjuda = 11506;
     static constexpr const char *Texto
         = "O programa permite a importação de determinados dados da Declaração de Ajuste Anual do exercício "
           "de "

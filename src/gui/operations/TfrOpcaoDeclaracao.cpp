@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -71,13 +70,9 @@ QWidget *TfrOpcaoDeclaracao::Botoes()
     m_bCompleta = new QPushButton(QString::fromUtf8("&Declaração Completa"), painel);
     m_bSimplificada = new QPushButton(QString::fromUtf8("Declaração &Simplificada"), painel);
     m_bCancelar = new QPushButton("&Cancelar", painel);
-    m_bAjuda = new QPushButton("&Ajuda", painel);
-    m_bCompleta->setDefault(true);
     // The text above promises the help, by the button or by F1.
-    AjudaZirk::DefinirContexto(this, ContextoAjuda);
-    connect(m_bAjuda, &QPushButton::clicked, this, [] { AjudaZirk::Abrir(ContextoAjuda); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            [] { AjudaZirk::Abrir(ContextoAjuda); });
+    m_bAjuda = AjudaZirk::Botao(this, ContextoAjuda);
+    m_bCompleta->setDefault(true);
     connect(m_bCompleta, &QPushButton::clicked, this, [this] { done(ResultadoCompleta); });
     connect(m_bSimplificada, &QPushButton::clicked, this, [this] { done(ResultadoSimplificada); });
     connect(m_bCancelar, &QPushButton::clicked, this, &QDialog::reject);
