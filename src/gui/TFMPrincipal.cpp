@@ -447,7 +447,7 @@ void TFMPrincipal::LigarAjuda()
 
 void TFMPrincipal::tbtHelpClick()
 {
-    AjudaZirk::Abrir(AjudaZirk::ContextoDe(QApplication::focusWidget()));
+    AjudaZirk::AbrirDe(QApplication::focusWidget());
 }
 
 // The help key on an item of an open menu of the window opens the item's help; the menus close first.
