@@ -61,7 +61,7 @@ bool TfrSelecaoACB::PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificador
 bool TfrSelecaoACB::SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
 {
     QPointer<TGridBox> caixa = qobject_cast<TGridBox *>(foco);
-    if (!caixa || !PedidoDeSelecao(tecla, modificadores))
+    if (!caixa || caixa->isReadOnly() || !PedidoDeSelecao(tecla, modificadores))
         return false;
     TfrSelecaoACB &lista = Compartilhada();
     lista.PreencherLista(*caixa, ColunaDescricao);

@@ -38,7 +38,8 @@ public:
     // Alt+S with the accessibility preference on.
     static bool PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores);
     // Alt+S on a code box: the box's descriptions in the list, shown modally; the row chosen is
-    // selected in the box. Returns whether the key was taken (the focus was on a code box).
+    // selected in the box. Returns whether the key was taken (the focus was on a code box that can
+    // be edited).
     static bool SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);
 
     // The texts of a column of the box, one line per row.
