@@ -1,8 +1,10 @@
 // The settings file: what is read and written again reads back the same, and a second write gives
-// the same bytes; the settings object reads any file without raising.
+// the same bytes; the settings object reads any file without raising. The accessibility texts, in the
+// same format, give a text for any file and key, never raising.
 #include "ApoioFuzz.h"
 
 #include "model/common/ArquivoIni.h"
+#include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
 
 using namespace zirk;
@@ -30,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
                                                             {"Preferencias", "EfetuarLog"}};
     for (auto [secao, chave] : chaves)
         fuzz::Exigir(lido.Ler(secao, chave) == relido.Ler(secao, chave), "um valor mudou na ida e volta");
+    fuzz::EscreverArquivo(pasta + TAcessibilidade::NomeArquivo, fuzz::ComoTexto(dados, tamanho));
+    const TAcessibilidade &textos = TAcessibilidade::Iniciar(pasta);
+    for (const char *ficha : {"Bens e Direitos", TAcessibilidade::ChavePendencias, ""})
+        fuzz::Exigir(!textos.ObterTexto(ficha, TAcessibilidade::SecaoMensagens).empty(),
+                     "um texto de acessibilidade veio vazio");
+
     // The work folder's own settings come back for the other targets.
     TIni::Iniciar(fuzz::PastaTrabalho());
     return 0;

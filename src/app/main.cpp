@@ -2,6 +2,9 @@
 #include "gui/ApresentadorMensagensQt.h"
 #include "gui/InstanciaAnterior.h"
 #include "gui/TFMPrincipal.h"
+#include "gui/TfrAcessibilidade.h"
+#include "gui/TfrSelecaoACB.h"
+#include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "printing/text/ImpTexto.h"
@@ -25,10 +28,14 @@ int main(int argc, char **argv)
     aplicacao.setWindowIcon(QIcon(QDir(QCoreApplication::applicationDirPath()).filePath("dvn.ico")));
     QCoreApplication::setApplicationName(TFMPrincipal::Titulo);
     TIni::Create();
+    TAcessibilidade::Create();
     TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
     ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
 
     TFMPrincipal janela;
+    // The accessibility boxes are made once, with the main window as their owner, and reused.
+    TfrAcessibilidade::Compartilhada();
+    TfrSelecaoACB::Compartilhada();
     QObject::connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela,
                      &TFMPrincipal::RestaurarJanela);
     janela.show();

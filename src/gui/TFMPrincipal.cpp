@@ -9,6 +9,8 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
+#include "gui/TfrAcessibilidade.h"
+#include "gui/TfrSelecaoACB.h"
 #include "gui/avisos/AvisosPrograma.h"
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
@@ -28,7 +30,6 @@
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
-#include "model/common/ArquivoIni.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
@@ -67,7 +68,6 @@ namespace {
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
 constexpr int ContextoAjudaTela = 15505;
-constexpr const char *TextosAcessibilidade = "ZIRK2007.ACB";
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
     = "Essa opção esconde a relação das fichas e a seleção das mesmas é feita%lpor meio dos 4º e 5º ícones "
@@ -356,6 +356,9 @@ void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 {
     AlternarPreferencia("miMostrarInformaesdeAcessibilidade", &TIni::SetMostraAcessibilidade,
                         &TIni::GetMostraAcessibilidade);
+    // "Voltar para o início" follows the preference at once.
+    if (m_grupoAtual)
+        ReconstruirMenuFichas();
 }
 
 void TFMPrincipal::miMostrarAnimacaoAberturaClick()
@@ -489,7 +492,8 @@ bool TFMPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     bool consumida = false;
     GuardaExcecoes::Executar([&] {
-        consumida = FormKeyPress(controle, tecla->key(), tecla->modifiers());
+        consumida = FormKeyPress(controle, tecla->key(), tecla->modifiers())
+            || TfrSelecaoACB::SelecionarNaCaixa(controle, tecla->key(), tecla->modifiers());
         if (!consumida)
             FormKeyDown(tecla->key(), tecla->modifiers());
     });
@@ -518,7 +522,7 @@ void TFMPrincipal::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
         return;
     if (tecla == Qt::Key_F11 && modificadores == Qt::NoModifier) {
         if (TIni::Create().GetMostraAcessibilidade())
-            MostrarAcessibilidade(ficha->GetNomeFicha());
+            AgendarAcessibilidade(ficha->GetNomeFicha());
         return;
     }
     if (!(modificadores & Qt::ControlModifier))
@@ -552,15 +556,23 @@ void TFMPrincipal::AoTabular()
         ficha->AoPressionarTab();
 }
 
-// The accessibility texts lie beside the settings file, one per sheet title.
 void TFMPrincipal::MostrarAcessibilidade(const std::string &titulo)
 {
-    const std::filesystem::path pasta = std::filesystem::path(TIni::Create().GetNomeArquivo()).parent_path();
-    ArquivoIni textos((pasta / TextosAcessibilidade).string());
-    textos.Carregar();
-    const std::string texto = textos.Ler("Mensagens", titulo)
-                                  .value_or("Não existe informação de acessibilidade para esta ficha.");
-    TMsgErro::MostrarMensagem(texto, "Acessibilidade", TipoMensagem::Informacao, BotaoOk);
+    TfrAcessibilidade::MostrarDaFicha(titulo);
+}
+
+// The box opens once the key has been delivered: a modal box inside the delivery would move the
+// focus, and the key, going on to the window, would be taken for a new one. A key seen twice on its
+// way (by the window's filter of the application and of the control) opens one box.
+void TFMPrincipal::AgendarAcessibilidade(const std::string &titulo)
+{
+    if (m_acessibilidadeAgendada)
+        return;
+    m_acessibilidadeAgendada = true;
+    QTimer::singleShot(0, this, [this, titulo] {
+        m_acessibilidadeAgendada = false;
+        GuardaExcecoes::Executar([this, &titulo] { MostrarAcessibilidade(titulo); });
+    });
 }
 
 void TFMPrincipal::tbtCalculadoraClick()

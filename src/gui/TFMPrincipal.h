@@ -157,13 +157,16 @@ public:
 
     // The keys the window sees before the focused control. Enter moves to the next control except in
     // a grid (and is consumed); Ctrl with Delete, Home, End, Up or Down runs the sheet's line
-    // operation; F11 shows the sheet's accessibility text. Returns whether the key was consumed.
+    // operation; F11 shows the sheet's accessibility text (Alt+S on a code box, its selection list, is
+    // consumed too). Returns whether the key was consumed.
     bool FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);
     void FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores);
     // After Tab has moved the focus, the sheet is told.
     void AoTabular();
     // The accessibility text of a sheet's title, or the notice that it has none.
     void MostrarAcessibilidade(const std::string &titulo);
+    // The same, once the key that asked for it has been delivered.
+    void AgendarAcessibilidade(const std::string &titulo);
     // The help of the focused control, or of the nearest parent with a context.
     void tbtHelpClick();
     // Numbers, money and dates as in Brazil, whatever the system's regional settings.
@@ -297,6 +300,7 @@ private:
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;
+    bool m_acessibilidadeAgendada = false;
 };
 
 } // namespace zirk

@@ -3,14 +3,20 @@
 #include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/TfrAcessibilidade.h"
+#include "gui/TfrSelecaoACB.h"
 #include "gui/impressao/TfrImpressaoPendencias.h"
+#include "model/common/TAcessibilidade.h"
+#include "model/common/TIni.h"
 #include "model/declaration/Declaracao.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -141,8 +147,6 @@ void TfmPendencia::MostrarPendencias()
     PaNotificacao->setText(QString::fromUtf8(ComoCorrigir));
     PaNotificacao->show();
     lista->Preencher(m_pendencias);
-    // With accessibility, the selection list that Alt+S shows (and F11's text of the list) takes one
-    // line per issue here.
     MostrarContagens();
     lista->update();
 }
@@ -194,9 +198,53 @@ void TfmPendencia::RecolherLista()
 
 void TfmPendencia::lstPendenciasClick(const TLabelLink *linha)
 {
-    if (!linha || !linha->GetPendencia() || !m_mostraCampos || !m_declaracao)
+    if (linha && linha->GetPendencia())
+        SeguirPendencia(*linha->GetPendencia());
+}
+
+void TfmPendencia::SeguirPendencia(const Pendencia &pendencia)
+{
+    if (m_mostraCampos && m_declaracao)
+        m_mostraCampos->MostrarCampo(*m_declaracao, pendencia);
+}
+
+// Each box opens once the key has been handled: a check run meanwhile may replace this window,
+// which must not go while its key is still being delivered.
+void TfmPendencia::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_F11 && evento->modifiers() == Qt::NoModifier
+        && TIni::Create().GetMostraAcessibilidade()) {
+        QTimer::singleShot(0, this, [] {
+            GuardaExcecoes::Executar(
+                [] { TfrAcessibilidade::MostrarDaFicha(TAcessibilidade::ChavePendencias); });
+        });
         return;
-    m_mostraCampos->MostrarCampo(*m_declaracao, *linha->GetPendencia());
+    }
+    if (TfrSelecaoACB::PedidoDeSelecao(evento->key(), evento->modifiers())) {
+        QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { SelecionarPendencia(); }); });
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
+// The list is filled from this window's last check. A check run again meanwhile may have replaced
+// the issues, or this window: the choice then belongs to none of them and is dropped.
+void TfmPendencia::SelecionarPendencia()
+{
+    TfrSelecaoACB &selecao = TfrSelecaoACB::Compartilhada();
+    selecao.PreencherPendencias(m_pendencias);
+    QPointer<TfmPendencia> janela(this);
+    // A window closed meanwhile was replaced by a new check.
+    if (selecao.exec() != QDialog::Accepted || !janela || !isVisible())
+        return;
+    const std::optional<int> escolha = selecao.Escolha(TfrSelecaoACB::LinhasDe(m_pendencias));
+    if (!escolha || *escolha >= static_cast<int>(m_pendencias.size()))
+        return;
+    // Followed from a copy: showing the field may run a new check that refills the list.
+    const Pendencia pendencia = m_pendencias[static_cast<size_t>(*escolha)];
+    SeguirPendencia(pendencia);
+    if (janela)
+        close();
 }
 
 } // namespace zirk

@@ -57,7 +57,15 @@ public:
     QLabel *lbNrAvisos = nullptr;
     QLabel *PaNotificacao = nullptr;
 
+protected:
+    // With the accessibility preference on, F11 shows the window's accessibility text and Alt+S the
+    // issues in the simple selection list: the issue chosen is followed as a click on it would be,
+    // and the window closes.
+    void keyPressEvent(QKeyEvent *evento) override;
+
 private:
+    void SelecionarPendencia();
+    void SeguirPendencia(const Pendencia &pendencia);
     void MontarJanela();
     QWidget *MontarRodape();
     TPanelLink *NovaLista();

@@ -3,6 +3,7 @@
 #include "facade/FachadaZirk.h"
 #include "gui/FmPendenciaU.h"
 #include "model/common/Cp1252.h"
+#include "model/common/TAcessibilidade.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -44,6 +45,7 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
                        + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
                        + marca(excecao) + "\r\n[DirDados]\r\nDir=" + ambiente.DirDados() + "\r\n");
     TIni::Iniciar(pasta.Texto());
+    TAcessibilidade::Iniciar(pasta.Texto());
     AplicacaoQt::Garantir();
 }
 

@@ -21,7 +21,8 @@ void Clicar(QWidget *controle, QPointF ponto = QPointF(5, 5));
 
 // The declarations of AmbienteOperacoes with their facade made the program's one, and a settings
 // file of its own with the log on (the accessibility preference, the pending-issue panel and the
-// exception flag as the test asks) that names their data folder.
+// exception flag as the test asks) that names their data folder; the accessibility texts are read
+// from the same folder.
 class AmbienteJanela : public AmbienteOperacoes
 {
 protected:

@@ -2,6 +2,7 @@
 #include "FichaDeTeste.h"
 #include "Teclado.h"
 #include "gui/AjudaZirk.h"
+#include "gui/TfrAcessibilidade.h"
 
 #include <QApplication>
 #include <QDate>
@@ -93,26 +94,37 @@ TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
 }
 
-// F11 shows the sheet's accessibility text only while the preference is on; a sheet without a text
-// says so.
+// F11 shows the sheet's accessibility text in its box only while the preference is on; a sheet
+// without a text says so.
 TEST_F(TeclasJanelaTest, F11MostraAAcessibilidade)
 {
+    std::vector<std::string> textos;
+    auto responder = [&] {
+        respostas.Quando<TfrAcessibilidade>([&](TfrAcessibilidade &caixa) {
+            textos.push_back(caixa.mmAcessibilidade->toPlainText().toStdString());
+            caixa.btOk->click();
+        });
+    };
     AbrirNaFicha(false);
     Tecla(ficha->nome, Qt::Key_F11);
-    EXPECT_TRUE(mensagens->pedidos.empty());
+    QApplication::processEvents();
+    EXPECT_TRUE(textos.empty());
 
     janela.reset();
     AbrirNaFicha(true);
+    responder();
     Tecla(ficha->nome, Qt::Key_F11);
-    ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, "Não existe informação de acessibilidade para esta ficha.");
+    QApplication::processEvents();
+    ASSERT_EQ(textos.size(), 1u);
+    EXPECT_EQ(textos[0], "Não existe informação de acessibilidade para esta ficha.");
 
-    const auto pasta = std::filesystem::path(TIni::Create().GetNomeArquivo()).parent_path();
     std::ofstream(pasta / "ZIRK2007.ACB") << "[Mensagens]\nBens e Direitos=Ficha dos bens do declarante\n";
-    mensagens->pedidos.clear();
+    responder();
     Tecla(ficha->nome, Qt::Key_F11);
-    ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, "Ficha dos bens do declarante");
+    QApplication::processEvents();
+    ASSERT_EQ(textos.size(), 2u);
+    EXPECT_EQ(textos[1], "Ficha dos bens do declarante");
+    EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
 // The help button opens the context of the focused control, else of the nearest parent that has one

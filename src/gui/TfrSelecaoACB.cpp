@@ -1,0 +1,139 @@
+#include "gui/TfrSelecaoACB.h"
+
+#include "gui/TFMPrincipal.h"
+#include "gui/controles/TGridBox.h"
+#include "model/common/TIni.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+// The column of a code box that the list shows: the description.
+constexpr int ColunaDescricao = 1;
+
+} // namespace
+
+TfrSelecaoACB::TfrSelecaoACB(QWidget *pai)
+    : QDialog(pai)
+    , lbSelecao(new QListWidget(this))
+    , btOk(new QPushButton("OK", this))
+    , btCancel(new QPushButton("Cancel", this))
+{
+    setObjectName("frSelecaoACB");
+    setWindowTitle(QString::fromUtf8(Titulo));
+    setFixedSize(384, 179);
+    lbSelecao->setObjectName("lbSelecao");
+    lbSelecao->setFrameShape(QFrame::StyledPanel);
+    lbSelecao->installEventFilter(this);
+    btOk->setObjectName("btOk");
+    btOk->setDefault(true);
+    btCancel->setObjectName("btCancel");
+    btCancel->setAutoDefault(false);
+    connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btOk);
+    botoes->addWidget(btCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lbSelecao, 1);
+    layout->addLayout(botoes);
+}
+
+TfrSelecaoACB &TfrSelecaoACB::Compartilhada()
+{
+    static QPointer<TfrSelecaoACB> lista;
+    if (!lista)
+        lista = new TfrSelecaoACB(TFMPrincipal::Instancia());
+    return *lista;
+}
+
+bool TfrSelecaoACB::PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    return tecla == Qt::Key_S && modificadores == Qt::AltModifier && TIni::Create().GetMostraAcessibilidade();
+}
+
+bool TfrSelecaoACB::SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
+{
+    QPointer<TGridBox> caixa = qobject_cast<TGridBox *>(foco);
+    if (!caixa || caixa->isReadOnly() || !PedidoDeSelecao(tecla, modificadores))
+        return false;
+    TfrSelecaoACB &lista = Compartilhada();
+    lista.PreencherLista(*caixa, ColunaDescricao);
+    if (lista.exec() != Accepted || !caixa)
+        return true;
+    if (const std::optional<int> linha = lista.Escolha(LinhasDe(*caixa, ColunaDescricao)))
+        caixa->SetItemIndex(*linha);
+    return true;
+}
+
+QStringList TfrSelecaoACB::LinhasDe(const TGridBox &caixa, int coluna)
+{
+    QStringList linhas;
+    for (int linha = 0; linha < caixa.Count(); ++linha)
+        linhas.append(QString::fromStdString(caixa.GetCell(linha, coluna)));
+    return linhas;
+}
+
+QStringList TfrSelecaoACB::LinhasDe(const ListaPendencias &pendencias)
+{
+    if (pendencias.empty())
+        return {QString::fromUtf8(SemPendencias)};
+    QStringList linhas;
+    for (const Pendencia &pendencia : pendencias)
+        linhas.append(QString::fromStdString(pendencia.Ficha + SeparadorPendencia + pendencia.Mensagem));
+    return linhas;
+}
+
+void TfrSelecaoACB::PreencherLista(const TGridBox &caixa, int coluna)
+{
+    Preencher(LinhasDe(caixa, coluna));
+}
+
+void TfrSelecaoACB::PreencherPendencias(const ListaPendencias &pendencias)
+{
+    Preencher(LinhasDe(pendencias));
+}
+
+void TfrSelecaoACB::Preencher(const QStringList &linhas)
+{
+    m_linhas = linhas;
+    lbSelecao->clear();
+    lbSelecao->addItems(linhas);
+}
+
+std::optional<int> TfrSelecaoACB::Escolha(const QStringList &linhasAtuais) const
+{
+    const int linha = lbSelecao->currentRow();
+    if (linha < 0 || linha >= m_linhas.size() || linhasAtuais != m_linhas)
+        return std::nullopt;
+    return linha;
+}
+
+void TfrSelecaoACB::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    lbSelecao->setFocus();
+}
+
+// Enter in the list confirms the line; typed letters search nothing.
+bool TfrSelecaoACB::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto != lbSelecao || evento->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+        btOk->click();
+        return true;
+    }
+    const QString texto = tecla->text();
+    return !texto.isEmpty() && texto.at(0).isPrint()
+        && (tecla->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+
+} // namespace zirk
