@@ -126,7 +126,9 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
     LigarImportacaoDasFichas();
     LigarImpressaoDoRecibo();
     GuardaExcecoes::InstalarTratador([this](const std::exception &e) { ApplicationEventsException(e); });
-    // Key preview: the window sees the keys of its controls first.
+    // Key preview: the window sees the keys of its controls first. Being the application's filter it
+    // also sees the tree's focus and the navigation buttons' clicks; a second filter on those
+    // controls would handle each of their events twice.
     qApp->installEventFilter(this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
@@ -183,7 +185,6 @@ QWidget *TFMPrincipal::MontarFundoPrincipal()
     m_tvTreeView->setIndentation(19);
     m_tvTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tvTreeView->setMouseTracking(true); // hot tracking
-    m_tvTreeView->installEventFilter(this);
     m_pSelecaoFichas = new QWidget;
     m_pSelecaoFichas->setObjectName("pSelecaoFichas");
     auto *layoutArvore = new QVBoxLayout(m_pSelecaoFichas);
@@ -917,8 +918,6 @@ void TFMPrincipal::LigarNavegacao()
 {
     Ligar(m_barras.tbAnterior, [this] { tbAnteriorClick(); });
     Ligar(m_barras.tbProximo, [this] { tbProximoClick(); });
-    for (QAction *acao : {m_barras.tbAnterior, m_barras.tbProximo})
-        m_barras.tbNavegacao->widgetForAction(acao)->installEventFilter(this);
     connect(m_tvTreeView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
 }

@@ -92,6 +92,12 @@ TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
     Tecla(ficha->nome, Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
+
+    // From the tree of sheets too, and still once: one line deleted per press.
+    ficha->chamadas.clear();
+    janela->Arvore()->setFocus();
+    Tecla(janela->Arvore(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"ExcluirLinha"});
 }
 
 // F11 shows the sheet's accessibility text in its box only while the preference is on; a sheet
