@@ -1,6 +1,7 @@
 #include "gui/avisos/AvisoComLink.h"
 
 #include "gui/AberturaEnderecos.h"
+#include "gui/fichas/NovosControles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,17 +26,6 @@ QLabel *Titulo(const char *texto, QWidget *pai)
     return titulo;
 }
 
-QLabel *Paragrafo(const char *texto, int largura, QWidget *pai)
-{
-    auto *paragrafo = new QLabel(QString::fromUtf8(texto), pai);
-    paragrafo->setObjectName("lTexto");
-    paragrafo->setTextFormat(Qt::PlainText);
-    paragrafo->setWordWrap(true);
-    // A wrapped text gets its height from a width it knows.
-    paragrafo->setFixedWidth(largura);
-    return paragrafo;
-}
-
 } // namespace
 
 AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
@@ -51,7 +41,9 @@ AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
     auto *layout = new QVBoxLayout(this);
     if (descricao.titulo)
         layout->addWidget(Titulo(descricao.titulo, this));
-    layout->addWidget(Paragrafo(descricao.texto, largura, this));
+    QLabel *texto = NovosControles::Paragrafo(QString::fromUtf8(descricao.texto), largura, this);
+    texto->setObjectName("lTexto");
+    layout->addWidget(texto);
     m_link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(m_endereco.toString().toHtmlEscaped()),
                         this);
     m_link->setObjectName(descricao.nomeLink);

@@ -3,6 +3,7 @@
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/avisos/CentrarJanela.h"
+#include "gui/fichas/NovosControles.h"
 #include "model/common/TIni.h"
 
 #include <QAction>
@@ -32,11 +33,7 @@ QPointer<TfmMostraQuadroAberturaFicha> &InstanciaCompartilhada()
 
 QLabel *Texto(const char *texto, QWidget *pai)
 {
-    auto *rotulo = new QLabel(QString::fromUtf8(texto), pai);
-    rotulo->setTextFormat(Qt::PlainText);
-    rotulo->setWordWrap(true);
-    rotulo->setFixedWidth(LarguraTexto);
-    return rotulo;
+    return NovosControles::Paragrafo(QString::fromUtf8(texto), LarguraTexto, pai);
 }
 
 } // namespace

@@ -228,6 +228,15 @@ void GradeFicha::Selecionar(int coluna, int linha)
         m_grade->setCurrentCell(linha, coluna);
 }
 
+bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha)
+{
+    const auto nome = std::find(nomes.begin(), nomes.end(), campo);
+    if (nome == nomes.end())
+        return false;
+    Selecionar(ColunaDoValor(static_cast<int>(nome - nomes.begin())), linha);
+    return true;
+}
+
 void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
 {
     const int primeira = PrimeiraColuna();

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -62,6 +64,9 @@ public:
     // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
     // takes the focus.
     void Selecionar(int coluna, int linha);
+    // Makes current the row's cell of the value column named `campo` among `nomes` (the value columns'
+    // names, in order), as Selecionar does; false when `campo` names none of them.
+    bool SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha);
     // The grid column of the value column (from 0).
     int ColunaDoValor(int valor) const { return PrimeiraColuna() + valor; }
 

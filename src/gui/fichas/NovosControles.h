@@ -11,7 +11,8 @@
 
 namespace zirk {
 
-// The controls of the sheets as they all set them up, named for the tests and the pending issues.
+// The controls of the sheets and dialogs as they all set them up, named for the tests and the pending
+// issues.
 class NovosControles
 {
 public:
@@ -63,6 +64,17 @@ public:
         botao->setToolTip("Quadro auxiliar para transporte de valor");
         botao->setFocusPolicy(Qt::ClickFocus);
         return botao;
+    }
+
+    // A plain text wrapped in lines of `largura` pixels: a wrapped text gets its height from a width
+    // it knows.
+    static QLabel *Paragrafo(const QString &texto, int largura, QWidget *pai = nullptr)
+    {
+        auto *rotulo = new QLabel(texto, pai);
+        rotulo->setTextFormat(Qt::PlainText);
+        rotulo->setWordWrap(true);
+        rotulo->setFixedWidth(largura);
+        return rotulo;
     }
 
     static TMemo *Memo(const char *nome, int tamanho)

@@ -182,24 +182,28 @@ bool TfmConjuge::CpfValido() const
 // saved it reads unanswered, which is no joint declaration either.
 void TfmConjuge::MostrarEstado()
 {
-    if (m_declaracao->GetDeclaracaoConjunta() == Sim) {
-        DesabilitarPerguntas();
-        FecharEntrada();
+    if (!AbrirPerguntas())
         return;
-    }
-    if (!CpfValido()) {
-        DesabilitarPerguntas();
-        FecharEntrada();
-        return;
-    }
-    HabilitarValores(true);
-    HabilitarPerguntas();
     const int bens = Registro()->GetBensComunsInformados();
     if (bens == Sim || bens == Nao)
         CampoFicha<Conjuge>::Marcar(m_bens, bens);
     AplicarBens();
     CampoFicha<Conjuge>::Marcar(m_modelo, Registro()->GetEhSimplificada());
     AplicarModelo();
+}
+
+// A joint declaration, or a spouse without a valid CPF, has the questions cleared and the entry
+// closed; otherwise the questions and values are opened. True when they are open.
+bool TfmConjuge::AbrirPerguntas()
+{
+    if (m_declaracao->GetDeclaracaoConjunta() == Sim || !CpfValido()) {
+        DesabilitarPerguntas();
+        FecharEntrada();
+        return false;
+    }
+    HabilitarValores(true);
+    HabilitarPerguntas();
+    return true;
 }
 
 // The CPF never holds the user: a wrong one is told and kept, the declarant's own is taken back.
@@ -221,19 +225,10 @@ void TfmConjuge::SairDoCpf(Conjuge &conjuge)
         }
     }
     MostrarRespostaBens(Sim);
-    if (m_declaracao->GetDeclaracaoConjunta() == Sim) {
+    if (m_declaracao->GetDeclaracaoConjunta() == Sim)
         TMsgErro::MostrarInformacao(DeclaracaoEmConjunto);
-        DesabilitarPerguntas();
-        FecharEntrada();
+    if (!AbrirPerguntas())
         return;
-    }
-    if (!CpfValido()) {
-        DesabilitarPerguntas();
-        FecharEntrada();
-        return;
-    }
-    HabilitarValores(true);
-    HabilitarPerguntas();
     CampoFicha<Conjuge>::Marcar(m_modelo, Registro()->GetEhSimplificada());
     AplicarModelo();
 }

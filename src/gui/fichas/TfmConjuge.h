@@ -55,6 +55,7 @@ private:
     void Ligar();
     void Dispor();
     void MostrarEstado();
+    bool AbrirPerguntas();
     void SairDoCpf(Conjuge &conjuge);
     void BensClick();
     void ModeloClick(int item);

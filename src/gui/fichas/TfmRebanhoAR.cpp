@@ -99,11 +99,8 @@ void TfmRebanhoAR::Carregar(const IdDeclaracao &id)
 void TfmRebanhoAR::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
 {
     Carregar(id);
-    const auto campo = std::find(CamposPendentes.begin(), CamposPendentes.end(), pendencia.Campo);
-    if (campo == CamposPendentes.end())
+    if (!m_grade->SelecionarCampo(CamposPendentes, pendencia.Campo, pendencia.Item))
         throw Exception(CampoNaoTratado + GetNomeFicha());
-    m_grade->Selecionar(m_grade->ColunaDoValor(static_cast<int>(campo - CamposPendentes.begin())),
-                        pendencia.Item);
 }
 
 void TfmRebanhoAR::Atualizar()

@@ -3,13 +3,12 @@
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/FiltroEntrada.h"
+#include "gui/fichas/LinhasNumeradas.h"
 #include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
-
-#include <QLabel>
 
 namespace zirk {
 
@@ -136,71 +135,57 @@ void TfmRendimentoIsento::Ligar()
 
 void TfmRendimentoIsento::Dispor()
 {
-    QGridLayout *grade = Detalhe();
-    int linha = 0;
-    auto acrescentar
-        = [&](const char *numero, const QString &texto, QWidget *controle, QWidget *botao = nullptr) {
-              auto *rotulo = new QLabel(texto);
-              rotulo->setWordWrap(true);
-              grade->addWidget(new QLabel(numero), linha, 0, Qt::AlignTop);
-              grade->addWidget(rotulo, linha, 1);
-              grade->addWidget(controle, linha, 2, Qt::AlignTop);
-              if (botao)
-                  grade->addWidget(botao, linha, 3, Qt::AlignTop);
-              ++linha;
-          };
-    acrescentar("01.",
-                "Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
-                "contraprestação de serviço",
-                ceIsentoBolsa);
-    acrescentar("02.",
-                "Capital das apólices de seguro ou pecúlio pago por morte do segurado, prêmio de seguro "
-                "restituído em qualquer caso e pecúlio recebido de entidades de previdência privada em "
-                "decorrência de morte ou invalidez permanente",
-                ceIsentoPeculio);
-    acrescentar(
+    LinhasNumeradas linhas(Detalhe());
+    linhas.Acrescentar(
+        "01.",
+        "Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
+        "contraprestação de serviço",
+        ceIsentoBolsa);
+    linhas.Acrescentar(
+        "02.",
+        "Capital das apólices de seguro ou pecúlio pago por morte do segurado, prêmio de seguro "
+        "restituído em qualquer caso e pecúlio recebido de entidades de previdência privada em "
+        "decorrência de morte ou invalidez permanente",
+        ceIsentoPeculio);
+    linhas.Acrescentar(
         "03.",
         "Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por acidente "
         "de trabalho; e FGTS ",
         ceIsentoIndenizacao);
-    acrescentar(
+    linhas.Acrescentar(
         "04.",
         "Lucro na alienação de bens e/ou direitos de pequeno valor ou do único imóvel; lucro na venda "
         "de imóvel residencial para aquisição de outro imóvel residencial; redução do ganho de "
         "capital ",
         ceIsentoGanhos);
-    acrescentar("05.", "Lucros e dividendos recebidos pelo titular e pelos dependentes", ceIsentoLucros,
-                BtQuadroAuxiliarLucros);
-    acrescentar("06.",
-                "Parcela isenta de proventos de aposentadoria, reserva remunerada, reforma e pensão de "
-                "declarante com 65 anos ou mais",
-                ceIsentoAposentadoria);
-    acrescentar("07.",
-                "Pensão, proventos de aposentadoria ou reforma por moléstia grave e aposentadoria ou reforma "
-                "por acidente em serviço",
-                ceIsentoPensao);
-    acrescentar("08.", "Rendimentos de cadernetas de poupança e letras hipotecárias", ceIsentoPoupanca,
-                BtQuadroAuxiliarPoupanca);
-    acrescentar("09.",
-                "Rendimento de sócio ou titular de microempresa ou empresa de pequeno porte optante pelo "
-                "Simples, exceto pro labore, aluguéis e serviços prestados",
-                ceIsentoSocio);
-    acrescentar("10.",
-                "Transferências patrimoniais - doações, heranças, meações, e dissolução da sociedade "
-                "conjugal ou da unidade familiar",
-                ceIsentoPatrimonio);
-    acrescentar("11.", "Parcela isenta correspondente à atividade rural", blIsentoRural);
-    auto *outros = new QWidget;
-    auto *outrosLayout = new QHBoxLayout(outros);
-    outrosLayout->setContentsMargins(0, 0, 0, 0);
-    outrosLayout->addWidget(new QLabel("Outros (especifique)"));
-    outrosLayout->addWidget(eIsentoDescricao, 1);
-    acrescentar("12.", "", ceIsentoOutros, BtQuadroAuxiliarOutros);
-    grade->addWidget(outros, linha - 1, 1);
-    acrescentar("13.", "Demais rendimentos isentos e não-tributáveis dos dependentes",
-                ceIsentosLucrosDependentes, BtQuadroAuxiliarDepend);
-    acrescentar("", "TOTAL", blIsentoTotal);
-    grade->setColumnStretch(1, 1);
+    linhas.Acrescentar("05.", "Lucros e dividendos recebidos pelo titular e pelos dependentes",
+                       ceIsentoLucros, BtQuadroAuxiliarLucros);
+    linhas.Acrescentar(
+        "06.",
+        "Parcela isenta de proventos de aposentadoria, reserva remunerada, reforma e pensão de "
+        "declarante com 65 anos ou mais",
+        ceIsentoAposentadoria);
+    linhas.Acrescentar(
+        "07.",
+        "Pensão, proventos de aposentadoria ou reforma por moléstia grave e aposentadoria ou reforma "
+        "por acidente em serviço",
+        ceIsentoPensao);
+    linhas.Acrescentar("08.", "Rendimentos de cadernetas de poupança e letras hipotecárias", ceIsentoPoupanca,
+                       BtQuadroAuxiliarPoupanca);
+    linhas.Acrescentar(
+        "09.",
+        "Rendimento de sócio ou titular de microempresa ou empresa de pequeno porte optante pelo "
+        "Simples, exceto pro labore, aluguéis e serviços prestados",
+        ceIsentoSocio);
+    linhas.Acrescentar("10.",
+                       "Transferências patrimoniais - doações, heranças, meações, e dissolução da sociedade "
+                       "conjugal ou da unidade familiar",
+                       ceIsentoPatrimonio);
+    linhas.Acrescentar("11.", "Parcela isenta correspondente à atividade rural", blIsentoRural);
+    linhas.AcrescentarOutros("12.", eIsentoDescricao, ceIsentoOutros, BtQuadroAuxiliarOutros);
+    linhas.Acrescentar("13.", "Demais rendimentos isentos e não-tributáveis dos dependentes",
+                       ceIsentosLucrosDependentes, BtQuadroAuxiliarDepend);
+    linhas.Acrescentar("", "TOTAL", blIsentoTotal);
 }
 
 void TfmRendimentoIsento::Carregar(const IdDeclaracao &id)

@@ -2,10 +2,9 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/fichas/LinhasNumeradas.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "model/common/NumeroTexto.h"
-
-#include <QLabel>
 
 namespace zirk {
 
@@ -86,45 +85,28 @@ void TfmTribExcl::Ligar()
 
 void TfmTribExcl::Dispor()
 {
-    QGridLayout *grade = Detalhe();
-    int linha = 0;
-    auto acrescentar
-        = [&](const char *numero, const char *texto, QWidget *controle, QWidget *botao = nullptr) {
-              auto *rotulo = new QLabel(texto);
-              rotulo->setWordWrap(true);
-              grade->addWidget(new QLabel(numero), linha, 0, Qt::AlignTop);
-              grade->addWidget(rotulo, linha, 1);
-              grade->addWidget(controle, linha, 2, Qt::AlignTop);
-              if (botao)
-                  grade->addWidget(botao, linha, 3, Qt::AlignTop);
-              ++linha;
-          };
-    acrescentar("01.", "13° salário", bl13Salario);
-    acrescentar("02.", "Ganhos de Capital na alienação de bens e/ou direitos", blGanhosCapital);
-    acrescentar("03.",
-                "Ganhos de Capital na alienação de bens, direitos e aplicações financeiras adquiridos em "
-                "moeda estrangeira",
-                blMoedaEstrangeira);
-    acrescentar("04.", "Ganhos de Capital na alienação de moeda estrangeira em espécie", blMoedaEspecie);
-    acrescentar("05.",
-                "Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
-                "assemelhadas)",
-                blRendaVariavel);
-    acrescentar("06.", "Rendimentos de aplicações financeiras", eAplicacoesFinanc,
-                BtQuadroAuxiliarAplicacoes);
-    auto *outros = new QWidget;
-    auto *outrosLayout = new QHBoxLayout(outros);
-    outrosLayout->setContentsMargins(0, 0, 0, 0);
-    outrosLayout->addWidget(new QLabel("Outros (especifique)"));
-    outrosLayout->addWidget(eDescOutros, 1);
-    acrescentar("07.", "", eValorOutros, BtQuadroAuxiliarOutros);
-    grade->addWidget(outros, linha - 1, 1);
-    acrescentar("08.", "13° salário recebido pelos dependentes", bl13salarioDep);
-    acrescentar("09.",
-                "Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13° salário",
-                eRendDependentes, BtQuadroAuxiliarRendTribExc);
-    acrescentar("", "TOTAL :", blTotal);
-    grade->setColumnStretch(1, 1);
+    LinhasNumeradas linhas(Detalhe());
+    linhas.Acrescentar("01.", "13° salário", bl13Salario);
+    linhas.Acrescentar("02.", "Ganhos de Capital na alienação de bens e/ou direitos", blGanhosCapital);
+    linhas.Acrescentar(
+        "03.",
+        "Ganhos de Capital na alienação de bens, direitos e aplicações financeiras adquiridos em "
+        "moeda estrangeira",
+        blMoedaEstrangeira);
+    linhas.Acrescentar("04.", "Ganhos de Capital na alienação de moeda estrangeira em espécie",
+                       blMoedaEspecie);
+    linhas.Acrescentar("05.",
+                       "Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
+                       "assemelhadas)",
+                       blRendaVariavel);
+    linhas.Acrescentar("06.", "Rendimentos de aplicações financeiras", eAplicacoesFinanc,
+                       BtQuadroAuxiliarAplicacoes);
+    linhas.AcrescentarOutros("07.", eDescOutros, eValorOutros, BtQuadroAuxiliarOutros);
+    linhas.Acrescentar("08.", "13° salário recebido pelos dependentes", bl13salarioDep);
+    linhas.Acrescentar(
+        "09.", "Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13° salário",
+        eRendDependentes, BtQuadroAuxiliarRendTribExc);
+    linhas.Acrescentar("", "TOTAL :", blTotal);
 }
 
 void TfmTribExcl::Carregar(const IdDeclaracao &id)

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/controles/TBevelLabel.h"
+#include "gui/fichas/NovosControles.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
@@ -165,10 +166,7 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
         valor->setObjectName(rotulo);
         valor->SetTexto(texto);
         valor->setMinimumHeight(24);
-        auto *legenda = new QLabel(rotulo);
-        legenda->setWordWrap(true);
-        legenda->setFixedWidth(LarguraRotulo);
-        valores->addWidget(legenda, i, 0);
+        valores->addWidget(NovosControles::Paragrafo(rotulo, LarguraRotulo), i, 0);
         valores->addWidget(valor, i, 1);
     }
     valores->setColumnStretch(1, 1);

@@ -12,7 +12,6 @@
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
@@ -24,24 +23,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int Retificadora = 1;
-
-QLabel *Rotulo(QWidget *pai, const char *nome)
-{
-    auto *rotulo = new QLabel(pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
 } // namespace
 
 DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo,
                                                    const char *instrucao,
                                                    relatorio::IVisualizacaoImpressao *visualizacao,
                                                    QWidget *pai)
-    : QDialog(pai)
-    , m_fachada(std::move(fachada))
-    , m_transmissor(m_fachada)
+    : DialogoEntregas(std::move(fachada), titulo, instrucao, pai)
     , m_visualizacao(visualizacao)
     , m_titulo(titulo)
 {
@@ -49,61 +37,7 @@ DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk>
         m_visualizacaoPropria = std::make_unique<relatorio::VisualizacaoImpressaoQt>(this);
         m_visualizacao = m_visualizacaoPropria.get();
     }
-    setWindowTitle(QString::fromUtf8(titulo));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    m_layout = new QVBoxLayout(this);
-    auto *rotulo = new QLabel(QString::fromUtf8(instrucao), this);
-    rotulo->setObjectName("Label1");
-    rotulo->setWordWrap(true);
-    m_layout->addWidget(rotulo);
-    m_layout->addWidget(MontarFontes());
-    auto *fundo = new QWidget(this);
-    fundo->setObjectName("pnFundo");
-    new QVBoxLayout(fundo);
-    fundo->layout()->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaId(m_fachada, fundo);
-    fundo->layout()->addWidget(m_lista);
-    m_lista->SetMultiSelecao(true);
-    m_lista->Ativar(fundo, IdDeclaracao());
-    connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
-            [this] { GuardaExcecoes::Executar([this] { AoSelecionar(); }); });
-    m_layout->addWidget(fundo, 1);
-    m_layout->addWidget(MontarDetalhes());
-    m_layout->addWidget(MontarBotoes());
-    resize(620, 480);
-}
-
-QWidget *DialogoImpressaoEntregas::MontarFontes()
-{
-    auto *grupo = new QGroupBox(this);
-    auto *fontes = new QHBoxLayout(grupo);
-    m_sbDriveC = new QPushButton(QString::fromUtf8(GeradorTXT::PastaGravadas), grupo);
-    m_sbDriveC->setObjectName("SbDriveC");
-    m_sbPastas = new QPushButton(QString::fromUtf8("Pastas"), grupo);
-    m_sbPastas->setObjectName("SbPastas");
-    for (QPushButton *botao : {m_sbDriveC, m_sbPastas}) {
-        botao->setAutoDefault(false);
-        fontes->addWidget(botao);
-    }
-    fontes->addStretch();
-    connect(m_sbDriveC, &QPushButton::clicked, this,
-            [this] { GuardaExcecoes::Executar([this] { sbDriveClick(false); }); });
-    connect(m_sbPastas, &QPushButton::clicked, this,
-            [this] { GuardaExcecoes::Executar([this] { sbDriveClick(true); }); });
-    return grupo;
-}
-
-QWidget *DialogoImpressaoEntregas::MontarDetalhes()
-{
-    auto *painel = new QGroupBox(this);
-    painel->setObjectName("Panel2");
-    auto *detalhes = new QVBoxLayout(painel);
-    m_labelCPF = Rotulo(painel, "LabelCPF");
-    m_labelNome = Rotulo(painel, "LabelNome");
-    m_labelRetifica = Rotulo(painel, "LabelRetifica");
-    for (QLabel *rotulo : {m_labelCPF, m_labelNome, m_labelRetifica})
-        detalhes->addWidget(rotulo);
-    return painel;
+    Layout()->addWidget(MontarBotoes());
 }
 
 QWidget *DialogoImpressaoEntregas::MontarBotoes()
@@ -130,15 +64,9 @@ void DialogoImpressaoEntregas::HabilitarImpressao(bool habilitada)
     m_btImprimir->setEnabled(habilitada);
 }
 
-void DialogoImpressaoEntregas::LimparDetalhes()
-{
-    for (QLabel *rotulo : {m_labelCPF, m_labelNome, m_labelRetifica})
-        rotulo->clear();
-}
-
 void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
 {
-    m_lista->CarregarListaDeclaracoes({});
+    Lista()->CarregarListaDeclaracoes({});
     m_indices.clear();
     LimparDetalhes();
     HabilitarImpressao(false);
@@ -162,30 +90,30 @@ void DialogoImpressaoEntregas::Listar(const std::string &pasta)
     CursorEspera espera;
     m_pasta = pasta;
     m_indices.clear();
-    const std::vector<IdDeclaracaoPtr> chaves = m_transmissor.ListarDeclaracoesPasta(pasta);
+    const std::vector<IdDeclaracaoPtr> chaves = Transmissor().ListarDeclaracoesPasta(pasta);
     std::vector<IdDeclaracaoPtr> listadas;
     for (size_t i = 0; i < chaves.size(); ++i) {
-        if (!Listado(pasta, fs::path(m_transmissor.Arquivo(i)).filename().string()))
+        if (!Listado(pasta, fs::path(Transmissor().Arquivo(i)).filename().string()))
             continue;
         listadas.push_back(chaves[i]);
         m_indices.push_back(i);
     }
-    m_lista->CarregarListaDeclaracoes(std::move(listadas));
+    Lista()->CarregarListaDeclaracoes(std::move(listadas));
     if (m_indices.empty())
         TMsgErro::MostrarAviso("%s", {std::string(MensagemListaVazia())});
 }
 
 std::string DialogoImpressaoEntregas::NomeArquivo(size_t linha) const
 {
-    return fs::path(m_transmissor.Arquivo(m_indices.at(linha))).filename().string();
+    return fs::path(Transmissor().Arquivo(m_indices.at(linha))).filename().string();
 }
 
 void DialogoImpressaoEntregas::AoSelecionar()
 {
-    const auto selecionados = m_lista->ItensSelecionados();
+    const auto selecionados = Lista()->ItensSelecionados();
     m_btImprimir->setEnabled(!selecionados.empty());
     if (selecionados.size() == 1)
-        MostrarDeclaracao(m_lista->IndiceDoItem(selecionados.front()));
+        MostrarDeclaracao(Lista()->IndiceDoItem(selecionados.front()));
     else
         LimparDetalhes();
 }
@@ -193,10 +121,8 @@ void DialogoImpressaoEntregas::AoSelecionar()
 bool DialogoImpressaoEntregas::MostrarDeclaracao(size_t linha)
 {
     try {
-        const IdDeclaracaoPtr id = m_transmissor.ObterIdDeclaracao(m_indices.at(linha));
-        m_labelCPF->setText(QString::fromStdString("CPF: " + Formatador::FormatarCPF(id->GetCPF())));
-        m_labelNome->setText(QString::fromStdString("Nome: " + id->GetNome()));
-        m_labelRetifica->setText(id->GetRetificadora() == Retificadora ? "Retificadora" : "Original");
+        const IdDeclaracaoPtr id = Transmissor().ObterIdDeclaracao(m_indices.at(linha));
+        MostrarIdentificacao(*id);
         if (!VerificarRecibo(m_pasta, NomeArquivo(linha), *id))
             return false;
         HabilitarImpressao(true);
@@ -234,15 +160,15 @@ void DialogoImpressaoEntregas::btImprimirClick()
     bool impresso = false;
     {
         CursorEspera espera;
-        const QSignalBlocker bloqueio(m_lista->ListView());
-        for (QTreeWidgetItem *item : m_lista->ItensSelecionados()) {
-            if (!ImprimirLinha(m_lista->IndiceDoItem(item)))
+        const QSignalBlocker bloqueio(Lista()->ListView());
+        for (QTreeWidgetItem *item : Lista()->ItensSelecionados()) {
+            if (!ImprimirLinha(Lista()->IndiceDoItem(item)))
                 continue;
             item->setSelected(false);
             impresso = true;
         }
     }
-    m_lista->ListView()->viewport()->update();
+    Lista()->ListView()->viewport()->update();
     if (impresso)
         TMsgErro::MostrarInformacao("%s", {std::string(FimImpressao)});
 }
@@ -252,7 +178,7 @@ bool DialogoImpressaoEntregas::ImprimirLinha(size_t linha)
     if (!MostrarDeclaracao(linha))
         return false;
     try {
-        const IdDeclaracaoPtr id = m_transmissor.ObterIdDeclaracao(m_indices.at(linha));
+        const IdDeclaracaoPtr id = Transmissor().ObterIdDeclaracao(m_indices.at(linha));
         return Imprimir(Formatador::FormatarCPF(id->GetCPF()), m_pasta, NomeArquivo(linha));
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "facade/IFachadaZirk.h"
-#include "gui/operations/TfrListaId.h"
-#include "operations/delivery/TransmissorTXT.h"
+#include "gui/operations/DialogoEntregas.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 
-#include <QDialog>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <memory>
 #include <string>
@@ -16,20 +11,18 @@
 
 namespace zirk {
 
-// The print dialogs of delivered declarations: the delivery files of a source (the program's folder
-// of written declarations, or a folder the user picks) that have what the dialog prints beside them,
-// each receipt checked against its delivery file before anything of it is printed. Subclasses say which
-// files are listed and what is printed of each.
-class DialogoImpressaoEntregas : public QDialog
+// The print dialogs of delivered declarations: the delivery files of the source chosen that have what
+// the dialog prints beside them, each receipt checked against its delivery file before anything of it
+// is printed. Subclasses say which files are listed and what is printed of each.
+class DialogoImpressaoEntregas : public DialogoEntregas
 {
     Q_OBJECT
 
 public:
     static constexpr const char *FimImpressao = "Fim da impressão.";
 
-    // A source chosen: GRAVADAS for the program's own button, or the folder picked. A cancelled
-    // choice lists the previous folder again.
-    void sbDriveClick(bool pastas);
+    // A cancelled choice of folder lists the previous folder again.
+    void sbDriveClick(bool pastas) override;
     void Listar(const std::string &pasta);
     // Shows the declaration of the listed row `linha` and checks its receipt; false (after telling
     // why) when it may not be printed.
@@ -42,13 +35,7 @@ public:
     // EInvalido when the receipt is damaged or belongs to another file.
     static bool VerificarRecibo(const std::string &pasta, const std::string &arquivo, const IdDeclaracao &id);
 
-    TfrListaId *Lista() const { return m_lista; }
     QPushButton *btImprimir() const { return m_btImprimir; }
-    QPushButton *SbDriveC() const { return m_sbDriveC; }
-    QPushButton *SbPastas() const { return m_sbPastas; }
-    QLabel *LabelCPF() const { return m_labelCPF; }
-    QLabel *LabelNome() const { return m_labelNome; }
-    QLabel *LabelRetifica() const { return m_labelRetifica; }
     const std::string &Pasta() const { return m_pasta; }
 
 protected:
@@ -65,33 +52,20 @@ protected:
     virtual bool ConfirmarImpressao() { return true; }
     virtual void HabilitarImpressao(bool habilitada);
 
-    QVBoxLayout *Layout() const { return m_layout; }
     relatorio::IVisualizacaoImpressao &Visualizacao() const { return *m_visualizacao; }
 
 private:
-    QWidget *MontarFontes();
-    QWidget *MontarDetalhes();
     QWidget *MontarBotoes();
-    void AoSelecionar();
-    void LimparDetalhes();
+    void AoSelecionar() override;
     std::string NomeArquivo(size_t linha) const;
     bool ImprimirLinha(size_t linha);
 
-    std::shared_ptr<IFachadaZirk> m_fachada;
-    TransmissorTXT m_transmissor;
     std::unique_ptr<relatorio::IVisualizacaoImpressao> m_visualizacaoPropria;
     relatorio::IVisualizacaoImpressao *m_visualizacao;
     std::string m_titulo;
     std::string m_pasta;
     // The position among the transmitter's files of each listed row's file, in the list's key order.
     std::vector<size_t> m_indices;
-    QVBoxLayout *m_layout = nullptr;
-    TfrListaId *m_lista = nullptr;
-    QPushButton *m_sbDriveC = nullptr;
-    QPushButton *m_sbPastas = nullptr;
-    QLabel *m_labelCPF = nullptr;
-    QLabel *m_labelNome = nullptr;
-    QLabel *m_labelRetifica = nullptr;
     QPushButton *m_btImprimir = nullptr;
     QPushButton *m_btSair = nullptr;
 };

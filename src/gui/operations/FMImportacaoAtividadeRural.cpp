@@ -1,7 +1,6 @@
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 
 #include "facade/IFachadaZirk.h"
-#include "model/common/TMsgErro.h"
 #include "operations/imports/FormatoAtividadeRural.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -48,15 +47,8 @@ int FMImportacaoAtividadeRural::SelecionarArquivo(IFachadaZirk &fachada, const I
 void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id,
                                                     bool preenchida, QWidget *pai)
 {
-    TFMImportacaoTelaInicialGenerica inicio(
-        TextosInicio(),
-        [&] {
-            if (preenchida && TMsgErro::Confirmar(Preenchida) != ResultadoModal::Sim)
-                return;
-            SelecionarArquivo(fachada, id, pai);
-        },
-        pai);
-    inicio.exec();
+    TFMImportacaoTelaInicialGenerica::Executar(
+        TextosInicio(), preenchida ? Preenchida : nullptr, [&] { SelecionarArquivo(fachada, id, pai); }, pai);
 }
 
 void FMImportacaoAtividadeRural::PeloBotao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)

@@ -1,7 +1,6 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 
 #include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -60,15 +59,8 @@ void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDe
 {
     if (!MostraInicio(forcar))
         return;
-    TFMImportacaoTelaInicialGenerica inicio(
-        TextosInicio(),
-        [&] {
-            if (preenchida && TMsgErro::Confirmar(Preenchida) != ResultadoModal::Sim)
-                return;
-            SelecionarArquivo(fachada, id, pai);
-        },
-        pai);
-    inicio.exec();
+    TFMImportacaoTelaInicialGenerica::Executar(
+        TextosInicio(), preenchida ? Preenchida : nullptr, [&] { SelecionarArquivo(fachada, id, pai); }, pai);
 }
 
 } // namespace zirk

@@ -115,9 +115,8 @@ int FMImportacaoGanhoCapital::SelecionarArquivo(IFachadaZirk &fachada, const IdD
 void FMImportacaoGanhoCapital::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
                                                   QWidget *pai)
 {
-    TFMImportacaoTelaInicialGenerica inicio(
-        TextosInicio(tipo), [&] { SelecionarArquivo(fachada, id, tipo, pai); }, pai);
-    inicio.exec();
+    TFMImportacaoTelaInicialGenerica::Executar(
+        TextosInicio(tipo), nullptr, [&] { SelecionarArquivo(fachada, id, tipo, pai); }, pai);
 }
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
+#include "model/common/TMsgErro.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -79,6 +80,20 @@ TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(const Textos 
 
     connect(m_bbSelecao, &QPushButton::clicked, this, [this] { bbSelecaoClick(); });
     connect(m_bbRetorna, &QPushButton::clicked, this, [this] { done(ResultadoFechar); });
+}
+
+void TFMImportacaoTelaInicialGenerica::Executar(const Textos &textos, const char *pergunta,
+                                                std::function<void()> aoSelecionar, QWidget *pai)
+{
+    TFMImportacaoTelaInicialGenerica inicio(
+        textos,
+        [&] {
+            if (pergunta && TMsgErro::Confirmar(pergunta) != ResultadoModal::Sim)
+                return;
+            aoSelecionar();
+        },
+        pai);
+    inicio.exec();
 }
 
 void TFMImportacaoTelaInicialGenerica::bbSelecaoClick()

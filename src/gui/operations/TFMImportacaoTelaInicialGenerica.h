@@ -29,6 +29,11 @@ public:
     TFMImportacaoTelaInicialGenerica(const Textos &textos, std::function<void()> aoSelecionar,
                                      QWidget *pai = nullptr);
 
+    // Shows the screen modally. "&Seleção" runs `aoSelecionar`; with a `pergunta` (data the import
+    // would replace), only once it is answered "Sim".
+    static void Executar(const Textos &textos, const char *pergunta, std::function<void()> aoSelecionar,
+                         QWidget *pai);
+
     QLabel *lbCabecalho() const { return m_lbCabecalho; }
     QLabel *lbTextoExplicativo() const { return m_lbTextoExplicativo; }
     QPushButton *bbSelecao() const { return m_bbSelecao; }

@@ -1,6 +1,7 @@
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 
 #include "gui/BotoesDialogo.h"
+#include "gui/fichas/NovosControles.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,12 +29,7 @@ TfrGravarQuadro_28_2::TfrGravarQuadro_28_2(QWidget *pai)
     setWindowTitle(QString::fromUtf8("Informação"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *layout = new QVBoxLayout(this);
-    auto *texto = new QLabel(QString::fromUtf8(Explicacao), this);
-    texto->setTextFormat(Qt::PlainText);
-    texto->setWordWrap(true);
-    // A wrapped text gets its height from a width it knows.
-    texto->setFixedWidth(LarguraTexto);
-    layout->addWidget(texto);
+    layout->addWidget(NovosControles::Paragrafo(QString::fromUtf8(Explicacao), LarguraTexto, this));
     auto *grupo = new QGroupBox(QString::fromUtf8("Selecione a opção:"), this);
     auto *opcoes = new QVBoxLayout(grupo);
     m_dadosAtuais = new QRadioButton(QString::fromUtf8(DadosAtuais), grupo);

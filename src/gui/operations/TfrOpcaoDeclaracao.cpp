@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/Produto.h"
+#include "gui/fichas/NovosControles.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -52,13 +53,8 @@ QWidget *TfrOpcaoDeclaracao::Quadro(const char *titulo, const QString &texto)
     negrito.setBold(true);
     lTitulo->setFont(negrito);
     lTitulo->setAlignment(Qt::AlignHCenter);
-    auto *lTexto = new QLabel(texto, quadro);
-    lTexto->setWordWrap(true);
-    // A wrapped text gets its height from a width it knows.
-    lTexto->setFixedWidth(LarguraTexto);
-    lTexto->setTextFormat(Qt::PlainText);
     layout->addWidget(lTitulo);
-    layout->addWidget(lTexto);
+    layout->addWidget(NovosControles::Paragrafo(texto, LarguraTexto, quadro));
     return quadro;
 }
 

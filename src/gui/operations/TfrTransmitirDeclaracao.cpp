@@ -6,92 +6,20 @@
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "operations/delivery/GeradorTXT.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace zirk {
 
-namespace {
-
-constexpr int Retificadora = 1;
-
-QLabel *Rotulo(QWidget *pai, const char *nome)
-{
-    auto *rotulo = new QLabel(pai);
-    rotulo->setObjectName(nome);
-    return rotulo;
-}
-
-} // namespace
-
 TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
-    : QDialog(pai)
-    , m_fachada(std::move(fachada))
-    , m_transmissor(m_fachada)
+    : DialogoEntregas(std::move(fachada), Caption, Instrucao, pai)
 {
     setObjectName("TfrTransmitirDeclaracao");
-    setWindowTitle(QString::fromUtf8(Caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto *layout = new QVBoxLayout(this);
-    auto *instrucao = new QLabel(QString::fromUtf8(Instrucao), this);
-    instrucao->setObjectName("Label1");
-    instrucao->setWordWrap(true);
-    layout->addWidget(instrucao);
-    layout->addWidget(MontarFontes());
-    auto *fundo = new QWidget(this);
-    fundo->setObjectName("pnFundo");
-    new QVBoxLayout(fundo);
-    fundo->layout()->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaId(m_fachada, fundo);
-    fundo->layout()->addWidget(m_lista);
-    m_lista->SetMultiSelecao(true);
-    m_lista->Ativar(fundo, IdDeclaracao());
-    connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
-            [this] { GuardaExcecoes::Executar([this] { AoSelecionar(); }); });
-    layout->addWidget(fundo, 1);
-    layout->addWidget(MontarDetalhes());
-    layout->addWidget(MontarBotoes());
-    resize(620, 480);
-}
-
-QWidget *TfrTransmitirDeclaracao::MontarFontes()
-{
-    auto *grupo = new QGroupBox(this);
-    auto *fontes = new QHBoxLayout(grupo);
-    m_sbDriveC = new QPushButton(QString::fromUtf8(GeradorTXT::PastaGravadas), grupo);
-    m_sbDriveC->setObjectName("sbDriveC");
-    m_sbPastas = new QPushButton(QString::fromUtf8("Pastas"), grupo);
-    m_sbPastas->setObjectName("SbPastas");
-    for (QPushButton *botao : {m_sbDriveC, m_sbPastas}) {
-        botao->setAutoDefault(false);
-        fontes->addWidget(botao);
-    }
-    fontes->addStretch();
-    connect(m_sbDriveC, &QPushButton::clicked, this,
-            [this] { GuardaExcecoes::Executar([this] { sbDriveClick(false); }); });
-    connect(m_sbPastas, &QPushButton::clicked, this,
-            [this] { GuardaExcecoes::Executar([this] { sbDriveClick(true); }); });
-    return grupo;
-}
-
-QWidget *TfrTransmitirDeclaracao::MontarDetalhes()
-{
-    auto *painel = new QGroupBox(this);
-    painel->setObjectName("Panel2");
-    auto *detalhes = new QVBoxLayout(painel);
-    m_labelCPF = Rotulo(painel, "LabelCPF");
-    m_labelNome = Rotulo(painel, "LabelNome");
-    m_labelRetifica = Rotulo(painel, "LabelRetifica");
-    m_lbRecibo = Rotulo(painel, "lbRecibo");
-    for (QLabel *rotulo : {m_labelCPF, m_labelNome, m_labelRetifica, m_lbRecibo})
-        detalhes->addWidget(rotulo);
-    return painel;
+    m_lbRecibo = AcrescentarDetalhe("lbRecibo");
+    Layout()->addWidget(MontarBotoes());
 }
 
 QWidget *TfrTransmitirDeclaracao::MontarBotoes()
@@ -123,15 +51,9 @@ void TfrTransmitirDeclaracao::HabilitarTransmissao(bool habilitada)
     m_btTransmCert->setEnabled(habilitada);
 }
 
-void TfrTransmitirDeclaracao::LimparDetalhes()
-{
-    for (QLabel *rotulo : {m_labelCPF, m_labelNome, m_labelRetifica, m_lbRecibo})
-        rotulo->clear();
-}
-
 void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
 {
-    m_lista->CarregarListaDeclaracoes({});
+    Lista()->CarregarListaDeclaracoes({});
     LimparDetalhes();
     HabilitarTransmissao(false);
     std::string pasta = GeradorTXT::PastaDasGravadas();
@@ -151,17 +73,17 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
 void TfrTransmitirDeclaracao::ListarDeclaracoes(const std::string &pasta)
 {
     CursorEspera espera;
-    m_lista->CarregarListaDeclaracoes(m_transmissor.ListarDeclaracoesPasta(pasta));
-    if (m_lista->Quantidade() == 1 && m_lista->ListView()->topLevelItemCount() == 1)
-        m_lista->ListView()->topLevelItem(0)->setSelected(true);
+    Lista()->CarregarListaDeclaracoes(Transmissor().ListarDeclaracoesPasta(pasta));
+    if (Lista()->Quantidade() == 1 && Lista()->ListView()->topLevelItemCount() == 1)
+        Lista()->ListView()->topLevelItem(0)->setSelected(true);
 }
 
 void TfrTransmitirDeclaracao::AoSelecionar()
 {
-    const auto selecionados = m_lista->ItensSelecionados();
+    const auto selecionados = Lista()->ItensSelecionados();
     m_btTransmitir->setEnabled(!selecionados.empty());
     if (selecionados.size() == 1)
-        MostrarDetalhes(m_lista->IndiceDoItem(selecionados.front()));
+        MostrarDetalhes(Lista()->IndiceDoItem(selecionados.front()));
     else
         LimparDetalhes();
 }
@@ -169,13 +91,11 @@ void TfrTransmitirDeclaracao::AoSelecionar()
 bool TfrTransmitirDeclaracao::MostrarDetalhes(size_t indice)
 {
     try {
-        const IdDeclaracaoPtr id = m_transmissor.ObterIdDeclaracao(indice);
-        m_labelCPF->setText(QString::fromStdString("CPF: " + Formatador::FormatarCPF(id->GetCPF())));
-        m_labelNome->setText(QString::fromStdString("Nome: " + id->GetNome()));
+        const IdDeclaracaoPtr id = Transmissor().ObterIdDeclaracao(indice);
+        MostrarIdentificacao(*id);
         const std::string recibo = Texto::Aparar(id->GetRecibo());
         m_lbRecibo->setText(recibo.empty() ? QString() : QString::fromStdString("N.Recibo: " + recibo));
-        m_labelRetifica->setText(id->GetRetificadora() == Retificadora ? "Retificadora" : "Original");
-        m_transmissor.VerificarTransmitida(indice);
+        Transmissor().VerificarTransmitida(indice);
         HabilitarTransmissao(true);
         m_btTransmitir->setFocus();
         return true;
@@ -192,11 +112,11 @@ bool TfrTransmitirDeclaracao::MostrarDetalhes(size_t indice)
 void TfrTransmitirDeclaracao::Transmitir(int certificado)
 {
     CursorEspera espera;
-    const auto selecionados = m_lista->ItensSelecionados();
+    const auto selecionados = Lista()->ItensSelecionados();
     const bool varios = selecionados.size() > 1;
     std::vector<size_t> indices;
     for (const QTreeWidgetItem *item : selecionados)
-        indices.push_back(m_lista->IndiceDoItem(item));
+        indices.push_back(Lista()->IndiceDoItem(item));
     try {
         for (size_t indice : indices)
             if (!varios || MostrarDetalhes(indice))
@@ -204,23 +124,23 @@ void TfrTransmitirDeclaracao::Transmitir(int certificado)
     } catch (const Ezirk &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});
     }
-    m_lista->RecarregarLista();
+    Lista()->RecarregarLista();
     LimparDetalhes();
     HabilitarTransmissao(false);
 }
 
 void TfrTransmitirDeclaracao::TransmitirItem(size_t indice, int certificado)
 {
-    const std::string arquivo = m_transmissor.Arquivo(indice);
+    const std::string arquivo = Transmissor().Arquivo(indice);
     const TransmissorTXT::Entrega entrega
-        = m_transmissor.TransmitirDeclaracao(indice, certificado, reinterpret_cast<void *>(winId()));
+        = Transmissor().TransmitirDeclaracao(indice, certificado, reinterpret_cast<void *>(winId()));
     // After the delivery nothing may pass unseen: a failure here is told, and the receipt still is.
     if (entrega.Entregue()) {
         try {
             // The row shows the key as stored now, or the file's own when the store has none of its CPF.
-            const IdDeclaracaoPtr lida = m_transmissor.ObterIdDeclaracao(indice);
-            const IdDeclaracaoPtr guardada = m_fachada->RecuperarIdDeclaracao(lida->GetCPF());
-            m_lista->AtualizarItem(indice, guardada ? *guardada : *lida);
+            const IdDeclaracaoPtr lida = Transmissor().ObterIdDeclaracao(indice);
+            const IdDeclaracaoPtr guardada = Fachada()->RecuperarIdDeclaracao(lida->GetCPF());
+            Lista()->AtualizarItem(indice, guardada ? *guardada : *lida);
         } catch (const std::exception &erro) {
             TMsgErro::MostrarErro("%s", {std::string(erro.what())});
         }

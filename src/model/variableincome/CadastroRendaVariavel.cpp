@@ -82,17 +82,15 @@ double CadastroRendaVariavel::ObterImpostoRendaFonteLeiMes(const IdDeclaracao &i
 double CadastroRendaVariavel::CalcularTotalResultado(const IdDeclaracao &id)
 {
     auto calculo = Calculo(id);
-    return calculo.SomarMeses([&](int mes) {
-        return calculo.Resultado(mes, Operacao::Comuns) + calculo.Resultado(mes, Operacao::DayTrade);
-    });
+    return calculo.SomarMeses(
+        [&](int mes) { return calculo.AmbasOperacoes(&CalculoRendaVariavel::Resultado, mes); });
 }
 
 double CadastroRendaVariavel::CalcularTotalBaseCalculo(const IdDeclaracao &id)
 {
     auto calculo = Calculo(id);
-    return calculo.SomarMeses([&](int mes) {
-        return calculo.BaseCalculo(mes, Operacao::Comuns) + calculo.BaseCalculo(mes, Operacao::DayTrade);
-    });
+    return calculo.SomarMeses(
+        [&](int mes) { return calculo.AmbasOperacoes(&CalculoRendaVariavel::BaseCalculo, mes); });
 }
 
 double CadastroRendaVariavel::CalcularTotalImpostoDevido(const IdDeclaracao &id)
@@ -119,16 +117,12 @@ double CadastroRendaVariavel::CalcularIRFonteMesesAnterioresDezembro(const IdDec
 
 double CadastroRendaVariavel::CalcularPrejuizoCompensarDezembro(const IdDeclaracao &id)
 {
-    auto calculo = Calculo(id);
-    return calculo.PrejuizoCompensar(Dezembro, Operacao::Comuns)
-        + calculo.PrejuizoCompensar(Dezembro, Operacao::DayTrade);
+    return Calculo(id).AmbasOperacoes(&CalculoRendaVariavel::PrejuizoCompensar, Dezembro);
 }
 
 double CadastroRendaVariavel::CalcularResultNegAteMesAnteriorDezembro(const IdDeclaracao &id)
 {
-    auto calculo = Calculo(id);
-    return calculo.ResultNegAteMesAnterior(Dezembro, Operacao::Comuns)
-        + calculo.ResultNegAteMesAnterior(Dezembro, Operacao::DayTrade);
+    return Calculo(id).AmbasOperacoes(&CalculoRendaVariavel::ResultNegAteMesAnterior, Dezembro);
 }
 
 double CadastroRendaVariavel::CalcularGanhosLiquidosRendaVariavel(const IdDeclaracao &id)

@@ -70,7 +70,7 @@ double CalculoRendaVariavel::ImpostoDevido(int mes, Operacao operacao) const
 
 double CalculoRendaVariavel::TotalImpostoDevido(int mes) const
 {
-    return ImpostoDevido(mes, Operacao::Comuns) + ImpostoDevido(mes, Operacao::DayTrade);
+    return AmbasOperacoes(&CalculoRendaVariavel::ImpostoDevido, mes);
 }
 
 double CalculoRendaVariavel::IRFonteMesesAnteriores(int mes) const

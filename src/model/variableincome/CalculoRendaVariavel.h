@@ -37,6 +37,12 @@ public:
     double ImpostoAPagar(int mes) const;
     double ImpostoRendaFonteLei(int mes) const;
 
+    // A value of the month for both kinds of operation, common ones first.
+    double AmbasOperacoes(double (CalculoRendaVariavel::*valor)(int, Operacao) const, int mes) const
+    {
+        return (this->*valor)(mes, Operacao::Comuns) + (this->*valor)(mes, Operacao::DayTrade);
+    }
+
     // A monthly value added over the months 1 to 12, in that order.
     template<class ValorDoMes> double SomarMeses(ValorDoMes valor) const
     {

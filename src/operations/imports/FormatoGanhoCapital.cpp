@@ -7,6 +7,7 @@
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
+#include "operations/imports/RegistrosPorCodigo.h"
 #include "textformat/CampoTXT.h"
 
 #include <functional>
@@ -271,41 +272,14 @@ int Numero(const TRegistroTXT &registro, const char *campo)
     return registro.ObterCampo(campo).GetConteudoInteiro();
 }
 
-// The records of every code of one file, read once.
-class RegistrosZenk
+// The companions of the main record's item number, of that nature where the code names one.
+std::vector<const TRegistroTXT *> DoItemPrincipal(const RegistrosPorCodigo &r, const std::string &codigo,
+                                                  const TRegistroTXT &principal,
+                                                  int natureza = QualquerNatureza)
 {
-public:
-    explicit RegistrosZenk(DocumentoZenkTXT &documento)
-    {
-        for (const char *codigo : {"16", "60", "61", "62", "63", "64", "65", "66", "68"})
-            m_porCodigo.emplace_back(codigo, documento.ObterRegistros(codigo));
-    }
-
-    const std::vector<TRegistroTXT *> &De(const std::string &codigo) const
-    {
-        for (const auto &[nome, registros] : m_porCodigo)
-            if (nome == codigo)
-                return registros->Itens();
-        static const std::vector<TRegistroTXT *> nenhum;
-        return nenhum;
-    }
-
-    // The companions of the main record's item number, of that nature where the code names one.
-    std::vector<const TRegistroTXT *> DoItem(const std::string &codigo, const TRegistroTXT &principal,
-                                             int natureza = QualquerNatureza) const
-    {
-        const int item = Numero(principal, "NR_ITEM");
-        std::vector<const TRegistroTXT *> encontrados;
-        for (const TRegistroTXT *registro : De(codigo))
-            if (Numero(*registro, "NR_ITEM") == item
-                && (natureza == QualquerNatureza || Numero(*registro, "CD_NATUR") == natureza))
-                encontrados.push_back(registro);
-        return encontrados;
-    }
-
-private:
-    std::vector<std::pair<std::string, std::unique_ptr<ListaRegistros>>> m_porCodigo;
-};
+    return r.DoItem(codigo, Numero(principal, "NR_ITEM"), natureza == QualquerNatureza ? nullptr : "CD_NATUR",
+                    natureza);
+}
 
 template<class T>
 std::vector<std::unique_ptr<T>> LerPartes(const std::vector<const TRegistroTXT *> &registros,
@@ -320,10 +294,10 @@ std::vector<std::unique_ptr<T>> LerPartes(const std::vector<const TRegistroTXT *
 // The twelve monthly rows of an instalment sale, a later record of a month winning; the asset's three
 // totals are the sums of every record, months outside the year included. Without records the asset
 // keeps twelve empty rows and the totals it had.
-void LerPrazos(const RegistrosZenk &r, const TRegistroTXT &principal, int natureza, BemGanhoCapital &bem)
+void LerPrazos(const RegistrosPorCodigo &r, const TRegistroTXT &principal, int natureza, BemGanhoCapital &bem)
 {
     auto meses = std::make_unique<ColecaoCalculoPrazoGanhoCapital>();
-    const auto registros = r.DoItem("64", principal, natureza);
+    const auto registros = DoItemPrincipal(r, "64", principal, natureza);
     double recebido = 0, fonte = 0, aposCompensacao = 0;
     for (auto &linha : LerPartes(registros, CamposPrazo())) {
         recebido += linha->GetRecebido();
@@ -341,16 +315,16 @@ void LerPrazos(const RegistrosZenk &r, const TRegistroTXT &principal, int nature
 }
 
 template<class B>
-void LerApuracao(const RegistrosZenk &r, const TRegistroTXT &principal, int natureza, B &bem)
+void LerApuracao(const RegistrosPorCodigo &r, const TRegistroTXT &principal, int natureza, B &bem)
 {
-    for (const TRegistroTXT *registro : r.DoItem("63", principal, natureza)) {
+    for (const TRegistroTXT *registro : DoItemPrincipal(r, "63", principal, natureza)) {
         LerCampos(*registro, CamposApuracao(), static_cast<BemComumImovelMovelGanhoCapital &>(bem));
         if constexpr (std::is_same_v<B, BemImovelGanhoCapital>)
             LerCampos(*registro, CamposApuracaoImovel(), bem);
     }
 }
 
-std::unique_ptr<BemImovelGanhoCapital> CriarImovel(const RegistrosZenk &r, const TRegistroTXT &registro)
+std::unique_ptr<BemImovelGanhoCapital> CriarImovel(const RegistrosPorCodigo &r, const TRegistroTXT &registro)
 {
     auto bem = std::make_unique<BemImovelGanhoCapital>();
     LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
@@ -362,18 +336,18 @@ std::unique_ptr<BemImovelGanhoCapital> CriarImovel(const RegistrosZenk &r, const
         unica->SetReducao(registro.ObterCampo("VR_REDUCAO").GetConteudoDecimal());
         reducoes.push_back(std::move(unica));
     } else {
-        reducoes = LerPartes(r.DoItem("66", registro), CamposReducao());
+        reducoes = LerPartes(DoItemPrincipal(r, "66", registro), CamposReducao());
     }
     bem->SetColecaoReducao(std::make_unique<ColecaoReducaoImovelGanhoCapital>(std::move(reducoes)));
     if (bem->GetIndReforma() == "S")
         bem->SetColecaoReforma(std::make_unique<ColecaoReformaImovelGanhoCapital>(
-            LerPartes(r.DoItem("68", registro), CamposReforma())));
+            LerPartes(DoItemPrincipal(r, "68", registro), CamposReforma())));
     LerApuracao(r, registro, NaturezaImovel, *bem);
     LerPrazos(r, registro, NaturezaImovel, *bem);
     return bem;
 }
 
-std::unique_ptr<BemMovelGanhoCapital> CriarMovel(const RegistrosZenk &r, const TRegistroTXT &registro)
+std::unique_ptr<BemMovelGanhoCapital> CriarMovel(const RegistrosPorCodigo &r, const TRegistroTXT &registro)
 {
     auto bem = std::make_unique<BemMovelGanhoCapital>();
     LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
@@ -383,13 +357,13 @@ std::unique_ptr<BemMovelGanhoCapital> CriarMovel(const RegistrosZenk &r, const T
     return bem;
 }
 
-std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> CriarParticipacao(const RegistrosZenk &r,
+std::unique_ptr<BemParticipacaoSocietariaGanhoCapital> CriarParticipacao(const RegistrosPorCodigo &r,
                                                                          const TRegistroTXT &registro)
 {
     auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
     LerCampos(registro, CamposVenda(), static_cast<BemGanhoCapital &>(*bem));
     LerCampos(registro, CamposParticipacao(), *bem);
-    auto custos = LerPartes(r.DoItem("65", registro), CamposCusto());
+    auto custos = LerPartes(DoItemPrincipal(r, "65", registro), CamposCusto());
     for (auto &custo : custos)
         custo->SetDescricaoEspecie(DescricaoEspecie(custo->GetCodigoEspecie()));
     bem->SetColecaoCAGC(std::make_unique<ColecaoCustoAquisicaoGanhoCapital>(std::move(custos)));
@@ -410,7 +384,7 @@ std::unique_ptr<LoteImportacao> FormatoGanhoCapital::Ler(const std::string &cami
     documento.Ler();
     documento.VerificarSistema();
     documento.VerificarLinhas();
-    const RegistrosZenk registros(documento);
+    const RegistrosPorCodigo registros(documento, {"16", "60", "61", "62", "63", "64", "65", "66", "68"});
     auto lote = std::make_unique<LoteGanhoCapital>();
     for (const TRegistroTXT *registro : registros.De("16"))
         LerCampos(*registro, CamposTransporte(), lote->transportes.emplace_back());

@@ -2,6 +2,7 @@
 
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/LoteVariacaoCambial.h"
+#include "operations/imports/RegistrosPorCodigo.h"
 #include "textformat/CamposVCTXT.h"
 
 #include <utility>
@@ -25,39 +26,6 @@ int Numero(const TRegistroTXT &registro, const char *campo)
     return registro.ObterCampo(campo).GetConteudoInteiro();
 }
 
-// The records of every code of one file, read once.
-class RegistrosVC
-{
-public:
-    explicit RegistrosVC(DocumentoVCTXT &documento)
-    {
-        for (const char *codigo : {"70", "71", "72", "73", "74", "75", "76", "77", "78"})
-            m_porCodigo.emplace_back(codigo, documento.ObterRegistros(codigo));
-    }
-
-    const std::vector<TRegistroTXT *> &De(const std::string &codigo) const
-    {
-        for (const auto &[nome, registros] : m_porCodigo)
-            if (nome == codigo)
-                return registros->Itens();
-        static const std::vector<TRegistroTXT *> nenhum;
-        return nenhum;
-    }
-
-    // The records of the code that belong to that item and origin, in file order.
-    std::vector<const TRegistroTXT *> DoItem(const std::string &codigo, int item, int origem) const
-    {
-        std::vector<const TRegistroTXT *> encontrados;
-        for (const TRegistroTXT *registro : De(codigo))
-            if (Numero(*registro, "NR_ITEM") == item && Numero(*registro, "CD_ORIGEM") == origem)
-                encontrados.push_back(registro);
-        return encontrados;
-    }
-
-private:
-    std::vector<std::pair<std::string, std::unique_ptr<ListaRegistros>>> m_porCodigo;
-};
-
 template<class T>
 std::unique_ptr<ColecaoPartesVC<T>> LerPartes(const std::vector<const TRegistroTXT *> &registros,
                                               const CamposTXT<T> &campos)
@@ -69,32 +37,32 @@ std::unique_ptr<ColecaoPartesVC<T>> LerPartes(const std::vector<const TRegistroT
 }
 
 // The identification of an item from its "70" records of that origin; the last one wins.
-std::unique_ptr<IdentificacaoVC> LerIdentificacao(const RegistrosVC &r, int item, int origem)
+std::unique_ptr<IdentificacaoVC> LerIdentificacao(const RegistrosPorCodigo &r, int item, int origem)
 {
     auto identificacao = std::make_unique<IdentificacaoVC>();
-    for (const TRegistroTXT *registro : r.DoItem("70", item, origem))
+    for (const TRegistroTXT *registro : r.DoItem("70", item, "CD_ORIGEM", origem))
         LerCampos(*registro, CamposVCTXT::Identificacao(), *identificacao);
     return identificacao;
 }
 
-void LerReais(const RegistrosVC &r, const TRegistroTXT &registro, ApuracaoVCReal &apuracao, int origem)
+void LerReais(const RegistrosPorCodigo &r, const TRegistroTXT &registro, ApuracaoVCReal &apuracao, int origem)
 {
     apuracao.SetCPFContribuinte(Texto(registro, "NR_CPF"));
     LerCampos(registro, CamposVCTXT::ApuracaoReal(), apuracao);
-    apuracao.SetColecaoPrazoVCReal(
-        LerPartes(r.DoItem("72", Numero(registro, "NR_ITEM"), origem), CamposVCTXT::PrazoReal()));
+    apuracao.SetColecaoPrazoVCReal(LerPartes(r.DoItem("72", Numero(registro, "NR_ITEM"), "CD_ORIGEM", origem),
+                                             CamposVCTXT::PrazoReal()));
 }
 
-void LerEstrangeira(const RegistrosVC &r, const TRegistroTXT &registro, ApuracaoVCEstrangeira &apuracao,
-                    int origem)
+void LerEstrangeira(const RegistrosPorCodigo &r, const TRegistroTXT &registro,
+                    ApuracaoVCEstrangeira &apuracao, int origem)
 {
     apuracao.SetCPFContribuinte(Texto(registro, "NR_CPF"));
     LerCampos(registro, CamposVCTXT::ApuracaoEstrangeira(), apuracao);
-    apuracao.SetColecaoPrazoVCE(
-        LerPartes(r.DoItem("74", Numero(registro, "NR_ITEM"), origem), CamposVCTXT::PrazoEstrangeira()));
+    apuracao.SetColecaoPrazoVCE(LerPartes(r.DoItem("74", Numero(registro, "NR_ITEM"), "CD_ORIGEM", origem),
+                                          CamposVCTXT::PrazoEstrangeira()));
 }
 
-void LerItensReais(const RegistrosVC &r, LoteVariacaoCambial &lote)
+void LerItensReais(const RegistrosPorCodigo &r, LoteVariacaoCambial &lote)
 {
     for (const TRegistroTXT *registro : r.De("71")) {
         if (Numero(*registro, "CD_ORIGEM") != OrigemReais)
@@ -106,7 +74,7 @@ void LerItensReais(const RegistrosVC &r, LoteVariacaoCambial &lote)
     }
 }
 
-void LerItensEstrangeiros(const RegistrosVC &r, LoteVariacaoCambial &lote)
+void LerItensEstrangeiros(const RegistrosPorCodigo &r, LoteVariacaoCambial &lote)
 {
     for (const TRegistroTXT *registro : r.De("73")) {
         if (Numero(*registro, "CD_ORIGEM") != OrigemMoedaEstrangeira)
@@ -120,7 +88,7 @@ void LerItensEstrangeiros(const RegistrosVC &r, LoteVariacaoCambial &lote)
 
 // One item per "70" of the mixed origin, with the parts of the same item number; of each part the
 // last record wins.
-void LerItensMistos(const RegistrosVC &r, LoteVariacaoCambial &lote)
+void LerItensMistos(const RegistrosPorCodigo &r, LoteVariacaoCambial &lote)
 {
     for (const TRegistroTXT *registro : r.De("70")) {
         if (Numero(*registro, "CD_ORIGEM") != OrigemMista)
@@ -128,12 +96,12 @@ void LerItensMistos(const RegistrosVC &r, LoteVariacaoCambial &lote)
         const int numero = Numero(*registro, "NR_ITEM");
         auto item = std::make_unique<VariacaoCambialMista>();
         item->SetCPFContribuinte(Texto(*registro, "NR_CPF"));
-        for (const TRegistroTXT *reais : r.DoItem("71", numero, OrigemMista)) {
+        for (const TRegistroTXT *reais : r.DoItem("71", numero, "CD_ORIGEM", OrigemMista)) {
             auto apuracao = std::make_unique<ApuracaoVCReal>();
             LerReais(r, *reais, *apuracao, OrigemMista);
             item->SetApuracaoReal(std::move(apuracao));
         }
-        for (const TRegistroTXT *estrangeira : r.DoItem("73", numero, OrigemMista)) {
+        for (const TRegistroTXT *estrangeira : r.DoItem("73", numero, "CD_ORIGEM", OrigemMista)) {
             auto apuracao = std::make_unique<ApuracaoVCEstrangeira>();
             LerEstrangeira(r, *estrangeira, *apuracao, OrigemMista);
             item->SetApuracaoEstrangeira(std::move(apuracao));
@@ -150,7 +118,7 @@ void LerItensMistos(const RegistrosVC &r, LoteVariacaoCambial &lote)
 
 // A currency in cash with the sales of the same person and currency, the last of which names its
 // country.
-void LerEspecies(const RegistrosVC &r, LoteVariacaoCambial &lote)
+void LerEspecies(const RegistrosPorCodigo &r, LoteVariacaoCambial &lote)
 {
     for (const TRegistroTXT *registro : r.De("77")) {
         auto especie = std::make_unique<Especie>();
@@ -181,7 +149,7 @@ std::unique_ptr<LoteImportacao> FormatoVariacaoCambial::Ler(const std::string &c
     documento.Ler();
     documento.VerificarSistema();
     documento.VerificarLinhas();
-    const RegistrosVC registros(documento);
+    const RegistrosPorCodigo registros(documento, {"70", "71", "72", "73", "74", "75", "76", "77", "78"});
     auto lote = std::make_unique<LoteVariacaoCambial>();
     for (const TRegistroTXT *registro : registros.De("78")) {
         TransportesVariacaoCambial &transporte = lote->transportes.emplace_back();
