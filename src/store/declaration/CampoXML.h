@@ -51,7 +51,7 @@ template<class T> struct CampoXML
     // without state), copied in as they are: the reader reaches them without an allocation or an
     // indirection.
     static constexpr size_t TamanhoAcesso = 4 * sizeof(void *);
-    alignas(std::max_align_t) std::array<unsigned char, TamanhoAcesso> acesso{};
+    alignas(std::max_align_t) std::array<unsigned char, TamanhoAcesso> acesso {};
 
     // Written and read only while `quando` holds.
     CampoXML Se(std::function<bool(const T &)> quando) const
@@ -91,7 +91,9 @@ template<class T> struct CampoXML
             };
         return Montar(
             nome, get, set,
-            [nome, valor](pugi::xml_node no, const T &item) { ValoresXML::GravarTexto(no, nome, valor(item)); },
+            [nome, valor](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarTexto(no, nome, valor(item));
+            },
             [](const CampoXML &campo, const char *texto, T &item) {
                 std::invoke(campo.template Acesso<G, S>().set, item, std::string(texto));
             },
@@ -105,12 +107,14 @@ template<class T> struct CampoXML
         Leitor ler;
         if (leitura == Leitura::Estrita)
             ler = [](const CampoXML &campo, const char *texto, T &item) {
-                std::invoke(campo.template Acesso<G, S>().set, item, LeitorAtributos::ComoInteiroEstrito(texto));
+                std::invoke(campo.template Acesso<G, S>().set, item,
+                            LeitorAtributos::ComoInteiroEstrito(texto));
             };
         else
             ler = [](const CampoXML &campo, const char *texto, T &item) {
                 const auto &acessores = campo.template Acesso<G, S>();
-                std::invoke(acessores.set, item, LeitorAtributos::ComoInteiro(texto, std::invoke(acessores.get, item)));
+                std::invoke(acessores.set, item,
+                            LeitorAtributos::ComoInteiro(texto, std::invoke(acessores.get, item)));
             };
         return Montar(
             nome, get, set,
@@ -130,7 +134,8 @@ template<class T> struct CampoXML
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 const auto &acessores = campo.template Acesso<G, S>();
-                std::invoke(acessores.set, item, LeitorAtributos::ComoReal(texto, std::invoke(acessores.get, item)));
+                std::invoke(acessores.set, item,
+                            LeitorAtributos::ComoReal(texto, std::invoke(acessores.get, item)));
             },
             Zero(get, regra));
     }
@@ -147,7 +152,8 @@ template<class T> struct CampoXML
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 const auto &acessores = campo.template Acesso<G, S>();
-                std::invoke(acessores.set, item, LeitorAtributos::ComoData(texto, std::invoke(acessores.get, item)));
+                std::invoke(acessores.set, item,
+                            LeitorAtributos::ComoData(texto, std::invoke(acessores.get, item)));
             },
             Zero(get, regra));
     }
@@ -202,8 +208,8 @@ private:
                       "o getter e o setter de um campo cabem na entrada");
         static_assert(std::is_trivially_copyable_v<A> && std::is_trivially_destructible_v<A>,
                       "o getter e o setter de um campo são copiados como bytes");
-        CampoXML campo{nome, std::move(gravar), ler, std::move(branco), nullptr};
-        new (campo.acesso.data()) A{get, set};
+        CampoXML campo {nome, std::move(gravar), ler, std::move(branco), nullptr};
+        new (campo.acesso.data()) A {get, set};
         return campo;
     }
 
