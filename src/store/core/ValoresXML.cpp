@@ -72,11 +72,10 @@ bool MesmoNome(pugi::xml_attribute atributo, const char *nome)
 
 } // namespace
 
-const char *LeitorAtributos::Valor(const char *nome)
+const char *LeitorAtributos::Buscar(const char *nome)
 {
     // From the hint to the last attribute, then from the first up to the hint: the first found in
-    // that order, as xml_node::attribute(name, hint) finds it, with a cheaper test for the usual
-    // case of the very next attribute.
+    // that order, as xml_node::attribute(name, hint) finds it.
     for (pugi::xml_attribute atributo = m_dica; atributo; atributo = atributo.next_attribute())
         if (MesmoNome(atributo, nome)) {
             m_dica = atributo.next_attribute();

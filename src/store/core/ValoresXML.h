@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -42,11 +43,25 @@ class LeitorAtributos
 public:
     explicit LeitorAtributos(pugi::xml_node no)
         : m_no(no)
+        , m_dica(no.first_attribute())
     {
     }
 
     // The attribute's text; "" when the element has none of that name.
-    const char *Valor(const char *nome);
+    const char *Valor(const char *nome)
+    {
+        // The usual case, attributes read in the order they stand: the one after the last found,
+        // tested here, inline in the field readers.
+        if (m_dica) {
+            const char *seu = m_dica.name();
+            if (seu[0] == nome[0] && std::strcmp(seu, nome) == 0) {
+                const char *valor = m_dica.value();
+                m_dica = m_dica.next_attribute();
+                return valor;
+            }
+        }
+        return Buscar(nome);
+    }
 
     std::string Texto(const char *nome) { return Valor(nome); }
     int Inteiro(const char *nome, int padrao) { return ComoInteiro(Valor(nome), padrao); }
@@ -65,8 +80,12 @@ public:
     static int ComoTriEstado(const char *texto);
 
 private:
+    const char *Buscar(const char *nome);
+
     pugi::xml_node m_no;
-    pugi::xml_attribute m_dica; // the attribute after the one found last; empty before the first
+    // Where the next search starts: the attribute after the one found last, the first one before
+    // any was found (the same search as from no hint at all).
+    pugi::xml_attribute m_dica;
 };
 
 } // namespace zirk
