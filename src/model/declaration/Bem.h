@@ -24,9 +24,9 @@ public:
     static constexpr const char *CodigoInvalido = "Código de bem/direito em branco ou inválido";
 
     const std::string &GetDiscriminacao() const { return m_discriminacao; }
-    void SetDiscriminacao(std::string valor) { m_discriminacao = std::move(valor); }
+    void SetDiscriminacao(const std::string &valor) { m_discriminacao = valor; }
     const std::string &GetCodigo() const { return m_codigo; }
-    void SetCodigo(std::string valor) { m_codigo = std::move(valor); }
+    void SetCodigo(const std::string &valor) { m_codigo = valor; }
     int GetLocalizacao() const { return m_localizacao; }
     void SetLocalizacao(int valor) { m_localizacao = valor; }
     int GetCodigoPais() const { return m_codigoPais; }

@@ -28,11 +28,11 @@ public:
     int GetChaveBeneficiario() const { return m_chaveBeneficiario; }
     void SetChaveBeneficiario(int valor) { m_chaveBeneficiario = valor; }
     const std::string &GetCodigo() const { return m_codigo; }
-    void SetCodigo(std::string valor) { m_codigo = std::move(valor); }
+    void SetCodigo(const std::string &valor) { m_codigo = valor; }
     const std::string &GetCPF() const { return m_cpf; }
-    void SetCPF(std::string valor) { m_cpf = std::move(valor); }
+    void SetCPF(const std::string &valor) { m_cpf = valor; }
     const std::string &GetNome() const { return m_nome; }
-    void SetNome(std::string valor) { m_nome = std::move(valor); }
+    void SetNome(const std::string &valor) { m_nome = valor; }
     TDateTime GetDataNascimento() const { return m_dataNascimento; }
     void SetDataNascimento(TDateTime valor) { m_dataNascimento = valor; }
 

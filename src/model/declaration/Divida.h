@@ -20,9 +20,9 @@ public:
     static constexpr const char *CodigoInvalido = "Código de dívida/obrigação em branco ou inválido";
 
     const std::string &GetDiscriminacao() const { return m_discriminacao; }
-    void SetDiscriminacao(std::string valor) { m_discriminacao = std::move(valor); }
+    void SetDiscriminacao(const std::string &valor) { m_discriminacao = valor; }
     const std::string &GetCodigo() const { return m_codigo; }
-    void SetCodigo(std::string valor) { m_codigo = std::move(valor); }
+    void SetCodigo(const std::string &valor) { m_codigo = valor; }
     double GetValorAnoAnterior() const { return m_valorAnoAnterior; }
     void SetValorAnoAnterior(double valor) { m_valorAnoAnterior = valor; }
     double GetValorAnoAtual() const { return m_valorAnoAtual; }

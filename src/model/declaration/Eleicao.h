@@ -20,9 +20,9 @@ public:
 
     // CNPJ of whoever received the donation, digits only.
     const std::string &GetNI() const { return m_ni; }
-    void SetNI(std::string valor) { m_ni = std::move(valor); }
+    void SetNI(const std::string &valor) { m_ni = valor; }
     const std::string &GetDescricao() const { return m_descricao; }
-    void SetDescricao(std::string valor) { m_descricao = std::move(valor); }
+    void SetDescricao(const std::string &valor) { m_descricao = valor; }
     double GetValorDoacao() const { return m_valorDoacao; }
     void SetValorDoacao(double valor) { m_valorDoacao = valor; }
 

@@ -42,9 +42,9 @@ public:
     // The NIT and the CPF/CNPJ are kept without their mask characters.
     void SetNIT(const std::string &valor);
     const std::string &GetNome() const { return m_nome; }
-    void SetNome(std::string valor) { m_nome = std::move(valor); }
+    void SetNome(const std::string &valor) { m_nome = valor; }
     const std::string &GetCodigo() const { return m_codigo; }
-    void SetCodigo(std::string valor) { m_codigo = std::move(valor); }
+    void SetCodigo(const std::string &valor) { m_codigo = valor; }
     const std::string &GetNIBeneficiario() const { return m_niBeneficiario; }
     void SetNIBeneficiario(const std::string &valor);
     double GetValorPago() const { return m_valorPago; }
