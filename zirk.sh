@@ -5,6 +5,10 @@
 #   ./zirk.sh fuzz [seconds]
 #                    builds the fuzz targets with clang and libFuzzer (build-fuzz) and fuzzes each one
 #                    for that many seconds (60 by default), at most three at a time
+#   ./zirk.sh perfil [programa] [filtro]
+#                    runs the benchmarks of bench/<programa> that the filter selects (declaration_bench
+#                    and BM_Fachada_Abrir by default) under valgrind's callgrind, one iteration per
+#                    repetition, and prints the instructions of each iteration and where they go
 set -euo pipefail
 
 cd "$(dirname "$0")"
@@ -24,6 +28,8 @@ PACOTES=(
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang libclang-rt-14-dev)
+# The profile counts instructions with valgrind's callgrind.
+PACOTES_PERFIL=(valgrind)
 
 pacotes_ausentes() {
     local p
@@ -136,6 +142,57 @@ fuzzar() {
     return "$falhas"
 }
 
+# Counting is zeroed where the timed loop of a benchmark starts and written out where it ends, so each
+# repetition (of one iteration) leaves one file holding only what that loop did: the work measured, and
+# what it does while the timing is paused. The last repetition is the one reported: the first pays for
+# what is made once per process.
+PERFIL_REPETICOES=2
+PERFIL_LINHAS=${PERFIL_LINHAS:-30}
+
+perfilar() {
+    local programa=${1:-declaration_bench} filtro=${2:-BM_Fachada_Abrir}
+    local dir="$BUILD_DIR/perfil/$programa" executavel="$BUILD_DIR/bench/$programa"
+    local nomes arquivos i n
+    cmake --preset "$PRESET" >/dev/null
+    cmake --build --preset "$PRESET" -j 3 --target "$programa"
+    # The names come first, up to a blank line (the program prints its table of ratios after them).
+    mapfile -t nomes < <("$executavel" --benchmark_list_tests --benchmark_filter="$filtro" | sed '/^$/,$d')
+    if [ "${#nomes[@]}" -eq 0 ]; then
+        echo "Nenhum benchmark de $programa casa com '$filtro'" >&2
+        return 1
+    fi
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    valgrind --tool=callgrind --callgrind-out-file="$dir/callgrind.out" \
+        --zero-before='benchmark::State::StartKeepRunning*' \
+        --dump-before='benchmark::State::FinishKeepRunning*' \
+        "$executavel" --benchmark_filter="$filtro" --benchmark_min_time=0 \
+        --benchmark_repetitions="$PERFIL_REPETICOES" > "$dir/saida.txt" 2> "$dir/valgrind.log"
+    # The files of the loops, in the order the benchmarks ran.
+    mapfile -t arquivos < <(ls "$dir"/callgrind.out.* | sort -t. -k3 -n)
+    echo "Instruções por iteração (callgrind, última de $PERFIL_REPETICOES repetições):"
+    for i in "${!nomes[@]}"; do
+        n=$(((i + 1) * PERFIL_REPETICOES - 1))
+        printf '  %-40s %15s\n' "${nomes[$i]}" \
+            "$(sed -n 's/^summary: *\([0-9]*\).*/\1/p' "${arquivos[$n]}")"
+    done
+    for i in "${!nomes[@]}"; do
+        n=$(((i + 1) * PERFIL_REPETICOES - 1))
+        echo
+        echo "== ${nomes[$i]}: as funções que mais executam (${arquivos[$n]})"
+        listar_perfil no "${arquivos[$n]}"
+        echo "-- com o que chamam"
+        listar_perfil yes "${arquivos[$n]}"
+    done
+}
+
+# The functions of one file, most instructions first; the frames around the loop (the benchmark
+# library, main), which every line of the file is under, are left out.
+listar_perfil() {
+    callgrind_annotate --inclusive="$1" --threshold=100 --auto=no "$2" 2>/dev/null \
+        | grep -E '^ *[0-9,]+ ' | grep -v -e '(100.0%)' | head -n "$PERFIL_LINHAS" | cut -c1-220
+}
+
 montar_pasta_programa() {
     local pasta="$BUILD_DIR/programa"
     mkdir -p "$pasta/Dados" "$pasta/TabelasBase" "$pasta/GRAVADAS" "$pasta/TRANSMITIDAS"
@@ -192,8 +249,13 @@ case "${1:-}" in
         instalar_dependencias "${PACOTES[@]}" "${PACOTES_FUZZ[@]}"
         fuzzar "$@"
         ;;
+    perfil)
+        shift
+        instalar_dependencias "${PACOTES[@]}" "${PACOTES_PERFIL[@]}"
+        perfilar "$@"
+        ;;
     *)
-        echo "Uso: $0 test | run | fuzz [segundos]" >&2
+        echo "Uso: $0 test | run | fuzz [segundos] | perfil [programa] [filtro]" >&2
         exit 64
         ;;
 esac

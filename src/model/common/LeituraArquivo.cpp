@@ -25,6 +25,33 @@ bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
     return !arquivo.bad() && arquivo.gcount() == tamanho;
 }
 
+char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t), void (*liberar)(void *),
+                              size_t &tamanho)
+{
+    tamanho = 0;
+    std::error_code erro;
+    if (std::filesystem::is_directory(caminho, erro))
+        return nullptr;
+    std::ifstream arquivo(caminho, std::ios::binary | std::ios::ate);
+    if (!arquivo)
+        return nullptr;
+    const std::streamoff total = arquivo.tellg();
+    if (total < 0)
+        return nullptr;
+    // One byte at least: an empty file is read too, and some allocators give nothing for zero.
+    auto *bytes = static_cast<char *>(alocar(static_cast<size_t>(total) + 1));
+    if (!bytes)
+        return nullptr;
+    arquivo.seekg(0);
+    arquivo.read(bytes, total);
+    if (arquivo.bad() || arquivo.gcount() != total) {
+        liberar(bytes);
+        return nullptr;
+    }
+    tamanho = static_cast<size_t>(total);
+    return bytes;
+}
+
 std::vector<std::string_view> LeituraArquivo::SepararLinhas(std::string_view conteudo)
 {
     std::vector<std::string_view> linhas;

@@ -315,8 +315,50 @@ std::string NumeroTexto::RealParaTexto(double valor, int significativos)
     return FormaGeral(exata, significativos);
 }
 
+namespace {
+
+// Up to 15 digits and 22 decimals both the digits and the power of ten are exact doubles, so one
+// division gives the correctly rounded value.
+constexpr double PotenciasExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr size_t DigitosExatosNoDouble = 15;
+
+// The form almost every stored value has: an optional sign, up to 15 digits and at most one ','
+// among them, nothing else. One pass and one division; any other text (blanks, an exponent, more
+// digits) is left to the whole reading below, which gives the same value for this form.
+std::optional<double> RealCurto(std::string_view texto)
+{
+    size_t i = 0;
+    const bool negativo = !texto.empty() && texto[0] == '-';
+    if (!texto.empty() && (texto[0] == '-' || texto[0] == '+'))
+        i = 1;
+    unsigned long long mantissa = 0;
+    size_t digitos = 0, decimais = 0;
+    bool virgula = false;
+    for (; i < texto.size(); ++i) {
+        const unsigned digito = static_cast<unsigned char>(texto[i]) - static_cast<unsigned>('0');
+        if (digito < 10) {
+            mantissa = mantissa * 10 + digito;
+            ++digitos;
+            decimais += virgula;
+        } else if (texto[i] == NumeroTexto::SeparadorDecimal && !virgula) {
+            virgula = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digitos == 0 || digitos > DigitosExatosNoDouble)
+        return std::nullopt;
+    const double valor = static_cast<double>(mantissa) / PotenciasExatas[decimais];
+    return negativo ? -valor : valor;
+}
+
+} // namespace
+
 std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
 {
+    if (std::optional<double> curto = RealCurto(texto))
+        return curto;
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
         texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
@@ -371,13 +413,8 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
     }
     if (i != texto.size())
         return std::nullopt;
-    // Up to 15 digits and 22 decimals both the digits and the power of ten are exact doubles, so
-    // one division gives the correctly rounded value.
-    static constexpr double Potencias[]
-        = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    if (!expoente && digitosMantissa <= 15 && decimais <= 22) {
-        double valor = static_cast<double>(mantissa) / Potencias[decimais];
+    if (!expoente && digitosMantissa <= DigitosExatosNoDouble && decimais <= 22) {
+        double valor = static_cast<double>(mantissa) / PotenciasExatas[decimais];
         return negativo ? -valor : valor;
     }
     double valor = 0;

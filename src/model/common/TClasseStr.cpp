@@ -150,9 +150,16 @@ void TClasseStr::CopiarBytes(void *destino, const void *origem, size_t n)
 
 std::string TClasseStr::RetirarMascara(const std::string &texto)
 {
+    auto mascara = [](char c) {
+        return c == '-' || c == '.' || c == '/' || c == '_';
+    };
+    // Most texts (every one read back from a file) hold no mask: copied at once.
+    if (std::none_of(texto.begin(), texto.end(), mascara))
+        return texto;
     std::string r;
+    r.reserve(texto.size());
     for (char c : texto)
-        if (c != '-' && c != '.' && c != '/' && c != '_')
+        if (!mascara(c))
             r += c;
     return r;
 }

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zirk {
 
 namespace {
@@ -77,6 +81,34 @@ uint64_t Palavra(const char *p)
     return x;
 }
 
+// The offset of the first byte from `i` on that is not printable ASCII, looking at whole blocks of
+// sixteen (or eight) bytes; at the last bytes that fill no block, their first offset.
+size_t PularImprimiveis(std::string_view s, size_t i)
+{
+#if defined(__SSE2__)
+    // Signed bytes: those from 0x80 up are negative and fail the first comparison.
+    const __m128i abaixoDoEspaco = _mm_set1_epi8(0x1F);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    for (; i + sizeof(__m128i) <= s.size(); i += sizeof(__m128i)) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s.data() + i));
+        const __m128i imprimiveis
+            = _mm_and_si128(_mm_cmpgt_epi8(bloco, abaixoDoEspaco), _mm_cmplt_epi8(bloco, del));
+        const auto outros = static_cast<unsigned>(~_mm_movemask_epi8(imprimiveis)) & 0xFFFFU;
+        if (outros != 0)
+            return i + static_cast<size_t>(std::countr_zero(outros));
+    }
+#endif
+    for (; i + sizeof(uint64_t) <= s.size(); i += sizeof(uint64_t)) {
+        const uint64_t marcas = NaoImprimiveis(Palavra(s.data() + i));
+        if (marcas == 0)
+            continue;
+        if constexpr (std::endian::native == std::endian::little)
+            return i + static_cast<size_t>(std::countr_zero(marcas)) / 8;
+        return i;
+    }
+    return i;
+}
+
 } // namespace
 
 bool Texto::EhUtf8(std::string_view s)
@@ -93,18 +125,11 @@ bool Texto::EhUtf8(std::string_view s)
 bool Texto::EhValidoParaXML(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
-        // Eight bytes at once, as long as they are printable ASCII: a whole document is checked on
-        // every load. Else the printable bytes before the first other one are passed over, and that
-        // one is read as a character below.
-        if (i + sizeof(uint64_t) <= s.size()) {
-            const uint64_t marcas = NaoImprimiveis(Palavra(s.data() + i));
-            if (marcas == 0) {
-                i += sizeof(uint64_t);
-                continue;
-            }
-            if constexpr (std::endian::native == std::endian::little)
-                i += static_cast<size_t>(std::countr_zero(marcas)) / 8;
-        }
+        // Whole blocks at once, as long as they are printable ASCII: a whole document is checked on
+        // every load. The byte that stops them is read as a character below.
+        i = PularImprimiveis(s, i);
+        if (i >= s.size())
+            break;
         auto b = static_cast<unsigned char>(s[i]);
         // Printable ASCII, tab, line feed and carriage return: by far the most common bytes.
         if ((b >= 0x20 && b < 0x7F) || b == '\t' || b == '\n' || b == '\r') {

@@ -165,10 +165,39 @@ bool DocumentoXML::Gravar(const pugi::xml_document &documento, const std::string
     return GravacaoSegura::GravarArquivo(caminho, Serializar(documento));
 }
 
+namespace {
+
+// The way almost every file loads: its bytes are read into memory that pugixml takes over, checked
+// whole, and parsed where they stand, without the copy a parse of another's bytes makes. True when
+// the document holds the file; false (the document empty) when the file is not that plain: it is
+// then loaded the whole way, which finds and places what is wrong.
+bool CarregarNoLugar(pugi::xml_document &documento, const std::string &caminho)
+{
+    size_t tamanho = 0;
+    char *bytes = LeituraArquivo::LerTudo(caminho, pugi::get_memory_allocation_function(),
+                                          pugi::get_memory_deallocation_function(), tamanho);
+    if (!bytes)
+        return false;
+    if (!TextoBemFormado(std::string_view(bytes, tamanho))) {
+        pugi::get_memory_deallocation_function()(bytes);
+        return false;
+    }
+    // The document owns the bytes from here on, also when the parse fails.
+    if (documento.load_buffer_inplace_own(bytes, tamanho, pugi::parse_default, pugi::encoding_auto)
+        && !SegundoElemento(documento))
+        return true;
+    documento.reset();
+    return false;
+}
+
+} // namespace
+
 DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &documento, const std::string &caminho)
 {
     ResultadoCarga resultado;
     documento.reset();
+    if (CarregarNoLugar(documento, caminho))
+        return resultado;
     std::string bytes;
     if (!LeituraArquivo::LerTudo(caminho, bytes)) {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;

@@ -5,6 +5,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -61,37 +62,64 @@ std::optional<int> ComoInt(std::string_view texto)
 
 } // namespace
 
-int LeitorAtributos::Inteiro(const char *nome, int padrao)
+namespace {
+
+bool MesmoNome(pugi::xml_attribute atributo, const char *nome)
 {
-    return ComoInt(Atributo(nome).value()).value_or(padrao);
+    const char *seu = atributo.name();
+    return seu[0] == nome[0] && std::strcmp(seu, nome) == 0;
 }
 
-int LeitorAtributos::InteiroEstrito(const char *nome)
+} // namespace
+
+const char *LeitorAtributos::Buscar(const char *nome)
 {
-    const char *texto = Atributo(nome).value();
+    // From the hint to the last attribute, then from the first up to the hint: the first found in
+    // that order, as xml_node::attribute(name, hint) finds it.
+    for (pugi::xml_attribute atributo = m_dica; atributo; atributo = atributo.next_attribute())
+        if (MesmoNome(atributo, nome)) {
+            m_dica = atributo.next_attribute();
+            return atributo.value();
+        }
+    for (pugi::xml_attribute atributo = m_no.first_attribute(); atributo && atributo != m_dica;
+         atributo = atributo.next_attribute())
+        if (MesmoNome(atributo, nome)) {
+            m_dica = atributo.next_attribute();
+            return atributo.value();
+        }
+    return "";
+}
+
+int LeitorAtributos::ComoInteiro(const char *texto, int padrao)
+{
+    return ComoInt(texto).value_or(padrao);
+}
+
+int LeitorAtributos::ComoInteiroEstrito(const char *texto)
+{
     if (auto valor = ComoInt(texto))
         return *valor;
     throw EConvertError("'" + std::string(texto) + "' não é um valor inteiro válido");
 }
 
-double LeitorAtributos::Real(const char *nome, double padrao)
+double LeitorAtributos::ComoReal(const char *texto, double padrao)
 {
-    return NumeroTexto::TextoParaReal(Atributo(nome).value()).value_or(padrao);
+    return NumeroTexto::TextoParaReal(texto).value_or(padrao);
 }
 
-TDateTime LeitorAtributos::Data(const char *nome, TDateTime padrao)
+TDateTime LeitorAtributos::ComoData(const char *texto, TDateTime padrao)
 {
-    return DataHora::TextoParaData(Atributo(nome).value()).value_or(padrao);
+    return DataHora::TextoParaData(texto).value_or(padrao);
 }
 
-bool LeitorAtributos::Logico(const char *nome)
+bool LeitorAtributos::ComoLogico(const char *texto)
 {
-    return std::string_view(Atributo(nome).value()) == "true";
+    return std::string_view(texto) == "true";
 }
 
-int LeitorAtributos::TriEstado(const char *nome)
+int LeitorAtributos::ComoTriEstado(const char *texto)
 {
-    return TClasseStr::ConverterSNParaLogico(Atributo(nome).value());
+    return TClasseStr::ConverterSNParaLogico(texto);
 }
 
 } // namespace zirk

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -33,30 +34,57 @@ public:
 };
 
 // The one way the store reads attributes: those of one element, each search starting after the
-// attribute found last (one pass when they stand in the order they are read). Readers never raise,
-// but InteiroEstrito: a missing attribute reads as empty text, and a number or a date that does not
-// convert gives the default the caller passes (the field keeps its value).
+// attribute found last and going round to the first (one pass when they stand in the order they are
+// read). Readers never raise, but the strict ones: a missing attribute reads as empty text, and a
+// number or a date that does not convert gives the default the caller passes (the field keeps its
+// value). The conversions of a text already found are offered apart (ComoReal...).
 class LeitorAtributos
 {
 public:
     explicit LeitorAtributos(pugi::xml_node no)
         : m_no(no)
+        , m_dica(no.first_attribute())
     {
     }
 
-    std::string Texto(const char *nome) { return Atributo(nome).value(); }
-    int Inteiro(const char *nome, int padrao);
+    // The attribute's text; "" when the element has none of that name.
+    const char *Valor(const char *nome)
+    {
+        // The usual case, attributes read in the order they stand: the one after the last found,
+        // tested here, inline in the field readers.
+        if (m_dica) {
+            const char *seu = m_dica.name();
+            if (seu[0] == nome[0] && std::strcmp(seu, nome) == 0) {
+                const char *valor = m_dica.value();
+                m_dica = m_dica.next_attribute();
+                return valor;
+            }
+        }
+        return Buscar(nome);
+    }
+
+    std::string Texto(const char *nome) { return Valor(nome); }
+    int Inteiro(const char *nome, int padrao) { return ComoInteiro(Valor(nome), padrao); }
     // For a value whose loss must fail the whole load (a row's key): raises EConvertError.
-    int InteiroEstrito(const char *nome);
-    double Real(const char *nome, double padrao = 0);
-    TDateTime Data(const char *nome, TDateTime padrao = DataVazia);
-    bool Logico(const char *nome);
-    int TriEstado(const char *nome);
+    int InteiroEstrito(const char *nome) { return ComoInteiroEstrito(Valor(nome)); }
+    double Real(const char *nome, double padrao = 0) { return ComoReal(Valor(nome), padrao); }
+    TDateTime Data(const char *nome, TDateTime padrao = DataVazia) { return ComoData(Valor(nome), padrao); }
+    bool Logico(const char *nome) { return ComoLogico(Valor(nome)); }
+    int TriEstado(const char *nome) { return ComoTriEstado(Valor(nome)); }
+
+    static int ComoInteiro(const char *texto, int padrao);
+    static int ComoInteiroEstrito(const char *texto);
+    static double ComoReal(const char *texto, double padrao);
+    static TDateTime ComoData(const char *texto, TDateTime padrao);
+    static bool ComoLogico(const char *texto);
+    static int ComoTriEstado(const char *texto);
 
 private:
-    pugi::xml_attribute Atributo(const char *nome) { return m_no.attribute(nome, m_dica); }
+    const char *Buscar(const char *nome);
 
     pugi::xml_node m_no;
+    // Where the next search starts: the attribute after the one found last, the first one before
+    // any was found (the same search as from no hint at all).
     pugi::xml_attribute m_dica;
 };
 

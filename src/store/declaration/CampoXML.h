@@ -6,9 +6,13 @@
 
 #include <pugixml.hpp>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <new>
 #include <string>
+#include <type_traits>
 
 namespace zirk {
 
@@ -30,14 +34,24 @@ template<class T> struct CampoXML
     // A reader that fails the whole load on a bad value, beside the ones that keep the default.
     enum class Leitura { Tolerante, Estrita };
 
+    // Reads the attribute's text ("" when the element has no such attribute) into the item.
+    using Leitor = void (*)(const CampoXML &campo, const char *valor, T &item);
+
     const char *atributo;
     std::function<void(pugi::xml_node, const T &)> gravar;
-    std::function<void(LeitorAtributos &, T &)> ler;
+    // A plain function over the getter and setter kept in the entry: a list of thousands of items
+    // is read without a call through std::function per field.
+    Leitor ler;
     // nullptr when the field is not looked at.
     std::function<bool(const T &)> branco;
     // nullptr: always; else the field is written and read only when this holds for the item (the
     // fields before it already read).
     std::function<bool(const T &)> condicao;
+    // The getter and setter of the entry (member function pointers, plain functions or lambdas
+    // without state), copied in as they are: the reader reaches them without an allocation or an
+    // indirection.
+    static constexpr size_t TamanhoAcesso = 4 * sizeof(void *);
+    alignas(std::max_align_t) std::array<unsigned char, TamanhoAcesso> acesso {};
 
     // Written and read only while `quando` holds.
     CampoXML Se(std::function<bool(const T &)> quando) const
@@ -59,6 +73,7 @@ template<class T> struct CampoXML
         return campo;
     }
 
+    // The text is built once and moved into a setter that takes its argument by value.
     template<class G, class S>
     static CampoXML Texto(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {
@@ -74,42 +89,55 @@ template<class T> struct CampoXML
             branco = [valor](const T &item) {
                 return zirk::Texto::Aparar(valor(item)).empty();
             };
-        return {nome,
-                [nome, valor](pugi::xml_node no, const T &item) {
-                    ValoresXML::GravarTexto(no, nome, valor(item));
-                },
-                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Texto(nome)); }, branco,
-                nullptr};
+        return Montar(
+            nome, get, set,
+            [nome, valor](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarTexto(no, nome, valor(item));
+            },
+            [](const CampoXML &campo, const char *texto, T &item) {
+                std::invoke(campo.template Acesso<G, S>().set, item, std::string(texto));
+            },
+            branco);
     }
 
     template<class G, class S>
     static CampoXML Inteiro(const char *nome, G get, S set, Leitura leitura = Leitura::Tolerante,
                             Branco regra = Branco::Vazio)
     {
-        return {nome,
-                [nome, get](pugi::xml_node no, const T &item) {
-                    ValoresXML::GravarInteiro(no, nome, std::invoke(get, item));
-                },
-                [nome, get, set, leitura](LeitorAtributos &l, T &item) {
-                    if (leitura == Leitura::Estrita)
-                        std::invoke(set, item, l.InteiroEstrito(nome));
-                    else
-                        std::invoke(set, item, l.Inteiro(nome, std::invoke(get, item)));
-                },
-                Zero(get, regra), nullptr};
+        Leitor ler;
+        if (leitura == Leitura::Estrita)
+            ler = [](const CampoXML &campo, const char *texto, T &item) {
+                std::invoke(campo.template Acesso<G, S>().set, item,
+                            LeitorAtributos::ComoInteiroEstrito(texto));
+            };
+        else
+            ler = [](const CampoXML &campo, const char *texto, T &item) {
+                const auto &acessores = campo.template Acesso<G, S>();
+                std::invoke(acessores.set, item,
+                            LeitorAtributos::ComoInteiro(texto, std::invoke(acessores.get, item)));
+            };
+        return Montar(
+            nome, get, set,
+            [nome, get](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarInteiro(no, nome, std::invoke(get, item));
+            },
+            ler, Zero(get, regra));
     }
 
     template<class G, class S>
     static CampoXML Real(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {
-        return {nome,
-                [nome, get](pugi::xml_node no, const T &item) {
-                    ValoresXML::GravarReal(no, nome, std::invoke(get, item));
-                },
-                [nome, get, set](LeitorAtributos &l, T &item) {
-                    std::invoke(set, item, l.Real(nome, std::invoke(get, item)));
-                },
-                Zero(get, regra), nullptr};
+        return Montar(
+            nome, get, set,
+            [nome, get](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarReal(no, nome, std::invoke(get, item));
+            },
+            [](const CampoXML &campo, const char *texto, T &item) {
+                const auto &acessores = campo.template Acesso<G, S>();
+                std::invoke(acessores.set, item,
+                            LeitorAtributos::ComoReal(texto, std::invoke(acessores.get, item)));
+            },
+            Zero(get, regra));
     }
 
     // A date not later than the empty date is left out unless `vazia` says otherwise.
@@ -117,41 +145,74 @@ template<class T> struct CampoXML
     static CampoXML Data(const char *nome, G get, S set, Branco regra = Branco::Vazio,
                          ValoresXML::DataVaziaXML vazia = ValoresXML::DataVaziaXML::Omitir)
     {
-        return {nome,
-                [nome, get, vazia](pugi::xml_node no, const T &item) {
-                    ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia);
-                },
-                [nome, get, set](LeitorAtributos &l, T &item) {
-                    std::invoke(set, item, l.Data(nome, std::invoke(get, item)));
-                },
-                Zero(get, regra), nullptr};
+        return Montar(
+            nome, get, set,
+            [nome, get, vazia](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia);
+            },
+            [](const CampoXML &campo, const char *texto, T &item) {
+                const auto &acessores = campo.template Acesso<G, S>();
+                std::invoke(acessores.set, item,
+                            LeitorAtributos::ComoData(texto, std::invoke(acessores.get, item)));
+            },
+            Zero(get, regra));
     }
 
     template<class G, class S>
     static CampoXML Logico(const char *nome, G get, S set, Branco regra = Branco::Ignorado)
     {
-        return {nome,
-                [nome, get](pugi::xml_node no, const T &item) {
-                    ValoresXML::GravarLogico(no, nome, std::invoke(get, item));
-                },
-                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.Logico(nome)); },
-                regra == Branco::Ignorado ? nullptr : std::function<bool(const T &)>([get](const T &item) {
-                    return !std::invoke(get, item);
-                }),
-                nullptr};
+        return Montar(
+            nome, get, set,
+            [nome, get](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarLogico(no, nome, std::invoke(get, item));
+            },
+            [](const CampoXML &campo, const char *texto, T &item) {
+                std::invoke(campo.template Acesso<G, S>().set, item, LeitorAtributos::ComoLogico(texto));
+            },
+            regra == Branco::Ignorado ? nullptr : std::function<bool(const T &)>([get](const T &item) {
+                return !std::invoke(get, item);
+            }));
     }
 
     template<class G, class S> static CampoXML TriEstado(const char *nome, G get, S set)
     {
-        return {nome,
-                [nome, get](pugi::xml_node no, const T &item) {
-                    ValoresXML::GravarTriEstado(no, nome, std::invoke(get, item));
-                },
-                [nome, set](LeitorAtributos &l, T &item) { std::invoke(set, item, l.TriEstado(nome)); },
-                nullptr, nullptr};
+        return Montar(
+            nome, get, set,
+            [nome, get](pugi::xml_node no, const T &item) {
+                ValoresXML::GravarTriEstado(no, nome, std::invoke(get, item));
+            },
+            [](const CampoXML &campo, const char *texto, T &item) {
+                std::invoke(campo.template Acesso<G, S>().set, item, LeitorAtributos::ComoTriEstado(texto));
+            },
+            nullptr);
     }
 
 private:
+    template<class G, class S> struct Acessores
+    {
+        G get;
+        S set;
+    };
+
+    template<class G, class S> const Acessores<G, S> &Acesso() const
+    {
+        return *std::launder(reinterpret_cast<const Acessores<G, S> *>(acesso.data()));
+    }
+
+    template<class G, class S, class Gravar>
+    static CampoXML Montar(const char *nome, G get, S set, Gravar gravar, Leitor ler,
+                           std::function<bool(const T &)> branco)
+    {
+        using A = Acessores<G, S>;
+        static_assert(sizeof(A) <= TamanhoAcesso && alignof(A) <= alignof(std::max_align_t),
+                      "o getter e o setter de um campo cabem na entrada");
+        static_assert(std::is_trivially_copyable_v<A> && std::is_trivially_destructible_v<A>,
+                      "o getter e o setter de um campo são copiados como bytes");
+        CampoXML campo {nome, std::move(gravar), ler, std::move(branco), nullptr};
+        new (campo.acesso.data()) A {get, set};
+        return campo;
+    }
+
     template<class G> static std::function<bool(const T &)> Zero(G get, Branco regra)
     {
         if (regra == Branco::Ignorado)

@@ -143,7 +143,7 @@ public:
     {
         for (const auto &campo : D::Campos())
             if (!campo.condicao || campo.condicao(item))
-                campo.ler(atributos, item);
+                campo.ler(campo, atributos.Valor(campo.atributo), item);
     }
 
     // Every field that is looked at is blank; a family without such fields has no blank items.

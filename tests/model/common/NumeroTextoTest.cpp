@@ -289,9 +289,14 @@ TEST(NumeroTexto, ReaisIdaEVoltaExatos)
         return valor;
     };
     for (const char *texto : {"0,1", "0,3", "0,333333333333333", "123456789,123456", "0,0000001",
-                              "99999999999,99", "-0,5", "1,5E-6", "9007199254740993", "0,000123456789012345"})
+                              "99999999999,99", "-0,5", "1,5E-6", "9007199254740993", "0,000123456789012345",
+                              ",5", "5,", "123456789,012345", "123456789,0123456", "00000000000000000,1"})
         EXPECT_EQ(NumeroTexto::TextoParaReal(texto), referencia(texto)) << texto;
     EXPECT_EQ(NumeroTexto::TextoParaReal("0,1"), 0.1);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("+0,1"), 0.1);
+    EXPECT_EQ(NumeroTexto::TextoParaReal(" 0,1\t"), 0.1);
+    for (const char *torto : {"", "-", "+", ",", "1,2,3", "1.5", "--1", "1-", "1 2"})
+        EXPECT_FALSE(NumeroTexto::TextoParaReal(torto)) << torto;
     EXPECT_EQ(NumeroTexto::TextoParaReal("-1234,56"), -1234.56);
     EXPECT_EQ(NumeroTexto::TextoParaReal("12345678901234567890"), 12345678901234567890.0);
     EXPECT_EQ(NumeroTexto::TextoParaReal("0,00000000000000000000001"), 1e-23);

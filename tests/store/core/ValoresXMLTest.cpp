@@ -145,6 +145,34 @@ TEST_F(ValoresXMLTest, TextoGravadoESempreXMLValido)
     }
 }
 
+// The reader finds what pugixml's search from a hint finds, also when attributes stand out of the
+// order they are read in, are missing, or repeat a name (a file edited by hand).
+TEST_F(ValoresXMLTest, BuscaDeAtributosComoADoPugixml)
+{
+    struct Caso
+    {
+        const char *elemento;
+        std::vector<const char *> lidos;
+    };
+    for (const Caso &caso : std::vector<Caso> {
+             {"<E a='1' b='2' c='3'/>", {"a", "b", "c"}},
+             {"<E a='1' b='2' c='3'/>", {"c", "a", "b", "c", "a"}},
+             {"<E a='1' b='2' c='3'/>", {"b", "x", "c", "a", "x"}},
+             {"<E a='1' b='2' a='3' b='4'/>", {"b", "a", "a", "b", "b"}},
+             {"<E a='1' b='2' a='3'/>", {"a", "a", "a", "b", "a"}},
+             {"<E/>", {"a", "b"}},
+         }) {
+        pugi::xml_document xml;
+        ASSERT_TRUE(xml.load_string(caso.elemento));
+        pugi::xml_node no = xml.first_child();
+        LeitorAtributos leitor(no);
+        pugi::xml_attribute dica;
+        for (const char *nome : caso.lidos)
+            EXPECT_STREQ(leitor.Valor(nome), no.attribute(nome, dica).value())
+                << caso.elemento << " " << nome;
+    }
+}
+
 TEST_F(ValoresXMLTest, RealNoTopoDoDoubleVoltaComoFoiGravado)
 {
     for (double valor : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
