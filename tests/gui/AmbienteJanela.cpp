@@ -2,6 +2,7 @@
 
 #include "facade/FachadaZirk.h"
 #include "gui/FmPendenciaU.h"
+#include "gui/TFrameGenerico.h"
 #include "model/common/Cp1252.h"
 #include "model/common/TAcessibilidade.h"
 
@@ -25,6 +26,9 @@ void Clicar(QWidget *controle, QPointF ponto)
 
 AmbienteJanela::AmbienteJanela()
 {
+    // Each test is a fresh run of the program: the imports offered by an earlier test's sheets,
+    // remembered for the run, must not keep this test's sheets from offering theirs.
+    TFrameGenerico::EsquecerImportacoesOferecidas();
     Iniciar(false, false);
     m_fachadaAnterior = FachadaZirk::SubstituirInstancia(fachada);
 }
