@@ -1,6 +1,7 @@
 #include "gui/TfmPendencia.h"
 
 #include "facade/FabricaZirk.h"
+#include "facade/IFachadaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/impressao/TfrImpressaoPendencias.h"
 #include "model/declaration/Declaracao.h"
