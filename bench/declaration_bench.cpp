@@ -3,6 +3,12 @@
 #include "bench/comum/DeclaracaoPesada.h"
 #include "bench/comum/TabelaRazoes.h"
 #include "facade/FabricaZirk.h"
+#include "model/capitalgains/FamiliaGanhosCapital.h"
+#include "model/common/Pendencia.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "store/core/RepositorioZirkXML.h"
 
 #include <benchmark/benchmark.h>

@@ -26,11 +26,13 @@ for camada in "${!ACIMA[@]}"; do
         fi
     done
 done
-# The model stays free of Qt.
-if grep -rnE '#include <Q' model --include='*.h' --include='*.cpp'; then
-    echo "A camada 'model' não pode incluir Qt." >&2
-    falhas=1
-fi
+# The model, the store and the facade stay free of Qt: the libraries below the windows build without it.
+for camada in model store facade; do
+    if grep -rnE '#include <Q' "$camada" --include='*.h' --include='*.cpp'; then
+        echo "A camada '$camada' não pode incluir Qt." >&2
+        falhas=1
+    fi
+done
 # The report kit knows nothing of the declaration: it includes only itself (and Qt).
 if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --include='*.cpp' \
     | grep -vE '#include "printing/kit/'; then

@@ -1,12 +1,25 @@
 #include "bench/comum/DeclaracaoPesada.h"
 
 #include "facade/FabricaZirk.h"
+#include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/declaration/Bem.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/foreigncurrency/Especie.h"
 #include "model/rural/AtividadeRural.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IdentificacaoAR.h"
+#include "model/rural/ReceitaDespesaAR.h"
+#include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,8 +1,12 @@
 #include "facade/FabricaZirk.h"
 
+#include "facade/Controladores.h"
 #include "facade/FachadaZirk.h"
+#include "model/common/Excecoes.h"
 #include "model/common/TIni.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/DemonstrativosLei11033.h"
+#include "model/tables/CadastroTabelas.h"
 #include "model/tables/RepositorioTabelasArquivo.h"
 #include "store/capitalgains/RepositorioGanhosCapitalXML.h"
 #include "store/core/RepositorioZirkXML.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "facade/IFachadaZirk.h"
-
 #include <memory>
 #include <string>
 
 namespace zirk {
+
+class IFachadaZirk;
 
 // The one place where the model's object graph is built: the XML store over a data folder, one
 // repository per part of the declaration, one registry over each with the links some of them need,

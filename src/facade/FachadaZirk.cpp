@@ -1,5 +1,6 @@
 #include "facade/FachadaZirk.h"
 
+#include "facade/Controladores.h"
 #include "facade/FabricaZirk.h"
 #include "model/common/Texto.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
@@ -19,6 +20,9 @@ std::shared_ptr<IFachadaZirk> &Instancia()
 }
 
 } // namespace
+
+FachadaZirk::FachadaZirk() = default;
+FachadaZirk::~FachadaZirk() = default;
 
 std::shared_ptr<IFachadaZirk> FachadaZirk::ObterInstancia()
 {

@@ -20,7 +20,8 @@ public:
     static constexpr const char *MensagemSemControlador
         = "Operação indisponível: a fachada não tem o controlador que a atende.";
 
-    FachadaZirk() = default;
+    FachadaZirk();
+    ~FachadaZirk() override;
     FachadaZirk(const FachadaZirk &) = delete;
     FachadaZirk &operator=(const FachadaZirk &) = delete;
 

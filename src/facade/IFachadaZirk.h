@@ -1,6 +1,8 @@
 #pragma once
 
-#include "facade/Controladores.h"
+#include "facade/ControladoresFwd.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/tables/IIteratorTabela.h"
 
 #include <memory>
 #include <string>

@@ -36,6 +36,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/VelixaAdaptor.h"

@@ -1,6 +1,7 @@
 #include "gui/TfmPendencia.h"
 
 #include "facade/FabricaZirk.h"
+#include "facade/IFachadaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/TfrAcessibilidade.h"

@@ -5,6 +5,7 @@
 #include "model/capitalgains/BemMovelGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
+#include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "textformat/CampoTXT.h"
 #include "textformat/DocumentoTXT.h"

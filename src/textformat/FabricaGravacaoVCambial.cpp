@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/foreigncurrency/Especie.h"
+#include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"

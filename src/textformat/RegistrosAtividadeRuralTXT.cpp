@@ -8,6 +8,9 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Declaracao.h"
 #include "model/rural/AtividadeRural.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
+#include "model/rural/ResultadoAR.h"
 
 namespace zirk {
 

@@ -6,7 +6,13 @@
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
+#include "model/declaration/Conjuge.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Endereco.h"
+#include "model/declaration/InformacoesBancarias.h"
+#include "model/declaration/Inventariante.h"
+#include "model/tables/ElementoTabela.h"
 #include "textformat/CampoTXT.h"
 
 #include <exception>

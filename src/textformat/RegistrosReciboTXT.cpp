@@ -1,5 +1,8 @@
 #include "model/common/TClasseStr.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Endereco.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/ValoresRegistroTXT.h"
 

@@ -5,7 +5,11 @@
 
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/declaration/RendimentoPFExterior.h"
 
 namespace zirk {
 

@@ -6,6 +6,9 @@
 #include "model/common/Excecoes.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
 #include "textformat/ValoresRegistroTXT.h"
 
 namespace zirk {

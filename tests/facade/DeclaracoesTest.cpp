@@ -1,4 +1,14 @@
 #include "TesteComFachada.h"
+#include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+#include "model/common/Pendencia.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/CalculosResumoCompleta.h"
+#include "model/declaration/CalculosResumoSimples.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/FamiliaRendPJ.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendPJ.h"
 #include "store/core/IRepositorioZirkXML.h"
 
 namespace zirk::teste {

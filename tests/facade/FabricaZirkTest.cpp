@@ -1,6 +1,25 @@
 #include "TesteComFachada.h"
 
+#include "facade/Controladores.h"
+#include "model/capitalgains/TransportesGanhoCapital.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Conjuge.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/FamiliaBens.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/Inventariante.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendPJ.h"
+#include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
+#include "model/foreigncurrency/TransportesVariacaoCambial.h"
+#include "model/rural/IIteratorReceitasDespesasAR.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
 
 namespace zirk::teste {
 

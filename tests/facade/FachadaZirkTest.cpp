@@ -1,6 +1,20 @@
 #include "TesteComFachada.h"
 
+#include "model/capitalgains/BemImovelGanhoCapital.h"
+#include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/common/TIni.h"
+#include "model/declaration/Alimentando.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/FamiliaAlimentandos.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendPJ.h"
+#include "model/foreigncurrency/Especie.h"
+#include "model/foreigncurrency/IIteratorVariacaoCambial.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/IIteratorReceitasDespesasAR.h"
+#include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
+#include "model/rural/ReceitaDespesaExteriorAR.h"
 
 namespace zirk::teste {
 

@@ -1,6 +1,7 @@
 #include "AmbienteOperacoes.h"
 
 #include "facade/FabricaZirk.h"
+#include "model/declaration/IIteratorIdDeclaracao.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "gui/fichas/TfmResumoOutras.h"
 #include "gui/fichas/TfmResumoSimples.h"
 #include "gui/fichas/TfmTransportes.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/RendImpostoPago.h"

@@ -2,6 +2,7 @@
 #include "AmbienteFicha.h"
 #include "gui/fichas/TfrEnderecoExterior.h"
 #include "gui/fichas/TfrOcupacaoPrincipal.h"
+#include "model/declaration/InformacoesBancarias.h"
 
 #include <QAbstractButton>
 #include <QImage>

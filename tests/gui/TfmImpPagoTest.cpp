@@ -5,6 +5,8 @@
 #include "gui/fichas/TfmRendImpPago.h"
 #include "gui/fichas/TfmRendImpPagoDependente.h"
 #include "gui/fichas/TfrAvisoExterior.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 

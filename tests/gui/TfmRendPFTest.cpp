@@ -2,6 +2,7 @@
 #include "RespostasModais.h"
 #include "gui/fichas/TfmRendPFCpfDependentes.h"
 #include "gui/fichas/TfmRendPFDependente.h"
+#include "model/declaration/RendimentoPFExterior.h"
 
 #include <QImage>
 #include <QTreeWidgetItemIterator>

@@ -1,6 +1,8 @@
 #include "gui/fichas/TfmResultadoAR.h"
 #include "AmbienteFicha.h"
 #include "gui/fichas/TfrConversaoAR.h"
+#include "model/rural/IIteratorReceitasDespesasAR.h"
+#include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 

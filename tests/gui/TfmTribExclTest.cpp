@@ -2,6 +2,7 @@
 #include "AmbienteFicha.h"
 #include "gui/fichas/TFmEditarEspecificacaoRendimentos.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
+#include "model/declaration/FamiliaRendEspecificacoes.h"
 #include "model/declaration/RendPJ.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,10 @@
 #include "common/FalhaEsperada.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/FamiliaRendimentosPF.h"
 #include "textformat/DocumentoTXT.h"
 
 #include <gtest/gtest.h>

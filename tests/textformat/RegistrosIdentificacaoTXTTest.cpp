@@ -5,6 +5,8 @@
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "model/declaration/InformacoesBancarias.h"
+#include "model/declaration/Inventariante.h"
 #include "textformat/DocumentoTXT.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "DeclaracaoEmMemoria.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/InformacoesBancarias.h"
 
 #include <gtest/gtest.h>
 

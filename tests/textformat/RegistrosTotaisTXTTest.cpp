@@ -2,6 +2,8 @@
 
 #include "DeclaracaoEmMemoria.h"
 #include "RegistroDeTeste.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/FamiliaRendimentosPF.h"
 #include "model/declaration/RendImpostoPago.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "gui/fichas/NovosControles.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Contribuinte.h"
+#include "model/declaration/InformacoesBancarias.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

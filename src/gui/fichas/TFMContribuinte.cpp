@@ -12,6 +12,7 @@
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Endereco.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "model/tables/ElementoTabelaComposite.h"
 
 #include <QDesktopServices>

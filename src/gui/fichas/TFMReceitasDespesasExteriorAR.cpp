@@ -5,6 +5,7 @@
 #include "gui/controles/TGUITools.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "model/common/NumeroTexto.h"
+#include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 
 #include <QLabel>
 

@@ -3,6 +3,7 @@
 #include "gui/fichas/TFmEditarEspecificacaoLucrosDividendos.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
 
 namespace zirk {
 

@@ -3,6 +3,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/TFmEditarEspecificacaoRendimentos.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/FamiliaRendEspecificacoes.h"
 
 namespace zirk {
 

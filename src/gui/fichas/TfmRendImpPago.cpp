@@ -6,6 +6,7 @@
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/fichas/TfmImpPago.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/RendLucrosDividendos.h"
 
 #include <QLabel>
 #include <QSignalBlocker>

@@ -9,6 +9,7 @@
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/RendLucrosDividendos.h"
 
 namespace zirk {
 

@@ -9,6 +9,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
+#include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/delivery/GravacaoCopia.h"
 
 #include <QHBoxLayout>

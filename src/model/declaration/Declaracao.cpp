@@ -1,12 +1,33 @@
 #include "model/declaration/Declaracao.h"
 
+#include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroContribuintes.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroInventariantes.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/FamiliaConjuge.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/TabelaProgressiva.h"
 #include "model/foreigncurrency/ApuracaoVC.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +59,8 @@ Declaracao::Declaracao(IdDeclaracao *id)
     , m_informacoesBancarias(std::make_unique<InformacoesBancarias>())
 {
 }
+
+Declaracao::~Declaracao() = default;
 
 void Declaracao::SetInformacoesBancarias(std::unique_ptr<InformacoesBancarias> informacoes)
 {
@@ -113,6 +136,14 @@ double Declaracao::CalcularImpostoTabela(double base)
 Contribuinte *Declaracao::GetContribuinte()
 {
     return m_contribuintes->PodeAbrirDeclaracao(*m_id) ? m_contribuintes->Recuperar(*m_id) : nullptr;
+}
+Conjuge *Declaracao::GetConjuge()
+{
+    return m_conjuges->Recuperar(*m_id);
+}
+Inventariante *Declaracao::GetInventariante()
+{
+    return m_inventariantes->Recuperar(*m_id);
 }
 std::shared_ptr<IIteratorDependentes> Declaracao::RecuperarDependentes()
 {

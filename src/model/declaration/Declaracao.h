@@ -1,30 +1,14 @@
 #pragma once
 
-#include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/capitalgains/GanhosCapitalFwd.h"
 #include "model/common/ColetorPendencias.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/common/TClasseStr.h"
-#include "model/declaration/CadastroBens.h"
-#include "model/declaration/CadastroContribuintes.h"
-#include "model/declaration/CadastroDependentes.h"
-#include "model/declaration/CadastroDividas.h"
-#include "model/declaration/CadastroEleicoes.h"
-#include "model/declaration/CadastroInventariantes.h"
-#include "model/declaration/CadastroRendLucrosDividendos.h"
-#include "model/declaration/CadastroRendPJ.h"
-#include "model/declaration/FamiliaConjuge.h"
-#include "model/declaration/InformacoesBancarias.h"
-#include "model/foreigncurrency/CadastroVariacaoCambial.h"
-#include "model/rural/CadastroBensAR.h"
-#include "model/rural/CadastroDividasAR.h"
-#include "model/rural/CadastroIdentificacaoAR.h"
-#include "model/rural/CadastroRebanhoAR.h"
-#include "model/rural/CadastroReceitasDespesasAR.h"
-#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
-#include "model/rural/CadastroResultadoAR.h"
-#include "model/variableincome/CadastroRendaVariavel.h"
-#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
+#include "model/declaration/DeclaracaoFwd.h"
+#include "model/foreigncurrency/VariacaoCambialFwd.h"
+#include "model/rural/AtividadeRuralFwd.h"
+#include "model/variableincome/RendaVariavelFwd.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +30,7 @@ public:
     static constexpr int SemResposta = 255;
 
     explicit Declaracao(IdDeclaracao *id);
-    virtual ~Declaracao() = default;
+    virtual ~Declaracao();
     Declaracao(const Declaracao &) = delete;
     Declaracao &operator=(const Declaracao &) = delete;
 
@@ -124,8 +108,8 @@ public:
     // ---- the parts, fetched from their registries at every call
     // nullptr when the taxpayer's repository cannot open the declaration.
     Contribuinte *GetContribuinte();
-    Conjuge *GetConjuge() { return m_conjuges->Recuperar(*m_id); }
-    Inventariante *GetInventariante() { return m_inventariantes->Recuperar(*m_id); }
+    Conjuge *GetConjuge();
+    Inventariante *GetInventariante();
     std::shared_ptr<IIteratorDependentes> RecuperarDependentes();
     std::shared_ptr<IIteratorBem> RecuperarBens();
     std::shared_ptr<IIteratorEleicoes> RecuperarEleicoes();

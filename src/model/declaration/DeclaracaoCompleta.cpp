@@ -2,8 +2,23 @@
 
 #include "model/common/RelancarNaFicha.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/DemonstrativosLei11033.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Pagamento.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "model/rural/CadastroResultadoAR.h"
 
 #include <algorithm>
 #include <set>

@@ -1,11 +1,7 @@
 #pragma once
 
-#include "model/declaration/CadastroAlimentandos.h"
-#include "model/declaration/CadastroPagamentos.h"
-#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
-#include "model/declaration/CadastroRendTribExclusiva.h"
-#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Ordenacao.h"
 
 #include <memory>
 #include <string>

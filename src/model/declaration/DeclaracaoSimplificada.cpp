@@ -1,6 +1,13 @@
 #include "model/declaration/DeclaracaoSimplificada.h"
 
+#include "model/capitalgains/CadastroGanhosCapital.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/foreigncurrency/CadastroVariacaoCambial.h"
+#include "model/rural/CadastroResultadoAR.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
 #include <algorithm>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/Declaracao.h"
 
 namespace zirk {

@@ -2,11 +2,10 @@
 
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioLista.h"
 
 namespace zirk {
-
-using IIteratorAlimentandos = IIteradorNroOrdem<Alimentando>;
 
 // Kept in the order of entry only.
 struct FamiliaAlimentandos : FamiliaPadrao<Alimentando>

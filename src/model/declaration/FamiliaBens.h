@@ -2,12 +2,11 @@
 
 #include "model/declaration/Bem.h"
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
 namespace zirk {
-
-using IIteratorBem = IIteradorBusca<Bem>;
 
 struct FamiliaBens : FamiliaPadrao<Bem>
 {

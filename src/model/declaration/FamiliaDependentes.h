@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
 namespace zirk {
-
-using IIteratorDependentes = IIteradorNroOrdem<Dependente>;
 
 struct FamiliaDependentes : FamiliaPadrao<Dependente>
 {

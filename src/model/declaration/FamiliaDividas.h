@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
 namespace zirk {
-
-using IIteratorDivida = IIteradorBusca<Divida>;
 
 struct FamiliaDividas : FamiliaPadrao<Divida>
 {

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
 namespace zirk {
-
-using IIteratorEleicoes = IIteradorBusca<Eleicao>;
 
 // Donations are found by the CNPJ of whoever received them and ordered by it read as a 32-bit
 // integer (a CNPJ that does not fit counts as 0).

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 
 namespace zirk {
-
-using IIteratorPagamento = IIteradorBusca<Pagamento>;
 
 struct FamiliaPagamentos : FamiliaPadrao<Pagamento>
 {

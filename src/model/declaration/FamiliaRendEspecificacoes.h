@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/ColecaoPorChave.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/RendEspecificacao.h"
 
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace zirk {
-
-using IIteratorRendEspecificacoes = IIteradorPorChave<RendEspecificacao>;
 
 // The nineteen "Quadro auxiliar para transporte de valor" tables, each a list with a fixed name,
 // numbered by a running key of its own.

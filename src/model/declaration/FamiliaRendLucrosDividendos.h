@@ -1,14 +1,13 @@
 #pragma once
 
 #include "model/declaration/ColecaoPorChave.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/RendLucrosDividendos.h"
 
 #include <string>
 
 namespace zirk {
-
-using IIteratorRendLucrosDividendos = IIteradorPorChave<RendLucrosDividendos>;
 
 // The lines of profits and dividends: one list, numbered by a running key, whose repository takes
 // the list's name like the itemised incomes' does.

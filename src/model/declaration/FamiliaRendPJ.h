@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/RendPJ.h"
 
@@ -8,8 +9,6 @@ namespace zirk {
 
 // The incomes from legal entities: two lists, the holder's and the dependants', chosen by the
 // Boolean `dependente`; no lookup and no ordering.
-using IIteratorRendPJ = IIteradorItens<RendPJ>;
-
 struct FamiliaRendPJ : FamiliaPadrao<RendPJ>
 {
     using Iterador = IIteratorRendPJ;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/declaration/ColecaoFamilia.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IRepositorioRegistro.h"
 #include "model/declaration/RendimentoPFExterior.h"
 
@@ -8,12 +9,8 @@
 
 namespace zirk {
 
-class ColecaoRendimentosPF;
-
 // The twelve months of the incomes from individuals and from abroad, one row per month in month
 // order, kept for the holder and for the dependants together.
-using IIteratorRendimentoPF = IIteradorMeses<RendimentoPFExterior>;
-
 struct FamiliaRendimentosPF : FamiliaPadrao<RendimentoPFExterior>
 {
     using Iterador = IIteratorRendimentoPF;

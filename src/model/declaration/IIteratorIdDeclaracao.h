@@ -1,11 +1,7 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/IteradorItens.h"
 
-namespace zirk {
-
-// The walk over the keys of the index of declarations.
-using IIteratorIdDeclaracao = IIteradorItens<IdDeclaracao>;
-
-} // namespace zirk
+// IIteratorIdDeclaracao is named in model/declaration/DeclaracaoFwd.h; this header gives it whole.

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/declaration/CadastroAlimentandos.h"
-#include "model/declaration/CadastroPagamentos.h"
-#include "model/declaration/CadastroRendEspecificacoes.h"
-#include "model/declaration/CadastroRendImpostoPago.h"
-#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
-#include "model/declaration/CadastroRendTribExclusiva.h"
-#include "model/declaration/CadastroRendimentosPFExterior.h"
-#include "model/declaration/Declaracao.h"
-#include "model/declaration/IIteratorIdDeclaracao.h"
+#include "model/capitalgains/GanhosCapitalFwd.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/DeclaracaoFwd.h"
+#include "model/foreigncurrency/VariacaoCambialFwd.h"
+#include "model/rural/AtividadeRuralFwd.h"
+#include "model/variableincome/RendaVariavelFwd.h"
 
 #include <memory>
 #include <string>

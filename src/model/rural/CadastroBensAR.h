@@ -5,7 +5,12 @@
 
 namespace zirk {
 
-// The assets of the activity of both sets.
-using CadastroBensAR = CadastroConjuntosAR<FamiliaBensAR>;
+// The assets of the activity of both sets. A class of its own, not an alias, so that headers can name it
+// ahead.
+class CadastroBensAR : public CadastroConjuntosAR<FamiliaBensAR>
+{
+public:
+    using CadastroConjuntosAR::CadastroConjuntosAR;
+};
 
 } // namespace zirk

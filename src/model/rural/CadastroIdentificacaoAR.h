@@ -5,7 +5,11 @@
 
 namespace zirk {
 
-// The explored properties of both sets.
-using CadastroIdentificacaoAR = CadastroConjuntosAR<FamiliaIdentificacaoAR>;
+// The explored properties of both sets. A class of its own, not an alias, so that headers can name it ahead.
+class CadastroIdentificacaoAR : public CadastroConjuntosAR<FamiliaIdentificacaoAR>
+{
+public:
+    using CadastroConjuntosAR::CadastroConjuntosAR;
+};
 
 } // namespace zirk

@@ -3,11 +3,10 @@
 #include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/BemAR.h"
 
 namespace zirk {
-
-using IIteratorBensAR = IIteradorBusca<BemAR>;
 
 struct FamiliaBensAR : FamiliaPadrao<BemAR>
 {

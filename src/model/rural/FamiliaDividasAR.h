@@ -2,11 +2,10 @@
 
 #include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/IRepositorioLista.h"
+#include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/DividaAR.h"
 
 namespace zirk {
-
-using IIteratorDividasAR = IIteradorItens<DividaAR>;
 
 // Debts are shown in the order of entry only.
 struct FamiliaDividasAR : FamiliaPadrao<DividaAR>

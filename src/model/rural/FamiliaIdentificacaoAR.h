@@ -3,11 +3,10 @@
 #include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/IdentificacaoAR.h"
 
 namespace zirk {
-
-using IIteratorIdentificacaoAR = IIteradorBusca<IdentificacaoAR>;
 
 struct FamiliaIdentificacaoAR : FamiliaPadrao<IdentificacaoAR>
 {

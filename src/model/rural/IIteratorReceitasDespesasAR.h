@@ -1,11 +1,7 @@
 #pragma once
 
 #include "model/declaration/IteradorItens.h"
+#include "model/rural/AtividadeRuralFwd.h"
 #include "model/rural/ReceitaDespesaAR.h"
 
-namespace zirk {
-
-// The twelve months of the set Brasil.
-using IIteratorReceitasDespesasAR = IIteradorMeses<ReceitaDespesaAR>;
-
-} // namespace zirk
+// IIteratorReceitasDespesasAR is named in model/rural/AtividadeRuralFwd.h; this header gives it whole.

@@ -4,10 +4,9 @@
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/IteradorItens.h"
 #include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelFwd.h"
 
 namespace zirk {
-
-using IIteratorRendaVariavel = IIteradorMeses<RendaVariavel>;
 
 // Always the twelve months of the year, placed by month.
 struct FamiliaRendaVariavel : FamiliaPadrao<RendaVariavel>

@@ -3,11 +3,10 @@
 #include "model/declaration/ColecaoFamilia.h"
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/IteradorItens.h"
+#include "model/variableincome/RendaVariavelFwd.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 
 namespace zirk {
-
-using IIteratorRendaVariavelPlanilha = IIteradorMeses<RendaVariavelPlanilha>;
 
 // Always the twelve months of the year, placed by month.
 struct FamiliaRendaVariavelPlanilha : FamiliaPadrao<RendaVariavelPlanilha>

@@ -2,8 +2,15 @@
 #include "common/model/RepositorioDeclaracaoFalso.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/common/Validador.h"
+#include "model/declaration/Bem.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/ControladorResumos.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/Eleicao.h"
+#include "model/declaration/FamiliaRendimentosPF.h"
+#include "model/declaration/Pagamento.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

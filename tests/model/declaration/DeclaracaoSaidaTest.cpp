@@ -1,6 +1,7 @@
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/ExcecoesSaida.h"
+#include "model/declaration/Pagamento.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

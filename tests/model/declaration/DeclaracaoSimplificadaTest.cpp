@@ -3,6 +3,8 @@
 #include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroDeclaracoes.h"
 #include "model/declaration/ControladorResumos.h"
+#include "model/declaration/Eleicao.h"
+#include "model/declaration/RendImpostoPago.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,11 @@
 #include "common/model/RepositorioDeclaracaoFalso.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/common/ClasseNumeroRecibo.h"
+#include "model/declaration/Bem.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "model/foreigncurrency/Especie.h"
+#include "model/rural/IdentificacaoAR.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

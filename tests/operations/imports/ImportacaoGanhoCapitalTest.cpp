@@ -13,6 +13,7 @@
 #include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
 #include "model/capitalgains/ReducaoImovelGanhoCapital.h"
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
+#include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/Cp1252.h"
 #include "model/common/DataHora.h"
 

@@ -3,6 +3,7 @@
 
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
+#include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
 #include "textformat/FabricaGravacaoVCambial.h"

@@ -2,6 +2,7 @@
 #include "model/common/Formatador.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/IdentificacaoAR.h"
+#include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"

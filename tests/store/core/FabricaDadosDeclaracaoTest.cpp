@@ -1,6 +1,7 @@
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "store/core/DocumentoXML.h"
 
 #include <gtest/gtest.h>
