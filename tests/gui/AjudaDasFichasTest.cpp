@@ -3,6 +3,7 @@
 #include "gui/TPanelLink.h"
 #include "gui/fichas/TFMContribuinte.h"
 #include "gui/fichas/TfmRendPF.h"
+#include "model/declaration/RendimentoPFExterior.h"
 
 #include <QRadioButton>
 #include <QTreeWidget>

@@ -1,6 +1,7 @@
 #include "gui/operations/TfrImpostoPagar.h"
 
 #include "gui/avisos/CentrarJanela.h"
+#include "model/declaration/InformacoesBancarias.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
