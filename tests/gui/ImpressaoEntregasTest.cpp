@@ -2,11 +2,16 @@
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/VisualizacaoParaPdf.h"
+#include "gui/AjudaZirk.h"
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 #include "gui/operations/TfrImpressaoRecibo.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 
+#include <QLabel>
+
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 namespace zirk::teste {
 namespace {
@@ -45,6 +50,35 @@ protected:
     {
         const auto textos = Textos();
         return std::find(textos.begin(), textos.end(), texto) != textos.end();
+    }
+
+    // Another declarant's delivery beside the fixture's, with a receipt file beside it: enough to be
+    // listed.
+    void GravarEntregaDe(const std::string &cpf, const std::string &nome)
+    {
+        IdDeclaracao &chave = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+        chave.SetCPF(cpf);
+        chave.SetNome(nome);
+        const std::string base = cpf + "-ZIRK-2007-2006-ORIGI";
+        Repositorio(base + ".DEC")->GravarParaEntrega(id);
+        entregas.Escrever(base + ".REC", "");
+    }
+    static std::vector<std::string> CPFsListados(const DialogoImpressaoEntregas &dialogo)
+    {
+        std::vector<std::string> cpfs;
+        QTreeWidget *lista = dialogo.Lista()->ListView();
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            cpfs.push_back(lista->topLevelItem(i)->text(TfrListaIdDeclaracoes::ColunaCPF).toStdString());
+        return cpfs;
+    }
+    // Whether the last help asked named that topic.
+    bool PediuTopico(int topico)
+    {
+        const bool pediu = mensagens->pedidos.size() == 1
+            && mensagens->pedidos[0].texto.find("(tópico " + std::to_string(topico) + ")")
+                != std::string::npos;
+        mensagens->pedidos.clear();
+        return pediu;
     }
 
     static void SelecionarTudo(DialogoImpressaoEntregas &dialogo)
@@ -149,6 +183,92 @@ TEST_F(ImpressaoEntregasTest, DarfDeMultaSomenteComNotificacao)
     dialogo.btImprimir()->click();
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(Textos(), std::vector<std::string>({DialogoImpressaoEntregas::FimImpressao}));
+}
+
+// The receipts are listed in file-name order (by CPF) at the start and by name when asked; a change
+// of order lists the folder again, with nothing selected or shown, and each row still stands for its
+// own file. The captions of the columns do not reorder the rows.
+TEST_F(ImpressaoEntregasTest, RecibosOrdenadosPorCPFOuPorNome)
+{
+    GravarEntregaDe("52998224725", "ANA DE SOUZA");
+    GravarEntregaDe("39053344705", "ANA DE SOUZA");
+    GravarEntregaDe("11144477735", "MARIA LIMA");
+    TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+    EXPECT_TRUE(dialogo.rbCPF()->isChecked());
+    EXPECT_EQ(dialogo.findChild<QLabel *>("Label4")->text().toStdString(), "Ordenar por:");
+    dialogo.rbNome()->setChecked(true); // nothing listed yet: nothing to list again
+    EXPECT_TRUE(Textos().empty());
+    dialogo.rbCPF()->setChecked(true);
+    dialogo.Listar(Pasta());
+    const std::vector<std::string> porCPF = {"111.444.777-35", "390.533.447-05", "529.982.247-25"};
+    EXPECT_EQ(CPFsListados(dialogo), porCPF);
+    dialogo.Lista()->ListViewColumnClick(TfrListaIdDeclaracoes::ColunaNome);
+    EXPECT_EQ(CPFsListados(dialogo), porCPF);
+
+    dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(dialogo.LabelCPF()->text().toStdString(), "CPF: 111.444.777-35");
+    dialogo.rbNome()->setChecked(true);
+    // Equal names keep their file-name order.
+    EXPECT_EQ(CPFsListados(dialogo),
+              std::vector<std::string>({"390.533.447-05", "529.982.247-25", "111.444.777-35"}));
+    EXPECT_TRUE(dialogo.Lista()->ItensSelecionados().empty());
+    EXPECT_TRUE(dialogo.LabelCPF()->text().isEmpty());
+    EXPECT_FALSE(dialogo.btImprimir()->isEnabled());
+    const std::vector<std::pair<int, std::string>> linhas
+        = {{0, "CPF: 390.533.447-05"}, {2, "CPF: 111.444.777-35"}};
+    for (const auto &[linha, cpf] : linhas) {
+        dialogo.Lista()->ListView()->clearSelection();
+        dialogo.Lista()->ListView()->topLevelItem(linha)->setSelected(true);
+        EXPECT_EQ(dialogo.LabelCPF()->text().toStdString(), cpf) << linha;
+        EXPECT_EQ(dialogo.Pasta(), Pasta());
+    }
+
+    dialogo.rbCPF()->setChecked(true);
+    EXPECT_EQ(CPFsListados(dialogo), porCPF);
+}
+
+// Names compare character by character with case counting, and equal names keep their order.
+TEST_F(ImpressaoEntregasTest, OrdemPorNomeCaracterACaracter)
+{
+    std::vector<IdDeclaracaoPtr> chaves;
+    for (const char *nome : {"Bia", "ANA", "bia", "ANA", "Ze"}) {
+        chaves.push_back(std::make_shared<IdDeclaracao>());
+        chaves.back()->SetNome(nome);
+    }
+    EXPECT_EQ(TfrImpressaoRecibo::OrdenarPorNome(chaves), std::vector<size_t>({1, 3, 0, 4, 2}));
+    EXPECT_TRUE(TfrImpressaoRecibo::OrdenarPorNome({}).empty());
+}
+
+// Each dialog's "&Ajuda" opens its topic, the button for printing troubles opens that topic, and the
+// rest of the dialog carries the dialog's own topic.
+TEST_F(ImpressaoEntregasTest, BotoesDeAjudaAbremSeusTopicos)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<std::unique_ptr<DialogoImpressaoEntregas>()> criar;
+        int topicoAjuda;
+    };
+    const Caso casos[] = {
+        {"recibo", [&] { return std::make_unique<TfrImpressaoRecibo>(fachada, &visualizacao); }, 15509},
+        {"darf", [&] { return std::make_unique<TfrImpressaoDarfMulta>(fachada, &visualizacao); }, 6},
+    };
+    for (const Caso &caso : casos) {
+        std::unique_ptr<DialogoImpressaoEntregas> dialogo = caso.criar();
+        EXPECT_EQ(AjudaZirk::ContextoDe(dialogo.get()), 15509) << caso.nome;
+        EXPECT_EQ(AjudaZirk::ContextoDe(dialogo->btImprimir()), 15509) << caso.nome;
+        EXPECT_EQ(dialogo->btAjuda()->text().toStdString(), "&Ajuda") << caso.nome;
+        EXPECT_FALSE(dialogo->btAjuda()->isDefault()) << caso.nome;
+        EXPECT_TRUE(dialogo->btImprimir()->isDefault()) << caso.nome;
+        mensagens->pedidos.clear();
+        dialogo->btAjuda()->click();
+        EXPECT_TRUE(PediuTopico(caso.topicoAjuda)) << caso.nome;
+        EXPECT_EQ(dialogo->BitBtn2()->text().toStdString(),
+                  "Caso haja dificuldade na impressão, clique aqui.")
+            << caso.nome;
+        dialogo->BitBtn2()->click();
+        EXPECT_TRUE(PediuTopico(17010)) << caso.nome;
+    }
 }
 
 } // namespace

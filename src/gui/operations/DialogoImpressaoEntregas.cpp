@@ -1,5 +1,6 @@
 #include "gui/operations/DialogoImpressaoEntregas.h"
 
+#include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/GuardaExcecoes.h"
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include <filesystem>
+#include <numeric>
 
 namespace zirk {
 
@@ -26,7 +28,7 @@ namespace fs = std::filesystem;
 } // namespace
 
 DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo,
-                                                   const char *instrucao,
+                                                   const char *instrucao, int contextoAjuda,
                                                    relatorio::IVisualizacaoImpressao *visualizacao,
                                                    QWidget *pai)
     : DialogoEntregas(std::move(fachada), titulo, instrucao, pai)
@@ -37,13 +39,20 @@ DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk>
         m_visualizacaoPropria = std::make_unique<relatorio::VisualizacaoImpressaoQt>(this);
         m_visualizacao = m_visualizacaoPropria.get();
     }
-    Layout()->addWidget(MontarBotoes());
+    // The rows keep the order the dialog gives them; the captions of the columns do not sort them.
+    Lista()->SetOrdemDada(true);
+    Layout()->addWidget(MontarBotoes(contextoAjuda));
 }
 
-QWidget *DialogoImpressaoEntregas::MontarBotoes()
+QWidget *DialogoImpressaoEntregas::MontarBotoes(int contextoAjuda)
 {
     auto *quadro = new QWidget(this);
     auto *botoes = new QHBoxLayout(quadro);
+    m_bitBtn2 = new QPushButton(QString::fromUtf8(Dificuldade), quadro);
+    m_bitBtn2->setObjectName("BitBtn2");
+    m_bitBtn2->setAutoDefault(false);
+    AjudaZirk::LigarBotao(m_bitBtn2, ContextoDificuldade);
+    botoes->addWidget(m_bitBtn2);
     botoes->addStretch();
     m_btImprimir = new QPushButton("&Imprimir", quadro);
     m_btImprimir->setObjectName("btImprimir");
@@ -52,6 +61,11 @@ QWidget *DialogoImpressaoEntregas::MontarBotoes()
     m_btSair->setObjectName("btSair");
     botoes->addWidget(m_btImprimir);
     botoes->addWidget(m_btSair);
+    // The button may open a topic other than the dialog's own, which F1 opens.
+    m_btAjuda = AjudaZirk::Botao(this, contextoAjuda);
+    m_btAjuda->setObjectName("btAjuda");
+    AjudaZirk::DefinirContexto(this, ContextoAjuda);
+    botoes->addWidget(m_btAjuda);
     m_btImprimir->setEnabled(false);
     connect(m_btImprimir, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { btImprimirClick(); }); });
@@ -66,10 +80,7 @@ void DialogoImpressaoEntregas::HabilitarImpressao(bool habilitada)
 
 void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
 {
-    Lista()->CarregarListaDeclaracoes({});
-    m_indices.clear();
-    LimparDetalhes();
-    HabilitarImpressao(false);
+    LimparLista();
     std::string pasta = GeradorTXT::PastaDasGravadas();
     if (pastas) {
         const std::optional<std::string> escolhida
@@ -78,6 +89,27 @@ void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
             return;
         pasta = escolhida ? *escolhida + "/" : m_pasta;
     }
+    ListarGuardado(pasta);
+}
+
+void DialogoImpressaoEntregas::ListarNovamente()
+{
+    if (m_pasta.empty())
+        return;
+    LimparLista();
+    ListarGuardado(m_pasta);
+}
+
+void DialogoImpressaoEntregas::LimparLista()
+{
+    Lista()->CarregarListaDeclaracoes({});
+    m_indices.clear();
+    LimparDetalhes();
+    HabilitarImpressao(false);
+}
+
+void DialogoImpressaoEntregas::ListarGuardado(const std::string &pasta)
+{
     try {
         Listar(pasta);
     } catch (const std::exception &erro) {
@@ -98,9 +130,23 @@ void DialogoImpressaoEntregas::Listar(const std::string &pasta)
         listadas.push_back(chaves[i]);
         m_indices.push_back(i);
     }
-    Lista()->CarregarListaDeclaracoes(std::move(listadas));
+    std::vector<IdDeclaracaoPtr> linhas;
+    std::vector<size_t> indices;
+    for (size_t posicao : OrdemDasLinhas(listadas)) {
+        linhas.push_back(listadas.at(posicao));
+        indices.push_back(m_indices.at(posicao));
+    }
+    m_indices = std::move(indices);
+    Lista()->CarregarListaDeclaracoes(std::move(linhas));
     if (m_indices.empty())
         TMsgErro::MostrarAviso("%s", {std::string(MensagemListaVazia())});
+}
+
+std::vector<size_t> DialogoImpressaoEntregas::OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const
+{
+    std::vector<size_t> ordem(chaves.size());
+    std::iota(ordem.begin(), ordem.end(), size_t {0});
+    return ordem;
 }
 
 std::string DialogoImpressaoEntregas::NomeArquivo(size_t linha) const

@@ -20,10 +20,17 @@ class DialogoImpressaoEntregas : public DialogoEntregas
 
 public:
     static constexpr const char *FimImpressao = "Fim da impressão.";
+    static constexpr const char *Dificuldade = "Caso haja dificuldade na impressão, clique aqui.";
+    // The dialog's own help topic, and the topic on what to do when printing fails.
+    static constexpr int ContextoAjuda = 15509;
+    static constexpr int ContextoDificuldade = 17010;
 
     // A cancelled choice of folder lists the previous folder again.
     void sbDriveClick(bool pastas) override;
     void Listar(const std::string &pasta);
+    // The source listed last, listed again from the start (a change of order asks for it); nothing
+    // before any source was listed.
+    void ListarNovamente();
     // Shows the declaration of the listed row `linha` and checks its receipt; false (after telling
     // why) when it may not be printed.
     bool MostrarDeclaracao(size_t linha);
@@ -36,12 +43,16 @@ public:
     static bool VerificarRecibo(const std::string &pasta, const std::string &arquivo, const IdDeclaracao &id);
 
     QPushButton *btImprimir() const { return m_btImprimir; }
+    QPushButton *btAjuda() const { return m_btAjuda; }
+    QPushButton *BitBtn2() const { return m_bitBtn2; }
     const std::string &Pasta() const { return m_pasta; }
 
 protected:
-    // Without a preview given, the pages go through Qt's print preview over the dialog.
+    // Without a preview given, the pages go through Qt's print preview over the dialog. The "&Ajuda"
+    // button opens `contextoAjuda`.
     DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo, const char *instrucao,
-                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai);
+                             int contextoAjuda, relatorio::IVisualizacaoImpressao *visualizacao,
+                             QWidget *pai);
 
     // Whether the delivery file `arquivo` of `pasta` is listed.
     virtual bool Listado(const std::string &pasta, const std::string &arquivo) const = 0;
@@ -51,11 +62,16 @@ protected:
     // Asked once before a print run; false gives it up.
     virtual bool ConfirmarImpressao() { return true; }
     virtual void HabilitarImpressao(bool habilitada);
+    // The order of the listed rows: for each row, its position among `chaves` (the listed files in
+    // file-name order). File-name order unless a subclass offers another.
+    virtual std::vector<size_t> OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const;
 
     relatorio::IVisualizacaoImpressao &Visualizacao() const { return *m_visualizacao; }
 
 private:
-    QWidget *MontarBotoes();
+    QWidget *MontarBotoes(int contextoAjuda);
+    void LimparLista();
+    void ListarGuardado(const std::string &pasta);
     void AoSelecionar() override;
     std::string NomeArquivo(size_t linha) const;
     bool ImprimirLinha(size_t linha);
@@ -68,6 +84,8 @@ private:
     std::vector<size_t> m_indices;
     QPushButton *m_btImprimir = nullptr;
     QPushButton *m_btSair = nullptr;
+    QPushButton *m_btAjuda = nullptr;
+    QPushButton *m_bitBtn2 = nullptr;
 };
 
 } // namespace zirk

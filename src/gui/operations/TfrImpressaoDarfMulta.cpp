@@ -10,7 +10,7 @@ namespace zirk {
 
 TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
                                              relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
-    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, visualizacao, pai)
+    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, ContextoBotaoAjuda, visualizacao, pai)
 {
     setObjectName("TfrImpressaoDarfMulta");
 }

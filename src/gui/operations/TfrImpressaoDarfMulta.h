@@ -18,6 +18,8 @@ public:
           "entrega será impresso. Clique no botão Imprimir.";
     static constexpr const char *SemDarf
         = "Não existe arquivo com darf de multa por atraso na entrega a ser impresso.";
+    // The topic of the "&Ajuda" button, apart from the dialog's own.
+    static constexpr int ContextoBotaoAjuda = 6;
 
     TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
                           relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);

@@ -8,17 +8,65 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 
 namespace zirk {
 
+namespace {
+
+// The instruction and the sources come before the list in the dialog's column.
+constexpr int PosicaoDaLista = 2;
+
+} // namespace
+
 TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada,
                                        relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
-    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, visualizacao, pai)
+    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, ContextoAjuda, visualizacao, pai)
 {
     setObjectName("TfrImpressaoRecibo");
+    // Above the list it orders.
+    Layout()->insertWidget(PosicaoDaLista, MontarOrdem());
     Layout()->insertWidget(Layout()->count() - 1, MontarModo());
     HabilitarImpressao(false);
+}
+
+QWidget *TfrImpressaoRecibo::MontarOrdem()
+{
+    auto *quadro = new QWidget(this);
+    auto *ordem = new QHBoxLayout(quadro);
+    ordem->setContentsMargins(0, 0, 0, 0);
+    auto *rotulo = new QLabel("Ordenar por:", quadro);
+    rotulo->setObjectName("Label4");
+    m_rbCPF = new QRadioButton("CPF", quadro);
+    m_rbCPF->setObjectName("rbCPF");
+    m_rbCPF->setChecked(true);
+    m_rbNome = new QRadioButton("Nome", quadro);
+    m_rbNome->setObjectName("rbNome");
+    ordem->addWidget(rotulo);
+    ordem->addWidget(m_rbCPF);
+    ordem->addWidget(m_rbNome);
+    ordem->addStretch();
+    // Either button chosen changes the state of "Nome": one listing per change.
+    connect(m_rbNome, &QRadioButton::toggled, this, [this] { ListarNovamente(); });
+    return quadro;
+}
+
+std::vector<size_t> TfrImpressaoRecibo::OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const
+{
+    if (m_rbNome && m_rbNome->isChecked())
+        return OrdenarPorNome(chaves);
+    return DialogoImpressaoEntregas::OrdemDasLinhas(chaves);
+}
+
+std::vector<size_t> TfrImpressaoRecibo::OrdenarPorNome(const std::vector<IdDeclaracaoPtr> &chaves)
+{
+    std::vector<size_t> ordem(chaves.size());
+    std::iota(ordem.begin(), ordem.end(), size_t {0});
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [&chaves](size_t a, size_t b) { return chaves[a]->GetNome() < chaves[b]->GetNome(); });
+    return ordem;
 }
 
 QWidget *TfrImpressaoRecibo::MontarModo()

@@ -30,6 +30,12 @@ public:
     TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao *visualizacao,
                        QWidget *pai = nullptr);
 
+    // The order of the rows by name: for each row, its position among `chaves`. Names are compared
+    // character by character, case counting; equal names keep their order among `chaves`.
+    static std::vector<size_t> OrdenarPorNome(const std::vector<IdDeclaracaoPtr> &chaves);
+
+    QRadioButton *rbCPF() const { return m_rbCPF; }
+    QRadioButton *rbNome() const { return m_rbNome; }
     QRadioButton *rbNormal() const { return m_rbNormal; }
     QRadioButton *rbTexto() const { return m_rbTexto; }
     QComboBox *cbAcentos() const { return m_cbAcentos; }
@@ -40,10 +46,14 @@ protected:
     bool Imprimir(const std::string &cpf, const std::string &pasta, const std::string &arquivo) override;
     bool ConfirmarImpressao() override;
     void HabilitarImpressao(bool habilitada) override;
+    std::vector<size_t> OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const override;
 
 private:
+    QWidget *MontarOrdem();
     QWidget *MontarModo();
 
+    QRadioButton *m_rbCPF = nullptr;
+    QRadioButton *m_rbNome = nullptr;
     QRadioButton *m_rbNormal = nullptr;
     QRadioButton *m_rbTexto = nullptr;
     QComboBox *m_cbAcentos = nullptr;

@@ -151,6 +151,12 @@ void TfrListaIdDeclaracoes::SetMultiSelecao(bool multipla)
                                           : QAbstractItemView::SingleSelection);
 }
 
+void TfrListaIdDeclaracoes::SetOrdemDada(bool dada)
+{
+    m_ordemDada = dada;
+    m_listView->header()->setSectionsClickable(!dada);
+}
+
 void TfrListaIdDeclaracoes::Carregar(const IdDeclaracao &)
 {
     SetMultiSelecao(m_multiSelecao);
@@ -181,6 +187,10 @@ void TfrListaIdDeclaracoes::ManterSomenteTransmitidas()
 void TfrListaIdDeclaracoes::CarregarLista()
 {
     CarregarLinhas();
+    if (m_ordemDada) {
+        m_colunaOrdenacao = SemColuna;
+        return;
+    }
     // The order last chosen, as read at construction; the settings are written only when it changes.
     m_colunaOrdenacao = m_ordPorCPF ? ColunaCPF : ColunaNome;
     OrdenarPelaColuna(m_colunaOrdenacao);
@@ -228,6 +238,8 @@ int TfrListaIdDeclaracoes::IndiceImagem(const IdDeclaracao &chave)
 
 void TfrListaIdDeclaracoes::ListViewColumnClick(int coluna)
 {
+    if (m_ordemDada)
+        return;
     if (coluna == m_colunaOrdenacao) {
         m_ordDescendente = !m_ordDescendente;
     } else {

@@ -34,6 +34,9 @@ public:
 
     void SetMostrarImagens(bool mostrar);
     void SetMultiSelecao(bool multipla);
+    // The rows stay in the order they are given and the column captions sort nothing: for a dialog
+    // that offers an order of its own.
+    void SetOrdemDada(bool dada);
 
     void Carregar(const IdDeclaracao &id) override;
     // The list edits nothing.
@@ -79,6 +82,7 @@ private:
     QWidget *m_panLegenda = nullptr;
     bool m_mostrarImagens = true;
     bool m_multiSelecao = false;
+    bool m_ordemDada = false;
     int m_colunaOrdenacao = SemColuna;
     bool m_ordPorCPF = false;
     bool m_ordDescendente = false;
