@@ -1,10 +1,14 @@
 #pragma once
 
+// The whole classes of the facade's controllers; their names (and the aliases of the controllers
+// that only hold a registry) are in facade/ControladoresFwd.h.
+
 #include "facade/Controlador.h"
 #include "facade/ControladorConjuge.h"
 #include "facade/ControladorDependente.h"
 #include "facade/ControladorIdentificacao.h"
 #include "facade/ControladorRendPJ.h"
+#include "facade/ControladoresFwd.h"
 #include "model/capitalgains/CadastroGanhosCapital.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
@@ -31,34 +35,3 @@
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
-
-namespace zirk {
-
-// The controllers that only hold their registry; the few that do more have classes of their own.
-using ControladorDeclaracao = Controlador<CadastroDeclaracoes>;
-using ControladorAlimentando = Controlador<CadastroAlimentandos>;
-using ControladorSaida = Controlador<CadastroProcuradores>;
-using ControladorInventariante = Controlador<CadastroInventariantes>;
-using ControladorBens = Controlador<CadastroBens>;
-using ControladorEleicoes = Controlador<CadastroEleicoes>;
-using ControladorDividas = Controlador<CadastroDividas>;
-using ControladorPagamentos = Controlador<CadastroPagamentos>;
-using ControladorRendaVariavel = Controlador<CadastroRendaVariavel>;
-using ControladorRendaVariavelPlanilha = Controlador<CadastroRendaVariavelPlanilha>;
-using ControladorGanhosCapital = Controlador<CadastroGanhosCapital>;
-using ControladorRendImpostoPago = Controlador<CadastroRendImpostoPago>;
-using ControladorRendIsentosNaoTributaveis = Controlador<CadastroRendIsentosNaoTributaveis>;
-using ControladorRendTribExclusiva = Controlador<CadastroRendTribExclusiva>;
-using ControladorRendimentoPFExterior = Controlador<CadastroRendimentosPFExterior>;
-using ControladorRendEspecificacao = Controlador<CadastroRendEspecificacoes>;
-using ControladorRendLucrosDividendos = Controlador<CadastroRendLucrosDividendos>;
-using ControladorIdentificacaoAR = Controlador<CadastroIdentificacaoAR>;
-using ControladorBensAR = Controlador<CadastroBensAR>;
-using ControladorDividasAR = Controlador<CadastroDividasAR>;
-using ControladorRebanhoAR = Controlador<CadastroRebanhoAR>;
-using ControladorReceitasDespesasAR = Controlador<CadastroReceitasDespesasAR>;
-using ControladorReceitasDespesasExteriorAR = Controlador<CadastroReceitasDespesasExteriorAR>;
-using ControladorResultadoAR = Controlador<CadastroResultadoAR>;
-using ControladorVariacaoCambial = Controlador<CadastroVariacaoCambial>;
-
-} // namespace zirk
