@@ -8,6 +8,8 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrQuadro12_16.h"
+#include "gui/operations/TfrTransmitirDeclaracao.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -101,6 +103,39 @@ TEST_F(AvisosTest, FaltaDoProgramaDeTransmissaoSemTitulo)
     });
     frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.get());
     EXPECT_EQ(abertos, std::vector<std::string> {"http://www.dvn.gov.br"});
+}
+
+// The help of both transmission dialogs tells what a digital certificate is, with its link after
+// the words that lead to it; the question it was asked from stays open.
+TEST_F(AvisosTest, AjudaDaTransmissaoExplicaOCertificado)
+{
+    TfrQuadro12_16 pergunta("GRAVADAS");
+    TfrTransmitirDeclaracao transmissao(fachada);
+    for (QPushButton *ajuda : {pergunta.bAjuda(), transmissao.BitBtn1()}) {
+        SCOPED_TRACE(ajuda->window()->objectName().toStdString());
+        abertos.clear();
+        EXPECT_EQ(ajuda->text().toStdString(), "&Ajuda");
+        bool visto = false;
+        respostas.Quando<AvisoComLink>([&](AvisoComLink &aviso) {
+            visto = true;
+            EXPECT_EQ(aviso.objectName().toStdString(), "TfrAjudaTransmissao");
+            EXPECT_EQ(aviso.windowTitle().toStdString(), "Ajuda");
+            EXPECT_TRUE(aviso.windowFlags() & Qt::WindowStaysOnTopHint);
+            EXPECT_EQ(aviso.findChild<QLabel *>("lTitulo")->text().toStdString(), "Certificação digital");
+            QLabel *link = aviso.findChild<QLabel *>("lbLink");
+            ASSERT_NE(link, nullptr);
+            EXPECT_TRUE(link->text().startsWith("Para mais informações, clique <a "));
+            EXPECT_TRUE(link->text().endsWith(">aqui.</a>"));
+            emit link->linkActivated(aviso.Endereco().toString());
+            EXPECT_EQ(aviso.Fechar()->text().toStdString(), "Ok");
+            aviso.Fechar()->click();
+        });
+        ajuda->click();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(abertos, std::vector<std::string> {"http://www.dvn.gov.br/certificado"});
+        EXPECT_EQ(respostas.Restantes(), 0u);
+    }
+    EXPECT_EQ(pergunta.result(), 0);
 }
 
 // The memorial is one window for the run: asked for again it is the same, its link closes it, and it
@@ -303,6 +338,12 @@ TEST_F(AvisosTest, JanelasDesenhadas)
         aviso.Fechar()->click();
     });
     fmMurbinho::MostrarMurbinho(janela.get());
+    respostas.Quando<AvisoComLink>([&](AvisoComLink &aviso) {
+        EXPECT_TRUE(
+            aviso.grab().toImage().save(QString::fromStdString((pasta / "ajuda_transmissao.png").string())));
+        aviso.Fechar()->click();
+    });
+    frAjudaTransmissao::MostrarAjudaTransmissao(janela.get());
 }
 
 } // namespace

@@ -26,6 +26,16 @@ QLabel *Titulo(const char *texto, QWidget *pai)
     return titulo;
 }
 
+QString TextoDoLink(const DescricaoAviso &descricao)
+{
+    const QString endereco = QString::fromUtf8(descricao.endereco).toHtmlEscaped();
+    const QString palavras
+        = descricao.textoLink ? QString::fromUtf8(descricao.textoLink).toHtmlEscaped() : endereco;
+    const QString antes
+        = descricao.antesDoLink ? QString::fromUtf8(descricao.antesDoLink).toHtmlEscaped() : QString();
+    return QStringLiteral("%1<a href=\"%2\">%3</a>").arg(antes, endereco, palavras);
+}
+
 } // namespace
 
 AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
@@ -44,8 +54,7 @@ AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
     QLabel *texto = NovosControles::Paragrafo(QString::fromUtf8(descricao.texto), largura, this);
     texto->setObjectName("lTexto");
     layout->addWidget(texto);
-    m_link = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(m_endereco.toString().toHtmlEscaped()),
-                        this);
+    m_link = new QLabel(TextoDoLink(descricao), this);
     m_link->setObjectName(descricao.nomeLink);
     m_link->setTextFormat(Qt::RichText);
     m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

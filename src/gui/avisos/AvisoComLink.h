@@ -23,6 +23,9 @@ struct DescricaoAviso
     // The link also closes the notice.
     bool linkFecha = false;
     int largura = 0; // 0: as wide as the text needs
+    // The words the link follows on its line, and the link's own words; nullptr: the address alone.
+    const char *antesDoLink = nullptr;
+    const char *textoLink = nullptr;
 };
 
 // A small notice around the main window: a bold title, a paragraph, a link to a page of the tax

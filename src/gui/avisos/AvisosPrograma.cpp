@@ -55,6 +55,24 @@ const DescricaoAviso SemVelixa {
     440,
 };
 
+const DescricaoAviso AjudaTransmissao {
+    "TfrAjudaTransmissao",
+    "Ajuda",
+    "Certificação digital",
+    "Um certificado digital é um arquivo eletrônico que identifica quem é seu titular, pessoa física ou "
+    "jurídica, ou seja, é um Documento Eletrônico de Identidade. Quando são realizadas transações, de forma "
+    "presencial, muitas vezes é solicitada uma identificação, por meio de um registro que comprove a "
+    "identidade. Na internet, como as transações são feitas de forma eletrônica o Certificado Digital surge "
+    "como forma de garantir a identidade das partes envolvidas.",
+    "lbLink",
+    "http://www.dvn.gov.br/certificado",
+    "Ok",
+    false,
+    0,
+    "Para mais informações, clique ",
+    "aqui.",
+};
+
 const DescricaoAviso Memoria {
     "TfrPrincipalMemoria",
     "ZIRK2007",
@@ -98,6 +116,14 @@ void fm80Anos::Mostrar80Anos(QWidget *principal)
 void frNaoExisteVelixa::MostrarNaoExisteVelixa(QWidget *principal)
 {
     MostrarModal(SemVelixa, principal);
+}
+
+void frAjudaTransmissao::MostrarAjudaTransmissao(QWidget *pai)
+{
+    AvisoComLink ajuda(AjudaTransmissao, pai);
+    ajuda.setWindowFlag(Qt::WindowStaysOnTopHint);
+    CentrarJanela(ajuda, pai);
+    ajuda.exec();
 }
 
 void FmTutorialU::MostrarTutorial()

@@ -20,6 +20,11 @@ namespace frNaoExisteVelixa {
 void MostrarNaoExisteVelixa(QWidget *principal);
 }
 
+// What a digital certificate is, asked for from the transmission dialogs; modal, on top.
+namespace frAjudaTransmissao {
+void MostrarAjudaTransmissao(QWidget *pai);
+}
+
 // The tutorial is a Flash movie, and no Flash player can run here: asking for it always gives the
 // warning that the player is missing, as when the player fails to start.
 namespace FmTutorialU {

@@ -1,5 +1,7 @@
 #include "gui/operations/TfrQuadro12_16.h"
 
+#include "gui/GuardaExcecoes.h"
+#include "gui/avisos/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"
@@ -27,7 +29,13 @@ TfrQuadro12_16::TfrQuadro12_16(const std::string &pasta, QWidget *pai)
     m_bSim = Botao("bSim", "&Sim", Sim);
     m_bSimCertificado = Botao("bSimCertificado", "Sim com &certificação digital", SimComCertificado);
     m_bNao = Botao("bNao", "&Não", Nao);
-    for (QPushButton *botao : {m_bSim, m_bSimCertificado, m_bNao})
+    m_bAjuda = new QPushButton("&Ajuda", this);
+    m_bAjuda->setObjectName("bAjuda");
+    m_bAjuda->setAutoDefault(false);
+    connect(m_bAjuda, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] { frAjudaTransmissao::MostrarAjudaTransmissao(this); });
+    });
+    for (QPushButton *botao : {m_bSim, m_bSimCertificado, m_bNao, m_bAjuda})
         botoes->addWidget(botao);
     layout->addLayout(botoes);
 }

@@ -36,6 +36,8 @@ public:
     QPushButton *bSim() const { return m_bSim; }
     QPushButton *bSimCertificado() const { return m_bSimCertificado; }
     QPushButton *bNao() const { return m_bNao; }
+    // Shows what a digital certificate is; the question stays open.
+    QPushButton *bAjuda() const { return m_bAjuda; }
 
     // The write dialog's hand-off: when the transmission program is installed, the question, the
     // transmission and the receipt's bookkeeping; otherwise the notice that it is missing.
@@ -47,6 +49,7 @@ private:
     QPushButton *m_bSim = nullptr;
     QPushButton *m_bSimCertificado = nullptr;
     QPushButton *m_bNao = nullptr;
+    QPushButton *m_bAjuda = nullptr;
 };
 
 } // namespace zirk

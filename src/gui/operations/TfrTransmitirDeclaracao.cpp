@@ -3,6 +3,7 @@
 #include "gui/CursorEspera.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/avisos/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
@@ -34,7 +35,9 @@ QWidget *TfrTransmitirDeclaracao::MontarBotoes()
     m_btTransmCert->setObjectName("btTransmCert");
     m_btSair = new QPushButton("&Sair", quadro);
     m_btSair->setObjectName("btSair");
-    for (QPushButton *botao : {m_btTransmitir, m_btTransmCert, m_btSair})
+    m_bitBtn1 = new QPushButton("&Ajuda", quadro);
+    m_bitBtn1->setObjectName("BitBtn1");
+    for (QPushButton *botao : {m_btTransmitir, m_btTransmCert, m_btSair, m_bitBtn1})
         botoes->addWidget(botao);
     HabilitarTransmissao(false);
     connect(m_btTransmitir, &QPushButton::clicked, this,
@@ -42,6 +45,9 @@ QWidget *TfrTransmitirDeclaracao::MontarBotoes()
     connect(m_btTransmCert, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { btTransmCertClick(); }); });
     connect(m_btSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_bitBtn1, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] { frAjudaTransmissao::MostrarAjudaTransmissao(this); });
+    });
     return quadro;
 }
 

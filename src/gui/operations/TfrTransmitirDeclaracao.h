@@ -35,6 +35,8 @@ public:
 
     QPushButton *btTransmitir() const { return m_btTransmitir; }
     QPushButton *btTransmCert() const { return m_btTransmCert; }
+    // Shows what a digital certificate is.
+    QPushButton *BitBtn1() const { return m_bitBtn1; }
     QLabel *lbRecibo() const { return m_lbRecibo; }
 
 private:
@@ -48,6 +50,7 @@ private:
     QPushButton *m_btTransmitir = nullptr;
     QPushButton *m_btTransmCert = nullptr;
     QPushButton *m_btSair = nullptr;
+    QPushButton *m_bitBtn1 = nullptr;
 };
 
 } // namespace zirk
