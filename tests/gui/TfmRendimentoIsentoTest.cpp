@@ -55,6 +55,8 @@ TEST_F(TfmRendimentoIsentoTest, LimiteDaLinha06)
     Preencher(ficha->ceIsentoAposentadoria, "16249,45", ficha->ceIsentoPensao);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, "O valor da linha 6 não pode ser superior a R$16.249,44.");
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_EQ(mensagens->pedidos[0].contextoAjuda, 5506);
     EXPECT_DOUBLE_EQ(ficha->Registro()->GetIsentoAposentadoria(), 16249.45);
     EXPECT_TRUE(ficha->ceIsentoAposentadoria->hasFocus());
 }

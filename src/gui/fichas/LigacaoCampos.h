@@ -117,6 +117,9 @@ private:
             } catch (const EAvisoZirk &aviso) {
                 TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
                 aceito = true;
+            } catch (const EErroZirkComAjuda &erro) {
+                TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
+                                          TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
             } catch (const Ezirk &erro) {
                 TMsgErro::MostrarErro("%s", {std::string(erro.what())});
             } catch (const EConvertError &erro) {

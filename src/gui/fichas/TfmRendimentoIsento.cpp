@@ -40,12 +40,14 @@ constexpr const char *CampoSocio
     = "Rendimento de Sócio ou Titular de Microempresa ou Empresa de Pequeno Porte "
       "Optante pelo Simples, exceto Pro Labore, Aluguéis e Serviços Prestados";
 
-// Line 06 above its limit is told when left; the value stays, as the check reports it too.
+// Line 06 above its limit is told when left, with the help topic of the line; the value stays, as
+// the check reports it too.
 void ConferirLimiteAposentadoria(const R &registro)
 {
     if (registro.GetIsentoAposentadoria() > R::LimiteAposentadoria)
-        throw EErroZirk("O valor da linha 6 não pode ser superior a R$"
-                        + NumeroTexto::FormatarPadrao(R::LimiteAposentadoria, "#,##0.00") + ".");
+        throw EErroZirkComAjuda("O valor da linha 6 não pode ser superior a R$"
+                                    + NumeroTexto::FormatarPadrao(R::LimiteAposentadoria, "#,##0.00") + ".",
+                                5506);
 }
 
 } // namespace

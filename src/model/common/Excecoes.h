@@ -52,6 +52,21 @@ ZIRK_DECLARAR_EXCECAO(Ezirk, Exception);
 ZIRK_DECLARAR_EXCECAO(EErroZirk, Ezirk); // blocking error
 ZIRK_DECLARAR_EXCECAO(EAvisoZirk, Ezirk); // warning
 
+// A blocking error whose box offers the help topic that explains the rule.
+class EErroZirkComAjuda : public EErroZirk
+{
+public:
+    EErroZirkComAjuda(std::string mensagem, int contextoAjuda)
+        : EErroZirk(std::move(mensagem))
+        , m_contextoAjuda(contextoAjuda)
+    {
+    }
+    int ContextoAjuda() const noexcept { return m_contextoAjuda; }
+
+private:
+    int m_contextoAjuda;
+};
+
 // Field checks and malformed input.
 ZIRK_DECLARAR_EXCECAO(EInvalido, Exception);
 ZIRK_DECLARAR_EXCECAO(ENIInvalido, EInvalido);
