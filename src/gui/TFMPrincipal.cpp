@@ -564,15 +564,10 @@ void TFMPrincipal::MostrarAcessibilidade(const std::string &titulo)
 }
 
 // The box opens once the key has been delivered: a modal box inside the delivery would move the
-// focus, and the key, going on to the window, would be taken for a new one. A key seen twice on its
-// way (by the window's filter of the application and of the control) opens one box.
+// focus, and the key, going on to the window, would be taken for a new one.
 void TFMPrincipal::AgendarAcessibilidade(const std::string &titulo)
 {
-    if (m_acessibilidadeAgendada)
-        return;
-    m_acessibilidadeAgendada = true;
     QTimer::singleShot(0, this, [this, titulo] {
-        m_acessibilidadeAgendada = false;
         GuardaExcecoes::Executar([this, &titulo] { MostrarAcessibilidade(titulo); });
     });
 }

@@ -300,7 +300,6 @@ private:
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;
-    bool m_acessibilidadeAgendada = false;
 };
 
 } // namespace zirk
