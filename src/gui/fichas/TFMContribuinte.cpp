@@ -566,12 +566,7 @@ void TFMContribuinte::LimparDadosBancarios()
     InformacoesBancarias &banco = m_declaracao->GetInformacoesBancarias();
     if (!banco.GetDebitoAutomatico())
         return;
-    banco.SetDebitoAutomatico(false);
-    banco.SetCodigoBanco("");
-    banco.SetCodigoAgencia("");
-    banco.SetContaCorrente("");
-    banco.SetDVAgencia("");
-    banco.SetDVContaCorrente("");
+    banco.Limpar();
 }
 
 void TFMContribuinte::LigarContribuinte()
