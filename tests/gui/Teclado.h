@@ -1,9 +1,18 @@
 #pragma once
 
+#include "RespostasModais.h"
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QString>
 #include <QWidget>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace zirk::teste {
 
@@ -22,5 +31,49 @@ inline void Digitar(QWidget *controle, const QString &texto)
     for (QChar c : texto)
         Tecla(controle, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
+
+// The keyboard of a person: each key goes to whatever has the focus (else the active window) through
+// the application, its shortcuts, its event filters and Qt's focus chain, as a real key does, and the
+// event loop runs between keys. Nothing here names a control: a journey only presses keys.
+namespace teclado {
+
+// The control that has the focus now, or the active window when none has it.
+QWidget *Foco();
+
+void Pressionar(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// A key sequence as a shortcut is written ("Ctrl+A", "Alt+Down").
+void Pressionar(const QKeySequence &sequencia);
+// Each character typed in turn.
+void Digitar(const QString &texto);
+void Tab(int vezes = 1);
+void ShiftTab(int vezes = 1);
+void Enter();
+void Esc();
+void Espaco();
+void Seta(Qt::Key seta, int vezes = 1);
+// Opens a drop-down list (Alt+Down).
+void AbrirLista();
+// Selects what the focused field holds and types the text over it.
+void Substituir(const QString &texto);
+// Lets queued events run (focus changes, timers of zero delay).
+void Esperar();
+
+// The object names of the controls that take the focus at each of that many presses of Tab, from
+// where the focus is now (a control without a name shows its class).
+std::vector<std::string> OrdemDeFoco(int tabs);
+
+// Answers the next modal window of that class (a message box, a dialog) by pressing these keys on
+// whatever has the focus in it.
+template<class Dialogo = QDialog>
+void ResponderComTeclas(RespostasModais &respostas, std::initializer_list<int> teclas)
+{
+    const std::vector<int> copia(teclas);
+    respostas.Quando<Dialogo>([copia](Dialogo &) {
+        for (int tecla : copia)
+            Pressionar(tecla);
+    });
+}
+
+} // namespace teclado
 
 } // namespace zirk::teste

@@ -1,0 +1,116 @@
+#include "Teclado.h"
+
+#include <QTest>
+
+namespace zirk::teste::teclado {
+
+QWidget *Foco()
+{
+    if (QWidget *foco = QApplication::focusWidget())
+        return foco;
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+void Esperar()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void Pressionar(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    QWidget *alvo = Foco();
+    if (!alvo)
+        return;
+    QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), modificadores);
+    Esperar();
+}
+
+void Pressionar(const QKeySequence &sequencia)
+{
+    for (int i = 0; i < sequencia.count(); ++i) {
+        const QKeyCombination combinacao = sequencia[i];
+        Pressionar(combinacao.key(), combinacao.keyboardModifiers());
+    }
+}
+
+void Digitar(const QString &texto)
+{
+    for (QChar c : texto) {
+        QWidget *alvo = Foco();
+        if (!alvo)
+            return;
+        // Letters go with the key of their upper case, as a keyboard names them; accented letters
+        // come as text only, as a dead key's composition does.
+        const Qt::Key codigo
+            = c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, alvo, codigo, QString(c), Qt::NoModifier);
+        Esperar();
+    }
+}
+
+void Tab(int vezes)
+{
+    for (int i = 0; i < vezes; ++i)
+        Pressionar(Qt::Key_Tab);
+}
+
+void ShiftTab(int vezes)
+{
+    for (int i = 0; i < vezes; ++i)
+        Pressionar(Qt::Key_Backtab, Qt::ShiftModifier);
+}
+
+void Enter()
+{
+    Pressionar(Qt::Key_Return);
+}
+
+void Esc()
+{
+    Pressionar(Qt::Key_Escape);
+}
+
+void Espaco()
+{
+    Pressionar(Qt::Key_Space);
+}
+
+void Seta(Qt::Key seta, int vezes)
+{
+    for (int i = 0; i < vezes; ++i)
+        Pressionar(seta);
+}
+
+void AbrirLista()
+{
+    Pressionar(Qt::Key_Down, Qt::AltModifier);
+}
+
+void Substituir(const QString &texto)
+{
+    Pressionar(Qt::Key_Home);
+    Pressionar(Qt::Key_End, Qt::ShiftModifier);
+    Pressionar(Qt::Key_Delete);
+    Digitar(texto);
+}
+
+std::vector<std::string> OrdemDeFoco(int tabs)
+{
+    std::vector<std::string> ordem;
+    for (int i = 0; i < tabs; ++i) {
+        Tab();
+        const QWidget *foco = QApplication::focusWidget();
+        if (!foco)
+            ordem.emplace_back();
+        else if (foco->objectName().isEmpty())
+            ordem.emplace_back(foco->metaObject()->className());
+        else
+            ordem.push_back(foco->objectName().toStdString());
+    }
+    return ordem;
+}
+
+} // namespace zirk::teste::teclado
