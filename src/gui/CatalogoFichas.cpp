@@ -1,6 +1,5 @@
 #include "gui/CatalogoFichas.h"
 
-#include "gui/FichaProvisoria.h"
 #include "gui/fichas/TFMContribuinte.h"
 #include "gui/fichas/TFMDependentes.h"
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
@@ -43,6 +42,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 #include <string_view>
 
 namespace zirk {
@@ -120,11 +120,6 @@ bool Contem(const auto &lista, const std::string &classe)
     return std::find(lista.begin(), lista.end(), classe) != lista.end();
 }
 
-std::shared_ptr<TFrameGenerico> Provisoria(const std::string &classe)
-{
-    return std::make_shared<FichaProvisoria>(classe);
-}
-
 } // namespace
 
 void CatalogoFichas::Registrar(const std::string &classe, Criador criador)
@@ -166,7 +161,10 @@ std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe,
 std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe, const std::string &titulo)
 {
     auto criador = Criadores().find(classe);
-    auto ficha = criador != Criadores().end() ? criador->second() : Provisoria(classe);
+    // Every node of the trees names a sheet the program has: a missing one is a fault of the build.
+    if (criador == Criadores().end())
+        throw std::logic_error("Ficha não registrada: " + classe);
+    auto ficha = criador->second();
     ficha->SetNomeFicha(titulo);
     return ficha;
 }

@@ -1,6 +1,5 @@
 #include "AmbienteJanela.h"
 #include "gui/CatalogoFichas.h"
-#include "gui/FichaProvisoria.h"
 
 #include <QPointer>
 #include <QTreeWidgetItemIterator>
@@ -161,12 +160,7 @@ TEST_P(ArvoreFichasTest, CadaNoComSeuTextoClasseETitulo)
         EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), titulo);
         EXPECT_EQ(janela->TituloMostrado().toStdString(), titulo);
         EXPECT_FALSE(janela->FichaAtual()->isHidden());
-        auto *provisoria = dynamic_cast<FichaProvisoria *>(janela->FichaAtual());
-        // The sheets of this version stand in place of their placeholders.
-        EXPECT_EQ(provisoria == nullptr, CatalogoFichas::Registrada(e.classe));
-        if (provisoria) {
-            EXPECT_EQ(provisoria->Classe(), e.classe);
-        }
+        EXPECT_TRUE(CatalogoFichas::Registrada(e.classe)) << e.classe;
     }
 }
 

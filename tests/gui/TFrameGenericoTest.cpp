@@ -1,7 +1,6 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
 #include "gui/CatalogoFichas.h"
-#include "gui/FichaProvisoria.h"
 #include "model/common/Excecoes.h"
 
 #include <QPointer>
@@ -113,17 +112,10 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
     EXPECT_TRUE(CatalogoFichas::InstanciaUnica("TFMRendaVariavel"));
 }
 
-// A registered sheet replaces its placeholder; the placeholder says the sheet is not there yet.
-TEST_F(TFrameGenericoTest, FichaRegistradaSubstituiAProvisoria)
+// A class the program does not have is no sheet at all; once registered, it is made.
+TEST_F(TFrameGenericoTest, SoFichaRegistradaEhCriada)
 {
-    // A class the program does not have.
-    auto provisoria
-        = std::dynamic_pointer_cast<FichaProvisoria>(CatalogoFichas::Criar("TfmFichaFutura", "Futura"));
-    ASSERT_NE(provisoria, nullptr);
-    provisoria->Ativar(&area, id);
-    EXPECT_EQ(provisoria->findChild<QLabel *>("lbAviso")->text().toStdString(),
-              "Ficha ainda não disponível nesta versão");
-    provisoria.reset();
+    EXPECT_THROW(CatalogoFichas::Criar("TfmFichaFutura", "Futura"), std::logic_error);
     FichaRegistrada registrada("TfmFichaFutura");
     auto real = CatalogoFichas::Criar("TfmFichaFutura", "Ficha Futura");
     EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);

@@ -253,11 +253,6 @@ QString VisorItensImportados::Moeda(double valor)
     return QString::fromStdString(Formatador::FormatarValor(valor));
 }
 
-QString VisorItensImportados::Moeda4(double valor)
-{
-    return QString::fromStdString(Formatador::FormatarValor4Casas(valor));
-}
-
 QString VisorItensImportados::Percentual(double valor)
 {
     return Moeda(valor) + QStringLiteral("%");

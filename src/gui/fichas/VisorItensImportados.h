@@ -107,7 +107,6 @@ protected:
 
     // The texts the sheets write their values with.
     static QString Moeda(double valor);
-    static QString Moeda4(double valor);
     static QString Percentual(double valor);
     static QString Data(double data);
     static QString SimNao(bool sim, const char *sim_ = "Sim");

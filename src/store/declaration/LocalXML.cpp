@@ -42,13 +42,6 @@ LocalXML LocalXML::PreenchidoCom(Preenchimento preencher) const
     return local;
 }
 
-LocalXML LocalXML::Obrigatorio(std::string mensagem) const
-{
-    LocalXML local = *this;
-    local.m_obrigatorio = std::move(mensagem);
-    return local;
-}
-
 LocalXML LocalXML::NoDocumento(DocumentoZirk documento) const
 {
     LocalXML local = *this;
@@ -99,8 +92,6 @@ pugi::xml_node LocalXML::ObterPasso(pugi::xml_node pai, const Passo &passo, cons
 {
     if (pugi::xml_node existente = DocumentoXML::BuscarFilho(pai, passo.nome))
         return existente;
-    if (!m_obrigatorio.empty())
-        throw ERepositorioXMLError(m_obrigatorio);
     if (passo.grupo.empty())
         return Criar(pai, passo, uri);
     // The group's members stand together: each missing one goes right after the member before it.

@@ -20,7 +20,6 @@ enum class DocumentoZirk { Declaracao, GanhosCapital, VariacaoCambial };
 //   LocalXML::Filho("Bens", "Pagamentos")                        a child of the root after Pagamentos
 //   LocalXML::Filho("RendsPJ", "Contribuinte").PreenchidoCom(f).Dentro("Titular")   a nested list
 //   LocalXML::Filho("RendOutros", "RendTribExclusiva").EmGrupo(nomes)   created with its whole group
-//   LocalXML::Filho("GanhosCapital").Obrigatorio(texto)          its absence is an error
 //   LocalXML::PrimeiroFilho("BensImoveis").NoDocumento(d).SemRaizCriadoCom(f)   a document without
 //                                                                root is made empty first
 class LocalXML
@@ -44,8 +43,6 @@ public:
     LocalXML EmGrupo(std::vector<std::string> grupo) const;
     // Fills the last step's element when it is created.
     LocalXML PreenchidoCom(Preenchimento preencher) const;
-    // Nothing is created: a missing element raises ERepositorioXMLError with `mensagem`.
-    LocalXML Obrigatorio(std::string mensagem) const;
     LocalXML NoDocumento(DocumentoZirk documento) const;
     // A document found without a root element is first made empty with `criar` (in memory), instead
     // of raising.
@@ -77,7 +74,6 @@ private:
 
     std::vector<Passo> m_passos;
     DocumentoZirk m_documento = DocumentoZirk::Declaracao;
-    std::string m_obrigatorio;
     DocumentoVazio m_criarDocumento;
 };
 
