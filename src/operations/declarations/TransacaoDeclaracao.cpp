@@ -1,68 +1,33 @@
 #include "operations/declarations/TransacaoDeclaracao.h"
 
-#include "model/declaration/Declaracao.h"
+#include "model/common/ArgumentoMensagem.h"
+#include "model/common/Excecoes.h"
 
 namespace zirk {
 
-TransacaoDeclaracao::TransacaoDeclaracao(IFachadaZirk &fachada, const IdDeclaracao &id)
-    : m_fachada(fachada)
-    , m_id(id)
-    , m_reserva(id.GetIDDeclaracao() + SufixoReserva)
-{
-    m_fachada.LimparReferenciasRepositorio(m_id);
-    m_existia = m_fachada.PodeAbrirDeclaracao(m_id);
-    if (!m_existia)
-        return;
-    // The index's key, not the caller's: the caller's may already carry the new data's name or model.
-    if (IdDeclaracaoPtr indice = m_fachada.RecuperarIdDeclaracao(m_id.GetIDDeclaracao()))
-        m_id = *indice;
-    m_fachada.CopiarRepositorios(m_id, m_reserva);
-}
+namespace {
 
-TransacaoDeclaracao::~TransacaoDeclaracao()
-{
-    if (m_encerrada)
-        return;
-    try {
-        Desfazer();
-    } catch (...) {
-        // the operation's own failure is the one the user is told; the copy stays under its key
-    }
-}
-
-void TransacaoDeclaracao::Confirmar()
-{
-    m_encerrada = true;
-    if (m_existia)
-        RemoverReserva();
-}
-
-void TransacaoDeclaracao::Desfazer()
-{
-    m_encerrada = true;
-    m_fachada.LimparReferenciasRepositorio(m_id);
-    if (!m_existia) {
-        m_fachada.ExcluirDeclaracao(m_id);
-        m_fachada.LimparReferenciasRepositorio(m_id);
-        return;
-    }
-    m_fachada.CopiarRepositorios(m_reserva, m_id);
-    m_fachada.LimparReferenciasRepositorio(m_id);
-    // The copy brought back the documents; the index entry is written again from the key it had.
-    Declaracao *declaracao = m_fachada.RecuperarDeclaracao(m_id);
-    m_fachada.SalvarDeclaracao(declaracao->GetIdDeclaracao());
-    m_fachada.LimparReferenciasRepositorio(m_id);
-    RemoverReserva();
-}
-
-void TransacaoDeclaracao::RemoverReserva() noexcept
+std::string TextoDe(const std::exception_ptr &falha)
 {
     try {
-        m_fachada.ExcluirDeclaracao(m_reserva);
-        m_fachada.LimparReferenciasRepositorio(m_id);
+        std::rethrow_exception(falha);
+    } catch (const std::exception &erro) {
+        return erro.what();
     } catch (...) {
-        // a copy left behind costs nothing but its place; the user's declaration is what counts
+        return "";
     }
+}
+
+} // namespace
+
+void TransacaoDeclaracao::Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id, std::exception_ptr falha)
+{
+    try {
+        fachada.DesfazerReserva(id);
+    } catch (const std::exception &desfazer) {
+        throw Exception(FormatadorMensagem::Formatar(DesfazerFalhou, {TextoDe(falha), std::string(desfazer.what())}));
+    }
+    std::rethrow_exception(falha);
 }
 
 } // namespace zirk

@@ -3,59 +3,45 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 
-#include <string>
+#include <exception>
 
 namespace zirk {
 
 // One operation that replaces a stored declaration's data (an import, a restore) either finishes or
-// leaves the declaration as it was. At the start the declaration's three documents are copied, as a
-// set, under a reserve key of their own (or noted as absent); unless the operation confirms, the end
-// of the transaction puts the copy back under the key (or removes what the operation created) and the
-// store forgets every cached part, so that nothing half-written is read afterwards. The caller reads
-// and checks the whole file first, opens the transaction, replaces, and confirms last.
+// leaves the declaration as it was, byte for byte, and alone. The store keeps the declaration's
+// files aside before the step changes anything (IFachadaZirk::ReservarDeclaracao: no room on the
+// disk is needed to keep them nor to put them back, and a kill at any moment is settled when the
+// store next starts); the step may then delete the old data and write the new through the facade.
+// Only a step that returns confirms; when it raises, the files are put back, the store forgets every
+// cached part, and the step's error goes on.
 //
-//     TransacaoDeclaracao transacao(fachada, id);
-//     fachada.ExcluirDeclaracao(id);   // the old data may go: the copy stays
-//     ... write the new data through the facade ...
-//     transacao.Confirmar();           // the copy goes; without this line the old data comes back
+//     TransacaoDeclaracao::Executar(fachada, id, [&] {
+//         ... write the new data through the facade ...
+//     });
 class TransacaoDeclaracao
 {
 public:
-    // Appended to the declaration's key for the key of its copy.
-    static constexpr const char *SufixoReserva = "-reserva";
+    // The old data could not be put back now (the store puts it back when it next starts): the
+    // step's failure, then the store's.
+    static constexpr const char *DesfazerFalhou
+        = "%s\n\nOs dados anteriores da declaração não puderam ser devolvidos agora (%s). Eles serão "
+          "devolvidos quando o programa for aberto novamente.";
 
-    // Writes and forgets the store's open data, then copies the declaration's files when it exists,
-    // and keeps its index entry.
-    // A copy that cannot be made raises before anything is changed.
-    TransacaoDeclaracao(IFachadaZirk &fachada, const IdDeclaracao &id);
-    // Desfazer when not confirmed; never raises.
-    ~TransacaoDeclaracao();
-    TransacaoDeclaracao(const TransacaoDeclaracao &) = delete;
-    TransacaoDeclaracao &operator=(const TransacaoDeclaracao &) = delete;
-
-    // The new data stays; the copy is removed (a copy that cannot be removed is left, harmless).
-    void Confirmar();
-    // The declaration as it was before the transaction: its files and its index entry, or nothing when
-    // it did not exist; the store holds no cached part of it. Raises when the files cannot be put back.
-    void Desfazer();
-
-    // Runs `passo` inside a transaction over `id` and confirms when it returns; when it raises, the
-    // declaration is put back and the step's error goes on to the caller.
     template<class Passo> static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, Passo &&passo)
     {
-        TransacaoDeclaracao transacao(fachada, id);
-        passo();
-        transacao.Confirmar();
+        fachada.ReservarDeclaracao(id);
+        try {
+            passo();
+            fachada.ConfirmarReserva(id);
+        } catch (...) {
+            Desfazer(fachada, id, std::current_exception());
+        }
     }
 
 private:
-    void RemoverReserva() noexcept;
-
-    IFachadaZirk &m_fachada;
-    IdDeclaracao m_id;
-    IdDeclaracao m_reserva;
-    bool m_existia = false;
-    bool m_encerrada = false;
+    // Puts the declaration back and raises the step's failure again; when the declaration cannot be
+    // put back, raises Exception with both texts (DesfazerFalhou).
+    [[noreturn]] static void Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id, std::exception_ptr falha);
 };
 
 } // namespace zirk
