@@ -4,6 +4,7 @@
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
 #include "model/common/GravacaoSegura.h"
+#include "store/core/TravaDeclaracao.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,17 @@ public:
 
     // Runs the operation with its write N failing as on a full disk, for N = 1, 2, ... until it makes
     // fewer than N writes. A run whose write failed reports a failure and leaves the data folder as it
-    // was; the last run succeeds. Gives the number of writes of the operation.
+    // was; the last run succeeds. Gives the number of writes of the operation. The lock of the open
+    // declaration is no data, and a lock that cannot be written is done without: its writes are not
+    // counted.
     int FalharCadaEscrita(const Operacao &operacao) const
     {
         const auto antes = Retrato();
         for (int n = 1;; ++n) {
             int escritas = 0;
-            GravacaoSegura::DefinirSimuladorFalha([&](const std::string &, GravacaoSegura::Etapa etapa) {
-                return etapa == GravacaoSegura::Etapa::Escrita && ++escritas == n;
+            GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+                return etapa == GravacaoSegura::Etapa::Escrita
+                    && caminho.find(TravaDeclaracao::NomeArquivo) == std::string::npos && ++escritas == n;
             });
             const bool sucesso = operacao();
             GravacaoSegura::DefinirSimuladorFalha(nullptr);
