@@ -60,10 +60,11 @@ public:
         const auto antes = Retrato();
         for (int n = 1;; ++n) {
             int escritas = 0;
-            GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
-                return etapa == GravacaoSegura::Etapa::Escrita
-                    && caminho.find(TravaDeclaracao::NomeArquivo) == std::string::npos && ++escritas == n;
-            });
+            GravacaoSegura::DefinirSimuladorFalha(
+                [&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+                    return etapa == GravacaoSegura::Etapa::Escrita
+                        && caminho.find(TravaDeclaracao::NomeArquivo) == std::string::npos && ++escritas == n;
+                });
             const bool sucesso = operacao();
             GravacaoSegura::DefinirSimuladorFalha(nullptr);
             if (escritas < n) {

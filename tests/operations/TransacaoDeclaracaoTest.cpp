@@ -1,12 +1,11 @@
 #include "operations/declarations/TransacaoDeclaracao.h"
 
 #include "DeclaracaoParaEntrega.h"
+#include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Ordenacao.h"
-#include "model/common/GravacaoSegura.h"
-#include "model/common/ArgumentoMensagem.h"
-#include "common/FalhaEsperada.h"
 
 #include <stdexcept>
 
@@ -113,13 +112,18 @@ TEST_F(TransacaoDeclaracaoTest, DesfazerQueFalhaEDitoEAProximaPartidaDevolve)
     const auto falhou = teste::MensagemDaFalha<std::exception>([&] {
         TransacaoDeclaracao::Executar(*fachada, id, [&] {
             Substituir("OUTRO NOME");
-            GravacaoSegura::DefinirSimuladorFalha(
-                [](const std::string &, GravacaoSegura::Etapa etapa) { return etapa != GravacaoSegura::Etapa::Escrita; });
+            GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+                return etapa != GravacaoSegura::Etapa::Escrita;
+            });
             throw std::runtime_error("arquivo danificado");
         });
     });
     GravacaoSegura::DefinirSimuladorFalha(nullptr);
-    EXPECT_EQ(falhou.rfind("arquivo danificado\n\nOs dados anteriores da declaração não puderam ser devolvidos agora (Repositório XML - Erro devolvendo a reserva do arquivo ", 0), 0u) << falhou;
+    EXPECT_EQ(falhou.rfind("arquivo danificado\n\nOs dados anteriores da declaração não puderam ser "
+                           "devolvidos agora (Repositório XML - Erro devolvendo a reserva do arquivo ",
+                           0),
+              0u)
+        << falhou;
 
     auto outroPrograma = Montar();
     EXPECT_EQ(Arquivos(Cpf), antes);

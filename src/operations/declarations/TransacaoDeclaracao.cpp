@@ -25,7 +25,8 @@ void TransacaoDeclaracao::Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id
     try {
         fachada.DesfazerReserva(id);
     } catch (const std::exception &desfazer) {
-        throw Exception(FormatadorMensagem::Formatar(DesfazerFalhou, {TextoDe(falha), std::string(desfazer.what())}));
+        throw Exception(
+            FormatadorMensagem::Formatar(DesfazerFalhou, {TextoDe(falha), std::string(desfazer.what())}));
     }
     std::rethrow_exception(falha);
 }

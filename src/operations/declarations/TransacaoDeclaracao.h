@@ -41,7 +41,8 @@ public:
 private:
     // Puts the declaration back and raises the step's failure again; when the declaration cannot be
     // put back, raises Exception with both texts (DesfazerFalhou).
-    [[noreturn]] static void Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id, std::exception_ptr falha);
+    [[noreturn]] static void Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                      std::exception_ptr falha);
 };
 
 } // namespace zirk

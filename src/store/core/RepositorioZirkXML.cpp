@@ -665,7 +665,8 @@ void RepositorioZirkXML::AnotarDanificada(const std::string &pasta, const std::e
 
 void RepositorioZirkXML::EsquecerDanificada(const IdDeclaracao &id)
 {
-    std::erase_if(m_danificadas, [&](const IdDeclaracao &danificada) { return danificada.MesmaDeclaracao(id); });
+    std::erase_if(m_danificadas,
+                  [&](const IdDeclaracao &danificada) { return danificada.MesmaDeclaracao(id); });
 }
 
 void RepositorioZirkXML::SalvarIndice()

@@ -46,7 +46,7 @@ std::string ReservaDeclaracao::PastaReserva(const std::string &dirDados, const s
 }
 
 std::vector<std::pair<std::string, std::string>> ReservaDeclaracao::Guardaveis(const std::string &dirDados,
-                                                                              const std::string &chave)
+                                                                               const std::string &chave)
 {
     const IdDeclaracao id(chave);
     const std::string reserva = PastaReserva(dirDados, chave) + "/";
