@@ -27,8 +27,10 @@ class FalhasDeDisco
 public:
     using Operacao = std::function<bool()>; // true when the operation reports success
 
-    explicit FalhasDeDisco(const AmbienteDeclaracoes &ambiente)
+    // `saida`: a folder the operation writes into besides the data folder (its files are compared too).
+    explicit FalhasDeDisco(const AmbienteDeclaracoes &ambiente, std::string saida = "")
         : m_ambiente(ambiente)
+        , m_saida(std::move(saida))
     {
     }
 
@@ -47,6 +49,10 @@ public:
             else if (item.path().filename().string().front() != '.')
                 retrato[nome] = m_ambiente.Ler(nome);
         }
+        if (!m_saida.empty())
+            for (const auto &item : std::filesystem::directory_iterator(m_saida))
+                if (item.is_regular_file())
+                    retrato["saída: " + item.path().filename().string()] = Ler(item.path());
         return retrato;
     }
 
@@ -160,7 +166,16 @@ private:
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
     }
 
+    static std::string Ler(const std::filesystem::path &arquivo)
+    {
+        std::ifstream entrada(arquivo, std::ios::binary);
+        std::ostringstream conteudo;
+        conteudo << entrada.rdbuf();
+        return conteudo.str();
+    }
+
     const AmbienteDeclaracoes &m_ambiente;
+    std::string m_saida;
 };
 
 } // namespace zirk::teste

@@ -1,4 +1,4 @@
-#include "operations/declarations/TransacaoDeclaracao.h"
+#include "facade/TransacaoDeclaracao.h"
 
 #include "DeclaracaoParaEntrega.h"
 #include "common/FalhaEsperada.h"

@@ -3,7 +3,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
-#include "operations/declarations/TransacaoDeclaracao.h"
+#include "facade/TransacaoDeclaracao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
 

@@ -5,7 +5,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
-#include "operations/declarations/TransacaoDeclaracao.h"
+#include "facade/TransacaoDeclaracao.h"
 #include "operations/imports/ImportadorTXT.h"
 
 #include <filesystem>

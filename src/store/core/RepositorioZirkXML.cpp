@@ -561,10 +561,8 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
 void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
 {
     ValidarChave(id);
-    const IdDeclaracao chave = id; // may be the store's current key, which closing empties
-    TravaDeclaracao::VerificarLivre(PastaDe(chave));
-    FecharDeclaracao();
-    ReservaDeclaracao::Abrir(m_dirDados, chave.GetIDDeclaracao());
+    TravaDeclaracao::VerificarLivre(PastaDe(id));
+    ReservaDeclaracao::Abrir(m_dirDados, id.GetIDDeclaracao());
 }
 
 void RepositorioZirkXML::ConfirmarReserva(const IdDeclaracao &id)

@@ -122,9 +122,9 @@ public:
     void ExcluirDeclaracao(const IdDeclaracao &id) override;
 
     // ---- the way back of an operation that replaces a declaration's files (ReservaDeclaracao)
-    // Closes the current declaration without writing it (nothing is written on the way in or out),
-    // then keeps the key's files and the index aside; raises, changing nothing, when another program
-    // has the declaration open or the reserve cannot be made.
+    // Keeps the key's files and the index aside, as they are on disk (the current declaration stays
+    // open, unwritten); raises, changing nothing, when another program has the declaration open or
+    // the reserve cannot be made.
     void ReservarDeclaracao(const IdDeclaracao &id) override;
     // The operation's files stay; raises when it cannot be made final (it can then be undone).
     void ConfirmarReserva(const IdDeclaracao &id) override;

@@ -29,6 +29,8 @@ public:
 
     template<class Passo> static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, Passo &&passo)
     {
+        // The step reads the declaration from its files, as they are kept aside.
+        fachada.LimparReferenciasRepositorio(id);
         fachada.ReservarDeclaracao(id);
         try {
             passo();
@@ -38,9 +40,9 @@ public:
         }
     }
 
-private:
-    // Puts the declaration back and raises the step's failure again; when the declaration cannot be
-    // put back, raises Exception with both texts (DesfazerFalhou).
+    // After a failure of a step that began with IFachadaZirk::ReservarDeclaracao: puts the declaration
+    // back and raises the failure again; when the declaration cannot be put back, raises Exception
+    // with both texts (DesfazerFalhou).
     [[noreturn]] static void Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id,
                                       std::exception_ptr falha);
 };
