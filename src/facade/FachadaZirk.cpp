@@ -1377,6 +1377,21 @@ void FachadaZirk::LimparReferenciasRepositorio(const IdDeclaracao &)
     Instalado(m_declaracao)->LimparReferenciasRepositorio();
 }
 
+void FachadaZirk::ReservarDeclaracao(const IdDeclaracao &id)
+{
+    Instalado(m_declaracao)->ReservarDeclaracao(id);
+}
+
+void FachadaZirk::ConfirmarReserva(const IdDeclaracao &id)
+{
+    Instalado(m_declaracao)->ConfirmarReserva(id);
+}
+
+void FachadaZirk::DesfazerReserva(const IdDeclaracao &id)
+{
+    Instalado(m_declaracao)->DesfazerReserva(id);
+}
+
 int FachadaZirk::RecuperarProximoNumeroOrdem(const IdDeclaracao &id)
 {
     return Instalado(m_declaracao)->RecuperarProximoNumeroOrdem(id);

@@ -163,6 +163,9 @@ public:
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) override;
     void ExcluirDeclaracao(const IdDeclaracao &id) override;
     void LimparReferenciasRepositorio(const IdDeclaracao &id) override;
+    void ReservarDeclaracao(const IdDeclaracao &id) override;
+    void ConfirmarReserva(const IdDeclaracao &id) override;
+    void DesfazerReserva(const IdDeclaracao &id) override;
 
     // ---- estate executor and attorney
     Inventariante *RecuperarInventariante(const IdDeclaracao &id) override;

@@ -168,6 +168,11 @@ public:
     virtual void ExcluirDeclaracao(const IdDeclaracao &id) = 0;
     // The store forgets the open declaration and every loaded part; the key is not used.
     virtual void LimparReferenciasRepositorio(const IdDeclaracao &id) = 0;
+    // The way back of an operation that replaces a stored declaration's data
+    // (IRepositorioDeclaracao::ReservarDeclaracao); TransacaoDeclaracao is its one user.
+    virtual void ReservarDeclaracao(const IdDeclaracao &id) = 0;
+    virtual void ConfirmarReserva(const IdDeclaracao &id) = 0;
+    virtual void DesfazerReserva(const IdDeclaracao &id) = 0;
 
     // ---- estate executor and attorney
     virtual Inventariante *RecuperarInventariante(const IdDeclaracao &id) = 0;

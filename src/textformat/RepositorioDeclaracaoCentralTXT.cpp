@@ -1,6 +1,7 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include "facade/IFachadaZirk.h"
+#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
@@ -215,7 +216,7 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
     // a wish, and a failure must not leave it for the next save of the declaration to store.
     const bool geradaAntes = declaracao->GetGerada();
     declaracao->SetGerada(true);
-    bool salva = false;
+    bool reservada = false;
     try {
         MontarRegistros(*declaracao, true);
         m_documento->Normalizar();
@@ -224,28 +225,22 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
         m_documento->GravarNumeroRecibo(" ");
         m_documento->GravarHash(hash);
         m_documento->AdicionarResumoRecibo(*Fabrica::GerarRegistrosRecibo(*declaracao), hash);
-        // The declaration is saved as delivered while the new file waits, whole, beside the old one:
-        // a failed save leaves the old file, and a file that then fails to take its place leaves the
-        // declaration saved as it was before. Gerada was set on the declaration's own key: that key
-        // is the one saved.
+        // The declaration is saved as delivered while the new file waits, whole, beside the old one,
+        // and its stored files are kept aside first: a failed save leaves the old file, and a file
+        // that then fails to take its place gives the stored declaration back as it was, with no
+        // write (TransacaoDeclaracao). Gerada was set on the declaration's own key: that key is the
+        // one saved.
         m_documento->Gravar([&] {
+            Fachada().ReservarDeclaracao(declaracao->GetIdDeclaracao());
+            reservada = true;
             Fachada().SalvarDeclaracao(declaracao->GetIdDeclaracao());
-            salva = true;
         });
+        Fachada().ConfirmarReserva(id);
     } catch (...) {
         declaracao->SetGerada(geradaAntes);
-        if (salva)
-            SalvarEstadoAnterior(declaracao->GetIdDeclaracao());
+        if (reservada)
+            TransacaoDeclaracao::Desfazer(Fachada(), id, std::current_exception());
         throw;
-    }
-}
-
-void RepositorioDeclaracaoCentralTXT::SalvarEstadoAnterior(const IdDeclaracao &id) noexcept
-{
-    try {
-        Fachada().SalvarDeclaracao(id);
-    } catch (...) {
-        // the failure of the delivery file is the one the user is told
     }
 }
 

@@ -75,9 +75,6 @@ public:
 
 private:
     IFachadaZirk &Fachada();
-    // Saves the declaration again after a failed delivery write gave back its earlier state; a
-    // second failure is passed over, since the first one is what the user is told.
-    void SalvarEstadoAnterior(const IdDeclaracao &id) noexcept;
     void Adicionar(std::unique_ptr<ListaRegistros> registros);
     void AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega);
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);

@@ -1,6 +1,7 @@
 #include "operations/delivery/GeradorTXT.h"
 
 #include "DeclaracaoParaEntrega.h"
+#include "FalhasDeDisco.h"
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
@@ -170,6 +171,19 @@ TEST_F(GeradorTXTTest, CopiasDoParEntregueEmTransmitidas)
         Arquivos("TRANSMITIDAS"),
         (std::vector<std::string> {Cpf + "-ZIRK-2007-2006-ORIGI.DEC", Cpf + "-ZIRK-2007-2006-ORIGI.REC"}));
     EXPECT_EQ(ambiente.Pasta().Ler("TRANSMITIDAS/" + NomeEntrega), ambiente.Pasta().Ler(NomeEntrega));
+}
+
+// A disk that fills at any write of the delivery file leaves no file and the stored declaration as it
+// was, undelivered.
+TEST_F(GeradorTXTTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
+{
+    fachada->LimparReferenciasRepositorio(id);
+    teste::PastaTemporaria saida;
+    teste::FalhasDeDisco falhas(ambiente, saida.Texto());
+    EXPECT_GT(falhas.FalharCadaEscrita(
+                  teste::FalhasDeDisco::Lancando([&] { gerador.GravarArquivoEntrega(id, saida.Texto()); })),
+              1);
+    EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());
 }
 
 } // namespace

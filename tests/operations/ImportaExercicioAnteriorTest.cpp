@@ -2,6 +2,7 @@
 
 #include "ArquivoAnoAnterior.h"
 #include "DeclaracaoParaEntrega.h"
+#include "FalhasDeDisco.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/TMsgErro.h"
@@ -145,6 +146,26 @@ TEST_F(ImportaExercicioAnteriorTest, DeclaracaoExistenteSubstituidaSoComSim)
     ASSERT_TRUE(importada);
     EXPECT_EQ(Bens(*importada), std::vector<std::string> {"CASA"});
     EXPECT_EQ(Montar()->RecuperarRendimentosPJ(*importada, false)->Quantidade(), 0);
+}
+
+// Over this year's declaration, on a disk that fills at any write of the import: the stored files stay
+// as they were, and nothing else is stored.
+TEST_F(ImportaExercicioAnteriorTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
+{
+    const IdDeclaracao id = GuardarExistente();
+    fachada->LimparReferenciasRepositorio(id);
+    teste::FalhasDeDisco falhas(ambiente);
+    EXPECT_GT(falhas.FalharCadaEscrita([&] {
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Sim};
+        Importar(false, {arquivo});
+        for (const PedidoMensagem &pedido : mensagens->pedidos)
+            if (pedido.tipo == TipoMensagem::Erro)
+                return false;
+        return true;
+    }),
+              0);
+    EXPECT_EQ(Bens(id), std::vector<std::string> {"CASA"});
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "operations/declarations/RecuperarCopia.h"
 
 #include "DeclaracaoParaEntrega.h"
+#include "FalhasDeDisco.h"
 #include "InstalacaoVelixa.h"
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/Ordenacao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/TransmissorTXT.h"
 #include "textformat/ChaveDeTeste.h"
@@ -157,6 +159,43 @@ TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
     mensagens->respostas = {ResultadoModal::Sim};
     EXPECT_EQ(Restaurar(copia), 1);
     EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "ANA DE ARAUJO"); // as the file writes it
+}
+
+// Over a stored declaration that differs from the copy, on a disk that fills at any of the restore's
+// writes, and with the program killed at any of its steps: the stored declaration stays whole and
+// alone, or the restored one takes its place whole.
+class RecuperarCopiaSobreGuardadaTest : public RecuperarCopiaTest
+{
+protected:
+    RecuperarCopiaSobreGuardadaTest()
+        : copia(Copia(saida))
+    {
+        auto bem = std::make_unique<Bem>();
+        bem->SetDiscriminacao("CASA NO CAMPO");
+        fachada->IncluirBem(id, std::move(bem));
+        fachada->SalvarBens(id);
+        fachada->LimparReferenciasRepositorio(id);
+    }
+
+    bool RestaurarConfirmando()
+    {
+        mensagens->respostas = {ResultadoModal::Sim};
+        return Restaurar(copia) == 1;
+    }
+
+    std::string copia;
+    teste::FalhasDeDisco falhas {ambiente};
+};
+
+TEST_F(RecuperarCopiaSobreGuardadaTest, DiscoCheioEmQualquerEscritaNaoMudaNada)
+{
+    EXPECT_GT(falhas.FalharCadaEscrita([&] { return RestaurarConfirmando(); }), 5);
+    EXPECT_EQ(Montar()->RecuperarBens(id, OrdemEntrada)->Quantidade(), 1);
+}
+
+TEST_F(RecuperarCopiaSobreGuardadaTest, ParadaEmQualquerPassoDeixaUmaDeclaracaoInteira)
+{
+    EXPECT_GT(falhas.PararEmCadaPasso([&] { return RestaurarConfirmando(); }), 5);
 }
 
 // A delivered file with its receipt: the pair is filed in both folders and the declaration comes

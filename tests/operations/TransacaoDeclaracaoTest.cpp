@@ -1,7 +1,9 @@
-#include "operations/declarations/TransacaoDeclaracao.h"
+#include "facade/TransacaoDeclaracao.h"
 
 #include "DeclaracaoParaEntrega.h"
+#include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Ordenacao.h"
 
@@ -48,7 +50,7 @@ protected:
     bool SobrouCopia() const
     {
         for (const std::string &entrada : ambiente.Listar())
-            if (entrada.find(TransacaoDeclaracao::SufixoReserva) != std::string::npos)
+            if (entrada.find("reserva") != std::string::npos)
                 return true;
         return false;
     }
@@ -100,6 +102,33 @@ TEST_F(TransacaoDeclaracaoTest, DeclaracaoNovaQueFalhaNaoFicaGuardada)
     EXPECT_EQ(fachada->RecuperarIdDeclaracao("98765432100"), nullptr);
     EXPECT_FALSE(fachada->PodeAbrirDeclaracao(nova));
     EXPECT_EQ(Arquivos(Cpf), antes);
+    EXPECT_FALSE(SobrouCopia());
+}
+
+// An undo that cannot put the files back is told with the step's failure, never passed over; the
+// declaration comes back whole at the next start of the store, and nothing else is listed.
+TEST_F(TransacaoDeclaracaoTest, DesfazerQueFalhaEDitoEAProximaPartidaDevolve)
+{
+    const auto falhou = teste::MensagemDaFalha<std::exception>([&] {
+        TransacaoDeclaracao::Executar(*fachada, id, [&] {
+            Substituir("OUTRO NOME");
+            GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+                return etapa != GravacaoSegura::Etapa::Escrita;
+            });
+            throw std::runtime_error("arquivo danificado");
+        });
+    });
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_EQ(falhou.rfind("arquivo danificado\n\nOs dados anteriores da declaração não puderam ser "
+                           "devolvidos agora (Repositório XML - Erro devolvendo a reserva do arquivo ",
+                           0),
+              0u)
+        << falhou;
+
+    auto outroPrograma = Montar();
+    EXPECT_EQ(Arquivos(Cpf), antes);
+    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracao(Cpf)->GetNome(), "Ana de Araújo");
+    EXPECT_EQ(outroPrograma->RecuperarIdDeclaracoes()->Quantidade(), 2); // A and this one
     EXPECT_FALSE(SobrouCopia());
 }
 

@@ -256,6 +256,14 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
     return true;
 }
 
+bool GravacaoSegura::Renomear(const std::string &de, const std::string &para)
+{
+    if (Falhar(para, Etapa::Renomeacao) || std::rename(de.c_str(), para.c_str()) != 0)
+        return false;
+    SincronizarPasta(para);
+    return true;
+}
+
 bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
 {
     if (Falhar(caminho, Etapa::Exclusao))

@@ -60,6 +60,10 @@ public:
     using Arquivos = std::vector<std::pair<std::string, std::string>>; // path, content
     static bool GravarConjunto(const Arquivos &arquivos, std::string &falhou);
 
+    // Gives the file `de` the name `para` (replacing what bore it) in one step that needs no room on
+    // the disk; false (errno set) when it could not.
+    static bool Renomear(const std::string &de, const std::string &para);
+
     // Deletes a file; false when it could not be deleted. A file already gone counts as deleted.
     static bool ExcluirArquivo(const std::string &caminho);
 

@@ -31,6 +31,9 @@ public:
     }
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return m_repositorio->PodeAbrirDeclaracao(id); }
     void ExcluirDeclaracao(const IdDeclaracao &id) { m_repositorio->ExcluirDeclaracao(id); }
+    void ReservarDeclaracao(const IdDeclaracao &id) { m_repositorio->ReservarDeclaracao(id); }
+    void ConfirmarReserva(const IdDeclaracao &id) { m_repositorio->ConfirmarReserva(id); }
+    void DesfazerReserva(const IdDeclaracao &id) { m_repositorio->DesfazerReserva(id); }
     void LimparReferenciasRepositorio() { m_repositorio->LimparCache(); }
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
     {

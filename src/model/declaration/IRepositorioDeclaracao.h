@@ -33,6 +33,14 @@ public:
     // Forgets the open declaration and every loaded part.
     virtual void LimparCache() = 0;
     virtual void ExcluirDeclaracao(const IdDeclaracao &id) = 0;
+    // The way back of an operation that replaces a stored declaration's data: Reservar keeps the
+    // declaration as it is (or notes that there is none) before the operation changes anything;
+    // Confirmar makes the operation's data final; Desfazer gives back the declaration as it was.
+    // None of them needs room on the disk beyond a small record written by Reservar, and a stop at
+    // any moment is settled when the store next starts.
+    virtual void ReservarDeclaracao(const IdDeclaracao &id) = 0;
+    virtual void ConfirmarReserva(const IdDeclaracao &id) = 0;
+    virtual void DesfazerReserva(const IdDeclaracao &id) = 0;
 
     // The registries handed to the declarations; not owned.
     virtual void SetCadastroContribuintes(CadastroContribuintes *cadastro) = 0;

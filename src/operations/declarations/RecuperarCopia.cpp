@@ -1,9 +1,9 @@
 #include "operations/declarations/RecuperarCopia.h"
 
+#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
-#include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
 

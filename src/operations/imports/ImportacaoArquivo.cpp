@@ -1,7 +1,7 @@
 #include "operations/imports/ImportacaoArquivo.h"
 
+#include "facade/TransacaoDeclaracao.h"
 #include "model/common/Texto.h"
-#include "operations/declarations/TransacaoDeclaracao.h"
 #include "operations/imports/FormatoImportacao.h"
 
 #include <filesystem>

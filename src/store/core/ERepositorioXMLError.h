@@ -62,6 +62,11 @@ inline constexpr const char *ElementoSemLugar
     = "Repositório XML - Erro interno, o elemento %s não tem onde ser gravado";
 inline constexpr const char *ErroCopiandoArquivo = "Repositório XML - Erro copiando o arquivo %s!";
 inline constexpr const char *ErroExcluindoArquivo = "Repositório XML - Erro excluindo o arquivo %s!";
+// The reserve of a declaration's files while an operation replaces them.
+inline constexpr const char *ErroGuardandoReserva
+    = "Repositório XML - Erro guardando a reserva do arquivo %s!";
+inline constexpr const char *ErroDevolvendoReserva
+    = "Repositório XML - Erro devolvendo a reserva do arquivo %s!";
 // The integrated export file.
 inline constexpr const char *ErroIntegrando = "Repositório XML - Erro ao tentar integrar os repositórios de "
                                               "Declaracao, Ganhos de Capital e Variação Cambial!";

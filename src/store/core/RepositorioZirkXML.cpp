@@ -8,6 +8,7 @@
 #include "store/core/EsqueletoDeclaracao.h"
 #include "store/core/FabricaDadosDeclaracao.h"
 #include "store/core/FabricaIdDeclaracao.h"
+#include "store/core/ReservaDeclaracao.h"
 #include "store/core/TArqTools.h"
 #include "store/core/TravaDeclaracao.h"
 
@@ -93,8 +94,16 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
+    // First, as it puts back the index and the files of a declaration: a kill during an operation
+    // leaves the old declaration or the new one, never a mixture and never both.
+    ReservaDeclaracao::Retomar(m_dirDados);
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
     TArqTools::RemoverRestosInterrompidos(m_dirDados);
+    LerIndice();
+}
+
+void RepositorioZirkXML::LerIndice()
+{
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
@@ -540,12 +549,39 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
     // The declaration document goes first and alone: while it cannot be deleted the declaration stays
     // whole and listed; once it is gone the store sees no declaration there, and the index follows.
     ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));
+    EsquecerDanificada(id);
     RemoverDoIndice(id);
     TArqTools::ExcluirArquivosDeclaracao(id, m_dirDados);
     // A demonstrative left behind would be read into a new declaration of the same key: told, never
     // passed over as a deletion done.
     ExcluirArquivo(TArqTools::ObterArquivoGanhosCapitalExistente(id, m_dirDados));
     ExcluirArquivo(TArqTools::ObterArquivoVariacaoCambialExistente(id, m_dirDados));
+}
+
+void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
+{
+    ValidarChave(id);
+    TravaDeclaracao::VerificarLivre(PastaDe(id));
+    ReservaDeclaracao::Abrir(m_dirDados, id.GetIDDeclaracao());
+}
+
+void RepositorioZirkXML::ConfirmarReserva(const IdDeclaracao &id)
+{
+    ValidarChave(id);
+    ReservaDeclaracao::Confirmar(m_dirDados, id.GetIDDeclaracao());
+}
+
+void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
+{
+    ValidarChave(id);
+    const IdDeclaracao chave = id;
+    // What the store holds of the operation's data is never written again.
+    FecharDeclaracao();
+    m_caminhoDeclaracao.clear();
+    m_caminhoGanhosCapital.clear();
+    m_caminhoVariacaoCambial.clear();
+    ReservaDeclaracao::Desfazer(m_dirDados, chave.GetIDDeclaracao());
+    LerIndice();
 }
 
 void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
@@ -569,6 +605,7 @@ void RepositorioZirkXML::CarregarIndice()
     // the first entry of each declaration folder, in the index's order, then one entry for each
     // folder the index left out. Anything else in the file (elements that are not entries, entries
     // of folders that are gone, repeated keys) is dropped.
+    m_danificadas.clear();
     std::vector<IdDeclaracaoPtr> mantidas;
     std::set<std::string> indexadas;
     for (pugi::xml_node entrada : lido.document_element().children())
@@ -584,8 +621,8 @@ void RepositorioZirkXML::CarregarIndice()
             continue;
         try {
             AnexarEntrada(LerEntradaDaPasta(pasta, m_dirDados));
-        } catch (const ERepositorioXMLError &) {
-            // an unreadable declaration stays out of the index
+        } catch (const ERepositorioXMLError &falha) {
+            AnotarDanificada(pasta, falha);
         }
     }
     // Written only when it changed: a data folder that cannot be written still lists and opens.
@@ -598,20 +635,36 @@ void RepositorioZirkXML::CarregarIndice()
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
 {
     std::vector<DecStatus> relatorio;
+    m_danificadas.clear();
     DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
     for (const std::string &pasta : TArqTools::ListarDeclaracoes(m_dirDados)) {
         DecStatus situacao;
         situacao.chave = pasta;
         try {
             AnexarEntrada(LerEntradaDaPasta(pasta, m_dirDados));
-        } catch (const std::exception &) {
+        } catch (const std::exception &falha) {
             situacao.status = DecStatus::Falhou;
             situacao.erro = std::current_exception();
+            AnotarDanificada(pasta, falha);
         }
         relatorio.push_back(std::move(situacao));
     }
     SalvarIndice();
     return relatorio;
+}
+
+void RepositorioZirkXML::AnotarDanificada(const std::string &pasta, const std::exception &falha)
+{
+    IdDeclaracao danificada(pasta);
+    danificada.SetCPF(pasta);
+    danificada.SetNome(falha.what());
+    m_danificadas.push_back(std::move(danificada));
+}
+
+void RepositorioZirkXML::EsquecerDanificada(const IdDeclaracao &id)
+{
+    std::erase_if(m_danificadas,
+                  [&](const IdDeclaracao &danificada) { return danificada.MesmaDeclaracao(id); });
 }
 
 void RepositorioZirkXML::SalvarIndice()
@@ -635,6 +688,7 @@ bool RepositorioZirkXML::RemoverDoIndice(const IdDeclaracao &id)
 void RepositorioZirkXML::AdicionarAoIndice(const IdDeclaracao &id)
 {
     ValidarChave(id);
+    EsquecerDanificada(id);
     AnexarEntrada(id);
     SalvarIndice();
 }
@@ -642,6 +696,7 @@ void RepositorioZirkXML::AdicionarAoIndice(const IdDeclaracao &id)
 void RepositorioZirkXML::AtualizarNoIndice(const IdDeclaracao &id)
 {
     ValidarChave(id);
+    EsquecerDanificada(id);
     if (pugi::xml_node entrada = BuscarEntrada(id.GetIDDeclaracao())) {
         pugi::xml_document rascunho;
         DocumentoXML::Substituir(entrada,
@@ -659,6 +714,8 @@ std::shared_ptr<IIteratorIdDeclaracao> RepositorioZirkXML::RecuperarIdDeclaracoe
     for (pugi::xml_node entrada : m_documentos->cacheIdDeclaracoes.document_element().children())
         if (IdDeclaracaoPtr id = LerEntrada(entrada))
             chaves.push_back(std::move(id));
+    for (const IdDeclaracao &danificada : m_danificadas)
+        chaves.push_back(std::make_shared<IdDeclaracao>(danificada));
     return std::make_shared<ColecaoIdDeclaracoes>(std::move(chaves));
 }
 

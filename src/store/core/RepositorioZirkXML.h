@@ -47,8 +47,9 @@ public:
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
 
-    // Removes what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos),
-    // loads the index and reconciles it with the declaration folders; when the index file is
+    // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar), removes
+    // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
+    // the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
     // index file cannot be written. The data folder (ending in '/') is the settings' one unless the
     // caller names it: the composition root hands it over, so that nothing below reads the settings.
@@ -119,6 +120,17 @@ public:
     // stays: the declaration document (nothing else changed, the declaration is still whole and
     // listed) or a demonstrative (the declaration is gone and unlisted).
     void ExcluirDeclaracao(const IdDeclaracao &id) override;
+
+    // ---- the way back of an operation that replaces a declaration's files (ReservaDeclaracao)
+    // Keeps the key's files and the index aside, as they are on disk (the current declaration stays
+    // open, unwritten); raises, changing nothing, when another program has the declaration open or
+    // the reserve cannot be made.
+    void ReservarDeclaracao(const IdDeclaracao &id) override;
+    // The operation's files stay; raises when it cannot be made final (it can then be undone).
+    void ConfirmarReserva(const IdDeclaracao &id) override;
+    // The key's files and the index as they were; the store forgets every cached part and reads the
+    // index again. Raises naming a file that could not be put back (the next start puts it back).
+    void DesfazerReserva(const IdDeclaracao &id) override;
 
     void SetCadastroContribuintes(CadastroContribuintes *c) override { m_cadastros.contribuintes = c; }
     void SetCadastroConjuges(CadastroConjuges *c) override { m_cadastros.conjuges = c; }
@@ -200,7 +212,9 @@ public:
     // Keeps the first entry of each declaration folder that holds its DEC file, drops everything
     // else, then appends an entry for each folder left out, and writes the index. Every folder whose
     // DEC file loads is listed under its folder's name: the other fields come from the IdDeclaracao
-    // of its DEC root (empty when it has none), whatever key that element names.
+    // of its DEC root (empty when it has none), whatever key that element names. A folder left out
+    // whose DEC file does not load is listed (never written to the index) under its folder's name as
+    // key and CPF, with the store's message as its name, so that the user sees it is there and damaged.
     void CarregarIndice();
     // A new index from the DEC files; one report per file, in the order of the listing.
     std::vector<DecStatus> ReconstruirIndice();
@@ -213,7 +227,8 @@ public:
     void AdicionarAoIndice(const IdDeclaracao &id);
     // Replaces the first entry of the key in its place, or appends one; writes the index.
     void AtualizarNoIndice(const IdDeclaracao &id);
-    // New key objects read from the index, in its order (entries without a key are left out).
+    // New key objects read from the index, in its order (entries without a key are left out), then
+    // the damaged declarations.
     std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override;
     // A new key object for the first entry with that key; nullptr when there is none.
     IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) override;
@@ -222,6 +237,11 @@ public:
     static void ValidarChave(const IdDeclaracao &id);
 
 private:
+    // The index file loaded (CarregarIndice), or rebuilt when it is missing or cannot be read.
+    void LerIndice();
+    // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
+    void AnotarDanificada(const std::string &pasta, const std::exception &falha);
+    void EsquecerDanificada(const IdDeclaracao &id);
     // Writes the three documents of the current declaration (nothing when none is current).
     void GravarCorrente();
     // The folder of a declaration, without the final '/'.
@@ -265,6 +285,7 @@ private:
     std::string m_namespaceURI;
     std::unique_ptr<Declaracao> m_declaracao;
     CadastrosDeclaracao m_cadastros;
+    std::vector<IdDeclaracao> m_danificadas; // listed, never written to the index
 };
 
 } // namespace zirk

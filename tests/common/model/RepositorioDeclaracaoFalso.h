@@ -32,6 +32,9 @@ public:
     {
         chamadas.push_back("Excluir " + id.GetIDDeclaracao());
     }
+    void ReservarDeclaracao(const IdDeclaracao &) override { }
+    void ConfirmarReserva(const IdDeclaracao &) override { }
+    void DesfazerReserva(const IdDeclaracao &) override { }
     void SetCadastroContribuintes(CadastroContribuintes *) override { }
     void SetCadastroConjuges(CadastroConjuges *) override { }
     void SetCadastroRendPJ(CadastroRendPJ *) override { }

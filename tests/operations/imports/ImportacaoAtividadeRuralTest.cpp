@@ -1,5 +1,6 @@
 #include "operations/imports/FormatoAtividadeRural.h"
 
+#include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
 #include "model/common/GravacaoSegura.h"
@@ -187,7 +188,7 @@ TEST_F(ImportacaoAtividadeRuralTest, AWriteThatFailsHalfWayPutsBackWhatTheImport
     EXPECT_NE(teste::MensagemDaFalha<std::exception>([&] { Importar(Brasil(12)); }), teste::Aceito);
     GravacaoSegura::DefinirSimuladorFalha(nullptr);
 
-    EXPECT_GT(escritas, 2); // the import wrote, and so did the undoing
+    EXPECT_EQ(escritas, 2); // the undoing writes nothing: it needs no room on the disk
     EXPECT_EQ(Arquivos(), antes);
     EXPECT_DOUBLE_EQ(Mes(1).GetReceitaBrutaMensal(), 5.55);
 }
@@ -197,6 +198,14 @@ TEST_F(ImportacaoAtividadeRuralTest, TheMaskIsTheDeclarantsFileOfTheBaseYear)
     IdDeclaracao id("X");
     id.SetCPF("98765432100");
     EXPECT_EQ(FormatoAtividadeRural().Mascaras(*fachada, id), std::vector<std::string> {"98765432.ae6"});
+}
+
+// A disk that fills at any write of the import leaves the stored files as they were, and nothing else.
+TEST_F(ImportacaoAtividadeRuralTest, ADiskThatFillsAtAnyWriteChangesNothing)
+{
+    teste::FalhasDeDisco falhas(ambiente);
+    EXPECT_GT(falhas.FalharCadaEscrita(teste::FalhasDeDisco::Lancando([&] { Importar(Brasil(12)); })), 0);
+    EXPECT_NE(Mes(1).GetReceitaBrutaMensal(), 5.55);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "operations/imports/FormatoCarneLeao.h"
 
+#include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
@@ -160,6 +161,15 @@ TEST_F(ImportacaoCarneLeaoTest, TheMaskIsTheHoldersFileOfTheBaseYear)
     IdDeclaracao id("X");
     id.SetCPF("98765432100");
     EXPECT_EQ(FormatoCarneLeao().Mascaras(*fachada, id), std::vector<std::string> {"98765432.le6"});
+}
+
+// A disk that fills at any write of the import leaves the stored files as they were, and nothing else.
+TEST_F(ImportacaoCarneLeaoTest, ADiskThatFillsAtAnyWriteChangesNothing)
+{
+    const std::string caminho = Arquivo(Meses(12));
+    teste::FalhasDeDisco falhas(ambiente);
+    EXPECT_GT(falhas.FalharCadaEscrita(teste::FalhasDeDisco::Lancando([&] { Importar(caminho); })), 0);
+    EXPECT_DOUBLE_EQ(Gravado(12).GetCarneLeao(), DoMes(12).imposto);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/GanhoCapitalCRC.h"
 
+#include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
@@ -556,6 +557,23 @@ TEST_F(ImportacaoGanhoCapitalTest, TheMasksAreTheFilesOfTheHolderAndOfEachDepend
     IdDeclaracao id = a;
     id.SetCPF("11122233344");
     EXPECT_EQ(FormatoGanhoCapital().Mascaras(*fachada, id), std::vector<std::string> {"11122233.ge6"});
+}
+
+// A disk that fills at any write of the import leaves the stored files as they were, and nothing else.
+TEST_F(ImportacaoGanhoCapitalTest, ADiskThatFillsAtAnyWriteChangesNothing)
+{
+    const std::vector<std::string> linhas = Linhas(Registros());
+    teste::FalhasDeDisco falhas(ambiente);
+    EXPECT_GT(falhas.FalharCadaEscrita(teste::FalhasDeDisco::Lancando([&] { Importar(linhas); })), 0);
+    EXPECT_EQ(Imoveis().size(), 2u);
+}
+
+// A kill at any step of the import leaves the declaration as it was or as the whole import leaves it.
+TEST_F(ImportacaoGanhoCapitalTest, AKillAtAnyStepLeavesOneWholeDeclaration)
+{
+    const std::vector<std::string> linhas = Linhas(Registros());
+    teste::FalhasDeDisco falhas(ambiente);
+    EXPECT_GT(falhas.PararEmCadaPasso(teste::FalhasDeDisco::Lancando([&] { Importar(linhas); })), 0);
 }
 
 } // namespace

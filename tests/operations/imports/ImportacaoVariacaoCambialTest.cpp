@@ -1,6 +1,7 @@
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
 
+#include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
 #include "model/foreigncurrency/Especie.h"
@@ -283,6 +284,15 @@ TEST_F(ImportacaoVariacaoCambialTest, TheMasksAreTheFilesOfTheHolderAndOfEachDep
     IdDeclaracao id = a;
     id.SetCPF("11122233344");
     EXPECT_EQ(FormatoVariacaoCambial().Mascaras(*fachada, id), std::vector<std::string> {"11122233.me6"});
+}
+
+// A disk that fills at any write of the import leaves the stored files as they were, and nothing else.
+TEST_F(ImportacaoVariacaoCambialTest, ADiskThatFillsAtAnyWriteChangesNothing)
+{
+    const std::vector<std::string> linhas = Linhas(Registros());
+    teste::FalhasDeDisco falhas(ambiente);
+    EXPECT_GT(falhas.FalharCadaEscrita(teste::FalhasDeDisco::Lancando([&] { Importar(linhas); })), 0);
+    EXPECT_EQ(Relido().RecuperarVariacoesCambiaisReais(a)->Quantidade(), 2);
 }
 
 } // namespace

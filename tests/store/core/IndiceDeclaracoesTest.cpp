@@ -195,6 +195,33 @@ TEST_F(IndiceDeclaracoesTest, IndiceCorrompidoEReconstruidoSemOsDECQuebrados)
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana");
 }
 
+// A declaration whose DEC file cannot be read stays out of the index file, but the listing shows it
+// under its folder's name with the store's message, whether the index is read or rebuilt; deleted,
+// it goes from the listing.
+TEST_F(IndiceDeclaracoesTest, DECIlegivelEListadoComAMensagemDaLoja)
+{
+    const std::string mensagem
+        = "Repositório XML - Erro Fatal, arquivo da declaração está corrompido. Linha : 1 Coluna : 12";
+    for (const bool comIndice : {true, false}) {
+        SCOPED_TRACE(comIndice ? "índice lido" : "índice refeito");
+        ambiente.Escrever("12345678909/DEC12345678909.xml", "<Declaracao>");
+        ambiente.EscreverDeclaracao("A", "Ana");
+        if (comIndice)
+            ambiente.EscreverIndice({"A"});
+        else
+            ambiente.Apagar("declaracoes.xml");
+        RepositorioZirkXML loja;
+        EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"}));
+        auto lista = loja.RecuperarIdDeclaracoes();
+        ASSERT_EQ(Chaves(*lista), (Chaves_ {"A", "12345678909"}));
+        EXPECT_EQ(lista->GetItem(1)->GetCPFFormatado(), "123.456.789-09");
+        EXPECT_EQ(lista->GetItem(1)->GetNome(), mensagem);
+
+        loja.ExcluirDeclaracao(IdDeclaracao("12345678909"));
+        EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A"}));
+    }
+}
+
 TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
 {
     ambiente.Escrever("0quebrado/DEC0quebrado.xml", "<Declaracao>");

@@ -1,0 +1,34 @@
+#include "facade/TransacaoDeclaracao.h"
+
+#include "model/common/ArgumentoMensagem.h"
+#include "model/common/Excecoes.h"
+
+namespace zirk {
+
+namespace {
+
+std::string TextoDe(const std::exception_ptr &falha)
+{
+    try {
+        std::rethrow_exception(falha);
+    } catch (const std::exception &erro) {
+        return erro.what();
+    } catch (...) {
+        return "";
+    }
+}
+
+} // namespace
+
+void TransacaoDeclaracao::Desfazer(IFachadaZirk &fachada, const IdDeclaracao &id, std::exception_ptr falha)
+{
+    try {
+        fachada.DesfazerReserva(id);
+    } catch (const std::exception &desfazer) {
+        throw Exception(
+            FormatadorMensagem::Formatar(DesfazerFalhou, {TextoDe(falha), std::string(desfazer.what())}));
+    }
+    std::rethrow_exception(falha);
+}
+
+} // namespace zirk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+// The way back of an operation that replaces a stored declaration's files (a restore, an import).
+// Before the first change, the declaration's files and the index get a second name in a reserve
+// folder inside the declaration's folder: a hard link, so no data is copied and no room is needed on
+// the disk, and since every write of the store puts a new file in place by rename, the second name
+// keeps the old content whatever the operation writes. A record of the files that existed is written
+// before the second names; while it exists the operation is unfinished. Undoing renames the second
+// names back and deletes what the operation created; confirming deletes the record, then the
+// reserve. Neither needs free room. When the store starts, a reserve with its record is undone (its
+// operation was interrupted) and one without it is removed (its operation had finished), so that a
+// kill at any moment leaves the old declaration or the new one, whole. The reserve folder is never a
+// key, so it is never listed. Errors are ERepositorioXMLError naming the file.
+class ReservaDeclaracao
+{
+public:
+    static constexpr const char *NomePasta = ".reserva";
+    // The names of the declaration's files that existed, one a line; no line when there was none.
+    static constexpr const char *NomeRegistro = "andamento";
+
+    // A reserve left by an earlier operation of the key is settled first. When the reserve cannot be
+    // made, nothing has changed.
+    static void Abrir(const std::string &dirDados, const std::string &chave);
+    // The new files stay. Raises when the record cannot be deleted: the operation is then unfinished
+    // and can still be undone. What stays of the reserve once the record is gone is removed at the
+    // next start; it is never read again.
+    static void Confirmar(const std::string &dirDados, const std::string &chave);
+    // The declaration's files and the index as they were, or no declaration when there was none.
+    // Raises naming a file that could not be put back; the record then stays, for the next start.
+    static void Desfazer(const std::string &dirDados, const std::string &chave);
+    // Settles every reserve of the data folder as its record says; gives the keys undone.
+    static std::vector<std::string> Retomar(const std::string &dirDados);
+
+    // For tests: the reserve folder of a key, ending without '/'.
+    static std::string PastaReserva(const std::string &dirDados, const std::string &chave);
+
+private:
+    // Undone when its record exists, removed otherwise; nothing without a reserve. True when undone.
+    static bool Resolver(const std::string &dirDados, const std::string &chave);
+    // Deletes what is left in the reserve and the reserve folder, then the declaration's folder when
+    // the declaration has no files; what cannot be deleted stays, unread, until the next start.
+    static void Descartar(const std::string &dirDados, const std::string &chave);
+    // The declaration's documents and the index, each with its second name in the reserve.
+    static std::vector<std::pair<std::string, std::string>> Guardaveis(const std::string &dirDados,
+                                                                       const std::string &chave);
+};
+
+} // namespace zirk
