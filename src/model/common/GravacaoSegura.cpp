@@ -106,6 +106,25 @@ void SincronizarPasta(const fs::path &arquivo)
     }
 }
 
+// Fills the open file `fd`, named `arquivo`, with the content, flushed to the disk and with the
+// permissions `modo`, and closes it; `caminho` is the name the test's simulator is asked about. 0
+// when the file is whole; otherwise the file is removed and the system's cause returned.
+int Encher(int fd, const std::string &arquivo, const std::string &caminho, std::string_view conteudo,
+           mode_t modo)
+{
+    bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
+        && ::fsync(fd) == 0 && ::fchmod(fd, modo) == 0;
+    int causa = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        causa = errno;
+    }
+    if (ok)
+        return 0;
+    ::unlink(arquivo.c_str());
+    return causa;
+}
+
 // The bytes of `origem` into the new file `destino`, flushed to the disk; false (errno set, nothing
 // left behind) when any step fails.
 bool Copiar(const fs::path &origem, const std::string &destino)
@@ -113,20 +132,14 @@ bool Copiar(const fs::path &origem, const std::string &destino)
     std::string bytes;
     if (!LeituraArquivo::LerTudo(origem.string(), bytes))
         return false;
-    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Permissoes(origem));
+    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    bool ok = !Falhar(destino, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, bytes) && ::fsync(fd) == 0;
-    int causa = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        causa = errno;
-    }
-    if (!ok) {
-        ::unlink(destino.c_str());
+    if (const int causa = Encher(fd, destino, destino, bytes, Permissoes(origem))) {
         errno = causa;
+        return false;
     }
-    return ok;
+    return true;
 }
 
 // `outro`, a free name, becomes a second name of `origem`; where the medium makes no hard links
@@ -214,17 +227,8 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, s
     int fd = ::mkstemp(temporario.data());
     if (fd < 0)
         return Preparado(destino.string(), "", errno);
-    bool ok = !Falhar(caminho, Etapa::Escrita) && EscreverTudo(fd, conteudo) && ::fsync(fd) == 0
-        && ::fchmod(fd, Permissoes(destino)) == 0;
-    int causa = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        causa = errno;
-    }
-    if (!ok) {
-        ::unlink(temporario.c_str());
+    if (const int causa = Encher(fd, temporario, caminho, conteudo, Permissoes(destino)))
         return Preparado(destino.string(), "", causa);
-    }
     return Preparado(destino.string(), std::move(temporario), 0);
 }
 

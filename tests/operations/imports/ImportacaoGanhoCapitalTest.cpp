@@ -540,21 +540,8 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
 // changes nothing: the header's length is its layout's, and the person's totals must follow it.
 TEST_F(ImportacaoGanhoCapitalTest, AFileCutInOrRightAfterItsHeaderIsRefused)
 {
-    const std::string caminho = Exportado("12345678.ge6", Linhas(Registros()));
-    const std::string inteiro = ambiente.Pasta().Ler("12345678.ge6");
-    const size_t cabecalho = Cabecalho().size();
-    for (size_t corte = 10; corte <= cabecalho + 2; ++corte) {
-        SCOPED_TRACE(corte);
-        std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
-        const bool cabecalhoInteiro = corte == cabecalho || corte == cabecalho + 2;
-        const std::string esperada = cabecalhoInteiro ? DocumentoZenkTXT::Corrompido + std::string("16.")
-                                                      : "Tamanho da linha (" + std::to_string(corte)
-                + ") diferente do tamanho do registro ZE (" + std::to_string(cabecalho) + ").";
-        EXPECT_EQ(teste::MensagemDaFalha<EInvalido>(
-                      [&] { TesteImportacao::Importar(FormatoGanhoCapital(), caminho); }),
-                  esperada);
-        EXPECT_EQ(Arquivos(), antes);
-    }
+    ImportarCortesDoCabecalho(FormatoGanhoCapital(), "12345678.ge6", Linhas(Registros()), "ZE",
+                              Cabecalho().size(), DocumentoZenkTXT::Corrompido + std::string("16."));
 }
 
 // A record of another person, whatever its code, refuses the whole file: importing it twice could

@@ -290,21 +290,8 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
 // changes nothing: the header's length is its layout's, and the person's totals close the file.
 TEST_F(ImportacaoVariacaoCambialTest, AFileCutInOrRightAfterItsHeaderIsRefused)
 {
-    const std::string caminho = Exportado("12345678.me6", Linhas(Registros()));
-    const std::string inteiro = ambiente.Pasta().Ler("12345678.me6");
-    const size_t cabecalho = Cabecalho().size();
-    for (size_t corte = 10; corte <= cabecalho + 2; ++corte) {
-        SCOPED_TRACE(corte);
-        std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
-        const bool cabecalhoInteiro = corte == cabecalho || corte == cabecalho + 2;
-        const std::string esperada = cabecalhoInteiro ? DocumentoVCTXT::Corrompido + std::string("78.")
-                                                      : "Tamanho da linha (" + std::to_string(corte)
-                + ") diferente do tamanho do registro GC (" + std::to_string(cabecalho) + ").";
-        EXPECT_EQ(teste::MensagemDaFalha<EInvalido>(
-                      [&] { TesteImportacao::Importar(FormatoVariacaoCambial(), caminho); }),
-                  esperada);
-        EXPECT_EQ(Arquivos(), antes);
-    }
+    ImportarCortesDoCabecalho(FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC",
+                              Cabecalho().size(), DocumentoVCTXT::Corrompido + std::string("78."));
 }
 
 // A record of another person, whatever its code, refuses the whole file: importing it twice could
