@@ -125,6 +125,7 @@ private:
         rc->ObterCampo("LOCALREC").SetConteudo("KORVAL21 SUBSTITUTO");
         rc->ObterCampo("NR_REMESSA").SetConteudo("0001");
         rc->ObterCampo("ASSINATURA").SetConteudo(Assinatura());
+        rc->ObterCampo("GATEWAY").SetConteudoInteiro(1);
         rc->ObterCampo("NI_ASSINATURA_DECL").SetConteudo("000" + m_cpf);
         return rc;
     }
@@ -203,7 +204,14 @@ int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &s
     const Momento momento = Relogio(controle);
     const bool comMulta = momento > Prazo;
     Recibo recibo(id->GetCPF(), declaracao.ObterHash(), momento, pasta);
-    GravarRecibo(NomeRecibo(arquivo), recibo.Gerar(comMulta));
+    // Steered by the control file, the delivery is reported without its receipt, or with a receipt
+    // cut inside its reception record, as a lost connection can leave it.
+    const std::string estadoRecibo = controle.Ler(Secao, "Recibo").value_or("");
+    std::string conteudo = recibo.Gerar(comMulta);
+    if (estadoRecibo == "danificado")
+        conteudo.resize(conteudo.find("\r\n") + 2 + 40);
+    if (estadoRecibo != "ausente")
+        GravarRecibo(NomeRecibo(arquivo), conteudo);
     segundo = "0001";
     mensagem = comMulta ? "Declaração recebida após o prazo (substituto do Velixamar, sem rede)."
                         : "Declaração recebida (substituto do Velixamar, sem rede).";

@@ -15,8 +15,8 @@ const std::string CodigoDependente = "25";
 const std::string CodigoAlimentando = "35";
 const std::string CodigoPagamento = "26";
 const std::string CodigoDoacao = "34";
-// Keys are handed out from 1; a file never holds a row keyed 0 or below.
-constexpr int PrimeiraChave = 1;
+// Keys are handed out from 1; a row that never drew one is written with 0 and read back so.
+constexpr int SemChave = 0;
 constexpr int MaiorChave = 99999;
 
 // A relation code the field refuses leaves its columns blank: the dependant is still written.
@@ -24,8 +24,8 @@ const CamposTXT<Dependente> &CamposDependente()
 {
     using C = CampoTXT<Dependente>;
     static const CamposTXT<Dependente> campos {
-        C::Inteiro("NR_CHAVE", &Dependente::GetChaveBeneficiario, &Dependente::SetChaveBeneficiario,
-                   PrimeiraChave, MaiorChave),
+        C::Inteiro("NR_CHAVE", &Dependente::GetChaveBeneficiario, &Dependente::SetChaveBeneficiario, SemChave,
+                   MaiorChave),
         C::Texto("CD_DEPEND", &Dependente::GetCodigo, &Dependente::SetCodigo).GravadoSemFalha(),
         C::Texto("NM_DEPEND", &Dependente::GetNome, &Dependente::SetNome),
         C::Data("DT_NASCIM", &Dependente::GetDataNascimento, &Dependente::SetDataNascimento),
@@ -39,8 +39,7 @@ const CamposTXT<Alimentando> &CamposAlimentando()
     using C = CampoTXT<Alimentando>;
     static const CamposTXT<Alimentando> campos {
         C::Texto("ALIMENT_NM_NOME", &Alimentando::GetNome, &Alimentando::SetNome),
-        C::Inteiro("ALIMENT_NR_CHAVE", &Alimentando::GetChave, &Alimentando::SetChave, PrimeiraChave,
-                   MaiorChave),
+        C::Inteiro("ALIMENT_NR_CHAVE", &Alimentando::GetChave, &Alimentando::SetChave, SemChave, MaiorChave),
     };
     return campos;
 }

@@ -183,7 +183,15 @@ const CamposTXT<RendaVariavelPlanilha> &CamposMesFundos()
     return campos;
 }
 
-// A month goes to the file when it holds operations or a loss it still carries forward.
+// Any value the month keeps, the taxes withheld that the sheet's own test leaves out included: a
+// month not written loses them.
+bool GuardaValores(const RendaVariavel &mes)
+{
+    return mes.TemValores() || mes.GetImpostoRendaFonteLei() != 0
+        || mes.GetIRFonteDayTradeAnteriorJaneiro() != 0;
+}
+
+// A month goes to the file when it keeps a value or carries a loss forward.
 std::vector<RendaVariavel *> MesesComOperacoes(Declaracao &declaracao)
 {
     const auto meses = declaracao.RecuperarRendaVariavel();
@@ -191,7 +199,7 @@ std::vector<RendaVariavel *> MesesComOperacoes(Declaracao &declaracao)
     for (int numero = Janeiro; numero <= Dezembro; ++numero) {
         RendaVariavel *mes = meses->BuscarPorMes(numero);
         if (mes
-            && (mes->TemValores() || declaracao.CalcularPrejuizoCompensarMesOpComuns(numero) > 0
+            && (GuardaValores(*mes) || declaracao.CalcularPrejuizoCompensarMesOpComuns(numero) > 0
                 || declaracao.CalcularPrejuizoCompensarMesDayTrade(numero) > 0))
             escritos.push_back(mes);
     }

@@ -25,7 +25,8 @@ const std::string CodigoExclusivos = "24";
 const std::string CodigoLucrosDividendos = "33";
 constexpr int PrimeiroMes = 1;
 constexpr int UltimoMes = 12;
-constexpr int PrimeiraChave = 1;
+// Keys are handed out from 1; a row that never drew one is written with 0 and read back so.
+constexpr int SemChave = 0;
 constexpr int MaiorChave = 99999;
 
 // What "31" holds; "21" and "32" add to it.
@@ -166,7 +167,7 @@ const CamposTXT<RendLucrosDividendos> &CamposLucrosDividendos()
     using R = RendLucrosDividendos;
     static const CamposTXT<RendLucrosDividendos> campos {
         C::Texto("IN_TIPO", InicialDoTipo, SetTipoPelaInicial),
-        C::Inteiro("NR_CHAVE", &R::GetChave, &R::SetChave, PrimeiraChave, MaiorChave),
+        C::Inteiro("NR_CHAVE", &R::GetChave, &R::SetChave, SemChave, MaiorChave),
         C::Texto("NR_PAGADORA", &R::GetCNPJ, &R::SetCNPJ),
         C::Texto("NM_NOME", &R::GetNome, &R::SetNome),
         C::Valor("VR_LUCRO", &R::GetValor, &R::SetValor),

@@ -287,6 +287,9 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     LerAtividadeRural();
     FabricaGanhoCapital::LerRegistros(Fachada(), *m_chave, *m_documento);
     FabricaGravacaoVCambial::LerRegistros(Fachada(), *m_chave, *m_documento);
+    // Writing drops the quotas of a declaration with tax to refund; so does reading, once the whole
+    // declaration is known, so that a file read, written and read again stores the same.
+    resultado.CalcularValorQuota();
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.
@@ -500,12 +503,13 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &c
         [&] { fachada.SalvarPagamentos(chave); });
 }
 
-// The holder's twelve months, then the dependants' with the CPFs their months sum.
+// The holder's twelve months, then the dependants' with the CPFs their months sum. A block of months
+// without any value is never written, so neither is one taken in: a file read, written and read
+// again stores the same.
 void RepositorioDeclaracaoCentralTXT::LerMeses()
 {
     const auto meses = ObterRegistros("22");
-    if (meses->Vazia())
-        return;
+    const auto cpfs = ObterRegistros("36");
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
     for (const bool dependentes : {false, true}) {
@@ -513,10 +517,13 @@ void RepositorioDeclaracaoCentralTXT::LerMeses()
         ExecutarESalvar(
             [&] {
                 Fabrica::LerRendPFExterior(*meses, colecao, dependentes);
-                if (const auto cpfs = ObterRegistros("36"); dependentes && !cpfs->Vazia())
+                if (dependentes && !cpfs->Vazia())
                     colecao.GetCPFDependentes() = Fabrica::LerCPFDependentesRendPF(*cpfs);
             },
-            [&] { fachada.SalvarRendimentosPFExterior(chave, dependentes); });
+            [&] {
+                if (colecao.TemValores() || !colecao.GetCPFDependentes().empty())
+                    fachada.SalvarRendimentosPFExterior(chave, dependentes);
+            });
     }
 }
 

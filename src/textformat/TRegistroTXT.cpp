@@ -55,13 +55,18 @@ std::string TRegistroTXT::GerarLinha() const
     return linha;
 }
 
-void TRegistroTXT::LerLinha(const std::string &linha)
+void TRegistroTXT::VerificarComprimento(const std::string &linha) const
 {
     const size_t comprimento = Texto::Comprimento(linha);
     if (comprimento != static_cast<size_t>(TamanhoRegistro()))
         throw EInvalido(
             TMsgErro::FmtMsgErr("Tamanho da linha (%d) diferente do tamanho do registro %s (%d)",
                                 {static_cast<long long>(comprimento), m_codigo, TamanhoRegistro()}));
+}
+
+void TRegistroTXT::LerLinha(const std::string &linha)
+{
+    VerificarComprimento(linha);
     const std::u32string caracteres = Texto::Decodificar(linha);
     for (const auto &campo : m_campos) {
         const size_t inicio = static_cast<size_t>(campo->GetInicio());

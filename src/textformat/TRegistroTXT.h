@@ -33,6 +33,8 @@ public:
     // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the
     // reading. A line of another length is refused before any field changes.
     void LerLinha(const std::string &linha);
+    // EInvalido "Tamanho da linha ..." when the line is not of the layout's length; nothing is read.
+    void VerificarComprimento(const std::string &linha) const;
 
     // The fields placed in the line, in layout order.
     const std::vector<std::unique_ptr<TCampoReg>> &GetCampos() const { return m_campos; }

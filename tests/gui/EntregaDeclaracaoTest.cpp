@@ -81,6 +81,22 @@ protected:
         return LerArquivo(GeradorTXT::MontarNomeArquivo(id, GeradorTXT::ExtensaoCopia, destino.Texto()));
     }
 
+    // The stored declaration written into GRAVADAS through the main window's command, and
+    // transmitted at once.
+    void GravarETransmitir()
+    {
+        AbrirJanela();
+        respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
+            dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
+            dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+            dialogo.bGravar()->click();
+            dialogo.reject();
+        });
+        respostas.Quando<TfrQuadro12_16>([](TfrQuadro12_16 &pergunta) { pergunta.bSim()->click(); });
+        Comando("miPreparar");
+        ASSERT_EQ(respostas.Restantes(), 0u);
+    }
+
     InstalacaoVelixa velixa;
     std::unique_ptr<TFMPrincipal> janela;
 };
@@ -92,16 +108,7 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     velixa.Relogio("15/05/2007 10:00:00");
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
-    AbrirJanela();
-    respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
-        dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
-        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
-        dialogo.bGravar()->click();
-        dialogo.reject();
-    });
-    respostas.Quando<TfrQuadro12_16>([](TfrQuadro12_16 &pergunta) { pergunta.bSim()->click(); });
-    Comando("miPreparar");
-    ASSERT_EQ(respostas.Restantes(), 0u);
+    GravarETransmitir();
 
     const std::string pastaEntrega = GeradorTXT::PastaDasTransmitidas();
     const std::string arquivo = GeradorTXT::NomeArquivo(id, ".DEC");
@@ -127,23 +134,31 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     EXPECT_NE(textoDarf.find("123.456.789-09"), std::string::npos);
 }
 
+// Reported delivered, but no receipt lies beside the file: the error is shown and no success, the
+// declaration keeps no receipt and nothing is filed among the transmitted ones.
+TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
+{
+    velixa.Recibo("ausente");
+    IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
+    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    GravarETransmitir();
+
+    const std::vector<std::string> textos = Mensagens();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos.back().rfind("Arquivo de leitura inválido - ", 0), 0u) << textos.back();
+    for (const std::string &texto : textos)
+        EXPECT_EQ(texto.find("transmitida com sucesso"), std::string::npos) << texto;
+    EXPECT_TRUE(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+    EXPECT_FALSE(fs::exists(GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, ".DEC")));
+}
+
 // Write for delivery and transmit at once, the receipt kept and the list showing it; a copy of the
 // transmitted pair; the store emptied; the copy restored with its receipt, equal field by field.
 TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
-    AbrirJanela();
-
-    respostas.Quando<TfmGravarDeclaracao>([](TfmGravarDeclaracao &dialogo) {
-        dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
-        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
-        dialogo.bGravar()->click();
-        dialogo.reject();
-    });
-    respostas.Quando<TfrQuadro12_16>([](TfrQuadro12_16 &pergunta) { pergunta.bSim()->click(); });
-    Comando("miPreparar");
-    ASSERT_EQ(respostas.Restantes(), 0u);
+    GravarETransmitir();
 
     const std::string entrega = GeradorTXT::PastaDasGravadas() + GeradorTXT::NomeArquivo(id, ".DEC");
     const std::string hash

@@ -46,6 +46,13 @@ public:
             controle += "Recusar=" + recusa + "\r\n";
         programa.Escrever("KORVAL21.INI", controle);
     }
+    // The stand-in reports the delivery but leaves its receipt "ausente" (none) or "danificado" (cut
+    // inside its reception record).
+    void Recibo(const std::string &estado) const
+    {
+        programa.Escrever("KORVAL21.INI",
+                          "[Korval]\r\nData=30/04/2007 10:00:00\r\nRecibo=" + estado + "\r\n");
+    }
     std::filesystem::path Biblioteca() const { return programa / VelixaAdaptor::NomeBiblioteca; }
 
     PastaTemporaria windows;

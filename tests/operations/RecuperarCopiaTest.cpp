@@ -6,15 +6,26 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/common/Cp1252.h"
 #include "model/common/Validador.h"
+#include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/variableincome/FamiliaRendaVariavel.h"
+#include "model/variableincome/RendaVariavel.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/TransmissorTXT.h"
 #include "textformat/ChaveDeTeste.h"
+#include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace zirk {
@@ -140,6 +151,139 @@ TEST_F(RecuperarCopiaTest, ArquivoRuimNaoTocaNaDeclaracaoGuardada)
         EXPECT_EQ(Guardados(), guardados) << caso.nome;
         fs::remove(GeradorTXT::NomeRecibo(copia));
     }
+}
+
+// A month whose only value is a tax withheld (under Lei 11.033, or January's day-trade tax withheld in
+// the year before) comes back from the copy, and so do the net gains it lowers.
+TEST_F(RecuperarCopiaTest, MesSoComImpostoRetidoVoltaDaCopia)
+{
+    IIteratorRendaVariavel &meses = *fachada->RecuperarRendaVariavel(id);
+    meses.BuscarPorMes(1)->SetIRFonteDayTradeAnteriorJaneiro(7.5);
+    meses.BuscarPorMes(2)->GetGCComuns().SetValor(GanhosLiquidosPerdas::MercVistaAcoes, 1000);
+    meses.BuscarPorMes(3)->SetImpostoRendaFonteLei(12.34);
+    fachada->SalvarRendaVariavel(id);
+    const double ganhos = fachada->CalcularGanhosLiquidosRendaVariavel(id);
+    ASSERT_NEAR(ganhos, 987.66, 1e-9);
+    fachada->LimparReferenciasRepositorio(id);
+    const std::string copia = Copia(saida);
+    fachada->ExcluirDeclaracao(id);
+
+    ASSERT_EQ(Restaurar(copia), 1);
+    const auto restaurada = Montar();
+    EXPECT_DOUBLE_EQ(restaurada->CalcularGanhosLiquidosRendaVariavel(id), ganhos);
+    EXPECT_DOUBLE_EQ(restaurada->RecuperarRendaVariavel(id)->BuscarPorMes(3)->GetImpostoRendaFonteLei(),
+                     12.34);
+    EXPECT_DOUBLE_EQ(
+        restaurada->RecuperarRendaVariavel(id)->BuscarPorMes(1)->GetIRFonteDayTradeAnteriorJaneiro(), 7.5);
+}
+
+// A dependant, an alimony beneficiary and a profit line that never drew a key are written with key 0,
+// and the copy holding them is restored.
+TEST_F(RecuperarCopiaTest, ItensSemChaveVoltamDaCopia)
+{
+    auto dependente = std::make_unique<Dependente>(Cpf);
+    dependente->SetNome("FILHO SEM CHAVE");
+    fachada->IncluirDependente(id, std::move(dependente));
+    fachada->SalvarDependentes(id);
+    auto alimentando = std::make_unique<Alimentando>();
+    alimentando->SetNome("ALIMENTANDO SEM CHAVE");
+    fachada->IncluirAlimentando(id, std::move(alimentando));
+    fachada->SalvarAlimentandos(id);
+    auto lucro = std::make_unique<RendLucrosDividendos>();
+    lucro->SetTipo(RendLucrosDividendos::Titular);
+    lucro->SetCNPJ("11222333000181");
+    lucro->SetNome("EMPRESA SEM CHAVE");
+    lucro->SetValor(100);
+    fachada->IncluirRendLucrosDividendos(id, std::move(lucro), FamiliaRendLucrosDividendos::Lista);
+    fachada->SalvarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    fachada->LimparReferenciasRepositorio(id);
+    const std::string copia = Copia(saida);
+    const std::string antes = LerArquivo(copia);
+    fachada->ExcluirDeclaracao(id);
+
+    ASSERT_EQ(Restaurar(copia), 1) << (Textos().empty() ? "" : Textos().back());
+    const auto restaurada = Montar();
+    ASSERT_EQ(restaurada->RecuperarDependentes(id, 0)->Quantidade(), 1);
+    EXPECT_EQ(restaurada->RecuperarDependentes(id, 0)->GetItem(0)->GetNome(), "FILHO SEM CHAVE");
+    ASSERT_EQ(restaurada->RecuperarAlimentandos(id)->Quantidade(), 1);
+    ASSERT_EQ(restaurada->RecuperarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista)->Quantidade(),
+              1);
+    teste::PastaTemporaria outra;
+    EXPECT_EQ(LerArquivo(Copia(outra)), antes);
+}
+
+// Many payments of one code keep the order they were entered in: a copy restored and written again is
+// the same copy, hash and control record included.
+TEST_F(RecuperarCopiaTest, PagamentosDeUmCodigoNaOrdemDeEntrada)
+{
+    for (int i = 0; i < 150; ++i) {
+        auto pagamento = std::make_unique<Pagamento>(Cpf);
+        pagamento->SetCodigo("10");
+        pagamento->SetNIBeneficiario("11222333000181");
+        pagamento->SetNome("MEDICO " + std::to_string(i));
+        pagamento->SetValorPago(100 + i);
+        fachada->IncluirPagamento(id, std::move(pagamento));
+    }
+    fachada->SalvarPagamentos(id);
+    fachada->LimparReferenciasRepositorio(id);
+    const std::string copia = Copia(saida);
+    const std::string antes = LerArquivo(copia);
+    teste::PastaTemporaria segunda;
+    EXPECT_EQ(LerArquivo(Copia(segunda)), antes);
+    fachada->ExcluirDeclaracao(id);
+
+    ASSERT_EQ(Restaurar(copia), 1);
+    teste::PastaTemporaria outra;
+    EXPECT_EQ(LerArquivo(Copia(outra)), antes);
+}
+
+// A copy changed by hand and sealed again: every line's control number computed anew after `mudar`
+// has changed its record.
+void Resselar(const std::string &copia, const std::function<void(TRegistroTXT &)> &mudar)
+{
+    std::istringstream linhas(LerArquivo(copia));
+    std::string linha, resultado;
+    for (bool cabecalho = true; std::getline(linhas, linha); cabecalho = false) {
+        linha.pop_back(); // the CR of CRLF
+        if (!cabecalho) {
+            auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao,
+                                                                       linha.substr(0, 2));
+            registro->LerLinha(Cp1252::ParaUtf8(linha));
+            mudar(*registro);
+            registro->DefinirNumeroControle();
+            linha = Cp1252::DeUtf8(registro->GerarLinha());
+        }
+        resultado += linha + "\r\n";
+    }
+    std::ofstream(copia, std::ios::binary | std::ios::trunc) << resultado;
+}
+
+// A sealed copy with what the program never writes (quotas chosen for a declaration with tax to
+// refund, an all-zero block of the dependants' months): restored, copied and restored again, the
+// store holds the same declaration both times.
+TEST_F(RecuperarCopiaTest, CopiaAlteradaESeladaRestauradaECopiadaVoltaIgual)
+{
+    fachada->ExcluirDeclaracao(id);
+    id = teste::GuardarParaEntrega(*fachada, Cpf, 10000, 5000);
+    fachada->RecuperarRendimentosPFExterior(id, true)->BuscarPorMes(1)->SetRendPF(100);
+    fachada->SalvarRendimentosPFExterior(id, true);
+    fachada->LimparReferenciasRepositorio(id);
+    const std::string copia = Copia(saida);
+    Resselar(copia, [](TRegistroTXT &registro) {
+        if (registro.GetCodigo() == "16")
+            registro.ObterCampo("NR_QUOTAS").SetConteudoInteiro(1);
+        if (registro.GetCodigo() == "22" && registro.ObterCampo("E_DEPENDENTE").GetConteudo() == "S")
+            registro.ObterCampo("VR_RENDTO").SetConteudoDecimal(0);
+    });
+    fachada->ExcluirDeclaracao(id);
+    ASSERT_EQ(Restaurar(copia), 1) << Textos().back();
+    const std::vector<std::string> primeira = Guardados();
+
+    teste::PastaTemporaria outra;
+    const std::string segunda = Copia(outra);
+    fachada->ExcluirDeclaracao(id);
+    ASSERT_EQ(Restaurar(segunda), 1) << Textos().back();
+    EXPECT_EQ(Guardados(), primeira);
 }
 
 TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)

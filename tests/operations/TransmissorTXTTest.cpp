@@ -5,6 +5,7 @@
 #include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
 #include "model/common/Excecoes.h"
+#include "model/common/LeituraArquivo.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ChaveDeTeste.h"
@@ -19,6 +20,13 @@ using teste::MensagemDaFalha;
 namespace fs = std::filesystem;
 
 const std::string Cpf = "12345678909";
+
+std::string Bytes(const std::string &caminho)
+{
+    std::string bytes;
+    LeituraArquivo::LerTudo(caminho, bytes);
+    return bytes;
+}
 
 class TransmissorTXTTest : public teste::TesteComFachada
 {
@@ -106,6 +114,33 @@ TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)
     ASSERT_TRUE(entrega.Entregue());
     EXPECT_EQ(entrega.falhas.size(), 1u);
     EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+}
+
+// Reported delivered, but the receipt beside the file is missing or damaged: the text-format error is
+// told, no receipt is stored, the file keeps every byte and is not filed among the transmitted ones.
+TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
+{
+    const std::string antes = Bytes(arquivo);
+    const std::string recibo = GeradorTXT::NomeRecibo(arquivo);
+    const std::string nome = fs::path(arquivo).filename().string();
+    const std::pair<const char *, std::string> casos[] = {
+        {"ausente", "Arquivo de leitura inválido - " + recibo},
+        {"danificado", "Tamanho da linha (40) diferente do tamanho do registro RC"},
+    };
+    for (const auto &[estado, falha] : casos) {
+        SCOPED_TRACE(estado);
+        velixa.Recibo(estado);
+        const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(*fachada, arquivo, 0, nullptr);
+        EXPECT_TRUE(entrega.Entregue());
+        ASSERT_EQ(entrega.falhas.size(), 1u);
+        EXPECT_EQ(entrega.falhas[0].rfind(falha, 0), 0u) << entrega.falhas[0];
+        EXPECT_TRUE(entrega.recibo.empty());
+        EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
+        EXPECT_EQ(Bytes(arquivo), antes);
+        EXPECT_FALSE(fs::exists(Transmitidas(nome)));
+        EXPECT_FALSE(fs::exists(Transmitidas(GeradorTXT::NomeRecibo(nome))));
+        fs::remove(recibo);
+    }
 }
 
 // A file of a CPF without a declaration in the store is delivered and filed all the same.

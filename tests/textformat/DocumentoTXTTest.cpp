@@ -118,6 +118,38 @@ TEST_F(DocumentoTXTTest, GravacaoGuardaOAnteriorComoBAK)
     EXPECT_EQ(pasta.Ler("A.BAK"), "antigo\r\n") << "the backup copy never takes the delivery file's backup";
 }
 
+// On a medium without hard links (a memory stick, a network share) the old file is still kept as
+// ".BAK"; when even its copy fails, the failure is told in Portuguese and nothing changes.
+TEST_F(DocumentoTXTTest, GravacaoSemLigacaoGuardaOAnteriorComoBAK)
+{
+    pasta.Escrever("A.DEC", "antigo\r\n");
+    pasta.Escrever("A.BAK", "mais antigo\r\n");
+    bool copiaFalha = false;
+    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Ligacao
+            || (copiaFalha && etapa == GravacaoSegura::Etapa::Escrita
+                && caminho.find("A.BAK") != std::string::npos);
+    });
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    documento.AdicionarLinhas({"novo"});
+    documento.Gravar();
+    EXPECT_EQ(pasta.Ler("A.DEC"), "novo\r\n");
+    EXPECT_EQ(pasta.Ler("A.BAK"), "antigo\r\n");
+
+    copiaFalha = true;
+    DocumentoDeTeste outro(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    outro.AdicionarLinhas({"outro"});
+    EXPECT_EQ(MensagemDaFalha<Exception>([&] { outro.Gravar(); }),
+              "Erro na cópia do arquivo de gravacao. (" + Caminho("A.BAK") + ": disco cheio)");
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_EQ(pasta.Ler("A.DEC"), "novo\r\n");
+    EXPECT_EQ(pasta.Ler("A.BAK"), "antigo\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()),
+                            std::filesystem::directory_iterator()),
+              2)
+        << "no temporary file left behind";
+}
+
 // A full disk, a folder in the file's place: the old file and its earlier backup stay as they were.
 TEST_F(DocumentoTXTTest, GravacaoQueFalhaNaoPerdeOArquivoNemOBackup)
 {

@@ -297,7 +297,7 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
          [&](const ListaRegistros &r) {
              Fabrica::LerRendPFExterior(r, meses, false);
          }},
-        {"25", "NR_CHAVE", "0",
+        {"25", "NR_CHAVE", "-1",
          [](const ListaRegistros &r) {
              Fabrica::LerDependentes(r);
          }},
@@ -305,7 +305,7 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
          [](const ListaRegistros &r) {
              Fabrica::LerLucrosDividendos(r);
          }},
-        {"35", "ALIMENT_NR_CHAVE", "0",
+        {"35", "ALIMENT_NR_CHAVE", "-1",
          [](const ListaRegistros &r) {
              Fabrica::LerAlimentandos(r);
          }},

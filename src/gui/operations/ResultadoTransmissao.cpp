@@ -28,6 +28,9 @@ bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const
     }
     for (const std::string &falha : entrega.falhas)
         TMsgErro::MostrarErro("%s", {falha});
+    // Without a receipt number the delivery was not registered: there is no success to tell.
+    if (entrega.recibo.empty())
+        return false;
     const ResultadoModal resposta
         = TMsgErro::PerguntarComBotoes("%s^", {mensagem}, Titulo, false, 0, Imprimir, Fechar);
     if (resposta == ResultadoModal::Sim && Instalada()) {

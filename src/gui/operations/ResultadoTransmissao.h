@@ -9,8 +9,8 @@ namespace zirk {
 
 // What the user is told after handing a file to the transmission program, the same from the write
 // dialog and from the transmission dialog: a refusal in an error box; after a delivery, every step
-// that failed in an error box of its own, then the receipt's text with the buttons "&Imprimir
-// Recibo" and "&Fechar".
+// that failed in an error box of its own, then, when the delivery was registered with its receipt,
+// the receipt's text with the buttons "&Imprimir Recibo" and "&Fechar".
 class ResultadoTransmissao
 {
 public:
@@ -21,7 +21,7 @@ public:
     // Prints the receipt of a delivery file (the CPF from the file's name, the file's full path).
     using Impressao = std::function<void(const std::string &cpf, const std::string &arquivo)>;
 
-    // True when the file was delivered.
+    // True when the file was delivered and registered with its receipt.
     static bool Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
                         const std::string &arquivo);
     // The receipt's printing, installed by whoever prints receipts; returns the one it replaces.

@@ -1,5 +1,7 @@
 #include "model/common/GravacaoSegura.h"
 
+#include "model/common/LeituraArquivo.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +32,16 @@ bool Falhar(const std::string &caminho, GravacaoSegura::Etapa etapa)
 {
     if (!Simulador() || !Simulador()(caminho, etapa))
         return false;
-    errno = etapa == GravacaoSegura::Etapa::Escrita ? ENOSPC : EROFS;
+    switch (etapa) {
+    case GravacaoSegura::Etapa::Escrita:
+        errno = ENOSPC;
+        break;
+    case GravacaoSegura::Etapa::Ligacao:
+        errno = EXDEV;
+        break;
+    default:
+        errno = EROFS;
+    }
     return true;
 }
 
@@ -95,8 +106,53 @@ void SincronizarPasta(const fs::path &arquivo)
     }
 }
 
+// Fills the open file `fd`, named `arquivo`, with the content, flushed to the disk and with the
+// permissions `modo`, and closes it; `caminho` is the name the test's simulator is asked about. 0
+// when the file is whole; otherwise the file is removed and the system's cause returned.
+int Encher(int fd, const std::string &arquivo, const std::string &caminho, std::string_view conteudo,
+           mode_t modo)
+{
+    bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
+        && ::fsync(fd) == 0 && ::fchmod(fd, modo) == 0;
+    int causa = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        causa = errno;
+    }
+    if (ok)
+        return 0;
+    ::unlink(arquivo.c_str());
+    return causa;
+}
+
+// The bytes of `origem` into the new file `destino`, flushed to the disk; false (errno set, nothing
+// left behind) when any step fails.
+bool Copiar(const fs::path &origem, const std::string &destino)
+{
+    std::string bytes;
+    if (!LeituraArquivo::LerTudo(origem.string(), bytes))
+        return false;
+    int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    if (const int causa = Encher(fd, destino, destino, bytes, Permissoes(origem))) {
+        errno = causa;
+        return false;
+    }
+    return true;
+}
+
+// `outro`, a free name, becomes a second name of `origem`; where the medium makes no hard links
+// (FAT or exFAT memory sticks, network shares, another file system) it becomes a whole copy of it.
+bool SegundoNome(const fs::path &origem, const std::string &outro)
+{
+    if (!Falhar(outro, GravacaoSegura::Etapa::Ligacao) && ::link(origem.c_str(), outro.c_str()) == 0)
+        return true;
+    return Copiar(origem, outro);
+}
+
 // A second name for the file `origem`, given atomically: `nome` is replaced, never missing. No
-// data is copied, so this needs no room on the disk.
+// data is copied where the medium makes hard links, so that this needs no room on the disk.
 bool LigarComo(const fs::path &origem, const std::string &nome)
 {
     if (Falhar(nome, GravacaoSegura::Etapa::Renomeacao))
@@ -107,7 +163,7 @@ bool LigarComo(const fs::path &origem, const std::string &nome)
         return false;
     ::close(fd);
     ::unlink(temporario.c_str());
-    if (::link(origem.c_str(), temporario.c_str()) != 0)
+    if (!SegundoNome(origem, temporario))
         return false;
     if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
         const int causa = errno;
@@ -171,17 +227,8 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, s
     int fd = ::mkstemp(temporario.data());
     if (fd < 0)
         return Preparado(destino.string(), "", errno);
-    bool ok = !Falhar(caminho, Etapa::Escrita) && EscreverTudo(fd, conteudo) && ::fsync(fd) == 0
-        && ::fchmod(fd, Permissoes(destino)) == 0;
-    int causa = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        causa = errno;
-    }
-    if (!ok) {
-        ::unlink(temporario.c_str());
+    if (const int causa = Encher(fd, temporario, caminho, conteudo, Permissoes(destino)))
         return Preparado(destino.string(), "", causa);
-    }
     return Preparado(destino.string(), std::move(temporario), 0);
 }
 
@@ -207,7 +254,8 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
             return false;
         }
     }
-    // The old files keep a second name until the whole set is in place, to be put back otherwise.
+    // The old files keep a second name (or a copy) until the whole set is in place, to be put back
+    // otherwise.
     std::vector<std::pair<std::string, std::string>> antigos; // file, its second name
     auto esquecerAntigos = [&] {
         for (const auto &[arquivo, guardado] : antigos)
@@ -224,7 +272,7 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
                 ::close(fd);
                 ::unlink(guardado.c_str());
             }
-            if (fd < 0 || ::link(novos[i].Destino().c_str(), guardado.c_str()) != 0) {
+            if (fd < 0 || !SegundoNome(novos[i].Destino(), guardado)) {
                 const int causa = errno;
                 falhou = arquivos[i].first;
                 esquecerAntigos();
@@ -313,6 +361,10 @@ std::string GravacaoSegura::Motivo(int erro)
         return "a pasta não existe";
     case ENAMETOOLONG:
         return "nome longo demais";
+    case EXDEV:
+    case ENOTSUP:
+    case EMLINK:
+        return "o disco não permite essa operação";
     default:
         return std::strerror(erro);
     }

@@ -15,7 +15,7 @@ namespace zirk {
 class GravacaoSegura
 {
 public:
-    enum class Etapa { Escrita, Renomeacao, Exclusao };
+    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao };
 
     // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
     // puts it in the file's place; a staged file never confirmed is removed when this goes.
@@ -50,7 +50,8 @@ public:
     static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);
 
     // Gives the file a second name `copia` (replacing what bore that name) without copying its data,
-    // so that it needs no room on the disk; false (errno set) when it could not.
+    // so that it needs no room on the disk; on a medium without hard links `copia` becomes a whole
+    // copy. False (errno set, `copia` as it was) when it could not.
     static bool GuardarCopia(const std::string &arquivo, const std::string &copia);
 
     // Writes a set of files that only make sense together: every file is staged first, and the old
@@ -79,7 +80,8 @@ public:
     static std::string Causa(const std::string &caminho, int erro);
 
     // For tests: a step for which the function answers true fails as if the disk had refused it
-    // (a full disk for a write, a read-only folder for the other steps).
+    // (a full disk for a write, a medium without hard links for a link, a read-only folder for the
+    // other steps).
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
     static void DefinirSimuladorFalha(SimuladorFalha simulador);
 };

@@ -81,9 +81,14 @@ public:
         m_ordenacao = ordenacao;
         if (ordenacao == OrdemEntrada)
             *m_exibicao = m_itens->Itens();
-        else if (ordenacao == OrdemCodigo)
-            std::sort(m_exibicao->begin(), m_exibicao->end(),
-                      [](const T *a, const T *b) { return F::ChaveOrdenacao(*a) < F::ChaveOrdenacao(*b); });
+        else if (ordenacao == OrdemCodigo) {
+            // Items of one code stay in the order they were entered in, so that the same list always
+            // shows, and is written, the same way.
+            *m_exibicao = m_itens->Itens();
+            std::stable_sort(m_exibicao->begin(), m_exibicao->end(), [](const T *a, const T *b) {
+                return F::ChaveOrdenacao(*a) < F::ChaveOrdenacao(*b);
+            });
+        }
     }
 
     int GetOrdenacao() const { return m_ordenacao; }

@@ -122,6 +122,7 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &
     std::string base;
     IdDeclaracaoPtr lida;
     Tentar(entrega, [&] {
+        LerRecibo(arquivo);
         auto declaracao = ArquivoEntrega(arquivo);
         lida = declaracao.LerIdDeclaracao();
         base = declaracao.ObterHash();
@@ -140,6 +141,16 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &
         RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, GeradorTXT::NomeRecibo(arquivo))
             .GravarCopiaTransmitida();
     });
+}
+
+// A delivery is registered only with its receipt beside the file: without one that can be read, the
+// text-format layer's error is told and nothing is stored, rewritten or filed.
+void TransmissorTXT::LerRecibo(const std::string &arquivo)
+{
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, GeradorTXT::NomeRecibo(arquivo))
+        .RegistroRecibo()
+        .ObterCampo("GATEWAY")
+        .GetConteudoInteiro();
 }
 
 // The store's own key of that CPF takes the receipt; nothing else the file's header says reaches it.

@@ -37,7 +37,8 @@ public:
           "ser impresso por meio do Menu Declaração/Imprimir.%lNº do Recibo: %s";
 
     // One delivery: the library's answer and, after a delivery (0 or 2), the receipt number as shown
-    // and the failures of the steps that followed (each told, none stopping the others).
+    // and the failures of the steps that followed (each told, none stopping the others). Without a
+    // readable receipt the number stays empty and nothing of the delivery is registered.
     struct Entrega
     {
         int resultado = -1;
@@ -68,6 +69,9 @@ public:
 
 private:
     static void RegistrarEntrega(IFachadaZirk &fachada, const std::string &arquivo, Entrega &entrega);
+    // Reads the receipt the transmission program left beside the file; EInvalido (or the field's
+    // error) when it is missing or damaged.
+    static void LerRecibo(const std::string &arquivo);
     static void GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida, const std::string &base);
 
     std::shared_ptr<IFachadaZirk> m_fachada;

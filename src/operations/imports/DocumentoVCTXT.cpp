@@ -4,6 +4,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
 #include "textformat/HashAdaptor.h"
+#include "textformat/LayoutsVC.h"
 
 namespace zirk {
 
@@ -29,8 +30,12 @@ bool DocumentoVCTXT::TemCabecalho() const
 
 void DocumentoVCTXT::VerificarSistema() const
 {
-    if (TemCabecalho() && Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, TamanhoSistema)) != Sistema)
+    if (!TemCabecalho())
+        return;
+    if (Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, TamanhoSistema)) != Sistema)
         throw EInvalido(SistemaInvalido);
+    // A header cut short is a file cut short; its columns are the exporting program's business.
+    TRegistroVCTXT(Tipo, std::string(LayoutsVC::CodigoCabecalho)).VerificarComprimento(GetLinhas().front());
 }
 
 void DocumentoVCTXT::VerificarLinhas() const

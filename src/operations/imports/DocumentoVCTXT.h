@@ -23,7 +23,7 @@ public:
 
     // The first line is the header when it begins as "TALV2006" does.
     bool TemCabecalho() const;
-    // A header must name "TALV2006"; a file without one passes.
+    // A header must name "TALV2006" and have its layout's length; a file without one passes.
     void VerificarSistema() const;
     // Every line but the header: its last ten characters are the control number of the rest of the
     // line, normalised as the file's readers see it. A line too short to hold one fails as well.

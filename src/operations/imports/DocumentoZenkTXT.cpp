@@ -18,6 +18,9 @@ void DocumentoZenkTXT::VerificarSistema() const
     if (GetLinhas().empty()
         || Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, sistema.size())) != sistema)
         throw EInvalido(SistemaInvalido);
+    // A header cut short is a file cut short; its columns are the exporting program's business.
+    TRegistroZenkTXT(TRegistroZenkTXT::Tipo, TRegistroZenkTXT::CodigoCabecalho)
+        .VerificarComprimento(GetLinhas().front());
 }
 
 void DocumentoZenkTXT::VerificarLinhas() const

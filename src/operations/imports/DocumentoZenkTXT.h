@@ -20,6 +20,7 @@ public:
     explicit DocumentoZenkTXT(std::string nomeArquivo);
 
     // The first line must be the header naming "ZENK2006"; a file without one is refused the same way.
+    // A header of another length than its layout is refused with the record's length error.
     void VerificarSistema() const;
     // Every line after the header ends in the check value of the characters before it; a line too
     // short to hold one fails as well.

@@ -5,6 +5,7 @@
 #include "model/capitalgains/FamiliaRegistrosGanhoCapital.h"
 #include "model/capitalgains/ReducaoImovelGanhoCapital.h"
 #include "model/capitalgains/ReformaImovelGanhoCapital.h"
+#include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
 #include "operations/imports/RegistrosPorCodigo.h"
@@ -385,6 +386,10 @@ std::unique_ptr<LoteImportacao> FormatoGanhoCapital::Ler(const std::string &cami
     documento.VerificarSistema();
     documento.VerificarLinhas();
     const RegistrosPorCodigo registros(documento, {"16", "60", "61", "62", "63", "64", "65", "66", "68"});
+    // The exporting program always writes the person's totals: a file without them ended early.
+    if (registros.De("16").empty())
+        throw EInvalido(DocumentoZenkTXT::Corrompido + std::string("16."));
+    registros.VerificarPessoa(caminho);
     auto lote = std::make_unique<LoteGanhoCapital>();
     for (const TRegistroTXT *registro : registros.De("16"))
         LerCampos(*registro, CamposTransporte(), lote->transportes.emplace_back());

@@ -1,5 +1,6 @@
 #include "operations/imports/FormatoVariacaoCambial.h"
 
+#include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/LoteVariacaoCambial.h"
 #include "operations/imports/RegistrosPorCodigo.h"
@@ -150,6 +151,10 @@ std::unique_ptr<LoteImportacao> FormatoVariacaoCambial::Ler(const std::string &c
     documento.VerificarSistema();
     documento.VerificarLinhas();
     const RegistrosPorCodigo registros(documento, {"70", "71", "72", "73", "74", "75", "76", "77", "78"});
+    // The exporting program always ends with the person's totals: a file without them ended early.
+    if (registros.De("78").empty())
+        throw EInvalido(DocumentoVCTXT::Corrompido + std::string("78."));
+    registros.VerificarPessoa(caminho);
     auto lote = std::make_unique<LoteVariacaoCambial>();
     for (const TRegistroTXT *registro : registros.De("78")) {
         TransportesVariacaoCambial &transporte = lote->transportes.emplace_back();

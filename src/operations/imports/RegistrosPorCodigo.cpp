@@ -1,5 +1,12 @@
 #include "operations/imports/RegistrosPorCodigo.h"
 
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
+#include "operations/imports/ImportacaoArquivo.h"
+
+#include <filesystem>
+
 namespace zirk {
 
 namespace {
@@ -34,6 +41,17 @@ std::vector<const TRegistroTXT *> RegistrosPorCodigo::DoItem(const std::string &
         if (Numero(*registro, "NR_ITEM") == item && (!campo || Numero(*registro, campo) == valor))
             encontrados.push_back(registro);
     return encontrados;
+}
+
+void RegistrosPorCodigo::VerificarPessoa(const std::string &caminho) const
+{
+    const std::string prefixoCpf = ImportacaoArquivo::PrefixoCpf(caminho);
+    const std::string arquivo = std::filesystem::path(caminho).filename().string();
+    for (const auto &[codigo, registros] : m_porCodigo)
+        for (const TRegistroTXT *registro : registros->Itens())
+            if (const std::string cpf = registro->ObterCampo("NR_CPF").GetConteudo();
+                Texto::Copiar(cpf, 0, Texto::Comprimento(prefixoCpf)) != prefixoCpf)
+                throw EInvalido(TMsgErro::FmtMsgErr(OutraPessoa, {codigo, cpf, arquivo}));
 }
 
 } // namespace zirk

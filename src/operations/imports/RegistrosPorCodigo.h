@@ -14,6 +14,9 @@ namespace zirk {
 class RegistrosPorCodigo
 {
 public:
+    static constexpr const char *OutraPessoa
+        = "O registro %s traz o CPF %s, que não é o da pessoa do arquivo %s.\rOperação cancelada.";
+
     RegistrosPorCodigo(DocumentoTXT &documento, std::initializer_list<const char *> codigos);
 
     // Those of the code, in file order; none for a code not read.
@@ -22,6 +25,10 @@ public:
     // `valor`; in file order.
     std::vector<const TRegistroTXT *> DoItem(const std::string &codigo, int item, const char *campo = nullptr,
                                              int valor = 0) const;
+    // A file is one person's, named after the CPF: every record read must carry in "NR_CPF" a CPF
+    // that begins as the file's name does, since an import replaces only that person's items.
+    // EInvalido OutraPessoa for the first that does not.
+    void VerificarPessoa(const std::string &caminho) const;
 
 private:
     std::vector<std::pair<std::string, std::unique_ptr<ListaRegistros>>> m_porCodigo;

@@ -78,5 +78,30 @@ TEST_F(GravacaoSeguraTest, ConjuntoInteiroOuNada)
     EXPECT_TRUE(fs::is_directory(pasta / "pasta"));
 }
 
+// Without hard links the old files are kept by a copy until the whole set is in place: a set whose
+// last file cannot be put in place gives every old file back.
+TEST_F(GravacaoSeguraTest, ConjuntoSemLigacaoGuardaOsAntigos)
+{
+    pasta.Escrever("a", "a0");
+    pasta.Escrever("b", "b0");
+    const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}};
+    bool renomeacaoFalha = true;
+    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Ligacao
+            || (renomeacaoFalha && etapa == GravacaoSegura::Etapa::Renomeacao && caminho == Caminho("b"));
+    });
+    std::string falhou;
+    EXPECT_FALSE(GravacaoSegura::GravarConjunto(novos, falhou));
+    EXPECT_EQ(falhou, Caminho("b"));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a0b0");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2)
+        << "no temporary file left behind";
+
+    renomeacaoFalha = false;
+    ASSERT_TRUE(GravacaoSegura::GravarConjunto(novos, falhou));
+    EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a1b1");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2);
+}
+
 } // namespace
 } // namespace zirk

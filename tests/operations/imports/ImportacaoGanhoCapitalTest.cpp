@@ -1,6 +1,7 @@
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/GanhoCapitalCRC.h"
+#include "operations/imports/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
@@ -17,10 +18,12 @@
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/common/Cp1252.h"
 #include "model/common/DataHora.h"
+#include "model/common/TMsgErro.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 
 namespace zirk {
@@ -532,6 +535,40 @@ TEST_F(ImportacaoGanhoCapitalTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAnd
         EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(caso.linhas); }), caso.mensagem);
         EXPECT_EQ(Arquivos(), antes);
     }
+}
+
+// A file cut anywhere in its header, or right after it, is refused with the format's own message and
+// changes nothing: the header's length is its layout's, and the person's totals must follow it.
+TEST_F(ImportacaoGanhoCapitalTest, AFileCutInOrRightAfterItsHeaderIsRefused)
+{
+    ImportarCortesDoCabecalho(FormatoGanhoCapital(), "12345678.ge6", Linhas(Registros()), "ZE",
+                              Cabecalho().size(), DocumentoZenkTXT::Corrompido + std::string("16."));
+}
+
+// A record of another person, whatever its code, refuses the whole file: importing it twice could
+// not replace what the first import brought.
+TEST_F(ImportacaoGanhoCapitalTest, ARecordOfAnotherPersonRefusesTheFile)
+{
+    EscritorRegistros outro(Layouts(), Outro, Selar);
+    for (const char *codigo : {"16", "60", "61", "62", "63", "64", "65", "66", "68"}) {
+        SCOPED_TRACE(codigo);
+        std::vector<std::string> linhas = Linhas(Registros());
+        linhas.push_back(outro.Registro(codigo, {{"NR_ITEM", "1"}, {"CD_NATUR", "1"}}).linha);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(linhas); }),
+                      TMsgErro::FmtMsgErr(RegistrosPorCodigo::OutraPessoa, {codigo, Outro, "12345678.ge6"}));
+            EXPECT_EQ(Arquivos(), antes);
+        }
+    }
+}
+
+// Imported twice, a file of one person leaves the stored files as the first import left them.
+TEST_F(ImportacaoGanhoCapitalTest, ImportingAFileTwiceChangesNothingTheSecondTime)
+{
+    Importar(Linhas(Registros()));
+    const std::vector<std::string> primeira = Arquivos();
+    Importar(Linhas(Registros()));
+    EXPECT_EQ(Arquivos(), primeira);
 }
 
 TEST_F(ImportacaoGanhoCapitalTest, AnUnknownRecordWithItsCheckValueIsLeftAside)

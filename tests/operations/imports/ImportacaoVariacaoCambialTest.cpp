@@ -1,9 +1,11 @@
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
+#include "operations/imports/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
 #include "common/FalhaEsperada.h"
+#include "model/common/TMsgErro.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 
 namespace zirk {
@@ -218,6 +221,7 @@ TEST_F(ImportacaoVariacaoCambialTest, AFileWithoutHeaderIsImportedWhenEveryLineP
     EXPECT_EQ(Relido().RecuperarVariacoesCambiaisMistas(a)->Quantidade(), 1);
 }
 
+// A cash sale of another person in the same currency is never taken for it: the file is refused.
 TEST_F(ImportacaoVariacaoCambialTest, CashSalesOfAnotherPersonAreNotTakenForTheCurrency)
 {
     std::vector<Escrito> registros = Registros();
@@ -225,8 +229,12 @@ TEST_F(ImportacaoVariacaoCambialTest, CashSalesOfAnotherPersonAreNotTakenForTheC
     alheia.replace(2, 11, Outro);
     std::vector<std::string> linhas = Linhas(registros);
     linhas.push_back(Selar(alheia));
-    Importar(linhas);
+    EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(linhas); }),
+              TMsgErro::FmtMsgErr(RegistrosPorCodigo::OutraPessoa, {"76", Outro, "12345678.me6"}));
+    EXPECT_EQ(Arquivos(), antes);
 
+    linhas.pop_back();
+    Importar(linhas);
     const auto especies = Relido().RecuperarVariacoesCambiaisEspecie(a);
     const auto *dolar = dynamic_cast<const Especie *>(especies->GetItem(0));
     ASSERT_NE(dolar, nullptr);
@@ -277,6 +285,40 @@ TEST_F(ImportacaoVariacaoCambialTest, ADamagedFileLeavesTheStoredFilesAsTheyWere
         EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(caso.linhas); }), caso.mensagem);
         EXPECT_EQ(Arquivos(), antes);
     }
+}
+
+// A file cut anywhere in its header, or right after it, is refused with the format's own message and
+// changes nothing: the header's length is its layout's, and the person's totals close the file.
+TEST_F(ImportacaoVariacaoCambialTest, AFileCutInOrRightAfterItsHeaderIsRefused)
+{
+    ImportarCortesDoCabecalho(FormatoVariacaoCambial(), "12345678.me6", Linhas(Registros()), "GC",
+                              Cabecalho().size(), DocumentoVCTXT::Corrompido + std::string("78."));
+}
+
+// A record of another person, whatever its code, refuses the whole file: importing it twice could
+// not replace what the first import brought.
+TEST_F(ImportacaoVariacaoCambialTest, ARecordOfAnotherPersonRefusesTheFile)
+{
+    teste::EscritorRegistros outro(Layouts(), Outro, Selar);
+    for (const char *codigo : {"70", "71", "72", "73", "74", "75", "76", "77", "78"}) {
+        SCOPED_TRACE(codigo);
+        std::vector<std::string> linhas = Linhas(Registros());
+        linhas.push_back(outro.Registro(codigo, {{"NR_ITEM", "5"}, {"CD_ORIGEM", "1"}}).linha);
+        for (int vez = 0; vez < 2; ++vez) {
+            EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(linhas); }),
+                      TMsgErro::FmtMsgErr(RegistrosPorCodigo::OutraPessoa, {codigo, Outro, "12345678.me6"}));
+            EXPECT_EQ(Arquivos(), antes);
+        }
+    }
+}
+
+// Imported twice, a file of one person leaves the stored files as the first import left them.
+TEST_F(ImportacaoVariacaoCambialTest, ImportingAFileTwiceChangesNothingTheSecondTime)
+{
+    Importar(Linhas(Registros()));
+    const std::vector<std::string> primeira = Arquivos();
+    Importar(Linhas(Registros()));
+    EXPECT_EQ(Arquivos(), primeira);
 }
 
 TEST_F(ImportacaoVariacaoCambialTest, TheMasksAreTheFilesOfTheHolderAndOfEachDependant)

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "ArquivoExportado.h"
+#include "common/FalhaEsperada.h"
 #include "facade/TesteComFachada.h"
+#include "model/common/Excecoes.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/imports/FormatoImportacao.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
+#include <gtest/gtest.h>
+
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +50,28 @@ protected:
     {
         ImportacaoArquivo::Importar(*fachada, a, formato, caminho);
         relido.reset();
+    }
+
+    // Every cut of the file `nome` from 10 bytes to just past its header's line end is refused and
+    // changes nothing: inside the header with the length error of its layout (`codigoCabecalho`,
+    // `cabecalho` characters), at the header's end with `semRegistro`.
+    void ImportarCortesDoCabecalho(const FormatoImportacao &formato, const std::string &nome,
+                                   const std::vector<std::string> &linhas, const std::string &codigoCabecalho,
+                                   size_t cabecalho, const std::string &semRegistro)
+    {
+        const std::string caminho = Exportado(nome, linhas);
+        const std::string inteiro = ambiente.Pasta().Ler(nome);
+        for (size_t corte = 10; corte <= cabecalho + 2; ++corte) {
+            SCOPED_TRACE(corte);
+            std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
+            const bool cabecalhoInteiro = corte == cabecalho || corte == cabecalho + 2;
+            const std::string esperada = cabecalhoInteiro
+                ? semRegistro
+                : "Tamanho da linha (" + std::to_string(corte) + ") diferente do tamanho do registro "
+                    + codigoCabecalho + " (" + std::to_string(cabecalho) + ").";
+            EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }), esperada);
+            EXPECT_EQ(Arquivos(), antes);
+        }
     }
 
     // Another program over the same folder: what it reads is what the files hold.
