@@ -129,6 +129,21 @@ TEST_F(VisorItensImportadosTest, ImovelDesenhado)
     auto *ficha = Mostrar<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
     ficha->AbrirLinha(0);
     QApplication::processEvents();
+    // What the picture shows: the item's number and its identification tab, label by label.
+    EXPECT_EQ(ficha->lNumItem->text().toStdString(), "03");
+    EXPECT_EQ(ficha->pgItem->currentIndex(), 0);
+    const std::pair<const char *, const char *> identificacao[] = {
+        {"Nome", "JOSE DA SILVA"},
+        {"CPF/CNPJ", "529.982.247-25"},
+        {"Especificação", "APARTAMENTO 101 - EDIFICIO SOL"},
+        {"Município", "BRASILIA"},
+        {"UF", "DF"},
+        {"Data de Alienação", "15/03/2006"},
+        {"Valor de Alienação (R$)", "250.000,00"},
+        {"A alienação foi a prazo?", "Sim"},
+    };
+    for (const auto &[rotulo, valor] : identificacao)
+        EXPECT_EQ(ficha->Valor(0, QString::fromUtf8(rotulo)).toStdString(), valor) << rotulo;
     const QImage imagem = janela->grab().toImage();
     EXPECT_TRUE(imagem.save(
         QString::fromStdString((std::filesystem::current_path() / "ganhos_imoveis.png").string())));
