@@ -335,7 +335,7 @@ TEST_F(ResumosTest, RestituicaoNoExteriorVaiParaOBancoDoBrasil)
     EXPECT_EQ(resumo->bancos->eDVAgencia->text().toStdString(), "6");
     EXPECT_FALSE(resumo->bancos->gbBancos->isEnabled());
     EXPECT_FALSE(resumo->bancos->rbSim->isEnabled());
-    EXPECT_EQ(resumo->bancos->lConta->text().toStdString(), "Conta para crédito  -  DV");
+    EXPECT_EQ(resumo->bancos->lConta->text().toStdString(), "Conta para crédito");
     janela->IrParaFicha("Bens e Direitos");
     const auto banco = RegistroNoDisco("DadosDeclaracao", "InformacoesBancarias");
     EXPECT_EQ(banco.at("CodigoBanco"), "001");

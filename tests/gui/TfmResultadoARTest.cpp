@@ -236,8 +236,8 @@ TEST_F(TfmResultadoARTest, Desenhada)
     QApplication::processEvents();
     // What the picture shows, worked by hand: 180.000 - 95.000 = 85.000; less the loss of 12.000,
     // 73.000; the arbitration is 20% of the receipts, 36.000, below it, so it is the taxable result;
-    // the rest, 73.000 - 36.000, with the sale for future delivery less the advance, is not taxable:
-    // 37.000 + 8.000 - 2.500 = 42.500.
+    // the non-taxable result is Resultado I with the sale for future delivery less the advance, less
+    // the taxable result: 85.000 + 8.000 - 2.500 - 36.000 = 54.500.
     QStringList rotulos;
     for (const QLabel *rotulo : ficha->findChildren<QLabel *>())
         if (rotulo->isVisible())
@@ -252,7 +252,7 @@ TEST_F(TfmResultadoARTest, Desenhada)
         {"Resultado tributável", {ficha->ceResultadoTributavel, "36.000,00"}},
         {TfmResultadoAR::CampoVendaFutura, {ficha->ceReceitaRecebidaAnoExercicioVenda, "8.000,00"}},
         {TfmResultadoAR::CampoAdiantamento, {ficha->ceAdiantamentoAnoBase, "2.500,00"}},
-        {"Resultado não-tributável", {ficha->ceResultadoNaoTributavel, "42.500,00"}},
+        {"Resultado não-tributável", {ficha->ceResultadoNaoTributavel, "54.500,00"}},
     };
     for (const auto &[rotulo, valor] : linhas) {
         EXPECT_TRUE(rotulos.contains(QString::fromUtf8(rotulo))) << rotulo;

@@ -121,7 +121,7 @@ TEST_F(TfmTribExclTest, LinhaAdicionadaSelecionadaETotalConferido)
     mensagens->pedidos.clear();
     Executar(ficha->BtQuadroAuxiliarAplicacoes);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_EQ(mensagens->pedidos[0].texto, "Valor informado excede o tamanho do campo");
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Valor informado excede o tamanho do campo.");
 }
 
 // A total of zero over a line of 150,00 asks first: "Não" keeps 150,00, "Sim" carries 0; a new line

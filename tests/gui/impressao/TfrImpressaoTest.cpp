@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -192,10 +193,11 @@ TEST_F(TfrImpressaoTest, ModoTextoSoRelataOFimQuandoAImpressoraRecebe)
     VisualizacaoParaPdf visualizacao(pdf);
     for (const bool falha : {false, true}) {
         SCOPED_TRACE(falha ? "porta com falha" : "porta aberta");
-        auto sistema = std::make_shared<SistemaImpressaoDeTeste>(ambiente.Pasta());
+        auto sistema = std::make_shared<SistemaImpressaoDeTeste>(ambiente.Pasta().Caminho());
         sistema->entradaDispositivos = "winspool,LPT1:";
         if (falha)
             sistema->falhaAoAbrir = "Permissão negada";
+        std::filesystem::remove(sistema->ArquivoSaida());
         const auto anterior = ImpTexto::InstalarSistema(sistema);
         mensagens->pedidos.clear();
         TfrImpressao dialogo(fachada, visualizacao,
@@ -222,8 +224,8 @@ TEST_F(TfrImpressaoTest, ModoTextoSoRelataOFimQuandoAImpressoraRecebe)
 TEST_F(TfrImpressaoTest, DarfNaoImpressoNaoRelataOFim)
 {
     const IdDeclaracao id = ComImposto("12345678909", 3100.1, 2);
-    impressoras.darf = [this](const IdDeclaracao &id, int quota, bool) {
-        darfs.push_back({id.GetCPF(), quota});
+    impressoras.darf = [this](const IdDeclaracao &declaracao, int quota, bool) {
+        darfs.push_back({declaracao.GetCPF(), quota});
         return false;
     };
     VisualizacaoParaPdf visualizacao(pdf);
