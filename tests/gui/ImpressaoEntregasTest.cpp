@@ -88,6 +88,18 @@ protected:
         dialogo.Lista()->ListView()->selectAll();
     }
 
+    // Every receipt of the folder printed in text mode, the mode's question answered with OK; the
+    // boxes shown before are forgotten.
+    void ImprimirTudoEmTexto(TfrImpressaoRecibo &dialogo)
+    {
+        dialogo.Listar(Pasta());
+        SelecionarTudo(dialogo);
+        dialogo.rbTexto()->setChecked(true);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Ok};
+        dialogo.btImprimir()->click();
+    }
+
     MensagensGravadas mensagens;
     std::string pdf = Pasta() + "impresso.pdf";
     VisualizacaoParaPdf visualizacao {pdf};
@@ -153,12 +165,7 @@ TEST_F(ImpressaoEntregasTest, ReciboComMultaNaoContaComoImpressoEmTexto)
 {
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     TfrImpressaoRecibo dialogo(fachada, &visualizacao);
-    dialogo.Listar(Pasta());
-    SelecionarTudo(dialogo);
-    dialogo.rbTexto()->setChecked(true);
-    mensagens->pedidos.clear();
-    mensagens->respostas = {ResultadoModal::Ok};
-    dialogo.btImprimirClick();
+    ImprimirTudoEmTexto(dialogo);
     EXPECT_EQ(Textos(),
               std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, ImpressaoReciboTXT::MensagemMulta}));
 }
@@ -176,12 +183,7 @@ TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpres
             sistema->falhaAoAbrir = "Dispositivo ocupado";
         const auto anterior = ImpTexto::InstalarSistema(sistema);
         TfrImpressaoRecibo dialogo(fachada, &visualizacao);
-        dialogo.Listar(Pasta());
-        SelecionarTudo(dialogo);
-        dialogo.rbTexto()->setChecked(true);
-        mensagens->pedidos.clear();
-        mensagens->respostas = {ResultadoModal::Ok};
-        dialogo.btImprimir()->click();
+        ImprimirTudoEmTexto(dialogo);
         ImpTexto::InstalarSistema(anterior);
         EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
         const std::string fim = falha ? std::string(ImpTexto::FalhaPorta) + "LPT1\rDispositivo ocupado"

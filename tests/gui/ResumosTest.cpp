@@ -104,6 +104,40 @@ protected:
         EXPECT_EQ(vistos.size(), tabela.size());
     }
 
+    // Rural receipts of 100.000 and expenses of 90.000 in January.
+    void AtividadeRural()
+    {
+        ReceitaDespesaAR *janeiro = fachada->RecuperarReceitasDespesasAR(id)->GetItem(0);
+        janeiro->SetReceitaBrutaMensal(100000);
+        janeiro->SetDespesaCusteioInvestimento(90000);
+        fachada->SalvarReceitasDespesasAR(id);
+    }
+
+    // An asset of 50.000 then 60.000, a debt of 10.000 then 8.000 and a campaign donation of 350.
+    void PatrimonioEDoacao()
+    {
+        auto bem = std::make_unique<Bem>();
+        bem->SetCodigo("11");
+        bem->SetDiscriminacao("APARTAMENTO");
+        bem->SetValorAnoAnterior(50000);
+        bem->SetValorAnoAtual(60000);
+        fachada->IncluirBem(id, std::move(bem));
+        fachada->SalvarBens(id);
+        auto divida = std::make_unique<Divida>();
+        divida->SetCodigo("12");
+        divida->SetDiscriminacao("FINANCIAMENTO");
+        divida->SetValorAnoAnterior(10000);
+        divida->SetValorAnoAtual(8000);
+        fachada->IncluirDivida(id, std::move(divida));
+        fachada->SalvarDividas(id);
+        auto eleicao = std::make_unique<Eleicao>();
+        eleicao->SetNI("11222333000181");
+        eleicao->SetDescricao("COMITE");
+        eleicao->SetValorDoacao(350);
+        fachada->IncluirEleicao(id, std::move(eleicao));
+        fachada->SalvarEleicoes(id);
+    }
+
     // A complete declaration with a value on every line of its summary that its own sheets can fill
     // (the tax on capital gains and on foreign currency come from the separate demonstratives), and
     // a balance to pay.
@@ -127,10 +161,7 @@ protected:
             janeiro->SetPrevidenciaOficial(v[4]);
             fachada->SalvarRendimentosPFExterior(id, dependentes);
         }
-        ReceitaDespesaAR *janeiro = fachada->RecuperarReceitasDespesasAR(id)->GetItem(0);
-        janeiro->SetReceitaBrutaMensal(100000);
-        janeiro->SetDespesaCusteioInvestimento(90000);
-        fachada->SalvarReceitasDespesasAR(id);
+        AtividadeRural();
 
         auto dependente = std::make_unique<Dependente>("");
         dependente->SetNome("PEDRO");
@@ -162,20 +193,7 @@ protected:
         fachada->SalvarRendIsentosNaoTributaveis(id);
         fachada->RecuperarRendTribExclusiva(id)->SetRendAplicacoesFinanceiras(300);
         fachada->SalvarRendTribExclusiva(id);
-        auto bem = std::make_unique<Bem>();
-        bem->SetCodigo("11");
-        bem->SetDiscriminacao("APARTAMENTO");
-        bem->SetValorAnoAnterior(50000);
-        bem->SetValorAnoAtual(60000);
-        fachada->IncluirBem(id, std::move(bem));
-        fachada->SalvarBens(id);
-        auto divida = std::make_unique<Divida>();
-        divida->SetCodigo("12");
-        divida->SetDiscriminacao("FINANCIAMENTO");
-        divida->SetValorAnoAnterior(10000);
-        divida->SetValorAnoAtual(8000);
-        fachada->IncluirDivida(id, std::move(divida));
-        fachada->SalvarDividas(id);
+        PatrimonioEDoacao();
         Conjuge &conjuge = *fachada->RecuperarConjuge(id);
         conjuge.SetCPF("98765432100");
         conjuge.SetBaseCalculo(20000);
@@ -183,12 +201,6 @@ protected:
         conjuge.SetRendIsentos(500);
         conjuge.SetRendTribExclusiva(300);
         fachada->SalvarConjuge(id);
-        auto eleicao = std::make_unique<Eleicao>();
-        eleicao->SetNI("11222333000181");
-        eleicao->SetDescricao("COMITE");
-        eleicao->SetValorDoacao(350);
-        fachada->IncluirEleicao(id, std::move(eleicao));
-        fachada->SalvarEleicoes(id);
         fachada->RecuperarRendaVariavel(id)->BuscarPorMes(1)->SetImpostoPago(45);
         fachada->SalvarRendaVariavel(id);
     }
@@ -433,30 +445,8 @@ TEST_F(ResumosTest, SimplificadaMostraOResumoDoModelo)
     outros->SetRendTribExcl13Titular(1500);
     outros->SetImpRendFonteTit(30);
     fachada->SalvarRendImpostoPago(id);
-    ReceitaDespesaAR *janeiro = fachada->RecuperarReceitasDespesasAR(id)->GetItem(0);
-    janeiro->SetReceitaBrutaMensal(100000);
-    janeiro->SetDespesaCusteioInvestimento(90000);
-    fachada->SalvarReceitasDespesasAR(id);
-    auto bem = std::make_unique<Bem>();
-    bem->SetCodigo("11");
-    bem->SetDiscriminacao("APARTAMENTO");
-    bem->SetValorAnoAnterior(50000);
-    bem->SetValorAnoAtual(60000);
-    fachada->IncluirBem(id, std::move(bem));
-    fachada->SalvarBens(id);
-    auto divida = std::make_unique<Divida>();
-    divida->SetCodigo("12");
-    divida->SetDiscriminacao("FINANCIAMENTO");
-    divida->SetValorAnoAnterior(10000);
-    divida->SetValorAnoAtual(8000);
-    fachada->IncluirDivida(id, std::move(divida));
-    fachada->SalvarDividas(id);
-    auto eleicao = std::make_unique<Eleicao>();
-    eleicao->SetNI("11222333000181");
-    eleicao->SetDescricao("COMITE");
-    eleicao->SetValorDoacao(350);
-    fachada->IncluirEleicao(id, std::move(eleicao));
-    fachada->SalvarEleicoes(id);
+    AtividadeRural();
+    PatrimonioEDoacao();
     janela = std::make_unique<TFMPrincipal>();
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
