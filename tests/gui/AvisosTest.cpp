@@ -110,6 +110,7 @@ TEST_F(AvisosTest, FaltaDoProgramaDeTransmissaoSemTitulo)
 TEST_F(AvisosTest, AjudaDaTransmissaoExplicaOCertificado)
 {
     TfrQuadro12_16 pergunta("GRAVADAS");
+    EXPECT_EQ(pergunta.windowTitle().toStdString(), "Confirmação");
     TfrTransmitirDeclaracao transmissao(fachada);
     for (QPushButton *ajuda : {pergunta.bAjuda(), transmissao.BitBtn1()}) {
         SCOPED_TRACE(ajuda->window()->objectName().toStdString());

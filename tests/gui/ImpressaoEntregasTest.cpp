@@ -1,10 +1,12 @@
 #include "../printing/EntregaTransmitidaDeTeste.h"
+#include "../printing/text/SistemaImpressaoDeTeste.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "gui/AjudaZirk.h"
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 #include "gui/operations/TfrImpressaoRecibo.h"
+#include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 
 #include <QLabel>
@@ -86,6 +88,18 @@ protected:
         dialogo.Lista()->ListView()->selectAll();
     }
 
+    // Every receipt of the folder printed in text mode, the mode's question answered with OK; the
+    // boxes shown before are forgotten.
+    void ImprimirTudoEmTexto(TfrImpressaoRecibo &dialogo)
+    {
+        dialogo.Listar(Pasta());
+        SelecionarTudo(dialogo);
+        dialogo.rbTexto()->setChecked(true);
+        mensagens->pedidos.clear();
+        mensagens->respostas = {ResultadoModal::Ok};
+        dialogo.btImprimir()->click();
+    }
+
     MensagensGravadas mensagens;
     std::string pdf = Pasta() + "impresso.pdf";
     VisualizacaoParaPdf visualizacao {pdf};
@@ -151,14 +165,31 @@ TEST_F(ImpressaoEntregasTest, ReciboComMultaNaoContaComoImpressoEmTexto)
 {
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     TfrImpressaoRecibo dialogo(fachada, &visualizacao);
-    dialogo.Listar(Pasta());
-    SelecionarTudo(dialogo);
-    dialogo.rbTexto()->setChecked(true);
-    mensagens->pedidos.clear();
-    mensagens->respostas = {ResultadoModal::Ok};
-    dialogo.btImprimirClick();
+    ImprimirTudoEmTexto(dialogo);
     EXPECT_EQ(Textos(),
               std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, ImpressaoReciboTXT::MensagemMulta}));
+}
+
+// In text mode the printed row stays selected; the run ends with its closing box only when the
+// printer took the job, and a port that cannot be opened is told instead.
+TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpresso)
+{
+    GravarRecibo(NomeBase + ".REC");
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "porta com falha" : "porta aberta");
+        auto sistema = std::make_shared<SistemaImpressaoDeTeste>(Pasta());
+        sistema->entradaDispositivos = "winspool,LPT1:";
+        if (falha)
+            sistema->falhaAoAbrir = "Dispositivo ocupado";
+        const auto anterior = ImpTexto::InstalarSistema(sistema);
+        TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+        ImprimirTudoEmTexto(dialogo);
+        ImpTexto::InstalarSistema(anterior);
+        EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
+        const std::string fim = falha ? std::string(ImpTexto::FalhaPorta) + "LPT1\rDispositivo ocupado"
+                                      : std::string(DialogoImpressaoEntregas::FimImpressao);
+        EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, fim}));
+    }
 }
 
 // The fine's dialog lists a delivery only while its receipt carries a real notice, and then prints

@@ -311,5 +311,17 @@ TEST_F(TFMContribuinteTest, RetificadoraLimpaODebitoAutomatico)
     EXPECT_EQ(banco.GetCodigoBanco(), "");
 }
 
+// A wrong telephone area code is warned of under "Atenção".
+TEST_F(TFMContribuinteTest, CodigoDeAreaErradoAvisadoSobAtencao)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    Marcar(ficha->RGTipoEndereco, "No Brasil");
+    mensagens->pedidos.clear();
+    Preencher(ficha->LBLEDTDDDTelefone, "1", ficha->LBLEDTTelefone);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].titulo, "Atenção");
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Aviso);
+}
+
 } // namespace
 } // namespace zirk::teste

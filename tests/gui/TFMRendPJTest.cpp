@@ -84,6 +84,7 @@ TEST_F(TFMRendPJTest, FontesDosDependentes)
     DigitarFonte(ficha, "PAI", QString::fromStdString(id.GetCPF()), "800", "0");
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(ficha->bvlTotalRendimentos->Texto().toStdString(), "800,00");
+    EXPECT_EQ(ficha->leCpfDependente->text().toStdString(), "123.456.789-09") << "shown with its mask";
     SairDaFicha();
 
     auto fontes = NoDisco("RendsPJ/Dependente");

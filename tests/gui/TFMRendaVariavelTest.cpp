@@ -198,6 +198,22 @@ TEST_F(TFMRendaVariavelTest, FichaDesenhada)
     Mercado(2, 4, "500");
     Mercado(1, 8, "500");
     QApplication::processEvents();
+    // What the picture shows, worked by hand for February: common operations 2.500 + 500 = 3.000,
+    // less January's loss of 1.000, a base of 2.000 taxed at 15%: 300; day trade 500 at 20%: 100;
+    // nothing withheld, so 400 to pay.
+    EXPECT_EQ(ficha->lGanhosPerdas->text().toStdString(), "GANHOS LÍQUIDOS OU PERDAS - FEVEREIRO");
+    EXPECT_EQ(ficha->sgMercados->Cells(1, 1).toStdString(), "2.500,00");
+    EXPECT_EQ(ficha->sgMercados->Cells(2, 4).toStdString(), "500,00");
+    EXPECT_EQ(ficha->sgMercados->Cells(1, 8).toStdString(), "500,00");
+    EXPECT_EQ(ficha->meResultadoComum->Texto().toStdString(), "3.000,00");
+    EXPECT_EQ(ficha->meResultadoDayTrade->Texto().toStdString(), "500,00");
+    EXPECT_EQ(ficha->meNegativoOpComuns->Value(), 1000);
+    EXPECT_EQ(ficha->meBaseCalculoComum->Texto().toStdString(), "2.000,00");
+    EXPECT_EQ(ficha->mePrejuizoComum->Texto().toStdString(), "0,00");
+    EXPECT_EQ(ficha->meImpostoDevidoComum->Texto().toStdString(), "300,00");
+    EXPECT_EQ(ficha->meImpostoDevidoDayTrade->Texto().toStdString(), "100,00");
+    EXPECT_EQ(ficha->meRendaVarTotalDevido->Texto().toStdString(), "400,00");
+    EXPECT_EQ(ficha->MEImpostoPagarRendaVariavel->Texto().toStdString(), "400,00");
     const QImage imagem = janela->grab().toImage();
     EXPECT_TRUE(imagem.save(
         QString::fromStdString((std::filesystem::current_path() / "renda_variavel.png").string())));

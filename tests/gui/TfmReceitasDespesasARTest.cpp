@@ -181,6 +181,27 @@ TEST_F(TfmReceitasDespesasARTest, GradeDesenhada)
     for (const char *valor : valores)
         Celula(valor);
     QApplication::processEvents();
+    // What the picture shows: the heads, three months typed and their totals, worked by hand:
+    // receipts 12.500 + 9.800 + 15.000 = 37.300; expenses 3.200,50 + 4.100 + 2.750,25 = 10.050,75.
+    const std::pair<std::pair<int, int>, const char *> celulas[] {
+        {{1, 0}, "Receita bruta mensal"},
+        {{2, 0}, "Despesas de custeio/investimento"},
+        {{0, 1}, "Jan"},
+        {{1, 1}, "12.500,00"},
+        {{2, 1}, "3.200,50"},
+        {{0, 2}, "Fev"},
+        {{1, 2}, "9.800,00"},
+        {{2, 2}, "4.100,00"},
+        {{0, 3}, "Mar"},
+        {{1, 3}, "15.000,00"},
+        {{2, 3}, "2.750,25"},
+        {{0, 13}, "Total"},
+        {{1, 13}, "37.300,00"},
+        {{2, 13}, "10.050,75"},
+    };
+    for (const auto &[posicao, texto] : celulas)
+        EXPECT_EQ(Grade()->Cells(posicao.first, posicao.second).toStdString(), texto)
+            << posicao.first << "," << posicao.second;
     const QImage imagem = ficha->grab().toImage();
     EXPECT_TRUE(
         imagem.save(QString::fromStdString((std::filesystem::current_path() / "receitas_ar.png").string())));

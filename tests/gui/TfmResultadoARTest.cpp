@@ -7,9 +7,11 @@
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 
 #include <QImage>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zirk::teste {
@@ -232,6 +234,34 @@ TEST_F(TfmResultadoARTest, Desenhada)
     Preencher(ficha->ceAdiantamentoAnoBase, "2500", ficha->cePrejuizoExercicioAnterior);
     ficha->setFocus();
     QApplication::processEvents();
+    // What the picture shows, worked by hand: 180.000 - 95.000 = 85.000; less the loss of 12.000,
+    // 73.000; the arbitration is 20% of the receipts, 36.000, below it, so it is the taxable result;
+    // the non-taxable result is Resultado I with the sale for future delivery less the advance, less
+    // the taxable result: 85.000 + 8.000 - 2.500 - 36.000 = 54.500.
+    QStringList rotulos;
+    for (const QLabel *rotulo : ficha->findChildren<QLabel *>())
+        if (rotulo->isVisible())
+            rotulos << rotulo->text();
+    const std::pair<const char *, std::pair<TCurrencyEdit *, const char *>> linhas[] {
+        {"Receita bruta total", {ficha->ceReceitaBrutaTotal, "180.000,00"}},
+        {"Despesas de custeio e investimento", {ficha->ceDespesasCusteioInvestimento, "95.000,00"}},
+        {"Resultado I", {ficha->ceResultadoI, "85.000,00"}},
+        {TfmResultadoAR::CampoPrejuizo, {ficha->cePrejuizoExercicioAnterior, "12.000,00"}},
+        {"Resultado após compensação do prejuízo", {ficha->ceResultadoAposCompensacaoPrejuizo, "73.000,00"}},
+        {TfmResultadoAR::CampoArbitramento, {ficha->ceOpcaoPeloArbitramentoReceitaBruta, "36.000,00"}},
+        {"Resultado tributável", {ficha->ceResultadoTributavel, "36.000,00"}},
+        {TfmResultadoAR::CampoVendaFutura, {ficha->ceReceitaRecebidaAnoExercicioVenda, "8.000,00"}},
+        {TfmResultadoAR::CampoAdiantamento, {ficha->ceAdiantamentoAnoBase, "2.500,00"}},
+        {"Resultado não-tributável", {ficha->ceResultadoNaoTributavel, "54.500,00"}},
+    };
+    for (const auto &[rotulo, valor] : linhas) {
+        EXPECT_TRUE(rotulos.contains(QString::fromUtf8(rotulo))) << rotulo;
+        EXPECT_EQ(valor.first->text().toStdString(), valor.second) << rotulo;
+    }
+    for (const char *titulo : {"APURAÇÃO DO RESULTADO TRIBUTÁVEL", "APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL"})
+        EXPECT_TRUE(std::any_of(rotulos.begin(), rotulos.end(), [titulo](const QString &texto) {
+            return texto.contains(QString::fromUtf8(titulo));
+        })) << titulo;
     const QImage imagem
         = ficha->grab(QRect(0, 0, ficha->width(), ficha->ceResultadoNaoTributavel->geometry().bottom() + 12))
               .toImage();

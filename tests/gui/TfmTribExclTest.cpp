@@ -97,6 +97,33 @@ TEST_F(TfmTribExclTest, LinhaItemizadaNoQuadroAuxiliar)
     EXPECT_EQ(RegistroNoDisco("RendTribExclusiva").at("Outros"), "150");
 }
 
+// Each line added comes selected, with "&Editar" and "E&xcluir" enabled; the total carried back goes
+// through line 06's own check, as a value typed and left would: twelve digits are too many.
+TEST_F(TfmTribExclTest, LinhaAdicionadaSelecionadaETotalConferido)
+{
+    Abrir();
+    respostas.Quando<TfmAuxiliarRendimentosTribExclusiva>([](TfmAuxiliarRendimentosTribExclusiva &quadro) {
+        for (int linha = 0; linha < 2; ++linha) {
+            quadro.btAdicionar->click();
+            EXPECT_EQ(quadro.gridEspecificacao->currentRow(), linha);
+            EXPECT_TRUE(quadro.btEditar->isEnabled());
+            EXPECT_TRUE(quadro.btExcluir->isEnabled());
+        }
+        EXPECT_EQ(quadro.PanTotal->text().toStdString(), "199.999.999.999,98 ");
+        quadro.bOk->click();
+    });
+    for (const char *texto : {"CDB", "LCI"})
+        respostas.Quando<TFmEditarEspecificacaoRendimentos>([texto](TFmEditarEspecificacaoRendimentos &e) {
+            e.eNome->setText(texto);
+            e.ceValorPago->setText("99999999999,99");
+            e.accept();
+        });
+    mensagens->pedidos.clear();
+    Executar(ficha->BtQuadroAuxiliarAplicacoes);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Valor informado excede o tamanho do campo.");
+}
+
 // A total of zero over a line of 150,00 asks first: "Não" keeps 150,00, "Sim" carries 0; a new line
 // without text or value is dropped.
 TEST_F(TfmTribExclTest, TotalZeroPerguntaAntes)

@@ -22,6 +22,14 @@
 namespace zirk::teste {
 namespace {
 
+// The identification of the property ImportarImovel leaves, by the labels of its tab.
+const std::pair<const char *, const char *> IdentificacaoImportada[] = {
+    {"Nome", "JOSE DA SILVA"},           {"CPF/CNPJ", "529.982.247-25"},
+    {"Município", "BRASILIA"},           {"UF", "DF"},
+    {"Data de Alienação", "15/03/2006"}, {"Valor de Alienação (R$)", "250.000,00"},
+    {"A alienação foi a prazo?", "Sim"},
+};
+
 class VisorItensImportadosTest : public AmbienteFicha
 {
 protected:
@@ -91,19 +99,15 @@ TEST_F(VisorItensImportadosTest, ImovelImportadoMostradoSemGravar)
     ficha->sgRelacao->setCurrentCell(0, 0);
     ficha->btnAbrir->click();
     EXPECT_EQ(ficha->lNumItem->text().toStdString(), "03");
-    const std::pair<const char *, const char *> identificacao[] = {
-        {"Nome", "JOSE DA SILVA"},
-        {"CPF/CNPJ", "529.982.247-25"},
-        {"Especificação", "APARTAMENTO 101"},
-        {"Município", "BRASILIA"},
-        {"UF", "DF"},
-        {"Data de Aquisição", ""},
-        {"Data de Alienação", "15/03/2006"},
-        {"Valor de Alienação (R$)", "250.000,00"},
-        {"A alienação foi a prazo?", "Sim"},
-        {"Houve edificação, reforma ou ampliação no imóvel a partir de 01/01/1996?", "Não"},
-    };
-    for (const auto &[rotulo, valor] : identificacao)
+    EXPECT_EQ(ficha->Valor(0, QStringLiteral("Especificação")).toStdString(), "APARTAMENTO 101");
+    EXPECT_EQ(ficha->Valor(0, QStringLiteral("Data de Aquisição")).toStdString(), "");
+    EXPECT_EQ(ficha
+                  ->Valor(0,
+                          QString::fromUtf8(
+                              "Houve edificação, reforma ou ampliação no imóvel a partir de 01/01/1996?"))
+                  .toStdString(),
+              "Não");
+    for (const auto &[rotulo, valor] : IdentificacaoImportada)
         EXPECT_EQ(ficha->Valor(0, QString::fromUtf8(rotulo)).toStdString(), valor) << rotulo;
     EXPECT_EQ(ficha->Valor(1, QStringLiteral("Custo de Aquisição da Torna")).toStdString(), "1.000,00");
     EXPECT_EQ(ficha->Valor(1, QStringLiteral("Ganho de capital - Resultado 1")).toStdString(), "150.000,00");
@@ -129,6 +133,13 @@ TEST_F(VisorItensImportadosTest, ImovelDesenhado)
     auto *ficha = Mostrar<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
     ficha->AbrirLinha(0);
     QApplication::processEvents();
+    // What the picture shows: the item's number and its identification tab, label by label.
+    EXPECT_EQ(ficha->lNumItem->text().toStdString(), "03");
+    EXPECT_EQ(ficha->pgItem->currentIndex(), 0);
+    EXPECT_EQ(ficha->Valor(0, QStringLiteral("Especificação")).toStdString(),
+              "APARTAMENTO 101 - EDIFICIO SOL");
+    for (const auto &[rotulo, valor] : IdentificacaoImportada)
+        EXPECT_EQ(ficha->Valor(0, QString::fromUtf8(rotulo)).toStdString(), valor) << rotulo;
     const QImage imagem = janela->grab().toImage();
     EXPECT_TRUE(imagem.save(
         QString::fromStdString((std::filesystem::current_path() / "ganhos_imoveis.png").string())));

@@ -11,6 +11,7 @@
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Ordenacao.h"
@@ -99,6 +100,30 @@ TEST_F(RecuperarCopiaTest, CopiaRestauradaIgualCampoACampo)
     teste::PastaTemporaria outra;
     EXPECT_EQ(LerArquivo(Copia(outra)), antes);
     EXPECT_TRUE(fs::is_empty(chave.pasta / GeradorTXT::PastaGravadas));
+}
+
+// The copy holds the occupation's codes only: the restored declaration has the descriptions the
+// tables give them again, in memory and in the store.
+TEST_F(RecuperarCopiaTest, OcupacaoRestauradaComAsDescricoesDasTabelas)
+{
+    Contribuinte &contribuinte = *fachada->RecuperarContribuinte(id);
+    contribuinte.SetNaturezaOcupacao(ElementoTabela("11", "Empregado de empresa do setor privado"));
+    contribuinte.SetOcupacaoPrincipal(ElementoTabela("102", "Gerente"));
+    fachada->SalvarContribuinte(id);
+    const std::string copia = Copia(saida);
+    fachada->ExcluirDeclaracao(id);
+
+    ASSERT_EQ(Restaurar(copia), 1);
+    for (const bool relida : {false, true}) {
+        SCOPED_TRACE(relida ? "relida do armazenamento" : "em memória");
+        if (relida)
+            fachada->LimparReferenciasRepositorio(id);
+        const Contribuinte &restaurado = *fachada->RecuperarContribuinte(id);
+        EXPECT_EQ(restaurado.GetNaturezaOcupacao().GetCodigo(), "11");
+        EXPECT_EQ(restaurado.GetNaturezaOcupacao().GetDescricao(), "Empregado de empresa do setor privado");
+        EXPECT_EQ(restaurado.GetOcupacaoPrincipal().GetCodigo(), "102");
+        EXPECT_EQ(restaurado.GetOcupacaoPrincipal().GetDescricao(), "Gerente");
+    }
 }
 
 // Whatever is wrong with the file, the declaration already stored keeps every byte, even after the

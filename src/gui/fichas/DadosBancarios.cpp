@@ -30,7 +30,7 @@ QLineEdit *Linha(const std::string &nome, int tamanho)
 
 } // namespace
 
-DadosBancarios::DadosBancarios(const char *sufixo, std::function<void()> gravar, QWidget *pai)
+DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, QWidget *pai)
     : QWidget(pai)
     , lb2quota(new QLabel("Débito automático (a partir da 2ª quota)?"))
     , rbSim(new QRadioButton("Sim"))
@@ -40,12 +40,14 @@ DadosBancarios::DadosBancarios(const char *sufixo, std::function<void()> gravar,
     , eDVAgencia(Linha(std::string("eDvAgencia") + sufixo, 1))
     , eConta(Linha(std::string("eConta") + sufixo, 13))
     , eDVConta(Linha(std::string("eDvConta") + sufixo, 2))
-    , lConta(new QLabel("Conta para débito  -  DV"))
+    , lConta(new QLabel)
+    , m_modelo(modelo)
     , m_debito(new QButtonGroup(this))
     , m_gravar(std::move(gravar))
     , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); }, [](QWidget *) {}))
 {
     setObjectName("DadosBancarios");
+    lConta->setText(LegendaConta(true));
     rbSim->setObjectName("cbDebitoAutomaticoSim");
     rbNao->setObjectName("cbDebitoAutomaticoNao");
     m_debito->addButton(rbSim, Sim);
@@ -94,16 +96,20 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
     bool exterior = false;
     if (m_restituir > 0) {
         exterior = fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == 1;
-        lConta->setText("Conta para crédito  -  DV");
+        lConta->setText(LegendaConta(false));
+        // An account given for the debit of quotas is no account chosen for a refund.
+        const bool eraDebito = Dados().GetDebitoAutomatico();
         Dados().SetDebitoAutomatico(false);
         HabilitarDebito(false);
         HabilitarBancos(!exterior);
         if (exterior) {
             Dados().Limpar();
             AgenciaNoExterior(Dados());
+        } else if (eraDebito && m_modelo == Modelo::Simplificada) {
+            Dados().Limpar();
         }
     } else if (m_pagar > 0) {
-        lConta->setText("Conta para débito  -  DV");
+        lConta->setText(LegendaConta(true));
         const bool debito = !Retificadora() && declaracao.GetNumeroQuotas() >= 2;
         HabilitarDebito(debito);
         if (debito) {
@@ -114,7 +120,7 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
         }
         HabilitarBancos(debito && Dados().GetDebitoAutomatico());
     } else {
-        lConta->setText("Conta para crédito  -  DV");
+        lConta->setText(LegendaConta(m_modelo == Modelo::Simplificada));
         HabilitarDebito(false);
         HabilitarBancos(false);
         Dados().Limpar();
@@ -124,6 +130,12 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
         && Dados().GetCodigoAgencia() == AgenciaExterior)
         Dados().Limpar();
     MostrarDados();
+}
+
+QString DadosBancarios::LegendaConta(bool debito) const
+{
+    const QString conta = debito ? "Conta para débito" : "Conta para crédito";
+    return m_modelo == Modelo::Simplificada ? conta : conta + "  -  DV";
 }
 
 void DadosBancarios::QuotasMudaram(int quotas)

@@ -43,8 +43,12 @@ public:
     static constexpr const char *CampoAgencia = "Número da Agência";
     static constexpr const char *CampoConta = "Número da Conta";
 
+    // The summary of the simplified model names the account without its digit and empties the data
+    // of an automatic debit once the declaration has a refund.
+    enum class Modelo { Completa, Simplificada };
+
     // `sufixo` names the controls ("Completa", "Simples").
-    DadosBancarios(const char *sufixo, std::function<void()> gravar, QWidget *pai = nullptr);
+    DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, QWidget *pai = nullptr);
     ~DadosBancarios() override;
 
     // Applies the rules of the refund, the balance to pay or neither to the declaration's bank data and
@@ -86,6 +90,10 @@ private:
     InformacoesBancarias &Dados() const { return m_declaracao->GetInformacoesBancarias(); }
     bool Retificadora() const { return m_declaracao->GetRetificadora() == 1; }
 
+    // The caption of the account, to credit or to debit.
+    QString LegendaConta(bool debito) const;
+
+    Modelo m_modelo;
     QButtonGroup *m_debito;
     std::function<void()> m_gravar;
     std::unique_ptr<FiltroSaida> m_filtro;

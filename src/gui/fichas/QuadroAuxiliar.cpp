@@ -58,10 +58,13 @@ QuadroAuxiliar::QuadroAuxiliar(const QString &texto, const QStringList &colunas,
     PanTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     PanTotal->setMinimumWidth(120);
 
+    // The line added is the last of the list: it comes selected, ready to be edited or deleted.
     connect(btAdicionar, &QPushButton::clicked, this, [this] {
         GuardaExcecoes::Executar([this] {
-            if (Adicionar())
-                Recarregar();
+            if (!Adicionar())
+                return;
+            Recarregar();
+            gridEspecificacao->setCurrentCell(gridEspecificacao->rowCount() - 1, m_colunaTexto);
         });
     });
     connect(btEditar, &QPushButton::clicked, this, [this] {

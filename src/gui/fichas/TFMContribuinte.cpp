@@ -6,6 +6,7 @@
 #include "gui/fichas/TfrEnderecoExterior.h"
 #include "gui/fichas/TfrOcupacaoPrincipal.h"
 #include "model/common/DataHora.h"
+#include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
@@ -13,7 +14,7 @@
 #include "model/common/Validador.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/InformacoesBancarias.h"
-#include "model/tables/ElementoTabelaComposite.h"
+#include "model/tables/DescricaoTabela.h"
 
 #include <QDesktopServices>
 #include <QFocusEvent>
@@ -266,18 +267,9 @@ std::string TFMContribuinte::DescricaoOcupacao(const std::string &codigo)
 {
     if (TClasseStr::CompactarEspacos(codigo).empty())
         return "";
-    std::string descricao = CodigoInvalido;
-    IteratorTabela grupos = Fachada().RecuperarTabelaOcupacaoPrincipal();
-    while (grupos && grupos->TemProximo()) {
-        const auto *grupo = dynamic_cast<const ElementoTabelaComposite *>(grupos->Proximo());
-        const IteratorTabela filhos = grupo ? grupo->GetFilhos() : nullptr;
-        while (filhos && filhos->TemProximo()) {
-            const ElementoTabela *ocupacao = filhos->Proximo();
-            if (ocupacao->GetCodigo() == codigo)
-                descricao = ocupacao->GetDescricao();
-        }
-    }
-    return descricao;
+    const IteratorTabela grupos = Fachada().RecuperarTabelaOcupacaoPrincipal();
+    return grupos ? DescricaoTabela::BuscarNosGrupos(*grupos, codigo).value_or(CodigoInvalido)
+                  : CodigoInvalido;
 }
 
 void TFMContribuinte::GuardarOcupacao(Contribuinte &contribuinte, const std::string &codigo)
@@ -601,10 +593,15 @@ void TFMContribuinte::LigarContribuinte()
     };
     endereco(std::move(cep));
     CE ddd = CE::Mascarado(LBLEDTDDDTelefone, "", &Endereco::GetDDDFone, &Endereco::SetDDDFone);
+    // The telephone's area code is warned of under "Atenção"; the fax's under the plain warning.
     ddd.sair = [this](Endereco &item) {
         const std::string texto = CE::SemMascara(LBLEDTDDDTelefone);
-        if (!texto.empty())
-            item.ValidarDDDFone(texto);
+        try {
+            if (!texto.empty())
+                item.ValidarDDDFone(texto);
+        } catch (const EAvisoZirk &aviso) {
+            TMsgErro::MostrarAtencao("%s", {std::string(aviso.what())});
+        }
         return false;
     };
     endereco(std::move(ddd));

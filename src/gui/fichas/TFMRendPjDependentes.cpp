@@ -1,20 +1,15 @@
 #include "gui/fichas/TFMRendPjDependentes.h"
 
-#include <QRegularExpressionValidator>
-
 namespace zirk {
 
 TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
     : TFMRendPJ(true, pai)
 {
-    leCpfDependente->setObjectName("leCpfDependente");
-    leCpfDependente->setValidator(
-        new QRegularExpressionValidator(QRegularExpression("\\d{0,11}"), leCpfDependente));
-    // The dependant's CPF must differ from the paying source's.
-    auto cpf = CampoFicha<RendPJ>::Texto(leCpfDependente, "CPF do dependente", &RendPJ::GetCpfBeneficiario,
-                                         &RendPJ::SetCpfBeneficiario, &RendPJ::ValidarCpfBeneficiario);
+    // Shown with its mask, stored with digits only; it must differ from the paying source's.
+    auto cpf = CampoFicha<RendPJ>::Mascarado(leCpfDependente, "CPF do dependente",
+                                             &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario);
     cpf.sair = [this](RendPJ &rendimento) {
-        rendimento.ValidarCpfBeneficiario(leCpfDependente->text().toStdString());
+        rendimento.ValidarCpfBeneficiario(CampoFicha<RendPJ>::SemMascara(leCpfDependente));
         rendimento.ValidarCpfBeneficiarioDiferenteFonte();
         return false;
     };

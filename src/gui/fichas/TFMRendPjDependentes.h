@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/fichas/NovosControles.h"
 #include "gui/fichas/TFMRendPJ.h"
 
 namespace zirk {
@@ -11,7 +12,7 @@ class TFMRendPjDependentes : public TFMRendPJ
 public:
     explicit TFMRendPjDependentes(QWidget *pai = nullptr);
 
-    QLineEdit *leCpfDependente = new QLineEdit;
+    QLineEdit *leCpfDependente = NovosControles::Linha("leCpfDependente", 14, "999.999.999-99;_");
 };
 
 } // namespace zirk

@@ -28,8 +28,8 @@ double TfmAuxiliarRendimentosTribExclusiva::TransportarValor(IFachadaZirk &facha
 
 void TfmAuxiliarRendimentosTribExclusiva::Ligar(QAbstractButton *botao, TCurrencyEdit *campo,
                                                 std::string lista, std::function<IFachadaZirk &()> fachada,
-                                                std::function<IdDeclaracao()> id, QLineEdit *descricao,
-                                                std::function<void()> depois)
+                                                std::function<IdDeclaracao()> id,
+                                                std::function<void()> conferir, QLineEdit *descricao)
 {
     QObject::connect(botao, &QAbstractButton::clicked, campo, [=] {
         GuardaExcecoes::Executar([&] {
@@ -42,8 +42,7 @@ void TfmAuxiliarRendimentosTribExclusiva::Ligar(QAbstractButton *botao, TCurrenc
                 descricao->setText(QString::fromStdString(textos));
                 emit descricao->textEdited(descricao->text());
             }
-            if (depois)
-                depois();
+            conferir();
         });
     });
 }

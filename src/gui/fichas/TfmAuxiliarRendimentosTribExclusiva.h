@@ -31,11 +31,11 @@ public:
                                    std::string &descricoes, double atual, QWidget *pai = nullptr);
 
     // Ties a sheet's button to the list behind its money field: the value carried back goes into the
-    // field as if the user had typed it, the lines' texts into `descricao` when given; `depois` runs
-    // after that.
+    // field as if the user had typed it, the lines' texts into `descricao` when given; then
+    // `conferir` runs the field's own check, as leaving the field would.
     static void Ligar(QAbstractButton *botao, TCurrencyEdit *campo, std::string lista,
                       std::function<IFachadaZirk &()> fachada, std::function<IdDeclaracao()> id,
-                      QLineEdit *descricao = nullptr, std::function<void()> depois = nullptr);
+                      std::function<void()> conferir, QLineEdit *descricao = nullptr);
 
 protected:
     std::vector<Linha> Linhas() const override;

@@ -125,10 +125,6 @@ void TfmRendImpPago::Ligar()
     auto id = [this] {
         return Id();
     };
-    auto salvar = [this] {
-        if (GetModificado())
-            Salvar();
-    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
     const std::pair<const Linhas::Linha *, TCurrencyEdit *> itemizadas[]
         = {{&linhas.rendimentos, ceTotRendTribPFImpPago},
@@ -141,11 +137,13 @@ void TfmRendImpPago::Ligar()
     for (int i = 0; i < 5; ++i) {
         auto *botao = NovosControles::Quadro(botoes[i]);
         m_botoes.push_back(botao);
-        Quadro::Ligar(botao, itemizadas[i].second, itemizadas[i].first->lista, fachada, id, nullptr, salvar);
+        TCurrencyEdit *campo = itemizadas[i].second;
+        Quadro::Ligar(botao, campo, itemizadas[i].first->lista, fachada, id,
+                      [this, campo] { campos.Conferir(campo); });
     }
     auto *botaoCarne = NovosControles::Quadro("BtCarneLeaoPFImpPago");
     m_botoes.insert(m_botoes.begin() + 1, botaoCarne);
-    Quadro::Ligar(botaoCarne, ceCarneLeaoPFImpPago, linhas.carneLeao.lista, fachada, id, nullptr,
+    Quadro::Ligar(botaoCarne, ceCarneLeaoPFImpPago, linhas.carneLeao.lista, fachada, id,
                   [this] { campos.Conferir(ceCarneLeaoPFImpPago); });
 }
 
@@ -240,8 +238,7 @@ void TfmRendImpPago::TransportarLucros()
         ceLucros->SetValue(TfmAuxiliarLucrosDividendos::TransportarLucros(
             Fachada(), Id(), LinhasDe(m_dependentes).modoLucros, descricoes, ceLucros->Value(), window()));
         emit ceLucros->Alterado();
-        if (GetModificado())
-            Salvar();
+        campos.Conferir(ceLucros);
     });
 }
 

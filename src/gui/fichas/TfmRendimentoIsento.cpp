@@ -130,10 +130,18 @@ void TfmRendimentoIsento::Ligar()
     auto id = [this] {
         return Id();
     };
+    const auto conferir = [this](TCurrencyEdit *campo) {
+        return [this, campo] {
+            campos.Conferir(campo);
+        };
+    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id);
-    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id, eIsentoDescricao);
-    Quadro::Ligar(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend", fachada, id);
+    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id,
+                  conferir(ceIsentoPoupanca));
+    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id,
+                  conferir(ceIsentoOutros), eIsentoDescricao);
+    Quadro::Ligar(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend", fachada, id,
+                  conferir(ceIsentosLucrosDependentes));
 }
 
 void TfmRendimentoIsento::Dispor()
@@ -246,6 +254,7 @@ void TfmRendimentoIsento::TransportarLucros()
             Fachada(), Id(), TfmAuxiliarLucrosDividendos::Completa, descricoes, ceIsentoLucros->Value(),
             window()));
         emit ceIsentoLucros->Alterado();
+        campos.Conferir(ceIsentoLucros);
     });
 }
 

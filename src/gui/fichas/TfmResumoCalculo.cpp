@@ -20,7 +20,7 @@ TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
                                                   bancos->QuotasMudaram(quotas);
                                                   SetModificado(true);
                                               }))
-    , bancos(new DadosBancarios("Completa", [this] { Salvar(); }))
+    , bancos(new DadosBancarios("Completa", DadosBancarios::Modelo::Completa, [this] { Salvar(); }))
 {
     AjudaZirk::DefinirContexto(this, 7004);
     setObjectName("FMResumoCalculo");

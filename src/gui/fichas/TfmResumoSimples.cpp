@@ -19,9 +19,11 @@ TfmResumoSimples::TfmResumoSimples(QWidget *pai)
                                                   bancos->QuotasMudaram(quotas);
                                                   SetModificado(true);
                                               }))
-    , bancos(new DadosBancarios("Simples", [this] { SetModificado(true); }))
+    , bancos(new DadosBancarios("Simples", DadosBancarios::Modelo::Simplificada,
+                                [this] { SetModificado(true); }))
 {
     AjudaZirk::DefinirContexto(this, 9501);
+    parcelamento->lImpostoPagar->setText("Saldo do imposto a pagar");
     calculo->Titulo("RENDIMENTOS TRIBUTÁVEIS E DESCONTO SIMPLIFICADO");
     calculo->Valor("blTributaveisSimples", "Rendimentos tributáveis recebidos de P.J. pelo titular",
                    &R::GetRendPJTitular);

@@ -77,10 +77,18 @@ void TfmTribExcl::Ligar()
     auto id = [this] {
         return Id();
     };
+    const auto conferir = [this](TCurrencyEdit *campo) {
+        return [this, campo] {
+            campos.Conferir(campo);
+        };
+    };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id);
-    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, eDescOutros);
-    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id);
+    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id,
+                  conferir(eAplicacoesFinanc));
+    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, conferir(eValorOutros),
+                  eDescOutros);
+    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id,
+                  conferir(eRendDependentes));
 }
 
 void TfmTribExcl::Dispor()

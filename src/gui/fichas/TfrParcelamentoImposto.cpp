@@ -26,6 +26,7 @@ std::string Nome(const char *base, const char *sufixo)
 TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoAjuda,
                                                std::function<void(int)> aoMudar, QWidget *pai)
     : QWidget(pai)
+    , lImpostoPagar(new QLabel("<b>SALDO DE IMPOSTO A PAGAR</b>"))
     , blImpostoPagar(NovosControles::Valor(Nome("blImpostoPagar", sufixo).c_str()))
     , eQuotas(new QSpinBox)
     , blValorQuota(NovosControles::Valor(Nome("blValorQuota", sufixo).c_str()))
@@ -42,7 +43,8 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
             [this](int valor) { GuardaExcecoes::Executar([&] { Mudou(valor); }); });
     auto *grade = new QGridLayout(this);
     grade->setContentsMargins(0, 0, 0, 0);
-    grade->addWidget(new QLabel("<b>SALDO DE IMPOSTO A PAGAR</b>"), 0, 0);
+    lImpostoPagar->setObjectName("lImpostoPagar");
+    grade->addWidget(lImpostoPagar, 0, 0);
     grade->addWidget(blImpostoPagar, 0, 1);
     grade->addWidget(new QLabel("<b>PARCELAMENTO</b>"), 1, 0, 1, 2);
     grade->addWidget(new QLabel("Número de quotas (até 8)"), 2, 0);

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QLabel;
+
 namespace zirk {
 
 // The quotas of the balance to pay: the balance, the number of quotas (1 up to the declaration's
@@ -35,6 +37,8 @@ public:
     // maximum. The user's first change after it tells how the later quotas bear interest.
     void Carregar(Declaracao &declaracao);
 
+    // The caption of the balance: the sheet that shows the frame may name it in its own words.
+    QLabel *lImpostoPagar;
     TBevelLabel *blImpostoPagar;
     QSpinBox *eQuotas;
     TBevelLabel *blValorQuota;

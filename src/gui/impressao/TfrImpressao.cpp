@@ -388,7 +388,7 @@ TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IF
     Impressoras impressoras;
     impressoras.texto
         = [fachada](const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos) {
-              ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, selecao, acentos);
+              return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, selecao, acentos);
           };
     impressoras.demonstrativo
         = [fachada, &visualizacao](const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta) {
@@ -660,9 +660,10 @@ void TfrImpressao::bImprimirClick()
                 Informar(MensagemMinimo);
                 return;
             }
-            if (!ImprimirQuotas())
+            const std::optional<bool> quotas = ImprimirQuotas();
+            if (!quotas)
                 return;
-            impresso = true;
+            impresso = *quotas;
         }
     } catch (const std::exception &erro) {
         // Nothing was printed: the failure is said as such and the dialog closes without its end message.
@@ -689,7 +690,7 @@ std::optional<bool> TfrImpressao::ImprimirPartes()
     return ImprimirSelecao(*m_atual, &selecao);
 }
 
-bool TfrImpressao::ImprimirQuotas()
+std::optional<bool> TfrImpressao::ImprimirQuotas()
 {
     std::vector<int> escolhidas;
     for (int k = 1; k <= m_quotas && k <= 8; ++k)
@@ -697,11 +698,10 @@ bool TfrImpressao::ImprimirQuotas()
             escolhidas.push_back(k);
     if (escolhidas.empty()) {
         Avisar(MensagemSelecione);
-        return false;
+        return std::nullopt;
     }
     m_paginas->setCurrentWidget(findChild<QWidget *>("tsGauge"));
-    ImprimirQuotasDe(*m_atual, m_quotas, escolhidas);
-    return true;
+    return ImprimirQuotasDe(*m_atual, m_quotas, escolhidas);
 }
 
 bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const std::vector<int> &escolhidas)
@@ -718,9 +718,11 @@ bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const st
     }
     if (!m_impressoras.darf)
         Indisponivel("do Darf");
+    // A preview closed without printing prints nothing of that quota.
+    bool impresso = false;
     for (int quota : escolhidas)
-        m_impressoras.darf(id, quota, quotas == 1);
-    return true;
+        impresso = m_impressoras.darf(id, quota, quotas == 1) || impresso;
+    return impresso;
 }
 
 bool TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao)
@@ -736,8 +738,8 @@ bool TfrImpressao::ImprimirSelecao(const IdDeclaracao &id, const SrVisible *sele
                 if (!Marcada(anexo.caixa))
                     ((*comAnexos).*anexo.bandeira)(false);
         }
-        m_impressoras.texto(id, comAnexos ? &*comAnexos : nullptr, m_cbAcentos->currentText().toStdString());
-        return true;
+        return m_impressoras.texto(id, comAnexos ? &*comAnexos : nullptr,
+                                   m_cbAcentos->currentText().toStdString());
     }
     const bool carta = Opcao("rbLetter")->isChecked();
     // Whether anything reached the printer: the person may close a preview without printing.

@@ -43,10 +43,10 @@ public:
 
     // The printers the dialog hands its work to. The declaration report and the text mode are
     // always there; the demonstratives and the DARFs are plugged in as their reports land, and one
-    // left empty is reported as not available, never as printed.
+    // left empty is reported as not available, never as printed. Each answers whether it printed.
     struct Impressoras
     {
-        std::function<void(const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos)>
+        std::function<bool(const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos)>
             texto;
         std::function<bool(const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta)> demonstrativo;
         // Quota 1 to 8; unica when the declaration has a single quota to offer.
@@ -111,7 +111,8 @@ private:
     void HabilitarQuotas(int quotas);
     // Nothing when no part was ticked (said so); else whether anything was printed.
     std::optional<bool> ImprimirPartes();
-    bool ImprimirQuotas();
+    // Nothing when no quota was ticked (said so); else whether anything was printed.
+    std::optional<bool> ImprimirQuotas();
     // Whether anything was printed.
     bool ImprimirSelecao(const IdDeclaracao &id, const SrVisible *selecao);
     void ImprimirLote(const std::vector<IdDeclaracao> &ids);

@@ -89,11 +89,11 @@ Relatorio TfrImpressaoAbrir::Montar(const TfrListaIdDeclaracoes &lista)
                                    {"Nome", campo("Nome")},
                                    {"Transmitida", campo("Transmitida")},
                                    {"NrRecibo", campo("NrRecibo")}});
-    const Colunas colunas({{"COMPLETA?", "Completa", 11},
-                           {"GRAVADA?", "Gravada", 11},
+    const Colunas colunas({{"COMPLETA?", "Completa", 11, false, false, true},
+                           {"GRAVADA?", "Gravada", 11, false, false, true},
                            {"CPF", "Cpf", 16},
                            {"NOME", "Nome", 30, false, true},
-                           {"TRANSMITIDA?", "Transmitida", 13},
+                           {"TRANSMITIDA?", "Transmitida", 13, false, false, true},
                            {"Nº RECIBO", "NrRecibo", 0}});
     Relatorio relatorio;
     relatorio.DefinirPapel(Papel::A4());

@@ -210,7 +210,8 @@ void DialogoImpressaoEntregas::btImprimirClick()
         for (QTreeWidgetItem *item : Lista()->ItensSelecionados()) {
             if (!ImprimirLinha(Lista()->IndiceDoItem(item)))
                 continue;
-            item->setSelected(false);
+            if (DesmarcarImpressas())
+                item->setSelected(false);
             impresso = true;
         }
     }

@@ -61,6 +61,8 @@ protected:
     virtual bool Imprimir(const std::string &cpf, const std::string &pasta, const std::string &arquivo) = 0;
     // Asked once before a print run; false gives it up.
     virtual bool ConfirmarImpressao() { return true; }
+    // Whether a row printed is deselected, so that the rows left selected are the ones not printed.
+    virtual bool DesmarcarImpressas() const { return true; }
     virtual void HabilitarImpressao(bool habilitada);
     // The order of the listed rows: for each row, its position among `chaves` (the listed files in
     // file-name order). File-name order unless a subclass offers another.

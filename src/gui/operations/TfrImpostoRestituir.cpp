@@ -27,7 +27,7 @@ QLabel *Titulo(const char *nome, const char *texto, QWidget *pai)
 
 TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
     : QDialog(pai)
-    , bancos(new DadosBancarios("Restituicao", [] {}))
+    , bancos(new DadosBancarios("Restituicao", DadosBancarios::Modelo::Completa, [] {}))
     , bvlNomeBanco(NovosControles::Valor("bvlNomeBanco", Qt::AlignLeft))
     , m_fachada(fachada)
     , m_id(id)

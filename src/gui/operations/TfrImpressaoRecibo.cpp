@@ -114,6 +114,11 @@ bool TfrImpressaoRecibo::ConfirmarImpressao()
     return !m_rbTexto->isChecked() || TMsgErro::PerguntarOKCancelar(AvisoTexto) == ResultadoModal::Ok;
 }
 
+bool TfrImpressaoRecibo::DesmarcarImpressas() const
+{
+    return !m_rbTexto->isChecked();
+}
+
 bool TfrImpressaoRecibo::Imprimir(const std::string &cpf, const std::string &pasta,
                                   const std::string &arquivo)
 {

@@ -45,6 +45,8 @@ protected:
     const char *MensagemListaVazia() const override { return SemRecibo; }
     bool Imprimir(const std::string &cpf, const std::string &pasta, const std::string &arquivo) override;
     bool ConfirmarImpressao() override;
+    // The rows printed in text mode stay selected; a report deselects them.
+    bool DesmarcarImpressas() const override;
     void HabilitarImpressao(bool habilitada) override;
     std::vector<size_t> OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const override;
 

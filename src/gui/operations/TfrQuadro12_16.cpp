@@ -16,7 +16,7 @@ TfrQuadro12_16::TfrQuadro12_16(const std::string &pasta, QWidget *pai)
     : QDialog(pai)
 {
     setObjectName("TfrQuadro12_16");
-    setWindowTitle(QString::fromUtf8("Transmissão da declaração"));
+    setWindowTitle(QString::fromUtf8("Confirmação"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto *layout = new QVBoxLayout(this);
     auto *texto = new QLabel(QString::fromStdString(TMsgErro::FmtMsgErr(Pergunta, {pasta})), this);

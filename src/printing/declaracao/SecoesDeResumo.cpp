@@ -78,6 +78,24 @@ Banda LadoALado(const Coluna &esquerda, const Coluna &direita, std::size_t inici
     return linhas;
 }
 
+constexpr const char *DebitoAutomatico = "Débito Automático: SIM";
+
+// The bank block: its heading, the automatic debit when chosen with tax to pay, and the account,
+// which is the one to debit when there is tax to pay.
+Coluna EntradasBancarias(const InformacoesBancarias &banco, double aPagar)
+{
+    const bool debito = aPagar > 0;
+    Coluna entradas {Cabeca("INFORMAÇÕES BANCÁRIAS")};
+    if (debito && banco.GetDebitoAutomatico())
+        entradas.push_back({DebitoAutomatico, ""});
+    entradas.push_back({"Banco", banco.GetCodigoBanco()});
+    entradas.push_back(
+        {"Agência", SecoesDeResumo::ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia())});
+    entradas.push_back({debito ? "Conta para débito" : "Conta para crédito",
+                        SecoesDeResumo::ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente())});
+    return entradas;
+}
+
 Banda ComTitulo(const std::string &titulo, const Banda &linhas)
 {
     Banda banda = SecoesDeListas::Titulo(titulo, true);
@@ -100,17 +118,17 @@ std::string SecoesDeResumo::ComDigito(const std::string &codigo, const std::stri
 
 Banda SecoesDeResumo::InformacoesBancariasImpressas(const InformacoesBancarias &banco, double aPagar)
 {
-    const bool debito = aPagar > 0;
-    const auto linha = [](const char *rotulo, const std::string &valor) {
-        return Linha {Celula::Rotulo(rotulo).Tamanho(7).Largura(18), Celula::Rotulo(valor).AteOFim()};
-    };
-    Banda linhas {Linha {Celula::Rotulo("INFORMAÇÕES BANCÁRIAS").Negrito().AteOFim()}};
-    if (debito && banco.GetDebitoAutomatico())
-        linhas.push_back(Linha {Celula::Rotulo("Débito Automático: SIM").AteOFim()});
-    linhas.push_back(linha("Banco", banco.GetCodigoBanco()));
-    linhas.push_back(linha("Agência", ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia())));
-    linhas.push_back(linha(debito ? "Conta para débito" : "Conta para crédito",
-                           ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente())));
+    const Coluna entradas = EntradasBancarias(banco, aPagar);
+    Banda linhas;
+    for (const Entrada &entrada : entradas) {
+        if (entrada.negrito)
+            linhas.push_back(Linha {Celula::Rotulo(entrada.rotulo).Negrito().AteOFim()});
+        else if (entrada.rotulo == DebitoAutomatico)
+            linhas.push_back(Linha {Celula::Rotulo(entrada.rotulo).AteOFim()});
+        else
+            linhas.push_back(Linha {Celula::Rotulo(entrada.rotulo).Tamanho(7).Largura(18),
+                                    Celula::Rotulo(entrada.valor).AteOFim()});
+    }
     return linhas;
 }
 
@@ -192,7 +210,7 @@ Secao SecoesDeResumo::ResumoCompleta() const
         {"Doações a Part. Políticos, Comitês Financ. e Candidatos",
          Formatador::FormatarValor(r.GetDoacoesEleitorais())},
     };
-    const Coluna direita {
+    Coluna direita {
         {"IMPOSTO A RESTITUIR", Formatador::FormatarValor(r.GetImpostoRestituir()), true},
         {"SALDO DE IMPOSTO A PAGAR", Formatador::FormatarValor(r.GetSaldoImpostoPagar()), true},
         {},
@@ -200,19 +218,22 @@ Secao SecoesDeResumo::ResumoCompleta() const
         {"Valor da quota", Formatador::FormatarValor(ValorDaQuota())},
         {"Número de Quotas", NumeroDeQuotas()},
         {},
-        Cabeca("IMPOSTO A PAGAR"),
-        {"Ganho de Capital-Moeda em Espécie",
-         Formatador::FormatarValor(r.GetImpostoEspecieVariacaoCambial())},
     };
+    const Coluna banco = EntradasBancarias(m_fachada.RecuperarDeclaracao(m_id)->GetInformacoesBancarias(),
+                                           r.GetSaldoImpostoPagar());
+    direita.insert(direita.end(), banco.begin(), banco.end());
+    direita.insert(direita.end(),
+                   {{},
+                    Cabeca("IMPOSTO A PAGAR"),
+                    {"Ganho de Capital-Moeda em Espécie",
+                     Formatador::FormatarValor(r.GetImpostoEspecieVariacaoCambial())}});
     const auto inicioDoImposto
         = std::size_t(std::find_if(esquerda.begin(), esquerda.end(),
                                    [](const Entrada &e) { return e.rotulo == "IMPOSTO DEVIDO"; })
                       - esquerda.begin());
-    Banda linhas = ComTitulo("RESUMO", LadoALado(esquerda, direita, inicioDoImposto));
-    const Banda banco = InformacoesBancariasImpressas(
-        m_fachada.RecuperarDeclaracao(m_id)->GetInformacoesBancarias(), r.GetSaldoImpostoPagar());
-    linhas.insert(linhas.end(), banco.begin(), banco.end());
-    return Secao("srResumo").Linhas(std::move(linhas)).MantidaJunta();
+    return Secao("srResumo")
+        .Linhas(ComTitulo("RESUMO", LadoALado(esquerda, direita, inicioDoImposto)))
+        .MantidaJunta();
 }
 
 Secao SecoesDeResumo::ResumoSimplificada() const

@@ -14,6 +14,8 @@ Celula Colunas::NaColuna(std::size_t indice, Celula celula) const
         posicao += m_colunas[i].largura;
     celula = celula.Em(posicao);
     celula = indice + 1 == m_colunas.size() ? celula.AteOFim() : celula.Largura(m_colunas[indice].largura);
+    if (m_colunas[indice].centro)
+        return celula.Centro();
     return m_colunas[indice].direita ? celula.Direita() : celula;
 }
 

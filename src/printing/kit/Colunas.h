@@ -21,6 +21,8 @@ public:
         bool direita = false;
         // The field breaks its text into as many lines as its width asks for.
         bool quebrando = false;
+        // Head and field centred in the column (short answers under a longer head).
+        bool centro = false;
     };
 
     Colunas(std::vector<Coluna> colunas);

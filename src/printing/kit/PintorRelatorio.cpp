@@ -4,8 +4,10 @@
 #include "printing/kit/Paginacao.h"
 #include "printing/kit/Relatorio.h"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 
 #include <deque>
@@ -17,6 +19,10 @@ namespace {
 
 constexpr double LarguraPenaMm = 0.2;
 constexpr double FolgaDaMolduraMm = 0.6;
+// Texts are measured at this resolution whatever the device: measured at the device's own, the
+// heights of the lines round differently, and a preview on the screen, a printer and a PDF file
+// would break the pages at different rows and count different pages.
+constexpr int ResolucaoDaComposicao = 1200;
 
 class Composicao
 {
@@ -93,10 +99,10 @@ void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &pagi
     }
 }
 
-void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const Faixas &faixas,
-                  const Paginacao::Pagina &pagina, int numero, int total, QPainter &pintor)
+void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const QPaintDevice &composicao,
+                  const Faixas &faixas, const Paginacao::Pagina &pagina, int numero, int total,
+                  QPainter &pintor)
 {
-    QPaintDevice &dispositivo = *pintor.device();
     const double pena = compositor.Milimetros(LarguraPenaMm);
     compositor.Compor(relatorio.GetCabecalhoPagina(), 0, nullptr, numero, total).Pintar(pintor, pena, 0, 0);
     for (const auto &colocacao : pagina.blocos) {
@@ -108,20 +114,26 @@ void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, cons
         pintor.drawRect(QRectF(0, faixas.topo + de, compositor.Largura(), ate - de));
     }
     const Bloco rodape = compositor.Compor(relatorio.GetRodapePagina(), 0, nullptr, numero, total);
-    rodape.Pintar(pintor, pena, 0, dispositivo.height() - rodape.Altura());
+    rodape.Pintar(pintor, pena, 0, composicao.height() - rodape.Altura());
 }
 
 } // namespace
 
 int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispositivo)
 {
-    const Compositor compositor(dispositivo);
+    // The page the report is composed on: the device's page at the composition's resolution. Nothing
+    // is painted on it.
+    QBuffer descarte;
+    QPdfWriter composicao(&descarte);
+    composicao.setResolution(ResolucaoDaComposicao);
+    composicao.setPageLayout(dispositivo.pageLayout());
+    const Compositor compositor(composicao);
     const Faixas faixas = MedirFaixas(relatorio, compositor);
-    Composicao composicao(compositor);
-    Paginacao paginacao(dispositivo.height() - faixas.topo - faixas.rodape,
+    Composicao blocos(compositor);
+    Paginacao paginacao(composicao.height() - faixas.topo - faixas.rodape,
                         compositor.Milimetros(Relatorio::EspacoEntreSecoesMm),
                         compositor.Milimetros(FolgaDaMolduraMm));
-    Paginar(relatorio, composicao, paginacao);
+    Paginar(relatorio, blocos, paginacao);
 
     const auto &paginas = paginacao.Paginas();
     const int total = static_cast<int>(paginas.size());
@@ -129,11 +141,13 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
     if (!pintor.begin(&dispositivo)) {
         throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
     }
+    pintor.scale(double(dispositivo.logicalDpiX()) / composicao.logicalDpiX(),
+                 double(dispositivo.logicalDpiY()) / composicao.logicalDpiY());
     for (int numero = 1; numero <= total; ++numero) {
         if (numero > 1) {
             dispositivo.newPage();
         }
-        PintarPagina(relatorio, compositor, faixas, paginas[numero - 1], numero, total, pintor);
+        PintarPagina(relatorio, compositor, composicao, faixas, paginas[numero - 1], numero, total, pintor);
     }
     pintor.end();
     return total;

@@ -14,6 +14,11 @@ VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela)
 {
 }
 
+bool VisualizacaoImpressaoQt::ParaArquivo(const QPrinter &impressora)
+{
+    return impressora.outputFormat() == QPrinter::PdfFormat && !impressora.outputFileName().isEmpty();
+}
+
 bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar)
 {
     // Without any printer the pages can be looked at, but printing them reaches no printer: the
@@ -39,6 +44,9 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
     if (falha) {
         std::rethrow_exception(falha);
     }
+    // A file needs no printer: the pages written to a PDF were printed, with or without one.
+    if (impresso && ParaArquivo(impressora))
+        return true;
     if (impresso && semImpressora)
         throw std::runtime_error(MensagemSemImpressora);
     return impresso;

@@ -7,8 +7,8 @@ class QWidget;
 namespace zirk::relatorio {
 
 // Qt's print preview dialog, modal over the given window. A failure while painting closes it and is
-// raised by Exibir, and so is a print
-// asked for when no printer is installed.
+// raised by Exibir, and so is a print asked for when no printer is installed; printing to a PDF file
+// needs no printer and is never a failure.
 class VisualizacaoImpressaoQt : public IVisualizacaoImpressao
 {
 public:
@@ -20,6 +20,9 @@ public:
         = "Não há impressora instalada. Instale uma impressora para imprimir.";
 
 private:
+    // Whether the print went to a file (Qt's "Print to File", or the only way out without a printer).
+    static bool ParaArquivo(const QPrinter &impressora);
+
     QWidget *m_janela;
 };
 

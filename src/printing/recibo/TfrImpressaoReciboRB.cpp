@@ -76,12 +76,13 @@ Celula Legenda(const std::string &texto)
     return Celula::Rotulo(texto).Tamanho(6);
 }
 
-// Caption and value side by side in the two halves of the width.
+// Caption and value side by side in the two halves of the width. A value longer than its half (a
+// name of 60 characters) wraps inside it and the line grows.
 Linha Par(const std::string &rotulo1, const std::string &valor1, const std::string &rotulo2 = {},
           const std::string &valor2 = {})
 {
-    return Linha {Legenda(rotulo1).Largura(18), Celula::Rotulo(valor1).Largura(Metade - 18),
-                  Legenda(rotulo2).Em(Metade).Largura(18), Celula::Rotulo(valor2).AteOFim()};
+    return Linha {Legenda(rotulo1).Largura(18), Celula::Rotulo(valor1).Quebrando().Largura(Metade - 18),
+                  Legenda(rotulo2).Em(Metade).Largura(18), Celula::Rotulo(valor2).Quebrando().AteOFim()};
 }
 
 Linha Valor(const std::string &rotulo, const std::string &valor)

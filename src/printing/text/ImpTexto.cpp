@@ -170,6 +170,14 @@ void ImpTexto::EscreverLinhaFixa(const std::string &linha)
     ++m_linhasContadas;
 }
 
+// The last of the lines is counted `linhas - 1` lines below the current count, and a text line
+// starts a new page above the limit.
+void ImpTexto::ManterJuntas(int linhas)
+{
+    if (m_linhasContadas + linhas - 1 > LimiteLinhasTexto)
+        ForcarSaltoPagina();
+}
+
 void ImpTexto::ForcarSaltoPagina()
 {
     if (!m_primeiraPagina)
@@ -207,14 +215,16 @@ void ImpTexto::FinalizarPagina()
     }
 }
 
-void ImpTexto::EnviarImpressora()
+bool ImpTexto::EnviarImpressora()
 {
     FinalizarPagina();
     try {
         CopiarParaSaida();
+        return true;
     } catch (const std::exception &e) {
         MostrarFalha(FalhaPorta + m_porta + "\r" + e.what());
     }
+    return false;
 }
 
 void ImpTexto::CopiarParaSaida()

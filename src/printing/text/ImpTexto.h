@@ -50,9 +50,12 @@ public:
     void ImprimirTracejado();
     // The next text or rule line begins a new page; before the first text there is nothing to end.
     void ForcarSaltoPagina();
-    // Ends the last page and sends the job. A failure shows "Falha ao abrir porta " with the port and
-    // the system's text, and nothing more of the job is sent.
-    void EnviarImpressora();
+    // Ends the last page and sends the job; answers whether the printer took it. A failure shows
+    // "Falha ao abrir porta " with the port and the system's text, and nothing more of the job is sent.
+    bool EnviarImpressora();
+    // The next `linhas` text lines stay on one page: when they would not fit below what the page holds,
+    // the page is ended first.
+    void ManterJuntas(int linhas);
 
     // The printer's bytes for a text in the current accent mode.
     std::string ConverterAcentos(const std::string &texto) const;

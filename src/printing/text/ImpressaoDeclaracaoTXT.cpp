@@ -66,7 +66,7 @@
 
 namespace zirk {
 
-void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada,
+bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada,
                                                      const IdDeclaracao &declaracao, const SrVisible *selecao,
                                                      const std::string &acentuacao)
 {
@@ -124,7 +124,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
     secao(&SrVisible::GetRendaVariavel, &ImprimirRendaVariavel);
     secao(&SrVisible::GetRendaVariavelPlanilha, &ImprimirRendaVariavelPlanilha);
 
-    imp->EnviarImpressora();
+    return imp->EnviarImpressora();
 }
 
 std::string ImpressaoDeclaracaoTXT::FormatarCep(const std::string &cep)
@@ -166,6 +166,9 @@ void ImpressaoDeclaracaoTXT::ImprimirBranco(ImpTexto &imp)
 
 void ImpressaoDeclaracaoTXT::ImprimirTitulo(ImpTexto &imp, const std::string &titulo)
 {
+    // A title at the foot of a page, away from what it names, says nothing: the block and the first
+    // line under it go to the next page together.
+    imp.ManterJuntas(LinhasDoTitulo + 1);
     imp.ImprimirTraco();
     imp.ImprimirTexto(titulo);
     imp.ImprimirTraco();
@@ -1043,7 +1046,8 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
         LinhaValor(imp, "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ", mes->GetResutadoNegMesAnt());
         LinhaValor(imp, "BASE DE CÁLCULO DO IMPOSTO:             ", mes->GetBaseCalculoImposto());
         LinhaValor(imp, "PREJUÍZO A COMPENSAR:                   ", mes->GetPrejuizoCompensar());
-        LinhaValor(imp, "ALÍQUOTA DO IMPOSTO:                    ", mes->GetAliquotaImposto());
+        // The sheet keeps the rate as a fraction (0.2); the form reads it as a percentage (20,00).
+        LinhaValor(imp, "ALÍQUOTA DO IMPOSTO:                    ", mes->GetAliquotaImposto() * 100);
         LinhaValor(imp, "IMPOSTO DEVIDO:                         ", mes->GetImpostoDevido());
         LinhaValor(imp, "IMPOSTO PAGO:                           ", mes->GetImpostoPago());
         imp.ImprimirTracejado();

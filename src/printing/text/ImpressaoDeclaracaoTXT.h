@@ -17,10 +17,12 @@ class ImpressaoDeclaracaoTXT
 {
 public:
     static constexpr std::size_t LarguraRotulo = 55;
+    // A rule, the title and a rule.
+    static constexpr int LinhasDoTitulo = 3;
 
     // The entry of the print dialog, over the facade it is given (held for this print only); the
-    // engine finds the port.
-    static void ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada, const IdDeclaracao &declaracao,
+    // engine finds the port. Answers whether the printer took the job.
+    static bool ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada, const IdDeclaracao &declaracao,
                                         const SrVisible *selecao, const std::string &acentuacao);
 
     static std::string FormatarCep(const std::string &cep);

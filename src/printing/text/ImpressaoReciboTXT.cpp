@@ -188,8 +188,7 @@ bool ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pas
     imp.ImprimirTexto("Esse número deve ser utilizado para retificar esta declaração e para");
     imp.ImprimirTexto("acompanhar o processamento de sua declaração, na página da DVN na ");
     imp.ImprimirTexto(std::string("Internet no endereço <") + EnderecoDravona + ">.");
-    imp.EnviarImpressora();
-    return true;
+    return imp.EnviarImpressora();
 }
 
 } // namespace zirk

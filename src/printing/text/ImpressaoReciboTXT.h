@@ -21,7 +21,8 @@ public:
     // `pasta` ends in the path separator; `arquivo` is the delivery file's name in it. The CPF of
     // the caller's declaration plays no part: the files say whose receipt it is. A missing or
     // unreadable file raises the text-format error and nothing is sent. Answers whether it was sent:
-    // a receipt with a fine notice is refused with its message.
+    // a receipt with a fine notice is refused with its message, and a printer that cannot be reached
+    // is told by the engine.
     static bool ImprimirReciboTexto(const std::string &cpf, const std::string &pasta,
                                     const std::string &arquivo, const std::string &acentuacao);
 

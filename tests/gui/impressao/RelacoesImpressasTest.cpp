@@ -22,6 +22,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zirk::teste {
@@ -80,6 +81,31 @@ TEST_F(RelacoesImpressasTest, ListaDeDeclaracoesComModeloEstadoERecibo)
             EXPECT_EQ(TfrImpressaoAbrir::ObterValorCampo(transmitida, campo), esperado.first) << campo;
         }
         EXPECT_EQ(TfrImpressaoAbrir::ObterValorCampo(nova, campo), esperado.second) << campo;
+    }
+}
+
+// The yes-or-no columns stand centred under their heads, heads and values alike; the others start
+// at the left of their columns.
+TEST_F(RelacoesImpressasTest, ListaDeDeclaracoesCentraAsRespostas)
+{
+    Guardar("12345678909", "ANA DE SOUZA");
+    const auto lista = Lista();
+    const relatorio::Relatorio relatorio = TfrImpressaoAbrir::Montar(*lista);
+    const std::vector<relatorio::Celula> &cabecas = relatorio.GetCabecalhoPagina().at(1).Celulas();
+    const auto &partes = relatorio.Secoes().front().Partes();
+    const std::vector<relatorio::Celula> &campos
+        = std::get<relatorio::Lista>(partes.front()).GetDetalhe().front().Celulas();
+    ASSERT_EQ(cabecas.size(), 6u);
+    ASSERT_EQ(campos.size(), 6u);
+    const std::pair<const char *, relatorio::Alinhamento> colunas[] {
+        {"COMPLETA?", relatorio::Alinhamento::Centro},    {"GRAVADA?", relatorio::Alinhamento::Centro},
+        {"CPF", relatorio::Alinhamento::Esquerda},        {"NOME", relatorio::Alinhamento::Esquerda},
+        {"TRANSMITIDA?", relatorio::Alinhamento::Centro}, {"Nº RECIBO", relatorio::Alinhamento::Esquerda},
+    };
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(cabecas[i].Texto(0, nullptr), colunas[i].first);
+        EXPECT_EQ(cabecas[i].GetAlinhamento(), colunas[i].second) << colunas[i].first;
+        EXPECT_EQ(campos[i].GetAlinhamento(), colunas[i].second) << colunas[i].first;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/impressao/TfrImpressao.h"
 
+#include "../../printing/text/SistemaImpressaoDeTeste.h"
 #include "../AmbienteOperacoes.h"
 #include "common/printing/LeitorPdf.h"
 #include "common/printing/VisualizacaoParaPdf.h"
@@ -7,6 +8,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
+#include "printing/text/ImpTexto.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -64,6 +67,7 @@ protected:
             = [this](const IdDeclaracao &, const SrVisible *selecao, const std::string &acentos) {
                   textos.push_back(acentos);
                   selecaoTexto = selecao ? std::optional<SrVisible>(*selecao) : std::nullopt;
+                  return true;
               };
     }
 
@@ -179,6 +183,61 @@ TEST_F(TfrImpressaoTest, ModoTextoPerguntaEPassaASelecao)
     ASSERT_EQ(mensagens.size(), 2u);
     EXPECT_NE(mensagens[0].find("impressão em modo texto"), std::string::npos);
     EXPECT_EQ(mensagens[1], Fim);
+}
+
+// The text job of the program itself on a line printer's port: the end is told only when the
+// printer took the job; a port that cannot be opened is told and the run never ends with "Fim".
+TEST_F(TfrImpressaoTest, ModoTextoSoRelataOFimQuandoAImpressoraRecebe)
+{
+    const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
+    VisualizacaoParaPdf visualizacao(pdf);
+    for (const bool falha : {false, true}) {
+        SCOPED_TRACE(falha ? "porta com falha" : "porta aberta");
+        auto sistema = std::make_shared<SistemaImpressaoDeTeste>(ambiente.Pasta().Caminho());
+        sistema->entradaDispositivos = "winspool,LPT1:";
+        if (falha)
+            sistema->falhaAoAbrir = "Permissão negada";
+        std::filesystem::remove(sistema->ArquivoSaida());
+        const auto anterior = ImpTexto::InstalarSistema(sistema);
+        mensagens->pedidos.clear();
+        TfrImpressao dialogo(fachada, visualizacao,
+                             TfrImpressao::ImpressorasDoPrograma(fachada, visualizacao));
+        respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
+            d.Opcao("rbTexto")->click();
+            d.bImprimirClick();
+        });
+        dialogo.ImprimirDeclaracao(id);
+        ImpTexto::InstalarSistema(anterior);
+        EXPECT_EQ(sistema->aberturas, std::vector<std::string> {"/dev/lp0"});
+        const auto textos = Mensagens();
+        ASSERT_EQ(textos.size(), 2u);
+        EXPECT_NE(textos[0].find("impressão em modo texto"), std::string::npos);
+        if (falha)
+            EXPECT_EQ(textos[1], std::string(ImpTexto::FalhaPorta) + "LPT1\rPermissão negada");
+        else
+            EXPECT_EQ(textos[1], Fim);
+        EXPECT_EQ(std::filesystem::exists(sistema->ArquivoSaida()), !falha);
+    }
+}
+
+// A DARF preview closed without printing printed nothing: no end message.
+TEST_F(TfrImpressaoTest, DarfNaoImpressoNaoRelataOFim)
+{
+    const IdDeclaracao id = ComImposto("12345678909", 3100.1, 2);
+    impressoras.darf = [this](const IdDeclaracao &declaracao, int quota, bool) {
+        darfs.push_back({declaracao.GetCPF(), quota});
+        return false;
+    };
+    VisualizacaoParaPdf visualizacao(pdf);
+    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
+        d.Caixa("cbTodasQuotas")->click();
+        d.bImprimirClick();
+    });
+    dialogo.ImprimirDarf(id);
+    EXPECT_EQ(darfs, (std::vector<std::pair<std::string, int>> {{"12345678909", 1}, {"12345678909", 2}}));
+    const auto textos = Mensagens();
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), std::string(Fim)), 0);
 }
 
 TEST_F(TfrImpressaoTest, SemImpressoraEErroENuncaFimDaImpressao)

@@ -134,11 +134,16 @@ TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
               {"SALDO DE IMPOSTO A PAGAR", Dinheiro(r.GetSaldoImpostoPagar())},
               {"Valor da quota", Dinheiro(declaracao->CalcularValorQuota())},
               {"Número de Quotas", std::to_string(std::min(6, maximo))},
-              {"Ganho de Capital-Moeda em Espécie", Dinheiro(r.GetImpostoEspecieVariacaoCambial())},
-              // Tax to pay: the account is the one to debit; no automatic debit was chosen.
+              // The bank block between the quotas and the tax to pay. Tax to pay: the account is the
+              // one to debit; no automatic debit was chosen.
               {"Banco", "001"},
               {"Agência", "1234-"},
-              {"Conta para débito", "99887-X"}});
+              {"Conta para débito", "99887-X"},
+              {"Ganho de Capital-Moeda em Espécie", Dinheiro(r.GetImpostoEspecieVariacaoCambial())}});
+    const auto quotas = texto.find("Número de Quotas");
+    const auto banco = texto.find("INFORMAÇÕES BANCÁRIAS");
+    EXPECT_LT(quotas, banco);
+    EXPECT_LT(banco, texto.find("IMPOSTO A PAGAR", texto.find("Conta para débito")));
     EXPECT_EQ(texto.find("Débito Automático"), std::string::npos);
 }
 

@@ -3,8 +3,12 @@
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Formatador.h"
 #include "printing/kit/CamposPorNome.h"
+#include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
 #include "printing/kit/SaidaPdf.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
 
 #include <gtest/gtest.h>
 
@@ -432,6 +436,30 @@ TEST_F(RelatorioPdfTest, FalhaAoGravarNaoTocaNoArquivoExistente)
         {Linha {Celula::Valor([]() -> std::string { throw std::runtime_error("valor ilegível"); })}}));
     EXPECT_THROW(SaidaPdf::Gravar(relatorio, (pasta / "antigo.pdf").string()), std::runtime_error);
     EXPECT_EQ(pasta.Ler("antigo.pdf"), "conteúdo antigo");
+}
+
+// The pages are laid out the same whatever the resolution of the device: the preview, a printer and
+// a PDF file count the same pages and break them at the same rows.
+TEST(RelatorioResolucaoTest, MesmasPaginasEmQualquerResolucao)
+{
+    teste::AplicacaoQt::Garantir();
+    for (const int quantidade : {150, 157, 163, 170, 320, 333}) {
+        Relatorio relatorio;
+        relatorio.DefinirPapel(Papel::A4());
+        auto fonte = ListaDeItens(quantidade);
+        relatorio.Adicionar(Secao("lista").ComLista(ListaComColunas("A", fonte)));
+        relatorio.Adicionar(SecaoFixa("fixa", "FIXA", std::string(400, 'x')));
+        std::vector<int> paginas;
+        for (const int resolucao : {72, 96, 150, 300, 600, 1200}) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(resolucao);
+            pdf.setPageLayout(relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()));
+            paginas.push_back(PintorRelatorio::Pintar(relatorio, pdf));
+        }
+        EXPECT_EQ(paginas, std::vector<int>(paginas.size(), paginas.front())) << quantidade;
+    }
 }
 
 } // namespace

@@ -4,10 +4,14 @@
 #include "common/printing/LeitorPdf.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
+#include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <QWidget>
@@ -68,6 +72,52 @@ TEST_F(SaidaImpressoraTest, VisualizacaoDoQtPintaAsPaginasEFechadaSemImprimirRes
 
     EXPECT_FALSE(impresso);
     EXPECT_GE(pinturas, 1);
+}
+
+// Printing from Qt's preview to a PDF file writes the file and answers that it printed, whether or
+// not the machine has a printer.
+TEST_F(SaidaImpressoraTest, VisualizacaoDoQtImprimeEmArquivoPdf)
+{
+    const QString arquivo = QString::fromStdString((pasta / "arquivo.pdf").string());
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(arquivo);
+    // The person presses "Print" in the preview, then "Print" in Qt's print dialog, where the file
+    // to print to is chosen.
+    QObject guarda;
+    QTimer pessoa;
+    bool imprimiu = false;
+    int vezes = 0;
+    QObject::connect(&pessoa, &QTimer::timeout, &guarda, [&imprimiu, &vezes] {
+        QWidget *modal = QApplication::activeModalWidget();
+        // Should a dialog stay open, the person closes it, so the run never hangs.
+        if (++vezes > 100 && modal) {
+            modal->close();
+            return;
+        }
+        if (auto *dialogo = qobject_cast<QPrintDialog *>(modal)) {
+            static_cast<QDialog *>(dialogo)->accept();
+        } else if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal); preview && !imprimiu) {
+            for (QAction *acao : preview->findChildren<QAction *>())
+                if (acao->text() == "Print" || acao->text() == "&Print") {
+                    imprimiu = true;
+                    // Queued: Qt's print dialog opens from the action and this answer must return
+                    // first to answer it in turn.
+                    QTimer::singleShot(0, acao, &QAction::trigger);
+                    return;
+                }
+        }
+    });
+    pessoa.start(50);
+    VisualizacaoImpressaoQt visualizacao;
+
+    const bool impresso = visualizacao.Exibir(
+        impressora, [this](QPrinter &destino) { PintorRelatorio::Pintar(relatorio, destino); });
+
+    pessoa.stop();
+    EXPECT_TRUE(imprimiu);
+    EXPECT_TRUE(impresso);
+    EXPECT_EQ(LeitorPdf::Paginas(arquivo.toStdString()), 1);
 }
 
 TEST_F(SaidaImpressoraTest, FalhaAoPintarNaVisualizacaoDoQtFechaODialogoESaiComoExcecao)

@@ -71,6 +71,25 @@ TEST_F(ReciboImpressoTest, ReciboComQuotasEMultaPorAtraso)
     Contem(texto, "Esta declaração está sendo apresentada após o início", false);
 }
 
+// A name of 60 characters, the longest the file holds, prints whole, wrapped inside its half of the
+// line, in the identification and in the fine notice.
+TEST_F(ReciboImpressoTest, NomeDeSessentaCaracteresInteiroNasDuasPartes)
+{
+    GravarEntrega();
+    const std::string nome = "ZULMIRA QUITERIA BENEDITA FLORISBELA CASSANDRA HORTENCIA MAX";
+    ASSERT_EQ(nome.size(), 60u);
+    AlterarDR({{"NM_NOME ", nome}});
+    GravarRecibo(NomeBase + ".REC", {}, Multa);
+    const std::string texto = Imprimir(Pasta(), NomeBase + ".DEC", "recibo_nome.pdf");
+    for (const char *parte :
+         {"ZULMIRA", "QUITERIA", "BENEDITA", "FLORISBELA", "CASSANDRA", "HORTENCIA", "MAX"}) {
+        std::size_t vezes = 0;
+        for (std::size_t pos = texto.find(parte); pos != std::string::npos; pos = texto.find(parte, pos + 1))
+            ++vezes;
+        EXPECT_EQ(vezes, 2u) << parte << "\n" << texto;
+    }
+}
+
 // Without a fine: no notice and no code; simplified model; a refund prints its bank whatever the
 // quotas; the same page from the folder with a dot and from the full path of the delivery file.
 TEST_F(ReciboImpressoTest, SemMultaSimplificadaComRestituicaoEPastaComPonto)

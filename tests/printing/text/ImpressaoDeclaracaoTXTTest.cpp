@@ -720,13 +720,55 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendaVariavelSemValorSoOTituloComUmValorOsDo
               std::string::npos);
     EXPECT_EQ(std::count(bolsa.begin(), bolsa.end(), '\f') > 1, true) << "twelve months take several pages";
 
-    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetAliquotaImposto(20);
+    // The rate as the sheet stores it, a fraction, printed as a percentage.
+    fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetAliquotaImposto(0.2);
     fachada->RecuperarRendaVariavelPlanilha(id)->BuscarPorMes(3)->SetResutadoLiqMes(100);
     const std::string fundos = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha);
     EXPECT_NE(fundos.find("   MARCO\r\n   RESULTADO LIQUIDO DO MES:               100,00"),
               std::string::npos);
     EXPECT_NE(fundos.find("   ALIQUOTA DO IMPOSTO:                    20,00"), std::string::npos);
     EXPECT_NE(fundos.find("   DEZEMBRO\r\n"), std::string::npos);
+}
+
+// A title block near the foot of a page goes to the next page with the first line under it, whatever
+// count the page has reached; one that fits stays.
+TEST_F(ImpressaoDeclaracaoTXTTeste, TituloNuncaSeparadoDaPrimeiraLinha)
+{
+    for (const int contadas : {56, 57, 58, 59, 60, 61}) {
+        SCOPED_TRACE(contadas);
+        {
+            ImpTexto imp;
+            imp.DefinirAcentuacao("S/ACENTO");
+            imp.LimparCabecalho();
+            while (imp.LinhasContadas() < contadas)
+                imp.ImprimirTexto("linha");
+            ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, "TITULO");
+            imp.ImprimirTexto("PRIMEIRA");
+            imp.EnviarImpressora();
+        }
+        std::vector<std::vector<std::string>> paginas(1);
+        std::istringstream linhas(saida.Ler("saida.prn"));
+        for (std::string linha; std::getline(linhas, linha);) {
+            if (!linha.empty() && linha.back() == '\r')
+                linha.pop_back();
+            if (linha == "\f")
+                paginas.emplace_back();
+            else
+                paginas.back().push_back(linha);
+        }
+        const std::string traco = "   " + std::string(74, '_');
+        const auto comTitulo = std::find_if(paginas.begin(), paginas.end(), [](const auto &pagina) {
+            return std::find(pagina.begin(), pagina.end(), "   TITULO") != pagina.end();
+        });
+        ASSERT_NE(comTitulo, paginas.end());
+        const auto titulo = std::find(comTitulo->begin(), comTitulo->end(), "   TITULO");
+        ASSERT_TRUE(titulo != comTitulo->begin() && comTitulo->end() - titulo >= 3);
+        EXPECT_EQ(*(titulo - 1), traco);
+        EXPECT_EQ(*(titulo + 1), traco);
+        EXPECT_EQ(*(titulo + 2), "   PRIMEIRA");
+        // 57 counted lines leave room for the block and its first line on the same page.
+        EXPECT_EQ(comTitulo == paginas.begin(), contadas <= 57);
+    }
 }
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
