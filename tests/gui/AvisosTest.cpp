@@ -1,6 +1,7 @@
 #include "AmbienteJanela.h"
 #include "RespostasModais.h"
 #include "Teclado.h"
+#include "common/SaidaDeTeste.h"
 #include "gui/AberturaEnderecos.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/avisos/AnimacaoSobre.h"
@@ -275,6 +276,8 @@ TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
             EXPECT_TRUE(aviso.Timer1()->isActive());
             EXPECT_TRUE(aviso.Timer1()->isSingleShot());
             EXPECT_EQ(aviso.Timer1()->interval(), 20000);
+            EXPECT_TRUE(
+                aviso.grab().toImage().save(QString::fromStdString(ArquivoDeSaida("abertura.png").string())));
             caso.fechar(aviso);
         });
         janela = std::make_unique<TFMPrincipal>();

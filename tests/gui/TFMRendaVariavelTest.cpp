@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMRendaVariavel.h"
 #include "AmbienteFicha.h"
+#include "common/SaidaDeTeste.h"
 #include "gui/controles/TBevelLabel.h"
 #include "gui/controles/TCurrencyEdit.h"
 #include "gui/controles/TEditorCelula.h"
@@ -211,6 +212,8 @@ TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
         EXPECT_FALSE(aviso.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(aviso.bOK()->text().toStdString(), "&OK");
         EXPECT_EQ(QApplication::focusWidget(), aviso.bOK());
+        EXPECT_TRUE(aviso.grab().toImage().save(
+            QString::fromStdString(ArquivoDeSaida("aviso_renda_variavel.png").string())));
         Tecla(aviso.focusWidget(), Qt::Key_Return);
     };
     TIni::Create().SetMostraTelasMensagens(true);

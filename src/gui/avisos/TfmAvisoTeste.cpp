@@ -43,7 +43,6 @@ TfmAvisoTeste::TfmAvisoTeste(QWidget *pai)
     setObjectName("TfmAvisoTeste");
     setWindowTitle(QString::fromUtf8(Produto));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(Largura, Altura);
 
     auto *moldura = new QFrame(this);

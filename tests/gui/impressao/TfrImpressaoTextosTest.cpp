@@ -1,6 +1,7 @@
 #include "gui/impressao/TfrImpressao.h"
 
 #include "../AmbienteOperacoes.h"
+#include "common/SaidaDeTeste.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 
@@ -51,6 +52,8 @@ TEST_F(TfrImpressaoTextosTest, ListaEEscolhaComSeusTextosEAjudaDaDificuldade)
         ASSERT_NE(dificuldade, nullptr);
         EXPECT_TRUE(dificuldade->isVisible());
         EXPECT_EQ(dificuldade->text().toStdString(), "Caso haja dificuldade na impressão, clique aqui.");
+        EXPECT_TRUE(
+            d.grab().toImage().save(QString::fromStdString(ArquivoDeSaida("impressao_lista.png").string())));
         dificuldade->click();
         const std::vector<std::string> ajuda = Mensagens();
         ASSERT_EQ(ajuda.size(), 1u);
@@ -69,6 +72,8 @@ TEST_F(TfrImpressaoTextosTest, ListaEEscolhaComSeusTextosEAjudaDaDificuldade)
                            "Atenção: A impressão dos Demonstrativos de Ganho de Capital e de Moeda "
                            "Estrangeira pode ser obtida nos respectivos programas"));
         EXPECT_FALSE(d.Botao("BitBtn1")->isVisible()) << "only on the list";
+        EXPECT_TRUE(d.grab().toImage().save(
+            QString::fromStdString(ArquivoDeSaida("impressao_escolha.png").string())));
         d.reject();
     });
     dialogo.ImprimirDeclaracao();
