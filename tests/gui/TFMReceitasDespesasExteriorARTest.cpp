@@ -14,11 +14,15 @@ class TFMReceitasDespesasExteriorARTest : public AmbienteFicha
 protected:
     TFMReceitasDespesasExteriorAR *Abrir()
     {
-        // The empty declaration is offered the rural import at every load: it is left each time.
+        // The empty declaration is offered the rural import at its load: it is left unused.
         DeixandoAImportacao([this] { AbrirFicha<TFMReceitasDespesasExteriorAR>(Titulo); });
         MostrarAtiva(*janela);
         SairDaFicha();
-        DeixandoAImportacao([this] { janela->IrParaFicha(Titulo); });
+        {
+            // Shown again as after an import: the load offers nothing more.
+            const TFrameGenerico::SemOfertaDeImportacao semOferta;
+            janela->IrParaFicha(Titulo);
+        }
         ficha = dynamic_cast<TFMReceitasDespesasExteriorAR *>(janela->FichaAtual());
         return ficha;
     }

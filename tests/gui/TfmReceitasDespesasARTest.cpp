@@ -20,11 +20,15 @@ class TfmReceitasDespesasARTest : public AmbienteFicha
 protected:
     TfmReceitasDespesasAR *Abrir()
     {
-        // The empty declaration is offered the rural import at every load: it is left each time.
+        // The empty declaration is offered the rural import at its load: it is left unused.
         DeixandoAImportacao([this] { AbrirFicha<TfmReceitasDespesasAR>(TfmReceitasDespesasAR::Titulo); });
         MostrarAtiva(*janela);
         SairDaFicha();
-        DeixandoAImportacao([this] { janela->IrParaFicha(TfmReceitasDespesasAR::Titulo); });
+        {
+            // Shown again as after an import: the load offers nothing more.
+            const TFrameGenerico::SemOfertaDeImportacao semOferta;
+            janela->IrParaFicha(TfmReceitasDespesasAR::Titulo);
+        }
         ficha = dynamic_cast<TfmReceitasDespesasAR *>(janela->FichaAtual());
         return ficha;
     }
