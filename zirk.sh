@@ -199,6 +199,8 @@ montar_pasta_programa() {
     if compgen -G "$RAIZ/data/tables/*.txt" >/dev/null; then
         cp -f "$RAIZ"/data/tables/*.txt "$pasta/TabelasBase/"
     fi
+    # The texts the accessibility key reads out, beside the settings file.
+    cp -f "$RAIZ/data/ZIRK2007.ACB" "$pasta/ZIRK2007.ACB"
     if [ ! -f "$pasta/ZIRK2007.INI" ]; then
         printf '[DirAplicacao]\r\nDir=%s/\r\n[DirDados]\r\nDir=%s/Dados/\r\n[DirTabBases]\r\nDir=%s/TabelasBase/\r\n' \
             "$pasta" "$pasta" "$pasta" > "$pasta/ZIRK2007.INI"

@@ -12,6 +12,7 @@
 #include "gui/TfrAcessibilidade.h"
 #include "gui/TfrSelecaoACB.h"
 #include "gui/avisos/AvisosPrograma.h"
+#include "gui/avisos/TfmAvisoTeste.h"
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/fichas/TfrWizardComprovante.h"
@@ -734,6 +735,7 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     const IdDeclaracao id = *m_declaracao;
     const int mostrado = Indice(m_tvTreeView->currentItem());
     auto reabrir = [this, &id, mostrado] {
+        const TFrameGenerico::SemOfertaDeImportacao semOferta;
         AtivarDeclaracao(id);
         if (mostrado > 1 && mostrado < static_cast<int>(m_ordem.size()))
             TreeViewChange(m_ordem[mostrado]);
@@ -836,6 +838,8 @@ void TFMPrincipal::Habilitar(QAction *acao, bool habilitado)
 // with their own windows, and the help file with its pages: all three start here.
 void TFMPrincipal::FormCreate()
 {
+    if (TIni::Create().GetMostraAnimacaoAbertura())
+        TFmAvisoTeste::MostrarAbertura();
     m_fichaAtual = nullptr;
     // A data folder that went missing would fail the listing of the stored declarations at every
     // activation of the window; the program makes it again, and a folder it cannot make is reported

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QLayout>
 
-#include <set>
-
 namespace zirk {
 
 TFrameGenerico::TFrameGenerico(QWidget *pai)
@@ -56,11 +54,10 @@ TFrameGenerico::ExecutorImportacao &ExecutorDoPrograma()
     return executor;
 }
 
-// Each element: the kind of import and the declaration's key.
-std::set<std::pair<std::string, std::string>> &ImportacoesOferecidas()
+bool &OfertasSuspensas()
 {
-    static std::set<std::pair<std::string, std::string>> oferecidas;
-    return oferecidas;
+    static bool suspensas = false;
+    return suspensas;
 }
 
 } // namespace
@@ -78,15 +75,20 @@ void TFrameGenerico::PedirImportacao(const IdDeclaracao &id, const PassoImportac
         importacao(Fachada(), id, this);
 }
 
-void TFrameGenerico::EsquecerImportacoesOferecidas()
+TFrameGenerico::SemOfertaDeImportacao::SemOfertaDeImportacao()
+    : m_anterior(OfertasSuspensas())
 {
-    ImportacoesOferecidas().clear();
+    OfertasSuspensas() = true;
 }
 
-void TFrameGenerico::OferecerImportacao(const IdDeclaracao &id, const std::string &tipo,
-                                        const PassoImportacao &importacao)
+TFrameGenerico::SemOfertaDeImportacao::~SemOfertaDeImportacao()
 {
-    if (ImportacoesOferecidas().emplace(tipo, id.GetIDDeclaracao()).second)
+    OfertasSuspensas() = m_anterior;
+}
+
+void TFrameGenerico::OferecerImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
+{
+    if (!OfertasSuspensas())
         PedirImportacao(id, importacao);
 }
 

@@ -63,8 +63,21 @@ public:
     // hold the data an import replaces, and shows the sheet of the same title again afterwards.
     using ExecutorImportacao = std::function<void(PassoImportacao)>;
     static void SetExecutorImportacao(ExecutorImportacao executor);
-    // Forgets the imports the sheets offered by themselves, as a new run of the program starts.
-    static void EsquecerImportacoesOferecidas();
+
+    // While one lives, no sheet offers an import by itself: the main window shows a sheet again after
+    // an import, and the user, who has just had the import before him, would be offered it again
+    // for ever.
+    class SemOfertaDeImportacao
+    {
+    public:
+        SemOfertaDeImportacao();
+        ~SemOfertaDeImportacao();
+        SemOfertaDeImportacao(const SemOfertaDeImportacao &) = delete;
+        SemOfertaDeImportacao &operator=(const SemOfertaDeImportacao &) = delete;
+
+    private:
+        bool m_anterior;
+    };
 
 protected:
     // The program's facade, as taken when the sheet was last activated.
@@ -73,11 +86,9 @@ protected:
     // Runs the import through the main window's executor; without one (a sheet on its own) at once,
     // over this sheet's facade.
     void PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao);
-    // An import a sheet offers by itself when it loads, named by `tipo`: asked for at most once per
-    // declaration in a run of the program, since the sheet is shown again after the import and would
-    // otherwise offer it again for ever.
-    void OferecerImportacao(const IdDeclaracao &id, const std::string &tipo,
-                            const PassoImportacao &importacao);
+    // An import a sheet offers by itself when it loads: at every load, except while the main window
+    // shows the sheets again after an import.
+    void OferecerImportacao(const IdDeclaracao &id, const PassoImportacao &importacao);
 
     // Makes the control of the field the first control; a label the sheet does not know
     // raises, naming the sheet, because the check and the sheet disagree on a field's label.

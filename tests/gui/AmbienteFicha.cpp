@@ -1,5 +1,7 @@
 #include "AmbienteFicha.h"
 
+#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+
 #include <pugixml.hpp>
 
 namespace zirk::teste {
@@ -15,6 +17,18 @@ std::map<std::string, std::string> Atributos(pugi::xml_node no)
 }
 
 } // namespace
+
+void AmbienteFicha::DeixandoAImportacao(const std::function<void()> &carregar)
+{
+    respostas.Quando<TFMImportacaoTelaInicialGenerica>(
+        [](TFMImportacaoTelaInicialGenerica &inicio) { inicio.bbRetorna()->click(); });
+    carregar();
+    // The import runs once the load has returned.
+    for (int vez = 0; vez < 20 && respostas.Restantes() > 0; ++vez)
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+}
 
 void AmbienteFicha::Ler(pugi::xml_document &documento) const
 {

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ protected:
 
     // To another sheet, and so out of this one.
     void SairDaFicha() { janela->IrParaFicha("Imposto Pago"); }
+
+    // Loads a sheet that offers its import by itself (the declaration holds none of its values) and
+    // closes the offer unused; the main window shows the sheet again after it.
+    void DeixandoAImportacao(const std::function<void()> &carregar);
 
     // Types the text over what the field holds, then leaves it for `proximo` (when given).
     static void Preencher(QWidget *campo, const QString &texto, QWidget *proximo = nullptr)

@@ -26,9 +26,6 @@ void Clicar(QWidget *controle, QPointF ponto)
 
 AmbienteJanela::AmbienteJanela()
 {
-    // Each test is a fresh run of the program: the imports offered by an earlier test's sheets,
-    // remembered for the run, must not keep this test's sheets from offering theirs.
-    TFrameGenerico::EsquecerImportacoesOferecidas();
     Iniciar(false, false);
     m_fachadaAnterior = FachadaZirk::SubstituirInstancia(fachada);
 }

@@ -1,10 +1,13 @@
 #include "AmbienteJanela.h"
 #include "RespostasModais.h"
+#include "Teclado.h"
+#include "common/SaidaDeTeste.h"
 #include "gui/AberturaEnderecos.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/avisos/AnimacaoSobre.h"
 #include "gui/avisos/AvisoComLink.h"
 #include "gui/avisos/AvisosPrograma.h"
+#include "gui/avisos/TfmAvisoTeste.h"
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
@@ -13,12 +16,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace zirk::teste {
 namespace {
@@ -225,6 +230,79 @@ TEST_F(AvisosTest, PreferenciasDoMenuAlternamEGravam)
     Acao("miMostrarInformaesdeAcessibilidade")->trigger();
     EXPECT_EQ(TIni::Create().GetMostraAcessibilidade(),
               Acao("miMostrarInformaesdeAcessibilidade")->isChecked());
+}
+
+// The opening notice comes before the main window while its preference is on, with its links, the
+// text a screen reader announces first, and its close after twenty seconds; each way of closing it
+// lets the window start, and only the novelties link asks for the tutorial.
+TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
+{
+    const std::string tutorial
+        = "O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
+          "programa pode ser obtido gratuitamente na Internet.";
+    struct Caso
+    {
+        const char *jeito;
+        std::function<void(TfmAvisoTeste &)> fechar;
+        bool pedeTutorial;
+    };
+    const Caso casos[] = {
+        {"tempo", [](TfmAvisoTeste &aviso) { aviso.Timer1()->start(0); }, false},
+        {"Esc", [](TfmAvisoTeste &aviso) { Tecla(aviso.focusWidget(), Qt::Key_Escape); }, false},
+        {"Enter", [](TfmAvisoTeste &aviso) { Tecla(aviso.focusWidget(), Qt::Key_Return); }, false},
+        {"Fechar Animação", [](TfmAvisoTeste &aviso) { Clicar(aviso.paFechar()); }, false},
+        {"novidades", [](TfmAvisoTeste &aviso) { Clicar(aviso.panLinkNovidades()); }, true},
+    };
+    TIni::Create().SetMostraAnimacaoAbertura(true);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.jeito);
+        janela.reset();
+        Mensagens();
+        bool visto = false;
+        respostas.Quando<TfmAvisoTeste>([&](TfmAvisoTeste &aviso) {
+            visto = true;
+            EXPECT_EQ(aviso.size(), QSize(594, 430));
+            EXPECT_TRUE(aviso.windowFlags() & Qt::WindowStaysOnTopHint);
+            EXPECT_TRUE(aviso.windowFlags() & Qt::FramelessWindowHint);
+            EXPECT_EQ(aviso.panLinkNovidades()->text().toStdString(), "Principais novidades no ZIRK 2007");
+            EXPECT_EQ(aviso.paFechar()->text().toStdString(), "Fechar Animação");
+            EXPECT_EQ(aviso.btFecharAnimacao()->text().toStdString(), "&Fechar animação");
+            EXPECT_FALSE(aviso.rect().intersects(aviso.btFecharAnimacao()->geometry())) << "out of sight";
+            EXPECT_FALSE(aviso.rect().intersects(aviso.mmAcessibilidade()->geometry())) << "out of sight";
+            EXPECT_EQ(QApplication::focusWidget(), aviso.mmAcessibilidade()) << "first in the tab order";
+            EXPECT_TRUE(aviso.mmAcessibilidade()->isReadOnly());
+            EXPECT_EQ(aviso.mmAcessibilidade()->toPlainText().toStdString(),
+                      "Acesse o menu \nInformações sobre \nacessibilidade com as \nteclas de atalho ALT A  \n"
+                      "A\npara obter instruções \nsobre o uso deste \nprograma por \npessoas cegas");
+            EXPECT_TRUE(aviso.Timer1()->isActive());
+            EXPECT_TRUE(aviso.Timer1()->isSingleShot());
+            EXPECT_EQ(aviso.Timer1()->interval(), 20000);
+            EXPECT_TRUE(
+                aviso.grab().toImage().save(QString::fromStdString(ArquivoDeSaida("abertura.png").string())));
+            caso.fechar(aviso);
+        });
+        janela = std::make_unique<TFMPrincipal>();
+        EXPECT_TRUE(visto);
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        EXPECT_FALSE(QApplication::activeModalWidget()) << "the notice was closed, not left to the test";
+        EXPECT_EQ(Mensagens(),
+                  caso.pedeTutorial ? std::vector<std::string> {tutorial} : std::vector<std::string> {});
+    }
+}
+
+// Without the preference the main window starts alone: an opening notice would be left without an
+// answer and fail the test.
+TEST_F(AvisosTest, AberturaSemAPreferenciaNaoAparece)
+{
+    TIni::Create().SetMostraAnimacaoAbertura(false);
+    bool visto = false;
+    respostas.Quando<TfmAvisoTeste>([&](TfmAvisoTeste &aviso) {
+        visto = true;
+        aviso.reject();
+    });
+    janela = std::make_unique<TFMPrincipal>();
+    EXPECT_FALSE(visto);
+    respostas.Esquecer();
 }
 
 // One dialog serves the run: it starts on the current data and keeps the last choice.

@@ -52,9 +52,10 @@ protected:
 
 constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
 
-// An empty sheet offers its import by itself through the main window, once: not when it is shown
-// again after the import, nor when it is left and shown again.
-TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoUmaVez)
+// An empty sheet offers its import by itself through the main window at every load: not when it is
+// shown again after the import, but again when it is left and shown again, for as long as the
+// declaration holds none of its values.
+TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
 {
     struct Caso
     {
@@ -75,13 +76,12 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoUmaVez)
     MostrarAtiva(*janela);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.titulo);
-        TFrameGenerico::EsquecerImportacoesOferecidas();
         std::vector<std::string> legendas;
-        respostas.Quando<TFMImportacaoTelaInicialGenerica>(
-            [&legendas](TFMImportacaoTelaInicialGenerica &inicio) {
-                legendas.push_back(inicio.windowTitle().toStdString());
-                inicio.bbRetorna()->click();
-            });
+        auto fechar = [&legendas](TFMImportacaoTelaInicialGenerica &inicio) {
+            legendas.push_back(inicio.windowTitle().toStdString());
+            inicio.bbRetorna()->click();
+        };
+        respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
         IrParaClasse(caso.classe);
         TFrameGenerico *antes = janela->FichaAtual();
         Esperar();
@@ -92,9 +92,12 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoUmaVez)
         EXPECT_NE(janela->FichaAtual(), antes);
         EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
         janela->IrParaFicha("Imposto Pago");
+        respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
         IrParaClasse(caso.classe);
         Esperar();
-        EXPECT_EQ(legendas.size(), 1u);
+        EXPECT_EQ(legendas, (std::vector<std::string> {caso.legenda, caso.legenda}));
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
     }
 }
 
@@ -105,7 +108,6 @@ TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    TFrameGenerico::EsquecerImportacoesOferecidas();
     TIni::Create().SetMostraTelasMensagens(false);
     IrParaClasse("TfmRendPF");
     TFrameGenerico *ficha = janela->FichaAtual();
@@ -121,7 +123,7 @@ TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
         const char *titulo;
         std::function<QPushButton *(TFrameGenerico *)> botao;
         std::string legenda;
-        // The empty declaration's rural sheets offer their import by themselves, the first one shown.
+        // The empty declaration's rural sheets offer their import by themselves at every load.
         bool oferta;
     };
     const Caso casos[] = {
@@ -130,12 +132,11 @@ TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
          FMImportacaoAtividadeRural::TextosInicio().caption, true},
         {"Receitas e Despesas - Exterior",
          [](TFrameGenerico *f) { return dynamic_cast<TFMReceitasDespesasExteriorAR &>(*f).btnImportar; },
-         FMImportacaoAtividadeRural::TextosInicio().caption, false},
+         FMImportacaoAtividadeRural::TextosInicio().caption, true},
         {"Ganhos de Capital - Bens Imóveis",
          [](TFrameGenerico *f) { return dynamic_cast<TfmBensImoveis &>(*f).btnImportar; },
          FMImportacaoGanhoCapital::TextosInicio(0).caption, false},
     };
-    TFrameGenerico::EsquecerImportacoesOferecidas();
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);

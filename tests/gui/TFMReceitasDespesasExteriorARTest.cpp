@@ -1,6 +1,5 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "AmbienteFicha.h"
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 
 #include <gtest/gtest.h>
 
@@ -15,17 +14,15 @@ class TFMReceitasDespesasExteriorARTest : public AmbienteFicha
 protected:
     TFMReceitasDespesasExteriorAR *Abrir()
     {
-        // The empty declaration is offered the rural import first: it is left, and the sheet shown again.
-        respostas.Quando<TFMImportacaoTelaInicialGenerica>(
-            [](TFMImportacaoTelaInicialGenerica &inicio) { inicio.bbRetorna()->click(); });
-        AbrirFicha<TFMReceitasDespesasExteriorAR>(Titulo);
-        for (int vez = 0; vez < 20 && respostas.Restantes() > 0; ++vez)
-            QApplication::processEvents(QEventLoop::AllEvents, 100);
-        QApplication::processEvents();
-        EXPECT_EQ(respostas.Restantes(), 0u);
+        // The empty declaration is offered the rural import at its load: it is left unused.
+        DeixandoAImportacao([this] { AbrirFicha<TFMReceitasDespesasExteriorAR>(Titulo); });
         MostrarAtiva(*janela);
         SairDaFicha();
-        janela->IrParaFicha(Titulo);
+        {
+            // Shown again as after an import: the load offers nothing more.
+            const TFrameGenerico::SemOfertaDeImportacao semOferta;
+            janela->IrParaFicha(Titulo);
+        }
         ficha = dynamic_cast<TFMReceitasDespesasExteriorAR *>(janela->FichaAtual());
         return ficha;
     }

@@ -1,16 +1,19 @@
 #include "gui/fichas/TFMRendaVariavel.h"
 #include "AmbienteFicha.h"
+#include "common/SaidaDeTeste.h"
 #include "gui/controles/TBevelLabel.h"
 #include "gui/controles/TCurrencyEdit.h"
 #include "gui/controles/TEditorCelula.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
+#include "gui/fichas/TfrAvisoRendaVariavel.h"
 #include "model/common/Formatador.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <filesystem>
@@ -186,6 +189,49 @@ TEST_F(TFMRendaVariavelTest, MercadoInvalidoRecusado)
     EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
     EXPECT_EQ(ficha->sgMercados->Cells(2, 5).toStdString(), "-12,50");
     EXPECT_EQ(ficha->meResultadoDayTrade->Texto().toStdString(), "-12,50");
+}
+
+// While the sheets' opening boxes are wanted, every load of the sheet first tells who must fill it;
+// Enter on its button closes it. Without the preference nothing is shown.
+TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
+{
+    int vistos = 0;
+    auto responder = [&](TfrAvisoRendaVariavel &aviso) {
+        ++vistos;
+        EXPECT_EQ(aviso.windowTitle().toStdString(), "ZIRK 2007");
+        EXPECT_EQ(aviso.lTitulo()->text().toStdString(), "DEMONSTRATIVO DE RENDA VARIÁVEL");
+        EXPECT_EQ(aviso.lTexto()->text().toStdString(),
+                  "Este demonstrativo deve ser preenchido pelo contribuinte pessoa física,  residente ou "
+                  "domiciliado no Brasil, que durante o ano-calendário de 2006 efetuou no Brasil:");
+        const QStringList itens = aviso.lItens()->text().split("\n\n");
+        ASSERT_EQ(itens.size(), 4);
+        EXPECT_EQ(itens[0].toStdString(), "a) alienação de ações no mercado à vista em bolsa de valores;");
+        EXPECT_EQ(itens[3].toStdString(),
+                  "d) operações realizadas em mercados de liquidação futura, fora de "
+                  "bolsa, inclusive com opções flexíveis.");
+        EXPECT_FALSE(aviso.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(aviso.bOK()->text().toStdString(), "&OK");
+        EXPECT_EQ(QApplication::focusWidget(), aviso.bOK());
+        EXPECT_TRUE(aviso.grab().toImage().save(
+            QString::fromStdString(ArquivoDeSaida("aviso_renda_variavel.png").string())));
+        Tecla(aviso.focusWidget(), Qt::Key_Return);
+    };
+    TIni::Create().SetMostraTelasMensagens(true);
+    respostas.Quando<TfrAvisoRendaVariavel>(responder);
+    ASSERT_NE(Abrir(), nullptr);
+    EXPECT_EQ(vistos, 1);
+    SairDaFicha();
+    respostas.Quando<TfrAvisoRendaVariavel>(responder);
+    Voltar();
+    EXPECT_EQ(vistos, 2) << "again at the next load";
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    TIni::Create().SetMostraTelasMensagens(false);
+    SairDaFicha();
+    respostas.Quando<TfrAvisoRendaVariavel>(responder);
+    Voltar();
+    EXPECT_EQ(vistos, 2);
+    respostas.Esquecer();
 }
 
 // The sheet as a user sees it, in February after a January loss, for the README.

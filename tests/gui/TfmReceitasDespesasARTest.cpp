@@ -3,7 +3,6 @@
 #include "gui/controles/TEditorCelula.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
-#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 
 #include <gtest/gtest.h>
 
@@ -21,17 +20,15 @@ class TfmReceitasDespesasARTest : public AmbienteFicha
 protected:
     TfmReceitasDespesasAR *Abrir()
     {
-        // The empty declaration is offered the rural import first: it is left, and the sheet shown again.
-        respostas.Quando<TFMImportacaoTelaInicialGenerica>(
-            [](TFMImportacaoTelaInicialGenerica &inicio) { inicio.bbRetorna()->click(); });
-        AbrirFicha<TfmReceitasDespesasAR>(TfmReceitasDespesasAR::Titulo);
-        for (int vez = 0; vez < 20 && respostas.Restantes() > 0; ++vez)
-            QApplication::processEvents(QEventLoop::AllEvents, 100);
-        QApplication::processEvents();
-        EXPECT_EQ(respostas.Restantes(), 0u);
+        // The empty declaration is offered the rural import at its load: it is left unused.
+        DeixandoAImportacao([this] { AbrirFicha<TfmReceitasDespesasAR>(TfmReceitasDespesasAR::Titulo); });
         MostrarAtiva(*janela);
         SairDaFicha();
-        janela->IrParaFicha(TfmReceitasDespesasAR::Titulo);
+        {
+            // Shown again as after an import: the load offers nothing more.
+            const TFrameGenerico::SemOfertaDeImportacao semOferta;
+            janela->IrParaFicha(TfmReceitasDespesasAR::Titulo);
+        }
         ficha = dynamic_cast<TfmReceitasDespesasAR *>(janela->FichaAtual());
         return ficha;
     }

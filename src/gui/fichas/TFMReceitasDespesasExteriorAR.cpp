@@ -77,8 +77,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
 void TFMReceitasDespesasExteriorAR::Carregar(const IdDeclaracao &id)
 {
     if (!Fachada().TemValoresReceitasDespesasAR(id))
-        OferecerImportacao(id, FMImportacaoAtividadeRural::TipoOferta,
-                           &FMImportacaoAtividadeRural::OfertaDaFicha);
+        OferecerImportacao(id, &FMImportacaoAtividadeRural::OfertaDaFicha);
     FichaLista::Carregar(id);
 }
 

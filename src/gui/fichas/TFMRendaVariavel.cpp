@@ -5,8 +5,10 @@
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/GradeFicha.h"
 #include "gui/fichas/NovosControles.h"
+#include "gui/fichas/TfrAvisoRendaVariavel.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 
 #include <QGridLayout>
@@ -242,8 +244,16 @@ void TFMRendaVariavel::Carregar(const IdDeclaracao &id)
         tbRendimentoPfMes->setCurrentIndex(0);
     }
     CarregarMes(1);
+    ExibirAvisoAbertura();
     m_grade->Selecionar(m_grade->ColunaDoValor(0), 1);
     SetPrimeiroControle(sgMercados);
+}
+
+// Who must fill the demonstrative is told at every load, while the opening boxes are wanted.
+void TFMRendaVariavel::ExibirAvisoAbertura()
+{
+    if (TIni::Create().GetMostraTelasMensagens())
+        TfrAvisoRendaVariavel::Mostrar(window());
 }
 
 void TFMRendaVariavel::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)

@@ -62,6 +62,7 @@ public:
 private:
     RendaVariavel *MesAtual() const { return m_meses ? m_meses->BuscarPorMes(m_mes) : nullptr; }
     void CarregarMes(int mes);
+    void ExibirAvisoAbertura();
     void AtualizarCalculos();
     void HabilitarResultadoNegativo(bool habilitar);
     void TravarImpostoLei(bool travar);

@@ -76,8 +76,7 @@ void TfmReceitasDespesasAR::Carregar(const IdDeclaracao &id)
     m_id = id;
     SetNomeFicha(Titulo);
     if (!Fachada().TemValoresReceitasDespesasAR(id))
-        OferecerImportacao(id, FMImportacaoAtividadeRural::TipoOferta,
-                           &FMImportacaoAtividadeRural::OfertaDaFicha);
+        OferecerImportacao(id, &FMImportacaoAtividadeRural::OfertaDaFicha);
     m_meses = Fachada().RecuperarReceitasDespesasAR(id);
     m_grade->Mostrar();
     SetPrimeiroControle(sgARRecDesp);

@@ -145,7 +145,7 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
     m_id = id;
     if (!m_dependentes && FMImportacaoCarneLeao::MostraInicio(false)
         && !Fachada().TemValoresRendimentosPFExterior(id, false))
-        OferecerImportacao(id, FMImportacaoCarneLeao::TipoOferta, &FMImportacaoCarneLeao::OfertaDaFicha);
+        OferecerImportacao(id, &FMImportacaoCarneLeao::OfertaDaFicha);
     m_colecao = Fachada().RecuperarRendimentosPFExterior(id, m_dependentes);
     m_modelo->Recarregar();
     SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));

@@ -1,6 +1,7 @@
 #include "gui/impressao/TfrImpressao.h"
 
 #include "gui/AjudaZirk.h"
+#include "gui/operations/DialogoImpressaoEntregas.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
@@ -139,7 +140,7 @@ TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada,
     , m_impressoras(std::move(impressoras))
 {
     setObjectName("frImpressao");
-    setWindowTitle(QString::fromUtf8("Impressão"));
+    setWindowTitle(QString::fromUtf8("ZIRK 2007 Impressão"));
     m_paginas = new QStackedWidget(this);
     m_paginas->addWidget(MontarLista());
     m_paginas->addWidget(MontarTodaOuPartes());
@@ -168,7 +169,7 @@ QWidget *TfrImpressao::MontarLista()
     auto *pagina = new QWidget;
     pagina->setObjectName("tsLista");
     auto *layout = new QVBoxLayout(pagina);
-    m_lSelecione = new QLabel(QString::fromUtf8("Selecione os contribuintes cujos dados deseja imprimir:"));
+    m_lSelecione = new QLabel(QString::fromUtf8("Selecione os contribuintes cujos dados deseja imprimir."));
     m_pFundo = new QWidget(pagina);
     m_pFundo->setObjectName("pFundo");
     auto *fundo = new QVBoxLayout(m_pFundo);
@@ -178,6 +179,11 @@ QWidget *TfrImpressao::MontarLista()
     fundo->addWidget(m_lista);
     layout->addWidget(m_lSelecione);
     layout->addWidget(m_pFundo, 1);
+    auto *dificuldade = new QPushButton(QString::fromUtf8(DialogoImpressaoEntregas::Dificuldade), pagina);
+    dificuldade->setObjectName("BitBtn1");
+    dificuldade->setAutoDefault(false);
+    AjudaZirk::LigarBotao(dificuldade, DialogoImpressaoEntregas::ContextoDificuldade);
+    layout->addWidget(dificuldade, 0, Qt::AlignLeft);
     return pagina;
 }
 
@@ -186,14 +192,25 @@ QWidget *TfrImpressao::MontarTodaOuPartes()
     auto *pagina = new QWidget;
     pagina->setObjectName("tsTodaOuPartes");
     auto *layout = new QVBoxLayout(pagina);
+    auto *selecao = new QGroupBox(QString::fromUtf8("SELEÇÃO DE IMPRESSÃO"), pagina);
+    selecao->setObjectName("gbSelecao");
+    auto *escolhas = new QVBoxLayout(selecao);
+    escolhas->addWidget(new QLabel(QString::fromUtf8("Selecione o que você deseja imprimir:")));
     auto *toda = new QRadioButton(QString::fromUtf8("Toda a declaração"));
     toda->setObjectName("rbToda");
     toda->setChecked(true);
     auto *partes = new QRadioButton(QString::fromUtf8("Partes da declaração"));
     partes->setObjectName("rbPartes");
     connect(partes, &QRadioButton::clicked, this, [this] { rbPartesClick(); });
-    layout->addWidget(toda);
-    layout->addWidget(partes);
+    escolhas->addWidget(toda);
+    escolhas->addWidget(partes);
+    auto *nota
+        = new QLabel(QString::fromUtf8("Atenção: A impressão dos Demonstrativos de Ganho de Capital e "
+                                       "de Moeda Estrangeira pode ser obtida nos respectivos programas"));
+    nota->setObjectName("lAtencao");
+    nota->setWordWrap(true);
+    escolhas->addWidget(nota);
+    layout->addWidget(selecao);
     layout->addStretch();
     return pagina;
 }

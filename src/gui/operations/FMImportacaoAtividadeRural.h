@@ -30,7 +30,6 @@ public:
     // The offer of the rural receipts and expenses sheets when the declaration holds none at all, in
     // Brasil or abroad.
     static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
-    static constexpr const char *TipoOferta = "Atividade Rural";
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();

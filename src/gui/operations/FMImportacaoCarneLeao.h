@@ -31,7 +31,6 @@ public:
     // The offer of the holder's sheet when none of its months holds a value: never forced, so the
     // preference decides.
     static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
-    static constexpr const char *TipoOferta = "Carnê-Leão";
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();

@@ -1,0 +1,63 @@
+#include "AmbienteJanela.h"
+#include "RespostasModais.h"
+#include "common/model/TabelasRuraisDeTeste.h"
+#include "gui/TFrameGenerico.h"
+#include "model/common/TAcessibilidade.h"
+
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace zirk::teste {
+namespace {
+
+// The accessibility texts the program ships: every sheet of the tree of either model, under the
+// title it gives itself once shown, and the pending-issue window have a text of their own.
+class TextosAcessibilidadeTest : public JanelaAberta
+{
+protected:
+    void SetUp() override
+    {
+        AcrescentarTabelasRurais(*tabelas);
+        TAcessibilidade::Iniciar(ZIRK_SOURCE_DIR "/data");
+    }
+
+    // The titles of the sheets of one model's tree, each sheet shown in turn.
+    std::set<std::string> TitulosDasFichas(bool completa)
+    {
+        AbrirGravada(completa);
+        MostrarAtiva(*janela);
+        // The rural sheets of an empty declaration offer their import: here it goes nowhere.
+        TFrameGenerico::SetExecutorImportacao([](const TFrameGenerico::PassoImportacao &) {});
+        std::set<std::string> titulos;
+        for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
+            if (janela->ClasseDoNo(*no).empty())
+                continue;
+            janela->TreeViewChange(*no);
+            if (TFrameGenerico *ficha = janela->FichaAtual())
+                titulos.insert(ficha->GetNomeFicha());
+        }
+        return titulos;
+    }
+};
+
+TEST_F(TextosAcessibilidadeTest, CadaFichaDaArvoreTemSeuTexto)
+{
+    std::set<std::string> titulos = TitulosDasFichas(true);
+    titulos.merge(TitulosDasFichas(false));
+    titulos.insert(TAcessibilidade::ChavePendencias);
+    // Both models, the rural sheets of both places and the demonstratives.
+    EXPECT_GE(titulos.size(), 40u);
+    const TAcessibilidade &textos = TAcessibilidade::Create();
+    for (const std::string &titulo : titulos) {
+        const std::string texto = textos.ObterTexto(titulo, TAcessibilidade::SecaoMensagens);
+        EXPECT_NE(texto, TAcessibilidade::SemInformacao) << titulo;
+        EXPECT_GT(texto.size(), 40u) << titulo;
+    }
+}
+
+} // namespace
+} // namespace zirk::teste
