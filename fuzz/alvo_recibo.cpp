@@ -23,16 +23,6 @@ const std::string Cpf = "12345678909";
 const std::string CpfFormatado = "123.456.789-09";
 const std::string NomeArquivo = Cpf + "-ZIRK-2007-2006-ORIGI.DEC";
 
-template<class F> bool Aceito(F &&passo)
-{
-    try {
-        passo();
-        return true;
-    } catch (const EInvalido &) {
-        return false;
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
@@ -48,10 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     id.SetCPF(Cpf);
     ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, false);
     ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, true);
-    Aceito([&] { TfrImpressaoReciboRB::Montar(CpfFormatado, pasta, NomeArquivo); });
+    fuzz::Aceito<EInvalido>([&] { TfrImpressaoReciboRB::Montar(CpfFormatado, pasta, NomeArquivo); });
     bool multa = false;
-    Aceito([&] { multa = TfrImpressaoReciboRB::TemNotificacaoMulta(pasta, NomeArquivo); });
-    const bool darf = Aceito([&] { TfrImpressaoDarfMultaRB::Ler(CpfFormatado, pasta, NomeArquivo); });
+    fuzz::Aceito<EInvalido>([&] { multa = TfrImpressaoReciboRB::TemNotificacaoMulta(pasta, NomeArquivo); });
+    const bool darf
+        = fuzz::Aceito<EInvalido>([&] { TfrImpressaoDarfMultaRB::Ler(CpfFormatado, pasta, NomeArquivo); });
     fuzz::Exigir(!darf || multa, "um DARF de multa saiu de um recibo sem notificação de multa");
     return 0;
 }

@@ -36,26 +36,18 @@ std::string NesteComputador(std::string_view entrada)
     return std::string(entrada.substr(0, fim + 1)) + Computador() + std::string(resto);
 }
 
-template<class F> bool Livre(F &&passo)
-{
-    try {
-        passo();
-        return true;
-    } catch (const ERepositorioXMLError &) {
-        return false;
-    }
-}
-
 void Conferir(const std::string &pasta, const std::string &conteudo)
 {
     const std::string trava = pasta + TravaDeclaracao::NomeArquivo;
     fuzz::EsvaziarPasta(pasta);
     fuzz::EscreverArquivo(trava, conteudo);
     const std::map<std::string, std::string> antes = fuzz::ArquivosDaPasta(pasta);
-    const bool livre = Livre([&] { TravaDeclaracao::VerificarLivre(pasta.substr(0, pasta.size() - 1)); });
+    const bool livre = fuzz::Aceito<ERepositorioXMLError>(
+        [&] { TravaDeclaracao::VerificarLivre(pasta.substr(0, pasta.size() - 1)); });
     fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "verificar a trava mudou a pasta");
     bool tomada = false;
-    const bool aceita = Livre([&] { tomada = TravaDeclaracao::Adquirir(pasta.substr(0, pasta.size() - 1)); });
+    const bool aceita = fuzz::Aceito<ERepositorioXMLError>(
+        [&] { tomada = TravaDeclaracao::Adquirir(pasta.substr(0, pasta.size() - 1)); });
     fuzz::Exigir(aceita == livre, "tomar a trava e verificá-la discordam");
     if (!aceita) {
         fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "uma trava recusada mudou a pasta");
