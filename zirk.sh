@@ -123,7 +123,8 @@ fuzzar() {
         return 1
     fi
     cmake --preset fuzz >/dev/null
-    cmake --build --preset fuzz -j "$(nproc)"
+    # Only what the fuzz programs link: the windows and the program itself are never built with clang.
+    cmake --build --preset fuzz -j "$(nproc)" --target "${alvos[@]/#/fuzz_}"
     rm -f "$RAIZ"/build-fuzz/fuzz_*.log
     for alvo in "${alvos[@]}"; do
         fuzzar_alvo "$alvo" "$segundos" &

@@ -24,6 +24,17 @@ void EsvaziarPasta(const std::string &pasta);
 // Aborts with the message and the input's size when the condition does not hold.
 void Exigir(bool condicao, const char *oQue);
 
+// Whether the step ran to its end; a refusal with the exception `Recusa` is an answer, not a failure.
+template<class Recusa, class Passo> bool Aceito(Passo &&passo)
+{
+    try {
+        passo();
+        return true;
+    } catch (const Recusa &) {
+        return false;
+    }
+}
+
 inline std::string_view ComoTexto(const uint8_t *dados, size_t tamanho)
 {
     return {reinterpret_cast<const char *>(dados), tamanho};

@@ -446,7 +446,7 @@ void TFMPrincipal::LigarAjuda()
         {"miOutros", AjudaZirk::OutrosProgramas},
     };
     for (const auto &[nome, contexto] : fixas) {
-        Ligar(AcaoDe(nome), [contexto] { AjudaZirk::Abrir(contexto); });
+        Ligar(AcaoDe(nome), [contexto = contexto] { AjudaZirk::Abrir(contexto); });
         Habilitar(nome, true);
     }
 }

@@ -87,5 +87,32 @@ TEST_F(TEditorCelulaTest, TeclasEFocoTerminamAEdicao)
     EXPECT_EQ(teclas.back(), 0);
 }
 
+// A grid closed while its line is being edited takes the line with it. The line's last events (the
+// focus it loses as it goes) reach the editor from an object that is a line no more: they end no
+// editing and announce nothing.
+TEST_F(TEditorCelulaTest, GradeDestruidaDuranteAEdicao)
+{
+    TEditorCelula outroEditor;
+    std::vector<int> terminadas;
+    QObject::connect(&outroEditor, &TEditorCelula::Terminou,
+                     [&](int tecla, Qt::KeyboardModifiers) { terminadas.push_back(tecla); });
+    auto *outra = new TXStringGrid(&janela);
+    outra->SetColCount(2);
+    outra->SetRowCount(2);
+    outra->Columns()[1].SetEditor(&outroEditor);
+    outra->SetEditing(true);
+    outra->SetAlwaysShowEditor(true);
+    outra->setGeometry(0, 0, 200, 100);
+    outra->show();
+    outra->setCurrentCell(1, 1);
+    outra->setFocus();
+    ASSERT_TRUE(outroEditor.Editando());
+    ASSERT_TRUE(outroEditor.Linha()->hasFocus());
+
+    delete outra;
+    EXPECT_TRUE(terminadas.empty());
+    EXPECT_FALSE(outroEditor.Editando());
+}
+
 } // namespace
 } // namespace zirk::teste

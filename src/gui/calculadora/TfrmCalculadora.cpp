@@ -169,7 +169,7 @@ QWidget *TfrmCalculadora::MontarCasas()
         (*botao)->setObjectName(nome);
         (*botao)->setFocusPolicy(Qt::NoFocus);
         connect(*botao, &QRadioButton::clicked, this,
-                [this, escolha] { Executar([this, escolha] { m_numeros.SetCasas(escolha); }); });
+                [this, escolha = escolha] { Executar([this, escolha] { m_numeros.SetCasas(escolha); }); });
         layout->addWidget(*botao);
     }
     RbFixa2->setChecked(true);

@@ -113,7 +113,11 @@ void TEditorCelula::Esconder()
 
 bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto != m_linha || !m_editando)
+    // Only the line is watched, and it is known by what it is before it is compared: a line being
+    // destroyed is a QLineEdit no more, and the events of its end (the focus and the sight it loses)
+    // end no editing.
+    const auto *linha = qobject_cast<QLineEdit *>(objeto);
+    if (!linha || linha != m_linha || !m_editando)
         return TCellEditor::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {
         Concluir();

@@ -1,0 +1,70 @@
+// The lock file of a declaration folder, written by another program (or left by one that died).
+// Taking the lock either succeeds, and then it is this process's (giving it back removes it), or refuses with
+// ERepositorioXMLError only, leaving the file as it was and nothing of its own in the folder; the check
+// without taking agrees with the taking. Each input is tried as it stands and with its second line (the
+// computer) replaced by this computer's name, so that the process number is judged too.
+#include "ApoioEntrega.h"
+#include "ApoioFuzz.h"
+
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/TravaDeclaracao.h"
+
+#include <climits>
+#include <map>
+#include <unistd.h>
+
+using namespace zirk;
+
+namespace {
+
+std::string Computador()
+{
+    char nome[HOST_NAME_MAX + 1] = {};
+    if (::gethostname(nome, sizeof nome - 1) != 0)
+        nome[0] = '\0';
+    return nome;
+}
+
+std::string NesteComputador(std::string_view entrada)
+{
+    const size_t fim = entrada.find('\n');
+    if (fim == std::string_view::npos)
+        return std::string(entrada) + "\n" + Computador() + "\n";
+    const size_t fimDaSegunda = entrada.find('\n', fim + 1);
+    const std::string_view resto
+        = fimDaSegunda == std::string_view::npos ? std::string_view() : entrada.substr(fimDaSegunda);
+    return std::string(entrada.substr(0, fim + 1)) + Computador() + std::string(resto);
+}
+
+void Conferir(const std::string &pasta, const std::string &conteudo)
+{
+    const std::string trava = pasta + TravaDeclaracao::NomeArquivo;
+    fuzz::EsvaziarPasta(pasta);
+    fuzz::EscreverArquivo(trava, conteudo);
+    const std::map<std::string, std::string> antes = fuzz::ArquivosDaPasta(pasta);
+    const bool livre = fuzz::Aceito<ERepositorioXMLError>(
+        [&] { TravaDeclaracao::VerificarLivre(pasta.substr(0, pasta.size() - 1)); });
+    fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "verificar a trava mudou a pasta");
+    bool tomada = false;
+    const bool aceita = fuzz::Aceito<ERepositorioXMLError>(
+        [&] { tomada = TravaDeclaracao::Adquirir(pasta.substr(0, pasta.size() - 1)); });
+    fuzz::Exigir(aceita == livre, "tomar a trava e verificá-la discordam");
+    if (!aceita) {
+        fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "uma trava recusada mudou a pasta");
+        return;
+    }
+    fuzz::Exigir(tomada, "a pasta aceita arquivos mas a trava não foi tomada");
+    TravaDeclaracao::Liberar(pasta.substr(0, pasta.size() - 1));
+    // Only the lock's owner removes it: a lock left in the folder was not this process's.
+    fuzz::Exigir(fuzz::ArquivosDaPasta(pasta).empty(), "a trava tomada não é deste processo");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
+{
+    const std::string pasta = fuzz::PastaTrabalho() + "trava/";
+    Conferir(pasta, std::string(fuzz::ComoTexto(dados, tamanho)));
+    Conferir(pasta, NesteComputador(fuzz::ComoTexto(dados, tamanho)));
+    return 0;
+}
