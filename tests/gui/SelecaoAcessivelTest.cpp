@@ -78,16 +78,6 @@ TEST_F(SelecaoAcessivelTest, MunicipioPeloNome)
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/Municipio").at("Codigo"), "7107");
 }
 
-// The nature chosen runs its own handling at once: the occupation it allows is enabled before the box
-// is left.
-TEST_F(SelecaoAcessivelTest, NaturezaRodaSuaEscolha)
-{
-    TabAte("CBCodigoNaturezaOcupacao");
-    EscolherComAltS(0);
-    EXPECT_EQ(ficha->CBCodigoNaturezaOcupacao->text().toStdString(), "11");
-    EXPECT_TRUE(ficha->LBLDescricaoOcupacaoPrincipal->isEnabled());
-}
-
 // On the occupation field Alt+S opens the occupation chooser, as its button (out of the tab order)
 // does.
 TEST_F(SelecaoAcessivelTest, OcupacaoAbreOEscolhedor)

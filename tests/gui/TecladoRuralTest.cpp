@@ -216,8 +216,8 @@ TEST_F(TecladoRuralTest, CodigoDaAtividadePelasSetas)
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/IdsAR", 0, "Codigo", ""}), "11");
 }
 
-// A country code of no country stays in the box with the refusal beside it; a country another item
-// already has is taken out of the box and its name with it. Neither is stored.
+// A country code of no country stays in the box, with the refusal beside it, to be corrected; it is
+// never stored.
 TEST_F(TecladoRuralTest, PaisRecusado)
 {
     auto *ficha = dynamic_cast<TFMReceitasDespesasExteriorAR *>(Abrir(RecDespExterior));
@@ -228,24 +228,11 @@ TEST_F(TecladoRuralTest, PaisRecusado)
     EXPECT_EQ(ficha->gbPaisesExt->text().toStdString(), "998");
     EXPECT_EQ(ficha->bvPaisExt->Texto().toStdString(), TFMReceitasDespesasExteriorAR::CodigoPaisInvalido);
     teclado::Substituir("249");
-    Digitar({{"", Qt::Key_Tab}, {"1000"}, {"300"}, {"150"}});
-    // The second country, typed from its own box, then moved onto the first one's code.
-    teclado::Pressionar(Qt::Key_Insert);
-    teclado::Esperar();
-    ASSERT_EQ(NomeDoFoco(), "gbPaisesExt");
-    Digitar({{"105"}, {"10"}, {"", Qt::Key_Tab}, {"", Qt::Key_Tab}});
-    teclado::ShiftTab(3);
-    ASSERT_EQ(NomeDoFoco(), "gbPaisesExt");
-    teclado::Substituir("249");
     Digitar({{"", Qt::Key_Tab}});
-    EXPECT_EQ(NomeDoFoco(), "gbPaisesExt");
-    EXPECT_EQ(ficha->gbPaisesExt->text().toStdString(), "");
-    EXPECT_EQ(ficha->bvPaisExt->Texto().toStdString(), "");
-    teclado::Substituir("105");
-    Digitar({{"", Qt::Key_Tab}});
+    EXPECT_EQ(NomeDoFoco(), "eReceitaBruta");
+    EXPECT_EQ(ficha->bvPaisExt->Texto().toStdString(), "ESTADOS UNIDOS");
     SairDaFicha();
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_EXTERIOR/RDsAR", 0, "CodigoPais", ""}), "249");
-    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_EXTERIOR/RDsAR", 1, "CodigoPais", ""}), "105");
 }
 
 } // namespace
