@@ -81,6 +81,65 @@ const JornadaRural Jornadas[] = {
       {"ATIVIDADERURAL_BRASIL/IdsAR", 1, "CondicaoExploracao", "3"}}},
 };
 
+const JornadaRural JornadasGrade[] = {
+    {"Movimentação do Rebanho - Brasil",
+     {{"10", Qt::Key_Return},
+      {"5", Qt::Key_Return},
+      {"2", Qt::Key_Return},
+      {"3", Qt::Key_Return},
+      {"4", Qt::Key_Return},
+      {"", Qt::Key_Down},
+      {"7", Qt::Key_Escape},
+      {"15", Qt::Key_Return},
+      {"20", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      // Consumption above the herd: the warning is answered by Enter and the same cell is typed again.
+      {"100", Qt::Key_Return},
+      {"5", Qt::Key_Return},
+      {"2", Qt::Key_Return},
+      // A herd cell of 8 characters takes only a comma: the ninth digit is refused.
+      {"123456789", Qt::Key_Return},
+      {"12345678,5", Qt::Key_Tab}},
+     {{"ATIVIDADERURAL_BRASIL/RebanhosAR", 0, "EstoqueInicial", "10"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 0, "Aquisicoes", "5"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 0, "Nascidos", "2"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 0, "ConsumosPerdas", "3"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 0, "Vendas", "4"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 1, "EstoqueInicial", "0"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 2, "EstoqueInicial", "15"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 2, "Aquisicoes", "20"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 2, "Nascidos", "0"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 2, "ConsumosPerdas", "5"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 2, "Vendas", "2"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 3, "EstoqueInicial", "12345678"},
+      {"ATIVIDADERURAL_BRASIL/RebanhosAR", 3, "Aquisicoes", "12345678,5"}}},
+    {"Receitas e Despesas - Brasil",
+     {{"1.234,56", Qt::Key_Return},
+      {"100", Qt::Key_Tab},
+      {"9", Qt::Key_Escape},
+      {"1000,44", Qt::Key_Return},
+      {"50", Qt::Key_Down},
+      {"12,5", Qt::Key_Return}},
+     {{"ATIVIDADERURAL_BRASIL/RDsAR", 0, "ReceitaBrutaMensal", "1234,56"},
+      {"ATIVIDADERURAL_BRASIL/RDsAR", 0, "DespesaCusteioInvestimento", "100"},
+      {"ATIVIDADERURAL_BRASIL/RDsAR", 1, "ReceitaBrutaMensal", "1000,44"},
+      {"ATIVIDADERURAL_BRASIL/RDsAR", 1, "DespesaCusteioInvestimento", "50"},
+      {"ATIVIDADERURAL_BRASIL/RDsAR", 2, "DespesaCusteioInvestimento", "12,5"},
+      {"ATIVIDADERURAL_BRASIL/RDsAR", 2, "ReceitaBrutaMensal", "0"}}},
+    {"Operações Fundos Invest. Imob.",
+     {{"-500", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"8", Qt::Key_Escape},
+      {"800", Qt::Key_Return},
+      {"60", Qt::Key_Return}},
+     {{"RendaVariaveisPlanilha", 0, "ResutadoLiqMes", "-500"},
+      {"RendaVariaveisPlanilha", 1, "ResutadoLiqMes", "800"},
+      {"RendaVariaveisPlanilha", 1, "ImpostoPago", "60"},
+      {"RendaVariaveisPlanilha", 1, "ResutadoNegMesAnt", "500"},
+      {"RendaVariaveisPlanilha", 2, "ResutadoLiqMes", "0"}}},
+};
+
 // The tab order of each rural sheet from its first control.
 struct OrdemRural
 {
@@ -178,6 +237,26 @@ TEST_F(TecladoRuralTest, DigitadoChegaAoArquivo)
         TFrameGenerico *ficha = Abrir(jornada.titulo);
         ASSERT_NE(ficha, nullptr);
         Digitar(jornada.passos);
+        SairDaFicha();
+        for (const Gravado &gravado : jornada.gravados)
+            EXPECT_EQ(NoArquivo(gravado), gravado.valor)
+                << gravado.caminho << " " << gravado.item << " " << gravado.atributo;
+    }
+}
+
+// The grids keep the keyboard from the first cell to the last, a refused value included.
+TEST_F(TecladoRuralTest, GradesDigitadasChegamAoArquivo)
+{
+    for (const JornadaRural &jornada : JornadasGrade) {
+        SCOPED_TRACE(jornada.titulo);
+        TFrameGenerico *ficha = Abrir(jornada.titulo);
+        ASSERT_NE(ficha, nullptr);
+        ASSERT_TRUE(ficha->isAncestorOf(QApplication::focusWidget())) << "the sheet starts on its grid";
+        for (const Passo &passo : jornada.passos) {
+            Digitar({passo});
+            ASSERT_TRUE(ficha->isAncestorOf(QApplication::focusWidget()))
+                << "the keyboard stays in the grid after " << passo.texto;
+        }
         SairDaFicha();
         for (const Gravado &gravado : jornada.gravados)
             EXPECT_EQ(NoArquivo(gravado), gravado.valor)
