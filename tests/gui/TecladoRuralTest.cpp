@@ -9,10 +9,15 @@
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/TMsgErro.h"
+#include "operations/imports/FormatoAtividadeRural.h"
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QMessageBox>
+
+#include <filesystem>
+#include <fstream>
 
 #include <limits>
 #include <string>
@@ -312,6 +317,34 @@ TEST_F(TecladoRuralTest, PaisRecusado)
     EXPECT_EQ(ficha->bvPaisExt->Texto().toStdString(), "ESTADOS UNIDOS");
     SairDaFicha();
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_EXTERIOR/RDsAR", 0, "CodigoPais", ""}), "249");
+}
+
+// The import offered by the receipts sheet: the folder typed in its box and Enter lists that folder's
+// exported file (Enter never opens the folder chooser instead).
+TEST_F(TecladoRuralTest, PastaDigitadaNaImportacao)
+{
+    const std::filesystem::path exportados = pasta / "exportados";
+    std::filesystem::create_directories(exportados);
+    int listados = -1;
+    std::string listada;
+    teclado::ResponderComTeclas<TFMImportacaoTelaInicialGenerica>(respostas, {Qt::Key_Return});
+    respostas.Quando<TFMImportacaoTelaSelecaoGenerica>([&](TFMImportacaoTelaSelecaoGenerica &selecao) {
+        // The file the import looks for, named after the declaration now open.
+        std::ofstream(exportados / FormatoAtividadeRural().Mascaras(*fachada, id).front()) << "";
+        for (int vez = 0; vez < 10 && NomeDoFoco() != "edPasta"; ++vez)
+            teclado::Tab();
+        teclado::Substituir(QString::fromStdString(exportados.string()));
+        teclado::Enter();
+        listados = selecao.FileListBox()->count();
+        listada = selecao.Pasta();
+        teclado::Esc();
+    });
+    AbrirFicha<TFrameGenerico>("Receitas e Despesas - Brasil");
+    for (int vez = 0; vez < 20 && respostas.Restantes() > 0; ++vez)
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(listada, exportados.string());
+    EXPECT_EQ(listados, 1);
 }
 
 } // namespace
