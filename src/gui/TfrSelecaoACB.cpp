@@ -13,8 +13,13 @@ namespace zirk {
 
 namespace {
 
-// The column of a code box that the list shows: the description.
-constexpr int ColunaDescricao = 1;
+// The property of a control that names the button Alt+S clicks on it.
+constexpr const char *BotaoDaSelecao = "zirkBotaoDaSelecao";
+
+QAbstractButton *BotaoDe(const QWidget &controle)
+{
+    return qobject_cast<QAbstractButton *>(controle.property(BotaoDaSelecao).value<QObject *>());
+}
 
 } // namespace
 
@@ -60,16 +65,33 @@ bool TfrSelecaoACB::PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificador
 
 bool TfrSelecaoACB::SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
 {
-    QPointer<TGridBox> caixa = qobject_cast<TGridBox *>(foco);
-    if (!caixa || caixa->isReadOnly() || !PedidoDeSelecao(tecla, modificadores))
+    if (!foco || !PedidoDeSelecao(tecla, modificadores))
         return false;
+    if (QAbstractButton *botao = BotaoDe(*foco)) {
+        if (!botao->isEnabled())
+            return false;
+        botao->click();
+        return true;
+    }
+    QPointer<TGridBox> caixa = qobject_cast<TGridBox *>(foco);
+    if (!caixa || caixa->isReadOnly())
+        return false;
+    const int coluna = caixa->ColunaSelecaoAcessivel;
     TfrSelecaoACB &lista = Compartilhada();
-    lista.PreencherLista(*caixa, ColunaDescricao);
+    lista.PreencherLista(*caixa, coluna);
     if (lista.exec() != Accepted || !caixa)
         return true;
-    if (const std::optional<int> linha = lista.Escolha(LinhasDe(*caixa, ColunaDescricao)))
+    const std::optional<int> linha = lista.Escolha(LinhasDe(*caixa, coluna));
+    if (linha && caixa->SelecaoAcessivelComoClique)
+        caixa->EscolherLinha(*linha);
+    else if (linha)
         caixa->SetItemIndex(*linha);
     return true;
+}
+
+void TfrSelecaoACB::AcionarBotao(QWidget &controle, QAbstractButton &botao)
+{
+    controle.setProperty(BotaoDaSelecao, QVariant::fromValue(static_cast<QObject *>(&botao)));
 }
 
 QStringList TfrSelecaoACB::LinhasDe(const TGridBox &caixa, int coluna)

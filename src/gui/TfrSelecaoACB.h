@@ -2,6 +2,7 @@
 
 #include "model/common/Pendencia.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -37,10 +38,14 @@ public:
 
     // Alt+S with the accessibility preference on.
     static bool PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores);
-    // Alt+S on a code box: the box's descriptions in the list, shown modally; the row chosen is
-    // selected in the box. Returns whether the key was taken (the focus was on a code box that can
-    // be edited).
+    // Alt+S on a code box: the column the box names (its descriptions unless told) in the list,
+    // shown modally; the row chosen is taken by the box as the box says (TGridBox). On a control
+    // given a button (AcionarBotao), Alt+S clicks the button. Returns whether the key was taken (the
+    // focus was on such a control and it can be used).
     static bool SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);
+    // Alt+S on `controle` acts as a click of `botao`: the field whose choice a button makes (a
+    // button out of the tab order is so reached), or the button itself.
+    static void AcionarBotao(QWidget &controle, QAbstractButton &botao);
 
     // The texts of a column of the box, one line per row.
     static QStringList LinhasDe(const TGridBox &caixa, int coluna);

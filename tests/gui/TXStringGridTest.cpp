@@ -25,13 +25,18 @@ class EditorDeTeste : public TCellEditor
 {
 public:
     using TCellEditor::TCellEditor;
-    void BeginEdit() override { chamadas.push_back("inicio"); }
+    void BeginEdit() override
+    {
+        chamadas.push_back("inicio");
+        caractere = Grid()->UltimoCaractere();
+    }
     void MouseDown(QMouseEvent *) override { chamadas.push_back("mouse"); }
     void SetBounds(const QRect &retangulo) override { lugar = retangulo; }
     void EndEdit() override { chamadas.push_back("fim"); }
 
     std::vector<std::string> chamadas;
     QRect lugar;
+    QChar caractere;
 };
 
 class TXStringGridTest : public ::testing::Test
@@ -190,7 +195,9 @@ TEST_F(TXStringGridTest, EditorDaColunaSobreACelula)
                      [&](int coluna, int linha, const QString &) { editadas.emplace_back(coluna, linha); });
     Em(1, 3);
     Tecla(&grade, Qt::Key_5, Qt::NoModifier, "5");
-    EXPECT_EQ(grade.UltimoCaractere(), QChar('5'));
+    // The character starts this editing only: a later one begins with the cell's text.
+    EXPECT_EQ(editor.caractere, QChar('5'));
+    EXPECT_TRUE(grade.UltimoCaractere().isNull());
     EXPECT_EQ(grade.EditorAtivo(), &editor);
     EXPECT_EQ(editor.chamadas, (std::vector<std::string> {"inicio"}));
     EXPECT_EQ(editor.lugar, grade.visualRect(grade.model()->index(3, 1)));

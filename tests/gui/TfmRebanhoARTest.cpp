@@ -160,3 +160,44 @@ TEST_F(TfmRebanhoARTest, PendenciaFocaACelula)
 
 } // namespace
 } // namespace zirk::teste
+
+namespace zirk::teste {
+namespace {
+
+// The keys a herd cell takes, by what it holds: at most 12 characters of digits and one comma
+// (points always, as thousands marks), and a cell of 8 characters nothing but a comma.
+TEST(TfmRebanhoARTeclas, CaracteresAceitos)
+{
+    struct Caso
+    {
+        const char *celula;
+        char caractere;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"", '1', true},
+        {"1234567", '8', true},
+        {"12345678", '9', false},
+        {"12345678", ',', true},
+        {"12345678", '.', false},
+        {"12345678", '\b', false},
+        {"1.000,00", '5', false},
+        {"12345678,12", '3', true},
+        {"12345678,123", '4', false},
+        {"12345678,123", ',', false},
+        {"12345678,123", '\b', true},
+        {"12345678,123", '.', true},
+        {"1,5", ',', false},
+        {"12", 'a', false},
+        {"12", '-', false},
+        {"123", '\b', true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.celula) + " + " + caso.caractere);
+        EXPECT_EQ(TfmRebanhoAR::AceitaCaractere(QString::fromUtf8(caso.celula), QChar(caso.caractere)),
+                  caso.aceito);
+    }
+}
+
+} // namespace
+} // namespace zirk::teste

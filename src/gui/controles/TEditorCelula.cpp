@@ -39,10 +39,13 @@ void TEditorCelula::BeginEdit()
     if (!grade || m_escondendo)
         return;
     QLineEdit *linha = Linha();
-    // The character that started the editing replaces the text, as typing over a cell does.
+    // The character that started the editing replaces the text, as typing over a cell does; it is
+    // typed, so that the line's validator refuses it as it would any other key.
     const QChar primeiro = grade->UltimoCaractere();
     linha->setText(primeiro.isNull() ? grade->Cells(grade->ColunaEditada(), grade->LinhaEditada())
-                                     : QString(primeiro));
+                                     : QString());
+    if (!primeiro.isNull())
+        linha->insert(QString(primeiro));
     m_editando = true;
     linha->show();
     linha->setFocus();
@@ -104,8 +107,11 @@ void TEditorCelula::Esconder()
     if (!m_linha || !m_linha->isVisible())
         return;
     // The focus goes back to the grid, which shows no editor again until the user edits or moves.
+    // While a message box about the value is up, the line is still the one its window gives the
+    // focus back to: the grid takes that place, so that the keyboard is not left on a hidden line.
     m_escondendo = true;
-    if (m_linha->hasFocus() && Grid())
+    const bool focoDaJanela = m_linha->hasFocus() || m_linha->window()->focusWidget() == m_linha;
+    if (focoDaJanela && Grid())
         Grid()->setFocus();
     m_linha->hide();
     m_escondendo = false;

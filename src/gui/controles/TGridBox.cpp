@@ -147,6 +147,12 @@ void TGridBox::SetItemIndex(int indice)
     Tomar(indice);
 }
 
+void TGridBox::EscolherLinha(int linha)
+{
+    SetItemIndex(linha);
+    emit ItemClicado(linha);
+}
+
 void TGridBox::SelecionarCodigo(const std::string &codigo)
 {
     QSignalBlocker bloqueio(this);

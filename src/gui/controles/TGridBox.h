@@ -56,6 +56,13 @@ public:
 
     // Asked before a row picked with the mouse is taken (row, column); false leaves it open.
     std::function<bool(int, int)> AoClicarItem;
+    // As a row picked with the mouse: the row is taken, then ItemClicado follows.
+    void EscolherLinha(int linha);
+
+    // Alt+S, for users of screen readers: the column the selection list shows, and whether the row
+    // chosen there is handled as a row picked with the mouse (EscolherLinha) or only taken.
+    int ColunaSelecaoAcessivel = 1;
+    bool SelecaoAcessivelComoClique = false;
 
     bool Aberto() const;
     void Abrir();

@@ -181,6 +181,8 @@ void TXStringGrid::keyPressEvent(QKeyEvent *evento)
         evento->accept();
     else
         QTableWidget::keyPressEvent(evento);
+    // The character starts only the editing of this key; a later editing begins with the cell's text.
+    m_ultimoCaractere = QChar();
     if (Row() != linhaAntes)
         emit ChangeRow(colunaAntes, linhaAntes, Col(), Row());
 }

@@ -72,7 +72,7 @@ public:
     TCellEditor *EditorAtivo() const { return m_editorAtivo; }
     int ColunaEditada() const { return m_colunaEditada; }
     int LinhaEditada() const { return m_linhaEditada; }
-    // The character that started the editing in ImmediateEditMode; null when none.
+    // The character that is starting the editing in ImmediateEditMode; null once its key is handled.
     QChar UltimoCaractere() const { return m_ultimoCaractere; }
 
     // Places the editor itself instead of over the cell (column, row, editor).
@@ -101,6 +101,8 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     void scrollContentsBy(int dx, int dy) override;
     bool edit(const QModelIndex &indice, EditTrigger gatilho, QEvent *evento) override;
+    // A grid of values is never searched by typing: a key that starts no editing moves nowhere.
+    void keyboardSearch(const QString &) override { }
 
 private:
     friend class PintorXStringGrid;

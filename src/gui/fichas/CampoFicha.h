@@ -177,6 +177,13 @@ template<class T> struct CampoFicha
                     return Trocar(item, get, set, caixa->GetCell(linha, 0).substr(0, tamanho));
                 });
             });
+            // A row taken by the keyboard (the arrows, Enter in the list) shows its description at
+            // once; the code is stored when the box is left.
+            QObject::connect(caixa, &TGridBox::Alterado, contexto, [=] {
+                const int linha = caixa->ItemIndex();
+                if (linha >= 0 && caixa->text().toStdString() == caixa->GetCell(linha, 0))
+                    descricao->SetTexto(caixa->GetCell(linha, 1));
+            });
         };
         return campo;
     }

@@ -10,10 +10,12 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace zirk {
 
@@ -111,6 +113,8 @@ void GradeFicha::Montar()
     linha->setMaxLength(TamanhoMaximo);
     linha->setValidator(new QRegularExpressionValidator(
         QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
+    if (m_descricao.aceitaCaractere)
+        linha->installEventFilter(this);
     m_grade->SetEditing(true);
     m_grade->SetAlwaysShowEditor(true);
     connect(m_grade, &TXStringGrid::EditTextAlterado, this, &GradeFicha::Gravar);
@@ -180,6 +184,7 @@ double GradeFicha::Total(const ColunaGrade &coluna) const
 
 void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
 {
+    m_recusado = false;
     const ColunaGrade *valor = ColunaDe(coluna);
     if (!valor || !Editavel(coluna, linha))
         return;
@@ -190,6 +195,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     const std::string limpo = semMascara.empty() ? std::string("0") : semMascara;
     const auto numero = NumeroTexto::TextoParaReal(limpo);
     if (!numero || !CabeNaCelula(limpo)) {
+        m_recusado = true;
         Escrever(coluna, linha, Formatar(valor->ler(linha)), true);
         TMsgErro::MostrarErro(ValorInvalido);
         return;
@@ -198,6 +204,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
         try {
             valor->conferir(linha, *numero);
         } catch (const Ezirk &recusa) {
+            m_recusado = true;
             Escrever(coluna, linha, Formatar(valor->ler(linha)), true);
             TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
             return;
@@ -239,6 +246,10 @@ bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::s
 
 void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
 {
+    if (std::exchange(m_recusado, false) && m_descricao.recusadoFicaNaCelula) {
+        Selecionar(m_grade->Col(), m_grade->Row());
+        return;
+    }
     const int primeira = PrimeiraColuna();
     const int ultima = UltimaColunaEditavel();
     const int coluna = m_grade->Col();
@@ -272,6 +283,20 @@ void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
             destino = TClasseStr::AvancarCelulaHorizontal(c, l, primeira, ultima, 1, Linhas());
     }
     Selecionar(destino.coluna, destino.linha);
+}
+
+// Characters the sheet's rule refuses never reach the cell; the keys that end the editing always do.
+bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::KeyPress || objeto != m_editor->Linha())
+        return QObject::eventFilter(objeto, evento);
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    const QString texto = tecla->text();
+    const bool caractere = tecla->key() == Qt::Key_Backspace || (texto.size() == 1 && texto[0].isPrint());
+    if (!caractere)
+        return false;
+    const QChar digitado = tecla->key() == Qt::Key_Backspace ? QChar('\b') : texto[0];
+    return !m_descricao.aceitaCaractere(m_editor->Linha()->text(), digitado);
 }
 
 bool GradeFicha::Editavel(int coluna, int linha) const

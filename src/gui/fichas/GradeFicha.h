@@ -37,6 +37,11 @@ struct DescricaoGrade
     std::vector<ColunaRotulos> rotulos;
     std::vector<ColunaGrade> colunas;
     QString rotuloTotal;
+    // Whether a character typed (Backspace as '\b') may enter a cell that holds `celula`; when not
+    // given, any character a money value is written with.
+    std::function<bool(const QString &celula, QChar caractere)> aceitaCaractere;
+    // A refused value keeps the selection on its cell, to be typed again, instead of moving on.
+    bool recusadoFicaNaCelula = false;
 };
 
 // The grid of a sheet whose rows are the model's fixed rows and whose cells are the rows' fields.
@@ -44,9 +49,9 @@ struct DescricaoGrade
 // in its row when its editing ends (Enter, Tab, an arrow, a click elsewhere, leaving the grid or the
 // sheet): a text that is no money value is refused with "Valor Inválido!", a value the column's rule
 // refuses with the rule's message; a refused cell shows its stored value again and no other cell is
-// touched. Computed columns and the totals are read from the model after every stored value. Enter
-// and Tab move to the next value cell to the right, Shift+Tab to the left, Up and Down up and down,
-// all wrapping within the value cells.
+// touched (with `recusadoFicaNaCelula` the editing starts again on that cell). Computed columns and the
+// totals are read from the model after every stored value. Enter and Tab move to the next value cell to the
+// right, Shift+Tab to the left, Up and Down up and down, all wrapping within the value cells.
 class GradeFicha : public QObject
 {
     Q_OBJECT
@@ -74,6 +79,9 @@ public:
     TEditorCelula *Editor() const { return m_editor; }
     int Linhas() const { return static_cast<int>(m_descricao.rotulos.front().textos.size()); }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     void Montar();
     void Pintar(QPainter &pintor, int coluna, int linha, const QRect &celula);
@@ -93,6 +101,8 @@ private:
     DescricaoGrade m_descricao;
     std::function<void()> m_aoEditar;
     TEditorCelula *m_editor;
+    // The value of the editing that just ended was refused: the cell is typed again.
+    bool m_recusado = false;
 };
 
 } // namespace zirk

@@ -1,5 +1,7 @@
 #include "gui/fichas/TFMContribuinte.h"
 
+#include "gui/TfrSelecaoACB.h"
+
 #include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/controles/TGUITools.h"
@@ -164,6 +166,18 @@ TFMContribuinte::TFMContribuinte(QWidget *pai)
     connect(BtCodigoExterior, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { BtCodigoExteriorClick(); }); });
     connect(btCEP, &QPushButton::clicked, this, [] { QDesktopServices::openUrl(QUrl(PaginaBuscaCep)); });
+    DefinirSelecaoAcessivel();
+}
+
+// Alt+S for users of screen readers: the boxes whose pick has its own handling run it, the
+// municipalities are listed by name, and the choices made by a button are reached through it.
+void TFMContribuinte::DefinirSelecaoAcessivel()
+{
+    for (TGridBox *caixa : {CBCodigoNaturezaOcupacao, gbTipoLogradouros, gbMunicipio, gbPaises})
+        caixa->SelecaoAcessivelComoClique = true;
+    gbMunicipio->ColunaSelecaoAcessivel = 0;
+    TfrSelecaoACB::AcionarBotao(*LBLDescricaoOcupacaoPrincipal, *BtOcupacao);
+    TfrSelecaoACB::AcionarBotao(*BtCodigoExterior, *BtCodigoExterior);
 }
 
 bool TFMContribuinte::eventFilter(QObject *objeto, QEvent *evento)

@@ -87,6 +87,7 @@ private:
     void MostrarNatureza(const std::string &codigo);
     void HabilitarOcupacao(bool habilitar);
     void GuardarOcupacao(Contribuinte &contribuinte, const std::string &codigo);
+    void DefinirSelecaoAcessivel();
     void BtOcupacaoClick();
     void BtCodigoExteriorClick();
     // The municipality box for a state: enabled and filled, or emptied and disabled.

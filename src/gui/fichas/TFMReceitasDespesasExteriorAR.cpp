@@ -88,11 +88,13 @@ CampoFicha<R> TFMReceitasDespesasExteriorAR::CampoPais()
     campo.mostrar = [this](const R &item) {
         MostrarPais(item.GetCodigoPais());
     };
+    // An empty box is the code 000: no country, which only a new country may keep.
     campo.sair = [this](R &item) {
-        const std::string texto = gbPaisesExt->text().toStdString();
-        if (texto.empty() || NumeroTexto::TextoParaInteiro(texto) == item.GetCodigoPais())
+        const std::string texto = gbPaisesExt->text().trimmed().toStdString();
+        const std::string codigo = texto.empty() ? TresDigitos(0) : texto;
+        if (NumeroTexto::TextoParaInteiro(codigo) == item.GetCodigoPais())
             return false;
-        TomarPais(item, texto);
+        TomarPais(item, codigo);
         return true;
     };
     campo.ligar = [this](QObject *contexto, const CampoFicha<R>::Executor &executar) {
@@ -109,14 +111,16 @@ CampoFicha<R> TFMReceitasDespesasExteriorAR::CampoPais()
 void TFMReceitasDespesasExteriorAR::TomarPais(R &item, const std::string &codigo)
 {
     const auto numero = NumeroTexto::TextoParaInteiro(codigo);
+    // A code of no country stays in the box to be corrected; a country already given is taken out of
+    // the box, so that nothing on screen says the item has it.
     if (!numero || gbPaisesExt->IndexOfCell(0, TresDigitos(static_cast<int>(*numero))) < 0) {
-        MostrarPais(item.GetCodigoPais());
+        bvPaisExt->SetTexto(std::string(CodigoPaisInvalido));
         throw EErroZirk(CodigoPaisInvalido);
     }
     auto paises = Fachada().RecuperarReceitasDespesasExteriorAR(Id());
     for (int i = 0; i < paises->Quantidade(); ++i) {
         if (paises->GetItem(i) != &item && paises->GetItem(i)->GetCodigoPais() == *numero) {
-            MostrarPais(item.GetCodigoPais());
+            MostrarPais(0);
             throw EErroZirk(PaisRepetido);
         }
     }

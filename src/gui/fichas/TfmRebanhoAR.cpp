@@ -43,7 +43,9 @@ DescricaoGrade Descricao(const std::function<RebanhoAR *(int)> &especie)
                                 &R::ValidarConsumosPerdas),
              ColunaGrade::De<R>("Vendas no ano", especie, &R::GetVendas, &R::SetVendas, &R::ValidarVendas),
              ColunaGrade::De<R>("Estoque final", especie, &R::GetEstoqueFinal)},
-            {}};
+            {},
+            &TfmRebanhoAR::AceitaCaractere,
+            true};
 }
 
 } // namespace
@@ -76,6 +78,21 @@ TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
     layout->addLayout(linha);
     layout->addStretch(1);
     SetPrimeiroControle(sgARRebanho);
+}
+
+bool TfmRebanhoAR::AceitaCaractere(const QString &celula, QChar caractere)
+{
+    constexpr int Cheia = 12;
+    constexpr int SoVirgula = 8;
+    const bool virgula = caractere == QLatin1Char(',');
+    if (celula.size() == SoVirgula && !virgula)
+        return false;
+    if (virgula && celula.contains(QLatin1Char(',')))
+        return false;
+    if (caractere == QLatin1Char('.') || caractere == QLatin1Char('\b'))
+        return true;
+    const bool digito = caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9');
+    return (digito || virgula) && celula.size() < Cheia;
 }
 
 // One object serves both sets: what was typed in the set shown before is stored in it and written

@@ -26,6 +26,11 @@ public:
     void Atualizar() override;
     void Salvar() override;
 
+    // Whether a character typed (Backspace as '\b') may enter a herd cell that holds `celula`: digits
+    // and ',' while it holds at most 11 characters, one ',' only, '.' and Backspace always, and a cell
+    // of exactly 8 characters takes nothing but ','.
+    static bool AceitaCaractere(const QString &celula, QChar caractere);
+
     TXStringGrid *sgARRebanho;
     GradeFicha &Grade() const { return *m_grade; }
     bool Exterior() const { return m_exterior; }

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QStackedLayout>
 #include <QStorageInfo>
 #include <QVBoxLayout>
@@ -89,6 +90,7 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao 
     layout->addLayout(botoes);
     resize(560, 380);
 
+    m_edPasta->installEventFilter(this);
     connect(m_edPasta, &QLineEdit::editingFinished, this,
             [this] { GuardaExcecoes::Executar([this] { MudarPasta(m_edPasta->text().toStdString()); }); });
     connect(m_bbPasta, &QPushButton::clicked, this,
@@ -130,6 +132,20 @@ void TFMImportacaoTelaSelecaoGenerica::MudarPasta(const std::string &pasta)
         m_fileListBox->setCurrentRow(0,
                                      m_configuracao.importarComArquivos ? QItemSelectionModel::Select
                                                                         : QItemSelectionModel::NoUpdate);
+}
+
+// Enter in the folder box lists the folder typed; it never reaches the screen's default button (the
+// folder chooser would open instead).
+bool TFMImportacaoTelaSelecaoGenerica::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_edPasta && evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            GuardaExcecoes::Executar([this] { MudarPasta(m_edPasta->text().toStdString()); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objeto, evento);
 }
 
 void TFMImportacaoTelaSelecaoGenerica::EscolherPasta()

@@ -56,6 +56,9 @@ public:
     QPushButton *bbRetorna() const { return m_bbRetorna; }
     QPushButton *bbAjuda() const { return m_bbAjuda; }
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
     bool Procurado(const QString &nome) const;
     void FileListBoxChange();
