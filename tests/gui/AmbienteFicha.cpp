@@ -16,10 +16,14 @@ std::map<std::string, std::string> Atributos(pugi::xml_node no)
 
 } // namespace
 
+std::string AmbienteFicha::DeclaracaoNoDisco() const
+{
+    return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao()));
+}
+
 void AmbienteFicha::Ler(pugi::xml_document &documento) const
 {
-    const std::string texto = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao()));
-    EXPECT_TRUE(documento.load_string(texto.c_str()));
+    EXPECT_TRUE(documento.load_string(DeclaracaoNoDisco().c_str()));
 }
 
 std::map<std::string, std::string> AmbienteFicha::RegistroNoDisco(const char *elemento) const
