@@ -49,7 +49,10 @@ std::vector<std::string> Divergencias(const std::string &xml, const std::vector<
     for (const Esperado &esperado : esperados) {
         const pugi::xml_node no = Elemento(documento.document_element(), esperado.caminho);
         const std::string gravado = no.attribute(esperado.atributo.c_str()).value();
-        if (!no)
+        if (esperado.atributo.empty()) {
+            if (no)
+                divergencias.push_back(esperado.caminho + ": written, and should not be");
+        } else if (!no)
             divergencias.push_back(esperado.caminho + ": no such element");
         else if (gravado != esperado.valor)
             divergencias.push_back(esperado.caminho + "@" + esperado.atributo + ": '" + esperado.valor

@@ -25,8 +25,9 @@ void Percorrer(const std::vector<Passo> &passos);
 
 // What the declaration's file must hold after a journey: the attribute of the element at that path
 // below the root element. A step of the path may give the position of its element among the
-// children of that name, from 1 ("Dependentes/Dependente[2]"). An empty `valor` also accepts an
-// attribute that is not written.
+// children of that name, from 1 ("Dependentes/Dependente[2]"); an empty path is the root element.
+// An empty `valor` also accepts an attribute that is not written; an empty `atributo` expects no
+// such element at all (an item that must never reach the file).
 struct Esperado
 {
     std::string caminho;

@@ -1,5 +1,7 @@
 #include "gui/fichas/TFMRendPjDependentes.h"
 
+#include "model/common/TMsgErro.h"
+
 #include <QRegularExpressionValidator>
 
 namespace zirk {
@@ -10,12 +12,20 @@ TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
     leCpfDependente->setObjectName("leCpfDependente");
     leCpfDependente->setValidator(
         new QRegularExpressionValidator(QRegularExpression("\\d{0,11}"), leCpfDependente));
-    // The dependant's CPF must differ from the paying source's.
+    // The dependant's CPF must differ from the paying source's. A refused CPF is told and kept, and
+    // does not hold the user, who may be on the way to another source or sheet; a new source still
+    // untouched is not checked at all.
     auto cpf = CampoFicha<RendPJ>::Texto(leCpfDependente, "CPF do dependente", &RendPJ::GetCpfBeneficiario,
-                                         &RendPJ::SetCpfBeneficiario, &RendPJ::ValidarCpfBeneficiario);
+                                         &RendPJ::SetCpfBeneficiario);
     cpf.sair = [this](RendPJ &rendimento) {
-        rendimento.ValidarCpfBeneficiario(leCpfDependente->text().toStdString());
-        rendimento.ValidarCpfBeneficiarioDiferenteFonte();
+        if (Inserindo() && leCpfDependente->text().isEmpty())
+            return false;
+        try {
+            rendimento.ValidarCpfBeneficiario(leCpfDependente->text().toStdString());
+            rendimento.ValidarCpfBeneficiarioDiferenteFonte();
+        } catch (const EErroZirk &erro) {
+            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        }
         return false;
     };
     campos.Ligar(std::move(cpf));
@@ -25,6 +35,15 @@ TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
     QGridLayout *grade = Detalhe();
     grade->addWidget(new QLabel("CPF do dependente"), 0, 0);
     grade->addWidget(leCpfDependente, 1, 0);
+    // The dependant's CPF comes first in the tab order, then the paying source's fields, the navigator
+    // last.
+    QWidget::setTabOrder(leCpfDependente, leNomeFonte);
+    QWidget::setTabOrder(leNomeFonte, leNIFonte);
+    QWidget::setTabOrder(leNIFonte, eRendimentos);
+    QWidget::setTabOrder(eRendimentos, ePrevidenciaOficial);
+    QWidget::setTabOrder(ePrevidenciaOficial, eImpostoFonte);
+    QWidget::setTabOrder(eImpostoFonte, eDecimoTerceiro);
+    QWidget::setTabOrder(eDecimoTerceiro, Navegador());
 }
 
 } // namespace zirk
