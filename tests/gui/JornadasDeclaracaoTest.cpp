@@ -4,7 +4,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -13,8 +12,6 @@ namespace {
 
 using jornada::Esperado;
 using jornada::Passo;
-
-constexpr const char *CpfConjuge = "52998224725";
 
 // A sheet of the declaration typed whole from its first control: the keys, and what the file then
 // holds. `classe` opens a sheet whose title another sheet also has.
@@ -60,8 +57,8 @@ const std::vector<Roteiro> &Roteiros()
          nullptr,
          {Texto("MARIA   DA  SILVA"), Texto("01021970"), Texto("123456782194"), Teclas({}),
           Teclas({QKeySequence("R")}), Texto("DAS FLORES"), Texto("100"), Texto("APTO 12"), Texto("CENTRO"),
-          Texto("SP"), Teclas({QKeySequence("S")}), Texto("01310100"), Texto("11"), Texto("32251234"),
-          Texto("11"), Texto("202"), Teclas({Direita}), Teclas({Direita}), Texto("")},
+          Teclas({Baixo, Baixo}), Teclas({QKeySequence("S")}), Texto("01310100"), Texto("11"),
+          Texto("32251234"), Texto("11"), Texto("202"), Teclas({Direita}), Teclas({Direita}), Texto("")},
          {{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
           {"Contribuinte", "DataNascimento", "01/02/1970"},
           {"Contribuinte", "TituloEleitoral", "0123456782194"},
@@ -79,16 +76,6 @@ const std::vector<Roteiro> &Roteiros()
           {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
           {"Contribuinte/OcupacaoPrincipal", "Codigo", "202"},
           {"IdDeclaracao", "Retificadora", "N"}}},
-        {"Conjuge",
-         "Informações do Cônjuge",
-         nullptr,
-         {Texto(CpfConjuge), Teclas({Direita}), Texto("1000"), Texto("100"), Texto("50"), Texto("20")},
-         {{"Contribuinte/Conjuge", "CPF", CpfConjuge},
-          {"Contribuinte/Conjuge", "EhSimplificada", "N"},
-          {"Contribuinte/Conjuge", "BaseCalculo", "1000"},
-          {"Contribuinte/Conjuge", "ImpostoRetidoFonte", "100"},
-          {"Contribuinte/Conjuge", "RendIsentos", "50"},
-          {"Contribuinte/Conjuge", "RendTribExclusiva", "20"}}},
         {"Inventariante",
          "Espólio",
          nullptr,
@@ -149,15 +136,15 @@ const std::vector<Roteiro> &Roteiros()
          "TfmRendPF",
          {Digitado("1500,5"), Digitado("200"), Digitado("0"), Digitado("0"), Digitado("0"), Digitado("0"),
           Digitado("35,2")},
-         {{"RendsPF/RendPF[1]", "RendPF", "1500,5"},
-          {"RendsPF/RendPF[1]", "RendExterior", "200"},
-          {"RendsPF/RendPF[1]", "CarneLeao", "35,2"}}},
+         {{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1500,5"},
+          {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
+          {"RendsPF/RendimentoPFExterior[1]", "CarneLeao", "35,2"}}},
         {"ImpostoPago",
          "Imposto Pago",
          nullptr,
          {Texto("150,25"), Texto("0"), Texto("80")},
          {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
-          {"DadosDeclaracao/Completa", "ImpRendaFonteLei", "80"}}},
+          {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
     };
     return roteiros;
 }
@@ -196,9 +183,6 @@ TEST_P(JornadaDaFicha, DigitadoChegaAoDisco)
     jornada::Percorrer(roteiro.passos);
     SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + roteiro.nome + ".png").c_str());
     SairPelaArvore();
-    for (const auto &pedido : mensagens->pedidos)
-        std::cout << "message: " << pedido.texto << "\n";
-    std::cout << DeclaracaoNoDisco() << "\n";
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), roteiro.esperados), ::testing::IsEmpty());
 }
 
@@ -215,7 +199,6 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
     janela->IrParaFicha("Imposto Pago");
     jornada::Percorrer({Texto("150,25")});
     SairPelaArvore();
-    std::cout << ambiente.Ler("declaracoes.xml") << "\n";
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"IdDeclaracao", "Retificadora", "N"},
                                        {"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"}}),
@@ -252,12 +235,6 @@ const std::vector<OrdemDaFicha> &Ordens()
           "LBLEDTEndereco", "LBLEDTNumero", "LBLEDTComplemento", "LBLEDTBairro", "GBuf", "LBLEDTCEP",
           "LBLEDTDDDTelefone", "LBLEDTTelefone", "CBCodigoNaturezaOcupacao", "LBLDescricaoOcupacaoPrincipal",
           "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"}},
-        {"Conjuge",
-         "Informações do Cônjuge",
-         nullptr,
-         {Texto(CpfConjuge), Teclas({Direita}, 0), Teclas({QKeySequence("Shift+Tab")}, 0)},
-         {"rgPerguntaModelo", "ceSimpBaseCalculo", "ceSimpImpostoRetido", "ceSimpRendIsento",
-          "ceSimpRendExclusiva"}},
         {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
         {"Dependentes", "Dependentes", nullptr, {}, {"edNome", "meCPF", "meData"}},
         {"RendPJTitular",

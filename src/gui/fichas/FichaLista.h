@@ -303,6 +303,8 @@ private:
             m_atual = Descartar(m_atual);
         if (!m_atual)
             Inserir();
+        // The deletion is still to be written, also when a new item took the place of the last one.
+        SetModificado(true);
         AtualizarTotais();
     }
 
