@@ -1,5 +1,6 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
+#include "gui/fichas/FichaListaBase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -206,6 +207,24 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
     EXPECT_THAT(
         jornada::Divergencias(ambiente.Ler("declaracoes.xml"), {{"IdDeclaracao", "Retificadora", "N"}}),
         ::testing::IsEmpty());
+}
+
+// The navigator of the dependants is a tab stop before the code: reached by Shift+Tab, it walks the
+// list with Left, Right and Space.
+TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
+{
+    AbrirPorTitulo("Dependentes");
+    jornada::Percorrer({Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"),
+                        Teclas({QKeySequence("Shift+Tab")}, 0)});
+    ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
+    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "a new dependant after the first";
+    teclado::Espaco();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1") << "Space presses the first button";
+    teclado::Seta(Qt::Key_Right, 4);
+    teclado::Espaco();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "Right to the insert button";
 }
 
 // The controls Tab visits from a sheet's first control, after the keys of `preparo` (which answer
