@@ -196,16 +196,16 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
 {
     AbrirPorTitulo("Identificação do Contribuinte");
     teclado::Tab(15);
-    jornada::Percorrer({Teclas({Direita}), Teclas({Direita}, 0)});
+    jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});
     janela->IrParaFicha("Imposto Pago");
     jornada::Percorrer({Texto("150,25")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
-                                      {{"IdDeclaracao", "Retificadora", "N"},
+                                      {{"IdDeclaracao", "Retificadora", "S"},
                                        {"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"}}),
                 ::testing::IsEmpty());
     EXPECT_THAT(
-        jornada::Divergencias(ambiente.Ler("declaracoes.xml"), {{"IdDeclaracao", "Retificadora", "N"}}),
+        jornada::Divergencias(ambiente.Ler("declaracoes.xml"), {{"IdDeclaracao", "Retificadora", "S"}}),
         ::testing::IsEmpty());
 }
 
