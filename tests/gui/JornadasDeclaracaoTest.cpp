@@ -1,6 +1,7 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
 #include "gui/fichas/FichaListaBase.h"
+#include "gui/fichas/TFMDependentes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -210,10 +211,13 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
 }
 
 // The navigator of the dependants is a tab stop before the code: reached by Shift+Tab, it walks the
-// list with Left, Right and Space.
+// list with Left, Right and Space. A new dependant counts in the deduction only once typed.
 TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
 {
     AbrirPorTitulo("Dependentes");
+    const auto *dependentes = dynamic_cast<TFMDependentes *>(janela->FichaAtual());
+    ASSERT_NE(dependentes, nullptr);
+    EXPECT_EQ(dependentes->lbTotal->Texto().toStdString(), "0,00") << "the new dependant counts once typed";
     jornada::Percorrer({Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"),
                         Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
