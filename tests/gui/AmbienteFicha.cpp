@@ -30,10 +30,14 @@ void AmbienteFicha::DeixandoAImportacao(const std::function<void()> &carregar)
     EXPECT_EQ(respostas.Restantes(), 0u);
 }
 
+std::string AmbienteFicha::DeclaracaoNoDisco() const
+{
+    return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao()));
+}
+
 void AmbienteFicha::Ler(pugi::xml_document &documento) const
 {
-    const std::string texto = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao()));
-    EXPECT_TRUE(documento.load_string(texto.c_str()));
+    EXPECT_TRUE(documento.load_string(DeclaracaoNoDisco().c_str()));
 }
 
 std::map<std::string, std::string> AmbienteFicha::RegistroNoDisco(const char *elemento) const

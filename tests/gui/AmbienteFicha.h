@@ -81,6 +81,8 @@ protected:
     // The attributes of the element `filho` within that record (the declarant's address), or of a path
     // below it ("Endereco/UF").
     std::map<std::string, std::string> RegistroNoDisco(const char *elemento, const char *filho) const;
+    // The declaration's file on disk, as text.
+    std::string DeclaracaoNoDisco() const;
 
 private:
     void Ler(pugi::xml_document &documento) const;

@@ -36,8 +36,8 @@ TEST_F(TFMRendPJTest, FontesDoTitularDigitadasEGravadas)
     ASSERT_NE(ficha, nullptr);
     EXPECT_EQ(ficha->Quantidade(), 1) << "an empty list opens on a new income";
     DigitarFonte(ficha, "EMPRESA UM", "12345678000195", "1000", "100");
-    ficha->eDecimoTerceiro->setFocus();
-    ficha->AoPressionarTab();
+    // Tab out of the 13th salary, where the last field left the focus.
+    teclado::Tab();
     EXPECT_EQ(ficha->Quantidade(), 2);
     EXPECT_EQ(ficha->lDados()->text().toStdString().find("Dados da fonte pagadora de nº "), 0u);
     DigitarFonte(ficha, "EMPRESA DOIS", CnpjValido, "2500,5", "0");

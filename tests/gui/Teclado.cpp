@@ -97,18 +97,27 @@ void Substituir(const QString &texto)
     Digitar(texto);
 }
 
+namespace {
+
+// A control's name; one without a name goes by its nearest named ancestor (a button of a radio group
+// by the group), else by its class.
+std::string Nome(const QWidget *controle)
+{
+    for (const QWidget *w = controle; w; w = w->parentWidget())
+        if (!w->objectName().isEmpty())
+            return w->objectName().toStdString();
+    return controle->metaObject()->className();
+}
+
+} // namespace
+
 std::vector<std::string> OrdemDeFoco(int tabs)
 {
     std::vector<std::string> ordem;
     for (int i = 0; i < tabs; ++i) {
         Tab();
         const QWidget *foco = QApplication::focusWidget();
-        if (!foco)
-            ordem.emplace_back();
-        else if (foco->objectName().isEmpty())
-            ordem.emplace_back(foco->metaObject()->className());
-        else
-            ordem.push_back(foco->objectName().toStdString());
+        ordem.push_back(foco ? Nome(foco) : std::string());
     }
     return ordem;
 }

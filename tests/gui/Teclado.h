@@ -59,7 +59,8 @@ void Substituir(const QString &texto);
 void Esperar();
 
 // The object names of the controls that take the focus at each of that many presses of Tab, from
-// where the focus is now (a control without a name shows its class).
+// where the focus is now (a control without a name shows its nearest named ancestor's, else its
+// class).
 std::vector<std::string> OrdemDeFoco(int tabs);
 
 // Answers the next modal window of that class (a message box, a dialog) by pressing these keys on

@@ -29,7 +29,12 @@ TGridBox::TGridBox(QWidget *pai)
     m_botao->setArrowType(Qt::DownArrow);
     m_botao->setCursor(Qt::ArrowCursor);
     m_botao->setFocusPolicy(Qt::NoFocus);
-    connect(m_botao, &QToolButton::clicked, this, [this] { Aberto() ? Fechar(false) : Abrir(); });
+    connect(m_botao, &QToolButton::clicked, this, [this] {
+        if (Aberto())
+            Fechar(false);
+        else
+            Abrir();
+    });
     m_popup->setFrameStyle(QFrame::Box | QFrame::Plain);
     auto *layout = new QVBoxLayout(m_popup);
     layout->setContentsMargins(1, 1, 1, 1);
@@ -170,6 +175,8 @@ void TGridBox::Tomar(int indice)
     setText(indice < 0 ? QString() : QString::fromStdString(GetCell(indice, 0)));
     setModified(true);
     emit Alterado();
+    if (indice >= 0)
+        emit ItemClicado(indice);
 }
 
 // The text is announced first, with the row it had; then the row follows the text when a row's
@@ -259,8 +266,12 @@ void TGridBox::ClicarCelula(int linha, int coluna)
     if (AoClicarItem && !AoClicarItem(linha, coluna))
         return;
     m_grade->setCurrentCell(linha, 0);
+    // A row taken was announced by Tomar; a click on the current row takes nothing, and is still a
+    // pick.
+    const int antes = m_indice;
     Fechar(true);
-    emit ItemClicado(linha);
+    if (m_indice == antes)
+        emit ItemClicado(linha);
 }
 
 void TGridBox::keyPressEvent(QKeyEvent *evento)

@@ -17,7 +17,7 @@ namespace zirk {
 // ("\"01\",\"Casa, térrea\"" is two cells).
 //
 // Alterado is the change of the text: by typing (before ItemIndex follows the text) or by a row
-// taken (a pick, Enter in the grid, SetItemIndex). ItemClicado follows a row picked with the mouse.
+// taken; ItemClicado follows every row picked (mouse, Enter, arrows, letter, SetItemIndex).
 class TGridBox : public QLineEdit
 {
     Q_OBJECT
@@ -45,8 +45,8 @@ public:
     int IndexOfCell(int coluna, const std::string &valor) const;
 
     int ItemIndex() const { return m_indice; }
-    // As a pick of that row: the edit takes its code and Alterado is sent once. The current row
-    // sends nothing; a negative index empties the text; a row beyond the last raises EListError.
+    // As a pick of that row: the edit takes its code, Alterado and ItemClicado are sent once. The
+    // current row sends nothing; a negative index empties the text; a row beyond raises EListError.
     void SetItemIndex(int indice);
     // The row whose first cell is the code, or none; the edit keeps the given text.
     void SelecionarCodigo(const std::string &codigo);

@@ -164,6 +164,30 @@ void TZirkNavigator::Dispor()
     m_dispondo = false;
 }
 
+void TZirkNavigator::SetTabStop(bool parada)
+{
+    setFocusPolicy(parada ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void TZirkNavigator::focusInEvent(QFocusEvent *evento)
+{
+    QWidget::focusInEvent(evento);
+    MarcarFoco();
+}
+
+void TZirkNavigator::focusOutEvent(QFocusEvent *evento)
+{
+    QWidget::focusOutEvent(evento);
+    MarcarFoco();
+}
+
+void TZirkNavigator::MarcarFoco()
+{
+    for (int i = 0; i < QuantidadeBotoes; ++i)
+        m_botoes[i]->setStyleSheet(hasFocus() && i == m_focado ? "QToolButton { border: 1px dotted black; }"
+                                                               : QString());
+}
+
 void TZirkNavigator::keyPressEvent(QKeyEvent *evento)
 {
     switch (evento->key()) {
@@ -188,7 +212,7 @@ void TZirkNavigator::MoverFoco(int passo)
     while (i >= 0 && i < QuantidadeBotoes && !m_visiveis.contains(static_cast<TNavigateBtn>(i)))
         i += passo;
     m_focado = std::clamp(i, 0, QuantidadeBotoes - 1);
-    update();
+    MarcarFoco();
 }
 
 } // namespace zirk

@@ -42,6 +42,9 @@ public:
     int BotaoFocado() const { return m_focado; }
     // As a click on that button.
     void Pressionar(TNavigateBtn botao);
+    // A tab stop takes the focus from the keyboard: Left and Right move the focused button, Space
+    // clicks it.
+    void SetTabStop(bool parada);
 
     QSize sizeHint() const override;
 
@@ -52,10 +55,14 @@ protected:
     void resizeEvent(QResizeEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
+    void focusOutEvent(QFocusEvent *evento) override;
 
 private:
     void Dispor();
     void MoverFoco(int passo);
+    // The focused button is framed while the navigator has the focus.
+    void MarcarFoco();
 
     std::array<QToolButton *, QuantidadeBotoes> m_botoes {};
     std::set<TNavigateBtn> m_visiveis;

@@ -31,8 +31,9 @@ template<class T> struct OperacoesLista
 // A total of the facade shown by a list sheet.
 using TotalLista = std::function<double(IFachadaZirk &, const IdDeclaracao &)>;
 
-// A sheet that shows one item of a list at a time. It walks the list with the navigator, inserts a
-// new item at once and drops it again when it is left untouched, deletes after a question, stores
+// A sheet that shows one item of a list at a time. It walks the list with the navigator, starts a
+// new item that joins the list with its first edit (an untouched one is never in the list, its
+// totals or the file), deletes after a question, stores
 // every edit in the item and writes the whole list through the facade when the user moves on or
 // leaves the sheet, keeps the totals, orders and searches the list, and opens on a pending item with
 // its field focused. A sheet gives the family's operations, binds its fields in `campos` and adds
@@ -67,31 +68,25 @@ public:
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override
     {
         Carregar(id);
-        if (pendencia.Item >= 1 && pendencia.Item <= m_iterador->Quantidade())
+        if (pendencia.Item >= 1 && pendencia.Item <= m_iterador->Quantidade()) {
+            Largar();
             m_atual = m_iterador->GetItem(pendencia.Item - 1);
+        }
         Mostrar();
         FocarCampoPendente(pendencia, campos.CamposPendentes());
     }
 
     void Salvar() override
     {
-        if (GetModificado()) {
+        if (GetModificado())
             SalvarAtual();
-        } else if (m_novo) {
-            Descartar(m_novo);
-            m_operacoes.salvar(Fachada(), m_id);
-        }
+        else
+            Largar();
         SetModificado(false);
     }
 
-    // A new item left untouched never stays in the list.
-    void AoDesativar() override
-    {
-        if (!m_novo)
-            return;
-        Descartar(m_novo);
-        m_operacoes.salvar(Fachada(), m_id);
-    }
+    // A new item left untouched is forgotten.
+    void AoDesativar() override { Largar(); }
 
     void Navegar(TZirkNavigator::TNavigateBtn botao) override
     {
@@ -104,12 +99,14 @@ public:
             break;
         case TZirkNavigator::nbNext:
             SalvarSeModificado();
-            if (m_iterador->TemProximo(m_atual))
+            if (m_novo)
+                Largar();
+            else if (m_iterador->TemProximo(m_atual))
                 m_atual = m_iterador->Proximo(m_atual);
             break;
         case TZirkNavigator::nbLast:
             SalvarSeModificado();
-            if (m_iterador->Quantidade() > 0 && !(m_novo && m_novo == m_atual))
+            if (m_iterador->Quantidade() > 0 && !m_novo)
                 m_atual = m_iterador->Ultimo();
             break;
         case TZirkNavigator::nbInsert:
@@ -125,19 +122,26 @@ public:
         Mostrar();
     }
 
-    // Tab on the sheet's last control walks on: to the next item, or to a new one after the last.
+    // Tab walks on from the sheet's last control, to the next item or to a new one after the last:
+    // when the Tab reaches that control, or, for a control the sheet leaves by Tab (AvancarAoSair),
+    // when the Tab leaves it and its check let it go.
     void AoPressionarTab() override
     {
-        if (!UltimoControle() || !UltimoControle()->hasFocus())
+        QWidget *ultimo = UltimoControle();
+        const bool avancar = ultimo
+            && (SaiPorTab(ultimo) ? DeixadoPorTab() == ultimo && !ultimo->hasFocus() : ultimo->hasFocus());
+        EsquecerTab();
+        if (!avancar)
             return;
         Navegar(m_iterador->TemProximo(m_atual) ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
         if (GetPrimeiroControle())
-            GetPrimeiroControle()->setFocus();
+            GetPrimeiroControle()->setFocus(Qt::TabFocusReason);
     }
 
     T *Atual() const { return m_atual; }
     bool Inserindo() const { return m_novo != nullptr; }
-    int Quantidade() const { return m_iterador ? m_iterador->Quantidade() : 0; }
+    // The items the sheet walks: those of the list and the new one being typed.
+    int Quantidade() const { return (m_iterador ? m_iterador->Quantidade() : 0) + (m_novo ? 1 : 0); }
     QWidget *ControleDe(const std::string &rotulo) const { return campos.ControleDe(rotulo); }
 
 protected:
@@ -165,20 +169,21 @@ protected:
     void SalvarAtual()
     {
         if (m_novo && m_novo != m_atual)
-            Descartar(m_novo);
-        if (m_atual)
+            Largar();
+        if (m_atual && m_atual != m_novo)
             m_operacoes.atualizar(Fachada(), m_id, m_atual);
         m_operacoes.salvar(Fachada(), m_id);
-        m_novo = nullptr;
         SetModificado(false);
     }
 
+    // The new item shows after the last one.
     void Mostrar()
     {
         if (!m_atual)
             return;
         campos.Mostrar(*m_atual);
-        MostrarNumero(m_iterador->GetIndice(m_atual) + 1, m_iterador->Quantidade());
+        const int numero = m_atual == m_novo ? Quantidade() : m_iterador->GetIndice(m_atual) + 1;
+        MostrarNumero(numero, Quantidade());
         MostrarProprio(*m_atual);
     }
 
@@ -206,6 +211,7 @@ private:
     {
         m_id = id;
         m_novo = nullptr;
+        m_pendente.reset();
         m_atual = nullptr;
         PreencherCaixas();
         m_iterador = m_operacoes.recuperar(Fachada(), id, OrdemAtual);
@@ -217,9 +223,12 @@ private:
 
     void Editado()
     {
-        // An edited new item is an item like the others.
-        if (m_atual == m_novo)
+        // An edited new item joins the list, an item like the others.
+        if (m_novo && m_atual == m_novo) {
+            m_operacoes.incluir(Fachada(), m_id, std::move(m_pendente));
             m_novo = nullptr;
+            MostrarNumero(m_iterador->GetIndice(m_atual) + 1, Quantidade());
+        }
         m_operacoes.atualizar(Fachada(), m_id, m_atual);
         SetModificado(true);
         AtualizarTotais();
@@ -235,64 +244,75 @@ private:
     {
         if (GetModificado())
             SalvarAtual();
-        else if (m_novo)
-            Descartar(m_novo);
+        else
+            Largar();
         if (m_iterador->Quantidade() == 0)
             Inserir();
         else
             m_atual = m_iterador->Primeiro();
     }
 
-    // From an untouched new item, prior drops it.
+    // From an untouched new item, prior drops it and shows the last one.
     void Anterior()
     {
         SalvarSeModificado();
-        if (!m_iterador->TemAnterior(m_atual))
-            return;
-        if (m_novo == m_atual) {
-            m_atual = Descartar(m_novo);
+        if (m_novo) {
+            if (m_iterador->Quantidade() > 0)
+                Largar();
             return;
         }
-        T *anterior = m_iterador->Anterior(m_atual);
-        if (m_novo)
-            Descartar(m_novo);
-        m_atual = anterior;
+        if (m_iterador->TemAnterior(m_atual))
+            m_atual = m_iterador->Anterior(m_atual);
     }
 
+    // The new item is the sheet's until its first edit puts it in the list.
     void Inserir()
     {
         if (m_novo)
             return;
-        auto novo = NovoItem();
-        T *item = novo.get();
-        AoInserir(*item);
-        m_operacoes.incluir(Fachada(), m_id, std::move(novo));
-        m_novo = item;
-        m_atual = item;
+        m_pendente = NovoItem();
+        AoInserir(*m_pendente);
+        m_novo = m_pendente.get();
+        m_atual = m_novo;
         SetModificado(false);
+    }
+
+    // Forgets an untouched new item; the last item of the list shows in its place (none when the
+    // list is empty). Gives what shows.
+    T *Largar()
+    {
+        if (!m_novo)
+            return m_atual;
+        const bool atual = m_atual == m_novo;
+        m_novo = nullptr;
+        m_pendente.reset();
+        if (atual)
+            m_atual = m_iterador->Quantidade() > 0 ? m_iterador->Ultimo() : nullptr;
+        return m_atual;
     }
 
     void Excluir()
     {
-        if (m_iterador->Quantidade() == 0 || !m_atual)
+        if (!m_atual || (m_novo && m_iterador->Quantidade() == 0))
             return;
         if (TMsgErro::Confirmar(Descricao().perguntaExcluir) != ResultadoModal::Sim)
             return;
-        m_atual = Descartar(m_atual);
+        if (m_novo)
+            Largar();
+        else
+            m_atual = Descartar(m_atual);
         if (!m_atual)
             Inserir();
+        // The deletion is still to be written, also when a new item took the place of the last one.
+        SetModificado(true);
         AtualizarTotais();
     }
 
-    // Removes an item and gives the one to show in its place: the following one, else the
-    // preceding one, else none.
+    // Removes an item of the list and gives the one to show in its place: the following one, else
+    // the preceding one, else none.
     T *Descartar(T *item)
     {
-        if (m_iterador->Quantidade() == 0)
-            return nullptr;
         T *seguinte = m_iterador->TemProximo(item) ? m_iterador->Proximo(item) : m_iterador->Anterior(item);
-        if (item == m_novo)
-            m_novo = nullptr;
         if (item == m_atual)
             m_atual = seguinte;
         m_operacoes.excluir(Fachada(), m_id, item);
@@ -315,6 +335,7 @@ private:
         const long long posicao = numero ? *numero - 1 : -1;
         if (posicao < 0 || posicao >= m_iterador->Quantidade())
             return;
+        Largar();
         m_atual = m_iterador->GetItem(static_cast<int>(posicao));
         Mostrar();
     }
@@ -329,6 +350,7 @@ private:
                     m_atual->ValidarCodigo(codigo);
             auto busca = std::dynamic_pointer_cast<IIteradorBusca<T>>(m_iterador);
             if (T *achado = busca ? busca->BuscarPorCodigo(codigo) : nullptr) {
+                Largar();
                 m_atual = achado;
                 Mostrar();
             }
@@ -342,7 +364,8 @@ private:
     IdDeclaracao m_id;
     std::shared_ptr<typename OperacoesLista<T>::Iterador> m_iterador;
     T *m_atual = nullptr;
-    // The item inserted and not yet edited or saved.
+    // The item inserted and not yet edited, held here until its first edit.
+    std::unique_ptr<T> m_pendente;
     T *m_novo = nullptr;
     std::vector<std::pair<TBevelLabel *, TotalLista>> m_totais;
 };

@@ -2,6 +2,7 @@
 
 #include "gui/GuardaExcecoes.h"
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -145,8 +146,21 @@ void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles
         controle->installEventFilter(this);
 }
 
+void FichaListaBase::AvancarAoSair(std::initializer_list<QWidget *> controles)
+{
+    for (QWidget *controle : controles) {
+        m_saemPorTab.insert(controle);
+        controle->installEventFilter(this);
+    }
+}
+
 bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (evento->type() == QEvent::FocusOut && m_saemPorTab.contains(static_cast<QWidget *>(objeto))) {
+        const bool porTab = static_cast<QFocusEvent *>(evento)->reason() == Qt::TabFocusReason;
+        m_deixadoPorTab = porTab ? static_cast<QWidget *>(objeto) : nullptr;
+        return TFrameGenerico::eventFilter(objeto, evento);
+    }
     if (evento->type() != QEvent::KeyPress)
         return TFrameGenerico::eventFilter(objeto, evento);
     auto *tecla = static_cast<QKeyEvent *>(evento);

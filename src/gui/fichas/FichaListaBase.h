@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSet>
 
 #include <string>
 
@@ -62,6 +63,13 @@ protected:
     // Alt+E, Alt+Q and Alt+W press delete, prior and next on these controls, while the
     // accessibility preference is on.
     void AtalhosNavegacao(std::initializer_list<QWidget *> controles);
+    // Tab out of these controls (not into them) walks on to the next item, when the control is the
+    // sheet's last one and its check lets it go.
+    void AvancarAoSair(std::initializer_list<QWidget *> controles);
+    bool SaiPorTab(const QWidget *controle) const { return m_saemPorTab.contains(controle); }
+    // The control of AvancarAoSair that the last Tab left; nullptr after any other move of the focus.
+    QWidget *DeixadoPorTab() const { return m_deixadoPorTab; }
+    void EsquecerTab() { m_deixadoPorTab = nullptr; }
     // Shows the controls of one ordering.
     void MostrarOrdem(bool porCodigo);
     void MostrarNumero(int numero, int quantidade);
@@ -87,6 +95,8 @@ private:
     QLabel *m_lDados;
     QLabel *m_lNro;
     QGridLayout *m_detalhe;
+    QSet<const QWidget *> m_saemPorTab;
+    QWidget *m_deixadoPorTab = nullptr;
 };
 
 } // namespace zirk

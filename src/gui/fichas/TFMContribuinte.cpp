@@ -113,6 +113,23 @@ void SimNao(QGroupBox *quadro, QButtonGroup *grupo, const char *pergunta)
     Botoes(quadro, grupo, {{"Sim", 1}, {"Não", 0}});
 }
 
+// A number of 12 digits is the same number with a leading zero: it is shown, stored and checked with
+// its 13 digits. It is stored before the check, which only warns.
+C TituloEleitoral(QLineEdit *edit)
+{
+    C campo = C::Mascarado(edit, "Título Eleitoral", &Contribuinte::GetTituloEleitoral,
+                           &Contribuinte::SetTituloEleitoral);
+    campo.sair = [edit](Contribuinte &contribuinte) {
+        const std::string numero = TClasseStr::FormatarNumero13(C::SemMascara(edit));
+        MostrarTexto(edit, numero);
+        const bool mudou = contribuinte.GetTituloEleitoral() != numero;
+        contribuinte.SetTituloEleitoral(numero);
+        contribuinte.ValidarTituloEleitoral(numero);
+        return mudou;
+    };
+    return campo;
+}
+
 // The birth date: a stored empty date empties the field, so that no earlier declaration's date
 // stays on it; an emptied field stores the empty date.
 C DataNascimento(QLineEdit *edit)
@@ -151,6 +168,9 @@ TFMContribuinte::TFMContribuinte(QWidget *pai)
     : FichaRegistro(Operacoes, pai)
     , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); })
 {
+    RGTipoEndereco->setObjectName("RGTipoEndereco");
+    RGEnderecoDiferente->setObjectName("RGEnderecoDiferente");
+    RGDeclaracaoRetificadora->setObjectName("RGDeclaracaoRetificadora");
     LigarContribuinte();
     LigarOcupacao();
     LigarLocalidade();
@@ -159,6 +179,10 @@ TFMContribuinte::TFMContribuinte(QWidget *pai)
     LigarDeclaracao();
     Dispor();
     SetPrimeiroControle(LBLEDTContribuinte);
+    // The occupation, above the address on the sheet, is typed after the telephone.
+    QWidget::setTabOrder(LBLEDTTelefone, CBCodigoNaturezaOcupacao);
+    QWidget::setTabOrder(CBCodigoNaturezaOcupacao, LBLDescricaoOcupacaoPrincipal);
+    QWidget::setTabOrder(LBLDescricaoOcupacaoPrincipal, RGEnderecoDiferente);
     DefinirAjuda();
     MENumeroReciboUltimaDeclaracao->installEventFilter(this);
     connect(BtOcupacao, &QPushButton::clicked, this,
@@ -578,8 +602,7 @@ void TFMContribuinte::LimparDadosBancarios()
 void TFMContribuinte::LigarContribuinte()
 {
     campos.Ligar(DataNascimento(LBLEDTDataNascimento));
-    campos.Ligar(C::Mascarado(LBLEDTTituloEleitoral, "Título Eleitoral", &Contribuinte::GetTituloEleitoral,
-                              &Contribuinte::SetTituloEleitoral, &Contribuinte::ValidarTituloEleitoral));
+    campos.Ligar(TituloEleitoral(LBLEDTTituloEleitoral));
     auto endereco = [this](CE campo) {
         campos.Ligar(C::De<Endereco>(std::move(campo), EnderecoDe));
     };

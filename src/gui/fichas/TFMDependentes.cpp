@@ -56,12 +56,20 @@ void TFMDependentes::LigarCampos()
         .Ligar(C::Codigo(gbTipoDep, bvlTipoDep, Dependente::CampoCodigo, &Dependente::GetCodigo,
                          &Dependente::SetCodigo, &Dependente::ValidarCodigo, Dependente::CodigoInvalido, 2))
         .Depois([this](Dependente &dependente) { MostrarRotuloCPF(dependente.GetCodigo()); });
-    campos.Ligar(C::Texto(edNome, Dependente::CampoNome, &Dependente::GetNome, &Dependente::SetNome,
-                          &Dependente::ValidarNome));
+    // A new dependant still untouched is not checked: the user may only be passing through it.
+    C nome = C::Texto(edNome, Dependente::CampoNome, &Dependente::GetNome, &Dependente::SetNome,
+                      &Dependente::ValidarNome);
+    nome.sair = [this, validar = nome.sair](Dependente &dependente) {
+        return !Inserindo() && validar(dependente);
+    };
+    campos.Ligar(std::move(nome));
     campos.Ligar(CampoCPF());
     campos.Ligar(CampoData());
     Total(lbTotal, &IFachadaZirk::CalcularDeducaoDependentes);
     AtalhosNavegacao({gbTipoDep, edNome, meCPF, meData});
+    AvancarAoSair({meData});
+    // The navigator comes first in the tab order, before the code.
+    Navegador()->SetTabStop(true);
 }
 
 void TFMDependentes::MontarDetalhe()

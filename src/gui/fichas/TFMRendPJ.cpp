@@ -70,6 +70,11 @@ TFMRendPJ::TFMRendPJ(bool dependentes, QWidget *pai)
     LigarCampos();
     MontarDetalhe();
     SetPrimeiroControle(leNomeFonte);
+    // The last amount of the model is left by Tab for the next source; the navigator comes last in
+    // the tab order.
+    AvancarAoSair({eImpostoFonte, eDecimoTerceiro});
+    Navegador()->SetTabStop(true);
+    QWidget::setTabOrder(eDecimoTerceiro, Navegador());
 }
 
 void TFMRendPJ::LigarCampos()
@@ -80,6 +85,9 @@ void TFMRendPJ::LigarCampos()
     // The holder's own CPF is no paying source of his.
     auto fonte = C::Texto(leNIFonte, CampoFonte, &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF);
     fonte.sair = [this](RendPJ &rendimento) {
+        // A new source still untouched is not checked: the user may only be passing through it.
+        if (Inserindo())
+            return false;
         const std::string texto = leNIFonte->text().toStdString();
         rendimento.ValidarCGCCPF(texto);
         if (!rendimento.GetEhDependente())

@@ -72,7 +72,6 @@ void TfmImpPago::Dispor()
 void TfmImpPago::Carregar(const IdDeclaracao &id)
 {
     lAjudaComplementar->setText(AjudaComplementar);
-    m_id = id;
     m_declaracao = dynamic_cast<DeclaracaoCompleta *>(Fachada().RecuperarDeclaracao(id));
     if (m_declaracao)
         m_campos.Mostrar(*m_declaracao);
@@ -85,9 +84,13 @@ void TfmImpPago::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pend
     FocarCampoPendente(pendencia, m_campos.CamposPendentes());
 }
 
+// The declaration's own key is written with it: the key this sheet was loaded with is an older copy,
+// which would undo answers given on other sheets since (the rectifying question among them).
 void TfmImpPago::Salvar()
 {
-    Fachada().SalvarDeclaracao(m_id);
+    if (!m_declaracao)
+        return;
+    Fachada().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     SetModificado(false);
 }
 

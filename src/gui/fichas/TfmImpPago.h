@@ -42,7 +42,6 @@ private:
     // The tax paid abroad above its limit is told; the summary takes the limit.
     void ConferirLimiteExterior();
 
-    IdDeclaracao m_id;
     DeclaracaoCompleta *m_declaracao = nullptr;
     LigacaoCampos<DeclaracaoCompleta> m_campos;
 };

@@ -79,7 +79,8 @@ void Conversao::TrocarModelo(IFachadaZirk &fachada, IdDeclaracao &id)
 }
 
 // A delivery file written before is of the other model: the declaration is no longer written, and
-// the store keeps that with the new model.
+// the store keeps that with the new model. The declaration's own key is written: the caller's is a
+// copy that may be older than the answers given since (the rectifying question among them).
 void Conversao::GravarModelo(IFachadaZirk &fachada, IdDeclaracao &id, bool completa)
 {
     IdDeclaracao &daDeclaracao = fachada.RecuperarDeclaracao(id)->GetIdDeclaracao();
@@ -87,7 +88,7 @@ void Conversao::GravarModelo(IFachadaZirk &fachada, IdDeclaracao &id, bool compl
         chave->SetCompleta(completa);
         chave->SetGerada(false);
     }
-    fachada.SalvarDeclaracao(id);
+    fachada.SalvarDeclaracao(daDeclaracao);
 }
 
 void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, IdDeclaracao &id)
@@ -193,7 +194,7 @@ void Conversao::RecuperarImpostoFonteLei(IFachadaZirk &fachada, const IdDeclarac
     const double impostoFonteLei
         = rendImpostoPago.GetImpRendFonteTit() + rendImpostoPago.GetImpRendFonteDep();
     Completa(fachada, id).SetImpRendaFonteLei(impostoFonteLei);
-    fachada.SalvarDeclaracao(id);
+    fachada.SalvarDeclaracao(fachada.RecuperarDeclaracao(id)->GetIdDeclaracao());
 }
 
 double Conversao::SomarLucrosDividendos(IFachadaZirk &fachada, const IdDeclaracao &id, Beneficiario quem)

@@ -1,0 +1,295 @@
+#include "AmbienteFicha.h"
+#include "Jornada.h"
+#include "gui/fichas/FichaListaBase.h"
+#include "gui/fichas/TFMDependentes.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+namespace {
+
+using jornada::Esperado;
+using jornada::Passo;
+
+// A sheet of the declaration typed whole from its first control: the keys, and what the file then
+// holds. `classe` opens a sheet whose title another sheet also has.
+struct Roteiro
+{
+    const char *nome;
+    const char *titulo;
+    const char *classe;
+    std::vector<Passo> passos;
+    std::vector<Esperado> esperados;
+};
+
+std::ostream &operator<<(std::ostream &saida, const Roteiro &roteiro)
+{
+    return saida << roteiro.nome;
+}
+
+// Typed over what the field holds, then that many Tabs.
+Passo Texto(const char *texto, int tabs = 1)
+{
+    return {QString::fromUtf8(texto), tabs, {QKeySequence(Qt::Key_Home), QKeySequence("Shift+End")}};
+}
+
+// Typed as it stands (into a grid's cell, which the first key opens), then that many Tabs.
+Passo Digitado(const char *texto, int tabs = 1)
+{
+    return {QString::fromUtf8(texto), tabs};
+}
+
+Passo Teclas(std::vector<QKeySequence> teclas, int tabs = 1)
+{
+    return {QString(), tabs, std::move(teclas)};
+}
+
+const QKeySequence Direita(Qt::Key_Right);
+const QKeySequence Baixo(Qt::Key_Down);
+
+const std::vector<Roteiro> &Roteiros()
+{
+    static const std::vector<Roteiro> roteiros = {
+        {"Contribuinte",
+         "Identificação do Contribuinte",
+         nullptr,
+         {Texto("MARIA   DA  SILVA"), Texto("01021970"), Texto("123456782194"), Teclas({}),
+          Teclas({QKeySequence("R")}), Texto("DAS FLORES"), Texto("100"), Texto("APTO 12"), Texto("CENTRO"),
+          Teclas({Baixo, Baixo}), Teclas({QKeySequence("S")}), Texto("01310100"), Texto("11"),
+          Texto("32251234"), Texto("11"), Texto("202"), Teclas({Direita}), Teclas({Direita}), Texto("")},
+         {{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
+          {"Contribuinte", "DataNascimento", "01/02/1970"},
+          {"Contribuinte", "TituloEleitoral", "0123456782194"},
+          {"Contribuinte/Endereco", "TipoEndereco", "0"},
+          {"Contribuinte/Endereco", "TipoLogradouro", "RUA"},
+          {"Contribuinte/Endereco", "Logradouro", "DAS FLORES"},
+          {"Contribuinte/Endereco", "Numero", "100"},
+          {"Contribuinte/Endereco", "Complemento", "APTO 12"},
+          {"Contribuinte/Endereco", "Bairro", "CENTRO"},
+          {"Contribuinte/Endereco/UF", "Codigo", "SP"},
+          {"Contribuinte/Endereco/Municipio", "Descricao", "São Paulo"},
+          {"Contribuinte/Endereco", "CEP", "01310100"},
+          {"Contribuinte/Endereco", "DDDFone", "11"},
+          {"Contribuinte/Endereco", "NumeroFone", "32251234"},
+          {"Contribuinte/NaturezaOcupacao", "Codigo", "11"},
+          {"Contribuinte/OcupacaoPrincipal", "Codigo", "202"},
+          {"IdDeclaracao", "Retificadora", "N"}}},
+        {"Inventariante",
+         "Espólio",
+         nullptr,
+         {Texto("52998224725"), Texto("JOSE   DOS SANTOS"), Texto("RUA DO INVENTARIO 10")},
+         {{"Inventariante", "CPFInventariante", "52998224725"},
+          {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
+          {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}}},
+        // Tab out of the birth date starts the second dependant; the third, left untouched, is never
+        // written.
+        {"Dependentes",
+         "Dependentes",
+         nullptr,
+         {Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"), Texto("21"),
+          Texto("JOAO DA SILVA"), Texto("39053344705"), Texto("03032003")},
+         {{"Dependentes/Dependente[1]", "Codigo", "21"},
+          {"Dependentes/Dependente[1]", "Nome", "MARIA DA SILVA"},
+          {"Dependentes/Dependente[1]", "CPF", "52998224725"},
+          {"Dependentes/Dependente[1]", "DataNascimento", "10/05/2000"},
+          {"Dependentes/Dependente[2]", "Codigo", "21"},
+          {"Dependentes/Dependente[2]", "Nome", "JOAO DA SILVA"},
+          {"Dependentes/Dependente[2]", "CPF", "39053344705"},
+          {"Dependentes/Dependente[2]", "DataNascimento", "03/03/2003"},
+          {"Dependentes/Dependente[3]", "", ""}}},
+        {"RendPJTitular",
+         "pelo Titular",
+         nullptr,
+         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("1000"), Texto("100"), Texto("50"),
+          Texto("5000"), Texto("EMPRESA DOIS"), Texto("12345678000195"), Texto("2500,5"), Texto("0"),
+          Texto("0"), Texto("0")},
+         {{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
+          {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
+          {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
+          {"RendsPJ/Titular/RendPJ[1]", "PrevidenciaOficial", "100"},
+          {"RendsPJ/Titular/RendPJ[1]", "ImpostoRetidoFonte", "50"},
+          {"RendsPJ/Titular/RendPJ[1]", "DecimoTerceiro", "5000"},
+          {"RendsPJ/Titular/RendPJ[2]", "NomeFontePagadora", "EMPRESA DOIS"},
+          {"RendsPJ/Titular/RendPJ[2]", "CGCCPF", "12345678000195"},
+          {"RendsPJ/Titular/RendPJ[2]", "RedimentoPJ", "2500,5"},
+          {"RendsPJ/Titular/RendPJ[3]", "", ""}}},
+        {"RendPJDependentes",
+         "pelos Dependentes",
+         nullptr,
+         {Texto("52998224725"), Texto("EMPRESA TRES"), Texto("11222333000181"), Texto("800"), Texto("80"),
+          Texto("40"), Texto("0"), Texto("39053344705"), Texto("EMPRESA QUATRO"), Texto("12345678000195"),
+          Texto("300"), Texto("0"), Texto("0"), Texto("0")},
+         {{"RendsPJ/Dependente/RendPJ[1]", "CpfBeneficiario", "52998224725"},
+          {"RendsPJ/Dependente/RendPJ[1]", "NomeFontePagadora", "EMPRESA TRES"},
+          {"RendsPJ/Dependente/RendPJ[1]", "CGCCPF", "11222333000181"},
+          {"RendsPJ/Dependente/RendPJ[1]", "RedimentoPJ", "800"},
+          {"RendsPJ/Dependente/RendPJ[1]", "PrevidenciaOficial", "80"},
+          {"RendsPJ/Dependente/RendPJ[1]", "ImpostoRetidoFonte", "40"},
+          {"RendsPJ/Dependente/RendPJ[2]", "CpfBeneficiario", "39053344705"},
+          {"RendsPJ/Dependente/RendPJ[2]", "NomeFontePagadora", "EMPRESA QUATRO"},
+          {"RendsPJ/Dependente/RendPJ[2]", "RedimentoPJ", "300"},
+          {"RendsPJ/Dependente/RendPJ[3]", "", ""}}},
+        {"RendPF",
+         nullptr,
+         "TfmRendPF",
+         {Digitado("1500,5"), Digitado("200"), Digitado("0"), Digitado("0"), Digitado("0"), Digitado("0"),
+          Digitado("35,2")},
+         {{"RendsPF/RendimentoPFExterior[1]", "RendPF", "1500,5"},
+          {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
+          {"RendsPF/RendimentoPFExterior[1]", "CarneLeao", "35,2"}}},
+        {"ImpostoPago",
+         "Imposto Pago",
+         nullptr,
+         {Texto("150,25"), Texto("0"), Texto("80")},
+         {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
+          {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
+    };
+    return roteiros;
+}
+
+class JornadasDeclaracaoTest : public AmbienteFicha
+{
+protected:
+    void AbrirPorTitulo(const char *titulo) { ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr); }
+
+    void AbrirRoteiro(const char *titulo, const char *classe)
+    {
+        if (classe) {
+            AbrirGravada();
+            janela->resize(1000, 700);
+            MostrarAtiva(*janela);
+            IrParaClasse(classe);
+        } else {
+            AbrirPorTitulo(titulo);
+        }
+        teclado::Esperar();
+    }
+
+    void SairPelaArvore() { janela->IrParaFicha("Bens e Direitos"); }
+};
+
+class JornadaDaFicha : public JornadasDeclaracaoTest, public ::testing::WithParamInterface<Roteiro>
+{
+};
+
+// Typed with keys only from the sheet's first control, left, and compared field by field with the
+// declaration's file.
+TEST_P(JornadaDaFicha, DigitadoChegaAoDisco)
+{
+    const Roteiro &roteiro = GetParam();
+    AbrirRoteiro(roteiro.titulo, roteiro.classe);
+    jornada::Percorrer(roteiro.passos);
+    SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + roteiro.nome + ".png").c_str());
+    SairPelaArvore();
+    EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), roteiro.esperados), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDaFicha, ::testing::ValuesIn(Roteiros()),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The rectifying question answered on the taxpayer's sheet stays answered when the tax-paid sheet,
+// which owns none of it, is typed into and left: in the declaration and in the index.
+TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
+{
+    AbrirPorTitulo("Identificação do Contribuinte");
+    teclado::Tab(15);
+    jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});
+    janela->IrParaFicha("Imposto Pago");
+    jornada::Percorrer({Texto("150,25")});
+    SairPelaArvore();
+    EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
+                                      {{"IdDeclaracao", "Retificadora", "S"},
+                                       {"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"}}),
+                ::testing::IsEmpty());
+    EXPECT_THAT(
+        jornada::Divergencias(ambiente.Ler("declaracoes.xml"), {{"IdDeclaracao", "Retificadora", "S"}}),
+        ::testing::IsEmpty());
+}
+
+// The navigator of the dependants is a tab stop before the code: reached by Shift+Tab, it walks the
+// list with Left, Right and Space. A new dependant counts in the deduction only once typed.
+TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
+{
+    AbrirPorTitulo("Dependentes");
+    const auto *dependentes = dynamic_cast<TFMDependentes *>(janela->FichaAtual());
+    ASSERT_NE(dependentes, nullptr);
+    EXPECT_EQ(dependentes->lbTotal->Texto().toStdString(), "0,00") << "the new dependant counts once typed";
+    jornada::Percorrer({Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"),
+                        Teclas({QKeySequence("Shift+Tab")}, 0)});
+    ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
+    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "a new dependant after the first";
+    teclado::Espaco();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1") << "Space presses the first button";
+    teclado::Seta(Qt::Key_Right, 4);
+    teclado::Espaco();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "Right to the insert button";
+}
+
+// The controls Tab visits from a sheet's first control, after the keys of `preparo` (which answer
+// what opens the rest of the sheet and come back to the first control).
+struct OrdemDaFicha
+{
+    const char *nome;
+    const char *titulo;
+    const char *classe;
+    std::vector<Passo> preparo;
+    std::vector<std::string> ordem;
+};
+
+std::ostream &operator<<(std::ostream &saida, const OrdemDaFicha &ordem)
+{
+    return saida << ordem.nome;
+}
+
+const std::vector<OrdemDaFicha> &Ordens()
+{
+    static const std::vector<OrdemDaFicha> ordens = {
+        {"Contribuinte",
+         "Identificação do Contribuinte",
+         nullptr,
+         {},
+         {"LBLEDTDataNascimento", "LBLEDTTituloEleitoral", "RGTipoEndereco", "gbTipoLogradouros",
+          "LBLEDTEndereco", "LBLEDTNumero", "LBLEDTComplemento", "LBLEDTBairro", "GBuf", "LBLEDTCEP",
+          "LBLEDTDDDTelefone", "LBLEDTTelefone", "CBCodigoNaturezaOcupacao", "LBLDescricaoOcupacaoPrincipal",
+          "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"}},
+        {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
+        {"Dependentes", "Dependentes", nullptr, {}, {"edNome", "meCPF", "meData"}},
+        {"RendPJTitular",
+         "pelo Titular",
+         nullptr,
+         {},
+         {"leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte", "eDecimoTerceiro"}},
+        {"RendPJDependentes",
+         "pelos Dependentes",
+         nullptr,
+         {},
+         {"leNomeFonte", "leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte",
+          "eDecimoTerceiro"}},
+        {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}},
+    };
+    return ordens;
+}
+
+class OrdemDeTab : public JornadasDeclaracaoTest, public ::testing::WithParamInterface<OrdemDaFicha>
+{
+};
+
+TEST_P(OrdemDeTab, SegueAFicha)
+{
+    const OrdemDaFicha &ficha = GetParam();
+    AbrirRoteiro(ficha.titulo, ficha.classe);
+    jornada::Percorrer(ficha.preparo);
+    EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(ficha.ordem.size())), ficha.ordem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichas, OrdemDeTab, ::testing::ValuesIn(Ordens()),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace zirk::teste
