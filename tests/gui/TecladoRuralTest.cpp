@@ -183,7 +183,11 @@ protected:
         if (oferece) {
             MostrarAtiva(*janela);
             SairDaFicha();
-            janela->IrParaFicha(titulo);
+            {
+                // Shown again as after an import: the load offers nothing more.
+                const TFrameGenerico::SemOfertaDeImportacao semOferta;
+                janela->IrParaFicha(titulo);
+            }
             ficha = dynamic_cast<TFrameGenerico *>(janela->FichaAtual());
         }
         teclado::Esperar();
