@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 
@@ -50,7 +51,9 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
 
 bool TravaDeclaracao::Vivo(const Dono &dono)
 {
-    if (dono.pid <= 0)
+    // A number no process can have (a damaged or forged lock) holds nothing: asked of the system it
+    // would name a group of processes, or all of them, and lock the declaration for ever.
+    if (dono.pid <= 0 || dono.pid > std::numeric_limits<pid_t>::max())
         return false;
     if (dono.computador != Eu().computador)
         return true;

@@ -97,12 +97,17 @@ TEST_F(TravaDeclaracaoTest, OutroProgramaVivoRecusa)
     }
 }
 
-// A program that ended without giving its lock back (killed, a power cut) leaves it to the next one.
+// A program that ended without giving its lock back (killed, a power cut) leaves it to the next one;
+// so does a lock naming a process that cannot exist, on this computer or another.
 TEST_F(TravaDeclaracaoTest, TravaDeProgramaQueTerminouEAssumida)
 {
     const long morto = ProcessoTerminado();
     for (const std::string &conteudo :
-         {std::to_string(morto) + "\n" + EsteComputador() + "\n", std::string("lixo")}) {
+         {std::to_string(morto) + "\n" + EsteComputador() + "\n", std::string("lixo"),
+          "4294967295\n" + EsteComputador() + "\n", "0\n" + EsteComputador() + "\n",
+          "-1\n" + EsteComputador() + "\n", "99999999999999999999999\n" + EsteComputador() + "\n",
+          std::string("4294967295\noutro-computador\n"), std::string("0\noutro-computador\n")}) {
+        SCOPED_TRACE(conteudo);
         ambiente.Escrever(Trava("B"), conteudo);
         store->AbrirDeclaracao(b);
         EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getpid()) + "\n" + EsteComputador() + "\n");
