@@ -62,6 +62,11 @@ protected:
     // Alt+E, Alt+Q and Alt+W press delete, prior and next on these controls, while the
     // accessibility preference is on.
     void AtalhosNavegacao(std::initializer_list<QWidget *> controles);
+    // Tab walks the item's fields in this order and then the search field, where it moves on to the
+    // next item (see `PesquisaVisivel`).
+    void OrdemDosCampos(std::initializer_list<QWidget *> campos);
+    // The search field of the present ordering, after the item's last field: Tab into it walks on.
+    QWidget *PesquisaVisivel() const;
     // Shows the controls of one ordering.
     void MostrarOrdem(bool porCodigo);
     void MostrarNumero(int numero, int quantidade);
