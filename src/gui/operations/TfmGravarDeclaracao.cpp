@@ -57,10 +57,6 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
             [this] { GuardaExcecoes::Executar([this] { AoSelecionarDeclaracao(); }); });
     layout->addWidget(MontarUnidades());
     layout->addWidget(MontarBotoes());
-    // The only stored declaration is the one to write: it comes chosen, and the keyboard goes on.
-    QTreeWidget *linhas = m_lista->ListView();
-    if (linhas->topLevelItemCount() == 1)
-        linhas->setCurrentItem(linhas->topLevelItem(0));
 }
 
 TfmGravarDeclaracao::~TfmGravarDeclaracao()
