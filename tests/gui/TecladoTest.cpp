@@ -21,7 +21,7 @@ struct JanelaDeDoisCampos
         layout->addWidget(primeiro);
         layout->addWidget(segundo);
         layout->addWidget(botao);
-        atalho->setShortcut(QKeySequence("Ctrl+A"));
+        atalho->setShortcut(QKeySequence("Ctrl+G"));
         janela.addAction(atalho);
         QObject::connect(atalho, &QAction::triggered, [this] { ++atalhos; });
         primeiro->setObjectName("edPrimeiro");
@@ -65,7 +65,7 @@ TEST(TecladoTest, OrdemDeFocoDaAVoltaNaJanela)
 TEST(TecladoTest, AtalhoDaJanelaEhAlcancadoDeUmCampo)
 {
     JanelaDeDoisCampos tela;
-    teclado::Pressionar(QKeySequence("Ctrl+A"));
+    teclado::Pressionar(QKeySequence("Ctrl+G"));
     EXPECT_EQ(tela.atalhos, 1);
 }
 
