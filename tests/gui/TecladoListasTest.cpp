@@ -371,6 +371,54 @@ TEST_F(TecladoListasTest, CtrlAEmCampoDeTextoAbreDeclaracao)
     EXPECT_EQ(respostas.Restantes(), 0u);
 }
 
+// Ctrl+A from a field of a list sheet, the declaration closed with "Sim": the sheet goes with the field
+// that had the focus, and the window stays whole.
+struct AbrirDeUmCampo
+{
+    const char *nome;
+    const char *ficha;
+    const char *primeiroControle;
+    std::vector<Passo> ateOCampo;
+};
+
+void PrintTo(const AbrirDeUmCampo &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+class CtrlADeUmCampo : public TecladoListasTest, public ::testing::WithParamInterface<AbrirDeUmCampo>
+{
+};
+
+TEST_P(CtrlADeUmCampo, FechaADeclaracaoSemQuebrar)
+{
+    const AbrirDeUmCampo &caso = GetParam();
+    AbrirNoPrimeiroControle(caso.ficha, caso.primeiroControle);
+    Percorrer(caso.ateOCampo);
+    mensagens->respostas = {ResultadoModal::Sim};
+    teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Escape});
+    teclado::Pressionar(QKeySequence("Ctrl+A"));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(janela->FichaAtual(), nullptr);
+}
+
+const AbrirDeUmCampo CamposDeOndeAbrir[] = {
+    {"BemNoTipo", Bem::Ficha, "gbTipobem", {{"11", 0}}},
+    {"BemNaDiscriminacao", Bem::Ficha, "gbTipobem", {{"11"}, {"", 1, {Espaco}}, {"APARTAMENTO", 0}}},
+    {"BemNoValor", Bem::Ficha, "gbTipobem", {{"61"}, {"CONTA"}, {"100", 0}}},
+    {"BemVazio", Bem::Ficha, "gbTipobem", {}},
+    {"BemComTipoIncompleto", Bem::Ficha, "gbTipobem", {{"9", 0}}},
+    {"BemNoRepetir", Bem::Ficha, "gbTipobem", {{"61"}, {"CONTA"}, {"100"}, {"200", 1}}},
+    {"BemNaPesquisa", Bem::Ficha, "gbTipobem", {{"61"}, {"CONTA"}, {"100"}, {"200", 2}}},
+    {"DividaVazia", Divida::Ficha, "gbTipoDivida", {}},
+    {"DividaNoTipo", Divida::Ficha, "gbTipoDivida", {{"11", 0}}},
+    {"DividaNaDiscriminacao", Divida::Ficha, "gbTipoDivida", {{"11"}, {"FINANCIAMENTO", 0}}},
+    {"DividaNoValor", Divida::Ficha, "gbTipoDivida", {{"11"}, {"FINANCIAMENTO"}, {"50000", 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fichas, CtrlADeUmCampo, ::testing::ValuesIn(CamposDeOndeAbrir),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 // The pending-issue window, opened by its key, closes on Escape.
 TEST_F(TecladoListasTest, JanelaDePendenciasFechaComEsc)
 {
