@@ -9,6 +9,7 @@
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
 #include "gui/fichas/TfrWizardComprovante.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmGravarDeclaracao.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
@@ -430,6 +431,21 @@ TEST_F(TecladoListasTest, JanelaDePendenciasFechaComEsc)
     MostrarAtiva(*pendencias);
     teclado::Esc();
     EXPECT_FALSE(pendencias->isVisible());
+}
+
+// The write dialog, opened by its key, comes with the only stored declaration chosen.
+TEST_F(TecladoListasTest, GravacaoComAUnicaDeclaracaoEscolhida)
+{
+    AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
+    mensagens->respostas = {ResultadoModal::Sim};
+    bool escolhida = false;
+    respostas.Quando<TfmGravarDeclaracao>([&](TfmGravarDeclaracao &dialogo) {
+        escolhida = dialogo.Lista()->ItensSelecionados().size() == 1 && dialogo.bGravar()->isEnabled();
+        teclado::Esc();
+    });
+    teclado::Pressionar(QKeySequence("Ctrl+G"));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_TRUE(escolhida);
 }
 
 // In the print preview Tab reaches the tool buttons, and the print key prints: its dialog accepted with
