@@ -9,19 +9,26 @@
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
 #include "gui/fichas/TfrWizardComprovante.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
+#include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/IteradorItens.h"
 #include "model/declaration/Pagamento.h"
+#include "operations/delivery/GeradorTXT.h"
+#include "operations/delivery/GravacaoCopia.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTest>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -446,6 +453,64 @@ TEST_F(TecladoListasTest, GravacaoComAUnicaDeclaracaoEscolhida)
     teclado::Pressionar(QKeySequence("Ctrl+G"));
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_TRUE(escolhida);
+}
+
+// The folders of the backup's tree are read in the background: the keys wait for a folder to be listed,
+// as a person waits to see it, and pause long enough for the next name typed to start a new search.
+void EsperarPasta(const QTreeView &arvore, const std::filesystem::path &pasta)
+{
+    const auto *pastas = static_cast<const QFileSystemModel *>(arvore.model());
+    for (int i = 0; i < 150 && !pastas->index(QString::fromStdString(pasta.string())).isValid(); ++i)
+        QTest::qWait(20);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+}
+
+// A backup made with keys alone: the present data kept with Enter, the declaration picked with Space,
+// "Avançar" reached by Tab, and in the tree of folders each folder of the destination opened with Right and
+// found by typing its name, one of them hidden; Enter writes the copy there.
+TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
+{
+    PastaTemporaria raiz;
+    const std::filesystem::path destino = raiz / ".copias";
+    std::filesystem::create_directories(destino / "interna");
+    AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
+    mensagens->respostas = {ResultadoModal::Sim};
+    std::string pastaEscolhida;
+    teclado::ResponderComTeclas<TfrGravarQuadro_28_2>(respostas, {Qt::Key_Return});
+    respostas.Quando<TfmGravarCopia>([&](TfmGravarCopia &) {
+        teclado::Seta(Qt::Key_Down);
+        teclado::Espaco();
+        for (int i = 0; i < 8 && teclado::Foco()->objectName() != "bNavegar"; ++i)
+            teclado::Tab();
+        teclado::Espaco();
+        for (int i = 0; i < 8 && teclado::Foco()->objectName() != "ShellTreeView1"; ++i)
+            teclado::Tab();
+        const auto *arvore = qobject_cast<QTreeView *>(teclado::Foco());
+        ASSERT_NE(arvore, nullptr);
+        teclado::Pressionar(Qt::Key_Home);
+        std::filesystem::path caminho = "/";
+        for (const auto &parte : destino.relative_path()) {
+            caminho /= parte;
+            teclado::Seta(Qt::Key_Right);
+            EsperarPasta(*arvore, caminho);
+            teclado::Seta(Qt::Key_Down);
+            teclado::Digitar(QString::fromStdString(parte.string()));
+        }
+        pastaEscolhida = static_cast<const QFileSystemModel *>(arvore->model())
+                             ->filePath(arvore->currentIndex())
+                             .toStdString();
+        // Only the folder made for it receives the copy.
+        if (pastaEscolhida == destino.string())
+            teclado::Enter();
+        else
+            teclado::Esc();
+    });
+    teclado::Pressionar(QKeySequence("Ctrl+B"));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(pastaEscolhida, destino.string());
+    ASSERT_FALSE(Mensagens().empty());
+    EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
+    EXPECT_TRUE(std::filesystem::exists(destino / GeradorTXT::NomeArquivo(id, ".DBK")));
 }
 
 // In the print preview Tab reaches the tool buttons, and the print key prints: its dialog accepted with
