@@ -4,6 +4,7 @@
 #include "Teclado.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/TfmPendencia.h"
+#include "gui/fichas/TFmEditarEspecificacaoLucrosDividendos.h"
 #include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
 #include "gui/fichas/TfmDependentesAlimentandos.h"
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <stdexcept>
@@ -204,6 +206,100 @@ const Jornada Jornadas[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDeLista, ::testing::ValuesIn(Jornadas),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The sheets of one record typed from their first control, and the itemising dialogs that a line opens on
+// Tab, answered in turn with their own keys; the record and the itemised list are read from the file.
+// The keys typed in one dialog of its class, when it opens.
+struct TeclasDoDialogo
+{
+    std::function<void(RespostasModais &, const std::vector<Passo> &)> esperar;
+    std::vector<Passo> passos;
+};
+
+template<class Dialogo> TeclasDoDialogo Em(std::vector<Passo> passos)
+{
+    return {[](RespostasModais &respostas, const std::vector<Passo> &teclas) {
+                respostas.Quando<Dialogo>([teclas](Dialogo &) { Percorrer(teclas); });
+            },
+            std::move(passos)};
+}
+
+struct JornadaDeRegistro
+{
+    const char *nome;
+    const char *ficha;
+    const char *primeiroControle;
+    std::vector<Passo> passos;
+    const char *registro;
+    Item esperado;
+    // The keys of each dialog the journey opens, in the order they open.
+    std::vector<TeclasDoDialogo> dialogos = {};
+    // The itemised list the dialogs fill, and its items.
+    const char *lista = nullptr;
+    std::vector<Item> itens = {};
+};
+
+void PrintTo(const JornadaDeRegistro &jornada, std::ostream *saida)
+{
+    *saida << jornada.nome;
+}
+
+class JornadaDeFichaUnica : public TecladoListasTest, public ::testing::WithParamInterface<JornadaDeRegistro>
+{
+};
+
+TEST_P(JornadaDeFichaUnica, RegistroDigitadoChegaAoArquivo)
+{
+    const JornadaDeRegistro &jornada = GetParam();
+    AbrirNoPrimeiroControle(jornada.ficha, jornada.primeiroControle);
+    for (const TeclasDoDialogo &dialogo : jornada.dialogos)
+        dialogo.esperar(respostas, dialogo.passos);
+    Percorrer(jornada.passos);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    SairDaFicha();
+    const auto registro = RegistroNoDisco(jornada.registro);
+    for (const auto &[campo, valor] : jornada.esperado) {
+        SCOPED_TRACE(campo);
+        EXPECT_EQ(registro.count(campo) ? registro.at(campo) : "(ausente)", valor);
+    }
+    if (jornada.lista)
+        ConferirNoDisco(jornada.lista, jornada.itens);
+}
+
+const QKeySequence AltD("Alt+D");
+const QKeySequence Baixo(Qt::Key_Down);
+const QKeySequence AltO("Alt+O");
+const QKeySequence AltT("Alt+T");
+
+const JornadaDeRegistro JornadasDeRegistro[] = {
+    {"RendimentosExclusivos",
+     "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
+     "eAplicacoesFinanc",
+     {{"1500,5"}, {"PREMIO DE LOTERIA"}, {"2000"}, {"300"}},
+     "RendTribExclusiva",
+     {{"RendAplicacoesFinanceiras", "1500,5"},
+      {"DescricaoOutros", "PREMIO DE LOTERIA"},
+      {"Outros", "2000"},
+      {"RendDependentes", "300"}}},
+    // Line 04 opens the capital-gains notice, typed and closed by its key; line 05 the profits, itemised with
+    // a line added by keys (the beneficiary chosen with an arrow) and carried to the sheet.
+    {"LucrosItemizados",
+     "Rend. Isentos e Não-tributáveis",
+     "ceIsentoBolsa",
+     {{"100"}, {"200"}, {"300"}, {""}, {""}},
+     "RendimentosIsento",
+     {{"IsentoBolsa", "100"}, {"AvisoPequeno", "1000"}, {"AvisoUnico", "2000"}, {"IsentoLucros", "4500"}},
+     {Em<TfrAvisoIsentosGanhos>({{"1000"}, {"2000", 0}, {"", 0, {AltO}}}),
+      Em<TfmAuxiliarLucrosDividendos>({{"", 0, {AltD}}}),
+      Em<TFmEditarEspecificacaoLucrosDividendos>(
+          {{"", 1, {Baixo}}, {"11222333000181"}, {"EMPRESA X SA"}, {"4500", 0}, {"", 0, {AltO}}}),
+      Em<TfmAuxiliarLucrosDividendos>({{"", 0, {AltT}}})},
+     "RendLucrosDividendos",
+     {{{"Tipo", "Titular"}, {"CNPJ", "11222333000181"}, {"Nome", "EMPRESA X SA"}, {"Valor", "4500"}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDeFichaUnica, ::testing::ValuesIn(JornadasDeRegistro),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // The order in which Tab walks a sheet from its first control over an item typed whole (an empty
