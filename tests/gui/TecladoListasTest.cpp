@@ -66,6 +66,17 @@ void Percorrer(const std::vector<Passo> &passos)
 
 using Item = std::map<std::string, std::string>;
 
+// Each case of the tables below is named by its `nome` in the test's name and in a failure.
+template<class Caso>
+requires requires(const Caso &caso)
+{
+    caso.nome;
+}
+void PrintTo(const Caso &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
 struct Jornada
 {
     const char *nome;
@@ -76,11 +87,6 @@ struct Jornada
     const char *lista;
     std::vector<Item> esperados;
 };
-
-void PrintTo(const Jornada &jornada, std::ostream *saida)
-{
-    *saida << jornada.nome;
-}
 
 class TecladoListasTest : public AmbienteFicha
 {
@@ -240,11 +246,6 @@ struct JornadaDeRegistro
     std::vector<Item> itens = {};
 };
 
-void PrintTo(const JornadaDeRegistro &jornada, std::ostream *saida)
-{
-    *saida << jornada.nome;
-}
-
 class JornadaDeFichaUnica : public TecladoListasTest, public ::testing::WithParamInterface<JornadaDeRegistro>
 {
 };
@@ -315,11 +316,6 @@ struct Ordem
     int voltar;
     std::vector<std::string> ordem;
 };
-
-void PrintTo(const Ordem &ordem, std::ostream *saida)
-{
-    *saida << ordem.nome;
-}
 
 class OrdemDeTab : public TecladoListasTest, public ::testing::WithParamInterface<Ordem>
 {
@@ -484,11 +480,6 @@ struct AbrirDeUmCampo
     const char *primeiroControle;
     std::vector<Passo> ateOCampo;
 };
-
-void PrintTo(const AbrirDeUmCampo &caso, std::ostream *saida)
-{
-    *saida << caso.nome;
-}
 
 class CtrlADeUmCampo : public TecladoListasTest, public ::testing::WithParamInterface<AbrirDeUmCampo>
 {
