@@ -56,6 +56,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -66,6 +67,23 @@
 namespace zirk {
 
 namespace {
+
+// The commands' keys belong to the window everywhere in it: Ctrl+A opens a declaration, also in a
+// text field, which would otherwise take the key to select its text. True when the field is kept
+// from the key.
+bool AtalhoDaJanela(const QWidget &janela, QObject *objeto, QEvent *evento)
+{
+    if (evento->type() != QEvent::ShortcutOverride || !objeto->isWidgetType()
+        || static_cast<QWidget *>(objeto)->window() != &janela)
+        return false;
+    const QKeySequence sequencia(static_cast<QKeyEvent *>(evento)->keyCombination());
+    for (const QAction *acao : janela.findChildren<QAction *>())
+        if (acao->isEnabled() && !acao->shortcut().isEmpty() && acao->shortcut() == sequencia) {
+            evento->ignore();
+            return true;
+        }
+    return false;
+}
 
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
@@ -920,6 +938,11 @@ void TFMPrincipal::LigarNavegacao()
     Ligar(m_barras.tbProximo, [this] { tbProximoClick(); });
     connect(m_tvTreeView, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
+    // The arrows of the tree, which has the focus, show the node they reach as a click does.
+    connect(m_tvTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *no) {
+        if (m_tvTreeView->hasFocus())
+            GuardaExcecoes::Executar([&] { TreeViewChange(no); });
+    });
 }
 
 // Opening another declaration always passes through the state without one.
@@ -1296,7 +1319,10 @@ void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
 
 void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
 {
-    m_tvTreeView->setCurrentItem(no);
+    {
+        QSignalBlocker semMudanca(m_tvTreeView);
+        m_tvTreeView->setCurrentItem(no);
+    }
     TrocarFichaAtual(FichaDoNo(no));
     AtualizarGrupo(no->parent());
     HabilitarAnteriorProximo(no);
@@ -1475,7 +1501,7 @@ void TFMPrincipal::MenuNavegacaoClick(QTreeWidgetItem *no)
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (TeclaDaJanela(objeto, evento) || AjudaDoMenu(objeto, evento))
+    if (TeclaDaJanela(objeto, evento) || AjudaDoMenu(objeto, evento) || AtalhoDaJanela(*this, objeto, evento))
         return true;
     if (objeto == m_tvTreeView && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();

@@ -221,6 +221,11 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
         });
         return;
     }
+    // Escape closes the window as its OK button does.
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     if (TfrSelecaoACB::PedidoDeSelecao(evento->key(), evento->modifiers())) {
         QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { SelecionarPendencia(); }); });
         return;

@@ -1,11 +1,37 @@
 #include "Teclado.h"
 
+#include <QMainWindow>
 #include <QTest>
 
 namespace zirk::teste::teclado {
 
+namespace {
+
+// A window system gives the activation back to the window under a modal window that closed; the
+// offscreen platform does not, so the kit does it as the next key comes.
+void DevolverAtivacao()
+{
+    if (QApplication::activeWindow() || QApplication::activePopupWidget())
+        return;
+    QWidget *janela = QApplication::activeModalWidget();
+    for (QWidget *candidata : QApplication::topLevelWidgets())
+        if (!janela && candidata->isVisible() && qobject_cast<QMainWindow *>(candidata))
+            janela = candidata;
+    if (!janela)
+        return;
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela);
+    QApplication::processEvents();
+}
+
+} // namespace
+
 QWidget *Foco()
 {
+    DevolverAtivacao();
+    // An open menu takes the keys, as the window system gives them to it.
+    if (QWidget *menu = QApplication::activePopupWidget())
+        return menu->focusWidget() ? menu->focusWidget() : menu;
     if (QWidget *foco = QApplication::focusWidget())
         return foco;
     if (QWidget *modal = QApplication::activeModalWidget())

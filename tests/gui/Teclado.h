@@ -37,7 +37,7 @@ inline void Digitar(QWidget *controle, const QString &texto)
 // event loop runs between keys. Nothing here names a control: a journey only presses keys.
 namespace teclado {
 
-// The control that has the focus now, or the active window when none has it.
+// The open menu, else the control that has the focus now, else the active window.
 QWidget *Foco();
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);

@@ -211,14 +211,15 @@ TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
               std::vector<std::string> {TMsgErro::FmtMsgErr(TfmGravarDeclaracao::EntregueOriginal)});
     EXPECT_FALSE(dialogo->bGravar()->isEnabled());
 
-    // A folder gone between the choice and the selection is reported at once.
+    // A folder gone before the declaration and the unit are both chosen is reported at once (the only
+    // declaration comes selected, so the unit completes the choice).
     auto outro = Dialogo();
     const std::string ausente = ambiente.Pasta().Texto() + "ausente";
+    mensagens->pedidos.clear();
     {
         PastaRespondida escolhida(ausente);
         Escolher(*outro, TfmGravarDeclaracao::UnidadePasta);
     }
-    mensagens->pedidos.clear();
     Selecionar(*outro);
     EXPECT_EQ(Mensagens(),
               std::vector<std::string> {

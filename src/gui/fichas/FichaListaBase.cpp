@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <vector>
 
 namespace zirk {
 
@@ -138,6 +139,22 @@ void FichaListaBase::MostrarNumero(int numero, int quantidade)
         return;
     m_ePesquisar->setMaxLength(static_cast<int>(QString::number(std::max(quantidade, 1)).size()));
     m_ePesquisar->setText(texto);
+}
+
+void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos)
+{
+    std::vector<QWidget *> ordem(campos);
+    if (m_ePesquisar) {
+        ordem.push_back(m_ePesquisar);
+        ordem.push_back(m_gbPesquisa);
+    }
+    for (size_t i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+QWidget *FichaListaBase::PesquisaVisivel() const
+{
+    return m_ePesquisar && !m_ePesquisar->isHidden() ? static_cast<QWidget *>(m_ePesquisar) : m_gbPesquisa;
 }
 
 void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles)

@@ -70,6 +70,11 @@ protected:
     // The control of AvancarAoSair that the last Tab left; nullptr after any other move of the focus.
     QWidget *DeixadoPorTab() const { return m_deixadoPorTab; }
     void EsquecerTab() { m_deixadoPorTab = nullptr; }
+    // Tab walks the item's fields in this order and then the search field, where it moves on to the
+    // next item (see `PesquisaVisivel`).
+    void OrdemDosCampos(std::initializer_list<QWidget *> campos);
+    // The search field of the present ordering, after the item's last field: Tab into it walks on.
+    QWidget *PesquisaVisivel() const;
     // Shows the controls of one ordering.
     void MostrarOrdem(bool porCodigo);
     void MostrarNumero(int numero, int quantidade);

@@ -39,7 +39,14 @@ TfmBens::TfmBens(QWidget *pai)
     campos
         .Ligar(C::Codigo(gbTipobem, bvlTipobem, Bem::CampoTipo, &Bem::GetCodigo, &Bem::SetCodigo,
                          &Bem::ValidarCodigo, Bem::CodigoInvalido, 2))
-        .Depois([this](Bem &bem) { AplicarRegraLocalizacao(bem); });
+        .Depois([this](Bem &bem) { AplicarRegraLocalizacao(bem.GetCodigo()); });
+    // A whole kind typed fixes the location at once: the Tab that follows must find the location
+    // already closed, or the focus would go to a choice that closes under it.
+    connect(gbTipobem, &TGridBox::textEdited, this, [this] {
+        const std::string codigo = gbTipobem->text().toStdString();
+        if (codigo.size() == 2 && gbTipobem->IndexOfCell(0, codigo) >= 0 && Atual())
+            GuardaExcecoes::Executar([&] { AplicarRegraLocalizacao(codigo); });
+    });
     campos
         .Ligar(C::Opcao(rbLocalizacao, grupoLocalizacao, Bem::CampoLocalizacao, &Bem::GetLocalizacao,
                         &Bem::SetLocalizacao))
@@ -110,6 +117,7 @@ void TfmBens::MontarTela()
     grupoLocalizacao->addButton(brasil, Bem::Brasil);
     grupoLocalizacao->addButton(exterior, Bem::Exterior);
     rbLocalizacao->setObjectName("rbLocalizacao");
+    bRepetir->setObjectName("bRepetir");
     auto *locais = new QHBoxLayout(rbLocalizacao);
     locais->addWidget(brasil);
     locais->addWidget(exterior);
@@ -141,6 +149,8 @@ void TfmBens::MontarTela()
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(2, 1);
     grade->setColumnStretch(4, 1);
+    OrdemDosCampos(
+        {gbTipobem, brasil, exterior, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
 }
 
 void TfmBens::PreencherCaixas()
@@ -176,16 +186,15 @@ void TfmBens::MostrarPais(const Bem &bem)
 }
 
 // Deposits in an account in Brazil or abroad lie where their kind says.
-void TfmBens::AplicarRegraLocalizacao(Bem &bem)
+void TfmBens::AplicarRegraLocalizacao(const std::string &codigo)
 {
-    const std::string &codigo = bem.GetCodigo();
     const bool fixo = codigo == CodigoNoPais || codigo == CodigoNoExterior;
     rbLocalizacao->setEnabled(true);
     if (!fixo)
         return;
     // As the user's choice would, before the choice is closed.
     const int local = codigo == CodigoNoPais ? Bem::Brasil : Bem::Exterior;
-    if (bem.GetLocalizacao() != local || grupoLocalizacao->checkedId() != local)
+    if (Atual()->GetLocalizacao() != local || grupoLocalizacao->checkedId() != local)
         grupoLocalizacao->button(local)->click();
     rbLocalizacao->setEnabled(false);
 }

@@ -36,12 +36,12 @@ public:
 protected:
     void PreencherCaixas() override;
     void MostrarProprio(const Bem &bem) override;
-    QWidget *UltimoControle() const override { return bRepetir; }
+    QWidget *UltimoControle() const override { return PesquisaVisivel(); }
 
 private:
     CampoFicha<Bem> CampoPais();
     void MontarTela();
-    void AplicarRegraLocalizacao(Bem &bem);
+    void AplicarRegraLocalizacao(const std::string &codigo);
     void MostrarPais(const Bem &bem);
 };
 

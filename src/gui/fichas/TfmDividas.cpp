@@ -59,6 +59,7 @@ TfmDividas::TfmDividas(QWidget *pai)
     grade->addWidget(bvlTotalanobase, 6, 2);
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(2, 1);
+    OrdemDosCampos({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
 }
 
 void TfmDividas::PreencherCaixas()

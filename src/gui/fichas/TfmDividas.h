@@ -23,10 +23,7 @@ public:
 
 protected:
     void PreencherCaixas() override;
-    QWidget *UltimoControle() const override
-    {
-        return ePesquisar()->isVisible() ? ePesquisar() : gbPesquisa();
-    }
+    QWidget *UltimoControle() const override { return PesquisaVisivel(); }
 };
 
 } // namespace zirk

@@ -140,6 +140,8 @@ void TfmPagtos::MontarDetalhe()
     grade->addWidget(ceValorDedutivel, 7, 3);
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(3, 1);
+    OrdemDosCampos({gbTipopagto, leNomeDependenteAlimentando, eNIT, leNomebenef, eCnpjcpf, ceValorPago,
+                    ceValorDedutivel});
 }
 
 void TfmPagtos::PreencherCaixas()
@@ -168,6 +170,17 @@ CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
     using C = CampoFicha<Pagamento>;
     C campo = C::Codigo(gbTipopagto, bvlTipopagto, Pagamento::CampoCodigo, &Pagamento::GetCodigo,
                         &Pagamento::SetCodigo, &Pagamento::ValidarCodigo, Pagamento::CodigoInvalido, 2);
+    // A whole code typed is the code at once: the Tab that follows must find the fields it asks for
+    // (the person of an education payment) already open to the focus.
+    campo.ligar
+        = [this, ligar = campo.ligar, guardar = campo.sair](QObject *contexto, const C::Executor &executar) {
+              ligar(contexto, executar);
+              connect(gbTipopagto, &TGridBox::textEdited, contexto, [this, executar, guardar] {
+                  const std::string codigo = gbTipopagto->text().toStdString();
+                  if (codigo.size() == 2 && gbTipopagto->IndexOfCell(0, codigo) >= 0)
+                      executar(guardar);
+              });
+          };
     campo.sair = [this, guardar = campo.sair](Pagamento &pagamento) {
         const bool mudou = guardar(pagamento);
         const std::string codigo = pagamento.GetCodigo();

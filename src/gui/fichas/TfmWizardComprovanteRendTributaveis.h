@@ -43,6 +43,12 @@ public:
             = Texto("Na Declaração Simplificada, as linhas 02, 03 e 04 estão inibidas, porque o "
                     "desconto simplificado substitui as deduções.");
         Fim();
+        // The type of the private pension is chosen after the lines are typed: the lines keep the
+        // order of the printed statement, which the user copies from.
+        setTabOrder(eContribuicaoPrevidenciaPrivada, ePensaoAlimenticia);
+        setTabOrder(ePensaoAlimenticia, eImpostoRetidoFonte);
+        setTabOrder(eImpostoRetidoFonte, rbPrevidencia);
+        setTabOrder(rbPrevidencia, rbFAPI);
     }
 
     // The type chosen for the private pension, -1 when none.

@@ -38,7 +38,8 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCo
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this,
             [this] { m_bNavegar->setEnabled(!m_lista->ItensSelecionados().empty()); });
     m_pastas = new QFileSystemModel(this);
-    m_pastas->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    // Hidden folders too: a destination may lie below one, and the tree is its only way there.
+    m_pastas->setFilter(QDir::AllDirs | QDir::Hidden | QDir::NoDotAndDotDot);
     m_pastas->setRootPath("/");
     m_arvore = new QTreeView(fundo);
     m_arvore->setObjectName("ShellTreeView1");
@@ -46,9 +47,13 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCo
     for (int coluna = 1; coluna < m_pastas->columnCount(); ++coluna)
         m_arvore->hideColumn(coluna);
     m_arvore->header()->hide();
-    connect(m_arvore, &QTreeView::clicked, this, [this](const QModelIndex &indice) {
-        GuardaExcecoes::Executar([&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
-    });
+    // The folder highlighted is the destination, whether by a click or by the keys that move in the tree.
+    connect(m_arvore->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &indice) {
+                if (indice.isValid())
+                    GuardaExcecoes::Executar(
+                        [&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+            });
     passos->addWidget(m_arvore);
     m_panAviso = new QWidget(fundo);
     m_panAviso->setObjectName("panAviso");

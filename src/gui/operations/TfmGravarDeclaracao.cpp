@@ -57,6 +57,11 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
             [this] { GuardaExcecoes::Executar([this] { AoSelecionarDeclaracao(); }); });
     layout->addWidget(MontarUnidades());
     layout->addWidget(MontarBotoes());
+    // The only stored declaration is the one to write: it comes chosen, and the keyboard goes on. Its
+    // delivery is checked when the unit is chosen.
+    QTreeWidget *linhas = m_lista->ListView();
+    if (linhas->topLevelItemCount() == 1)
+        linhas->setCurrentItem(linhas->topLevelItem(0));
 }
 
 TfmGravarDeclaracao::~TfmGravarDeclaracao()
@@ -86,8 +91,12 @@ QWidget *TfmGravarDeclaracao::MontarUnidades()
         unidades->addWidget(botao);
     }
     unidades->addStretch();
-    connect(m_rgGravar, &QButtonGroup::buttonClicked, this,
-            [this] { GuardaExcecoes::Executar([this] { rbPastaClick(); }); });
+    connect(m_rgGravar, &QButtonGroup::buttonClicked, this, [this] {
+        GuardaExcecoes::Executar([this] {
+            rbPastaClick();
+            VerificarEntregaAnterior();
+        });
+    });
     layout->addWidget(grupo);
     return quadro;
 }
@@ -149,15 +158,22 @@ std::optional<IdDeclaracao> TfmGravarDeclaracao::Selecionada() const
     return TfrListaIdDeclaracoes::ChaveDoItem(selecionadas.front());
 }
 
-// A declaration already delivered to the chosen folder may be written there again only when the user
-// may deliver a rectifying one. A folder that cannot be written or a bad CPF is said at once.
 void TfmGravarDeclaracao::AoSelecionarDeclaracao()
 {
+    m_bGravar->setEnabled(Selecionada().has_value());
+    m_entregaVerificada = false;
+    VerificarEntregaAnterior();
+}
+
+// A declaration already delivered to the chosen folder may be written there again only when the user
+// may deliver a rectifying one. A folder that cannot be written or a bad CPF is said at once.
+void TfmGravarDeclaracao::VerificarEntregaAnterior()
+{
     const std::optional<IdDeclaracao> id = Selecionada();
-    m_bGravar->setEnabled(id.has_value());
     const std::optional<std::string> pasta = PastaDestino();
-    if (!id || !pasta)
+    if (!id || !pasta || m_entregaVerificada)
         return;
+    m_entregaVerificada = true;
     bool naoEntregue = true;
     try {
         naoEntregue = m_gravacao->AtualizarSituacaoRecibo(*id, *pasta);

@@ -89,6 +89,9 @@ private:
     // False when the pending issues stop the write.
     bool PendenciasPermitem(const IdDeclaracao &id);
     void Reselecionar(const std::string &chave);
+    // Whether the selected declaration was already delivered to the chosen unit: asked once per
+    // selection, as soon as both a row and a unit are chosen.
+    void VerificarEntregaAnterior();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     IMostraCampos *m_mostraCampos;
@@ -99,6 +102,7 @@ private:
     QPushButton *m_bGravar = nullptr;
     QPushButton *m_bCancelar = nullptr;
     std::optional<std::string> m_pastaEscolhida;
+    bool m_entregaVerificada = false;
 };
 
 } // namespace zirk

@@ -3,11 +3,29 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <exception>
 #include <stdexcept>
 
 namespace zirk::relatorio {
+
+namespace {
+
+// A keyboard user reaches every tool of the preview with Tab and prints with the program's print key;
+// the tool bar's last command is the print.
+void PrepararTeclado(QPrintPreviewDialog &dialogo)
+{
+    for (QToolBar *barra : dialogo.findChildren<QToolBar *>()) {
+        for (QToolButton *botao : barra->findChildren<QToolButton *>())
+            botao->setFocusPolicy(Qt::TabFocus);
+        if (!barra->actions().isEmpty())
+            barra->actions().last()->setShortcut(QKeySequence::Print);
+    }
+}
+
+} // namespace
 
 VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela)
     : m_janela(janela)
@@ -25,6 +43,7 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
     // print fails, plainly, instead of passing for done.
     const bool semImpressora = QPrinterInfo::availablePrinters().isEmpty();
     QPrintPreviewDialog dialogo(&impressora, m_janela);
+    PrepararTeclado(dialogo);
     std::exception_ptr falha;
     QObject::connect(&dialogo, &QPrintPreviewDialog::paintRequested, &dialogo, [&](QPrinter *destino) {
         // No exception may cross Qt's event loop: the dialog closes and the failure is raised again
