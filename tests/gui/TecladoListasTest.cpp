@@ -317,11 +317,11 @@ struct Ordem
     std::vector<std::string> ordem;
 };
 
-class OrdemDeTab : public TecladoListasTest, public ::testing::WithParamInterface<Ordem>
+class OrdemDeTabDasListas : public TecladoListasTest, public ::testing::WithParamInterface<Ordem>
 {
 };
 
-TEST_P(OrdemDeTab, TabSegueAOrdemDaFicha)
+TEST_P(OrdemDeTabDasListas, TabSegueAOrdemDaFicha)
 {
     const Ordem &caso = GetParam();
     AbrirNoPrimeiroControle(caso.ficha, caso.primeiroControle);
@@ -349,7 +349,7 @@ const Ordem Ordens[] = {
      "gbTipobem",
      {{"11"}, {"", 1, {Espaco}}, {"APARTAMENTO NA RUA DAS FLORES"}, {"150000"}, {"180000", 0}},
      4,
-     {"QRadioButton", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
+     {"rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
     {"BemDeLocalFixo",
      Bem::Ficha,
      "gbTipobem",
@@ -370,7 +370,7 @@ const Ordem Ordens[] = {
      {"meDescricao", "ceValorDoacao"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fichas, OrdemDeTab, ::testing::ValuesIn(Ordens),
+INSTANTIATE_TEST_SUITE_P(Fichas, OrdemDeTabDasListas, ::testing::ValuesIn(Ordens),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 // An education payment of a dependant: the whole code typed opens the person field to Tab, the
@@ -425,9 +425,10 @@ TEST_F(TecladoListasTest, AssistenteDigitadoPorTeclas)
     teclado::Digitar("p");
     EXPECT_EQ(respostas.Restantes(), 0u);
 
-    EXPECT_EQ(ordemDasDeducoes,
-              (std::vector<std::string> {"eContribuicaoPrevidenciaOficial", "eContribuicaoPrevidenciaPrivada",
-                                         "ePensaoAlimenticia", "eImpostoRetidoFonte", "QRadioButton"}));
+    EXPECT_EQ(
+        ordemDasDeducoes,
+        (std::vector<std::string> {"eContribuicaoPrevidenciaOficial", "eContribuicaoPrevidenciaPrivada",
+                                   "ePensaoAlimenticia", "eImpostoRetidoFonte", "rgPrevidenciaPrivFAPI"}));
     ConferirNoDisco("RendsPJ/Titular",
                     {{{"NomeFontePagadora", "EMPRESA X LTDA"},
                       {"CGCCPF", "11222333000181"},
