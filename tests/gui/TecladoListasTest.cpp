@@ -1,6 +1,7 @@
 // The list sheets typed from the keyboard alone, as their users type them: each journey starts on the
 // sheet's first control, types two whole items with keys only, leaves the sheet and reads the file.
 #include "AmbienteFicha.h"
+#include "Jornada.h"
 #include "Teclado.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/TfmPendencia.h"
@@ -45,24 +46,8 @@
 namespace zirk::teste {
 namespace {
 
-// One step on whatever control has the focus: the keys pressed first (an arrow, Space on a choice),
-// then the text typed, then the Tabs that leave the control.
-struct Passo
-{
-    QString texto;
-    int tabs = 1;
-    std::vector<QKeySequence> teclas = {};
-};
-
-void Percorrer(const std::vector<Passo> &passos)
-{
-    for (const Passo &passo : passos) {
-        for (const QKeySequence &tecla : passo.teclas)
-            teclado::Pressionar(tecla);
-        teclado::Digitar(passo.texto);
-        teclado::Tab(passo.tabs);
-    }
-}
+using jornada::Passo;
+using jornada::Percorrer;
 
 using Item = std::map<std::string, std::string>;
 
