@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "Jornada.h"
 #include "gui/fichas/TfmDividas.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,20 @@ TEST_F(FichaListaTest, TabNoUltimoControleAnda)
     ficha->ePesquisar()->setFocus();
     ficha->AoPressionarTab();
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
+}
+
+// The same walk with keys pressed on whatever has the focus: Tab out of the item's last field walks on
+// to a new item, on its first field.
+TEST_F(FichaListaTest, TabDoTecladoNoUltimoCampoAnda)
+{
+    Abrir();
+    ASSERT_TRUE(ficha->gbTipoDivida->hasFocus());
+    jornada::Percorrer({{"11"}, {"PRIMEIRA"}, {"1"}, {"1"}});
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->gbTipoDivida->hasFocus());
+    jornada::Percorrer({{"16"}, {"SEGUNDA"}, {"2"}, {"2"}});
+    SairDaFicha();
+    EXPECT_EQ(Discriminacoes(), (std::vector<std::string> {"PRIMEIRA", "SEGUNDA"}));
 }
 
 // With the accessibility preference on, Alt+Q, Alt+W and Alt+E on the fields press prior, next and

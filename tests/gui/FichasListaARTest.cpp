@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "Jornada.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/TfmBensAR.h"
 #include "gui/fichas/TfmDividasAR.h"
@@ -130,6 +131,20 @@ TEST_F(FichasListaARTest, TabAndaParaONovoBem)
     ficha->AoPressionarTab();
     EXPECT_EQ(ficha->Quantidade(), 2);
     EXPECT_TRUE(ficha->gbPaises->hasFocus());
+}
+
+// The same walk with keys pressed on whatever has the focus: Tab out of the value walks to a new asset.
+TEST_F(FichasListaARTest, TabDoTecladoAndaParaONovoBem)
+{
+    auto *ficha = AbrirFicha<TfmBensAR>(BensBrasil);
+    ASSERT_TRUE(ficha->gbTipobemAR->hasFocus());
+    jornada::Percorrer({{"02"}, {"CURRAL"}, {"800"}});
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->gbTipobemAR->hasFocus());
+    SairDaFicha();
+    const auto brasil = NoDisco("ATIVIDADERURAL_BRASIL/BensAR");
+    ASSERT_EQ(brasil.size(), 1u);
+    EXPECT_EQ(brasil[0].at("Discriminacao"), "CURRAL");
 }
 
 // A pending issue opens the node of its set on its item, with its field focused.

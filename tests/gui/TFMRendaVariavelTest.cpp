@@ -63,6 +63,25 @@ protected:
     TFMRendaVariavel *ficha = nullptr;
 };
 
+// The market grid typed with keys only, from where the sheet puts the focus: Enter takes each value
+// and walks on, and every value reaches the month on disk in the cell it was typed in.
+TEST_F(TFMRendaVariavelTest, MercadosDigitadosPorTeclas)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    ASSERT_TRUE(ficha->sgMercados->isAncestorOf(QApplication::focusWidget()))
+        << "the sheet starts on its grid";
+    teclado::Digitar("2500");
+    teclado::Enter();
+    teclado::Digitar("-400");
+    teclado::Enter();
+    teclado::Digitar("10");
+    teclado::Enter();
+    SairDaFicha();
+    auto disco = OutroPrograma();
+    EXPECT_EQ(disco->CalcularResultadoMesOpComuns(id, 1), 2510);
+    EXPECT_EQ(disco->CalcularResultadoMesDayTrade(id, 1), -400);
+}
+
 // Three months typed: the sheet shows the model's monthly chain (carried loss, base, tax, day-trade
 // withholding carried), and the declaration read back from its files computes the same chain.
 TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
