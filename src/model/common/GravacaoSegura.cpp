@@ -304,6 +304,26 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
     return true;
 }
 
+GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminho, std::string_view conteudo)
+{
+    if (Falhar(caminho, Etapa::Escrita))
+        return Criacao::Falhou;
+    const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
+    bool ok = EscreverTudo(fd, conteudo);
+    int causa = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        causa = errno;
+    }
+    if (ok)
+        return Criacao::Criado;
+    ::unlink(caminho.c_str());
+    errno = causa;
+    return Criacao::Falhou;
+}
+
 bool GravacaoSegura::Renomear(const std::string &de, const std::string &para)
 {
     if (Falhar(para, Etapa::Renomeacao) || std::rename(de.c_str(), para.c_str()) != 0)

@@ -49,6 +49,13 @@ public:
     // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
     static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);
 
+    // Creates the file with the content only when no file bears its name: one creation that fails
+    // when the name exists, and one write, without flushing (for a file that matters only while its
+    // writer runs). Existe when the name was taken; Falhou (errno set, nothing left behind) when the
+    // folder took no file.
+    enum class Criacao { Criado, Existe, Falhou };
+    static Criacao CriarExclusivo(const std::string &caminho, std::string_view conteudo);
+
     // Gives the file a second name `copia` (replacing what bore that name) without copying its data,
     // so that it needs no room on the disk; on a medium without hard links `copia` becomes a whole
     // copy. False (errno set, `copia` as it was) when it could not.

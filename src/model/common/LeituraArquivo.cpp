@@ -1,54 +1,86 @@
 #include "model/common/LeituraArquivo.h"
 
-#include <filesystem>
-#include <fstream>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zirk {
+
+namespace {
+
+// The open file and its size, or -1 (errno set) when it cannot be opened or is no regular file: a
+// folder opens on some systems and reports a size that is no size at all.
+int AbrirArquivo(const std::string &caminho, size_t &tamanho)
+{
+    int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat estado
+    {
+    };
+    if (::fstat(fd, &estado) != 0 || S_ISDIR(estado.st_mode)) {
+        const int causa = S_ISDIR(estado.st_mode) ? EISDIR : errno;
+        ::close(fd);
+        errno = causa;
+        return -1;
+    }
+    tamanho = static_cast<size_t>(estado.st_size);
+    return fd;
+}
+
+// Up to `tamanho` bytes of the open file into `destino`, and closes it: how many were read.
+size_t LerEFechar(int fd, char *destino, size_t tamanho)
+{
+    size_t lidos = 0;
+    while (lidos < tamanho) {
+        const ssize_t n = ::read(fd, destino + lidos, tamanho - lidos);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        lidos += static_cast<size_t>(n);
+    }
+    const int causa = errno;
+    ::close(fd);
+    errno = causa;
+    return lidos;
+}
+
+} // namespace
 
 bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
 {
     bytes.clear();
-    // A folder opens as a stream on some systems and reports a size that is no size at all.
-    std::error_code erro;
-    if (std::filesystem::is_directory(caminho, erro))
+    size_t tamanho = 0;
+    const int fd = AbrirArquivo(caminho, tamanho);
+    if (fd < 0)
         return false;
-    std::ifstream arquivo(caminho, std::ios::binary | std::ios::ate);
-    if (!arquivo)
-        return false;
-    std::streamoff tamanho = arquivo.tellg();
-    if (tamanho < 0)
-        return false;
-    bytes.resize(static_cast<size_t>(tamanho));
-    arquivo.seekg(0);
-    arquivo.read(bytes.data(), tamanho);
-    bytes.resize(static_cast<size_t>(arquivo.gcount()));
-    return !arquivo.bad() && arquivo.gcount() == tamanho;
+    bytes.resize(tamanho);
+    const size_t lidos = LerEFechar(fd, bytes.data(), tamanho);
+    bytes.resize(lidos);
+    return lidos == tamanho;
 }
 
 char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t), void (*liberar)(void *),
                               size_t &tamanho)
 {
     tamanho = 0;
-    std::error_code erro;
-    if (std::filesystem::is_directory(caminho, erro))
-        return nullptr;
-    std::ifstream arquivo(caminho, std::ios::binary | std::ios::ate);
-    if (!arquivo)
-        return nullptr;
-    const std::streamoff total = arquivo.tellg();
-    if (total < 0)
+    size_t total = 0;
+    const int fd = AbrirArquivo(caminho, total);
+    if (fd < 0)
         return nullptr;
     // One byte at least: an empty file is read too, and some allocators give nothing for zero.
-    auto *bytes = static_cast<char *>(alocar(static_cast<size_t>(total) + 1));
-    if (!bytes)
+    auto *bytes = static_cast<char *>(alocar(total + 1));
+    if (!bytes) {
+        ::close(fd);
         return nullptr;
-    arquivo.seekg(0);
-    arquivo.read(bytes, total);
-    if (arquivo.bad() || arquivo.gcount() != total) {
+    }
+    if (LerEFechar(fd, bytes, total) != total) {
         liberar(bytes);
         return nullptr;
     }
-    tamanho = static_cast<size_t>(total);
+    tamanho = total;
     return bytes;
 }
 

@@ -5,12 +5,15 @@
 #include "model/common/LeituraArquivo.h"
 #include "store/core/ERepositorioXMLError.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <limits>
 #include <sstream>
+#include <thread>
 #include <unistd.h>
 
 namespace zirk {
@@ -26,10 +29,13 @@ std::string CaminhoTrava(const std::string &pasta)
 
 TravaDeclaracao::Dono TravaDeclaracao::Eu()
 {
-    char nome[HOST_NAME_MAX + 1] = {};
-    if (::gethostname(nome, sizeof nome - 1) != 0)
-        nome[0] = '\0';
-    return {static_cast<long>(::getpid()), nome};
+    static const std::string computador = [] {
+        char nome[HOST_NAME_MAX + 1] = {};
+        if (::gethostname(nome, sizeof nome - 1) != 0)
+            nome[0] = '\0';
+        return std::string(nome);
+    }();
+    return {static_cast<long>(::getpid()), computador};
 }
 
 bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
@@ -37,6 +43,14 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
     std::string conteudo;
     if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
         return false;
+    // A lock is created and then written: one found without its two lines may be one whose owner is
+    // writing it right now, so it is read again before it counts as damaged.
+    for (int tentativa = 0; tentativa < 5 && std::count(conteudo.begin(), conteudo.end(), '\n') < 2;
+         ++tentativa) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
+            return false;
+    }
     std::istringstream linhas(conteudo);
     std::string pid;
     std::getline(linhas, pid);
@@ -80,36 +94,41 @@ bool TravaDeclaracao::Adquirir(const std::string &pasta)
 {
     const Dono eu = Eu();
     const std::string trava = CaminhoTrava(pasta);
-    // The lock appears whole or not at all: written under a name of this process, then linked under
-    // the lock's name, which fails when there is one already.
-    const std::string minha = trava + "." + std::to_string(eu.pid);
     const std::string conteudo = std::to_string(eu.pid) + "\n" + eu.computador + "\n";
-    if (!GravacaoSegura::GravarArquivo(minha, conteudo)) {
+    // Created only where there is none: of two programs, one creates it and the other finds it.
+    switch (GravacaoSegura::CriarExclusivo(trava, conteudo)) {
+    case GravacaoSegura::Criacao::Criado:
+        return true;
+    case GravacaoSegura::Criacao::Falhou:
         // A folder that takes no file (read-only, full) takes no save either: the declaration is
         // read without a lock, and only a lock another program holds stops it.
         VerificarLivre(pasta);
         return false;
-    }
-    struct Remover
-    {
-        const std::string &caminho;
-        ~Remover() { std::remove(caminho.c_str()); }
-    } remover {minha};
-    if (::link(minha.c_str(), trava.c_str()) == 0)
-        return true;
-    if (errno != EEXIST) {
-        VerificarLivre(pasta);
-        return false;
+    case GravacaoSegura::Criacao::Existe:
+        break;
     }
     Dono dono;
     if (LerDono(pasta, dono) && dono.pid == eu.pid && dono.computador == eu.computador)
         return true;
     if (Vivo(dono))
         Recusar(dono);
-    // The owner is gone: its lock is taken over. Two programs that found it gone both replace it,
-    // and the one whose lock stays holds it.
-    if (std::rename(minha.c_str(), trava.c_str()) != 0)
+    return AssumirAbandonada(pasta, conteudo);
+}
+
+bool TravaDeclaracao::AssumirAbandonada(const std::string &pasta, const std::string &conteudo)
+{
+    const Dono eu = Eu();
+    const std::string trava = CaminhoTrava(pasta);
+    // Written whole under a name of this process and renamed over the old lock. Two programs that
+    // found it gone both replace it, and the one whose lock stays holds it.
+    const std::string minha = trava + "." + std::to_string(eu.pid);
+    if (!GravacaoSegura::GravarArquivo(minha, conteudo))
         return false;
+    if (std::rename(minha.c_str(), trava.c_str()) != 0) {
+        std::remove(minha.c_str());
+        return false;
+    }
+    Dono dono;
     if (LerDono(pasta, dono) && !(dono.pid == eu.pid && dono.computador == eu.computador))
         Recusar(dono);
     return true;

@@ -34,6 +34,8 @@ private:
     static bool LerDono(const std::string &pasta, Dono &dono);
     // Whether the owner may still be using the declaration.
     static bool Vivo(const Dono &dono);
+    // Replaces the lock of an owner that is gone by this process's (`conteudo`).
+    static bool AssumirAbandonada(const std::string &pasta, const std::string &conteudo);
     [[noreturn]] static void Recusar(const Dono &dono);
 };
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace zirk {
@@ -116,6 +118,21 @@ TEST_F(TravaDeclaracaoTest, TravaDeProgramaQueTerminouEAssumida)
     }
     store->ExcluirDeclaracao(b);
     EXPECT_FALSE(ambiente.Existe("B")) << "the lock never keeps a deleted declaration's folder";
+}
+
+// A lock is created and then written: another program that finds it still empty waits for its lines
+// instead of taking it over from an owner that is alive.
+TEST_F(TravaDeclaracaoTest, TravaAindaSemConteudoNaoEAssumida)
+{
+    ambiente.Escrever(Trava("B"), "");
+    std::thread dono([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        OutroPrograma("B", ::getppid(), EsteComputador());
+    });
+    const std::string falha = MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); });
+    dono.join();
+    EXPECT_EQ(falha, Recusa(::getppid(), EsteComputador()));
+    EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getppid()) + "\n" + EsteComputador() + "\n");
 }
 
 } // namespace
