@@ -343,15 +343,19 @@ bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
     return !erro;
 }
 
-void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta)
+bool GravacaoSegura::NomeTemporario(const std::string &nome)
 {
     const size_t sufixo = std::strlen(SufixoTemporario);
+    return nome.size() > sufixo + 1 && nome[0] == '.' && nome[nome.size() - sufixo] == '.';
+}
+
+void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta)
+{
     std::error_code erro;
     for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro)) {
-        const std::string nome = item->path().filename().string();
         std::error_code e;
-        if (nome.size() > sufixo + 1 && nome[0] == '.' && nome[nome.size() - sufixo] == '.'
-            && item->is_regular_file(e) && !item->is_symlink(e) && Abandonado(item->path().string()))
+        if (NomeTemporario(item->path().filename().string()) && item->is_regular_file(e)
+            && !item->is_symlink(e) && Abandonado(item->path().string()))
             fs::remove(item->path(), e);
     }
 }

@@ -78,6 +78,8 @@ public:
     // Removes from the folder the temporary files of writes that were stopped half-way (a killed
     // process) and are older than a few minutes, so that none is left behind for ever.
     static void RemoverTemporariosAbandonados(const std::string &pasta);
+    // Whether a file name has the form of the temporary files of these writes.
+    static bool NomeTemporario(const std::string &nome);
     // Whether the file was last written long enough ago that no write still running can own it.
     static bool Abandonado(const std::string &caminho);
 

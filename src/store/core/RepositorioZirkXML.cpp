@@ -96,24 +96,26 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
 {
     // First, as it puts back the index and the files of a declaration: a kill during an operation
     // leaves the old declaration or the new one, never a mixture and never both.
-    ReservaDeclaracao::Retomar(m_dirDados);
+    // The data folder is listed once for all the start-up's work.
+    const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
+    ReservaDeclaracao::Retomar(m_dirDados, conteudo.pastas);
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
-    TArqTools::RemoverRestosInterrompidos(m_dirDados);
-    LerIndice();
+    TArqTools::RemoverRestosInterrompidos(m_dirDados, conteudo);
+    LerIndice(TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados));
 }
 
-void RepositorioZirkXML::LerIndice()
+void RepositorioZirkXML::LerIndice(const ListaStr &declaracoes)
 {
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
-            CarregarIndice();
+            CarregarIndice(declaracoes);
             return;
         } catch (const std::exception &) {
             // A damaged index never stops the program: it is made again from the declaration files.
         }
     }
-    ReconstruirIndice();
+    ReconstruirIndice(declaracoes);
 }
 
 RepositorioZirkXML::~RepositorioZirkXML()
@@ -581,7 +583,7 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
     ReservaDeclaracao::Desfazer(m_dirDados, chave.GetIDDeclaracao());
-    LerIndice();
+    LerIndice(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
 void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
@@ -594,9 +596,8 @@ void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
 
 // ---- the index
 
-void RepositorioZirkXML::CarregarIndice()
+void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
 {
-    ListaStr pastas = TArqTools::ListarDeclaracoes(m_dirDados);
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     pugi::xml_document lido;
     CarregarDocumento(lido, m_caminhoIndice, CargaIndice);
@@ -634,10 +635,15 @@ void RepositorioZirkXML::CarregarIndice()
 
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
 {
+    return ReconstruirIndice(TArqTools::ListarDeclaracoes(m_dirDados));
+}
+
+std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice(const ListaStr &pastas)
+{
     std::vector<DecStatus> relatorio;
     m_danificadas.clear();
     DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
-    for (const std::string &pasta : TArqTools::ListarDeclaracoes(m_dirDados)) {
+    for (const std::string &pasta : pastas) {
         DecStatus situacao;
         situacao.chave = pasta;
         try {

@@ -215,8 +215,11 @@ public:
     // of its DEC root (empty when it has none), whatever key that element names. A folder left out
     // whose DEC file does not load is listed (never written to the index) under its folder's name as
     // key and CPF, with the store's message as its name, so that the user sees it is there and damaged.
-    void CarregarIndice();
-    // A new index from the DEC files; one report per file, in the order of the listing.
+    // `pastas` are the declaration folders, as TArqTools::ListarDeclaracoes gives them.
+    void CarregarIndice(const std::vector<std::string> &pastas);
+    // A new index from the DEC files of `pastas` (of every declaration folder when not given); one
+    // report per file, in their order.
+    std::vector<DecStatus> ReconstruirIndice(const std::vector<std::string> &pastas);
     std::vector<DecStatus> ReconstruirIndice();
     // Writes the index file when the index document has content.
     void SalvarIndice();
@@ -238,7 +241,7 @@ public:
 
 private:
     // The index file loaded (CarregarIndice), or rebuilt when it is missing or cannot be read.
-    void LerIndice();
+    void LerIndice(const std::vector<std::string> &declaracoes);
     // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
     void AnotarDanificada(const std::string &pasta, const std::exception &falha);
     void EsquecerDanificada(const IdDeclaracao &id);

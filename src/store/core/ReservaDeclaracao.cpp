@@ -127,14 +127,16 @@ void ReservaDeclaracao::Desfazer(const std::string &dirDados, const std::string 
 
 std::vector<std::string> ReservaDeclaracao::Retomar(const std::string &dirDados)
 {
+    return Retomar(dirDados, TArqTools::LerPastaDados(dirDados).pastas);
+}
+
+std::vector<std::string> ReservaDeclaracao::Retomar(const std::string &dirDados,
+                                                    const std::vector<std::string> &pastas)
+{
     std::vector<std::string> desfeitas;
-    std::error_code erro;
-    for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
-        const std::string chave = item->path().filename().string();
-        std::error_code e;
-        if (TArqTools::ChaveValida(chave) && item->is_directory(e) && Resolver(dirDados, chave))
+    for (const std::string &chave : pastas)
+        if (Resolver(dirDados, chave))
             desfeitas.push_back(chave);
-    }
     return desfeitas;
 }
 

@@ -35,6 +35,9 @@ public:
     static void Desfazer(const std::string &dirDados, const std::string &chave);
     // Settles every reserve of the data folder as its record says; gives the keys undone.
     static std::vector<std::string> Retomar(const std::string &dirDados);
+    // The same over the key folders already listed.
+    static std::vector<std::string> Retomar(const std::string &dirDados,
+                                            const std::vector<std::string> &pastas);
 
     // For tests: the reserve folder of a key, ending without '/'.
     static std::string PastaReserva(const std::string &dirDados, const std::string &chave);

@@ -58,15 +58,32 @@ std::string TArqTools::ObterDirDados()
 
 ListaStr TArqTools::ListarDeclaracoes(const std::string &dirDados)
 {
+    return ComDeclaracao(LerPastaDados(dirDados).pastas, dirDados);
+}
+
+ListaStr TArqTools::ComDeclaracao(const ListaStr &pastas, const std::string &dirDados)
+{
     ListaStr chaves;
+    for (const std::string &pasta : pastas)
+        if (ArquivoExiste(CaminhoDocumento(pasta, "DEC", dirDados)))
+            chaves.push_back(pasta);
+    return chaves;
+}
+
+TArqTools::ConteudoDados TArqTools::LerPastaDados(const std::string &dirDados)
+{
+    ConteudoDados conteudo;
     std::error_code erro;
     for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
         std::string nome = item->path().filename().string();
-        if (ChaveValida(nome) && ArquivoExiste(CaminhoDocumento(nome, "DEC", dirDados)))
-            chaves.push_back(nome);
+        std::error_code e;
+        if (ChaveValida(nome) && item->is_directory(e))
+            conteudo.pastas.push_back(std::move(nome));
+        else if (GravacaoSegura::NomeTemporario(nome) && item->is_regular_file(e) && !item->is_symlink(e))
+            conteudo.temporarios.push_back(std::move(nome));
     }
-    std::sort(chaves.begin(), chaves.end());
-    return chaves;
+    std::sort(conteudo.pastas.begin(), conteudo.pastas.end());
+    return conteudo;
 }
 
 ListaStr TArqTools::ListarArquivosDeclaracao(const std::string &dirDados)
@@ -125,15 +142,19 @@ bool TArqTools::ChaveValida(const std::string &chave)
 
 ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados)
 {
+    return RemoverRestosInterrompidos(dirDados, LerPastaDados(dirDados));
+}
+
+ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo)
+{
     ListaStr removidas;
-    GravacaoSegura::RemoverTemporariosAbandonados(dirDados);
-    std::error_code erro;
-    for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
-        const std::string chave = item->path().filename().string();
-        std::error_code e;
-        if (!ChaveValida(chave) || !item->is_directory(e))
-            continue;
-        GravacaoSegura::RemoverTemporariosAbandonados(item->path().string());
+    for (const std::string &temporario : conteudo.temporarios)
+        if (GravacaoSegura::Abandonado(dirDados + temporario)) {
+            std::error_code e;
+            fs::remove(dirDados + temporario, e);
+        }
+    for (const std::string &chave : conteudo.pastas) {
+        GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave);
         if (ArquivoExiste(CaminhoDocumento(chave, "DEC", dirDados)))
             continue;
         bool resto = false, antigo = true;

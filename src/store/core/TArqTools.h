@@ -23,6 +23,17 @@ public:
     // The keys k whose folder D + k holds its DEC file, sorted by name so that the order does not
     // depend on the file system.
     static ListaStr ListarDeclaracoes(const std::string &dirDados = ObterDirDados());
+    // Of the key folders given, those that hold their DEC file, in the same order.
+    static ListaStr ComDeclaracao(const ListaStr &pastas, const std::string &dirDados);
+
+    // What the start-up needs of the data folder, read in one listing: the folders whose names are
+    // keys, sorted by name, and the temporary files of writes at its top level.
+    struct ConteudoDados
+    {
+        ListaStr pastas;
+        ListaStr temporarios;
+    };
+    static ConteudoDados LerPastaDados(const std::string &dirDados);
     // The same search, giving the DEC paths.
     static ListaStr ListarArquivosDeclaracao(const std::string &dirDados = ObterDirDados());
 
@@ -54,6 +65,8 @@ public:
     // files of a creation interrupted before its DEC file (they are removed, with their folder when
     // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
     static ListaStr RemoverRestosInterrompidos(const std::string &dirDados = ObterDirDados());
+    // The same over a listing already read (LerPastaDados).
+    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo);
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
