@@ -40,9 +40,8 @@ TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome)
 
 const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
 {
-    const std::string procurado = Texto::Maiusculas(nome);
     for (const auto &campo : m_campos)
-        if (Texto::Maiusculas(campo->GetCampo().GetNome()) == procurado)
+        if (Texto::IguaisSemCaixa(campo->GetCampo().GetNome(), nome))
             return campo->GetCampo();
     throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + m_codigo + ".");
 }
@@ -67,6 +66,14 @@ void TRegistroTXT::VerificarComprimento(const std::string &linha) const
 void TRegistroTXT::LerLinha(const std::string &linha)
 {
     VerificarComprimento(linha);
+    // A line of single bytes (every normalised line) is cut where it stands.
+    if (std::all_of(linha.begin(), linha.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (const auto &campo : m_campos)
+            campo->GetCampo().SetConteudo(linha.substr(static_cast<size_t>(campo->GetInicio()),
+                                                       static_cast<size_t>(campo->GetCampo().GetTamanho())));
+        return;
+    }
     const std::u32string caracteres = Texto::Decodificar(linha);
     for (const auto &campo : m_campos) {
         const size_t inicio = static_cast<size_t>(campo->GetInicio());

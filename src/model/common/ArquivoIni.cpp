@@ -7,15 +7,6 @@
 
 namespace zirk {
 
-namespace {
-
-bool IguaisSemCaixa(const std::string &a, const std::string &b)
-{
-    return Texto::Maiusculas(a) == Texto::Maiusculas(b);
-}
-
-} // namespace
-
 ArquivoIni::ArquivoIni(std::string caminho)
     : m_caminho(std::move(caminho))
 {
@@ -63,8 +54,8 @@ bool ArquivoIni::Salvar() const
 int ArquivoIni::AcharChave(const std::string &secao, const std::string &chave) const
 {
     for (size_t i = 0; i < m_linhas.size(); ++i)
-        if (!m_linhas[i].chave.empty() && IguaisSemCaixa(m_linhas[i].secao, secao)
-            && IguaisSemCaixa(m_linhas[i].chave, chave))
+        if (!m_linhas[i].chave.empty() && Texto::IguaisSemCaixa(m_linhas[i].secao, secao)
+            && Texto::IguaisSemCaixa(m_linhas[i].chave, chave))
             return static_cast<int>(i);
     return -1;
 }
@@ -77,7 +68,7 @@ int ArquivoIni::AcharFimSecao(const std::string &secao) const
         const Linha &l = m_linhas[i];
         bool cabecalho = !l.secao.empty() && l.chave.empty();
         if (cabecalho)
-            dentro = IguaisSemCaixa(l.secao, secao);
+            dentro = Texto::IguaisSemCaixa(l.secao, secao);
         if (dentro && (cabecalho || !l.chave.empty()))
             fim = static_cast<int>(i) + 1;
     }

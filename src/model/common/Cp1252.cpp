@@ -45,8 +45,12 @@ std::string Cp1252::DeUtf8(std::string_view utf8)
 {
     std::string r;
     r.reserve(utf8.size());
-    for (char32_t c : Texto::Decodificar(utf8)) {
-        int b = Byte(c);
+    for (size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            r += utf8[i++];
+            continue;
+        }
+        const int b = Byte(Texto::Proximo(utf8, i));
         r += b < 0 ? '?' : static_cast<char>(b);
     }
     return r;

@@ -102,7 +102,9 @@ std::string Formatador::LimparValorComSinal(const std::string &texto)
 std::string Formatador::NormalizarTexto(const std::string &texto)
 {
     std::string r;
-    for (char32_t c : Texto::Decodificar(texto)) {
+    r.reserve(texto.size());
+    for (size_t i = 0; i < texto.size();) {
+        const char32_t c = Texto::Proximo(texto, i);
         if (AceitoComoEsta(c))
             r += static_cast<char>(c);
         else if (c >= U'a' && c <= U'z')
@@ -118,8 +120,12 @@ std::string Formatador::NormalizarTexto(const std::string &texto)
 std::string Formatador::TrocarInvalidos(const std::string &texto)
 {
     std::string r;
-    for (char32_t c : Texto::Decodificar(texto)) {
-        if (AceitoComoEsta(c) || (c >= U'a' && c <= U'z') || LetraBase(c))
+    r.reserve(texto.size());
+    for (size_t i = 0; i < texto.size();) {
+        const char32_t c = Texto::Proximo(texto, i);
+        if (AceitoComoEsta(c) || (c >= U'a' && c <= U'z'))
+            r += static_cast<char>(c);
+        else if (LetraBase(c))
             r += Texto::Codificar(c);
         else
             r += ' ';

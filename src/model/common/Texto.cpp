@@ -1,5 +1,6 @@
 #include "model/common/Texto.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -28,15 +29,6 @@ size_t TamanhoSequencia(std::string_view s, size_t i)
 bool EhBrancoOuControle(char c)
 {
     return static_cast<unsigned char>(c) <= ' ';
-}
-
-// Byte offset of the character number `indice` (or the size when past the end).
-size_t Deslocamento(std::string_view s, size_t indice)
-{
-    size_t i = 0;
-    for (size_t n = 0; n < indice && i < s.size(); ++n)
-        i += TamanhoSequencia(s, i);
-    return i;
 }
 
 // The character at s[i] when its sequence is well-formed UTF-8 (shortest form, no surrogate, at most
@@ -109,6 +101,23 @@ size_t PularImprimiveis(std::string_view s, size_t i)
     return i;
 }
 
+// Byte offset of the character number `indice` (or the size when past the end).
+size_t Deslocamento(std::string_view s, size_t indice)
+{
+    size_t i = 0;
+    for (size_t n = 0; n < indice && i < s.size();) {
+        // A run of printable ASCII is as many characters as bytes.
+        const size_t ate = std::min(PularImprimiveis(s, i), i + (indice - n));
+        n += ate - i;
+        i = ate;
+        if (n < indice && i < s.size()) {
+            i += TamanhoSequencia(s, i);
+            ++n;
+        }
+    }
+    return i;
+}
+
 } // namespace
 
 bool Texto::EhUtf8(std::string_view s)
@@ -163,18 +172,23 @@ std::string Texto::ValidoParaXML(std::string_view s)
     return r;
 }
 
+char32_t Texto::ProximoLongo(std::string_view s, size_t &i)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    size_t n = TamanhoSequencia(s, i);
+    char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t k = 1; k < n; ++k)
+        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    return c;
+}
+
 std::u32string Texto::Decodificar(std::string_view s)
 {
     std::u32string r;
-    for (size_t i = 0; i < s.size();) {
-        size_t n = TamanhoSequencia(s, i);
-        auto b = static_cast<unsigned char>(s[i]);
-        char32_t c = n == 1 ? b : n == 2 ? (b & 0x1F) : n == 3 ? (b & 0x0F) : (b & 0x07);
-        for (size_t k = 1; k < n; ++k)
-            c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-        r += c;
-        i += n;
-    }
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();)
+        r += Proximo(s, i);
     return r;
 }
 
@@ -210,8 +224,16 @@ std::string Texto::Codificar(std::u32string_view caracteres)
 size_t Texto::Comprimento(std::string_view s)
 {
     size_t n = 0;
-    for (size_t i = 0; i < s.size(); i += TamanhoSequencia(s, i))
-        ++n;
+    for (size_t i = 0; i < s.size();) {
+        // A run of printable ASCII is as many characters as bytes.
+        const size_t ate = PularImprimiveis(s, i);
+        n += ate - i;
+        i = ate;
+        if (i < s.size()) {
+            i += TamanhoSequencia(s, i);
+            ++n;
+        }
+    }
     return n;
 }
 
@@ -275,6 +297,16 @@ std::string Texto::Maiusculas(std::string_view s)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return r;
+}
+
+bool Texto::IguaisSemCaixa(std::string_view a, std::string_view b)
+{
+    auto maiuscula = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return maiuscula(x) == maiuscula(y);
+           });
 }
 
 bool Texto::SoDigitos(std::string_view s)

@@ -11,6 +11,17 @@ class Texto
 {
 public:
     static std::u32string Decodificar(std::string_view utf8);
+    // The character that starts at byte `i`, as Decodificar reads it, and `i` moved past it. Inline
+    // for the single bytes, which almost every text is made of.
+    static char32_t Proximo(std::string_view utf8, size_t &i)
+    {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        if (byte < 0x80) {
+            ++i;
+            return byte;
+        }
+        return ProximoLongo(utf8, i);
+    }
     static std::string Codificar(std::u32string_view caracteres);
     static std::string Codificar(char32_t caractere);
 
@@ -30,6 +41,8 @@ public:
 
     // ASCII letters only; accented letters stay as they are.
     static std::string Maiusculas(std::string_view texto);
+    // Whether the texts are equal once both are in capitals (Maiusculas), without making them.
+    static bool IguaisSemCaixa(std::string_view a, std::string_view b);
 
     static bool SoDigitos(std::string_view texto);
 
@@ -41,6 +54,10 @@ public:
     static std::string ValidoParaXML(std::string_view utf8);
     // Whether ValidoParaXML would give the text back unchanged, without building a copy.
     static bool EhValidoParaXML(std::string_view utf8);
+
+private:
+    // Proximo for a character of more than one byte (or an invalid byte).
+    static char32_t ProximoLongo(std::string_view utf8, size_t &i);
 };
 
 } // namespace zirk
