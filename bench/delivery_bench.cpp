@@ -3,6 +3,7 @@
 // written and the declaration stored as delivered. Beside it, the floor of the same work: the CRC-32
 // chain over the same lines and a raw write of them.
 #include "bench/comum/DeclaracaoPesada.h"
+#include "bench/comum/TabelaRazoes.h"
 #include "model/declaration/Declaracao.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
@@ -96,3 +97,20 @@ BENCHMARK(BM_CRC32_EGravacaoCrua)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zirk
+
+int main(int argc, char **argv)
+{
+    const zirk::bench::TabelaRazoes tabela({
+        {"arquivo de entrega / CRC-32 e gravação crua",
+         {"BM_Entrega_GravarParaEntrega"},
+         {"BM_CRC32_EGravacaoCrua"},
+         3.0,
+         ""},
+        {"cópia de segurança / CRC-32 e gravação crua",
+         {"BM_Entrega_GravarComoCopia"},
+         {"BM_CRC32_EGravacaoCrua"},
+         3.0,
+         ""},
+    });
+    return tabela.Executar(argc, argv);
+}
