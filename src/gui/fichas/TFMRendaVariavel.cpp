@@ -1,9 +1,6 @@
 #include "gui/fichas/TFMRendaVariavel.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/controles/TCellEditor.h"
-#include "gui/controles/TXStringGrid.h"
-#include "gui/fichas/GradeFicha.h"
 #include "gui/fichas/NovosControles.h"
 #include "gui/fichas/TfrAvisoRendaVariavel.h"
 #include "model/common/Excecoes.h"
@@ -12,7 +9,6 @@
 #include "model/common/TMsgErro.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -76,10 +72,10 @@ void Escrever(TCurrencyEdit *edit, double valor)
 } // namespace
 
 TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
-    : TFrameGenerico(pai)
+    : FichaGrade({&IFachadaZirk::RecuperarRendaVariavel, &IFachadaZirk::SalvarRendaVariavel}, "sgMercados",
+                 pai)
     , tbRendimentoPfMes(new QTabBar)
     , lGanhosPerdas(new QLabel)
-    , sgMercados(new TXStringGrid)
     , meResultadoComum(NovosControles::Valor("meResultadoComum"))
     , meResultadoDayTrade(NovosControles::Valor("meResultadoDayTrade"))
     , meNegativoOpComuns(Digitado("meNegativoOpComuns", false))
@@ -97,17 +93,12 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
     , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false))
     , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
     , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false))
-    , m_campos([this] { return MesAtual(); },
-               [this] {
-                   SetModificado(true);
-                   AtualizarCalculos();
-               })
+    , m_campos([this] { return MesAtual(); }, [this] { Editado(); })
 {
     AjudaZirk::DefinirContexto(this, 11001);
     SetNomeFicha(Titulo);
     tbRendimentoPfMes->setObjectName("tbRendimentoPfMes");
     lGanhosPerdas->setObjectName("lGanhosPerdas");
-    sgMercados->setObjectName("sgMercados");
 
     // The two values of a market row: the month's common or day-trade operations.
     auto coluna = [this](const char *titulo, bool dayTrade) {
@@ -125,14 +116,10 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
         grade.negativos = true;
         return grade;
     };
-    m_grade = new GradeFicha(sgMercados,
-                             {{{QStringLiteral("Tipo de Mercado/Ativo"), Mercados(), Qt::AlignLeft}},
-                              {coluna("Operações Comuns", false), coluna("Operações Day-Trade", true)},
-                              {}},
-                             [this] {
-                                 SetModificado(true);
-                                 AtualizarCalculos();
-                             });
+    MontarGrade({{{QStringLiteral("Tipo de Mercado/Ativo"), Mercados(), Qt::AlignLeft}},
+                 {coluna("Operações Comuns", false), coluna("Operações Day-Trade", true)},
+                 {}},
+                {{LarguraMercado}, LarguraValor, AlturaLinha, 2});
 
     using C = CampoFicha<RendaVariavel>;
     using R = RendaVariavel;
@@ -159,12 +146,6 @@ TFMRendaVariavel::~TFMRendaVariavel() = default;
 
 void TFMRendaVariavel::Montar()
 {
-    sgMercados->setColumnWidth(0, LarguraMercado);
-    sgMercados->setColumnWidth(1, LarguraValor);
-    sgMercados->setColumnWidth(2, LarguraValor);
-    for (int linha = 0; linha < sgMercados->RowCount(); ++linha)
-        sgMercados->setRowHeight(linha, linha == 0 ? 2 * AlturaLinha : AlturaLinha);
-    sgMercados->setFixedSize(LarguraMercado + 2 * LarguraValor + 4, 2 * AlturaLinha + 13 * AlturaLinha + 4);
     QFont negrito = lGanhosPerdas->font();
     negrito.setBold(true);
     lGanhosPerdas->setFont(negrito);
@@ -212,14 +193,7 @@ void TFMRendaVariavel::Montar()
     resultados->setColumnStretch(3, 1);
 
     auto *conteudo = new QWidget;
-    auto *coluna = new QVBoxLayout(conteudo);
-    coluna->addWidget(lGanhosPerdas);
-    auto *grade = new QHBoxLayout;
-    grade->addWidget(sgMercados);
-    grade->addStretch(1);
-    coluna->addLayout(grade);
-    coluna->addLayout(resultados);
-    coluna->addStretch(1);
+    Dispor(conteudo, lGanhosPerdas, resultados);
     auto *rolagem = new QScrollArea;
     rolagem->setObjectName("ScrollBox1");
     rolagem->setWidgetResizable(true);
@@ -229,24 +203,19 @@ void TFMRendaVariavel::Montar()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tbRendimentoPfMes);
     layout->addWidget(rolagem, 1);
-    SetPrimeiroControle(sgMercados);
 }
 
 // Every load starts in January of the open declaration; no month of a declaration shown before
 // stays in the sheet.
-void TFMRendaVariavel::Carregar(const IdDeclaracao &id)
+void TFMRendaVariavel::MostrarLinhas()
 {
-    m_grade->Concluir();
-    m_id = id;
-    m_meses = Fachada().RecuperarRendaVariavel(id);
     {
         QSignalBlocker bloqueio(tbRendimentoPfMes);
         tbRendimentoPfMes->setCurrentIndex(0);
     }
     CarregarMes(1);
     ExibirAvisoAbertura();
-    m_grade->Selecionar(m_grade->ColunaDoValor(0), 1);
-    SetPrimeiroControle(sgMercados);
+    Grade().Selecionar(Grade().ColunaDoValor(0), 1);
 }
 
 // Who must fill the demonstrative is told at every load, while the opening boxes are wanted.
@@ -265,7 +234,7 @@ void TFMRendaVariavel::CarregarPendencia(const IdDeclaracao &id, const Pendencia
 
 void TFMRendaVariavel::SelecionarMes(int mes)
 {
-    if (!m_meses || mes < 1 || mes > Dezembro)
+    if (!Linhas() || mes < 1 || mes > Dezembro)
         return;
     Salvar();
     CarregarMes(mes);
@@ -280,7 +249,7 @@ void TFMRendaVariavel::CarregarMes(int mes)
     }
     lGanhosPerdas->setText(QString::fromUtf8(TituloMes) + QString::fromUtf8(NomesMeses[mes - 1]));
     m_campos.Mostrar(*MesAtual());
-    m_grade->Mostrar();
+    Grade().Mostrar();
     HabilitarResultadoNegativo(mes == 1);
     AtualizarCalculos();
 }
@@ -299,25 +268,25 @@ void TFMRendaVariavel::AtualizarCalculos()
 {
     IFachadaZirk &fachada = Fachada();
     const int mes = m_mes;
-    Escrever(meResultadoComum, fachada.CalcularResultadoMesOpComuns(m_id, mes));
-    Escrever(meResultadoDayTrade, fachada.CalcularResultadoMesDayTrade(m_id, mes));
+    Escrever(meResultadoComum, fachada.CalcularResultadoMesOpComuns(Id(), mes));
+    Escrever(meResultadoDayTrade, fachada.CalcularResultadoMesDayTrade(Id(), mes));
     if (mes > 1) {
-        Escrever(meNegativoOpComuns, fachada.CalcularResultNegAteMesAnteriorOpComuns(m_id, mes));
-        Escrever(meNegativoOpDayTrade, fachada.CalcularResultNegAteMesAnteriorOpDayTrade(m_id, mes));
+        Escrever(meNegativoOpComuns, fachada.CalcularResultNegAteMesAnteriorOpComuns(Id(), mes));
+        Escrever(meNegativoOpDayTrade, fachada.CalcularResultNegAteMesAnteriorOpDayTrade(Id(), mes));
     }
-    Escrever(meBaseCalculoComum, fachada.CalcularBaseCalculoMesOpComuns(m_id, mes));
-    Escrever(meBaseCalculoDayTrade, fachada.CalcularBaseCalculoMesDayTrade(m_id, mes));
-    Escrever(mePrejuizoComum, fachada.CalcularPrejuizoCompensarMesOpComuns(m_id, mes));
-    Escrever(mePrejuizoDayTrade, fachada.CalcularPrejuizoCompensarMesDayTrade(m_id, mes));
-    Escrever(meImpostoDevidoComum, fachada.CalcularImpostoDevidoMesOpComuns(m_id, mes));
-    Escrever(meImpostoDevidoDayTrade, fachada.CalcularImpostoDevidoMesDayTrade(m_id, mes));
-    const double total = fachada.CalcularTotalImpostoDevidoMes(m_id, mes);
+    Escrever(meBaseCalculoComum, fachada.CalcularBaseCalculoMesOpComuns(Id(), mes));
+    Escrever(meBaseCalculoDayTrade, fachada.CalcularBaseCalculoMesDayTrade(Id(), mes));
+    Escrever(mePrejuizoComum, fachada.CalcularPrejuizoCompensarMesOpComuns(Id(), mes));
+    Escrever(mePrejuizoDayTrade, fachada.CalcularPrejuizoCompensarMesDayTrade(Id(), mes));
+    Escrever(meImpostoDevidoComum, fachada.CalcularImpostoDevidoMesOpComuns(Id(), mes));
+    Escrever(meImpostoDevidoDayTrade, fachada.CalcularImpostoDevidoMesDayTrade(Id(), mes));
+    const double total = fachada.CalcularTotalImpostoDevidoMes(Id(), mes);
     Escrever(meRendaVarTotalDevido, total);
-    const double anteriores = fachada.CalcularIRFonteMesesAnterioresDayTrade(m_id, mes);
+    const double anteriores = fachada.CalcularIRFonteMesesAnterioresDayTrade(Id(), mes);
     TravarImpostoLei(total <= anteriores + MesAtual()->GetIRFonteDayTradeMes());
     Escrever(meRendaVarFonteAnteriores, anteriores);
-    Escrever(meRendaVarFonteCompensar, fachada.CalcularIRFonteDayTradeACompensar(m_id, mes));
-    Escrever(MEImpostoPagarRendaVariavel, fachada.CalcularImpostoAPagarMes(m_id, mes));
+    Escrever(meRendaVarFonteCompensar, fachada.CalcularIRFonteDayTradeACompensar(Id(), mes));
+    Escrever(MEImpostoPagarRendaVariavel, fachada.CalcularImpostoAPagarMes(Id(), mes));
 }
 
 // With no tax left after the day-trade withholding, no withholding under the law can be told: the
@@ -342,8 +311,8 @@ void TFMRendaVariavel::TravarImpostoLei(bool travar)
 bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
 {
     const double lei = mes.GetImpostoRendaFonteLei();
-    const double limite = Fachada().CalcularTotalImpostoDevidoMes(m_id, m_mes) - mes.GetIRFonteDayTradeMes()
-        - Fachada().CalcularIRFonteMesesAnterioresDayTrade(m_id, m_mes);
+    const double limite = Fachada().CalcularTotalImpostoDevidoMes(Id(), m_mes) - mes.GetIRFonteDayTradeMes()
+        - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
     if (lei <= 0 || lei <= limite)
         return false;
     TMsgErro::MostrarInformacao(LeiMaiorQueDevido);
@@ -351,11 +320,11 @@ bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
     return true;
 }
 
-void TFMRendaVariavel::Salvar()
+// The month's computed lines follow every typed value at once.
+void TFMRendaVariavel::Editado()
 {
-    m_grade->Concluir();
-    if (m_meses)
-        Fachada().SalvarRendaVariavel(m_id);
+    SetModificado(true);
+    AtualizarCalculos();
 }
 
 } // namespace zirk

@@ -1,27 +1,23 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
+#include "gui/fichas/FichaGrade.h"
 #include "gui/fichas/LigacaoCampos.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
-
-#include <memory>
 
 class QLabel;
 class QTabBar;
 
 namespace zirk {
 
-class GradeFicha;
 class TBevelLabel;
 class TCurrencyEdit;
-class TXStringGrid;
 
 // The monthly demonstrative of stock-exchange operations: for the month chosen in the month tabs,
 // the net gain or loss of thirteen markets for common and day-trade operations, and the tax
 // withheld and paid. Every computed line is the model's, asked of the facade after each change;
 // the sheet only moves typed values into the month. The months are written when another month is
 // chosen and when the sheet is left.
-class TFMRendaVariavel : public TFrameGenerico
+class TFMRendaVariavel : public FichaGrade<IIteratorRendaVariavel>
 {
     Q_OBJECT
 
@@ -35,9 +31,7 @@ public:
     explicit TFMRendaVariavel(QWidget *pai = nullptr);
     ~TFMRendaVariavel() override;
 
-    void Carregar(const IdDeclaracao &id) override;
     void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
-    void Salvar() override;
 
     // Stores the month shown and shows another one (1 to 12).
     void SelecionarMes(int mes);
@@ -45,7 +39,7 @@ public:
 
     QTabBar *tbRendimentoPfMes;
     QLabel *lGanhosPerdas;
-    TXStringGrid *sgMercados;
+    TXStringGrid *sgMercados = Tabela();
     TBevelLabel *meResultadoComum, *meResultadoDayTrade;
     TCurrencyEdit *meNegativoOpComuns, *meNegativoOpDayTrade;
     TBevelLabel *meBaseCalculoComum, *meBaseCalculoDayTrade;
@@ -57,10 +51,13 @@ public:
     TCurrencyEdit *meImpRendaFonteLei;
     TBevelLabel *MEImpostoPagarRendaVariavel;
     TCurrencyEdit *MEImpostoPagoRendaVariavel;
-    GradeFicha &Grade() const { return *m_grade; }
+
+protected:
+    void MostrarLinhas() override;
+    void Editado() override;
 
 private:
-    RendaVariavel *MesAtual() const { return m_meses ? m_meses->BuscarPorMes(m_mes) : nullptr; }
+    RendaVariavel *MesAtual() const { return Linhas() ? Linhas()->BuscarPorMes(m_mes) : nullptr; }
     void CarregarMes(int mes);
     void ExibirAvisoAbertura();
     void AtualizarCalculos();
@@ -69,10 +66,7 @@ private:
     bool ConferirImpostoLei(RendaVariavel &mes);
     void Montar();
 
-    IdDeclaracao m_id;
     int m_mes = 1;
-    std::shared_ptr<IIteratorRendaVariavel> m_meses;
-    GradeFicha *m_grade;
     LigacaoCampos<RendaVariavel> m_campos;
 };
 

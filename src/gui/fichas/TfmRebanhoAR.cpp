@@ -1,14 +1,7 @@
 #include "gui/fichas/TfmRebanhoAR.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/controles/TCellEditor.h"
-#include "gui/controles/TXStringGrid.h"
-#include "gui/fichas/GradeFicha.h"
-#include "model/common/Excecoes.h"
 #include "model/rural/AtividadeRural.h"
-
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <array>
 #include <string_view>
@@ -51,33 +44,20 @@ DescricaoGrade Descricao(const std::function<RebanhoAR *(int)> &especie)
 } // namespace
 
 TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
-    : TFrameGenerico(pai)
-    , sgARRebanho(new TXStringGrid)
+    : FichaGrade({[this](IFachadaZirk &fachada, const IdDeclaracao &id) {
+                      return fachada.RecuperarRebanhosAR(id, m_exterior);
+                  },
+                  [this](IFachadaZirk &fachada, const IdDeclaracao &id) {
+                      fachada.SalvarRebanhosAR(id, m_exterior);
+                  }},
+                 "sgARRebanho", pai)
 {
     AjudaZirk::DefinirContexto(this, 9505);
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
-    sgARRebanho->setObjectName("sgARRebanho");
-    m_grade = new GradeFicha(
-        sgARRebanho, Descricao([this](int codigo) { return m_rebanhos->BuscarPorCodigo(codigo); }), [this] {
-            SetModificado(true);
-            AvisarAlteracao();
-        });
-
-    sgARRebanho->setColumnWidth(0, LarguraCodigo);
-    sgARRebanho->setColumnWidth(1, LarguraEspecie);
-    for (int coluna = 2; coluna < sgARRebanho->ColCount(); ++coluna)
-        sgARRebanho->setColumnWidth(coluna, LarguraPadrao);
-    for (int linha = 0; linha < sgARRebanho->RowCount(); ++linha)
-        sgARRebanho->setRowHeight(linha, linha == 0 ? 3 * AlturaLinha : AlturaLinha);
-    sgARRebanho->setFixedSize(LarguraCodigo + LarguraEspecie + 6 * LarguraPadrao + 4, 8 * AlturaLinha + 4);
-
-    auto *linha = new QHBoxLayout;
-    linha->addWidget(sgARRebanho);
-    linha->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(linha);
-    layout->addStretch(1);
-    SetPrimeiroControle(sgARRebanho);
+    MontarGrade(Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
+                {{LarguraCodigo, LarguraEspecie}, LarguraPadrao, AlturaLinha, 3},
+                {CamposPendentes.begin(), CamposPendentes.end()});
+    Dispor(this);
 }
 
 bool TfmRebanhoAR::AceitaCaractere(const QString &celula, QChar caractere)
@@ -97,42 +77,23 @@ bool TfmRebanhoAR::AceitaCaractere(const QString &celula, QChar caractere)
 
 // One object serves both sets: what was typed in the set shown before is stored in it and written
 // before the other set is read.
-void TfmRebanhoAR::Carregar(const IdDeclaracao &id)
+void TfmRebanhoAR::AntesDeLer(const IdDeclaracao &)
 {
-    m_grade->Concluir();
     const bool exterior = GetLocal() == AtividadeRural::Exterior;
-    if (m_rebanhos && exterior != m_exterior) {
-        Fachada().SalvarRebanhosAR(m_id, m_exterior);
+    if (Linhas() && exterior != m_exterior) {
+        Salvar();
         SetModificado(false);
     }
-    m_id = id;
     m_exterior = exterior;
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Pais(exterior));
-    m_rebanhos = Fachada().RecuperarRebanhosAR(id, exterior);
-    m_grade->Mostrar();
-    SetPrimeiroControle(sgARRebanho);
-}
-
-void TfmRebanhoAR::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
-{
-    Carregar(id);
-    if (!m_grade->SelecionarCampo(CamposPendentes, pendencia.Campo, pendencia.Item))
-        throw Exception(CampoNaoTratado + GetNomeFicha());
 }
 
 void TfmRebanhoAR::Atualizar()
 {
-    if (!m_rebanhos)
+    if (!Linhas())
         return;
-    m_rebanhos = Fachada().RecuperarRebanhosAR(m_id, m_exterior);
-    m_grade->Mostrar();
-}
-
-void TfmRebanhoAR::Salvar()
-{
-    m_grade->Concluir();
-    if (m_rebanhos)
-        Fachada().SalvarRebanhosAR(m_id, m_exterior);
+    Reler();
+    Grade().Mostrar();
 }
 
 } // namespace zirk

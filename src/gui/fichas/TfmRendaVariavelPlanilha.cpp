@@ -1,16 +1,11 @@
 #include "gui/fichas/TfmRendaVariavelPlanilha.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/controles/TCellEditor.h"
 #include "gui/controles/TXStringGrid.h"
-#include "gui/fichas/GradeFicha.h"
-#include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 #include <array>
 #include <cmath>
@@ -38,12 +33,11 @@ constexpr std::array<std::string_view, Colunas> CamposPendentes = {"Resutado lí
 } // namespace
 
 TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
-    : TFrameGenerico(pai)
-    , sgRendimentos(new TXStringGrid)
+    : FichaGrade({&IFachadaZirk::RecuperarRendaVariavelPlanilha, &IFachadaZirk::SalvarRendaVariavelPlanilha},
+                 "sgRendimentos", pai)
 {
     AjudaZirk::DefinirContexto(this, 11100);
     SetNomeFicha(Titulo);
-    sgRendimentos->setObjectName("sgRendimentos");
     using R = RendaVariavelPlanilha;
     const std::function<R *(int)> mes = [this](int numero) {
         return Mes(numero);
@@ -74,29 +68,15 @@ TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
          ColunaGrade::De<R>("Imposto devido", mes, &R::GetImpostoDevido),
          recalculando(ColunaGrade::De<R>("Imposto pago", mes, &R::GetImpostoPago, &R::SetImpostoPago))},
         {}};
-    m_grade = new GradeFicha(sgRendimentos, std::move(descricao), [this] { Editado(); });
-
-    sgRendimentos->setColumnWidth(0, LarguraMes);
-    for (int coluna = 1; coluna <= Colunas; ++coluna)
-        sgRendimentos->setColumnWidth(coluna, LarguraValor);
-    for (int linha = 0; linha < sgRendimentos->RowCount(); ++linha)
-        sgRendimentos->setRowHeight(linha, linha == 0 ? 3 * AlturaLinha : AlturaLinha);
-    sgRendimentos->setFixedSize(LarguraMes + Colunas * LarguraValor + 4,
-                                3 * AlturaLinha + 12 * AlturaLinha + 4);
+    MontarGrade(std::move(descricao), {{LarguraMes}, LarguraValor, AlturaLinha, 3},
+                {CamposPendentes.begin(), CamposPendentes.end()});
 
     auto *lGanhosPerdas = new QLabel(QStringLiteral("GANHOS LÍQUIDOS OU PERDAS"));
     lGanhosPerdas->setObjectName("lGanhosPerdas");
     QFont negrito = lGanhosPerdas->font();
     negrito.setBold(true);
     lGanhosPerdas->setFont(negrito);
-    auto *linha = new QHBoxLayout;
-    linha->addWidget(sgRendimentos);
-    linha->addStretch(1);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(lGanhosPerdas);
-    layout->addLayout(linha);
-    layout->addStretch(1);
-    SetPrimeiroControle(sgRendimentos);
+    Dispor(this, lGanhosPerdas);
 }
 
 double TfmRendaVariavelPlanilha::CalcularBase(double negativo, double resultado)
@@ -132,44 +112,20 @@ void TfmRendaVariavelPlanilha::Recalcular()
     }
 }
 
-void TfmRendaVariavelPlanilha::Editado()
-{
-    SetModificado(true);
-    AvisarAlteracao();
-}
-
 // Every load shows the open declaration's months, computed again from what they hold.
-void TfmRendaVariavelPlanilha::Carregar(const IdDeclaracao &id)
+void TfmRendaVariavelPlanilha::MostrarLinhas()
 {
-    m_grade->Concluir();
-    m_id = id;
-    m_meses = Fachada().RecuperarRendaVariavelPlanilha(id);
     Recalcular();
-    m_grade->Mostrar();
-    m_grade->Selecionar(m_grade->ColunaDoValor(0), 1);
-    SetPrimeiroControle(sgRendimentos);
-}
-
-void TfmRendaVariavelPlanilha::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
-{
-    Carregar(id);
-    if (!m_grade->SelecionarCampo(CamposPendentes, pendencia.Campo, pendencia.Item))
-        throw Exception(CampoNaoTratado + GetNomeFicha());
-}
-
-void TfmRendaVariavelPlanilha::Salvar()
-{
-    m_grade->Concluir();
-    if (m_meses)
-        Fachada().SalvarRendaVariavelPlanilha(m_id);
+    Grade().Mostrar();
+    Grade().Selecionar(Grade().ColunaDoValor(0), 1);
 }
 
 // Clears the month of the current row after the question; the months after it follow.
 void TfmRendaVariavelPlanilha::ExcluirLinha()
 {
-    if (!m_meses)
+    if (!Linhas())
         return;
-    m_grade->Concluir();
+    Grade().Concluir();
     const int numero = sgRendimentos->Row();
     if (numero < 1 || numero > Dezembro || TMsgErro::Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
         return;
@@ -178,26 +134,26 @@ void TfmRendaVariavelPlanilha::ExcluirLinha()
     mes.SetResutadoNegMesAnt(0);
     mes.SetImpostoPago(0);
     Recalcular();
-    m_grade->Mostrar();
+    Grade().Mostrar();
     Editado();
 }
 
 void TfmRendaVariavelPlanilha::IrParaFim()
 {
-    m_grade->Concluir();
-    m_grade->Selecionar(m_grade->ColunaDoValor(Colunas - 1), Dezembro);
+    Grade().Concluir();
+    Grade().Selecionar(Grade().ColunaDoValor(Colunas - 1), Dezembro);
 }
 
 void TfmRendaVariavelPlanilha::IrParaPrimeiraLinha()
 {
-    m_grade->Concluir();
-    m_grade->Selecionar(sgRendimentos->Col(), 1);
+    Grade().Concluir();
+    Grade().Selecionar(sgRendimentos->Col(), 1);
 }
 
 void TfmRendaVariavelPlanilha::IrParaUltimaLinha()
 {
-    m_grade->Concluir();
-    m_grade->Selecionar(sgRendimentos->Col(), Dezembro);
+    Grade().Concluir();
+    Grade().Selecionar(sgRendimentos->Col(), Dezembro);
 }
 
 } // namespace zirk

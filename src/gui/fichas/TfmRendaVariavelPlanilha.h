@@ -1,20 +1,15 @@
 #pragma once
 
-#include "gui/TFrameGenerico.h"
+#include "gui/fichas/FichaGrade.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 
-#include <memory>
-
 namespace zirk {
-
-class GradeFicha;
-class TXStringGrid;
 
 // The twelve-month worksheet of the gains and losses on real-estate investment-fund quotas, taxed at
 // 20 %. Unlike the variable-income sheet it computes its lines itself: after every typed cell the
 // loss rolls forward from January to December and each month's base, loss to compensate and tax are
 // stored in the month, so the file holds every line the grid shows.
-class TfmRendaVariavelPlanilha : public TFrameGenerico
+class TfmRendaVariavelPlanilha : public FichaGrade<IIteratorRendaVariavelPlanilha>
 {
     Q_OBJECT
 
@@ -25,9 +20,6 @@ public:
 
     explicit TfmRendaVariavelPlanilha(QWidget *pai = nullptr);
 
-    void Carregar(const IdDeclaracao &id) override;
-    void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
-    void Salvar() override;
     void ExcluirLinha() override;
     void IrParaFim() override;
     void IrParaPrimeiraLinha() override;
@@ -38,18 +30,15 @@ public:
     static double CalcularPrejuizo(double negativo, double resultado);
     static double CalcularImposto(double base);
 
-    TXStringGrid *sgRendimentos;
-    GradeFicha &Grade() const { return *m_grade; }
+    TXStringGrid *sgRendimentos = Tabela();
+
+protected:
+    void MostrarLinhas() override;
 
 private:
-    RendaVariavelPlanilha *Mes(int mes) const { return m_meses->BuscarPorMes(mes); }
+    RendaVariavelPlanilha *Mes(int mes) const { return Linhas()->BuscarPorMes(mes); }
     // The computed lines of every month, from January on.
     void Recalcular();
-    void Editado();
-
-    IdDeclaracao m_id;
-    std::shared_ptr<IIteratorRendaVariavelPlanilha> m_meses;
-    GradeFicha *m_grade;
 };
 
 } // namespace zirk
