@@ -69,6 +69,8 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
         C::Moeda(eResultadoDolar, "Resultado I - US$", &R::GetResultadoDolar, &R::SetResultadoDolar));
     Total(bvlTotalResultadoDolar, &IFachadaZirk::CalcularTotalResultadoDolarExteriorAR);
     AtalhosNavegacao({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
+    // The dollar result is typed too: the Tab that reaches it must not walk on yet.
+    AvancarAoSair({eResultadoDolar});
     SetPrimeiroControle(gbPaisesExt);
     MontarTela();
 }
