@@ -449,6 +449,21 @@ TEST_P(JornadaDoResumo, TabSegueAFicha)
 INSTANTIATE_TEST_SUITE_P(Resumos, JornadaDoResumo, ::testing::ValuesIn(JornadasResumo()),
                          [](const auto &info) { return std::string(info.param.nome); });
 
+// The navigator of the countries abroad is a tab stop before the country: Shift+Tab reaches it and
+// Space on its first button goes back to the first country.
+TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
+{
+    AbrirRoteiro("Receitas e Despesas - Exterior", nullptr);
+    jornada::Percorrer(
+        {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Teclas({QKeySequence("Shift+Tab")}, 0)});
+    ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
+    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "a new country after the first";
+    teclado::Espaco();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1") << "Space presses the first button";
+}
+
 // The controls Tab visits from a sheet's first control, after the keys of `preparo` (which answer
 // what opens the rest of the sheet and come back to the first control).
 struct OrdemDaFicha

@@ -71,6 +71,8 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
     AtalhosNavegacao({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
     // The dollar result is typed too: the Tab that reaches it must not walk on yet.
     AvancarAoSair({eResultadoDolar});
+    // Reached by Shift+Tab from the country, to walk the countries from the keyboard.
+    Navegador()->SetTabStop(true);
     SetPrimeiroControle(gbPaisesExt);
     MontarTela();
 }
