@@ -163,6 +163,20 @@ const std::vector<Roteiro> &Roteiros()
           {"Contribuinte/Conjuge", "CarneLeao", "300"},
           {"Contribuinte/Conjuge", "RendIsentos", "1200"},
           {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"}}},
+        // The complete model's answer, unanswered before: the arrow reaches it, Space chooses it. No
+        // carnê-leão field then, the tax field holds all paid.
+        {"ConjugeCompleto",
+         "Informações do Cônjuge",
+         nullptr,
+         {Texto("52998224725"), Teclas({Direita, Espaco}), Texto("48000"), Texto("6100"), Texto("900"),
+          Texto("2500")},
+         {{"Contribuinte/Conjuge", "CPF", "52998224725"},
+          {"Contribuinte/Conjuge", "EhSimplificada", "N"},
+          {"Contribuinte/Conjuge", "BaseCalculo", "48000"},
+          {"Contribuinte/Conjuge", "ImpostoRetidoFonte", "6100"},
+          {"Contribuinte/Conjuge", "CarneLeao", "0"},
+          {"Contribuinte/Conjuge", "RendIsentos", "900"},
+          {"Contribuinte/Conjuge", "RendTribExclusiva", "2500"}}},
         // Tab out of the dollar result (not into it) walks to a new country.
         {"ReceitasDespesasExterior",
          "Receitas e Despesas - Exterior",
