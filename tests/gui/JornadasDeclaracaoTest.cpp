@@ -1,5 +1,6 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/FichaListaBase.h"
 #include "gui/fichas/TFMDependentes.h"
 
@@ -50,6 +51,7 @@ Passo Teclas(std::vector<QKeySequence> teclas, int tabs = 1)
 
 const QKeySequence Direita(Qt::Key_Right);
 const QKeySequence Baixo(Qt::Key_Down);
+const QKeySequence Espaco(Qt::Key_Space);
 
 const std::vector<Roteiro> &Roteiros()
 {
@@ -147,6 +149,106 @@ const std::vector<Roteiro> &Roteiros()
          {Texto("150,25"), Texto("0"), Texto("80")},
          {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
           {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
+        // The model question opens while the CPF is typed, so the Tab out of the CPF reaches it.
+        {"Conjuge",
+         "Informações do Cônjuge",
+         nullptr,
+         {Texto("52998224725"), Teclas({Espaco}), Texto("30000"), Texto("2500,5"), Texto("300"),
+          Texto("1200"), Texto("5000")},
+         {{"Contribuinte/Conjuge", "CPF", "52998224725"},
+          {"Contribuinte/Conjuge", "EhSimplificada", "S"},
+          {"Contribuinte/Conjuge", "BensComunsInformados", "S"},
+          {"Contribuinte/Conjuge", "BaseCalculo", "30000"},
+          {"Contribuinte/Conjuge", "ImpostoRetidoFonte", "2500,5"},
+          {"Contribuinte/Conjuge", "CarneLeao", "300"},
+          {"Contribuinte/Conjuge", "RendIsentos", "1200"},
+          {"Contribuinte/Conjuge", "RendTribExclusiva", "5000"}}},
+        // The complete model's answer, unanswered before: the arrow reaches it, Space chooses it. No
+        // carnê-leão field then, the tax field holds all paid.
+        {"ConjugeCompleto",
+         "Informações do Cônjuge",
+         nullptr,
+         {Texto("52998224725"), Teclas({Direita, Espaco}), Texto("48000"), Texto("6100"), Texto("900"),
+          Texto("2500")},
+         {{"Contribuinte/Conjuge", "CPF", "52998224725"},
+          {"Contribuinte/Conjuge", "EhSimplificada", "N"},
+          {"Contribuinte/Conjuge", "BaseCalculo", "48000"},
+          {"Contribuinte/Conjuge", "ImpostoRetidoFonte", "6100"},
+          {"Contribuinte/Conjuge", "CarneLeao", "0"},
+          {"Contribuinte/Conjuge", "RendIsentos", "900"},
+          {"Contribuinte/Conjuge", "RendTribExclusiva", "2500"}}},
+        // Tab out of the dollar result (not into it) walks to a new country.
+        {"ReceitasDespesasExterior",
+         "Receitas e Despesas - Exterior",
+         nullptr,
+         {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Texto("005"), Texto("2000"),
+          Texto("500"), Texto("-30")},
+         {{"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "CodigoPais", "249"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "ReceitaBrutaTotal", "1000"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "400"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "ResultadoDolar", "120,5"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[2]", "CodigoPais", "5"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[2]", "ReceitaBrutaTotal", "2000"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[2]", "DespesaCusteioInvestimento", "500"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[2]", "ResultadoDolar", "-30"},
+          {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[3]", "", ""}}},
+        {"BensAR",
+         "Bens da Atividade Rural - Brasil",
+         nullptr,
+         {Texto("01"), Texto("FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"), Texto("150000"), Texto("03"),
+          Texto("TRATOR AGRICOLA ANO 2004"), Texto("80000,5")},
+         {{"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "01"},
+          {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Discriminacao",
+           "FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"},
+          {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "ValorAnoAtual", "150000"},
+          {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "Codigo", "03"},
+          {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "Discriminacao", "TRATOR AGRICOLA ANO 2004"},
+          {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "ValorAnoAtual", "80000,5"},
+          {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[3]", "", ""}}},
+        {"DividasAR",
+         "Dívidas Vinculadas à Atividade Rural - Brasil",
+         nullptr,
+         {Texto("BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"), Texto("10000"), Texto("5000"), Texto("3000"),
+          Texto("COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"), Texto("0"), Texto("2000"), Texto("500")},
+         {{"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "Discriminacao",
+           "BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAnterior", "10000"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAtual", "5000"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "PagaAnoAtual", "3000"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[2]", "Discriminacao",
+           "COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[2]", "ContraidaAnoAtual", "2000"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[2]", "PagaAnoAtual", "500"},
+          {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[3]", "", ""}}},
+        {"ResultadoAR",
+         "Apuração do Resultado - Brasil",
+         nullptr,
+         {Texto("5000"), Texto("1000"), Texto("300")},
+         {{"ATIVIDADERURAL_BRASIL/ResultadoAR", "PrejuizoExercicioAnterior", "5000"},
+          {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "1000"},
+          {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ValorAdiantamentoAteAnoAnterior", "300"}}},
+        // Abroad the arbitration is typed too, right after the loss.
+        {"ResultadoARExterior",
+         "Apuração do Resultado - Exterior",
+         nullptr,
+         {Texto("2000"), Texto("700"), Texto("400"), Texto("100")},
+         {{"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "PrejuizoExercicioAnterior", "2000"},
+          {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "OpcaoArbitramento", "700"},
+          {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "400"},
+          {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "ValorAdiantamentoAteAnoAnterior", "100"}}},
+        {"BensARExterior",
+         "Bens da Atividade Rural - Exterior",
+         nullptr,
+         {Texto("249"), Texto("02"), Texto("GALPAO EM FAZENDA NO TEXAS"), Texto("90000"), Texto("005"),
+          Texto("03"), Texto("COLHEITADEIRA"), Texto("45000")},
+         {{"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "PaisBem", "249"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "Codigo", "02"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "Discriminacao", "GALPAO EM FAZENDA NO TEXAS"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "ValorAnoAtual", "90000"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[2]", "PaisBem", "5"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[2]", "Codigo", "03"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[2]", "ValorAnoAtual", "45000"},
+          {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[3]", "", ""}}},
     };
     return roteiros;
 }
@@ -154,10 +256,14 @@ const std::vector<Roteiro> &Roteiros()
 class JornadasDeclaracaoTest : public AmbienteFicha
 {
 protected:
+    void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
+
     void AbrirPorTitulo(const char *titulo) { ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr); }
 
+    // A sheet that offers an import is shown as after one: the offer has its own tests.
     void AbrirRoteiro(const char *titulo, const char *classe)
     {
+        const TFrameGenerico::SemOfertaDeImportacao semOferta;
         if (classe) {
             AbrirGravada();
             janela->resize(1000, 700);
@@ -231,6 +337,147 @@ TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "Right to the insert button";
 }
 
+// A summary's own fields typed with keys, after the income that gives it a refund or a balance to pay
+// was typed on the holder's income sheet; and the controls Tab visits on the summary after the keys
+// of `preparo` (which open the bank fields and come back to the first control).
+struct JornadaResumo
+{
+    const char *nome;
+    bool completa;
+    std::vector<Passo> rendimento;
+    std::vector<Passo> passos;
+    std::vector<Esperado> esperados;
+    std::vector<Passo> preparo;
+    std::vector<std::string> ordem;
+};
+
+std::ostream &operator<<(std::ostream &saida, const JornadaResumo &jornada)
+{
+    return saida << jornada.nome;
+}
+
+constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
+
+// The same bank account typed on every summary.
+const std::vector<Passo> ContaDigitada
+    = {Texto("237"), Texto("1234"), Texto("5"), Texto("56789"), Texto("01")};
+
+std::vector<Esperado> ContaGravada(const char *debito)
+{
+    return {{Bancarias, "DebitoAutomatico", debito}, {Bancarias, "CodigoBanco", "237"},
+            {Bancarias, "CodigoAgencia", "1234"},    {Bancarias, "DVAgencia", "5"},
+            {Bancarias, "ContaCorrente", "56789"},   {Bancarias, "DVContaCorrente", "01"}};
+}
+
+std::vector<Passo> Depois(std::vector<Passo> primeiros, const std::vector<Passo> &seguintes)
+{
+    primeiros.insert(primeiros.end(), seguintes.begin(), seguintes.end());
+    return primeiros;
+}
+
+std::vector<Esperado> Depois(std::vector<Esperado> primeiros, const std::vector<Esperado> &seguintes)
+{
+    primeiros.insert(primeiros.end(), seguintes.begin(), seguintes.end());
+    return primeiros;
+}
+
+// Three quotas by the arrows, then the automatic debit chosen.
+const std::vector<Passo> TresQuotasComDebito
+    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco})};
+
+const std::vector<JornadaResumo> &JornadasResumo()
+{
+    // Refunded in both models: 5.000 withheld on 30.000.
+    static const std::vector<JornadaResumo> jornadas = {
+        {"RestituicaoCompleta",
+         true,
+         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("1500"), Texto("5000"),
+          Texto("0")},
+         ContaDigitada,
+         ContaGravada("0"),
+         {},
+         {"eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta", "eDvContaCompleta"}},
+        {"QuotasCompleta",
+         true,
+         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0"), Texto("0"), Texto("0")},
+         Depois(TresQuotasComDebito, ContaDigitada),
+         Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
+         Depois(TresQuotasComDebito, {Teclas({QKeySequence("Shift+Tab"), QKeySequence("Shift+Tab")}, 0)}),
+         {"cbDebitoAutomaticoSim", "gbBancos", "eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta",
+          "eDvContaCompleta"}},
+        {"RestituicaoSimples",
+         false,
+         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("5000")},
+         ContaDigitada,
+         ContaGravada("0"),
+         {},
+         {"eAgenciaSimples", "eDvAgenciaSimples", "eContaSimples", "eDvContaSimples"}},
+        {"QuotasSimples",
+         false,
+         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0")},
+         Depois(TresQuotasComDebito, ContaDigitada),
+         Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
+         Depois(TresQuotasComDebito, {Teclas({QKeySequence("Shift+Tab"), QKeySequence("Shift+Tab")}, 0)}),
+         {"cbDebitoAutomaticoSim", "gbBancos", "eAgenciaSimples", "eDvAgenciaSimples", "eContaSimples",
+          "eDvContaSimples"}},
+    };
+    return jornadas;
+}
+
+class JornadaDoResumo : public JornadasDeclaracaoTest, public ::testing::WithParamInterface<JornadaResumo>
+{
+protected:
+    // The income typed, then the summary shown on its first control.
+    void AbrirResumo()
+    {
+        const JornadaResumo &jornada = GetParam();
+        tabelas->SetBancos({{"001", "BANCO DO BRASIL S.A."}, {"237", "BANCO BRADESCO S.A."}});
+        tabelas->SetBancosDebito({{"001", "BANCO DO BRASIL S.A."}, {"237", "BANCO BRADESCO S.A."}});
+        AbrirGravada(jornada.completa);
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        janela->IrParaFicha("pelo Titular");
+        teclado::Esperar();
+        jornada::Percorrer(jornada.rendimento);
+        janela->IrParaFicha(jornada.completa ? "Cálculo do Imposto" : "Resumo da Declaração");
+        teclado::Esperar();
+    }
+};
+
+TEST_P(JornadaDoResumo, DigitadoChegaAoDisco)
+{
+    AbrirResumo();
+    jornada::Percorrer(GetParam().passos);
+    SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + GetParam().nome + ".png").c_str());
+    SairPelaArvore();
+    EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), GetParam().esperados), ::testing::IsEmpty());
+}
+
+TEST_P(JornadaDoResumo, TabSegueAFicha)
+{
+    AbrirResumo();
+    jornada::Percorrer(GetParam().preparo);
+    EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(GetParam().ordem.size())), GetParam().ordem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resumos, JornadaDoResumo, ::testing::ValuesIn(JornadasResumo()),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The navigator of the countries abroad is a tab stop before the country: Shift+Tab reaches it and
+// Space on its first button goes back to the first country.
+TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
+{
+    AbrirRoteiro("Receitas e Despesas - Exterior", nullptr);
+    jornada::Percorrer(
+        {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Teclas({QKeySequence("Shift+Tab")}, 0)});
+    ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
+    const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2") << "a new country after the first";
+    teclado::Espaco();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1") << "Space presses the first button";
+}
+
 // The controls Tab visits from a sheet's first control, after the keys of `preparo` (which answer
 // what opens the rest of the sheet and come back to the first control).
 struct OrdemDaFicha
@@ -272,6 +519,44 @@ const std::vector<OrdemDaFicha> &Ordens()
          {"leNomeFonte", "leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte",
           "eDecimoTerceiro"}},
         {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}},
+        {"Conjuge",
+         "Informações do Cônjuge",
+         nullptr,
+         {Texto("52998224725"), Teclas({Espaco, QKeySequence("Shift+Tab")}, 0)},
+         {"rgPerguntaModelo", "ceSimpBaseCalculo", "ceSimpImpostoRetido", "ceSimpCarneLeao",
+          "ceSimpRendIsento", "ceSimpRendExclusiva"}},
+        // Tab out of the dollar result walks to a new country, on its code.
+        {"ReceitasDespesasExterior",
+         "Receitas e Despesas - Exterior",
+         nullptr,
+         {},
+         {"eReceitaBruta", "eDespesasCusteio", "eResultadoDolar", "gbPaisesExt"}},
+        {"BensAR",
+         "Bens da Atividade Rural - Brasil",
+         nullptr,
+         {},
+         {"meDiscriminacao", "ceValor", "gbTipobemAR"}},
+        {"DividasAR",
+         "Dívidas Vinculadas à Atividade Rural - Brasil",
+         nullptr,
+         {},
+         {"ceContraidasAnoAnt", "ceContraidasAnoBase", "CEPagasAnoBase", "meDiscriminacao"}},
+        {"ResultadoAR",
+         "Apuração do Resultado - Brasil",
+         nullptr,
+         {},
+         {"ceReceitaRecebidaAnoExercicioVenda", "ceAdiantamentoAnoBase"}},
+        {"ResultadoARExterior",
+         "Apuração do Resultado - Exterior",
+         nullptr,
+         {},
+         {"ceOpcaoPeloArbitramentoReceitaBruta", "ceReceitaRecebidaAnoExercicioVenda",
+          "ceAdiantamentoAnoBase"}},
+        {"BensARExterior",
+         "Bens da Atividade Rural - Exterior",
+         nullptr,
+         {},
+         {"gbTipobemAR", "meDiscriminacao", "ceValor", "gbPaises"}},
     };
     return ordens;
 }

@@ -184,6 +184,11 @@ QWidget *DadosBancarios::ControleDe(const std::string &rotulo) const
     return nullptr;
 }
 
+QWidget *DadosBancarios::PrimeiroControle(QWidget *quotas) const
+{
+    return !gbBancos->isEnabled() && quotas->isEnabled() ? quotas : gbBancos;
+}
+
 std::vector<std::pair<std::string, QWidget *>> DadosBancarios::CamposPendentes() const
 {
     std::vector<std::pair<std::string, QWidget *>> campos;

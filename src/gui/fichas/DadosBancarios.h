@@ -63,6 +63,9 @@ public:
     static void AgenciaNoExterior(InformacoesBancarias &dados);
 
     QWidget *ControleDe(const std::string &rotulo) const;
+    // Where the keyboard starts on the summary: the bank when it is open, else the quotas when they
+    // are, so that keys never go to the tree of sheets.
+    QWidget *PrimeiroControle(QWidget *quotas) const;
 
     // The bank, branch and account by the labels their pending issues name them with.
 

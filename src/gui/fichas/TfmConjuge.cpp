@@ -88,6 +88,12 @@ void TfmConjuge::Ligar()
     valor(ceSimpCarneLeao, &Conjuge::GetCarneLeao, &Conjuge::SetCarneLeao);
     valor(ceSimpRendIsento, &Conjuge::GetRendIsentos, &Conjuge::SetRendIsentos);
     valor(ceSimpRendExclusiva, &Conjuge::GetRendTribExclusiva, &Conjuge::SetRendTribExclusiva);
+    // The exit of the CPF opens the questions only once Qt has chosen where the Tab goes: a valid CPF
+    // typed opens the model question at once, so that the Tab finds it.
+    connect(MEcpfConjuge, &QLineEdit::textEdited, this, [this] {
+        if (Registro() && m_declaracao && m_declaracao->GetDeclaracaoConjunta() != Sim)
+            AbrirPerguntaModelo(CpfValido(C::SemMascara(MEcpfConjuge)));
+    });
     connect(m_modelo, &QButtonGroup::idClicked, this,
             [this](int item) { GuardaExcecoes::Executar([this, item] { ModeloClick(item); }); });
     connect(m_bens, &QButtonGroup::idClicked, this,
@@ -165,9 +171,8 @@ void TfmConjuge::Carregar(const IdDeclaracao &id)
     SetModificado(true);
 }
 
-bool TfmConjuge::CpfValido() const
+bool TfmConjuge::CpfValido(const std::string &cpf) const
 {
-    const std::string &cpf = Registro()->GetCPF();
     if (cpf.empty())
         return false;
     try {
@@ -196,7 +201,7 @@ void TfmConjuge::MostrarEstado()
 // closed; otherwise the questions and values are opened. True when they are open.
 bool TfmConjuge::AbrirPerguntas()
 {
-    if (m_declaracao->GetDeclaracaoConjunta() == Sim || !CpfValido()) {
+    if (m_declaracao->GetDeclaracaoConjunta() == Sim || !CpfValido(Registro()->GetCPF())) {
         DesabilitarPerguntas();
         FecharEntrada();
         return false;
@@ -260,6 +265,12 @@ void TfmConjuge::ModeloClick(int item)
     AplicarModelo();
     // Every answer is written at once, as every value is.
     Salvar();
+}
+
+void TfmConjuge::AbrirPerguntaModelo(bool abrir)
+{
+    lPerguntaModelo->setEnabled(abrir);
+    rgPerguntaModelo->setEnabled(abrir);
 }
 
 void TfmConjuge::ZerarValores()
@@ -392,8 +403,7 @@ void TfmConjuge::AplicarBens()
     auto semValores = [this] {
         ZerarValores();
         CampoFicha<Conjuge>::Marcar(m_modelo, SemResposta);
-        lPerguntaModelo->setEnabled(false);
-        rgPerguntaModelo->setEnabled(false);
+        AbrirPerguntaModelo(false);
         GuardarValores();
         GuardarRespostas();
         HabilitarValores(false);
@@ -401,8 +411,7 @@ void TfmConjuge::AplicarBens()
     };
     switch (Resposta(m_bens)) {
     case Sim:
-        lPerguntaModelo->setEnabled(true);
-        rgPerguntaModelo->setEnabled(true);
+        AbrirPerguntaModelo(true);
         if (Registro()->GetEhSimplificada() == SemResposta)
             HabilitarValores(false);
         OferecerImportacao();

@@ -75,7 +75,8 @@ private:
     void AplicarBens();
     void FecharEntrada();
     void MostrarRespostaBens(int resposta);
-    bool CpfValido() const;
+    bool CpfValido(const std::string &cpf) const;
+    void AbrirPerguntaModelo(bool abrir);
     void OferecerImportacao();
     void RelerDeclaracao();
     void Importar(const IdDeclaracao &doConjuge);

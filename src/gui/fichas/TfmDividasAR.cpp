@@ -64,6 +64,10 @@ TfmDividasAR::TfmDividasAR(QWidget *pai)
         grade->addWidget(new QLabel(rotulo), 2, coluna);
         grade->addWidget(edit, 3, coluna++);
     }
+    // The navigator is a tab stop after the last value: the Tab that reaches it walks on to the next
+    // debt.
+    Navegador()->SetTabStop(true);
+    setTabOrder(CEPagasAnoBase, Navegador());
 }
 
 bool TfmDividasAR::Intocado(const DividaAR &divida) const

@@ -78,7 +78,7 @@ void TfmResumoCalculo::Carregar(const IdDeclaracao &id)
     m_declaracao = Fachada().RecuperarDeclaracao(id);
     bancos->Carregar(Fachada(), id, *m_declaracao);
     parcelamento->Carregar(*m_declaracao);
-    SetPrimeiroControle(bancos->gbBancos);
+    SetPrimeiroControle(bancos->PrimeiroControle(parcelamento->eQuotas));
     // Leaving the sheet always writes the quotas and the bank data.
     SetModificado(true);
 }

@@ -106,7 +106,7 @@ void TfmResumoSimples::Carregar(const IdDeclaracao &id)
     bancos->Carregar(Fachada(), id, *m_declaracao);
     parcelamento->Carregar(*m_declaracao);
     outras->Mostrar(resumo);
-    SetPrimeiroControle(bancos->gbBancos);
+    SetPrimeiroControle(bancos->PrimeiroControle(parcelamento->eQuotas));
     // Leaving the sheet always writes the quotas and the bank data.
     SetModificado(true);
 }
