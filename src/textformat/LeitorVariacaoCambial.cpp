@@ -10,17 +10,12 @@ namespace zirk {
 
 namespace {
 
-std::string Cpf(const TRegistroTXT &registro)
-{
-    return registro.ObterCampo("NR_CPF").GetConteudo();
-}
-
 // The records of the code that belong to the same contributor, origin and item as `registro`.
 std::vector<const TRegistroTXT *> DoMesmoItem(const RegistrosPorCodigo &r, const std::string &codigo,
                                               const TRegistroTXT &registro)
 {
     return r.DaPessoa(
-        codigo, Cpf(registro),
+        codigo, RegistrosPorCodigo::Cpf(registro),
         {{"CD_ORIGEM", registro.Inteiro("CD_ORIGEM")}, {"NR_ITEM", registro.Inteiro("NR_ITEM")}});
 }
 
@@ -37,7 +32,7 @@ std::unique_ptr<ColecaoPartesVC<T>> LerPartes(const std::vector<const TRegistroT
 // The contributor and the number of the record, which every item and part carries.
 void LerDono(const TRegistroTXT &registro, VariacaoCambial &item)
 {
-    item.SetCPFContribuinte(Cpf(registro));
+    item.SetCPFContribuinte(RegistrosPorCodigo::Cpf(registro));
     item.SetNumeroItem(registro.Inteiro("NR_ITEM"));
 }
 
@@ -115,7 +110,7 @@ std::vector<TransportesVariacaoCambial> LeitorVariacaoCambial::Transportes() con
     std::vector<TransportesVariacaoCambial> transportes;
     for (const TRegistroTXT *registro : m_registros.De("78")) {
         TransportesVariacaoCambial &transporte = transportes.emplace_back();
-        transporte.SetCPFContribuinte(Cpf(*registro));
+        transporte.SetCPFContribuinte(RegistrosPorCodigo::Cpf(*registro));
         LerCampos(*registro, CamposVCTXT::Transporte(), transporte);
     }
     return transportes;
@@ -143,9 +138,9 @@ LeitorVariacaoCambial::Itens<VariacaoCambialMista> LeitorVariacaoCambial::Mistas
         item.SetApuracaoEstrangeira(LerParte<ApuracaoVCEstrangeira>(
             m_registros, DoMesmoItem(m_registros, "73", *registro), LerEstrangeira));
         item.SetIdentificacaoVC(LerIdentificacao(m_registros, *registro));
-        item.SetColecaoICM(
-            LerPartes(m_registros.DaPessoa("75", Cpf(*registro), {{"NR_ITEM", item.GetNumeroItem()}}),
-                      CamposVCTXT::Consolidado()));
+        item.SetColecaoICM(LerPartes(m_registros.DaPessoa("75", RegistrosPorCodigo::Cpf(*registro),
+                                                          {{"NR_ITEM", item.GetNumeroItem()}}),
+                                     CamposVCTXT::Consolidado()));
     }
     return mistas;
 }
@@ -159,7 +154,7 @@ LeitorVariacaoCambial::Itens<Especie> LeitorVariacaoCambial::Especies() const
         LerCampos(*registro, CamposVCTXT::Especie(), especie);
         std::vector<const TRegistroTXT *> vendas;
         for (const TRegistroTXT *venda : m_registros.De("76"))
-            if (Cpf(*venda) == especie.GetCPFContribuinte()
+            if (RegistrosPorCodigo::Cpf(*venda) == especie.GetCPFContribuinte()
                 && venda->ObterCampo("NM_MOEDA").GetConteudo() == especie.GetNomeMoeda()) {
                 especie.SetNomePais(venda->ObterCampo("PAIS").GetConteudo());
                 vendas.push_back(venda);

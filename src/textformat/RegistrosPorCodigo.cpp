@@ -6,19 +6,15 @@
 
 namespace zirk {
 
-namespace {
-
-std::string Cpf(const TRegistroTXT &registro)
-{
-    return registro.ObterCampo("NR_CPF").GetConteudo();
-}
-
-} // namespace
-
 RegistrosPorCodigo::RegistrosPorCodigo(DocumentoTXT &documento, std::initializer_list<const char *> codigos)
 {
     for (const char *codigo : codigos)
         m_porCodigo.emplace_back(codigo, documento.ObterRegistros(codigo));
+}
+
+std::string RegistrosPorCodigo::Cpf(const TRegistroTXT &registro)
+{
+    return registro.ObterCampo("NR_CPF").GetConteudo();
 }
 
 const std::vector<TRegistroTXT *> &RegistrosPorCodigo::De(const std::string &codigo) const

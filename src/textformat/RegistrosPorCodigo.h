@@ -23,6 +23,9 @@ public:
 
     RegistrosPorCodigo(DocumentoTXT &documento, std::initializer_list<const char *> codigos);
 
+    // The CPF of the contributor a record belongs to, in "NR_CPF".
+    static std::string Cpf(const TRegistroTXT &registro);
+
     // Those of the code, in file order; none for a code not read.
     const std::vector<TRegistroTXT *> &De(const std::string &codigo) const;
     // Those of the code whose "NR_ITEM" is `item` and, when a field is named, whose `campo` holds
