@@ -8,6 +8,7 @@
 #include "model/common/TIni.h"
 #include "model/common/Texto.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -138,7 +139,7 @@ std::string EscreverSelado(std::string_view entrada, int tipo, const std::string
         = entrada.substr(0, inicioRecibo == std::string_view::npos ? entrada.size() : inicioRecibo + 1);
     EscreverArquivo(caminho, declaracao);
     SelarDeclaracao(tipo, caminho);
-    const std::string recibo = GeradorTXT::NomeRecibo(caminho);
+    const std::string recibo = ArquivosEntrega::Recibo(caminho);
     std::error_code erro;
     fs::remove(recibo, erro);
     if (inicioRecibo == std::string_view::npos)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fails when a library includes one that stands above it: each layer may include only itself and
-# the layers below (model < store < facade < textformat < printing, operations < gui, demonstratives < app);
-# the report kit in printing/kit includes nothing of the program.
+# Fails when a library includes one that stands above it or beside it: each layer may include only
+# itself and the layers below (model < store < facade < textformat < printing and operations, which
+# know nothing of each other < gui, demonstratives < app); the report kit in printing/kit includes
+# nothing of the program. The tree checked is the program's src/, or the folder given as the argument.
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "${1:-$(dirname "$0")/../src}"
 
 declare -A ACIMA=(
     [model]="store facade textformat gui operations demonstratives printing app"
@@ -11,7 +12,7 @@ declare -A ACIMA=(
     [facade]="textformat gui operations demonstratives printing app"
     [textformat]="gui operations demonstratives printing app"
     [printing]="gui operations demonstratives app"
-    [operations]="gui demonstratives app"
+    [operations]="printing gui demonstratives app"
     [gui]="demonstratives app"
     [demonstratives]="app"
 )
@@ -28,6 +29,7 @@ for camada in "${!ACIMA[@]}"; do
 done
 # The model, the store and the facade stay free of Qt: the libraries below the windows build without it.
 for camada in model store facade; do
+    [ -d "$camada" ] || continue
     if grep -rnE '#include <Q' "$camada" --include='*.h' --include='*.cpp'; then
         echo "A camada '$camada' não pode incluir Qt." >&2
         falhas=1

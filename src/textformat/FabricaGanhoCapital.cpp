@@ -317,18 +317,13 @@ template<class T, class F> void ParaCada(const ColecaoRegistrosGanhoCapital<T> &
 
 // ---- reading
 
-int Inteiro(const TRegistroTXT &registro, const char *campo)
-{
-    return registro.ObterCampo(campo).GetConteudoInteiro();
-}
-
 // A detail belongs to the asset of the same contributor, item number and, where the record has one,
 // nature.
 auto DoBem(const std::string &cpf, int item, int natureza = 0)
 {
     return [cpf, item, natureza](const TRegistroTXT &registro) {
-        return registro.ObterCampo("NR_CPF").GetConteudo() == cpf && Inteiro(registro, "NR_ITEM") == item
-            && (natureza == 0 || Inteiro(registro, "CD_NATUR") == natureza);
+        return registro.ObterCampo("NR_CPF").GetConteudo() == cpf && registro.Inteiro("NR_ITEM") == item
+            && (natureza == 0 || registro.Inteiro("CD_NATUR") == natureza);
     };
 }
 
@@ -513,7 +508,7 @@ int FabricaGanhoCapital::CompararRegistros(const TRegistroTXT &a, const TRegistr
     else if (codigo == CodigoPrazo)
         chaves = {"CD_NATUR", "NR_ITEM", "NR_MES"};
     for (const char *chave : chaves)
-        if (const int comparado = CompararNumeros(Inteiro(a, chave), Inteiro(b, chave)); comparado != 0)
+        if (const int comparado = CompararNumeros(a.Inteiro(chave), b.Inteiro(chave)); comparado != 0)
             return comparado;
     return 0;
 }

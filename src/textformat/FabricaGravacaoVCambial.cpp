@@ -1,7 +1,6 @@
 #include "textformat/FabricaGravacaoVCambial.h"
 
 #include "facade/IFachadaZirk.h"
-#include "model/common/Excecoes.h"
 #include "model/foreigncurrency/Especie.h"
 #include "model/foreigncurrency/IIteratorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
@@ -11,6 +10,7 @@
 #include "textformat/CamposVCTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/ExecutarESalvar.h"
+#include "textformat/LeitorVariacaoCambial.h"
 #include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
@@ -22,10 +22,9 @@ namespace zirk {
 
 namespace {
 
-// Where an item's result comes from, in "CD_ORIGEM".
-constexpr int OrigemReais = 1;
-constexpr int OrigemMoedaEstrangeira = 2;
-constexpr int OrigemMista = 3;
+constexpr int OrigemReais = LeitorVariacaoCambial::OrigemReais;
+constexpr int OrigemMoedaEstrangeira = LeitorVariacaoCambial::OrigemMoedaEstrangeira;
+constexpr int OrigemMista = LeitorVariacaoCambial::OrigemMista;
 
 // The records of one declaration, each made with its contributor's CPF.
 class Registros
@@ -130,170 +129,6 @@ bool TemItens(IFachadaZirk &fachada, const IdDeclaracao &id)
         || fachada.RecuperarVariacoesCambiaisEspecie(id)->Quantidade() > 0;
 }
 
-// ---- reading
-
-// The records of one code, held while their rows are read.
-class Lidos
-{
-public:
-    Lidos(DocumentoTXT &documento, const std::string &codigo)
-        : m_registros(documento.ObterRegistros(codigo))
-    {
-    }
-
-    // The records of that contributor whose fields hold those numbers.
-    std::vector<const TRegistroTXT *> De(const std::string &cpf,
-                                         std::initializer_list<std::pair<const char *, int>> numeros) const
-    {
-        std::vector<const TRegistroTXT *> encontrados;
-        for (const TRegistroTXT *registro : m_registros->Itens()) {
-            bool igual = registro->ObterCampo("NR_CPF").GetConteudo() == cpf;
-            for (const auto &[campo, numero] : numeros)
-                igual = igual && registro->ObterCampo(campo).GetConteudoInteiro() == numero;
-            if (igual)
-                encontrados.push_back(registro);
-        }
-        return encontrados;
-    }
-
-    const std::vector<TRegistroTXT *> &Todos() const { return m_registros->Itens(); }
-
-private:
-    std::unique_ptr<ListaRegistros> m_registros;
-};
-
-struct RegistrosVC
-{
-    explicit RegistrosVC(DocumentoTXT &documento)
-        : identificacoes(documento, "70")
-        , reais(documento, "71")
-        , prazosReais(documento, "72")
-        , estrangeiras(documento, "73")
-        , prazosEstrangeiros(documento, "74")
-        , consolidados(documento, "75")
-        , vendasEspecie(documento, "76")
-        , especies(documento, "77")
-        , transportes(documento, "78")
-    {
-    }
-
-    Lidos identificacoes, reais, prazosReais, estrangeiras, prazosEstrangeiros, consolidados, vendasEspecie,
-        especies, transportes;
-};
-
-std::string Cpf(const TRegistroTXT &registro)
-{
-    return registro.ObterCampo("NR_CPF").GetConteudo();
-}
-
-int Numero(const TRegistroTXT &registro, const char *campo)
-{
-    return registro.ObterCampo(campo).GetConteudoInteiro();
-}
-
-template<class T>
-std::unique_ptr<ColecaoPartesVC<T>> LerPartes(const std::vector<const TRegistroTXT *> &registros,
-                                              const CamposTXT<T> &campos)
-{
-    std::vector<std::unique_ptr<T>> partes;
-    for (const TRegistroTXT *registro : registros)
-        LerCampos(*registro, campos, *partes.emplace_back(std::make_unique<T>()));
-    return std::make_unique<ColecaoPartesVC<T>>(std::move(partes));
-}
-
-void LerIdentificacao(const TRegistroTXT &registro, VariacaoCambial &item, IdentificacaoVC &identificacao)
-{
-    item.SetCPFContribuinte(Cpf(registro));
-    item.SetNumeroItem(Numero(registro, "NR_ITEM"));
-    LerCampos(registro, CamposVCTXT::Identificacao(), identificacao);
-}
-
-void LerReais(const RegistrosVC &r, ApuracaoVCReal &apuracao, const std::string &cpf, int origem, int numero)
-{
-    apuracao.SetCPFContribuinte(cpf);
-    apuracao.SetNumeroItem(numero);
-    for (const TRegistroTXT *registro : r.reais.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}))
-        LerCampos(*registro, CamposVCTXT::ApuracaoReal(), apuracao);
-    apuracao.SetColecaoPrazoVCReal(LerPartes(
-        r.prazosReais.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}), CamposVCTXT::PrazoReal()));
-}
-
-void LerEstrangeira(const RegistrosVC &r, ApuracaoVCEstrangeira &apuracao, const std::string &cpf, int origem,
-                    int numero)
-{
-    apuracao.SetCPFContribuinte(cpf);
-    apuracao.SetNumeroItem(numero);
-    for (const TRegistroTXT *registro : r.estrangeiras.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}))
-        LerCampos(*registro, CamposVCTXT::ApuracaoEstrangeira(), apuracao);
-    apuracao.SetColecaoPrazoVCE(
-        LerPartes(r.prazosEstrangeiros.De(cpf, {{"CD_ORIGEM", origem}, {"NR_ITEM", numero}}),
-                  CamposVCTXT::PrazoEstrangeira()));
-}
-
-// One item of the origin its "70" names; an origin outside the three is refused naming the record.
-void LerItem(IFachadaZirk &fachada, const IdDeclaracao &id, const RegistrosVC &r,
-             const TRegistroTXT &registro)
-{
-    const std::string cpf = Cpf(registro);
-    const int numero = Numero(registro, "NR_ITEM");
-    auto identificacao = std::make_unique<IdentificacaoVC>();
-    switch (const int origem = Numero(registro, "CD_ORIGEM")) {
-    case OrigemReais: {
-        VariacaoCambialReais item;
-        LerIdentificacao(registro, item, *identificacao);
-        item.SetIdentificacaoVC(std::move(identificacao));
-        LerReais(r, item, cpf, origem, numero);
-        fachada.IncluirVariacaoCambialReais(id, item);
-        return;
-    }
-    case OrigemMoedaEstrangeira: {
-        VariacaoCambialMEstrangeira item;
-        LerIdentificacao(registro, item, *identificacao);
-        item.SetIdentificacaoVC(std::move(identificacao));
-        LerEstrangeira(r, item, cpf, origem, numero);
-        fachada.IncluirVariacaoCambialMoedaEstrangeira(id, item);
-        return;
-    }
-    case OrigemMista: {
-        VariacaoCambialMista item;
-        LerIdentificacao(registro, item, *identificacao);
-        item.SetIdentificacaoVC(std::move(identificacao));
-        auto reais = std::make_unique<ApuracaoVCReal>();
-        LerReais(r, *reais, cpf, origem, numero);
-        item.SetApuracaoReal(std::move(reais));
-        auto estrangeira = std::make_unique<ApuracaoVCEstrangeira>();
-        LerEstrangeira(r, *estrangeira, cpf, origem, numero);
-        item.SetApuracaoEstrangeira(std::move(estrangeira));
-        item.SetColecaoICM(
-            LerPartes(r.consolidados.De(cpf, {{"NR_ITEM", numero}}), CamposVCTXT::Consolidado()));
-        fachada.IncluirVariacaoCambialMista(id, item);
-        return;
-    }
-    default:
-        throw EInvalido("Valor " + std::to_string(origem) + " fora da faixa no campo CD_ORIGEM do registro "
-                        + registro.GetCodigo() + ".");
-    }
-}
-
-// A currency in cash and the sales of the same contributor and currency, which name its country.
-void LerEspecie(IFachadaZirk &fachada, const IdDeclaracao &id, const RegistrosVC &r,
-                const TRegistroTXT &registro)
-{
-    Especie especie;
-    especie.SetCPFContribuinte(Cpf(registro));
-    especie.SetNumeroItem(Numero(registro, "NR_ITEM"));
-    LerCampos(registro, CamposVCTXT::Especie(), especie);
-    std::vector<const TRegistroTXT *> vendas;
-    for (const TRegistroTXT *venda : r.vendasEspecie.Todos())
-        if (Cpf(*venda) == especie.GetCPFContribuinte()
-            && venda->ObterCampo("NM_MOEDA").GetConteudo() == especie.GetNomeMoeda()) {
-            especie.SetNomePais(venda->ObterCampo("PAIS").GetConteudo());
-            vendas.push_back(venda);
-        }
-    especie.SetColecaoCAE(LerPartes(vendas, CamposVCTXT::VendaEspecie()));
-    fachada.IncluirVariacaoCambialEspecie(id, especie);
-}
-
 int CompararNumeros(int a, int b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
@@ -353,22 +188,23 @@ std::unique_ptr<ListaRegistros> FabricaGravacaoVCambial::GerarRegistros(IFachada
 void FabricaGravacaoVCambial::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id,
                                            DocumentoTXT &documento)
 {
-    const RegistrosVC registros(documento);
+    const LeitorVariacaoCambial leitor(documento);
     fachada.LimparVariacaoCambial(id);
     fachada.RecuperarVariacoesCambiaisReais(id);
     // What was included before a failure stays stored.
     ExecutarESalvar(
         [&] {
-            for (const TRegistroTXT *registro : registros.transportes.Todos()) {
-                TransportesVariacaoCambial transporte;
-                transporte.SetCPFContribuinte(Cpf(*registro));
-                LerCampos(*registro, CamposVCTXT::Transporte(), transporte);
+            for (const TransportesVariacaoCambial &transporte : leitor.Transportes())
                 fachada.IncluirTransporteVariacaoCambial(id, transporte);
-            }
-            for (const TRegistroTXT *registro : registros.identificacoes.Todos())
-                LerItem(fachada, id, registros, *registro);
-            for (const TRegistroTXT *registro : registros.especies.Todos())
-                LerEspecie(fachada, id, registros, *registro);
+            leitor.VerificarOrigens();
+            for (const auto &item : leitor.Reais())
+                fachada.IncluirVariacaoCambialReais(id, *item);
+            for (const auto &item : leitor.Estrangeiras())
+                fachada.IncluirVariacaoCambialMoedaEstrangeira(id, *item);
+            for (const auto &item : leitor.Mistas())
+                fachada.IncluirVariacaoCambialMista(id, *item);
+            for (const auto &item : leitor.Especies())
+                fachada.IncluirVariacaoCambialEspecie(id, *item);
         },
         [&] { fachada.SalvarVariacaoCambial(id); });
 }
@@ -378,8 +214,7 @@ int FabricaGravacaoVCambial::CompararRegistros(const TRegistroTXT &a, const TReg
     if (const int codigo = CompararNumeros(std::stoi(a.GetCodigo()), std::stoi(b.GetCodigo())); codigo != 0)
         return codigo;
     const auto inteiro = [&](const char *campo) {
-        return CompararNumeros(a.ObterCampo(campo).GetConteudoInteiro(),
-                               b.ObterCampo(campo).GetConteudoInteiro());
+        return CompararNumeros(a.Inteiro(campo), b.Inteiro(campo));
     };
     const auto data = [&](const char *campo) {
         const double da = a.ObterCampo(campo).GetConteudoData(), db = b.ObterCampo(campo).GetConteudoData();

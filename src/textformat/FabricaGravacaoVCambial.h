@@ -22,9 +22,9 @@ public:
     // the totals "78" and every item's records, sorted by code and the code's own keys, keeping the
     // order of entry among equals.
     static std::unique_ptr<ListaRegistros> GerarRegistros(IFachadaZirk &fachada, const IdDeclaracao &id);
-    // Replaces the foreign-currency document with what the records of the file hold: each item made
-    // of its "70" and the result, instalment and monthly records of the same contributor, origin and
-    // item; each currency in cash of its "77" and the sales of the same contributor and currency.
+    // Replaces the foreign-currency document with the items the records of the file hold, as
+    // LeitorVariacaoCambial reads them, each keeping its number. A "70" of an origin none of the three
+    // is refused naming the record, after the totals were taken in.
     static void LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento);
     // The order of the list: negative when `a` goes first, positive when `b` does, 0 on a tie.
     static int CompararRegistros(const TRegistroTXT &a, const TRegistroTXT &b);

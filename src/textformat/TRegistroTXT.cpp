@@ -46,6 +46,11 @@ const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
     throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + m_codigo + ".");
 }
 
+int TRegistroTXT::Inteiro(const std::string &nome) const
+{
+    return ObterCampo(nome).GetConteudoInteiro();
+}
+
 std::string TRegistroTXT::GerarLinha() const
 {
     std::string linha;

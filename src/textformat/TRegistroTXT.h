@@ -28,6 +28,9 @@ public:
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(const std::string &nome);
     const TCampoTXT &ObterCampo(const std::string &nome) const;
+    // The number a field of that name holds (TCampoTXT::GetConteudoInteiro): how readers key records
+    // by item, origin or nature.
+    int Inteiro(const std::string &nome) const;
 
     std::string GerarLinha() const;
     // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the

@@ -5,6 +5,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ TEST_F(GeradorTXTTest, NomesPelaChaveComOuSemSeparadorNaPasta)
         EXPECT_EQ(GeradorTXT::MontarNomeArquivo(chave, ".DBK", pasta), esperado) << retificadora;
         EXPECT_EQ(GeradorTXT::MontarNomeArquivo(chave, ".DBK", pasta.substr(0, pasta.size() - 1)), esperado);
     }
-    EXPECT_EQ(GeradorTXT::NomeRecibo(pasta + NomeEntrega), pasta + Cpf + "-ZIRK-2007-2006-ORIGI.REC");
+    EXPECT_EQ(ArquivosEntrega::Recibo(pasta + NomeEntrega), pasta + Cpf + "-ZIRK-2007-2006-ORIGI.REC");
 }
 
 // The folder is checked before the CPF and before anything is written.
@@ -117,9 +118,9 @@ TEST_F(GeradorTXTTest, EntreguePelaPresencaDoArquivoEDoReciboProprio)
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "no file";
     const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "no receipt";
-    teste::EscreverRecibo(GeradorTXT::NomeRecibo(arquivo), "11144477735");
+    teste::EscreverRecibo(ArquivosEntrega::Recibo(arquivo), "11144477735");
     EXPECT_TRUE(gerador.AtualizarSituacaoRecibo(id, pasta)) << "someone else's receipt";
-    teste::EscreverRecibo(GeradorTXT::NomeRecibo(arquivo), Cpf);
+    teste::EscreverRecibo(ArquivosEntrega::Recibo(arquivo), Cpf);
     EXPECT_FALSE(gerador.AtualizarSituacaoRecibo(id, pasta));
     std::string conteudo = ambiente.Pasta().Ler(NomeEntrega);
     conteudo[40] = conteudo[40] == 'X' ? 'Y' : 'X';
@@ -163,7 +164,7 @@ TEST_F(GeradorTXTTest, CopiasDoParEntregueEmTransmitidas)
 {
     const std::string arquivo = gerador.GravarArquivoEntrega(id, pasta);
     EXPECT_ANY_THROW(gerador.GravarCopiaTransmitida(id, pasta)) << "no receipt yet";
-    teste::EscreverRecibo(GeradorTXT::NomeRecibo(arquivo), Cpf);
+    teste::EscreverRecibo(ArquivosEntrega::Recibo(arquivo), Cpf);
     fs::create_directory(pasta + "TRANSMITIDAS");
     EXPECT_EQ(GeradorTXT::PastaDasTransmitidas(), pasta + "TRANSMITIDAS/");
     gerador.GravarCopiaTransmitida(id, pasta);

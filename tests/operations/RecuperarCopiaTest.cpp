@@ -21,6 +21,7 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/TransmissorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
@@ -158,7 +159,7 @@ TEST_F(RecuperarCopiaTest, ArquivoRuimNaoTocaNaDeclaracaoGuardada)
         {"recibo de outro CPF",
          [&] {
              std::ofstream(copia, std::ios::binary) << original;
-             teste::EscreverRecibo(GeradorTXT::NomeRecibo(copia), "11144477735");
+             teste::EscreverRecibo(ArquivosEntrega::Recibo(copia), "11144477735");
          },
          RecuperarCopia::ReciboCorrompido},
     };
@@ -174,7 +175,7 @@ TEST_F(RecuperarCopiaTest, ArquivoRuimNaoTocaNaDeclaracaoGuardada)
             EXPECT_EQ(mensagens->pedidos[0].texto, caso.falha) << caso.nome;
         }
         EXPECT_EQ(Guardados(), guardados) << caso.nome;
-        fs::remove(GeradorTXT::NomeRecibo(copia));
+        fs::remove(ArquivosEntrega::Recibo(copia));
     }
 }
 
@@ -384,7 +385,7 @@ TEST_F(RecuperarCopiaTest, EntregaComReciboVoltaComOReciboEArquivada)
     EXPECT_EQ(restaurada->GetRecibo(), recibo);
     const std::string nome = fs::path(entrega).filename().string();
     for (const char *pasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas})
-        for (const std::string &arquivo : {nome, fs::path(GeradorTXT::NomeRecibo(nome)).string()})
+        for (const std::string &arquivo : {nome, fs::path(ArquivosEntrega::Recibo(nome)).string()})
             EXPECT_TRUE(fs::exists(chave.pasta / pasta / arquivo)) << pasta << "/" << arquivo;
 }
 

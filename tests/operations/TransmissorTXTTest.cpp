@@ -8,6 +8,7 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -100,7 +101,7 @@ TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
     const std::string nome = fs::path(arquivo).filename().string();
     EXPECT_EQ(Cabecalho(arquivo, "NR_HASH"), hash + "|" + hash);
     EXPECT_EQ(Cabecalho(Transmitidas(nome), "NR_HASH"), hash + "|" + hash);
-    EXPECT_TRUE(fs::exists(Transmitidas(GeradorTXT::NomeRecibo(nome))));
+    EXPECT_TRUE(fs::exists(Transmitidas(ArquivosEntrega::Recibo(nome))));
     EXPECT_EQ(MensagemDaFalha<EAvisoZirk>([&] { transmissor.VerificarTransmitida(0); }),
               TransmissorTXT::JaTransmitida);
 }
@@ -121,7 +122,7 @@ TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)
 TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
 {
     const std::string antes = Bytes(arquivo);
-    const std::string recibo = GeradorTXT::NomeRecibo(arquivo);
+    const std::string recibo = ArquivosEntrega::Recibo(arquivo);
     const std::string nome = fs::path(arquivo).filename().string();
     const std::pair<const char *, std::string> casos[] = {
         {"ausente", "Arquivo de leitura inválido - " + recibo},
@@ -138,7 +139,7 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
         EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
         EXPECT_EQ(Bytes(arquivo), antes);
         EXPECT_FALSE(fs::exists(Transmitidas(nome)));
-        EXPECT_FALSE(fs::exists(Transmitidas(GeradorTXT::NomeRecibo(nome))));
+        EXPECT_FALSE(fs::exists(Transmitidas(ArquivosEntrega::Recibo(nome))));
         fs::remove(recibo);
     }
 }

@@ -7,6 +7,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/ChaveDeTeste.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -44,7 +45,7 @@ protected:
             Transmitir(mensagem, nome);
         });
     }
-    std::string Recibo() const { return GeradorTXT::NomeRecibo(arquivo); }
+    std::string Recibo() const { return ArquivosEntrega::Recibo(arquivo); }
     // The receipt as the program checks it before printing: its lines chained and of this CPF, and
     // its signature of the delivery file's hash.
     void ConferirRecibo() const

@@ -5,6 +5,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -43,11 +44,6 @@ std::string GeradorTXT::NomeArquivo(const IdDeclaracao &id, const std::string &e
 {
     const char *tipo = id.GetRetificadora() == Retificadora ? "RETIF" : "ORIGI";
     return id.GetCPF() + "-ZIRK-2007-2006-" + tipo + extensao;
-}
-
-std::string GeradorTXT::NomeRecibo(const std::string &arquivoEntrega)
-{
-    return std::filesystem::path(arquivoEntrega).replace_extension(ExtensaoRecibo).string();
 }
 
 std::string GeradorTXT::PastaDasGravadas()
@@ -99,7 +95,7 @@ std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::
 bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
-    const std::string recibo = NomeRecibo(arquivo);
+    const std::string recibo = ArquivosEntrega::Recibo(arquivo);
     // A damaged file or a receipt of someone else's counts as not delivered there.
     try {
         if (!Existe(arquivo))
@@ -149,7 +145,7 @@ void GeradorTXT::GravarCopiaTransmitida(const IdDeclaracao &id, const std::strin
     const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
         .GravarCopiaTransmitida();
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, NomeRecibo(arquivo), {}, m_fachada)
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo), {}, m_fachada)
         .GravarCopiaTransmitida();
 }
 

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "operations/delivery/IGravacao.h"
+#include "textformat/ArquivosEntrega.h"
 
 #include <memory>
 #include <string>
@@ -17,9 +18,9 @@ class GeradorTXT : public IGravacao
 public:
     static constexpr const char *PastaGravadas = "GRAVADAS";
     static constexpr const char *PastaTransmitidas = "TRANSMITIDAS";
-    static constexpr const char *ExtensaoEntrega = ".DEC";
+    static constexpr const char *ExtensaoEntrega = ArquivosEntrega::ExtensaoEntrega;
     static constexpr const char *ExtensaoCopia = ".DBK";
-    static constexpr const char *ExtensaoRecibo = ".REC";
+    static constexpr const char *ExtensaoRecibo = ArquivosEntrega::ExtensaoRecibo;
     static constexpr const char *PastaNaoEncontrada = "Pasta de gravação não encontrada: ";
     static constexpr const char *MeioProtegido = "Meio magnético com defeito ou protegido contra gravação!";
     static constexpr const char *CPFInvalido = "CPF da Identificacao da Declaracao inválido: ";
@@ -41,8 +42,6 @@ public:
                                          const std::string &pasta);
     // The name without folder: "<CPF>-ZIRK-2007-2006-ORIGI<extensao>" ("RETIF" for a rectifying one).
     static std::string NomeArquivo(const IdDeclaracao &id, const std::string &extensao);
-    // The receipt file beside a delivery file.
-    static std::string NomeRecibo(const std::string &arquivoEntrega);
     // The program's own folders of written and transmitted declarations, ending in '/'.
     static std::string PastaDasGravadas();
     static std::string PastaDasTransmitidas();

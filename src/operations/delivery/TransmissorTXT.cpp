@@ -7,6 +7,7 @@
 #include "model/declaration/Declaracao.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -92,7 +93,7 @@ IdDeclaracaoPtr TransmissorTXT::ObterIdDeclaracao(size_t indice) const
 void TransmissorTXT::VerificarTransmitida(size_t indice) const
 {
     const IdDeclaracaoPtr id = ObterIdDeclaracao(indice);
-    const std::string recibo = GeradorTXT::NomeRecibo(Arquivo(indice));
+    const std::string recibo = ArquivosEntrega::Recibo(Arquivo(indice));
     if (!fs::exists(recibo))
         return;
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, recibo).VerificarRecibo(*id, "");
@@ -138,7 +139,7 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &
     });
     Tentar(entrega, [&] {
         ArquivoEntrega(arquivo).GravarCopiaTransmitida();
-        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, GeradorTXT::NomeRecibo(arquivo))
+        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo))
             .GravarCopiaTransmitida();
     });
 }
@@ -147,7 +148,7 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &
 // text-format layer's error is told and nothing is stored, rewritten or filed.
 void TransmissorTXT::LerRecibo(const std::string &arquivo)
 {
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, GeradorTXT::NomeRecibo(arquivo))
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo))
         .RegistroRecibo()
         .ObterCampo("GATEWAY")
         .GetConteudoInteiro();

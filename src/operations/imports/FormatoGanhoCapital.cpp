@@ -8,8 +8,8 @@
 #include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
-#include "operations/imports/RegistrosPorCodigo.h"
 #include "textformat/CampoTXT.h"
+#include "textformat/RegistrosPorCodigo.h"
 
 #include <functional>
 #include <utility>
@@ -268,17 +268,12 @@ std::string DescricaoEspecie(int codigo)
     }
 }
 
-int Numero(const TRegistroTXT &registro, const char *campo)
-{
-    return registro.ObterCampo(campo).GetConteudoInteiro();
-}
-
 // The companions of the main record's item number, of that nature where the code names one.
 std::vector<const TRegistroTXT *> DoItemPrincipal(const RegistrosPorCodigo &r, const std::string &codigo,
                                                   const TRegistroTXT &principal,
                                                   int natureza = QualquerNatureza)
 {
-    return r.DoItem(codigo, Numero(principal, "NR_ITEM"), natureza == QualquerNatureza ? nullptr : "CD_NATUR",
+    return r.DoItem(codigo, principal.Inteiro("NR_ITEM"), natureza == QualquerNatureza ? nullptr : "CD_NATUR",
                     natureza);
 }
 
@@ -389,7 +384,7 @@ std::unique_ptr<LoteImportacao> FormatoGanhoCapital::Ler(const std::string &cami
     // The exporting program always writes the person's totals: a file without them ended early.
     if (registros.De("16").empty())
         throw EInvalido(DocumentoZenkTXT::Corrompido + std::string("16."));
-    registros.VerificarPessoa(caminho);
+    VerificarPessoa(registros, caminho);
     auto lote = std::make_unique<LoteGanhoCapital>();
     for (const TRegistroTXT *registro : registros.De("16"))
         LerCampos(*registro, CamposTransporte(), lote->transportes.emplace_back());

@@ -3,6 +3,10 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/Texto.h"
 #include "model/declaration/FamiliaDependentes.h"
+#include "operations/imports/ImportacaoArquivo.h"
+#include "textformat/RegistrosPorCodigo.h"
+
+#include <filesystem>
 
 namespace zirk {
 
@@ -21,6 +25,12 @@ std::vector<std::string> FormatoImportacao::ArquivosDasPessoas(IFachadaZirk &fac
         if (!dependentes->GetItem(i)->GetCPF().empty())
             nomes.push_back(NomeArquivo(dependentes->GetItem(i)->GetCPF(), extensao));
     return nomes;
+}
+
+void FormatoImportacao::VerificarPessoa(const RegistrosPorCodigo &registros, const std::string &caminho)
+{
+    registros.VerificarPessoa(ImportacaoArquivo::PrefixoCpf(caminho),
+                              std::filesystem::path(caminho).filename().string());
 }
 
 } // namespace zirk

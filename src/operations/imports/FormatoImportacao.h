@@ -10,6 +10,7 @@
 namespace zirk {
 
 class IFachadaZirk;
+class RegistrosPorCodigo;
 
 // One kind of export file of a sibling program: which file names it looks for and how a file becomes
 // a batch. Reading stores nothing; every failure raises with the text the user reads.
@@ -27,6 +28,11 @@ public:
     // One file per person of the declaration: the holder's, then each dependant's (without a CPF, none).
     static std::vector<std::string> ArquivosDasPessoas(IFachadaZirk &fachada, const IdDeclaracao &id,
                                                        const std::string &extensao);
+
+protected:
+    // Every record of a file read from `caminho` must be of the person the file is named for
+    // (RegistrosPorCodigo::VerificarPessoa).
+    static void VerificarPessoa(const RegistrosPorCodigo &registros, const std::string &caminho);
 };
 
 } // namespace zirk

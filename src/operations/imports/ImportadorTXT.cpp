@@ -2,7 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Validador.h"
-#include "printing/text/ImpressaoReciboTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -86,9 +86,7 @@ void ImportadorTXT::FecharArquivo()
 
 std::string ImportadorTXT::AcharRecibo(const std::string &arquivo)
 {
-    const fs::path caminho(arquivo);
-    const std::string recibo = ImpressaoReciboTXT::ArquivoRecibo(caminho.parent_path().string() + "/",
-                                                                 caminho.filename().string());
+    const std::string recibo = ArquivosEntrega::ReciboExistente(arquivo);
     return Existe(recibo) ? recibo : std::string();
 }
 

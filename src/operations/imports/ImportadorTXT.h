@@ -34,9 +34,7 @@ public:
     void FecharArquivo();
     void SetSemRecibo(bool semRecibo) { m_semRecibo = semRecibo; }
 
-    // The receipt of a file: its name with ".REC" in place of its last four characters or, when that
-    // does not exist, the file's folder, the first eight characters of its name and ".REC"; empty when
-    // neither exists.
+    // The receipt of a file, as ArquivosEntrega::ReciboExistente finds it; empty when there is none.
     static std::string AcharRecibo(const std::string &arquivo);
     // True when the receipt's lines carry the key's CPF and its signature belongs to the file's hash.
     static bool ReciboConfere(const std::string &arquivo, const std::string &recibo, const IdDeclaracao &id,

@@ -8,21 +8,14 @@
 #include "printing/CarimboRecepcao.h"
 #include "printing/text/ImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 #include "textformat/TRegistroTXT.h"
 
-#include <filesystem>
-
 namespace zirk {
 
 namespace {
-
-// The delivery file's name without its extension: only the file's own name is cut at its first ".".
-std::string NomeSemExtensao(const std::string &arquivo)
-{
-    return arquivo.substr(0, arquivo.find('.'));
-}
 
 // The folder text: callers pass either the folder, ending in its separator, or the delivery file's
 // full path together with its bare name; the second form is reduced to the first.
@@ -31,12 +24,6 @@ std::string Pasta(const std::string &pasta, const std::string &arquivo)
     const bool caminhoCompleto = !arquivo.empty() && pasta.size() >= arquivo.size()
         && pasta.compare(pasta.size() - arquivo.size(), arquivo.size(), arquivo) == 0;
     return caminhoCompleto ? pasta.substr(0, pasta.size() - arquivo.size()) : pasta;
-}
-
-bool Existe(const std::string &caminho)
-{
-    std::error_code erro;
-    return std::filesystem::exists(caminho, erro);
 }
 
 // The first record of a code; a file without one raises the text-format error.
@@ -137,15 +124,12 @@ void ImprimirRecepcao(ImpTexto &imp, const TRegistroTXT &rc)
 
 std::string ImpressaoReciboTXT::ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo)
 {
-    return Pasta(pasta, arquivo) + NomeSemExtensao(arquivo) + ".DEC";
+    return ArquivosEntrega::Declaracao(Pasta(pasta, arquivo) + arquivo);
 }
 
 std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const std::string &arquivo)
 {
-    const std::string nome = NomeSemExtensao(arquivo);
-    const std::string completo = Pasta(pasta, arquivo) + nome + ".REC";
-    const std::string curto = Pasta(pasta, arquivo) + Texto::Copiar(nome, 0, 8) + ".REC";
-    return Existe(completo) || !Existe(curto) ? completo : curto;
+    return ArquivosEntrega::ReciboExistente(Pasta(pasta, arquivo) + arquivo);
 }
 
 bool ImpressaoReciboTXT::ImprimirReciboTexto(const std::string &, const std::string &pasta,

@@ -27,11 +27,10 @@ public:
                                     const std::string &arquivo, const std::string &acentuacao);
 
     // `pasta` is the folder ending in its separator, or the delivery file's full path (then `arquivo`
-    // is its bare name). The receipt file of a delivery file: its name with ".REC" for the extension, or,
-    // when no such file exists, the first eight characters of that name with ".REC" in the same folder.
+    // is its bare name). The receipt file of a delivery file, as ArquivosEntrega::ReciboExistente finds
+    // it.
     static std::string ArquivoRecibo(const std::string &pasta, const std::string &arquivo);
-    // The delivery file's name with ".DEC" for its extension. Only the file's own name loses its
-    // extension: a "." in a folder's name stays.
+    // The delivery file of that name, as ArquivosEntrega::Declaracao names it.
     static std::string ArquivoDeclaracao(const std::string &pasta, const std::string &arquivo);
 
 private:

@@ -1,6 +1,6 @@
 #include "operations/imports/DocumentoVCTXT.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
-#include "operations/imports/RegistrosPorCodigo.h"
+#include "textformat/RegistrosPorCodigo.h"
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"

@@ -1,27 +1,20 @@
-#include "operations/imports/RegistrosPorCodigo.h"
+#include "textformat/RegistrosPorCodigo.h"
 
 #include "model/common/Excecoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
-#include "operations/imports/ImportacaoArquivo.h"
-
-#include <filesystem>
 
 namespace zirk {
-
-namespace {
-
-int Numero(const TRegistroTXT &registro, const char *campo)
-{
-    return registro.ObterCampo(campo).GetConteudoInteiro();
-}
-
-} // namespace
 
 RegistrosPorCodigo::RegistrosPorCodigo(DocumentoTXT &documento, std::initializer_list<const char *> codigos)
 {
     for (const char *codigo : codigos)
         m_porCodigo.emplace_back(codigo, documento.ObterRegistros(codigo));
+}
+
+std::string RegistrosPorCodigo::Cpf(const TRegistroTXT &registro)
+{
+    return registro.ObterCampo("NR_CPF").GetConteudo();
 }
 
 const std::vector<TRegistroTXT *> &RegistrosPorCodigo::De(const std::string &codigo) const
@@ -38,18 +31,31 @@ std::vector<const TRegistroTXT *> RegistrosPorCodigo::DoItem(const std::string &
 {
     std::vector<const TRegistroTXT *> encontrados;
     for (const TRegistroTXT *registro : De(codigo))
-        if (Numero(*registro, "NR_ITEM") == item && (!campo || Numero(*registro, campo) == valor))
+        if (registro->Inteiro("NR_ITEM") == item && (!campo || registro->Inteiro(campo) == valor))
             encontrados.push_back(registro);
     return encontrados;
 }
 
-void RegistrosPorCodigo::VerificarPessoa(const std::string &caminho) const
+std::vector<const TRegistroTXT *> RegistrosPorCodigo::DaPessoa(const std::string &codigo,
+                                                               const std::string &cpf,
+                                                               std::initializer_list<Chave> chaves) const
 {
-    const std::string prefixoCpf = ImportacaoArquivo::PrefixoCpf(caminho);
-    const std::string arquivo = std::filesystem::path(caminho).filename().string();
+    std::vector<const TRegistroTXT *> encontrados;
+    for (const TRegistroTXT *registro : De(codigo)) {
+        bool igual = Cpf(*registro) == cpf;
+        for (const auto &[campo, numero] : chaves)
+            igual = igual && registro->Inteiro(campo) == numero;
+        if (igual)
+            encontrados.push_back(registro);
+    }
+    return encontrados;
+}
+
+void RegistrosPorCodigo::VerificarPessoa(const std::string &prefixoCpf, const std::string &arquivo) const
+{
     for (const auto &[codigo, registros] : m_porCodigo)
         for (const TRegistroTXT *registro : registros->Itens())
-            if (const std::string cpf = registro->ObterCampo("NR_CPF").GetConteudo();
+            if (const std::string cpf = Cpf(*registro);
                 Texto::Copiar(cpf, 0, Texto::Comprimento(prefixoCpf)) != prefixoCpf)
                 throw EInvalido(TMsgErro::FmtMsgErr(OutraPessoa, {codigo, cpf, arquivo}));
 }
