@@ -88,7 +88,6 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto inventariantes
         = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
     fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(inventariantes));
-    grafo.declaracoes->SetCadastroInventariantes(inventariantes.get());
 
     auto repRendIsentos = grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>();
     auto repRendTribExclusiva = grafo.Repositorio<RepositorioRendTribExclusivaXML>();
@@ -157,39 +156,35 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
 
     // The store hands every declaration object it returns the registries of its parts; one registry
     // serves the seven itemised income lists. The references do not own.
-    IRepositorioDeclaracao &store = *grafo.declaracoes;
-    store.SetCadastroContribuintes(contribuintes.get());
-    store.SetCadastroConjuges(conjuges.get());
-    store.SetCadastroDependentes(dependentes.get());
-    store.SetCadastroAlimentandos(alimentandos.get());
-    store.SetCadastroRendPJ(rendPJ.get());
-    store.SetCadastroBens(bens.get());
-    store.SetCadastroEleicoes(eleicoes.get());
-    store.SetCadastroDividas(dividas.get());
-    store.SetCadastroRendimentosPFExterior(rendimentosPFExterior.get());
-    store.SetCadastroRendIsentosNaoTributaveis(rendIsentos.get());
-    store.SetCadastroRendTribExclusiva(rendTribExclusiva.get());
-    store.SetCadastroRendImpostoPago(rendImpostoPago.get());
-    store.SetCadastroGanhosCapital(ganhosCapital.get());
-    store.SetCadastroVariacaoCambial(variacaoCambial.get());
-    store.SetCadastroPagamentos(pagamentos.get());
-    store.SetCadastroRendaVariavel(rendaVariavel.get());
-    store.SetCadastroRendaVariavelPlanilha(rendaVariavelPlanilha.get());
-    store.SetCadastroIdentificacaoAR(identificacaoAR.get());
-    store.SetCadastroResultadoAR(resultadoAR.get());
-    store.SetCadastroReceitasDespesasAR(receitasDespesasAR.get());
-    store.SetCadastroReceitasDespesasExteriorAR(receitasDespesasExteriorAR.get());
-    store.SetCadastroRebanhoAR(rebanhoAR.get());
-    store.SetCadastroBensAR(bensAR.get());
-    store.SetCadastroDividasAR(dividasAR.get());
-    store.SetCadastroRendEspecificacoes1(rendEspecificacoes.get());
-    store.SetCadastroRendEspecificacoes2(rendEspecificacoes.get());
-    store.SetCadastroRendEspecificacoes3(rendEspecificacoes.get());
-    store.SetCadastroRendEspecificacoes4(rendEspecificacoes.get());
-    store.SetCadastroRendEspecificacoes5(rendEspecificacoes.get());
-    store.SetCadastroRendEspecificacoes6(rendEspecificacoes.get());
-    store.SetCadastroRendEspecificacoes7(rendEspecificacoes.get());
-    store.SetCadastroRendLucrosDividendos(rendLucrosDividendos.get());
+    grafo.declaracoes->SetCadastros({
+        .contribuintes = contribuintes.get(),
+        .conjuges = conjuges.get(),
+        .rendPJ = rendPJ.get(),
+        .dependentes = dependentes.get(),
+        .alimentandos = alimentandos.get(),
+        .bens = bens.get(),
+        .eleicoes = eleicoes.get(),
+        .dividas = dividas.get(),
+        .rendimentosPFExterior = rendimentosPFExterior.get(),
+        .rendImpostoPago = rendImpostoPago.get(),
+        .pagamentos = pagamentos.get(),
+        .rendEspecificacoes = rendEspecificacoes.get(),
+        .rendLucrosDividendos = rendLucrosDividendos.get(),
+        .rendaVariavel = rendaVariavel.get(),
+        .rendaVariavelPlanilha = rendaVariavelPlanilha.get(),
+        .ganhosCapital = ganhosCapital.get(),
+        .variacaoCambial = variacaoCambial.get(),
+        .rendIsentosNaoTributaveis = rendIsentos.get(),
+        .rendTribExclusiva = rendTribExclusiva.get(),
+        .identificacaoAR = identificacaoAR.get(),
+        .receitasDespesasAR = receitasDespesasAR.get(),
+        .receitasDespesasExteriorAR = receitasDespesasExteriorAR.get(),
+        .rebanhoAR = rebanhoAR.get(),
+        .bensAR = bensAR.get(),
+        .dividasAR = dividasAR.get(),
+        .resultadoAR = resultadoAR.get(),
+        .inventariantes = inventariantes.get(),
+    });
 
     fachada.SetControladorIdentificacao(
         std::make_unique<ControladorIdentificacao>(contribuintes, tabelas, conjuges));

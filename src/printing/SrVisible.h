@@ -3,10 +3,12 @@
 namespace zirk {
 
 // Which sections of the declaration a print of chosen parts carries: one flag per section, named after
-// it. The print dialog switches off the sections the person did not tick and hands the object to the
-// declaration report and to the text layout, which only read it. Every flag starts on except
-// ConjugeSimp: the spouse section prints in whichever layout the spouse's data call for, and the dialog
-// switches both spouse flags off together. A print of the whole declaration passes no selection at all.
+// it. The table of the report's parts (ParteDaDeclaracao) binds each flag to its box in the print
+// dialog and to its sections; the dialog switches off the flags of the boxes the person did not tick
+// and hands the object to the declaration report and to the text layout, which only read it. Every flag
+// starts on except ConjugeSimp: the spouse section prints in whichever layout the spouse's data call for, and
+// the dialog switches both spouse flags off together. A print of the whole declaration passes no selection at
+// all.
 class SrVisible
 {
 public:

@@ -7,6 +7,7 @@
 #include "model/declaration/Declaracao.h"
 #include "printing/darf/ImpressaoDarf.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"
+#include "printing/declaracao/ParteDaDeclaracao.h"
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
 #include "printing/demonstrativos/TfrImpressaoAtividadeRural.h"
 #include "printing/demonstrativos/TfrImpressaoRendaVariavel.h"
@@ -46,53 +47,18 @@ constexpr const char *MensagemSelic
 const char *const Quotas[] {"cbPrimeiraQuota", "cbSegundaQuota", "cbTerceiraQuota", "cbQuartaQuota",
                             "cbQuintaQuota",   "cbSextaQuota",   "cbSetimaCota",    "cbOitavaCota"};
 
-// The part boxes of each model and the flag each one switches off when unticked.
-struct Parte
+// The boxes of the model's parts that go in one group of the dialog, in print order, with the
+// group's tick-all box last when it has one.
+std::vector<std::pair<const char *, const char *>>
+CaixasDasPartes(bool completa, ParteDaDeclaracao::Grupo grupo, const char *todos)
 {
-    const char *caixa;
-    std::vector<void (SrVisible::*)(bool)> bandeiras;
-};
-
-const std::vector<Parte> &PartesCompleta()
-{
-    static const std::vector<Parte> partes {
-        {"cbIdentificacao", {&SrVisible::SetIdentificacao}},
-        {"cbJuridica", {&SrVisible::SetRendJuridica}},
-        {"cbJuridicaDep", {&SrVisible::SetRendJuridicaDep}},
-        {"cbFisica", {&SrVisible::SetRendFisica}},
-        {"cbFisicaDep", {&SrVisible::SetRendFisicaDep}},
-        {"cbIsentos", {&SrVisible::SetIsentos}},
-        {"cbExclusiva", {&SrVisible::SetExclusiva}},
-        {"cbImpostoPago", {&SrVisible::SetImpostoPago}},
-        {"cbDependentes", {&SrVisible::SetDependentes}},
-        {"cbPagamentos", {&SrVisible::SetPagamentos}},
-        {"cbBens", {&SrVisible::SetBens}},
-        {"cbDividas", {&SrVisible::SetDividas}},
-        {"cbDoacoesCampanha", {&SrVisible::SetDoacoesCampanha}},
-        {"cbConjuge", {&SrVisible::SetConjugeComp, &SrVisible::SetConjugeSimp}},
-        {"cbEspolioSaida", {&SrVisible::SetEspolio}},
-        {"cbResumo", {&SrVisible::SetResumo}},
-    };
-    return partes;
-}
-
-const std::vector<Parte> &PartesSimplificada()
-{
-    static const std::vector<Parte> partes {
-        {"cbIdentificacaoSimpl", {&SrVisible::SetIdentificacao}},
-        {"cbJuridicaSimpl", {&SrVisible::SetRendJuridicaSimpl}},
-        {"cbJuridicaDepSimpl", {&SrVisible::SetRendJuridicaDepSimpl}},
-        {"cbDemaisRendTitSimpl", {&SrVisible::SetDemaisRendTitSimpl}},
-        {"cbDemaisRendDepSimpl", {&SrVisible::SetDemaisRendDepSimpl}},
-        {"cbTransportesSimpl", {&SrVisible::SetTransportesSimpl}},
-        {"cbBensSimpl", {&SrVisible::SetBens}},
-        {"cbDividasSimpl", {&SrVisible::SetDividas}},
-        {"cbDoacoesCampanhaSimpl", {&SrVisible::SetDoacoesCampanha}},
-        {"cbConjugeSimpl", {&SrVisible::SetConjugeComp, &SrVisible::SetConjugeSimp}},
-        {"cbEspolioSimpl", {&SrVisible::SetEspolio}},
-        {"cbResumo", {&SrVisible::SetResumoSimpl}},
-    };
-    return partes;
+    std::vector<std::pair<const char *, const char *>> caixas;
+    for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(completa))
+        if (parte.grupo == grupo)
+            caixas.emplace_back(parte.caixa, parte.legenda);
+    if (todos)
+        caixas.emplace_back(todos, "Marcar/desmarcar todos os quadros");
+    return caixas;
 }
 
 // The demonstratives: their boxes, their flags in text mode and their reports in report mode.
@@ -244,41 +210,17 @@ QWidget *TfrImpressao::MontarPartes()
     auto *pagina = new QWidget;
     pagina->setObjectName("tsPartes");
     auto *layout = new QGridLayout(pagina);
-    QGroupBox *completa = Grupo("gbQuadrosBox", "DECLARAÇÃO",
-                                {{"cbIdentificacao", "Identificação do contribuinte"},
-                                 {"cbJuridica", "Rend. receb. de pes. jurídicas pelo titular"},
-                                 {"cbJuridicaDep", "Rend. receb. de pes. jur. pelos dependentes"},
-                                 {"cbFisica", "Rend. receb. de pes. físicas pelo titular"},
-                                 {"cbFisicaDep", "Rend. receb. de pes. fís. pelos dependentes "},
-                                 {"cbIsentos", "Rendimentos isentos e não-tributáveis"},
-                                 {"cbExclusiva", "Rend. sujeitos à tribut. exclusiva/definitiva"},
-                                 {"cbImpostoPago", "Imposto pago"},
-                                 {"cbDependentes", "Dependentes"},
-                                 {"cbPagamentos", "Pagamentos e doações efetuados"},
-                                 {"cbBens", "Declaração de bens e direitos"},
-                                 {"cbDividas", "Dívidas e ônus reais"},
-                                 {"cbDoacoesCampanha", "Doações a Partidos, Comitês Fin. e Candidatos"},
-                                 {"cbConjuge", "Informações do cônjuge"},
-                                 {"cbEspolioSaida", "Espólio"},
-                                 {"cbTodosQuadros", "Marcar/desmarcar todos os quadros"}},
-                                "cbTodosQuadros");
+    QGroupBox *completa
+        = Grupo("gbQuadrosBox", "DECLARAÇÃO",
+                CaixasDasPartes(true, ParteDaDeclaracao::Grupo::Quadros, "cbTodosQuadros"), "cbTodosQuadros");
     QGroupBox *simplificada
         = Grupo("gbQuadrosBoxSimpl", "DECLARAÇÃO",
-                {{"cbIdentificacaoSimpl", "Identificação do contribuinte"},
-                 {"cbJuridicaSimpl", "Rend. receb. de pes. jurídicas pelo titular"},
-                 {"cbJuridicaDepSimpl", "Rend. receb. de pes. jur. pelos dependentes"},
-                 {"cbDemaisRendTitSimpl", "Demais rendim. e imposto pago do titular"},
-                 {"cbDemaisRendDepSimpl", "Demais rend. e imp. pago dos dependentes"},
-                 {"cbTransportesSimpl", "Transportes"},
-                 {"cbBensSimpl", "Declaração de bens e direitos"},
-                 {"cbDividasSimpl", "Dívidas e ônus reais"},
-                 {"cbDoacoesCampanhaSimpl", "Doações a Partidos, Comitês Fin. e Candidatos"},
-                 {"cbConjugeSimpl", "Informações do cônjuge"},
-                 {"cbEspolioSimpl", "Espólio"},
-                 {"cbTodosQuadrosSimpl", "Marcar/desmarcar todos os quadros"}},
+                CaixasDasPartes(false, ParteDaDeclaracao::Grupo::Quadros, "cbTodosQuadrosSimpl"),
                 "cbTodosQuadrosSimpl");
     simplificada->hide();
-    QGroupBox *resumo = Grupo("ResumoBox", "", {{"cbResumo", "RESUMO"}}, nullptr);
+    // Both models share the summary's box.
+    QGroupBox *resumo
+        = Grupo("ResumoBox", "", CaixasDasPartes(true, ParteDaDeclaracao::Grupo::Resumo, nullptr), nullptr);
     QGroupBox *anexos
         = Grupo("gbAnexosBox", "DEMONSTRATIVOS",
                 {{"cbRendaVariavel", "Renda Variável - Operações Comuns / Day-Trade"},
@@ -629,17 +571,16 @@ void TfrImpressao::rbNormalClick()
 SrVisible TfrImpressao::SelecaoDasPartes(bool completa) const
 {
     SrVisible selecao;
-    for (const Parte &parte : completa ? PartesCompleta() : PartesSimplificada())
+    for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(completa))
         if (!Marcada(parte.caixa))
-            for (auto bandeira : parte.bandeiras)
-                (selecao.*bandeira)(false);
+            parte.Deixar(selecao);
     return selecao;
 }
 
 int TfrImpressao::PartesMarcadas(bool completa) const
 {
     int marcadas = 0;
-    for (const Parte &parte : completa ? PartesCompleta() : PartesSimplificada())
+    for (const ParteDaDeclaracao &parte : ParteDaDeclaracao::Partes(completa))
         marcadas += Marcada(parte.caixa) ? 1 : 0;
     return marcadas;
 }

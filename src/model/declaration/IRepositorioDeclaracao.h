@@ -1,11 +1,8 @@
 #pragma once
 
-#include "model/capitalgains/GanhosCapitalFwd.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/DeclaracaoFwd.h"
-#include "model/foreigncurrency/VariacaoCambialFwd.h"
-#include "model/rural/AtividadeRuralFwd.h"
-#include "model/variableincome/RendaVariavelFwd.h"
 
 #include <memory>
 #include <string>
@@ -42,42 +39,9 @@ public:
     virtual void ConfirmarReserva(const IdDeclaracao &id) = 0;
     virtual void DesfazerReserva(const IdDeclaracao &id) = 0;
 
-    // The registries handed to the declarations; not owned.
-    virtual void SetCadastroContribuintes(CadastroContribuintes *cadastro) = 0;
-    virtual void SetCadastroConjuges(CadastroConjuges *cadastro) = 0;
-    virtual void SetCadastroRendPJ(CadastroRendPJ *cadastro) = 0;
-    virtual void SetCadastroDependentes(CadastroDependentes *cadastro) = 0;
-    virtual void SetCadastroAlimentandos(CadastroAlimentandos *cadastro) = 0;
-    virtual void SetCadastroBens(CadastroBens *cadastro) = 0;
-    virtual void SetCadastroEleicoes(CadastroEleicoes *cadastro) = 0;
-    virtual void SetCadastroDividas(CadastroDividas *cadastro) = 0;
-    virtual void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *cadastro) = 0;
-    virtual void SetCadastroRendImpostoPago(CadastroRendImpostoPago *cadastro) = 0;
-    virtual void SetCadastroPagamentos(CadastroPagamentos *cadastro) = 0;
-    // The seven itemised income lists share one registry; each setter keeps its own
-    // reference, and none is handed to a declaration.
-    virtual void SetCadastroRendEspecificacoes1(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendEspecificacoes2(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendEspecificacoes3(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendEspecificacoes4(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendEspecificacoes5(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendEspecificacoes6(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendEspecificacoes7(CadastroRendEspecificacoes *cadastro) = 0;
-    virtual void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *cadastro) = 0;
-    virtual void SetCadastroRendaVariavel(CadastroRendaVariavel *cadastro) = 0;
-    virtual void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *cadastro) = 0;
-    virtual void SetCadastroGanhosCapital(CadastroGanhosCapital *cadastro) = 0;
-    virtual void SetCadastroVariacaoCambial(CadastroVariacaoCambial *cadastro) = 0;
-    virtual void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *cadastro) = 0;
-    virtual void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *cadastro) = 0;
-    virtual void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *cadastro) = 0;
-    virtual void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *cadastro) = 0;
-    virtual void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *cadastro) = 0;
-    virtual void SetCadastroRebanhoAR(CadastroRebanhoAR *cadastro) = 0;
-    virtual void SetCadastroBensAR(CadastroBensAR *cadastro) = 0;
-    virtual void SetCadastroDividasAR(CadastroDividasAR *cadastro) = 0;
-    virtual void SetCadastroResultadoAR(CadastroResultadoAR *cadastro) = 0;
-    virtual void SetCadastroInventariantes(CadastroInventariantes *cadastro) = 0;
+    // The registries handed to the declarations, given once by the composition root; the store keeps
+    // a copy of the pointers, which it does not own. Giving them again replaces them.
+    virtual void SetCadastros(const CadastrosDeclaracao &cadastros) = 0;
 };
 
 } // namespace zirk

@@ -12,9 +12,9 @@ namespace zirk {
 class IFachadaZirk;
 class IdDeclaracao;
 
-// The declaration report: the page header of every page, the sections in print order with the
-// model that shows each, the selection of parts and the substitute boxes of empty lists. Everything
-// it reads comes through the facade.
+// The declaration report: the page header of every page and the parts of the declaration's model in
+// print order, as the table of parts lists them (ParteDaDeclaracao), each hidden when the selection
+// leaves it out. Everything it reads comes through the facade.
 class TfrImpressaoDeclaracao
 {
 public:
@@ -36,11 +36,6 @@ public:
     static std::string FormatarCEP(const std::string &cep);
 
 private:
-    void AdicionarIdentificacao(relatorio::Relatorio &relatorio, const IdDeclaracao &id);
-    void AdicionarImpostoPago(relatorio::Relatorio &relatorio, const IdDeclaracao &id);
-    relatorio::Secao RendJuridica(const IdDeclaracao &id, bool dependentes, bool simplificada,
-                                  const std::string &titulo, relatorio::Secao substituta);
-
     IFachadaZirk &m_fachada;
     relatorio::Papel m_papel = relatorio::Papel::Carta();
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/IRepositorioDeclaracao.h"
-#include "store/core/CadastrosDeclaracao.h"
 #include "store/core/ColecaoIdDeclaracoes.h"
 #include "store/core/DecStatus.h"
 #include "store/core/IRepositorioZirkXML.h"
@@ -132,81 +132,7 @@ public:
     // index again. Raises naming a file that could not be put back (the next start puts it back).
     void DesfazerReserva(const IdDeclaracao &id) override;
 
-    void SetCadastroContribuintes(CadastroContribuintes *c) override { m_cadastros.contribuintes = c; }
-    void SetCadastroConjuges(CadastroConjuges *c) override { m_cadastros.conjuges = c; }
-    void SetCadastroRendPJ(CadastroRendPJ *c) override { m_cadastros.rendPJ = c; }
-    void SetCadastroDependentes(CadastroDependentes *c) override { m_cadastros.dependentes = c; }
-    void SetCadastroAlimentandos(CadastroAlimentandos *c) override { m_cadastros.alimentandos = c; }
-    void SetCadastroBens(CadastroBens *c) override { m_cadastros.bens = c; }
-    void SetCadastroEleicoes(CadastroEleicoes *c) override { m_cadastros.eleicoes = c; }
-    void SetCadastroDividas(CadastroDividas *c) override { m_cadastros.dividas = c; }
-    void SetCadastroRendimentosPFExterior(CadastroRendimentosPFExterior *c) override
-    {
-        m_cadastros.rendimentosPFExterior = c;
-    }
-    void SetCadastroRendImpostoPago(CadastroRendImpostoPago *c) override { m_cadastros.rendImpostoPago = c; }
-    void SetCadastroPagamentos(CadastroPagamentos *c) override { m_cadastros.pagamentos = c; }
-    void SetCadastroRendEspecificacoes1(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[0] = c;
-    }
-    void SetCadastroRendEspecificacoes2(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[1] = c;
-    }
-    void SetCadastroRendEspecificacoes3(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[2] = c;
-    }
-    void SetCadastroRendEspecificacoes4(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[3] = c;
-    }
-    void SetCadastroRendEspecificacoes5(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[4] = c;
-    }
-    void SetCadastroRendEspecificacoes6(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[5] = c;
-    }
-    void SetCadastroRendEspecificacoes7(CadastroRendEspecificacoes *c) override
-    {
-        m_cadastros.rendEspecificacoes[6] = c;
-    }
-    void SetCadastroRendLucrosDividendos(CadastroRendLucrosDividendos *c) override
-    {
-        m_cadastros.rendLucrosDividendos = c;
-    }
-    void SetCadastroRendaVariavel(CadastroRendaVariavel *c) override { m_cadastros.rendaVariavel = c; }
-    void SetCadastroRendaVariavelPlanilha(CadastroRendaVariavelPlanilha *c) override
-    {
-        m_cadastros.rendaVariavelPlanilha = c;
-    }
-    void SetCadastroGanhosCapital(CadastroGanhosCapital *c) override { m_cadastros.ganhosCapital = c; }
-    void SetCadastroVariacaoCambial(CadastroVariacaoCambial *c) override { m_cadastros.variacaoCambial = c; }
-    void SetCadastroRendIsentosNaoTributaveis(CadastroRendIsentosNaoTributaveis *c) override
-    {
-        m_cadastros.rendIsentosNaoTributaveis = c;
-    }
-    void SetCadastroRendTribExclusiva(CadastroRendTribExclusiva *c) override
-    {
-        m_cadastros.rendTribExclusiva = c;
-    }
-    void SetCadastroIdentificacaoAR(CadastroIdentificacaoAR *c) override { m_cadastros.identificacaoAR = c; }
-    void SetCadastroReceitasDespesasAR(CadastroReceitasDespesasAR *c) override
-    {
-        m_cadastros.receitasDespesasAR = c;
-    }
-    void SetCadastroReceitasDespesasExteriorAR(CadastroReceitasDespesasExteriorAR *c) override
-    {
-        m_cadastros.receitasDespesasExteriorAR = c;
-    }
-    void SetCadastroRebanhoAR(CadastroRebanhoAR *c) override { m_cadastros.rebanhoAR = c; }
-    void SetCadastroBensAR(CadastroBensAR *c) override { m_cadastros.bensAR = c; }
-    void SetCadastroDividasAR(CadastroDividasAR *c) override { m_cadastros.dividasAR = c; }
-    void SetCadastroResultadoAR(CadastroResultadoAR *c) override { m_cadastros.resultadoAR = c; }
-    void SetCadastroInventariantes(CadastroInventariantes *c) override { m_cadastros.inventariantes = c; }
+    void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = cadastros; }
 
     // ---- the index
     // Keeps the first entry of each declaration folder that holds its DEC file, drops everything

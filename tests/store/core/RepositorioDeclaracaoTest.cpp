@@ -81,8 +81,7 @@ TEST_F(RepositorioDeclaracaoTest, ModeloConformeAChaveComSeusCadastros)
 {
     CadastroBens bens(std::make_shared<RepositorioBemXML>(store));
     CadastroPagamentos pagamentos(std::make_shared<RepositorioPagamentoXML>(store));
-    store->SetCadastroBens(&bens);
-    store->SetCadastroPagamentos(&pagamentos);
+    store->SetCadastros({.bens = &bens, .pagamentos = &pagamentos});
 
     auto *completa
         = dynamic_cast<DeclaracaoCompleta *>(store->RecuperarDeclaracao(*store->BuscarIdDeclaracao("A")));

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "model/declaration/IRepositorioDeclaracao.h"
-
-#include <array>
+#include "model/capitalgains/GanhosCapitalFwd.h"
+#include "model/declaration/DeclaracaoFwd.h"
+#include "model/foreigncurrency/VariacaoCambialFwd.h"
+#include "model/rural/AtividadeRuralFwd.h"
+#include "model/variableincome/RendaVariavelFwd.h"
 
 namespace zirk {
 
-// The registries the composition root gives the store once, which the store hands to every
-// declaration object it returns: each model gets the ones it uses. Not owned.
+// The registries of the model, built once by the composition root and handed to the store in one
+// piece; the store hands them to every declaration object it returns, each model the ones it uses.
+// Not owned. A new family is one member here, one line in Entregar and one where the root fills it.
 struct CadastrosDeclaracao
 {
     CadastroContribuintes *contribuintes = nullptr;
@@ -21,8 +24,8 @@ struct CadastrosDeclaracao
     CadastroRendimentosPFExterior *rendimentosPFExterior = nullptr;
     CadastroRendImpostoPago *rendImpostoPago = nullptr;
     CadastroPagamentos *pagamentos = nullptr;
-    // Kept for the seven lists, handed to no declaration.
-    std::array<CadastroRendEspecificacoes *, 7> rendEspecificacoes {};
+    // The one registry of the seven itemised income lists; kept, handed to no declaration.
+    CadastroRendEspecificacoes *rendEspecificacoes = nullptr;
     CadastroRendLucrosDividendos *rendLucrosDividendos = nullptr;
     CadastroRendaVariavel *rendaVariavel = nullptr;
     CadastroRendaVariavelPlanilha *rendaVariavelPlanilha = nullptr;

@@ -1,4 +1,4 @@
-#include "store/core/CadastrosDeclaracao.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
