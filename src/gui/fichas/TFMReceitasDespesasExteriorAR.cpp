@@ -71,6 +71,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
     AtalhosNavegacao({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
     SetPrimeiroControle(gbPaisesExt);
     MontarTela();
+    OrdemDosCampos({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
 }
 
 // A declaration without rural receipts or expenses anywhere is offered their import first.

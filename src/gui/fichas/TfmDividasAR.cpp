@@ -64,6 +64,7 @@ TfmDividasAR::TfmDividasAR(QWidget *pai)
         grade->addWidget(new QLabel(rotulo), 2, coluna);
         grade->addWidget(edit, 3, coluna++);
     }
+    OrdemDosCampos({meDiscriminacao, ceContraidasAnoAnt, ceContraidasAnoBase, CEPagasAnoBase});
 }
 
 bool TfmDividasAR::Intocado(const DividaAR &divida) const
