@@ -147,6 +147,21 @@ TEST_F(FichasListaARTest, TabDoTecladoAndaParaONovoBem)
     EXPECT_EQ(brasil[0].at("Discriminacao"), "CURRAL");
 }
 
+// Tab out of the amount paid walks to a new debt, on its description.
+TEST_F(FichasListaARTest, TabDoTecladoAndaParaANovaDivida)
+{
+    auto *ficha = AbrirFicha<TfmDividasAR>(DividasBrasil);
+    ASSERT_TRUE(ficha->meDiscriminacao->hasFocus());
+    jornada::Percorrer({{"BANCO DO AGRICULTOR"}, {"100"}, {"50"}, {"30"}});
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->meDiscriminacao->hasFocus());
+    SairDaFicha();
+    const auto brasil = NoDisco("ATIVIDADERURAL_BRASIL/DividasAR");
+    ASSERT_EQ(brasil.size(), 1u);
+    EXPECT_EQ(brasil[0].at("Discriminacao"), "BANCO DO AGRICULTOR");
+    EXPECT_EQ(brasil[0].at("PagaAnoAtual"), "30");
+}
+
 // A pending issue opens the node of its set on its item, with its field focused.
 TEST_F(FichasListaARTest, PendenciaFocaOCampo)
 {

@@ -9,8 +9,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QPointer>
+#include <QRadioButton>
 #include <QSet>
 
 #include <string>
@@ -71,7 +71,8 @@ protected:
     // field that can take the focus or from a control after it, walks on to the next item (see
     // FichaLista::AoPressionarTab); a Tab into any field never does, nor a field whose check kept the
     // focus. Tab on a navigator that is a tab stop goes to the first field.
-    void OrdemDosCampos(std::initializer_list<QWidget *> campos, std::initializer_list<QWidget *> depois = {});
+    void OrdemDosCampos(std::initializer_list<QWidget *> campos,
+                        std::initializer_list<QWidget *> depois = {});
     // Whether the focus left the item's fields for a control beyond them and is still there; each
     // leaving is told once.
     bool SaiuDoItem();

@@ -72,8 +72,9 @@ TFMRendPJ::TFMRendPJ(bool dependentes, QWidget *pai)
     SetPrimeiroControle(leNomeFonte);
     // The navigator comes after the amounts: Tab out of the last one walks on to it and to the next source.
     Navegador()->SetTabStop(true);
-    OrdemDosCampos({leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro},
-                   {Navegador()});
+    OrdemDosCampos(
+        {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro},
+        {Navegador()});
 }
 
 void TFMRendPJ::LigarCampos()

@@ -73,8 +73,9 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
     SetPrimeiroControle(gbCodImovel);
     MontarTela();
     // Tab out of the last field of a property lands on the ordering, and walks on to the next one.
-    OrdemDosCampos({gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao},
-                   {rbNroitem()});
+    OrdemDosCampos(
+        {gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao},
+        {rbNroitem()});
 }
 
 void TfmIdentificacaoAR::LigarCampos()
