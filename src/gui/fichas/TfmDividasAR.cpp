@@ -64,7 +64,9 @@ TfmDividasAR::TfmDividasAR(QWidget *pai)
         grade->addWidget(new QLabel(rotulo), 2, coluna);
         grade->addWidget(edit, 3, coluna++);
     }
-    OrdemDosCampos({meDiscriminacao, ceContraidasAnoAnt, ceContraidasAnoBase, CEPagasAnoBase});
+    // The navigator follows the amount paid: Tab out of it walks on to the next debt.
+    Navegador()->SetTabStop(true);
+    OrdemDosCampos({meDiscriminacao, ceContraidasAnoAnt, ceContraidasAnoBase, CEPagasAnoBase}, {Navegador()});
 }
 
 bool TfmDividasAR::Intocado(const DividaAR &divida) const
