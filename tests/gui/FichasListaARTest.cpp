@@ -1,10 +1,13 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
 #include "common/model/TabelasRuraisDeTeste.h"
+#include "gui/fichas/FichaListaBase.h"
 #include "gui/fichas/TfmBensAR.h"
 #include "gui/fichas/TfmDividasAR.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace zirk::teste {
 namespace {
@@ -133,18 +136,43 @@ TEST_F(FichasListaARTest, TabAndaParaONovoBem)
     EXPECT_TRUE(ficha->gbPaises->hasFocus());
 }
 
-// The same walk with keys pressed on whatever has the focus: Tab out of the value walks to a new asset.
-TEST_F(FichasListaARTest, TabDoTecladoAndaParaONovoBem)
+// The same walk with keys pressed on whatever has the focus: Tab out of an item's last field walks to a
+// new item, on its first field: the asset's value, the debt's amount paid.
+TEST_F(FichasListaARTest, TabDoTecladoAndaParaONovoItem)
 {
-    auto *ficha = AbrirFicha<TfmBensAR>(BensBrasil);
-    ASSERT_TRUE(ficha->gbTipobemAR->hasFocus());
-    jornada::Percorrer({{"02"}, {"CURRAL"}, {"800"}});
-    EXPECT_EQ(ficha->Quantidade(), 2);
-    EXPECT_TRUE(ficha->gbTipobemAR->hasFocus());
-    SairDaFicha();
-    const auto brasil = NoDisco("ATIVIDADERURAL_BRASIL/BensAR");
-    ASSERT_EQ(brasil.size(), 1u);
-    EXPECT_EQ(brasil[0].at("Discriminacao"), "CURRAL");
+    struct Caso
+    {
+        const char *ficha, *primeiro;
+        std::vector<jornada::Passo> passos;
+        const char *lista, *campo, *valor;
+    };
+    const Caso casos[] = {
+        {BensBrasil,
+         "gbTipobemAR",
+         {{"02"}, {"CURRAL"}, {"800"}},
+         "ATIVIDADERURAL_BRASIL/BensAR",
+         "Discriminacao",
+         "CURRAL"},
+        {DividasBrasil,
+         "meDiscriminacao",
+         {{"BANCO DO AGRICULTOR"}, {"100"}, {"50"}, {"30"}},
+         "ATIVIDADERURAL_BRASIL/DividasAR",
+         "PagaAnoAtual",
+         "30"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.ficha);
+        auto *ficha = AbrirFicha<FichaListaBase>(caso.ficha);
+        ASSERT_NE(ficha, nullptr);
+        ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.primeiro);
+        jornada::Percorrer(caso.passos);
+        EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.primeiro);
+        SairDaFicha();
+        const auto itens = NoDisco(caso.lista);
+        ASSERT_EQ(itens.size(), 1u);
+        EXPECT_EQ(itens[0].at(caso.campo), caso.valor);
+    }
 }
 
 // A pending issue opens the node of its set on its item, with its field focused.

@@ -3,6 +3,9 @@
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/FichaListaBase.h"
 #include "gui/fichas/TFMDependentes.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/Pagamento.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,9 +52,17 @@ Passo Teclas(std::vector<QKeySequence> teclas, int tabs = 1)
     return {QString(), tabs, std::move(teclas)};
 }
 
+// Shift+Tab that many times.
+Passo Voltar(int vezes)
+{
+    return {QString(), 0, std::vector<QKeySequence>(static_cast<size_t>(vezes), QKeySequence("Shift+Tab"))};
+}
+
 const QKeySequence Direita(Qt::Key_Right);
 const QKeySequence Baixo(Qt::Key_Down);
 const QKeySequence Espaco(Qt::Key_Space);
+// The donations' node of the tree, shorter than the sheet's title.
+constexpr const char *TituloDoacoes = "Doações a Part. Políticos, Comitês Financ. e Candidatos";
 
 const std::vector<Roteiro> &Roteiros()
 {
@@ -107,8 +118,8 @@ const std::vector<Roteiro> &Roteiros()
          "pelo Titular",
          nullptr,
          {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("1000"), Texto("100"), Texto("50"),
-          Texto("5000"), Texto("EMPRESA DOIS"), Texto("12345678000195"), Texto("2500,5"), Texto("0"),
-          Texto("0"), Texto("0")},
+          Texto("5000"), Teclas({}), Texto("EMPRESA DOIS"), Texto("12345678000195"), Texto("2500,5"),
+          Texto("0"), Texto("0"), Texto("0")},
          {{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
           {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
           {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
@@ -123,8 +134,8 @@ const std::vector<Roteiro> &Roteiros()
          "pelos Dependentes",
          nullptr,
          {Texto("52998224725"), Texto("EMPRESA TRES"), Texto("11222333000181"), Texto("800"), Texto("80"),
-          Texto("40"), Texto("0"), Texto("39053344705"), Texto("EMPRESA QUATRO"), Texto("12345678000195"),
-          Texto("300"), Texto("0"), Texto("0"), Texto("0")},
+          Texto("40"), Texto("0"), Teclas({}), Texto("39053344705"), Texto("EMPRESA QUATRO"),
+          Texto("12345678000195"), Texto("300"), Texto("0"), Texto("0"), Texto("0")},
          {{"RendsPJ/Dependente/RendPJ[1]", "CpfBeneficiario", "52998224725"},
           {"RendsPJ/Dependente/RendPJ[1]", "NomeFontePagadora", "EMPRESA TRES"},
           {"RendsPJ/Dependente/RendPJ[1]", "CGCCPF", "11222333000181"},
@@ -479,7 +490,9 @@ TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
 }
 
 // The controls Tab visits from a sheet's first control, after the keys of `preparo` (which answer
-// what opens the rest of the sheet and come back to the first control).
+// what opens the rest of the sheet and come back to the first control). A list sheet walks the item's
+// fields, and Tab out of the last one shows the next item on the control it names; an item typed whole
+// first lets every field go (an empty field that its check refuses would keep the focus).
 struct OrdemDaFicha
 {
     const char *nome;
@@ -506,18 +519,57 @@ const std::vector<OrdemDaFicha> &Ordens()
           "LBLEDTDDDTelefone", "LBLEDTTelefone", "CBCodigoNaturezaOcupacao", "LBLDescricaoOcupacaoPrincipal",
           "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"}},
         {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
-        {"Dependentes", "Dependentes", nullptr, {}, {"edNome", "meCPF", "meData"}},
+        {"Dependentes", "Dependentes", nullptr, {}, {"edNome", "meCPF", "meData", "gbTipoDep"}},
+        // The navigator follows the amounts; Tab goes on from it to the source's first field.
         {"RendPJTitular",
          "pelo Titular",
          nullptr,
          {},
-         {"leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte", "eDecimoTerceiro"}},
+         {"leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte", "eDecimoTerceiro",
+          "ZirkNavigator1", "leNomeFonte"}},
         {"RendPJDependentes",
          "pelos Dependentes",
          nullptr,
          {},
          {"leNomeFonte", "leNIFonte", "eRendimentos", "ePrevidenciaOficial", "eImpostoFonte",
-          "eDecimoTerceiro"}},
+          "eDecimoTerceiro", "ZirkNavigator1", "leCpfDependente"}},
+        {"PagamentoMedico",
+         Pagamento::Ficha,
+         nullptr,
+         {Digitado("07"), Digitado("DR JOSE DA SILVA"), Digitado("52998224725"), Digitado("1250"),
+          Digitado("250", 0), Voltar(4)},
+         {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"}},
+        {"PagamentoEmpregadoDomestico",
+         Pagamento::Ficha,
+         nullptr,
+         {Digitado("18"), Digitado("12045678905"), Digitado("MARIA DAS DORES"), Digitado("4800", 0),
+          Voltar(3)},
+         {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"}},
+        // Listed by kind: the kind search follows the kind.
+        {"Bem",
+         Bem::Ficha,
+         nullptr,
+         {Digitado("11"), Digitado(""), Teclas({Espaco}), Digitado("APARTAMENTO NA RUA DAS FLORES"),
+          Digitado("150000"), Digitado("180000", 0), Voltar(5)},
+         {"gbPesquisa", "rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir",
+          "gbTipobem"}},
+        {"BemDeLocalFixo",
+         Bem::Ficha,
+         nullptr,
+         {Digitado("61"), Digitado(""), Digitado("CONTA CORRENTE BANCO X"), Digitado("2500,75"),
+          Digitado("3100,2", 0), Voltar(4)},
+         {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
+        {"Divida",
+         Divida::Ficha,
+         nullptr,
+         {Digitado("11"), Digitado("FINANCIAMENTO IMOBILIARIO"), Digitado("50000"), Digitado("45000", 0),
+          Voltar(3)},
+         {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"}},
+        {"Doacao",
+         TituloDoacoes,
+         nullptr,
+         {Digitado("11222333000181"), Digitado("PARTIDO DO TESTE"), Digitado("500,5", 0), Voltar(2)},
+         {"meDescricao", "ceValorDoacao"}},
         {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}},
         {"Conjuge",
          "Informações do Cônjuge",

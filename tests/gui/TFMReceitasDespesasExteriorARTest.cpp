@@ -1,5 +1,6 @@
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "AmbienteFicha.h"
+#include "Jornada.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,23 @@ TEST_F(TFMReceitasDespesasExteriorARTest, PaisRepetidoOuInvalidoRecusado)
     EXPECT_TRUE(
         mensagens->pedidos.back().texto.starts_with(TFMReceitasDespesasExteriorAR::CodigoPaisInvalido));
     EXPECT_EQ(ficha->Atual()->GetCodigoPais(), 105);
+}
+
+// Keys pressed on whatever has the focus: Tab walks the country's values, the result in dollars
+// included, and out of it to a new country, on its country code.
+TEST_F(TFMReceitasDespesasExteriorARTest, TabDoTecladoAndaParaONovoPais)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    ASSERT_TRUE(ficha->gbPaisesExt->hasFocus());
+    jornada::Percorrer({{"249"}, {"1000"}, {"400"}, {"150"}});
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->gbPaisesExt->hasFocus());
+    SairDaFicha();
+    const auto paises = NoDisco(Paises);
+    ASSERT_EQ(paises.size(), 1u);
+    EXPECT_EQ(paises[0].at("CodigoPais"), "249");
+    EXPECT_EQ(paises[0].at("DespesaCusteioInvestimento"), "400");
+    EXPECT_EQ(paises[0].at("ResultadoDolar"), "150");
 }
 
 // A pending issue opens the country of its item with the field focused.

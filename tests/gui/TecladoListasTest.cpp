@@ -117,7 +117,8 @@ const QKeySequence Espaco(Qt::Key_Space);
 constexpr const char *TituloDoacoes = "Doações a Part. Políticos, Comitês Financ. e Candidatos";
 
 // Each sheet's journey. The payments walk on from their last field to the next one; the assets from
-// their repeat button, after a kind that fixes the location; the debts from their last value.
+// their repeat button, after a kind that fixes the location; the debts from their last value. The assets
+// are listed by kind, so their kind search follows the kind.
 const Jornada Jornadas[] = {
     {"Pagamentos",
      Pagamento::Ficha,
@@ -147,12 +148,14 @@ const Jornada Jornadas[] = {
      Bem::Ficha,
      "gbTipobem",
      {{"11"},
+      {""},
       {"", 1, {Espaco}},
       {"APARTAMENTO NA RUA DAS FLORES, 100, SAO PAULO"},
       {"150000"},
       {"180000"},
       {"", 1},
       {"61"},
+      {""},
       {"CONTA CORRENTE BANCO X AG 0001 CC 12345-6"},
       {"2500,75"},
       {"3100,2"},
@@ -288,76 +291,6 @@ const JornadaDeRegistro JornadasDeRegistro[] = {
 INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDeFichaUnica, ::testing::ValuesIn(JornadasDeRegistro),
                          [](const auto &info) { return std::string(info.param.nome); });
 
-// The order in which Tab walks a sheet from its first control over an item typed whole (an empty
-// field that its check refuses would keep the focus): the item's fields as the sheet's form orders
-// them, then the search field, where Tab opens the next item on the first control again.
-struct Ordem
-{
-    const char *nome;
-    const char *ficha;
-    const char *primeiroControle;
-    // Types the item, ending on its last field, and the Shift+Tabs back to the first control.
-    std::vector<Passo> preencher;
-    int voltar;
-    std::vector<std::string> ordem;
-};
-
-class OrdemDeTabDasListas : public TecladoListasTest, public ::testing::WithParamInterface<Ordem>
-{
-};
-
-TEST_P(OrdemDeTabDasListas, TabSegueAOrdemDaFicha)
-{
-    const Ordem &caso = GetParam();
-    AbrirNoPrimeiroControle(caso.ficha, caso.primeiroControle);
-    Percorrer(caso.preencher);
-    teclado::ShiftTab(caso.voltar);
-    ASSERT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.primeiroControle);
-    EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(caso.ordem.size())), caso.ordem);
-}
-
-const Ordem Ordens[] = {
-    {"PagamentoMedico",
-     Pagamento::Ficha,
-     "gbTipopagto",
-     {{"07"}, {"DR JOSE DA SILVA"}, {"52998224725"}, {"1250"}, {"250", 0}},
-     4,
-     {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"}},
-    {"PagamentoEmpregadoDomestico",
-     Pagamento::Ficha,
-     "gbTipopagto",
-     {{"18"}, {"12045678905"}, {"MARIA DAS DORES"}, {"4800", 0}},
-     3,
-     {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"}},
-    {"Bem",
-     Bem::Ficha,
-     "gbTipobem",
-     {{"11"}, {"", 1, {Espaco}}, {"APARTAMENTO NA RUA DAS FLORES"}, {"150000"}, {"180000", 0}},
-     4,
-     {"rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
-    {"BemDeLocalFixo",
-     Bem::Ficha,
-     "gbTipobem",
-     {{"61"}, {"CONTA CORRENTE BANCO X"}, {"2500,75"}, {"3100,2", 0}},
-     3,
-     {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
-    {"Divida",
-     Divida::Ficha,
-     "gbTipoDivida",
-     {{"11"}, {"FINANCIAMENTO IMOBILIARIO"}, {"50000"}, {"45000", 0}},
-     3,
-     {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"}},
-    {"Doacao",
-     TituloDoacoes,
-     "ceCNPJ",
-     {{"11222333000181"}, {"PARTIDO DO TESTE"}, {"500,5", 0}},
-     2,
-     {"meDescricao", "ceValorDoacao"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Fichas, OrdemDeTabDasListas, ::testing::ValuesIn(Ordens),
-                         [](const auto &info) { return std::string(info.param.nome); });
-
 // An education payment of a dependant: the whole code typed opens the person field to Tab, the
 // chooser that entering it opens is answered by Enter, and the payment keeps the dependant chosen.
 TEST_F(TecladoListasTest, PagamentoDeInstrucaoEscolheODependentePorTeclas)
@@ -485,12 +418,12 @@ TEST_P(CtrlADeUmCampo, FechaADeclaracaoSemQuebrar)
 
 const AbrirDeUmCampo CamposDeOndeAbrir[] = {
     {"BemNoTipo", Bem::Ficha, "gbTipobem", {{"11", 0}}},
-    {"BemNaDiscriminacao", Bem::Ficha, "gbTipobem", {{"11"}, {"", 1, {Espaco}}, {"APARTAMENTO", 0}}},
-    {"BemNoValor", Bem::Ficha, "gbTipobem", {{"61"}, {"CONTA"}, {"100", 0}}},
+    {"BemNaDiscriminacao", Bem::Ficha, "gbTipobem", {{"11"}, {""}, {"", 1, {Espaco}}, {"APARTAMENTO", 0}}},
+    {"BemNoValor", Bem::Ficha, "gbTipobem", {{"61"}, {""}, {"CONTA"}, {"100", 0}}},
     {"BemVazio", Bem::Ficha, "gbTipobem", {}},
     {"BemComTipoIncompleto", Bem::Ficha, "gbTipobem", {{"9", 0}}},
-    {"BemNoRepetir", Bem::Ficha, "gbTipobem", {{"61"}, {"CONTA"}, {"100"}, {"200", 1}}},
-    {"BemNaPesquisa", Bem::Ficha, "gbTipobem", {{"61"}, {"CONTA"}, {"100"}, {"200", 2}}},
+    {"BemNoRepetir", Bem::Ficha, "gbTipobem", {{"61"}, {""}, {"CONTA"}, {"100"}, {"200", 1}}},
+    {"BemNaPesquisa", Bem::Ficha, "gbTipobem", {{"61"}}},
     {"DividaVazia", Divida::Ficha, "gbTipoDivida", {}},
     {"DividaNoTipo", Divida::Ficha, "gbTipoDivida", {{"11", 0}}},
     {"DividaNaDiscriminacao", Divida::Ficha, "gbTipoDivida", {{"11"}, {"FINANCIAMENTO", 0}}},

@@ -122,20 +122,15 @@ public:
         Mostrar();
     }
 
-    // Tab walks on from the sheet's last control, to the next item or to a new one after the last:
-    // when the Tab reaches that control, or, for a control the sheet leaves by Tab (AvancarAoSair),
-    // when the Tab leaves it and its check let it go.
+    // Called after every Tab: a Tab that took the focus out of the item (FichaListaBase::OrdemDosCampos)
+    // walks on to the next item, or to a new one after the last.
     void AoPressionarTab() override
     {
-        QWidget *ultimo = UltimoControle();
-        const bool avancar = ultimo
-            && (SaiPorTab(ultimo) ? DeixadoPorTab() == ultimo && !ultimo->hasFocus() : ultimo->hasFocus());
-        EsquecerTab();
-        if (!avancar)
+        if (!SaiuDoItem())
             return;
         Navegar(m_iterador->TemProximo(m_atual) ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
-        if (GetPrimeiroControle())
-            GetPrimeiroControle()->setFocus(Qt::TabFocusReason);
+        if (QWidget *foco = FocoAoAvancar())
+            foco->setFocus(Qt::TabFocusReason);
     }
 
     T *Atual() const { return m_atual; }
@@ -149,7 +144,8 @@ protected:
     void Total(TBevelLabel *rotulo, TotalLista total) { m_totais.emplace_back(rotulo, std::move(total)); }
 
     // The sheet's own loading (its boxes), what it shows beside the bound fields, what a new item
-    // starts with, and its last control for Tab.
+    // starts with, and where the focus goes when Tab has walked on to another item (nowhere: it stays
+    // where Tab took it).
     virtual void PreencherCaixas() { }
     virtual void MostrarProprio(const T &) { }
     virtual void AoInserir(T &) { }
@@ -162,7 +158,7 @@ protected:
         else
             return nullptr;
     }
-    virtual QWidget *UltimoControle() const { return nullptr; }
+    virtual QWidget *FocoAoAvancar() const { return GetPrimeiroControle(); }
 
     // Stores the item shown and writes the whole list; a new item left untouched elsewhere is
     // dropped first.

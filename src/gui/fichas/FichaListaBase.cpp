@@ -2,12 +2,14 @@
 
 #include "gui/GuardaExcecoes.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -141,20 +143,53 @@ void FichaListaBase::MostrarNumero(int numero, int quantidade)
     m_ePesquisar->setText(texto);
 }
 
-void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos)
+void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos,
+                                    std::initializer_list<QWidget *> depois)
 {
+    m_campos.assign(campos);
     std::vector<QWidget *> ordem(campos);
-    if (m_ePesquisar) {
-        ordem.push_back(m_ePesquisar);
-        ordem.push_back(m_gbPesquisa);
-    }
+    std::vector<QWidget *> seguintes(depois);
+    if (seguintes.empty())
+        for (QWidget *pesquisa : {static_cast<QWidget *>(m_ePesquisar), static_cast<QWidget *>(m_gbPesquisa)})
+            if (pesquisa && std::find(ordem.begin(), ordem.end(), pesquisa) == ordem.end())
+                seguintes.push_back(pesquisa);
+    ordem.insert(ordem.end(), seguintes.begin(), seguintes.end());
     for (size_t i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
+    m_origens.clear();
+    for (QWidget *controle : ordem) {
+        m_origens.insert(controle);
+        controle->installEventFilter(this);
+    }
+    m_navegador->installEventFilter(this);
 }
 
-QWidget *FichaListaBase::PesquisaVisivel() const
+bool FichaListaBase::EhCampo(const QWidget *controle) const
 {
-    return m_ePesquisar && !m_ePesquisar->isHidden() ? static_cast<QWidget *>(m_ePesquisar) : m_gbPesquisa;
+    for (const QWidget *w = controle; w && w != this; w = w->parentWidget())
+        if (std::find(m_campos.begin(), m_campos.end(), w) != m_campos.end())
+            return true;
+    return false;
+}
+
+// Qt has moved the focus when the control that had it is told: the control now focused is where the
+// leaving went. Going back (Shift+Tab), into a pop-up or to another window is no leaving of the item.
+void FichaListaBase::Deixado(const QWidget *controle, const QFocusEvent &evento)
+{
+    if (!m_origens.contains(controle))
+        return;
+    const Qt::FocusReason motivo = evento.reason();
+    QWidget *destino = QApplication::focusWidget();
+    const bool adiante = motivo != Qt::BacktabFocusReason && motivo != Qt::PopupFocusReason
+        && motivo != Qt::ActiveWindowFocusReason;
+    m_saida = adiante && destino && destino->window() == window() && !EhCampo(destino) ? destino : nullptr;
+}
+
+bool FichaListaBase::SaiuDoItem()
+{
+    const bool saiu = m_saida && QApplication::focusWidget() == m_saida;
+    m_saida = nullptr;
+    return saiu;
 }
 
 void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles)
@@ -163,24 +198,19 @@ void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles
         controle->installEventFilter(this);
 }
 
-void FichaListaBase::AvancarAoSair(std::initializer_list<QWidget *> controles)
-{
-    for (QWidget *controle : controles) {
-        m_saemPorTab.insert(controle);
-        controle->installEventFilter(this);
-    }
-}
-
 bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() == QEvent::FocusOut && m_saemPorTab.contains(static_cast<QWidget *>(objeto))) {
-        const bool porTab = static_cast<QFocusEvent *>(evento)->reason() == Qt::TabFocusReason;
-        m_deixadoPorTab = porTab ? static_cast<QWidget *>(objeto) : nullptr;
-        return TFrameGenerico::eventFilter(objeto, evento);
-    }
+    if (evento->type() == QEvent::FocusOut)
+        Deixado(static_cast<QWidget *>(objeto), *static_cast<QFocusEvent *>(evento));
     if (evento->type() != QEvent::KeyPress)
         return TFrameGenerico::eventFilter(objeto, evento);
     auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (objeto == m_navegador && tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier)
+        for (QWidget *campo : m_campos)
+            if (campo->isVisible() && campo->isEnabled()) {
+                campo->setFocus(Qt::TabFocusReason);
+                return true;
+            }
     if (tecla->modifiers() != Qt::AltModifier || !TIni::Create().GetMostraAcessibilidade())
         return TFrameGenerico::eventFilter(objeto, evento);
     const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},

@@ -5,13 +5,16 @@
 #include "gui/controles/TZirkNavigator.h"
 #include "model/common/TIni.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSet>
 
 #include <string>
+#include <vector>
 
 namespace zirk {
 
@@ -63,18 +66,16 @@ protected:
     // Alt+E, Alt+Q and Alt+W press delete, prior and next on these controls, while the
     // accessibility preference is on.
     void AtalhosNavegacao(std::initializer_list<QWidget *> controles);
-    // Tab out of these controls (not into them) walks on to the next item, when the control is the
-    // sheet's last one and its check lets it go.
-    void AvancarAoSair(std::initializer_list<QWidget *> controles);
-    bool SaiPorTab(const QWidget *controle) const { return m_saemPorTab.contains(controle); }
-    // The control of AvancarAoSair that the last Tab left; nullptr after any other move of the focus.
-    QWidget *DeixadoPorTab() const { return m_deixadoPorTab; }
-    void EsquecerTab() { m_deixadoPorTab = nullptr; }
-    // Tab walks the item's fields in this order and then the search field, where it moves on to the
-    // next item (see `PesquisaVisivel`).
-    void OrdemDosCampos(std::initializer_list<QWidget *> campos);
-    // The search field of the present ordering, after the item's last field: Tab into it walks on.
-    QWidget *PesquisaVisivel() const;
+    // The item's fields in the order Tab walks them, and the controls that follow the last one (the
+    // search field, when `depois` gives none). A Tab that takes the focus out of the item, from its last
+    // field that can take the focus or from a control after it, walks on to the next item (see
+    // FichaLista::AoPressionarTab); a Tab into any field never does, nor a field whose check kept the
+    // focus. Tab on a navigator that is a tab stop goes to the first field.
+    void OrdemDosCampos(std::initializer_list<QWidget *> campos,
+                        std::initializer_list<QWidget *> depois = {});
+    // Whether the focus left the item's fields for a control beyond them and is still there; each
+    // leaving is told once.
+    bool SaiuDoItem();
     // Shows the controls of one ordering.
     void MostrarOrdem(bool porCodigo);
     void MostrarNumero(int numero, int quantidade);
@@ -100,8 +101,14 @@ private:
     QLabel *m_lDados;
     QLabel *m_lNro;
     QGridLayout *m_detalhe;
-    QSet<const QWidget *> m_saemPorTab;
-    QWidget *m_deixadoPorTab = nullptr;
+    bool EhCampo(const QWidget *controle) const;
+    void Deixado(const QWidget *controle, const QFocusEvent &evento);
+
+    // The item's fields in their order, and every control a leaving of the item is counted from.
+    std::vector<QWidget *> m_campos;
+    QSet<const QWidget *> m_origens;
+    // Where the focus went when it last left the item.
+    QPointer<QWidget> m_saida;
 };
 
 } // namespace zirk

@@ -46,6 +46,7 @@ TFMDependentes::TFMDependentes(QWidget *pai)
     lbAviso->setWordWrap(true);
     LigarCampos();
     MontarDetalhe();
+    OrdemDosCampos({gbTipoDep, edNome, meCPF, meData});
     SetPrimeiroControle(gbTipoDep);
 }
 
@@ -67,7 +68,6 @@ void TFMDependentes::LigarCampos()
     campos.Ligar(CampoData());
     Total(lbTotal, &IFachadaZirk::CalcularDeducaoDependentes);
     AtalhosNavegacao({gbTipoDep, edNome, meCPF, meData});
-    AvancarAoSair({meData});
     // The navigator comes first in the tab order, before the code.
     Navegador()->SetTabStop(true);
 }

@@ -35,7 +35,6 @@ protected:
     void MostrarProprio(const Dependente &dependente) override;
     std::unique_ptr<Dependente> NovoItem() const override;
     void AoInserir(Dependente &dependente) override;
-    QWidget *UltimoControle() const override { return meData; }
 
 private:
     void LigarCampos();

@@ -69,12 +69,11 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
         C::Moeda(eResultadoDolar, "Resultado I - US$", &R::GetResultadoDolar, &R::SetResultadoDolar));
     Total(bvlTotalResultadoDolar, &IFachadaZirk::CalcularTotalResultadoDolarExteriorAR);
     AtalhosNavegacao({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
-    // The dollar result is typed too: the Tab that reaches it must not walk on yet.
-    AvancarAoSair({eResultadoDolar});
     // Reached by Shift+Tab from the country, to walk the countries from the keyboard.
     Navegador()->SetTabStop(true);
     SetPrimeiroControle(gbPaisesExt);
     MontarTela();
+    OrdemDosCampos({gbPaisesExt, eReceitaBruta, eDespesasCusteio, eResultadoME, eResultadoDolar});
 }
 
 // A declaration without rural receipts or expenses anywhere is offered their import first.

@@ -33,7 +33,6 @@ public:
 protected:
     void PreencherCaixas() override;
     void MostrarProprio(const ReceitaDespesaExteriorAR &item) override;
-    QWidget *UltimoControle() const override { return eResultadoDolar; }
 
 private:
     CampoFicha<ReceitaDespesaExteriorAR> CampoPais();

@@ -70,11 +70,11 @@ TFMRendPJ::TFMRendPJ(bool dependentes, QWidget *pai)
     LigarCampos();
     MontarDetalhe();
     SetPrimeiroControle(leNomeFonte);
-    // The last amount of the model is left by Tab for the next source; the navigator comes last in
-    // the tab order.
-    AvancarAoSair({eImpostoFonte, eDecimoTerceiro});
+    // The navigator comes after the amounts: Tab out of the last one walks on to it and to the next source.
     Navegador()->SetTabStop(true);
-    QWidget::setTabOrder(eDecimoTerceiro, Navegador());
+    OrdemDosCampos(
+        {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro},
+        {Navegador()});
 }
 
 void TFMRendPJ::LigarCampos()
@@ -199,11 +199,6 @@ void TFMRendPJ::MostrarProprio(const RendPJ &rendimento)
 {
     QSignalBlocker bloqueio(leNIFonte);
     leNIFonte->setText(QString::fromStdString(rendimento.GetCGCCPFFormatado()));
-}
-
-QWidget *TFMRendPJ::UltimoControle() const
-{
-    return Id().GetCompleta() ? eDecimoTerceiro : eImpostoFonte;
 }
 
 void TFMRendPJ::MostrarModelo(bool completa)

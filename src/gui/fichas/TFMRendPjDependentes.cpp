@@ -34,13 +34,9 @@ TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
     grade->addWidget(leCpfDependente, 1, 0);
     // The dependant's CPF comes first in the tab order, then the paying source's fields, the navigator
     // last.
-    QWidget::setTabOrder(leCpfDependente, leNomeFonte);
-    QWidget::setTabOrder(leNomeFonte, leNIFonte);
-    QWidget::setTabOrder(leNIFonte, eRendimentos);
-    QWidget::setTabOrder(eRendimentos, ePrevidenciaOficial);
-    QWidget::setTabOrder(ePrevidenciaOficial, eImpostoFonte);
-    QWidget::setTabOrder(eImpostoFonte, eDecimoTerceiro);
-    QWidget::setTabOrder(eDecimoTerceiro, Navegador());
+    OrdemDosCampos({leCpfDependente, leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte,
+                    eDecimoTerceiro},
+                   {Navegador()});
 }
 
 } // namespace zirk

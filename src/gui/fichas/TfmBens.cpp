@@ -149,8 +149,9 @@ void TfmBens::MontarTela()
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(2, 1);
     grade->setColumnStretch(4, 1);
-    OrdemDosCampos(
-        {gbTipobem, brasil, exterior, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase, bRepetir});
+    // The kind search, shown when the list is ordered by kind, follows the kind.
+    OrdemDosCampos({gbTipobem, gbPesquisa(), brasil, exterior, gbPaises, meDiscriminacao, ceValorAnoAnt,
+                    ceValorAnoBase, bRepetir});
 }
 
 void TfmBens::PreencherCaixas()

@@ -36,7 +36,6 @@ public:
 protected:
     void PreencherCaixas() override;
     void MostrarProprio(const Bem &bem) override;
-    QWidget *UltimoControle() const override { return PesquisaVisivel(); }
 
 private:
     CampoFicha<Bem> CampoPais();

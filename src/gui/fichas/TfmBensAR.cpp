@@ -67,7 +67,8 @@ TfmBensAR::TfmBensAR(QWidget *pai)
     grade->addWidget(new QLabel("Valor (R$)"), 6, 2);
     grade->addWidget(ceValor, 7, 2);
     grade->setColumnStretch(1, 1);
-    setTabOrder(ceValor, ePesquisar());
+    // The item-number search follows the value.
+    OrdemDosCampos({gbPaises, gbTipobemAR, meDiscriminacao, ceValor}, {ePesquisar()});
 }
 
 bool TfmBensAR::Intocado(const BemAR &bem) const

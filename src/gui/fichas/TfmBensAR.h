@@ -31,11 +31,6 @@ protected:
     void AjustarAoConjunto() override;
     bool DescartaAoCarregar() const override { return true; }
     void PreencherCaixas() override;
-    // The search field after the value: Tab there walks to the next asset.
-    QWidget *UltimoControle() const override
-    {
-        return ePesquisar()->isVisible() ? ePesquisar() : gbPesquisa();
-    }
 };
 
 } // namespace zirk

@@ -23,7 +23,6 @@ public:
 
 protected:
     void PreencherCaixas() override;
-    QWidget *UltimoControle() const override { return PesquisaVisivel(); }
 };
 
 } // namespace zirk

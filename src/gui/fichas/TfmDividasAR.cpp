@@ -64,10 +64,9 @@ TfmDividasAR::TfmDividasAR(QWidget *pai)
         grade->addWidget(new QLabel(rotulo), 2, coluna);
         grade->addWidget(edit, 3, coluna++);
     }
-    // The navigator is a tab stop after the last value: the Tab that reaches it walks on to the next
-    // debt.
+    // The navigator follows the amount paid: Tab out of it walks on to the next debt.
     Navegador()->SetTabStop(true);
-    setTabOrder(CEPagasAnoBase, Navegador());
+    OrdemDosCampos({meDiscriminacao, ceContraidasAnoAnt, ceContraidasAnoBase, CEPagasAnoBase}, {Navegador()});
 }
 
 bool TfmDividasAR::Intocado(const DividaAR &divida) const

@@ -25,7 +25,6 @@ public:
 
 protected:
     bool Intocado(const DividaAR &divida) const override;
-    QWidget *UltimoControle() const override { return Navegador(); }
 };
 
 } // namespace zirk

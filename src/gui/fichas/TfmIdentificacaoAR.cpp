@@ -72,8 +72,10 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
         {gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao});
     SetPrimeiroControle(gbCodImovel);
     MontarTela();
-    // Tab out of the last field of a property lands on the ordering, which walks to the next one.
-    setTabOrder(gbCondExploracao, rbNroitem());
+    // Tab out of the last field of a property lands on the ordering, and walks on to the next one.
+    OrdemDosCampos(
+        {gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao},
+        {rbNroitem()});
 }
 
 void TfmIdentificacaoAR::LigarCampos()

@@ -41,7 +41,6 @@ protected:
     bool Intocado(const IdentificacaoAR &imovel) const override;
     void AjustarAoConjunto() override;
     void PreencherCaixas() override;
-    QWidget *UltimoControle() const override { return rbNroitem(); }
 
 private:
     void LigarCampos();

@@ -36,7 +36,6 @@ protected:
     void PreencherCaixas() override;
     void MostrarProprio(const Pagamento &pagamento) override;
     std::unique_ptr<Pagamento> NovoItem() const override;
-    QWidget *UltimoControle() const override { return PesquisaVisivel(); }
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
