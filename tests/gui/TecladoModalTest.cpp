@@ -4,6 +4,8 @@
 #include "AmbienteFicha.h"
 #include "Teclado.h"
 #include "gui/ApresentadorMensagensQt.h"
+#include "gui/operations/TfmAbrirDeclaracao.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Divida.h"
@@ -41,15 +43,15 @@ void PrintTo(const Adiantado &caso, std::ostream *saida)
     *saida << caso.nome;
 }
 
-class TecladoModalTest : public AmbienteFicha, public ::testing::WithParamInterface<Adiantado>
+class TecladoModal : public AmbienteFicha
 {
 protected:
     // The program's own message boxes, shown and answered by the keys that reach them.
-    TecladoModalTest()
+    TecladoModal()
         : m_anterior(TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>()))
     {
     }
-    ~TecladoModalTest() override { TMsgErro::InstalarApresentador(m_anterior); }
+    ~TecladoModal() override { TMsgErro::InstalarApresentador(m_anterior); }
 
     // Where the next key goes.
     static std::string NomeDoFoco()
@@ -60,6 +62,10 @@ protected:
 
 private:
     std::shared_ptr<IApresentadorMensagens> m_anterior;
+};
+
+class TecladoModalTest : public TecladoModal, public ::testing::WithParamInterface<Adiantado>
+{
 };
 
 // A code refused as it is left keeps the focus: the keys typed ahead go to its box and then back to
@@ -119,6 +125,104 @@ const Adiantado Casos[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Fichas, TecladoModalTest, ::testing::ValuesIn(Casos),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+struct EstadoDaFicha
+{
+    const char *nome;
+    const char *ficha;
+    const char *lista;
+    // Typed from the sheet's first control before Ctrl+A.
+    const char *teclas;
+    // The items whole before Ctrl+A, each by its description.
+    std::vector<std::string> discriminacoes;
+    // Shift+Tab until the search field has the focus.
+    bool naPesquisa = false;
+    // Alt+Q and Alt+E delete the last item, the question answered by S.
+    bool excluir = false;
+};
+
+void PrintTo(const EstadoDaFicha &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+const EstadoDaFicha Estados[] = {
+    {"DividaNova", Divida::Ficha, "Dividas", "", {}},
+    {"DividasVarias",
+     Divida::Ficha,
+     "Dividas",
+     "11\tPRIMEIRA\t1\t2\t16\tSEGUNDA\t3\t4\t",
+     {"PRIMEIRA", "SEGUNDA"}},
+    {"DividaNaDescricao", Divida::Ficha, "Dividas", "11\tPRIMEIRA\t1\t2\t16\tSEG", {"PRIMEIRA", "SEG"}},
+    {"DividaRecusada", Divida::Ficha, "Dividas", "11\tPRIMEIRA\t1\t2\t1\t", {"PRIMEIRA"}},
+    {"DividaNaPesquisa", Divida::Ficha, "Dividas", "11\tPRIMEIRA\t1\t2\t", {"PRIMEIRA"}, true},
+    {"DividaExcluida",
+     Divida::Ficha,
+     "Dividas",
+     "11\tPRIMEIRA\t1\t2\t16\tSEGUNDA\t3\t4\t",
+     {"PRIMEIRA"},
+     false,
+     true},
+    {"BemNovo", Bem::Ficha, "Bens", "", {}},
+    {"BensVarios", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t61\tOUTRA\t3\t4\t\t", {"CONTA", "OUTRA"}},
+    {"BemNaDescricao", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t61\tOUT", {"CONTA", "OUT"}},
+    {"BemRecusado", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t6\t", {"CONTA"}},
+    {"BemNaPesquisa", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t", {"CONTA"}, true},
+    {"BemExcluido", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t61\tOUTRA\t3\t4\t\t", {"CONTA"}, false, true},
+};
+
+// Ctrl+A is the open command in every state of a list sheet, a text field with the focus included:
+// the open dialog shows, the same declaration opened again, and the items typed before are in the
+// file, whole.
+class CtrlANasFichas : public TecladoModal, public ::testing::WithParamInterface<EstadoDaFicha>
+{
+};
+
+TEST_P(CtrlANasFichas, AbreADeclaracao)
+{
+    const EstadoDaFicha &estado = GetParam();
+    TIni::Create().SetMostraAcessibilidade(true);
+    ASSERT_NE(AbrirFicha<TFrameGenerico>(estado.ficha), nullptr);
+    teclado::Esperar();
+    // A refusal's box is read and answered by Enter.
+    teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
+    for (const QChar tecla : QString::fromUtf8(estado.teclas)) {
+        if (tecla == '\t')
+            teclado::Tab();
+        else
+            teclado::Digitar(tecla);
+    }
+    respostas.Esquecer();
+    if (estado.excluir) {
+        // Back from the new item to the last one, which is deleted.
+        teclado::Pressionar(QKeySequence("Alt+Q"));
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_S});
+        teclado::Pressionar(QKeySequence("Alt+E"));
+    }
+    for (int vez = 0; estado.naPesquisa && vez < 12 && NomeDoFoco() != "ePesquisar"; ++vez)
+        teclado::ShiftTab();
+    // The question about the open declaration, then the open dialog, each answered by Enter.
+    bool aberto = false;
+    for (int vez = 0; vez < 3; ++vez)
+        respostas.Quando<QDialog>([&aberto](QDialog &dialogo) {
+            aberto = aberto || dialogo.windowTitle() == TfmAbrirDeclaracao::Caption;
+            teclado::Enter();
+        });
+    teclado::Pressionar(QKeySequence("Ctrl+A"));
+    for (int vez = 0; vez < 20 && !aberto; ++vez)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    respostas.Esquecer();
+    EXPECT_TRUE(aberto) << "Ctrl+A opens the open dialog";
+    MostrarAtiva(*janela);
+    SairDaFicha();
+    std::vector<std::string> gravadas;
+    for (const Item &item : NoDisco(estado.lista))
+        gravadas.push_back(item.at("Discriminacao"));
+    EXPECT_EQ(gravadas, estado.discriminacoes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichas, CtrlANasFichas, ::testing::ValuesIn(Estados),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace
