@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "Teclado.h"
 #include "gui/AjudaZirk.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/operations/TOpenDialogZirk.h"
@@ -715,6 +716,31 @@ TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemDoMenu)
         QApplication::sendEvent(caso.menu, &tecla);
         QApplication::processEvents();
         EXPECT_FALSE(caso.menu->isVisible());
+        ASSERT_EQ(Mensagens().size(), 1u);
+        EXPECT_NE(Mensagens()[0].find(caso.topico), std::string::npos) << Mensagens()[0];
+    }
+}
+
+// The same from the keyboard, as a user asks it: the menu opened by its Alt key, the item highlighted
+// by the arrows, F1 pressed on the open menu; a declaration is open, with the focus in a sheet's field.
+TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemRealcadoPeloTeclado)
+{
+    Preparar(Completa);
+    struct Caso
+    {
+        const char *menu;
+        int descidas;
+        const char *topico;
+    };
+    for (const Caso &caso : {Caso {"Alt+D", 0, "(tópico 16020)"}, Caso {"Alt+T", 1, "(tópico 16090)"}}) {
+        SCOPED_TRACE(caso.topico);
+        mensagens->pedidos.clear();
+        teclado::Pressionar(QKeySequence(caso.menu));
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opens";
+        teclado::Seta(Qt::Key_Down, caso.descidas);
+        teclado::Pressionar(Qt::Key_F1);
+        teclado::Esperar();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
         ASSERT_EQ(Mensagens().size(), 1u);
         EXPECT_NE(Mensagens()[0].find(caso.topico), std::string::npos) << Mensagens()[0];
     }

@@ -1,7 +1,11 @@
 #include "Teclado.h"
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+#include <deque>
 
 namespace zirk::teste::teclado {
 
@@ -32,10 +36,16 @@ QWidget *Foco()
     // An open menu takes the keys, as the window system gives them to it.
     if (QWidget *menu = QApplication::activePopupWidget())
         return menu->focusWidget() ? menu->focusWidget() : menu;
-    if (QWidget *foco = QApplication::focusWidget())
+    QWidget *foco = QApplication::focusWidget();
+    // A modal window takes the keys from the moment it shows, before the window system has given it
+    // the focus: the windows under it get none.
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (foco && (foco == modal || modal->isAncestorOf(foco)))
+            return foco;
+        return modal->focusWidget() ? modal->focusWidget() : modal;
+    }
+    if (foco)
         return foco;
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
     return QApplication::activeWindow();
 }
 
@@ -75,6 +85,60 @@ void Digitar(const QString &texto)
         QTest::sendKeyEvent(QTest::Click, alvo, codigo, QString(c), Qt::NoModifier);
         Esperar();
     }
+}
+
+namespace {
+
+// The keys not yet typed; each turn of the event loop takes one, so that a key that opens a modal box
+// leaves the next ones to the box's own loop.
+class Datilografo
+{
+public:
+    explicit Datilografo(const QString &teclas)
+        : m_fila(teclas.begin(), teclas.end())
+    {
+        Agendar();
+    }
+    bool Terminou() const { return m_terminou; }
+
+private:
+    void Agendar()
+    {
+        QTimer::singleShot(0, &m_contexto, [this] { Proxima(); });
+    }
+
+    void Proxima()
+    {
+        if (m_fila.empty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            m_terminou = true;
+            return;
+        }
+        Agendar();
+        if (m_fila.empty()) {
+            Pressionar(Qt::Key_Return);
+            return;
+        }
+        const QChar tecla = m_fila.front();
+        m_fila.pop_front();
+        if (tecla == '\t')
+            Pressionar(Qt::Key_Tab);
+        else
+            Digitar(QString(tecla));
+    }
+
+    std::deque<QChar> m_fila;
+    bool m_terminou = false;
+    QObject m_contexto;
+};
+
+} // namespace
+
+void DigitarAdiante(const QString &teclas)
+{
+    Datilografo datilografo(teclas);
+    while (!datilografo.Terminou())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    Esperar();
 }
 
 void Tab(int vezes)

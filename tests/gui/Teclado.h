@@ -57,6 +57,11 @@ void AbrirLista();
 void Substituir(const QString &texto);
 // Lets queued events run (focus changes, timers of zero delay).
 void Esperar();
+// Types as a fast typist does, without waiting for the screen: each key ("\t" a Tab) goes at the next
+// turn of the event loop to whatever has the focus then, a message box that opened meanwhile
+// included, as keys typed ahead of a box reach it. When the keys are all gone, a box still open is
+// read and answered by Enter.
+void DigitarAdiante(const QString &teclas);
 
 // The object names of the controls that take the focus at each of that many presses of Tab, from
 // where the focus is now (a control without a name shows its nearest named ancestor's, else its

@@ -82,11 +82,12 @@ private:
     bool Sair(QWidget *controle)
     {
         Campo *campo = CampoDe(controle);
-        if (!campo || !campo->sair || m_conferindo)
+        if (!campo || !campo->sair)
             return true;
-        m_conferindo = true;
-        const bool aceito = Executar(*campo, campo->sair);
-        m_conferindo = false;
+        // The focus is back on the refused control before its message shows: keys typed ahead of the
+        // box, and those that come as it closes, belong to that control and never to the next one. A
+        // leaving typed while the message still shows is checked again, never let through.
+        const bool aceito = Executar(*campo, campo->sair, [&] { m_filtro->Devolver(campo->controle); });
         if (!aceito)
             m_filtro->Devolver(campo->controle);
         return aceito;
@@ -100,7 +101,9 @@ private:
         return nullptr;
     }
 
-    bool Executar(Campo &campo, const typename Campo::Passo &passo)
+    // `aoRecusar` runs on a refusal, before its message shows.
+    bool Executar(
+        Campo &campo, const typename Campo::Passo &passo, const std::function<void()> &aoRecusar = [] {})
     {
         T *item = m_atual();
         if (!item)
@@ -118,11 +121,14 @@ private:
                 TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
                 aceito = true;
             } catch (const EErroZirkComAjuda &erro) {
+                aoRecusar();
                 TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
                                           TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
             } catch (const Ezirk &erro) {
+                aoRecusar();
                 TMsgErro::MostrarErro("%s", {std::string(erro.what())});
             } catch (const EConvertError &erro) {
+                aoRecusar();
                 TMsgErro::MostrarErro("%s", {std::string(erro.what())});
             }
         });
@@ -135,7 +141,6 @@ private:
     QObject m_contexto;
     std::unique_ptr<FiltroSaida> m_filtro;
     std::vector<std::unique_ptr<Campo>> m_campos;
-    bool m_conferindo = false;
 };
 
 } // namespace zirk
