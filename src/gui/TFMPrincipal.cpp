@@ -504,7 +504,7 @@ void TFMPrincipal::AplicarConfiguracaoRegional()
 
 bool TFMPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
 {
-    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType() || m_entregandoTab)
         return false;
     auto *controle = static_cast<QWidget *>(objeto);
     QWidget *foco = QApplication::focusWidget();
@@ -518,9 +518,15 @@ bool TFMPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
         if (!consumida)
             FormKeyDown(tecla->key(), tecla->modifiers());
     });
-    if (!consumida && (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab))
-        QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { AoTabular(); }); });
-    return consumida;
+    if (consumida || (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab))
+        return consumida;
+    // The sheet hears of the Tab once Qt has moved the focus, before any key typed after it: the Tab
+    // is delivered here and now, so that a walk to the next item comes before the keys meant for it.
+    m_entregandoTab = true;
+    QCoreApplication::sendEvent(controle, evento);
+    m_entregandoTab = false;
+    GuardaExcecoes::Executar([this] { AoTabular(); });
+    return true;
 }
 
 bool TFMPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)

@@ -230,6 +230,8 @@ private:
     void LigarAjuda();
     bool AjudaDoMenu(QObject *objeto, QEvent *evento);
     bool TeclaDaJanela(QObject *objeto, QEvent *evento);
+    // While a Tab is delivered by TeclaDaJanela itself.
+    bool m_entregandoTab = false;
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
     void FormCreate();
     QAction *AcaoDe(const char *nome) const;

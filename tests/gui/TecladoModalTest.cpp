@@ -117,7 +117,7 @@ const Adiantado Casos[] = {
      "Bens",
      "6\tCONTA CORRENTE BANCO X\t2500\t3100\t",
      "gbTipobem",
-     "61\tCONTA CORRENTE BANCO X\t2500\t3100\t",
+     "61\t\tCONTA CORRENTE BANCO X\t2500\t3100\t",
      {{"Codigo", "61"},
       {"Discriminacao", "CONTA CORRENTE BANCO X"},
       {"ValorAnoAnterior", "2500"},
@@ -126,6 +126,21 @@ const Adiantado Casos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fichas, TecladoModalTest, ::testing::ValuesIn(Casos),
                          [](const auto &info) { return std::string(info.param.nome); });
+
+// Two items typed without a pause: the Tab out of the first one's last value walks on to a new item
+// before the keys typed after it arrive, so the second item is whole in the file too.
+TEST_F(TecladoModal, DoisItensDigitadosSemPausa)
+{
+    ASSERT_NE(AbrirFicha<TFrameGenerico>(Divida::Ficha), nullptr);
+    teclado::Esperar();
+    teclado::DigitarAdiante(QString::fromUtf8("11\tPRIMEIRA\t1\t2\t16\tSEGUNDA\t3\t4\t"));
+    SairDaFicha();
+    std::vector<std::string> gravadas;
+    for (const Item &item : NoDisco("Dividas"))
+        gravadas.push_back(item.at("Codigo") + " " + item.at("Discriminacao") + " "
+                           + item.at("ValorAnoAtual"));
+    EXPECT_EQ(gravadas, (std::vector<std::string> {"11 PRIMEIRA 2", "16 SEGUNDA 4"}));
+}
 
 struct EstadoDaFicha
 {
@@ -165,11 +180,12 @@ const EstadoDaFicha Estados[] = {
      false,
      true},
     {"BemNovo", Bem::Ficha, "Bens", "", {}},
-    {"BensVarios", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t61\tOUTRA\t3\t4\t\t", {"CONTA", "OUTRA"}},
-    {"BemNaDescricao", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t61\tOUT", {"CONTA", "OUT"}},
-    {"BemRecusado", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t6\t", {"CONTA"}},
-    {"BemNaPesquisa", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t", {"CONTA"}, true},
-    {"BemExcluido", Bem::Ficha, "Bens", "61\tCONTA\t1\t2\t\t61\tOUTRA\t3\t4\t\t", {"CONTA"}, false, true},
+    {"BensVarios", Bem::Ficha, "Bens", "61\t\tCONTA\t1\t2\t\t61\t\tOUTRA\t3\t4\t\t", {"CONTA", "OUTRA"}},
+    {"BemNaDescricao", Bem::Ficha, "Bens", "61\t\tCONTA\t1\t2\t\t61\t\tOUT", {"CONTA", "OUT"}},
+    {"BemRecusado", Bem::Ficha, "Bens", "61\t\tCONTA\t1\t2\t\t6\t", {"CONTA"}},
+    // The kind search follows the new item's code.
+    {"BemNaPesquisa", Bem::Ficha, "Bens", "61\t\tCONTA\t1\t2\t\t\t", {"CONTA"}, true},
+    {"BemExcluido", Bem::Ficha, "Bens", "61\t\tCONTA\t1\t2\t\t61\t\tOUTRA\t3\t4\t\t", {"CONTA"}, false, true},
 };
 
 // Ctrl+A is the open command in every state of a list sheet, a text field with the focus included:
@@ -200,7 +216,10 @@ TEST_P(CtrlANasFichas, AbreADeclaracao)
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_S});
         teclado::Pressionar(QKeySequence("Alt+E"));
     }
-    for (int vez = 0; estado.naPesquisa && vez < 12 && NomeDoFoco() != "ePesquisar"; ++vez)
+    auto naPesquisa = [] {
+        return NomeDoFoco() == "ePesquisar" || NomeDoFoco() == "gbPesquisa";
+    };
+    for (int vez = 0; estado.naPesquisa && vez < 12 && !naPesquisa(); ++vez)
         teclado::ShiftTab();
     // The question about the open declaration, then the open dialog, each answered by Enter.
     bool aberto = false;
