@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Fails when a library includes one that stands above it: each layer may include only itself and
 # the layers below (model < store < facade < textformat < printing, operations < gui, demonstratives < app);
-# the report kit in printing/kit includes nothing of the program.
+# the report kit in printing/kit includes nothing of the program; the windows only go down and never
+# reach the store or the process-wide facade. The folder checked is the program's src/, or the one
+# given (the check's own test gives a scratch tree).
 set -euo pipefail
-cd "$(dirname "$0")/../src"
+cd "${1:-$(dirname "$0")/../src}"
 
 declare -A ACIMA=(
     [model]="store facade textformat gui operations demonstratives printing app"
@@ -39,4 +41,25 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
+# Only the composition root (the program's main and the application object) and the main window itself
+# know the main window: sheets, dialogs and the sheet kit tell it what they have to through signals.
+if grep -rnE '#include "gui/TFMPrincipal\.h"' gui --include='*.h' --include='*.cpp' 2>/dev/null \
+    | grep -vE '^gui/(TFMPrincipal|AplicacaoZirk)\.(h|cpp):'; then
+    echo "Só a janela principal e a raiz de composição podem incluir gui/TFMPrincipal.h." >&2
+    falhas=1
+fi
+# The windows see the facade's errors, never the store's.
+if grep -rnE '#include "store/' gui --include='*.h' --include='*.cpp' 2>/dev/null; then
+    echo "A camada 'gui' não pode incluir 'store': as janelas veem os erros da fachada." >&2
+    falhas=1
+fi
+# The process-wide facade is reached by the composition root only; everything else is handed its facade.
+for camada in textformat gui operations printing demonstratives; do
+    [ -d "$camada" ] || continue
+    if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" --include='*.h' --include='*.cpp' \
+        | grep -vE '^gui/AplicacaoZirk\.(h|cpp):'; then
+        echo "Só a raiz de composição alcança a fachada do programa (facade/FabricaZirk.h, facade/FachadaZirk.h)." >&2
+        falhas=1
+    fi
+done
 exit $falhas

@@ -1,6 +1,5 @@
 #include "gui/TFMPrincipal.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
 #include "gui/CatalogoFichas.h"
@@ -31,6 +30,7 @@
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "gui/operations/fmExcluir.h"
+#include "model/common/ERepositorio.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
@@ -43,7 +43,6 @@
 #include "operations/delivery/VelixaAdaptor.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/recibo/TfrImpressaoReciboRB.h"
-#include "store/core/ERepositorioXMLError.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -86,6 +85,12 @@ bool AtalhoDaJanela(const QWidget &janela, QObject *objeto, QEvent *evento)
 }
 
 TFMPrincipal *JanelaDoPrograma = nullptr;
+
+FonteFachada &FonteDoPrograma()
+{
+    static FonteFachada fonte;
+    return fonte;
+}
 
 constexpr int ContextoAjudaTela = 15505;
 constexpr const char *VoltarParaInicio = "Voltar para o início";
@@ -138,6 +143,9 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
     , m_barras(*this)
 {
     JanelaDoPrograma = this;
+    // The accessibility boxes, shared by the whole program, go with the main window.
+    TfrAcessibilidade::SetDono(this);
+    TfrSelecaoACB::SetDono(this);
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
     MontarRegioes();
@@ -170,9 +178,14 @@ TFMPrincipal::~TFMPrincipal()
     JanelaDoPrograma = nullptr;
 }
 
-TFMPrincipal *TFMPrincipal::Instancia()
+void TFMPrincipal::SetFonteFachada(FonteFachada fonte)
 {
-    return JanelaDoPrograma;
+    FonteDoPrograma() = std::move(fonte);
+}
+
+std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
+{
+    return m_fachada ? m_fachada : FonteDoPrograma()();
 }
 
 // The group a node stands in: for the rural sheets, the place they serve there.
@@ -611,7 +624,7 @@ void TFMPrincipal::tbtNovaClick()
 {
     std::optional<IdDeclaracao> nova;
     {
-        TfmNovaDeclaracao dialogo(this);
+        TfmNovaDeclaracao dialogo(FachadaDoPrograma(), this);
         dialogo.SetOfertaImportacao(true);
         nova = dialogo.CriarDeclaracao();
     }
@@ -624,7 +637,7 @@ void TFMPrincipal::tbtAbrirClick()
 {
     std::optional<IdDeclaracao> escolhida;
     {
-        TfmAbrirDeclaracao dialogo(this);
+        TfmAbrirDeclaracao dialogo(FachadaDoPrograma(), this);
         escolhida = dialogo.EscolherDeclaracao();
     }
     if (escolhida)
@@ -637,7 +650,7 @@ void TFMPrincipal::miExcluirClick()
 {
     // A choice in the pending-issue window would open its declaration again, deleted or not.
     FmPendenciaU::Liberar();
-    fmExcluir::ExcluirDeclaracoes(this);
+    fmExcluir::ExcluirDeclaracoes(FachadaDoPrograma(), this);
     FormActivate();
 }
 
@@ -868,7 +881,7 @@ void TFMPrincipal::FormCreate()
     // once; the window then starts without declarations, and each command that needs the store
     // tries again and says why it cannot.
     try {
-        m_fachada = FabricaZirk::ObterFachada();
+        m_fachada = FonteDoPrograma()();
     } catch (const std::exception &falha) {
         TMsgErro::MostrarErro("%s", {std::string(falha.what())});
     }
@@ -1267,8 +1280,10 @@ void TFMPrincipal::MontarArvoreFichas()
         QTreeWidgetItem *pai = linha.nivel > 0 ? ultimoPorNivel[linha.nivel - 1] : nullptr;
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
-        if (!linha.Grupo())
+        if (!linha.Grupo()) {
             m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe, linha.titulo};
+            LigarFicha(*m_fichas[no].ficha);
+        }
         if (linha.expandido)
             expandir.push_back(no);
     }
@@ -1276,6 +1291,26 @@ void TFMPrincipal::MontarArvoreFichas()
         no->setExpanded(true);
     if (!m_ordem.empty())
         m_tvTreeView->setCurrentItem(m_ordem.front());
+}
+
+// A sheet the catalogue keeps may stand at several nodes: it is heard once.
+void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
+{
+    connect(&ficha, &TFrameGenerico::AlteracaoAvisada, this, &TFMPrincipal::AoAvisarAlteracao,
+            Qt::UniqueConnection);
+    connect(&ficha, &TFrameGenerico::ConversaoPedida, this, &TFMPrincipal::AoPedirConversao,
+            Qt::UniqueConnection);
+}
+
+void TFMPrincipal::AoAvisarAlteracao()
+{
+    ControleAtivoAlterado(QApplication::focusWidget());
+}
+
+// The conversion frees the sheet that asked for it: it waits until the sheet's work is over.
+void TFMPrincipal::AoPedirConversao()
+{
+    QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { miConverterClick(); }); });
 }
 
 QTreeWidgetItem *TFMPrincipal::NovoNo(QTreeWidgetItem *pai, const std::string &texto)
@@ -1341,6 +1376,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
+    ficha->SetFachada(FachadaDoPrograma());
     ficha->Ativar(m_areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -1570,6 +1606,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     TrocarFichaAtual(ficha);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
+    ficha->SetFachada(FachadaDoPrograma());
     ficha->AtivarPendencia(m_areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
@@ -1577,7 +1614,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
 void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
-    if (dynamic_cast<const ERepositorioXMLError *>(&excecao)) {
+    if (dynamic_cast<const ERepositorio *>(&excecao)) {
         TMsgErro::MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
         TMsgErro::MostrarAviso("A declaração atual foi fechada.");

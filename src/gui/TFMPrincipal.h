@@ -57,8 +57,9 @@ public:
     explicit TFMPrincipal(QWidget *pai = nullptr);
     ~TFMPrincipal() override;
 
-    // The main window of the run, or none.
-    static TFMPrincipal *Instancia();
+    // Where every main window takes the program's facade from; handed by the composition root before
+    // the first window is made.
+    static void SetFonteFachada(FonteFachada fonte);
     // The place a rural sheet serves at a node: the text of the node's parent ("Brasil" or
     // "Exterior"); "Brasil" when there is none. Given to the sheet before it is activated.
     static std::string LocalDoNo(const QTreeWidgetItem *no);
@@ -236,6 +237,13 @@ private:
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado);
     void Habilitar(const char *nome, bool habilitado) { Habilitar(AcaoDe(nome), habilitado); }
+    // The facade handed to the sheets and the dialogs: the window's, or, when the store could not start
+    // with the window, a new try at the program's.
+    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const;
+    // What the sheets tell the window.
+    void LigarFicha(TFrameGenerico &ficha);
+    void AoAvisarAlteracao();
+    void AoPedirConversao();
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
     void FecharAposErroDoRepositorio();

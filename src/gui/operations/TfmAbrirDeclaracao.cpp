@@ -1,6 +1,5 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
 #include "gui/impressao/TfrImpressaoAbrir.h"
@@ -10,11 +9,6 @@
 #include <QHBoxLayout>
 
 namespace zirk {
-
-TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget *pai)
-    : TfmAbrirDeclaracao(FabricaZirk::ObterFachada(), pai)
-{
-}
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : DialogoListaDeclaracoes(

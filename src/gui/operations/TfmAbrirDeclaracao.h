@@ -20,7 +20,6 @@ public:
     static constexpr const char *MensagemNenhumaSelecionada = "Nenhuma Declaração selecionada.";
 
     // Over the process's facade.
-    explicit TfmAbrirDeclaracao(QWidget *pai = nullptr);
     explicit TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
     // Shows the dialog modally; the key of the chosen row, or nothing.

@@ -1,6 +1,5 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/FiltroSaida.h"
@@ -21,11 +20,6 @@ namespace {
 constexpr int TamanhoCPFPreenchido = 14;
 
 } // namespace
-
-TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget *pai)
-    : TfmNovaDeclaracao(FabricaZirk::ObterFachada(), pai)
-{
-}
 
 TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : QDialog(pai)

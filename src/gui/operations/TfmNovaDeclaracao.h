@@ -32,7 +32,6 @@ public:
     static constexpr int ContextoAjuda = 11505;
 
     // Over the process's facade.
-    explicit TfmNovaDeclaracao(QWidget *pai = nullptr);
     explicit TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
     ~TfmNovaDeclaracao() override;
 

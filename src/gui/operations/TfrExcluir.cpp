@@ -1,6 +1,5 @@
 #include "gui/operations/TfrExcluir.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/common/TMsgErro.h"
@@ -9,11 +8,6 @@
 #include <QShortcut>
 
 namespace zirk {
-
-TfrExcluir::TfrExcluir(QWidget *pai)
-    : TfrExcluir(FabricaZirk::ObterFachada(), pai)
-{
-}
 
 TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : DialogoListaDeclaracoes(

@@ -19,7 +19,6 @@ public:
     static constexpr int ContextoAjuda = 15511;
 
     // Over the process's facade.
-    explicit TfrExcluir(QWidget *pai = nullptr);
     explicit TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
     void bOkClick() override;
