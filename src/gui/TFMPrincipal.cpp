@@ -23,13 +23,11 @@
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
-#include "gui/operations/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrExcluir.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 #include "gui/operations/TfrImpressaoRecibo.h"
-#include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
-#include "gui/operations/fmExcluir.h"
 #include "model/common/ERepositorio.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
@@ -284,16 +282,16 @@ template<class Acao> void TFMPrincipal::Ligar(QAction *acao, Acao acaoProtegida)
 const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
 {
     static const std::vector<Comando> comandos = {
-        {{"tbtNova", "miNova"}, "criar uma nova declaração", Comando::Sempre, &TFMPrincipal::tbtNovaClick},
+        {{"tbtNova", "miNova"}, "criar uma nova declaração", Comando::Sempre, &TfmNovaDeclaracao::Comando},
         {{"tbtAbrir", "miAbrir"},
          "abrir uma declaração",
          Comando::ComDeclaracoes,
-         &TFMPrincipal::tbtAbrirClick},
-        {{"miExcluir"}, "excluir uma declaração", Comando::ComDeclaracoes, &TFMPrincipal::miExcluirClick},
+         &TfmAbrirDeclaracao::Comando},
+        {{"miExcluir"}, "excluir uma declaração", Comando::ComDeclaracoes, &TfrExcluir::Comando},
         {{"tbtPreparar", "miPreparar"},
          "gravar uma declaração",
          Comando::ComDeclaracoes,
-         &TFMPrincipal::miPrepararClick},
+         &TfmGravarDeclaracao::Comando},
         {{"tbtFechar", "miFechar"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::tbtFecharClick},
         {{"tbtPendencias", "miPendencias"},
          nullptr,
@@ -343,11 +341,8 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
         {{"miImportarExercAnterior"},
          "Importar dados de uma declaração do ano anterior",
          Comando::Sempre,
-         &TFMPrincipal::miImportarExercAnteriorClick},
-        {{"miGravar"},
-         "fazer a cópia de segurança",
-         Comando::ComDeclaracoes,
-         &TFMPrincipal::miGravarCopiaClick},
+         &TfrImpExercAnterior::Comando},
+        {{"miGravar"}, "fazer a cópia de segurança", Comando::ComDeclaracoes, &TfmGravarCopia::Comando},
         {{"miRestaurar"}, "restaurar a cópia de segurança", Comando::Sempre, &TFMPrincipal::miRestaurarClick},
         {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miCarneLeaoClick},
         {{"miImportarGC"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarGCClick},
@@ -423,7 +418,7 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
         return;
-    (this->*comando.executar)();
+    comando.executar(*this);
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
@@ -620,40 +615,6 @@ void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
     dialogo.Entrar(modo, DeclaracaoAtual());
 }
 
-void TFMPrincipal::tbtNovaClick()
-{
-    std::optional<IdDeclaracao> nova;
-    {
-        TfmNovaDeclaracao dialogo(FachadaDoPrograma(), this);
-        dialogo.SetOfertaImportacao(true);
-        nova = dialogo.CriarDeclaracao();
-    }
-    if (nova)
-        AtivarDeclaracao(nova);
-    FormActivate();
-}
-
-void TFMPrincipal::tbtAbrirClick()
-{
-    std::optional<IdDeclaracao> escolhida;
-    {
-        TfmAbrirDeclaracao dialogo(FachadaDoPrograma(), this);
-        escolhida = dialogo.EscolherDeclaracao();
-    }
-    if (escolhida)
-        AtivarDeclaracao(escolhida);
-}
-
-// The open declaration is always closed before the delete dialog lists the stored ones, so that
-// it is never deleted under the window that shows it.
-void TFMPrincipal::miExcluirClick()
-{
-    // A choice in the pending-issue window would open its declaration again, deleted or not.
-    FmPendenciaU::Liberar();
-    fmExcluir::ExcluirDeclaracoes(FachadaDoPrograma(), this);
-    FormActivate();
-}
-
 // The dialog works on stored declarations; the table has closed the open one.
 // Without the transmission program the user is told where to get it.
 void TFMPrincipal::MiInternetClick()
@@ -682,31 +643,6 @@ void TFMPrincipal::miDarfMultaClick()
     dialogo.exec();
 }
 
-// The question tells what is taken from last year's file; the declaration made is not opened.
-void TFMPrincipal::miImportarExercAnteriorClick()
-{
-    if (TfrImpExercAnterior::PerguntarImportacao(this) != true)
-        return;
-    TfrImpExercAnterior::Importar(m_fachada, true, this);
-    FormActivate();
-}
-
-void TFMPrincipal::miGravarCopiaClick()
-{
-    std::optional<GravacaoCopia::Modo> modo;
-    {
-        TfrGravarQuadro_28_2 escolha(this);
-        modo = escolha.Escolher();
-    }
-    if (!modo)
-        return;
-    {
-        TfmGravarCopia dialogo(m_fachada, *modo, this);
-        dialogo.exec();
-    }
-    FormActivate();
-}
-
 void TFMPrincipal::miRestaurarClick()
 {
     TOpenDialogZirk::Pedido pedido;
@@ -717,16 +653,6 @@ void TFMPrincipal::miRestaurarClick()
     const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(this, pedido);
     if (!arquivos.empty())
         RecuperarCopia::RestaurarCopiaSeguranca(m_fachada, arquivos);
-    FormActivate();
-}
-
-void TFMPrincipal::miPrepararClick()
-{
-    {
-        TfmGravarDeclaracao dialogo(m_fachada, this, this);
-        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(m_fachada, &dialogo));
-        dialogo.exec();
-    }
     FormActivate();
 }
 

@@ -1,6 +1,7 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/Produto.h"
 #include "gui/impressao/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
@@ -9,6 +10,17 @@
 #include <QHBoxLayout>
 
 namespace zirk {
+
+void TfmAbrirDeclaracao::Comando(IJanelaComandos &janela)
+{
+    std::optional<IdDeclaracao> escolhida;
+    {
+        TfmAbrirDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
+        escolhida = dialogo.EscolherDeclaracao();
+    }
+    if (escolhida)
+        janela.AtivarDeclaracao(escolhida);
+}
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : DialogoListaDeclaracoes(

@@ -2,6 +2,7 @@
 
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/fichas/FiltroSaida.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
@@ -20,6 +21,19 @@ namespace {
 constexpr int TamanhoCPFPreenchido = 14;
 
 } // namespace
+
+void TfmNovaDeclaracao::Comando(IJanelaComandos &janela)
+{
+    std::optional<IdDeclaracao> nova;
+    {
+        TfmNovaDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
+        dialogo.SetOfertaImportacao(true);
+        nova = dialogo.CriarDeclaracao();
+    }
+    if (nova)
+        janela.AtivarDeclaracao(nova);
+    janela.FormActivate();
+}
 
 TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : QDialog(pai)

@@ -1,13 +1,23 @@
 #include "gui/operations/TfrExcluir.h"
 
+#include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
+#include "gui/operations/fmExcluir.h"
 #include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>
 #include <QShortcut>
 
 namespace zirk {
+
+void TfrExcluir::Comando(IJanelaComandos &janela)
+{
+    FmPendenciaU::Liberar();
+    fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Janela());
+    janela.FormActivate();
+}
 
 TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : DialogoListaDeclaracoes(
