@@ -38,7 +38,6 @@
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
 #include "operations/declarations/RecuperarCopia.h"
-#include "operations/delivery/VelixaAdaptor.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/recibo/TfrImpressaoReciboRB.h"
 
@@ -302,25 +301,56 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
         {{"miPrintDeclaracao", "popDeclaracao"},
          nullptr,
          Comando::ComDeclaracoes,
-         &TFMPrincipal::miPrintDeclaracaoClick},
-        {{"miPrintDarf", "popDarf"}, nullptr, Comando::ComDeclaracoes, &TFMPrincipal::miPrintDarfClick},
+         [](TFMPrincipal &janela) {
+             janela.Imprimir(TfrImpressao::Modo::Declaracao);
+         }},
+        {{"miPrintDarf", "popDarf"},
+         nullptr,
+         Comando::ComDeclaracoes,
+         [](TFMPrincipal &janela) {
+             janela.Imprimir(TfrImpressao::Modo::Darf);
+         }},
         {{"miPrintDarfBarras", "popDarfBarras"},
          nullptr,
          Comando::ComDeclaracoes,
-         &TFMPrincipal::miPrintDarfBarrasClick},
-        {{"miPrintRecibo", "popRecibo"}, nullptr, Comando::Sempre, &TFMPrincipal::miPrintReciboClick},
+         [](TFMPrincipal &janela) {
+             janela.Imprimir(TfrImpressao::Modo::DarfCodigoBarras);
+         }},
+        {{"miPrintRecibo", "popRecibo"}, nullptr, Comando::Sempre, &TfrImpressaoRecibo::Comando},
         {{"miDarfdemultaporentregaematraso", "popDarfdeMultaporAtrasonaEntrega"},
          nullptr,
          Comando::Sempre,
-         &TFMPrincipal::miDarfMultaClick},
-        {{"miTutorial", "tbTutorial"}, nullptr, Comando::Sempre, &TFMPrincipal::miTutorialClick},
-        {{"miMurbinho", "tbMurbinho"}, nullptr, Comando::Sempre, &TFMPrincipal::miMurbinhoClick},
-        {{"mi80Anos", "tb80Anos"}, nullptr, Comando::Sempre, &TFMPrincipal::mi80AnosClick},
+         &TfrImpressaoDarfMulta::Comando},
+        {{"miTutorial", "tbTutorial"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &) {
+             FmTutorialU::MostrarTutorial();
+         }},
+        {{"miMurbinho", "tbMurbinho"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &janela) {
+             fmMurbinho::MostrarMurbinho(&janela);
+         }},
+        {{"mi80Anos", "tb80Anos"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &janela) {
+             fm80Anos::Mostrar80Anos(&janela);
+         }},
         {{"MemriadaReceitaFederaldoBrasil1", "tbMemoria"},
          nullptr,
          Comando::Sempre,
-         &TFMPrincipal::miMemoriaClick},
-        {{"miSobre"}, nullptr, Comando::Sempre, &TFMPrincipal::miSobreClick},
+         [](TFMPrincipal &janela) {
+             FrPrincipalMemoria::MostrarMemoria(&janela);
+         }},
+        {{"miSobre"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &janela) {
+             Sobreu::MostrarSobre("1.0", &janela);
+         }},
         {{"miMostrarQuadroAberturaFicha"},
          nullptr,
          Comando::Sempre,
@@ -337,43 +367,28 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
         {{"tbtInternet", "MiInternet"},
          "transmitir declaração via Internet",
          Comando::Sempre,
-         &TFMPrincipal::MiInternetClick},
+         &TfrTransmitirDeclaracao::Comando},
         {{"miImportarExercAnterior"},
          "Importar dados de uma declaração do ano anterior",
          Comando::Sempre,
          &TfrImpExercAnterior::Comando},
         {{"miGravar"}, "fazer a cópia de segurança", Comando::ComDeclaracoes, &TfmGravarCopia::Comando},
         {{"miRestaurar"}, "restaurar a cópia de segurança", Comando::Sempre, &TFMPrincipal::miRestaurarClick},
-        {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miCarneLeaoClick},
-        {{"miImportarGC"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarGCClick},
-        {{"miImportarME"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarMEClick},
+        {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &FMImportacaoCarneLeao::Comando},
+        {{"miImportarGC"},
+         nullptr,
+         Comando::ComDeclaracaoAberta,
+         [](TFMPrincipal &janela) {
+             FMImportacaoGanhoCapital::Comando(janela, FMImportacaoGanhoCapital::TipoGanhoCapital);
+         }},
+        {{"miImportarME"},
+         nullptr,
+         Comando::ComDeclaracaoAberta,
+         [](TFMPrincipal &janela) {
+             FMImportacaoGanhoCapital::Comando(janela, FMImportacaoGanhoCapital::TipoMoedaEstrangeira);
+         }},
     };
     return comandos;
-}
-
-void TFMPrincipal::miMurbinhoClick()
-{
-    fmMurbinho::MostrarMurbinho(this);
-}
-
-void TFMPrincipal::miTutorialClick()
-{
-    FmTutorialU::MostrarTutorial();
-}
-
-void TFMPrincipal::mi80AnosClick()
-{
-    fm80Anos::Mostrar80Anos(this);
-}
-
-void TFMPrincipal::miMemoriaClick()
-{
-    FrPrincipalMemoria::MostrarMemoria(this);
-}
-
-void TFMPrincipal::miSobreClick()
-{
-    Sobreu::MostrarSobre("1.0", this);
 }
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
@@ -615,34 +630,6 @@ void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
     dialogo.Entrar(modo, DeclaracaoAtual());
 }
 
-// The dialog works on stored declarations; the table has closed the open one.
-// Without the transmission program the user is told where to get it.
-void TFMPrincipal::MiInternetClick()
-{
-    if (!VelixaAdaptor::Instalado()) {
-        frNaoExisteVelixa::MostrarNaoExisteVelixa(this);
-        return;
-    }
-    {
-        TfrTransmitirDeclaracao dialogo(m_fachada, this);
-        dialogo.exec();
-    }
-    FormActivate();
-}
-
-// Both dialogs read delivered files, not the store: they need no declaration open.
-void TFMPrincipal::miPrintReciboClick()
-{
-    TfrImpressaoRecibo dialogo(m_fachada, nullptr, this);
-    dialogo.exec();
-}
-
-void TFMPrincipal::miDarfMultaClick()
-{
-    TfrImpressaoDarfMulta dialogo(m_fachada, nullptr, this);
-    dialogo.exec();
-}
-
 void TFMPrincipal::miRestaurarClick()
 {
     TOpenDialogZirk::Pedido pedido;
@@ -736,30 +723,6 @@ void TFMPrincipal::LigarImportacaoDasFichas()
                     [&janela, &passo](const IdDeclaracao &id) { passo(*janela->m_fachada, id, janela); });
             });
         });
-    });
-}
-
-void TFMPrincipal::miCarneLeaoClick()
-{
-    Importar([this](const IdDeclaracao &id) {
-        const bool preenchida = m_fachada->TemValoresRendimentosPFExterior(id, false);
-        FMImportacaoCarneLeao::ExecutarImportacao(*m_fachada, id, preenchida, true, this);
-    });
-}
-
-void TFMPrincipal::miImportarGCClick()
-{
-    Importar([this](const IdDeclaracao &id) {
-        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
-                                                     FMImportacaoGanhoCapital::TipoGanhoCapital, this);
-    });
-}
-
-void TFMPrincipal::miImportarMEClick()
-{
-    Importar([this](const IdDeclaracao &id) {
-        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
-                                                     FMImportacaoGanhoCapital::TipoMoedaEstrangeira, this);
     });
 }
 

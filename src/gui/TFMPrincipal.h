@@ -90,30 +90,16 @@ public:
     // The income-statement wizard over the open declaration; the sheet shown is saved before it and
     // loaded again after it, so it shows what the wizard added.
     void miComprovanteClick();
-    void miPrintReciboClick();
-    void miDarfMultaClick();
-    void MiInternetClick();
     void miRestaurarClick();
     // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
     // no sheet keeps its old data.
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
     void LigarImportacaoDasFichas();
     void LigarImpressaoDoRecibo();
-    void miCarneLeaoClick();
-    void miImportarGCClick();
-    void miImportarMEClick();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void Imprimir(TfrImpressao::Modo modo);
-    void miPrintDeclaracaoClick() { Imprimir(TfrImpressao::Modo::Declaracao); }
-    void miPrintDarfClick() { Imprimir(TfrImpressao::Modo::Darf); }
-    void miPrintDarfBarrasClick() { Imprimir(TfrImpressao::Modo::DarfCodigoBarras); }
     void tbtFecharClick();
     void tbtPendenciasClick();
-    void miMurbinhoClick();
-    void miTutorialClick();
-    void mi80AnosClick();
-    void miMemoriaClick();
-    void miSobreClick();
     void miMostrarQuadroAberturaFichaClick();
     void miMostrarInformaesdeAcessibilidadeClick();
     void miMostrarAnimacaoAberturaClick();
