@@ -32,6 +32,9 @@ public:
     // Runs an import on the open declaration, closed meanwhile, and opens it again on the sheet that
     // was shown, also after a failure.
     virtual void Importar(const std::function<void(const IdDeclaracao &)> &importacao) = 0;
+    // Runs the step with the sheet shown saved and left before it and loaded again after it, so that
+    // the sheet shows what the step changed.
+    virtual void ComFichaRecarregada(const std::function<void()> &passo) = 0;
 };
 
 } // namespace zirk

@@ -297,7 +297,7 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          Comando::ComDeclaracaoAberta,
          &TFMPrincipal::tbtPendenciasClick},
         {{"miConverter"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
-        {{"miComprovante"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miComprovanteClick},
+        {{"miComprovante"}, nullptr, Comando::ComDeclaracaoAberta, &TfrWizardComprovante::Comando},
         {{"miPrintDeclaracao", "popDeclaracao"},
          nullptr,
          Comando::ComDeclaracoes,
@@ -643,20 +643,18 @@ void TFMPrincipal::miRestaurarClick()
     FormActivate();
 }
 
-// The store must hold nothing of the old model while converting: the declaration is closed and
-// opened again in its new model.
-void TFMPrincipal::miComprovanteClick()
+void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 {
-    if (!m_declaracao)
-        return;
     TFrameGenerico *ficha = m_fichaAtual;
     if (ficha)
         ficha->Desativar();
-    TfrWizardComprovante::Executar(*m_fachada, *m_declaracao, this);
+    passo();
     if (ficha)
         ficha->Ativar(m_areaFichas, *m_declaracao);
 }
 
+// The store must hold nothing of the old model while converting: the declaration is closed and
+// opened again in its new model.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)

@@ -87,13 +87,11 @@ public:
     // The window's own commands run after the table's question has closed the open declaration;
     // the others live beside their dialogs.
     void miConverterClick();
-    // The income-statement wizard over the open declaration; the sheet shown is saved before it and
-    // loaded again after it, so it shows what the wizard added.
-    void miComprovanteClick();
     void miRestaurarClick();
     // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
     // no sheet keeps its old data.
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
+    void ComFichaRecarregada(const std::function<void()> &passo) override;
     void LigarImportacaoDasFichas();
     void LigarImpressaoDoRecibo();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
