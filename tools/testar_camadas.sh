@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
 # Proves that the layer check refuses each forbidden include: for every row, a scratch tree holding one
-# source file in the row's folder passes the check, and fails it, naming that file, once the file
-# includes the row's header.
+# source file passes the check, and fails it, naming that file, once the file includes the row's
+# header; the includes the rules allow (the composition root's) still pass.
 set -euo pipefail
 VERIFICAR="$(cd "$(dirname "$0")" && pwd)/verificar_camadas.sh"
 
-# One row per rule: the folder under src/ where the scratch file lies | the include it may not have.
+# One row per rule: a file of the scratch tree under src/ | the include it holds | what the check must
+# say. The rows that pass show the check is no wall that refuses everything.
 REGRAS=(
-    "operations|printing/text/ImpTexto.h"
-    "operations/imports|printing/recibo/TfrImpressaoReciboRB.h"
+    "operations/Rascunho.cpp|printing/text/ImpTexto.h|falha"
+    "operations/imports/Rascunho.cpp|printing/recibo/TfrImpressaoReciboRB.h|falha"
+    "gui/fichas/Rascunho.cpp|gui/TFMPrincipal.h|falha"
+    "gui/operations/Rascunho.cpp|gui/TFMPrincipal.h|falha"
+    "gui/Rascunho.cpp|gui/TFMPrincipal.h|falha"
+    "gui/Rascunho.cpp|store/core/ERepositorioXMLError.h|falha"
+    "gui/fichas/Rascunho.h|store/core/IRepositorioZirkXML.h|falha"
+    "gui/Rascunho.cpp|facade/FabricaZirk.h|falha"
+    "gui/operations/Rascunho.cpp|facade/FachadaZirk.h|falha"
+    "operations/Rascunho.cpp|facade/FabricaZirk.h|falha"
+    "gui/AplicacaoZirk.cpp|gui/TFMPrincipal.h|passa"
+    "gui/AplicacaoZirk.cpp|facade/FabricaZirk.h|passa"
+    "gui/fichas/Rascunho.cpp|facade/IFachadaZirk.h|passa"
+    "operations/Rascunho.cpp|store/core/ERepositorioXMLError.h|passa"
 )
 
 RASCUNHO="$(mktemp -d)"
@@ -16,23 +29,26 @@ trap 'rm -rf "$RASCUNHO"' EXIT
 
 falhas=0
 for regra in "${REGRAS[@]}"; do
-    pasta="${regra%%|*}"
-    proibida="${regra#*|}"
+    IFS='|' read -r relativo proibida esperado <<<"$regra"
     rm -rf "${RASCUNHO:?}/src"
-    mkdir -p "$RASCUNHO/src/$pasta"
-    arquivo="$RASCUNHO/src/$pasta/Rascunho.cpp"
+    mkdir -p "$RASCUNHO/src/$(dirname "$relativo")"
+    arquivo="$RASCUNHO/src/$relativo"
     echo '#include "model/common/Texto.h"' >"$arquivo"
     if ! "$VERIFICAR" "$RASCUNHO/src" >/dev/null 2>&1; then
-        echo "Sem a inclusão, '$pasta' deveria passar na verificação de camadas." >&2
+        echo "Sem a inclusão, '$relativo' deveria passar na verificação de camadas." >&2
         falhas=1
         continue
     fi
     echo "#include \"$proibida\"" >>"$arquivo"
     if saida="$("$VERIFICAR" "$RASCUNHO/src" 2>&1)"; then
-        echo "A verificação de camadas aceitou '$proibida' em '$pasta'." >&2
+        [ "$esperado" = passa ] && continue
+        echo "A verificação de camadas aceitou '$proibida' em '$relativo'." >&2
         falhas=1
-    elif ! grep -q "Rascunho.cpp" <<<"$saida"; then
-        echo "A verificação de camadas recusou '$pasta' sem apontar o arquivo: $saida" >&2
+    elif [ "$esperado" = passa ]; then
+        echo "A verificação de camadas recusou '$proibida' em '$relativo', que é permitida: $saida" >&2
+        falhas=1
+    elif ! grep -q "$(basename "$relativo")" <<<"$saida"; then
+        echo "A verificação de camadas recusou '$relativo' sem apontar o arquivo: $saida" >&2
         falhas=1
     fi
 done

@@ -2,7 +2,8 @@
 # Fails when a library includes one that stands above it or beside it: each layer may include only
 # itself and the layers below (model < store < facade < textformat < printing and operations, which
 # know nothing of each other < gui, demonstratives < app); the report kit in printing/kit includes
-# nothing of the program. The tree checked is the program's src/, or the folder given as the argument.
+# nothing of the program; the windows only go down and never reach the store or the process-wide
+# facade. The tree checked is the program's src/, or the folder given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
@@ -41,4 +42,25 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --
     echo "O kit de relatórios (printing/kit) só pode incluir a si mesmo." >&2
     falhas=1
 fi
+# Only the composition root (the program's main and the application object) and the main window itself
+# know the main window: sheets, dialogs and the sheet kit tell it what they have to through signals.
+if grep -rnE '#include "gui/TFMPrincipal\.h"' gui --include='*.h' --include='*.cpp' 2>/dev/null \
+    | grep -vE '^gui/(TFMPrincipal|AplicacaoZirk)\.(h|cpp):'; then
+    echo "Só a janela principal e a raiz de composição podem incluir gui/TFMPrincipal.h." >&2
+    falhas=1
+fi
+# The windows see the facade's errors, never the store's.
+if grep -rnE '#include "store/' gui --include='*.h' --include='*.cpp' 2>/dev/null; then
+    echo "A camada 'gui' não pode incluir 'store': as janelas veem os erros da fachada." >&2
+    falhas=1
+fi
+# The process-wide facade is reached by the composition root only; everything else is handed its facade.
+for camada in textformat gui operations printing demonstratives; do
+    [ -d "$camada" ] || continue
+    if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" --include='*.h' --include='*.cpp' \
+        | grep -vE '^gui/AplicacaoZirk\.(h|cpp):'; then
+        echo "Só a raiz de composição alcança a fachada do programa (facade/FabricaZirk.h, facade/FachadaZirk.h)." >&2
+        falhas=1
+    fi
+done
 exit $falhas

@@ -4,6 +4,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/tables/IIteratorTabela.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace zirk {
 // there to one registry, with the same arguments in the same order, and hands back what it gives:
 // nothing is checked, converted or caught on the way. Almost every operation names the stored
 // declaration it works on first. Items handed out belong to their registry; an item given to an
-// Incluir passes to it; Excluir frees it.
+// Incluir passes to it; Excluir frees it. A failure of the store reaches the caller as an
+// ERepositorio (model/common/ERepositorio.h).
 class IFachadaZirk
 {
 public:
@@ -426,5 +428,9 @@ public:
                                                   const TransportesVariacaoCambial &transporte)
         = 0;
 };
+
+// Where a window takes the program's facade from, each time it needs one: handed down by the
+// composition root, so that a store that could not start is tried again by the next command.
+using FonteFachada = std::function<std::shared_ptr<IFachadaZirk>()>;
 
 } // namespace zirk

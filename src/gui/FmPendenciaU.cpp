@@ -14,7 +14,23 @@ QPointer<TfmPendencia> &Atual()
     return atual;
 }
 
+FonteFachada &Fonte()
+{
+    static FonteFachada fonte;
+    return fonte;
+}
+
 } // namespace
+
+void FmPendenciaU::SetFonteFachada(FonteFachada fonte)
+{
+    Fonte() = std::move(fonte);
+}
+
+TfmPendencia *FmPendenciaU::NovaJanela()
+{
+    return new TfmPendencia(Fonte() ? Fonte()() : nullptr);
+}
 
 TfmPendencia *FmPendenciaU::JanelaAtual()
 {
@@ -25,7 +41,7 @@ int FmPendenciaU::VerificarPendencias(const IdDeclaracao &id)
 {
     TClasseStr::GravarLog("Verificando pendências de " + id.GetCPF());
     Descartar(Atual());
-    Atual() = new TfmPendencia;
+    Atual() = NovaJanela();
     Atual()->SetDeclaracao(id);
     return Atual()->Verificar();
 }
@@ -33,7 +49,7 @@ int FmPendenciaU::VerificarPendencias(const IdDeclaracao &id)
 TPanelLink *FmPendenciaU::MostrarPendencias(const IdDeclaracao &id, IMostraCampos *mostraCampos, bool embutir)
 {
     if (!Atual())
-        Atual() = new TfmPendencia;
+        Atual() = NovaJanela();
     TfmPendencia *janela = Atual();
     janela->SetMostraCampos(mostraCampos);
     if (!janela->Declaracao() || !janela->Declaracao()->MesmaDeclaracao(id)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
 #include "gui/IMostraCampos.h"
 #include "gui/TPanelLink.h"
 #include "gui/TfmPendencia.h"
@@ -15,6 +16,9 @@ class FmPendenciaU
 public:
     FmPendenciaU() = delete;
 
+    // Where each new window takes the facade its check reads through; handed by the composition root.
+    static void SetFonteFachada(FonteFachada fonte);
+
     // A fresh window with a fresh check of the declaration, not shown: 0, 1 or 2 as TfmPendencia.
     static int VerificarPendencias(const IdDeclaracao &id);
     // The current window (made and checked when there is none or it holds another declaration),
@@ -28,6 +32,7 @@ public:
     static void Liberar();
 
 private:
+    static TfmPendencia *NovaJanela();
     static void Descartar(TfmPendencia *janela);
 };
 

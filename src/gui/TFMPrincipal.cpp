@@ -1,6 +1,5 @@
 #include "gui/TFMPrincipal.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
 #include "gui/CatalogoFichas.h"
@@ -24,13 +23,12 @@
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 #include "gui/operations/TfmNovaDeclaracao.h"
-#include "gui/operations/TfrGravarQuadro_28_2.h"
+#include "gui/operations/TfrExcluir.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 #include "gui/operations/TfrImpressaoRecibo.h"
-#include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
-#include "gui/operations/fmExcluir.h"
+#include "model/common/ERepositorio.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
@@ -40,10 +38,8 @@
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
 #include "operations/declarations/RecuperarCopia.h"
-#include "operations/delivery/VelixaAdaptor.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/recibo/TfrImpressaoReciboRB.h"
-#include "store/core/ERepositorioXMLError.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -86,6 +82,12 @@ bool AtalhoDaJanela(const QWidget &janela, QObject *objeto, QEvent *evento)
 }
 
 TFMPrincipal *JanelaDoPrograma = nullptr;
+
+FonteFachada &FonteDoPrograma()
+{
+    static FonteFachada fonte;
+    return fonte;
+}
 
 constexpr int ContextoAjudaTela = 15505;
 constexpr const char *VoltarParaInicio = "Voltar para o início";
@@ -138,6 +140,9 @@ TFMPrincipal::TFMPrincipal(QWidget *pai)
     , m_barras(*this)
 {
     JanelaDoPrograma = this;
+    // The accessibility boxes, shared by the whole program, go with the main window.
+    TfrAcessibilidade::SetDono(this);
+    TfrSelecaoACB::SetDono(this);
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
     MontarRegioes();
@@ -170,9 +175,14 @@ TFMPrincipal::~TFMPrincipal()
     JanelaDoPrograma = nullptr;
 }
 
-TFMPrincipal *TFMPrincipal::Instancia()
+void TFMPrincipal::SetFonteFachada(FonteFachada fonte)
 {
-    return JanelaDoPrograma;
+    FonteDoPrograma() = std::move(fonte);
+}
+
+std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
+{
+    return m_fachada ? m_fachada : FonteDoPrograma()();
 }
 
 // The group a node stands in: for the rural sheets, the place they serve there.
@@ -271,45 +281,76 @@ template<class Acao> void TFMPrincipal::Ligar(QAction *acao, Acao acaoProtegida)
 const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
 {
     static const std::vector<Comando> comandos = {
-        {{"tbtNova", "miNova"}, "criar uma nova declaração", Comando::Sempre, &TFMPrincipal::tbtNovaClick},
+        {{"tbtNova", "miNova"}, "criar uma nova declaração", Comando::Sempre, &TfmNovaDeclaracao::Comando},
         {{"tbtAbrir", "miAbrir"},
          "abrir uma declaração",
          Comando::ComDeclaracoes,
-         &TFMPrincipal::tbtAbrirClick},
-        {{"miExcluir"}, "excluir uma declaração", Comando::ComDeclaracoes, &TFMPrincipal::miExcluirClick},
+         &TfmAbrirDeclaracao::Comando},
+        {{"miExcluir"}, "excluir uma declaração", Comando::ComDeclaracoes, &TfrExcluir::Comando},
         {{"tbtPreparar", "miPreparar"},
          "gravar uma declaração",
          Comando::ComDeclaracoes,
-         &TFMPrincipal::miPrepararClick},
+         &TfmGravarDeclaracao::Comando},
         {{"tbtFechar", "miFechar"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::tbtFecharClick},
         {{"tbtPendencias", "miPendencias"},
          nullptr,
          Comando::ComDeclaracaoAberta,
          &TFMPrincipal::tbtPendenciasClick},
         {{"miConverter"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miConverterClick},
-        {{"miComprovante"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miComprovanteClick},
+        {{"miComprovante"}, nullptr, Comando::ComDeclaracaoAberta, &TfrWizardComprovante::Comando},
         {{"miPrintDeclaracao", "popDeclaracao"},
          nullptr,
          Comando::ComDeclaracoes,
-         &TFMPrincipal::miPrintDeclaracaoClick},
-        {{"miPrintDarf", "popDarf"}, nullptr, Comando::ComDeclaracoes, &TFMPrincipal::miPrintDarfClick},
+         [](TFMPrincipal &janela) {
+             janela.Imprimir(TfrImpressao::Modo::Declaracao);
+         }},
+        {{"miPrintDarf", "popDarf"},
+         nullptr,
+         Comando::ComDeclaracoes,
+         [](TFMPrincipal &janela) {
+             janela.Imprimir(TfrImpressao::Modo::Darf);
+         }},
         {{"miPrintDarfBarras", "popDarfBarras"},
          nullptr,
          Comando::ComDeclaracoes,
-         &TFMPrincipal::miPrintDarfBarrasClick},
-        {{"miPrintRecibo", "popRecibo"}, nullptr, Comando::Sempre, &TFMPrincipal::miPrintReciboClick},
+         [](TFMPrincipal &janela) {
+             janela.Imprimir(TfrImpressao::Modo::DarfCodigoBarras);
+         }},
+        {{"miPrintRecibo", "popRecibo"}, nullptr, Comando::Sempre, &TfrImpressaoRecibo::Comando},
         {{"miDarfdemultaporentregaematraso", "popDarfdeMultaporAtrasonaEntrega"},
          nullptr,
          Comando::Sempre,
-         &TFMPrincipal::miDarfMultaClick},
-        {{"miTutorial", "tbTutorial"}, nullptr, Comando::Sempre, &TFMPrincipal::miTutorialClick},
-        {{"miMurbinho", "tbMurbinho"}, nullptr, Comando::Sempre, &TFMPrincipal::miMurbinhoClick},
-        {{"mi80Anos", "tb80Anos"}, nullptr, Comando::Sempre, &TFMPrincipal::mi80AnosClick},
+         &TfrImpressaoDarfMulta::Comando},
+        {{"miTutorial", "tbTutorial"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &) {
+             FmTutorialU::MostrarTutorial();
+         }},
+        {{"miMurbinho", "tbMurbinho"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &janela) {
+             fmMurbinho::MostrarMurbinho(&janela);
+         }},
+        {{"mi80Anos", "tb80Anos"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &janela) {
+             fm80Anos::Mostrar80Anos(&janela);
+         }},
         {{"MemriadaReceitaFederaldoBrasil1", "tbMemoria"},
          nullptr,
          Comando::Sempre,
-         &TFMPrincipal::miMemoriaClick},
-        {{"miSobre"}, nullptr, Comando::Sempre, &TFMPrincipal::miSobreClick},
+         [](TFMPrincipal &janela) {
+             FrPrincipalMemoria::MostrarMemoria(&janela);
+         }},
+        {{"miSobre"},
+         nullptr,
+         Comando::Sempre,
+         [](TFMPrincipal &janela) {
+             Sobreu::MostrarSobre("1.0", &janela);
+         }},
         {{"miMostrarQuadroAberturaFicha"},
          nullptr,
          Comando::Sempre,
@@ -326,46 +367,28 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
         {{"tbtInternet", "MiInternet"},
          "transmitir declaração via Internet",
          Comando::Sempre,
-         &TFMPrincipal::MiInternetClick},
+         &TfrTransmitirDeclaracao::Comando},
         {{"miImportarExercAnterior"},
          "Importar dados de uma declaração do ano anterior",
          Comando::Sempre,
-         &TFMPrincipal::miImportarExercAnteriorClick},
-        {{"miGravar"},
-         "fazer a cópia de segurança",
-         Comando::ComDeclaracoes,
-         &TFMPrincipal::miGravarCopiaClick},
+         &TfrImpExercAnterior::Comando},
+        {{"miGravar"}, "fazer a cópia de segurança", Comando::ComDeclaracoes, &TfmGravarCopia::Comando},
         {{"miRestaurar"}, "restaurar a cópia de segurança", Comando::Sempre, &TFMPrincipal::miRestaurarClick},
-        {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miCarneLeaoClick},
-        {{"miImportarGC"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarGCClick},
-        {{"miImportarME"}, nullptr, Comando::ComDeclaracaoAberta, &TFMPrincipal::miImportarMEClick},
+        {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &FMImportacaoCarneLeao::Comando},
+        {{"miImportarGC"},
+         nullptr,
+         Comando::ComDeclaracaoAberta,
+         [](TFMPrincipal &janela) {
+             FMImportacaoGanhoCapital::Comando(janela, FMImportacaoGanhoCapital::TipoGanhoCapital);
+         }},
+        {{"miImportarME"},
+         nullptr,
+         Comando::ComDeclaracaoAberta,
+         [](TFMPrincipal &janela) {
+             FMImportacaoGanhoCapital::Comando(janela, FMImportacaoGanhoCapital::TipoMoedaEstrangeira);
+         }},
     };
     return comandos;
-}
-
-void TFMPrincipal::miMurbinhoClick()
-{
-    fmMurbinho::MostrarMurbinho(this);
-}
-
-void TFMPrincipal::miTutorialClick()
-{
-    FmTutorialU::MostrarTutorial();
-}
-
-void TFMPrincipal::mi80AnosClick()
-{
-    fm80Anos::Mostrar80Anos(this);
-}
-
-void TFMPrincipal::miMemoriaClick()
-{
-    FrPrincipalMemoria::MostrarMemoria(this);
-}
-
-void TFMPrincipal::miSobreClick()
-{
-    Sobreu::MostrarSobre("1.0", this);
 }
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
@@ -410,7 +433,7 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
 {
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
         return;
-    (this->*comando.executar)();
+    comando.executar(*this);
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
@@ -613,93 +636,6 @@ void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
     dialogo.Entrar(modo, DeclaracaoAtual());
 }
 
-void TFMPrincipal::tbtNovaClick()
-{
-    std::optional<IdDeclaracao> nova;
-    {
-        TfmNovaDeclaracao dialogo(this);
-        dialogo.SetOfertaImportacao(true);
-        nova = dialogo.CriarDeclaracao();
-    }
-    if (nova)
-        AtivarDeclaracao(nova);
-    FormActivate();
-}
-
-void TFMPrincipal::tbtAbrirClick()
-{
-    std::optional<IdDeclaracao> escolhida;
-    {
-        TfmAbrirDeclaracao dialogo(this);
-        escolhida = dialogo.EscolherDeclaracao();
-    }
-    if (escolhida)
-        AtivarDeclaracao(escolhida);
-}
-
-// The open declaration is always closed before the delete dialog lists the stored ones, so that
-// it is never deleted under the window that shows it.
-void TFMPrincipal::miExcluirClick()
-{
-    // A choice in the pending-issue window would open its declaration again, deleted or not.
-    FmPendenciaU::Liberar();
-    fmExcluir::ExcluirDeclaracoes(this);
-    FormActivate();
-}
-
-// The dialog works on stored declarations; the table has closed the open one.
-// Without the transmission program the user is told where to get it.
-void TFMPrincipal::MiInternetClick()
-{
-    if (!VelixaAdaptor::Instalado()) {
-        frNaoExisteVelixa::MostrarNaoExisteVelixa(this);
-        return;
-    }
-    {
-        TfrTransmitirDeclaracao dialogo(m_fachada, this);
-        dialogo.exec();
-    }
-    FormActivate();
-}
-
-// Both dialogs read delivered files, not the store: they need no declaration open.
-void TFMPrincipal::miPrintReciboClick()
-{
-    TfrImpressaoRecibo dialogo(m_fachada, nullptr, this);
-    dialogo.exec();
-}
-
-void TFMPrincipal::miDarfMultaClick()
-{
-    TfrImpressaoDarfMulta dialogo(m_fachada, nullptr, this);
-    dialogo.exec();
-}
-
-// The question tells what is taken from last year's file; the declaration made is not opened.
-void TFMPrincipal::miImportarExercAnteriorClick()
-{
-    if (TfrImpExercAnterior::PerguntarImportacao(this) != true)
-        return;
-    TfrImpExercAnterior::Importar(m_fachada, true, this);
-    FormActivate();
-}
-
-void TFMPrincipal::miGravarCopiaClick()
-{
-    std::optional<GravacaoCopia::Modo> modo;
-    {
-        TfrGravarQuadro_28_2 escolha(this);
-        modo = escolha.Escolher();
-    }
-    if (!modo)
-        return;
-    {
-        TfmGravarCopia dialogo(m_fachada, *modo, this);
-        dialogo.exec();
-    }
-    FormActivate();
-}
-
 void TFMPrincipal::miRestaurarClick()
 {
     TOpenDialogZirk::Pedido pedido;
@@ -713,30 +649,18 @@ void TFMPrincipal::miRestaurarClick()
     FormActivate();
 }
 
-void TFMPrincipal::miPrepararClick()
+void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 {
-    {
-        TfmGravarDeclaracao dialogo(m_fachada, this, this);
-        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(m_fachada, &dialogo));
-        dialogo.exec();
-    }
-    FormActivate();
-}
-
-// The store must hold nothing of the old model while converting: the declaration is closed and
-// opened again in its new model.
-void TFMPrincipal::miComprovanteClick()
-{
-    if (!m_declaracao)
-        return;
     TFrameGenerico *ficha = m_fichaAtual;
     if (ficha)
         ficha->Desativar();
-    TfrWizardComprovante::Executar(*m_fachada, *m_declaracao, this);
+    passo();
     if (ficha)
         ficha->Ativar(m_areaFichas, *m_declaracao);
 }
 
+// The store must hold nothing of the old model while converting: the declaration is closed and
+// opened again in its new model.
 void TFMPrincipal::miConverterClick()
 {
     if (!m_declaracao)
@@ -806,30 +730,6 @@ void TFMPrincipal::LigarImportacaoDasFichas()
     });
 }
 
-void TFMPrincipal::miCarneLeaoClick()
-{
-    Importar([this](const IdDeclaracao &id) {
-        const bool preenchida = m_fachada->TemValoresRendimentosPFExterior(id, false);
-        FMImportacaoCarneLeao::ExecutarImportacao(*m_fachada, id, preenchida, true, this);
-    });
-}
-
-void TFMPrincipal::miImportarGCClick()
-{
-    Importar([this](const IdDeclaracao &id) {
-        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
-                                                     FMImportacaoGanhoCapital::TipoGanhoCapital, this);
-    });
-}
-
-void TFMPrincipal::miImportarMEClick()
-{
-    Importar([this](const IdDeclaracao &id) {
-        FMImportacaoGanhoCapital::ExecutarImportacao(*m_fachada, id,
-                                                     FMImportacaoGanhoCapital::TipoMoedaEstrangeira, this);
-    });
-}
-
 // The items of the "&Preenchimento" menu that go to a part of the tree.
 void TFMPrincipal::LigarIdasAFichas()
 {
@@ -874,7 +774,7 @@ void TFMPrincipal::FormCreate()
     // once; the window then starts without declarations, and each command that needs the store
     // tries again and says why it cannot.
     try {
-        m_fachada = FabricaZirk::ObterFachada();
+        m_fachada = FonteDoPrograma()();
     } catch (const std::exception &falha) {
         TMsgErro::MostrarErro("%s", {std::string(falha.what())});
     }
@@ -1273,8 +1173,10 @@ void TFMPrincipal::MontarArvoreFichas()
         QTreeWidgetItem *pai = linha.nivel > 0 ? ultimoPorNivel[linha.nivel - 1] : nullptr;
         QTreeWidgetItem *no = NovoNo(pai, linha.texto);
         ultimoPorNivel[linha.nivel] = no;
-        if (!linha.Grupo())
+        if (!linha.Grupo()) {
             m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe, linha.titulo};
+            LigarFicha(*m_fichas[no].ficha);
+        }
         if (linha.expandido)
             expandir.push_back(no);
     }
@@ -1282,6 +1184,26 @@ void TFMPrincipal::MontarArvoreFichas()
         no->setExpanded(true);
     if (!m_ordem.empty())
         m_tvTreeView->setCurrentItem(m_ordem.front());
+}
+
+// A sheet the catalogue keeps may stand at several nodes: it is heard once.
+void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
+{
+    connect(&ficha, &TFrameGenerico::AlteracaoAvisada, this, &TFMPrincipal::AoAvisarAlteracao,
+            Qt::UniqueConnection);
+    connect(&ficha, &TFrameGenerico::ConversaoPedida, this, &TFMPrincipal::AoPedirConversao,
+            Qt::UniqueConnection);
+}
+
+void TFMPrincipal::AoAvisarAlteracao()
+{
+    ControleAtivoAlterado(QApplication::focusWidget());
+}
+
+// The conversion frees the sheet that asked for it: it waits until the sheet's work is over.
+void TFMPrincipal::AoPedirConversao()
+{
+    QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { miConverterClick(); }); });
 }
 
 QTreeWidgetItem *TFMPrincipal::NovoNo(QTreeWidgetItem *pai, const std::string &texto)
@@ -1347,6 +1269,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     TFrameGenerico *ficha = FichaDoNo(no);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
+    ficha->SetFachada(FachadaDoPrograma());
     ficha->Ativar(m_areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -1576,6 +1499,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     TrocarFichaAtual(ficha);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
+    ficha->SetFachada(FachadaDoPrograma());
     ficha->AtivarPendencia(m_areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
@@ -1583,7 +1507,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
 void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
-    if (dynamic_cast<const ERepositorioXMLError *>(&excecao)) {
+    if (dynamic_cast<const ERepositorio *>(&excecao)) {
         TMsgErro::MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
         TMsgErro::MostrarAviso("A declaração atual foi fechada.");

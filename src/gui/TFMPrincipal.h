@@ -2,7 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/BarrasPrincipal.h"
-#include "gui/IMostraCampos.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/TPanelLink.h"
 #include "gui/calculadora/Calculadora.h"
@@ -37,7 +37,7 @@ class TIni;
 // (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
 // at most one open declaration; panels, menus, buttons and caption follow that state. The tree owns
 // the sheets of the open declaration.
-class TFMPrincipal : public QMainWindow, public IMostraCampos
+class TFMPrincipal : public QMainWindow, public IJanelaComandos
 {
     Q_OBJECT
 
@@ -57,66 +57,47 @@ public:
     explicit TFMPrincipal(QWidget *pai = nullptr);
     ~TFMPrincipal() override;
 
-    // The main window of the run, or none.
-    static TFMPrincipal *Instancia();
+    // Where every main window takes the program's facade from; handed by the composition root before
+    // the first window is made.
+    static void SetFonteFachada(FonteFachada fonte);
     // The place a rural sheet serves at a node: the text of the node's parent ("Brasil" or
     // "Exterior"); "Brasil" when there is none. Given to the sheet before it is activated.
     static std::string LocalDoNo(const QTreeWidgetItem *no);
 
-    // Opens a declaration (closing the one open first) or, with none, closes it.
-    void AtivarDeclaracao(const std::optional<IdDeclaracao> &id);
+    // What the commands ask of the window.
+    QWidget *Janela() override { return this; }
+    std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_fachada; }
+    std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const override;
+    void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override;
+    const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_declaracao; }
     bool DeclaracaoAberta() const { return m_declaracao.has_value(); }
-    const std::optional<IdDeclaracao> &DeclaracaoAtual() const { return m_declaracao; }
 
     // Panels, menus, buttons and caption for a declaration open or none.
     void AtualizarTela();
     // The commands that need at least one stored declaration.
     void HabilitarComandos();
     void AjustarMenusExercicio();
-    // Each time the window becomes active again, for instance after a modal dialog.
-    void FormActivate();
+    void FormActivate() override;
     // The size and font resolution of the screen decide the tree panel and the window's state.
     void AjustarATela(const QSize &tela, double pontosPorPolegada);
     // A command that works on stored declarations closes the open one first, when the user agrees:
     // returns whether the command goes on.
     bool FecharPrimeiro(const std::string &acao);
 
-    // Each command's handler runs after the table's question has closed the open declaration.
-    void tbtNovaClick();
-    void tbtAbrirClick();
-    void miExcluirClick();
-    void miPrepararClick();
+    // The window's own commands run after the table's question has closed the open declaration;
+    // the others live beside their dialogs.
     void miConverterClick();
-    // The income-statement wizard over the open declaration; the sheet shown is saved before it and
-    // loaded again after it, so it shows what the wizard added.
-    void miComprovanteClick();
-    void miPrintReciboClick();
-    void miDarfMultaClick();
-    void MiInternetClick();
-    void miImportarExercAnteriorClick();
-    void miGravarCopiaClick();
     void miRestaurarClick();
     // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
-    // no sheet keeps its old data; it opens again afterwards on the sheet that was shown, also after
-    // a failure.
-    void Importar(const std::function<void(const IdDeclaracao &)> &importacao);
+    // no sheet keeps its old data.
+    void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
+    void ComFichaRecarregada(const std::function<void()> &passo) override;
     void LigarImportacaoDasFichas();
     void LigarImpressaoDoRecibo();
-    void miCarneLeaoClick();
-    void miImportarGCClick();
-    void miImportarMEClick();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void Imprimir(TfrImpressao::Modo modo);
-    void miPrintDeclaracaoClick() { Imprimir(TfrImpressao::Modo::Declaracao); }
-    void miPrintDarfClick() { Imprimir(TfrImpressao::Modo::Darf); }
-    void miPrintDarfBarrasClick() { Imprimir(TfrImpressao::Modo::DarfCodigoBarras); }
     void tbtFecharClick();
     void tbtPendenciasClick();
-    void miMurbinhoClick();
-    void miTutorialClick();
-    void mi80AnosClick();
-    void miMemoriaClick();
-    void miSobreClick();
     void miMostrarQuadroAberturaFichaClick();
     void miMostrarInformaesdeAcessibilidadeClick();
     void miMostrarAnimacaoAberturaClick();
@@ -199,14 +180,14 @@ private:
     // One command of the menus and tool bars: its actions (by object name), the action text of the
     // question that closes the open declaration first (none: nothing is closed), when it is enabled
     // and what it runs. LigarComandos, AtualizarTela and HabilitarComandos read the table, so that a
-    // new command is one row and its handler.
+    // new command is one row and its handler, which the row carries.
     struct Comando
     {
         enum Quando { Sempre, ComDeclaracoes, ComDeclaracaoAberta };
         std::vector<const char *> acoes;
         const char *fecharPrimeiro;
         Quando quando;
-        void (TFMPrincipal::*executar)();
+        std::function<void(TFMPrincipal &)> executar;
     };
     static const std::vector<Comando> &Comandos();
     void ExecutarComando(const Comando &comando);
@@ -238,6 +219,10 @@ private:
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado);
     void Habilitar(const char *nome, bool habilitado) { Habilitar(AcaoDe(nome), habilitado); }
+    // What the sheets tell the window.
+    void LigarFicha(TFrameGenerico &ficha);
+    void AoAvisarAlteracao();
+    void AoPedirConversao();
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
     void FecharAposErroDoRepositorio();

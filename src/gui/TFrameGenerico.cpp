@@ -1,11 +1,8 @@
 #include "gui/TFrameGenerico.h"
 
-#include "facade/FabricaZirk.h"
-#include "gui/TFMPrincipal.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 
-#include <QApplication>
 #include <QLayout>
 
 namespace zirk {
@@ -27,7 +24,6 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
     TClasseStr::GravarLog("Ativando " + m_nomeFicha);
-    m_fachada = FabricaZirk::ObterFachada();
     ColocarEm(pai);
     SetModificado(false);
     show();
@@ -38,7 +34,6 @@ void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 
 void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const Pendencia &pendencia)
 {
-    m_fachada = FabricaZirk::ObterFachada();
     ColocarEm(pai);
     SetModificado(false);
     CarregarPendencia(id, pendencia);
@@ -95,7 +90,7 @@ void TFrameGenerico::OferecerImportacao(const IdDeclaracao &id, const PassoImpor
 IFachadaZirk &TFrameGenerico::Fachada()
 {
     if (!m_fachada)
-        m_fachada = FabricaZirk::ObterFachada();
+        throw Exception(SemFachada + m_nomeFicha);
     return *m_fachada;
 }
 
@@ -141,12 +136,6 @@ void TFrameGenerico::FocarPrimeiroControle()
         return;
     m_primeiroControle->setFocus();
     TClasseStr::GravarLog("Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
-}
-
-void TFrameGenerico::AvisarAlteracao()
-{
-    if (TFMPrincipal *janela = TFMPrincipal::Instancia())
-        janela->ControleAtivoAlterado(QApplication::focusWidget());
 }
 
 } // namespace zirk

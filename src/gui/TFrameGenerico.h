@@ -14,10 +14,11 @@
 
 namespace zirk {
 
-// Base of every data-entry sheet. The main window places the active sheet in its sheet area with
-// Ativar (or AtivarPendencia, to land on a pending field) and leaves it with Desativar, which saves
-// the sheet only when it holds edits. The key operations are called by the main window's keys;
-// sheets without a grid leave them empty.
+// Base of every data-entry sheet. The main window hands the sheet its facade, places the active sheet
+// in its sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
+// Desativar, which saves the sheet only when it holds edits. The key operations are called by the
+// main window's keys; sheets without a grid leave them empty. What a sheet has to tell the main
+// window goes out as a signal, which nothing hears while the sheet stands on its own.
 class TFrameGenerico : public QWidget
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ class TFrameGenerico : public QWidget
 public:
     static constexpr const char *CampoNaoTratado
         = "O campo pendente especificado não foi tratado pela ficha: ";
+    static constexpr const char *SemFachada = "A ficha não recebeu a fachada do programa: ";
 
     explicit TFrameGenerico(QWidget *pai = nullptr);
 
@@ -44,6 +46,8 @@ public:
     virtual void IrParaUltimaLinha() { }
 
     void Desativar();
+    // The facade the sheet reads and writes through, from its next load on.
+    void SetFachada(std::shared_ptr<IFachadaZirk> fachada) { m_fachada = std::move(fachada); }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
     QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
@@ -79,8 +83,15 @@ public:
         bool m_anterior;
     };
 
+signals:
+    // A value changed which may add or remove a pending issue, as a change of focus may.
+    void AlteracaoAvisada();
+    // The declaration is to be converted to the other model; the sheet, which the conversion frees,
+    // has finished with it.
+    void ConversaoPedida();
+
 protected:
-    // The program's facade, as taken when the sheet was last activated.
+    // The facade handed to the sheet; none raises, naming the sheet.
     IFachadaZirk &Fachada();
 
     // Runs the import through the main window's executor; without one (a sheet on its own) at once,
@@ -94,9 +105,9 @@ protected:
     // raises, naming the sheet, because the check and the sheet disagree on a field's label.
     void FocarCampoPendente(const Pendencia &pendencia, const CamposPendencia &campos);
 
-    // Tells the main window, as a change of focus does, that a value changed which may add or remove
-    // a pending issue, so that its pending-issue panel stays current. Nothing without a main window.
-    static void AvisarAlteracao();
+    // Tells whoever shows the sheet, as a change of focus does, that a value changed which may add or
+    // remove a pending issue, so that a pending-issue panel stays current.
+    void AvisarAlteracao() { emit AlteracaoAvisada(); }
 
 private:
     void ColocarEm(QWidget *pai);

@@ -1,6 +1,5 @@
 #include "gui/TfmPendencia.h"
 
-#include "facade/FabricaZirk.h"
 #include "facade/IFachadaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
@@ -39,8 +38,9 @@ QLabel *Rotulo(const char *nome, const QString &texto, QWidget *pai)
 
 } // namespace
 
-TfmPendencia::TfmPendencia(QWidget *pai)
+TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : QWidget(pai, Qt::Window)
+    , m_fachada(std::move(fachada))
 {
     setObjectName("fmPendencia");
     setWindowTitle(QString::fromUtf8(Titulo));
@@ -132,7 +132,7 @@ int TfmPendencia::Verificar()
     lbNrAvisos->setText("0");
     PaNotificacao->setText(QString::fromUtf8(Aguarde));
     m_pendencias.clear();
-    FabricaZirk::ObterFachada()->RecuperarDeclaracao(*m_declaracao)->VerificarPendencias(m_pendencias);
+    m_fachada->RecuperarDeclaracao(*m_declaracao)->VerificarPendencias(m_pendencias);
     if (m_pendencias.empty()) {
         MostrarSemPendencias();
         return SemPendencias;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
 #include "gui/IMostraCampos.h"
 #include "gui/TPanelLink.h"
 #include "model/common/IdDeclaracao.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace zirk {
@@ -35,7 +37,8 @@ public:
     // Result of a check.
     static constexpr int SemPendencias = 0, SomenteAvisos = 1, ComErros = 2;
 
-    explicit TfmPendencia(QWidget *pai = nullptr);
+    // The check reads the declaration through the facade; a window without one only shows and prints.
+    explicit TfmPendencia(std::shared_ptr<IFachadaZirk> fachada = nullptr, QWidget *pai = nullptr);
 
     void SetDeclaracao(const IdDeclaracao &id) { m_declaracao = id; }
     const std::optional<IdDeclaracao> &Declaracao() const { return m_declaracao; }
@@ -73,6 +76,7 @@ private:
     void MostrarPendencias();
     void MostrarContagens();
 
+    std::shared_ptr<IFachadaZirk> m_fachada;
     QWidget *m_paContainer = nullptr;
     QPointer<TPanelLink> m_lista;
     std::optional<IdDeclaracao> m_declaracao;

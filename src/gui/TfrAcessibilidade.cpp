@@ -1,6 +1,5 @@
 #include "gui/TfrAcessibilidade.h"
 
-#include "gui/TFMPrincipal.h"
 #include "model/common/TAcessibilidade.h"
 
 #include <QHBoxLayout>
@@ -33,11 +32,26 @@ TfrAcessibilidade::TfrAcessibilidade(QWidget *pai)
     layout->addLayout(botoes);
 }
 
+namespace {
+
+QPointer<QWidget> &DonoCompartilhado()
+{
+    static QPointer<QWidget> dono;
+    return dono;
+}
+
+} // namespace
+
+void TfrAcessibilidade::SetDono(QWidget *dono)
+{
+    DonoCompartilhado() = dono;
+}
+
 TfrAcessibilidade &TfrAcessibilidade::Compartilhada()
 {
     static QPointer<TfrAcessibilidade> caixa;
     if (!caixa)
-        caixa = new TfrAcessibilidade(TFMPrincipal::Instancia());
+        caixa = new TfrAcessibilidade(DonoCompartilhado());
     return *caixa;
 }
 

@@ -20,8 +20,10 @@ public:
 
     explicit TfrAcessibilidade(QWidget *pai = nullptr);
 
-    // The program's box, made on first use as a child of the main window, which frees it.
+    // The program's box, made on first use as a child of its owner, which frees it.
     static TfrAcessibilidade &Compartilhada();
+    // The window that owns the box made next: the main window hands itself when it is made.
+    static void SetDono(QWidget *dono);
     // The text of a key of the accessibility texts (a sheet title, or the pending-issue window's key)
     // shown modally in the program's box.
     static void MostrarDaFicha(const std::string &chave);

@@ -1,6 +1,5 @@
 #include "gui/TfrSelecaoACB.h"
 
-#include "gui/TFMPrincipal.h"
 #include "gui/controles/TGridBox.h"
 #include "model/common/TIni.h"
 
@@ -19,6 +18,12 @@ constexpr const char *BotaoDaSelecao = "zirkBotaoDaSelecao";
 QAbstractButton *BotaoDe(const QWidget &controle)
 {
     return qobject_cast<QAbstractButton *>(controle.property(BotaoDaSelecao).value<QObject *>());
+}
+
+QPointer<QWidget> &DonoCompartilhado()
+{
+    static QPointer<QWidget> dono;
+    return dono;
 }
 
 } // namespace
@@ -50,11 +55,16 @@ TfrSelecaoACB::TfrSelecaoACB(QWidget *pai)
     layout->addLayout(botoes);
 }
 
+void TfrSelecaoACB::SetDono(QWidget *dono)
+{
+    DonoCompartilhado() = dono;
+}
+
 TfrSelecaoACB &TfrSelecaoACB::Compartilhada()
 {
     static QPointer<TfrSelecaoACB> lista;
     if (!lista)
-        lista = new TfrSelecaoACB(TFMPrincipal::Instancia());
+        lista = new TfrSelecaoACB(DonoCompartilhado());
     return *lista;
 }
 

@@ -33,8 +33,10 @@ public:
 
     explicit TfrSelecaoACB(QWidget *pai = nullptr);
 
-    // The program's list, made on first use as a child of the main window, which frees it.
+    // The program's list, made on first use as a child of its owner, which frees it.
     static TfrSelecaoACB &Compartilhada();
+    // The window that owns the list made next: the main window hands itself when it is made.
+    static void SetDono(QWidget *dono);
 
     // Alt+S with the accessibility preference on.
     static bool PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores);

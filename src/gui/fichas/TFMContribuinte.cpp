@@ -668,7 +668,7 @@ void TFMContribuinte::LigarDeclaracao()
         .Ligar(CD::Opcao(RGEnderecoDiferente, m_enderecoDiferente,
                          "Pergunta \"O atual endereço é diferente do constante na última declaração\"",
                          &Declaracao::GetMudancaEndereco, &Declaracao::SetMudancaEndereco))
-        .Depois([](Declaracao &) { AvisarAlteracao(); });
+        .Depois([this](Declaracao &) { AvisarAlteracao(); });
     SimNao(RGDeclaracaoRetificadora, m_retificadora, "Esta declaração é retificadora?");
     m_camposDeclaracao
         .Ligar(CD::Opcao(RGDeclaracaoRetificadora, m_retificadora,

@@ -1,14 +1,10 @@
 #include "gui/fichas/TfmResultadoAR.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/GuardaExcecoes.h"
-#include "gui/TFMPrincipal.h"
 #include "gui/fichas/TfrConversaoAR.h"
 #include "model/rural/AtividadeRural.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <array>
@@ -250,13 +246,8 @@ bool TfmResultadoAR::VerificarConversao()
         cePrejuizoCompensar->SetValue(0);
         return false;
     }
-    // The main window closes the declaration, converts it and opens it again, which frees this sheet:
-    // that waits until the loading is over.
-    QPointer<TFMPrincipal> janela = TFMPrincipal::Instancia();
-    QTimer::singleShot(0, janela, [janela] {
-        if (janela)
-            GuardaExcecoes::Executar([&] { janela->miConverterClick(); });
-    });
+    // The main window closes the declaration, converts it and opens it again, which frees this sheet.
+    emit ConversaoPedida();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/fichas/FiltroSaida.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -93,6 +94,14 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
 }
 
 TfrWizardComprovante::~TfrWizardComprovante() = default;
+
+void TfrWizardComprovante::Comando(IJanelaComandos &janela)
+{
+    if (!janela.DeclaracaoAtual())
+        return;
+    const IdDeclaracao id = *janela.DeclaracaoAtual();
+    janela.ComFichaRecarregada([&janela, &id] { Executar(*janela.FachadaDaJanela(), id, janela.Janela()); });
+}
 
 void TfrWizardComprovante::Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
 {

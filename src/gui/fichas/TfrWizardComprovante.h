@@ -16,6 +16,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 class FiltroSaida;
 
 // "Assistente para preenchimento via Comprovante de Rendimentos": five pages in which the user types
@@ -35,6 +37,9 @@ public:
     ~TfrWizardComprovante() override;
 
     static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+    // The main window's command over the open declaration, whose sheet shown then shows what the
+    // wizard added.
+    static void Comando(IJanelaComandos &janela);
 
     // The statement as the pages hold it.
     ComprovanteRendimentos Comprovante() const;

@@ -1,5 +1,6 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 
+#include "gui/IJanelaComandos.h"
 #include "model/common/TIni.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/ImportacaoArquivo.h"
@@ -52,6 +53,15 @@ bool FMImportacaoCarneLeao::MostraInicio(bool forcar)
 void FMImportacaoCarneLeao::OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
 {
     ExecutarImportacao(fachada, id, false, false, pai);
+}
+
+void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
+{
+    janela.Importar([&janela](const IdDeclaracao &id) {
+        IFachadaZirk &fachada = *janela.FachadaDaJanela();
+        const bool preenchida = fachada.TemValoresRendimentosPFExterior(id, false);
+        ExecutarImportacao(fachada, id, preenchida, true, janela.Janela());
+    });
 }
 
 void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,

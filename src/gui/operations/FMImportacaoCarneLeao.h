@@ -8,6 +8,8 @@ class QWidget;
 
 namespace zirk {
 
+class IJanelaComandos;
+
 class IFachadaZirk;
 
 // The import of the carnê-leão program's file into the holder's monthly incomes: its start screen
@@ -21,6 +23,9 @@ public:
         = "A ficha já está preenchida. A importação apagará os dados dessa ficha. Confirma a importação?";
 
     FMImportacaoCarneLeao() = delete;
+
+    // The main window's command, over the open declaration.
+    static void Comando(IJanelaComandos &janela);
 
     // Without `forcar` nothing is shown while the preference of the opening screens is off.
     // `preenchida`: the holder's months hold values, which the import replaces only once confirmed.

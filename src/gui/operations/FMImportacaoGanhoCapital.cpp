@@ -1,6 +1,7 @@
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 
 #include "facade/IFachadaZirk.h"
+#include "gui/IJanelaComandos.h"
 #include "model/common/TMsgErro.h"
 #include "operations/imports/FormatoGanhoCapital.h"
 #include "operations/imports/FormatoVariacaoCambial.h"
@@ -110,6 +111,13 @@ int FMImportacaoGanhoCapital::SelecionarArquivo(IFachadaZirk &fachada, const IdD
                                                 QWidget *pai)
 {
     return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id, tipo), pai);
+}
+
+void FMImportacaoGanhoCapital::Comando(IJanelaComandos &janela, int tipo)
+{
+    janela.Importar([&janela, tipo](const IdDeclaracao &id) {
+        ExecutarImportacao(*janela.FachadaDaJanela(), id, tipo, janela.Janela());
+    });
 }
 
 void FMImportacaoGanhoCapital::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace zirk {
 
+class IJanelaComandos;
+
 class IFachadaZirk;
 
 // The imports of the capital-gains family, one pair of screens for both: tipo 0 the capital-gains
@@ -21,6 +23,9 @@ public:
     static constexpr const char *Sucesso = "Importação realizada com sucesso";
 
     FMImportacaoGanhoCapital() = delete;
+
+    // The main window's command of that kind, over the open declaration.
+    static void Comando(IJanelaComandos &janela, int tipo);
 
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo, QWidget *pai);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo, QWidget *pai);

@@ -1,7 +1,7 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/Produto.h"
 #include "gui/impressao/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
@@ -11,9 +11,15 @@
 
 namespace zirk {
 
-TfmAbrirDeclaracao::TfmAbrirDeclaracao(QWidget *pai)
-    : TfmAbrirDeclaracao(FabricaZirk::ObterFachada(), pai)
+void TfmAbrirDeclaracao::Comando(IJanelaComandos &janela)
 {
+    std::optional<IdDeclaracao> escolhida;
+    {
+        TfmAbrirDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
+        escolhida = dialogo.EscolherDeclaracao();
+    }
+    if (escolhida)
+        janela.AtivarDeclaracao(escolhida);
 }
 
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)

@@ -8,6 +8,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // The choice of the stored declaration to open, over the list of stored declarations.
 class TfmAbrirDeclaracao : public DialogoListaDeclaracoes
 {
@@ -19,8 +21,9 @@ public:
     static constexpr int ContextoAjuda = 11509;
     static constexpr const char *MensagemNenhumaSelecionada = "Nenhuma Declaração selecionada.";
 
-    // Over the process's facade.
-    explicit TfmAbrirDeclaracao(QWidget *pai = nullptr);
+    // The main window's command: the declaration chosen is opened.
+    static void Comando(IJanelaComandos &janela);
+
     explicit TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
     // Shows the dialog modally; the key of the chosen row, or nothing.

@@ -3,6 +3,8 @@
 #include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
+#include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 
@@ -12,6 +14,22 @@
 #include <QVBoxLayout>
 
 namespace zirk {
+
+void TfmGravarCopia::Comando(IJanelaComandos &janela)
+{
+    std::optional<GravacaoCopia::Modo> modo;
+    {
+        TfrGravarQuadro_28_2 escolha(janela.Janela());
+        modo = escolha.Escolher();
+    }
+    if (!modo)
+        return;
+    {
+        TfmGravarCopia dialogo(janela.FachadaDaJanela(), *modo, janela.Janela());
+        dialogo.exec();
+    }
+    janela.FormActivate();
+}
 
 TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCopia::Modo modo, QWidget *pai)
     : QDialog(pai)

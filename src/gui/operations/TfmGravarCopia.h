@@ -16,6 +16,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // "Gravação de Cópia de Segurança": the declarations to copy, then the folder to copy them to, in two
 // steps over one panel. In mode "1" only declarations with an intact transmitted pair are listed.
 class TfmGravarCopia : public QDialog
@@ -32,6 +34,9 @@ public:
     static constexpr const char *Avancar = "A&vançar >";
     static constexpr const char *Voltar = "< &Voltar";
     static constexpr const char *PerguntaCancelar = "Deseja cancelar a cópia de segurança?";
+
+    // The main window's command: the mode asked first, then the copy.
+    static void Comando(IJanelaComandos &janela);
 
     TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCopia::Modo modo, QWidget *pai = nullptr);
 

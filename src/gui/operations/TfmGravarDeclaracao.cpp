@@ -5,10 +5,12 @@
 #include "gui/EscolhaPasta.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/operations/TMsgPendencia.h"
 #include "gui/operations/TfrConfirmacaoConversao.h"
 #include "gui/operations/TfrImpostoPagar.h"
 #include "gui/operations/TfrImpostoRestituir.h"
+#include "gui/operations/TfrQuadro12_16.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/ComparacaoModelos.h"
@@ -29,6 +31,16 @@ constexpr int SoAvisos = 1;
 constexpr int ContextoAjuda = 15516;
 
 } // namespace
+
+void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
+{
+    {
+        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), &janela, janela.Janela());
+        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(janela.FachadaDaJanela(), &dialogo));
+        dialogo.exec();
+    }
+    janela.FormActivate();
+}
 
 TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, IMostraCampos *mostraCampos,
                                          QWidget *pai, std::shared_ptr<IGravacao> gravacao)

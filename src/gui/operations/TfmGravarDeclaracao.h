@@ -17,6 +17,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // "Gravação de Declaração": the user picks a stored declaration and a destination and writes its
 // delivery file, on the whole road up to the hand-off: the question before writing again, the
 // proposal of the better model, the quotas of a balance to pay or the bank account of a refund, the
@@ -60,6 +62,9 @@ public:
     // transmission issue installs it; without one, the user is told how to deliver.
     using OfertaTransmissao
         = std::function<void(const IdDeclaracao &, const std::string &pasta, const std::string &arquivo)>;
+
+    // The main window's command, with the offer of the transmission after a recording.
+    static void Comando(IJanelaComandos &janela);
 
     // mostraCampos follows a pending issue chosen in the pending-issue window (the main window).
     TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, IMostraCampos *mostraCampos,

@@ -1,8 +1,8 @@
 #include "gui/operations/TfmNovaDeclaracao.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/fichas/FiltroSaida.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
@@ -22,9 +22,17 @@ constexpr int TamanhoCPFPreenchido = 14;
 
 } // namespace
 
-TfmNovaDeclaracao::TfmNovaDeclaracao(QWidget *pai)
-    : TfmNovaDeclaracao(FabricaZirk::ObterFachada(), pai)
+void TfmNovaDeclaracao::Comando(IJanelaComandos &janela)
 {
+    std::optional<IdDeclaracao> nova;
+    {
+        TfmNovaDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
+        dialogo.SetOfertaImportacao(true);
+        nova = dialogo.CriarDeclaracao();
+    }
+    if (nova)
+        janela.AtivarDeclaracao(nova);
+    janela.FormActivate();
 }
 
 TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)

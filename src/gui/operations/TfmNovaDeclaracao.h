@@ -13,6 +13,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 class FiltroSaida;
 
 // The creation of a declaration: the declarant's CPF and name, then the choice of the model. The CPF
@@ -31,8 +33,9 @@ public:
     static constexpr int RetificadoraNaoInformada = 255;
     static constexpr int ContextoAjuda = 11505;
 
-    // Over the process's facade.
-    explicit TfmNovaDeclaracao(QWidget *pai = nullptr);
+    // The main window's command: the declaration made is opened, after the offer of last year's.
+    static void Comando(IJanelaComandos &janela);
+
     explicit TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
     ~TfmNovaDeclaracao() override;
 

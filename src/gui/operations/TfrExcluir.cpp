@@ -1,8 +1,10 @@
 #include "gui/operations/TfrExcluir.h"
 
-#include "facade/FabricaZirk.h"
+#include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
+#include "gui/operations/fmExcluir.h"
 #include "model/common/TMsgErro.h"
 
 #include <QCoreApplication>
@@ -10,9 +12,11 @@
 
 namespace zirk {
 
-TfrExcluir::TfrExcluir(QWidget *pai)
-    : TfrExcluir(FabricaZirk::ObterFachada(), pai)
+void TfrExcluir::Comando(IJanelaComandos &janela)
 {
+    FmPendenciaU::Liberar();
+    fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Janela());
+    janela.FormActivate();
 }
 
 TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)

@@ -7,6 +7,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // The deletion of stored declarations: the user selects one or several in the list and confirms each
 // one (or all that remain at once) before it is deleted. The dialog closes after every deletion run.
 class TfrExcluir : public DialogoListaDeclaracoes
@@ -18,8 +20,11 @@ public:
     static constexpr const char *Cabecalho = "Selecione os contribuintes cujos dados deseja excluir:";
     static constexpr int ContextoAjuda = 15511;
 
-    // Over the process's facade.
-    explicit TfrExcluir(QWidget *pai = nullptr);
+    // The main window's command, run once the open declaration is closed, so that it is never deleted
+    // under the window that shows it. The pending-issue window goes too: a choice in it would open its
+    // declaration again, deleted or not.
+    static void Comando(IJanelaComandos &janela);
+
     explicit TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
     void bOkClick() override;

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/operations/TOpenDialogZirk.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 
@@ -17,6 +18,14 @@ constexpr int RespostaSim = 2;
 constexpr int RespostaNao = 3;
 
 } // namespace
+
+void TfrImpExercAnterior::Comando(IJanelaComandos &janela)
+{
+    if (PerguntarImportacao(janela.Janela()) != true)
+        return;
+    Importar(janela.FachadaDaJanela(), true, janela.Janela());
+    janela.FormActivate();
+}
 
 TfrImpExercAnterior::TfrImpExercAnterior(QWidget *pai)
     : QDialog(pai)

@@ -11,6 +11,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // The question whether to take last year's data into a new declaration, and the import it leads to.
 class TfrImpExercAnterior : public QDialog
 {
@@ -28,6 +30,10 @@ public:
           "declaração utilizado em 2006, Completo ou Simplificado.\n\nApós  a  importação  dos  dados,  se  "
           "desejar  mudar de modelo, escolha, no menu Ferramentas, a opção Converter para ...\n\nDeseja "
           "importar dados da declaração de 2006?";
+
+    // The main window's command: the question tells what is taken from last year's file; the
+    // declaration made is not opened.
+    static void Comando(IJanelaComandos &janela);
 
     explicit TfrImpExercAnterior(QWidget *pai = nullptr);
 

@@ -1,5 +1,6 @@
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 
+#include "gui/IJanelaComandos.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
 #include "printing/recibo/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
@@ -7,6 +8,12 @@
 #include <filesystem>
 
 namespace zirk {
+
+void TfrImpressaoDarfMulta::Comando(IJanelaComandos &janela)
+{
+    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), nullptr, janela.Janela());
+    dialogo.exec();
+}
 
 TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
                                              relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)

@@ -4,6 +4,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // "Impressão de Darf de Multa por Atraso na Entrega": the delivery files whose receipt carries a fine
 // notice, and the fine's DARF of the chosen ones.
 class TfrImpressaoDarfMulta : public DialogoImpressaoEntregas
@@ -20,6 +22,9 @@ public:
         = "Não existe arquivo com darf de multa por atraso na entrega a ser impresso.";
     // The topic of the "&Ajuda" button, apart from the dialog's own.
     static constexpr int ContextoBotaoAjuda = 6;
+
+    // The main window's command: it reads delivered files, not the store, and needs no declaration open.
+    static void Comando(IJanelaComandos &janela);
 
     TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
                           relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);

@@ -1,5 +1,6 @@
 #include "gui/operations/TfrImpressaoRecibo.h"
 
+#include "gui/IJanelaComandos.h"
 #include "model/common/TMsgErro.h"
 #include "printing/recibo/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr int PosicaoDaLista = 2;
 
 } // namespace
+
+void TfrImpressaoRecibo::Comando(IJanelaComandos &janela)
+{
+    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), nullptr, janela.Janela());
+    dialogo.exec();
+}
 
 TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada,
                                        relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)

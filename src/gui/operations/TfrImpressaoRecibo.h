@@ -7,6 +7,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // "Impressão do Recibo": the delivery files that have a receipt beside them, and the receipts of the
 // chosen ones printed as the report form or in text mode.
 class TfrImpressaoRecibo : public DialogoImpressaoEntregas
@@ -26,6 +28,9 @@ public:
           "rápida e de menor custo. A qualidade, no entanto, é inferior, pois não há recursos gráficos e não "
           "são mostrados quadros, negritos etc. Caso deseje uma impressão melhor, porém mais onerosa e "
           "demorada, volte para o quadro anterior e selecione modo normal.";
+
+    // The main window's command: it reads delivered files, not the store, and needs no declaration open.
+    static void Comando(IJanelaComandos &janela);
 
     TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao *visualizacao,
                        QWidget *pai = nullptr);

@@ -1,6 +1,5 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 
-#include "facade/FabricaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/ImagensDeclaracao.h"
 #include "gui/operations/ItemDeclaracao.h"
@@ -52,11 +51,6 @@ constexpr int ImagemCompletaTransmitida = 7;
 constexpr int ImagemSimplificadaTransmitida = 8;
 
 } // namespace
-
-TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(QWidget *pai)
-    : TfrListaIdDeclaracoes(FabricaZirk::ObterFachada(), pai)
-{
-}
 
 TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : TFrameGenerico(pai)

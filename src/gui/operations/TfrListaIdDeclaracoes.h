@@ -29,7 +29,6 @@ public:
     static constexpr int SemColuna = -1;
 
     // Over the process's facade.
-    explicit TfrListaIdDeclaracoes(QWidget *pai = nullptr);
     explicit TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
     void SetMostrarImagens(bool mostrar);

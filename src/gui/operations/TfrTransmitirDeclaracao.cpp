@@ -3,6 +3,7 @@
 #include "gui/CursorEspera.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/avisos/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"
@@ -10,10 +11,24 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "operations/delivery/VelixaAdaptor.h"
 
 #include <QHBoxLayout>
 
 namespace zirk {
+
+void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
+{
+    if (!VelixaAdaptor::Instalado()) {
+        frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.Janela());
+        return;
+    }
+    {
+        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), janela.Janela());
+        dialogo.exec();
+    }
+    janela.FormActivate();
+}
 
 TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
     : DialogoEntregas(std::move(fachada), Caption, Instrucao, pai)

@@ -10,6 +10,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // "Transmissão via Internet": the delivery files of a source (the program's folder of written
 // declarations, or a folder the user picks) listed with their details, and one or several handed to
 // the transmission program, with or without a digital certificate.
@@ -22,6 +24,10 @@ public:
     static constexpr const char *Instrucao = "Selecione a unidade de onde será feita a transmissão. "
                                              "Selecione a declaração que será transmitida. "
                                              "Clique no botão Transmitir.";
+
+    // The main window's command, over the stored declarations (the open one is closed first); without
+    // the transmission program the user is told where to get it.
+    static void Comando(IJanelaComandos &janela);
 
     TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 

@@ -4,9 +4,9 @@
 
 namespace zirk::fmExcluir {
 
-void ExcluirDeclaracoes(QWidget *pai)
+void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
 {
-    TfrExcluir dialogo(pai);
+    TfrExcluir dialogo(std::move(fachada), pai);
     dialogo.exec();
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
+
 #include <QWidget>
+
+#include <memory>
 
 namespace zirk::fmExcluir {
 
 // The deletion dialog of stored declarations, created for this use, shown modally and freed.
-void ExcluirDeclaracoes(QWidget *pai = nullptr);
+void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
 
 } // namespace zirk::fmExcluir

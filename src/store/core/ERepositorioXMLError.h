@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/common/Excecoes.h"
+#include "model/common/ERepositorio.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@ namespace zirk {
 
 // Every failure of the XML store. Its text begins "Repositório XML - "; a repository that meets one
 // passes it on with the same text, so the user sees the innermost cause (file, line and column).
-class ERepositorioXMLError : public Exception
+class ERepositorioXMLError : public ERepositorio
 {
 public:
-    using Exception::Exception;
+    using ERepositorio::ERepositorio;
 
     // The rule of every repository: a store error goes on with its own text, any other failure is
     // replaced by the operation's message.
