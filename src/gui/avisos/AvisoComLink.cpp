@@ -1,7 +1,7 @@
 #include "gui/avisos/AvisoComLink.h"
 
 #include "gui/AberturaEnderecos.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

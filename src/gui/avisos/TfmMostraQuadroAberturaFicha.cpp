@@ -3,7 +3,7 @@
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/avisos/CentrarJanela.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/TIni.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "gui/GuardaExcecoes.h"
 #include "gui/controles/TGUITools.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/InformacoesBancarias.h"

@@ -2,7 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/controles/TGridBox.h"
-#include "gui/fichas/FiltroSaida.h"
+#include "gui/fichas/kit/FiltroSaida.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QButtonGroup>

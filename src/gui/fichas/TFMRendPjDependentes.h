@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/fichas/NovosControles.h"
 #include "gui/fichas/TFMRendPJ.h"
+#include "gui/fichas/kit/NovosControles.h"
 
 namespace zirk {
 

@@ -1,8 +1,8 @@
 #include "gui/fichas/TFMRendaVariavel.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/fichas/NovosControles.h"
 #include "gui/fichas/TfrAvisoRendaVariavel.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"

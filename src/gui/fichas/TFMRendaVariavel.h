@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/fichas/FichaGrade.h"
-#include "gui/fichas/LigacaoCampos.h"
+#include "gui/fichas/kit/FichaGrade.h"
+#include "gui/fichas/kit/LigacaoCampos.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 
 class QLabel;

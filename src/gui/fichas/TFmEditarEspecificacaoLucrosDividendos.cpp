@@ -1,8 +1,8 @@
 #include "gui/fichas/TFmEditarEspecificacaoLucrosDividendos.h"
 
 #include "gui/BotoesDialogo.h"
-#include "gui/fichas/NovosControles.h"
 #include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"

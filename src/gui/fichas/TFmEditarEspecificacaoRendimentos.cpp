@@ -1,7 +1,7 @@
 #include "gui/fichas/TFmEditarEspecificacaoRendimentos.h"
 
 #include "gui/BotoesDialogo.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 
 #include <QFormLayout>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/fichas/QuadroAuxiliar.h"
+#include "gui/fichas/kit/QuadroAuxiliar.h"
 
 namespace zirk {
 

@@ -2,7 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/controles/TCurrencyEdit.h"
-#include "gui/fichas/QuadroAuxiliar.h"
+#include "gui/fichas/kit/QuadroAuxiliar.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/fichas/FichaListaAR.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/FichaListaAR.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/rural/FamiliaBensAR.h"
 
 namespace zirk {

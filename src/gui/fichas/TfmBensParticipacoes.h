@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/fichas/VisorBensGanhoCapital.h"
+#include "gui/fichas/kit/VisorBensGanhoCapital.h"
 #include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
 
 namespace zirk {

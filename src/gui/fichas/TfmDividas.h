@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/fichas/FichaLista.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/FichaLista.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/declaration/Divida.h"
 
 namespace zirk {

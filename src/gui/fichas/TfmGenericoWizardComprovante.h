@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/controles/TCurrencyEdit.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 
 #include <QGridLayout>
 #include <QLabel>

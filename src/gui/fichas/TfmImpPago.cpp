@@ -1,8 +1,8 @@
 #include "gui/fichas/TfmImpPago.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/fichas/FiltroEntrada.h"
 #include "gui/fichas/TfrAvisoExterior.h"
+#include "gui/fichas/kit/FiltroEntrada.h"
 #include "model/common/TMsgErro.h"
 
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "gui/TFrameGenerico.h"
-#include "gui/fichas/LigacaoCampos.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/LigacaoCampos.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 
 #include <QLabel>

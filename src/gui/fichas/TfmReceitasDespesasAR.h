@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/fichas/FichaGrade.h"
+#include "gui/fichas/kit/FichaGrade.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 
 #include <QPushButton>

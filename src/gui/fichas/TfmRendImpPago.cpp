@@ -1,10 +1,10 @@
 #include "gui/fichas/TfmRendImpPago.h"
 
 #include "gui/GuardaExcecoes.h"
-#include "gui/fichas/FiltroEntrada.h"
 #include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/fichas/TfmImpPago.h"
+#include "gui/fichas/kit/FiltroEntrada.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/RendLucrosDividendos.h"
 

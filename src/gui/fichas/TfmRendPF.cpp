@@ -2,7 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/calculadora/TfrmCalculadora.h"
-#include "gui/fichas/DelegadoMeses.h"
+#include "gui/fichas/kit/DelegadoMeses.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/ColecaoRendimentosPF.h"

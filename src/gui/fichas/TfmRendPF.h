@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/TFrameGenerico.h"
-#include "gui/fichas/ModeloMeses.h"
+#include "gui/fichas/kit/ModeloMeses.h"
 
 #include <QLabel>
 #include <QTableView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/fichas/FichaGrade.h"
+#include "gui/fichas/kit/FichaGrade.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
 
 namespace zirk {

@@ -2,11 +2,11 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
-#include "gui/fichas/FiltroEntrada.h"
-#include "gui/fichas/LinhasNumeradas.h"
 #include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
+#include "gui/fichas/kit/FiltroEntrada.h"
+#include "gui/fichas/kit/LinhasNumeradas.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/RendLucrosDividendos.h"

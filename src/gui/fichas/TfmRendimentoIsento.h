@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/fichas/FichaRegistro.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/FichaRegistro.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <QToolButton>

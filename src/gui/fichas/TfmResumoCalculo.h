@@ -2,8 +2,8 @@
 
 #include "gui/TFrameGenerico.h"
 #include "gui/fichas/DadosBancarios.h"
-#include "gui/fichas/QuadroResumo.h"
 #include "gui/fichas/TfrParcelamentoImposto.h"
+#include "gui/fichas/kit/QuadroResumo.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 
 namespace zirk {

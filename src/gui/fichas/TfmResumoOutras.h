@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/fichas/FichaResumo.h"
+#include "gui/fichas/kit/FichaResumo.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 
 namespace zirk {

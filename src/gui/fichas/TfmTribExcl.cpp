@@ -2,8 +2,8 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
-#include "gui/fichas/LinhasNumeradas.h"
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
+#include "gui/fichas/kit/LinhasNumeradas.h"
 #include "model/common/NumeroTexto.h"
 
 namespace zirk {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/fichas/VisorVariacaoCambial.h"
+#include "gui/fichas/kit/VisorVariacaoCambial.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
 
 namespace zirk {

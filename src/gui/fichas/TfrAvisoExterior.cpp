@@ -1,6 +1,6 @@
 #include "gui/fichas/TfrAvisoExterior.h"
 
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>

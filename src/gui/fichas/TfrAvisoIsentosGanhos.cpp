@@ -1,8 +1,8 @@
 #include "gui/fichas/TfrAvisoIsentosGanhos.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/fichas/LigacaoCampos.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/LigacaoCampos.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 
 #include <QGridLayout>

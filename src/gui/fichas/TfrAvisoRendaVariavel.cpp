@@ -2,7 +2,7 @@
 
 #include "gui/Produto.h"
 #include "gui/avisos/CentrarJanela.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "gui/fichas/TfrParcelamentoImposto.h"
 
 #include "gui/GuardaExcecoes.h"
-#include "gui/fichas/NovosControles.h"
+#include "gui/fichas/kit/NovosControles.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
 

@@ -3,7 +3,7 @@
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
-#include "gui/fichas/FiltroSaida.h"
+#include "gui/fichas/kit/FiltroSaida.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/fichas/VisorItensImportados.h"
+#include "gui/fichas/kit/VisorItensImportados.h"
 
 namespace zirk {
 

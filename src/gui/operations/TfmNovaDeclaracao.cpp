@@ -3,7 +3,7 @@
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
-#include "gui/fichas/FiltroSaida.h"
+#include "gui/fichas/kit/FiltroSaida.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
 #include "model/common/Excecoes.h"

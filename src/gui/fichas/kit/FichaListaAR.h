@@ -1,0 +1,139 @@
+#pragma once
+
+#include "gui/fichas/kit/FichaLista.h"
+#include "model/declaration/Ordenacao.h"
+#include "model/rural/AtividadeRural.h"
+
+#include <QApplication>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The facade's operations on a family of the rural activity, each with the set it works on (false
+// Brasil, true Exterior).
+template<class T, class Iterador> struct OperacoesAR
+{
+    std::shared_ptr<Iterador> (IFachadaZirk::*recuperar)(const IdDeclaracao &, bool, int);
+    void (IFachadaZirk::*incluir)(const IdDeclaracao &, std::unique_ptr<T>, bool);
+    void (IFachadaZirk::*atualizar)(const IdDeclaracao &, T *, bool);
+    void (IFachadaZirk::*salvar)(const IdDeclaracao &, bool);
+    void (IFachadaZirk::*excluir)(const IdDeclaracao &, T *, bool);
+    void (IFachadaZirk::*mudarOrdenacao)(const IdDeclaracao &, int, bool) = nullptr;
+
+    // The operations of a list sheet, each call on the set that `exterior` names at that moment.
+    OperacoesLista<T> Ligar(std::function<bool()> exterior) const
+    {
+        OperacoesLista<T> lista;
+        lista.recuperar = [r = recuperar, exterior](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
+            return std::shared_ptr<IIteradorItens<T>>((f.*r)(id, exterior(), ordem));
+        };
+        lista.incluir
+            = [i = incluir, exterior](IFachadaZirk &f, const IdDeclaracao &id, std::unique_ptr<T> item) {
+                  (f.*i)(id, std::move(item), exterior());
+              };
+        lista.atualizar = [a = atualizar, exterior](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
+            (f.*a)(id, item, exterior());
+        };
+        lista.salvar = [s = salvar, exterior](IFachadaZirk &f, const IdDeclaracao &id) {
+            (f.*s)(id, exterior());
+        };
+        lista.excluir = [e = excluir, exterior](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
+            (f.*e)(id, item, exterior());
+        };
+        if (mudarOrdenacao)
+            lista.mudarOrdenacao
+                = [m = mudarOrdenacao, exterior](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
+                      (f.*m)(id, ordem, exterior());
+                  };
+        return lista;
+    }
+};
+
+// A list sheet of the rural activity: one object serves the Brasil and the Exterior node, each with
+// its own list in the store. Every loading takes the set of the node shown; leaving one set for the
+// other first drops the untouched items of the set left and writes its list, so that nothing of
+// one set is ever shown or saved in the other. A sheet says which items are untouched and how it
+// changes with the set.
+template<class T> class FichaListaAR : public FichaLista<T>
+{
+public:
+    using Base = FichaLista<T>;
+
+    // `titulo` is the sheet's title without the set, which every loading appends.
+    template<class Iterador>
+    FichaListaAR(const OperacoesAR<T, Iterador> &operacoes, std::string titulo, DescricaoLista descricao,
+                 QWidget *pai = nullptr)
+        : Base(operacoes.Ligar([this] { return m_exterior; }), std::move(descricao), pai)
+        , m_operacoes(operacoes.Ligar([this] { return m_exterior; }))
+        , m_titulo(std::move(titulo))
+    {
+    }
+
+    void Carregar(const IdDeclaracao &id) override
+    {
+        // The field being edited hands its value to the item of the set it belongs to.
+        if (this->isAncestorOf(QApplication::focusWidget()))
+            this->setFocus();
+        const bool exterior = this->GetLocal() == AtividadeRural::Exterior;
+        if (m_carregada && exterior != m_exterior)
+            FecharConjunto(id);
+        m_exterior = exterior;
+        m_carregada = true;
+        this->SetNomeFicha(AtividadeRural::Ficha(m_titulo, Pais()));
+        AjustarAoConjunto();
+        if (DescartaAoCarregar() && DescartarIntocados(id))
+            m_operacoes.salvar(this->Fachada(), id);
+        Base::Carregar(id);
+        // Each loading starts in the order of entry.
+        if (this->Descricao().Ordenavel() && this->rbCodigo()->isChecked())
+            this->rbNroitem()->click();
+    }
+
+    bool Exterior() const { return m_exterior; }
+    const char *Pais() const { return AtividadeRural::Pais(m_exterior); }
+
+protected:
+    // An item with nothing typed in it.
+    virtual bool Intocado(const T &item) const = 0;
+    // Controls shown or placed by set.
+    virtual void AjustarAoConjunto() { }
+    // Whether loading drops the untouched items of the list first.
+    virtual bool DescartaAoCarregar() const { return false; }
+
+    // A new item belongs to the set of the sheet.
+    void AoInserir(T &item) override { item.SetPais(Pais()); }
+
+private:
+    // The set left: its untouched items go and its whole list is written (the edits it holds too: the
+    // activation on the other node cleared the modified mark), while the sheet still works on it.
+    void FecharConjunto(const IdDeclaracao &id)
+    {
+        DescartarIntocados(id);
+        m_operacoes.salvar(this->Fachada(), id);
+    }
+
+    // Returns whether it dropped any.
+    bool DescartarIntocados(const IdDeclaracao &id)
+    {
+        auto lista = m_operacoes.recuperar(this->Fachada(), id, OrdemEntrada);
+        bool descartou = false;
+        for (int i = lista->Quantidade() - 1; i >= 0; --i) {
+            T *item = lista->GetItem(i);
+            if (Intocado(*item)) {
+                m_operacoes.excluir(this->Fachada(), id, item);
+                descartou = true;
+            }
+        }
+        return descartou;
+    }
+
+    OperacoesLista<T> m_operacoes;
+    std::string m_titulo;
+    bool m_exterior = false;
+    bool m_carregada = false;
+};
+
+} // namespace zirk
