@@ -44,10 +44,11 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
     if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
         return false;
     // A lock is created and then written: one found without its two lines may be one whose owner is
-    // writing it right now, so it is read again before it counts as damaged.
-    for (int tentativa = 0; tentativa < 5 && std::count(conteudo.begin(), conteudo.end(), '\n') < 2;
+    // writing it right now, so it is read again, for a fifth of a second (a busy machine may keep the
+    // owner waiting that long between the two), before it counts as damaged.
+    for (int tentativa = 0; tentativa < 40 && std::count(conteudo.begin(), conteudo.end(), '\n') < 2;
          ++tentativa) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
             return false;
     }
