@@ -15,10 +15,11 @@
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
 #include "gui/avisos/TfmSobre.h"
 #include "gui/fichas/TfrWizardComprovante.h"
+#include "gui/impressao/TfrImpressao.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
+#include "gui/operations/RestauracaoDaCopia.h"
 #include "gui/operations/ResultadoTransmissao.h"
-#include "gui/operations/TOpenDialogZirk.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
@@ -37,7 +38,6 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
-#include "operations/declarations/RecuperarCopia.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/recibo/TfrImpressaoReciboRB.h"
 
@@ -302,19 +302,19 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::ComDeclaracoes,
          [](TFMPrincipal &janela) {
-             janela.Imprimir(TfrImpressao::Modo::Declaracao);
+             TfrImpressao::Comando(janela, TfrImpressao::Modo::Declaracao);
          }},
         {{"miPrintDarf", "popDarf"},
          nullptr,
          Comando::ComDeclaracoes,
          [](TFMPrincipal &janela) {
-             janela.Imprimir(TfrImpressao::Modo::Darf);
+             TfrImpressao::Comando(janela, TfrImpressao::Modo::Darf);
          }},
         {{"miPrintDarfBarras", "popDarfBarras"},
          nullptr,
          Comando::ComDeclaracoes,
          [](TFMPrincipal &janela) {
-             janela.Imprimir(TfrImpressao::Modo::DarfCodigoBarras);
+             TfrImpressao::Comando(janela, TfrImpressao::Modo::DarfCodigoBarras);
          }},
         {{"miPrintRecibo", "popRecibo"}, nullptr, Comando::Sempre, &TfrImpressaoRecibo::Comando},
         {{"miDarfdemultaporentregaematraso", "popDarfdeMultaporAtrasonaEntrega"},
@@ -373,7 +373,7 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          Comando::Sempre,
          &TfrImpExercAnterior::Comando},
         {{"miGravar"}, "fazer a cópia de segurança", Comando::ComDeclaracoes, &TfmGravarCopia::Comando},
-        {{"miRestaurar"}, "restaurar a cópia de segurança", Comando::Sempre, &TFMPrincipal::miRestaurarClick},
+        {{"miRestaurar"}, "restaurar a cópia de segurança", Comando::Sempre, &RestauracaoDaCopia::Comando},
         {{"miCarneLeao"}, nullptr, Comando::ComDeclaracaoAberta, &FMImportacaoCarneLeao::Comando},
         {{"miImportarGC"},
          nullptr,
@@ -626,27 +626,6 @@ void TFMPrincipal::tbtCalculadoraClick()
         m_frmCalculadora = new TfrmCalculadora(m_calculadora, this);
     m_frmCalculadora->show();
     m_frmCalculadora->raise();
-}
-
-void TFMPrincipal::Imprimir(TfrImpressao::Modo modo)
-{
-    relatorio::VisualizacaoImpressaoQt visualizacao(this);
-    TfrImpressao dialogo(m_fachada, visualizacao,
-                         TfrImpressao::ImpressorasDoPrograma(m_fachada, visualizacao), this);
-    dialogo.Entrar(modo, DeclaracaoAtual());
-}
-
-void TFMPrincipal::miRestaurarClick()
-{
-    TOpenDialogZirk::Pedido pedido;
-    pedido.titulo = RecuperarCopia::Titulo;
-    pedido.filtro = RecuperarCopia::Filtro;
-    pedido.mascaras = RecuperarCopia::Mascaras();
-    pedido.textoOK = RecuperarCopia::TextoOK;
-    const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(this, pedido);
-    if (!arquivos.empty())
-        RecuperarCopia::RestaurarCopiaSeguranca(m_fachada, arquivos);
-    FormActivate();
 }
 
 void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)

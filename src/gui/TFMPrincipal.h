@@ -7,7 +7,6 @@
 #include "gui/TPanelLink.h"
 #include "gui/calculadora/Calculadora.h"
 #include "gui/calculadora/TfrmCalculadora.h"
-#include "gui/impressao/TfrImpressao.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -87,7 +86,6 @@ public:
     // The window's own commands run after the table's question has closed the open declaration;
     // the others live beside their dialogs.
     void miConverterClick();
-    void miRestaurarClick();
     // The imports of the sibling programs' files run on the open declaration, closed meanwhile so that
     // no sheet keeps its old data.
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
@@ -95,7 +93,6 @@ public:
     void LigarImportacaoDasFichas();
     void LigarImpressaoDoRecibo();
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
-    void Imprimir(TfrImpressao::Modo modo);
     void tbtFecharClick();
     void tbtPendenciasClick();
     void miMostrarQuadroAberturaFichaClick();

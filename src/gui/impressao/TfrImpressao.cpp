@@ -1,6 +1,7 @@
 #include "gui/impressao/TfrImpressao.h"
 
 #include "gui/AjudaZirk.h"
+#include "gui/IJanelaComandos.h"
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"
@@ -12,6 +13,7 @@
 #include "printing/demonstrativos/TfrImpressaoAtividadeRural.h"
 #include "printing/demonstrativos/TfrImpressaoRendaVariavel.h"
 #include "printing/demonstrativos/TfrImpressaoRendaVariavelPlanilha.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include <QCheckBox>
@@ -405,6 +407,15 @@ void TfrImpressao::ImprimirDarf(const std::optional<IdDeclaracao> &id)
 void TfrImpressao::ImprimirDarfCodigoBarras(const std::optional<IdDeclaracao> &id)
 {
     Entrar(Modo::DarfCodigoBarras, id);
+}
+
+void TfrImpressao::Comando(IJanelaComandos &janela, Modo modo)
+{
+    relatorio::VisualizacaoImpressaoQt visualizacao(janela.Janela());
+    const std::shared_ptr<IFachadaZirk> fachada = janela.FachadaDaJanela();
+    TfrImpressao dialogo(fachada, visualizacao, ImpressorasDoPrograma(fachada, visualizacao),
+                         janela.Janela());
+    dialogo.Entrar(modo, janela.DeclaracaoAtual());
 }
 
 void TfrImpressao::Entrar(Modo modo, const std::optional<IdDeclaracao> &id)

@@ -23,6 +23,8 @@ class QStackedWidget;
 
 namespace zirk {
 
+class IJanelaComandos;
+
 class TfrListaIdDeclaracoes;
 
 // The print dialog "Impressão": the whole declaration or chosen parts, as a report or in text mode,
@@ -70,6 +72,10 @@ public:
     // One demonstrative's report, through the preview; true when it reached the printer.
     static bool ImprimirDemonstrativo(IFachadaZirk &fachada, relatorio::IVisualizacaoImpressao &visualizacao,
                                       const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta);
+
+    // The print commands of the menus: the dialog in that mode over the window's open declaration, or
+    // over the list of stored ones when none is open.
+    static void Comando(IJanelaComandos &janela, Modo modo);
 
     // Shows the dialog in that mode, for that declaration or over the list of stored ones.
     void Entrar(Modo modo, const std::optional<IdDeclaracao> &id);

@@ -1,0 +1,22 @@
+#include "gui/operations/RestauracaoDaCopia.h"
+
+#include "gui/IJanelaComandos.h"
+#include "gui/operations/TOpenDialogZirk.h"
+#include "operations/declarations/RecuperarCopia.h"
+
+namespace zirk {
+
+void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
+{
+    TOpenDialogZirk::Pedido pedido;
+    pedido.titulo = RecuperarCopia::Titulo;
+    pedido.filtro = RecuperarCopia::Filtro;
+    pedido.mascaras = RecuperarCopia::Mascaras();
+    pedido.textoOK = RecuperarCopia::TextoOK;
+    const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(janela.Janela(), pedido);
+    if (!arquivos.empty())
+        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), arquivos);
+    janela.FormActivate();
+}
+
+} // namespace zirk
