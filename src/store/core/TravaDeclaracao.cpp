@@ -5,7 +5,6 @@
 #include "model/common/LeituraArquivo.h"
 #include "store/core/ERepositorioXMLError.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -43,11 +42,10 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
     std::string conteudo;
     if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
         return false;
-    // A lock is created and then written: one found without its two lines may be one whose owner is
-    // writing it right now, so it is read again, for a fifth of a second (a busy machine may keep the
-    // owner waiting that long between the two), before it counts as damaged.
-    for (int tentativa = 0; tentativa < 40 && std::count(conteudo.begin(), conteudo.end(), '\n') < 2;
-         ++tentativa) {
+    // A lock is created empty and then written in one write: one found empty may be one whose owner
+    // is writing it right now, so it is read again, for a fifth of a second (a busy machine may keep
+    // the owner waiting that long between the two), before it counts as damaged.
+    for (int tentativa = 0; tentativa < 40 && conteudo.empty(); ++tentativa) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
             return false;
