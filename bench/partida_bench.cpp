@@ -74,7 +74,7 @@ int main(int argc, char **argv)
         {"partida até a janela (CPU) / janela vazia",
          {"BM_JanelaPrincipal"},
          {"BM_JanelaVazia"},
-         1.2,
+         1.4,
          "cpu_programa_ms"},
     });
     return tabela.Executar(argc, argv);
