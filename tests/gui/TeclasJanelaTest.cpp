@@ -76,6 +76,23 @@ TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
     EXPECT_TRUE(janela->Arvore()->hasFocus());
 }
 
+// The same keys pressed through the application on whatever has the focus: the line operations once a
+// press, and the Tab told to the sheet once, after the focus moved on to the next field.
+TEST_F(TeclasJanelaTest, TeclasDoTecladoChegamAFicha)
+{
+    AbrirNaFicha();
+    ficha->nome->setFocus();
+    for (const char *tecla : {"Ctrl+Del", "Ctrl+Home", "Ctrl+End", "Ctrl+Up", "Ctrl+Down"})
+        teclado::Pressionar(QKeySequence(tecla));
+    EXPECT_EQ(ficha->chamadas,
+              (std::vector<std::string> {"ExcluirLinha", "IrParaInicio", "IrParaFim", "IrParaPrimeiraLinha",
+                                         "IrParaUltimaLinha"}));
+    ficha->chamadas.clear();
+    teclado::Tab();
+    EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
+    EXPECT_TRUE(ficha->valor->hasFocus());
+}
+
 // Ctrl with Delete, Home, End, Up and Down reach the sheet's line operations, one per press; Tab
 // tells the sheet once the focus has moved.
 TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)

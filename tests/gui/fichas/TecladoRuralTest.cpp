@@ -6,6 +6,7 @@
 #include "gui/controles/TGridBox.h"
 #include "gui/fichas/TFMReceitasDespesasExteriorAR.h"
 #include "gui/fichas/TfmIdentificacaoAR.h"
+#include "gui/fichas/kit/GradeFicha.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/TMsgErro.h"
@@ -271,6 +272,32 @@ TEST_F(TecladoRuralTest, GradesDigitadasChegamAoArquivo)
             EXPECT_EQ(NoArquivo(gravado), gravado.valor)
                 << gravado.caminho << " " << gravado.item << " " << gravado.atributo;
     }
+}
+
+// A value the grid refuses, typed by keys, is answered on its box and leaves its cell empty; the cells
+// typed before and after it reach the file.
+TEST_F(TecladoRuralTest, ValorRecusadoNaGradeNaoPerdeOsOutros)
+{
+    ASSERT_NE(Abrir("Receitas e Despesas - Brasil"), nullptr);
+    std::vector<std::string> avisos;
+    for (const char *texto : {"500", "12,345", "250", "123456789012"}) {
+        SCOPED_TRACE(texto);
+        respostas.Quando<QMessageBox>([&avisos](QMessageBox &caixa) {
+            avisos.push_back(caixa.text().toStdString());
+            teclado::Enter();
+        });
+        teclado::Digitar(QString::fromUtf8(texto));
+        teclado::Tab();
+        respostas.Esquecer();
+        if (!QApplication::activeWindow())
+            MostrarAtiva(*janela);
+    }
+    SairDaFicha();
+    EXPECT_EQ(avisos, (std::vector<std::string>(2, GradeFicha::ValorInvalido)));
+    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "ReceitaBrutaMensal", ""}), "500");
+    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "DespesaCusteioInvestimento", ""}), "0");
+    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 1, "ReceitaBrutaMensal", ""}), "250");
+    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 1, "DespesaCusteioInvestimento", ""}), "0");
 }
 
 TEST_F(TecladoRuralTest, OrdemDeTabulacao)

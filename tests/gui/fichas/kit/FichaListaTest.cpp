@@ -235,6 +235,24 @@ TEST_F(FichaListaTest, TabDoTecladoNoUltimoCampoAnda)
     EXPECT_EQ(Discriminacoes(), (std::vector<std::string> {"PRIMEIRA", "SEGUNDA"}));
 }
 
+// Tab out of an item before the last, by keys, walks to the item after it: the list keeps its two items.
+TEST_F(FichaListaTest, TabDoTecladoNoMeioDaListaAndaParaOProximo)
+{
+    Iniciar(true, false);
+    Abrir();
+    jornada::Percorrer({{"11"}, {"PRIMEIRA"}, {"1"}, {"1"}, {"16"}, {"SEGUNDA"}, {"2"}, {"2", 0}});
+    teclado::ShiftTab();
+    teclado::Pressionar(QKeySequence("Alt+Q"));
+    ASSERT_EQ(ficha->lNro()->text().toStdString(), "1");
+    for (int vez = 0; vez < 6 && ficha->lNro()->text() == "1"; ++vez)
+        teclado::Tab();
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
+    EXPECT_EQ(ficha->Quantidade(), 2);
+    EXPECT_TRUE(ficha->gbTipoDivida->hasFocus());
+    SairDaFicha();
+    EXPECT_EQ(Discriminacoes(), (std::vector<std::string> {"PRIMEIRA", "SEGUNDA"}));
+}
+
 // With the accessibility preference on, Alt+Q, Alt+W and Alt+E on the fields press prior, next and
 // delete; with it off they do nothing.
 TEST_F(FichaListaTest, AtalhosDeAcessibilidade)
