@@ -101,21 +101,30 @@ size_t PularImprimiveis(std::string_view s, size_t i)
     return i;
 }
 
-// Byte offset of the character number `indice` (or the size when past the end).
-size_t Deslocamento(std::string_view s, size_t indice)
+// Walks at most `limite` characters from the start: the byte offset reached (the size when the text
+// ends first), with the characters passed in `caracteres`.
+size_t Percorrer(std::string_view s, size_t limite, size_t &caracteres)
 {
     size_t i = 0;
-    for (size_t n = 0; n < indice && i < s.size();) {
+    caracteres = 0;
+    while (caracteres < limite && i < s.size()) {
         // A run of printable ASCII is as many characters as bytes.
-        const size_t ate = std::min(PularImprimiveis(s, i), i + (indice - n));
-        n += ate - i;
-        i = ate;
-        if (n < indice && i < s.size()) {
+        const size_t passo = std::min(PularImprimiveis(s, i) - i, limite - caracteres);
+        caracteres += passo;
+        i += passo;
+        if (caracteres < limite && i < s.size()) {
             i += TamanhoSequencia(s, i);
-            ++n;
+            ++caracteres;
         }
     }
     return i;
+}
+
+// Byte offset of the character number `indice` (or the size when past the end).
+size_t Deslocamento(std::string_view s, size_t indice)
+{
+    size_t passados = 0;
+    return Percorrer(s, indice, passados);
 }
 
 } // namespace
@@ -223,18 +232,9 @@ std::string Texto::Codificar(std::u32string_view caracteres)
 
 size_t Texto::Comprimento(std::string_view s)
 {
-    size_t n = 0;
-    for (size_t i = 0; i < s.size();) {
-        // A run of printable ASCII is as many characters as bytes.
-        const size_t ate = PularImprimiveis(s, i);
-        n += ate - i;
-        i = ate;
-        if (i < s.size()) {
-            i += TamanhoSequencia(s, i);
-            ++n;
-        }
-    }
-    return n;
+    size_t caracteres = 0;
+    Percorrer(s, std::string_view::npos, caracteres);
+    return caracteres;
 }
 
 std::string Texto::Copiar(std::string_view s, size_t inicio, size_t quantos)
