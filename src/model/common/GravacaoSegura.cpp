@@ -107,13 +107,14 @@ void SincronizarPasta(const fs::path &arquivo)
 }
 
 // Fills the open file `fd`, named `arquivo`, with the content, flushed to the disk and with the
-// permissions `modo`, and closes it; `caminho` is the name the test's simulator is asked about. 0
-// when the file is whole; otherwise the file is removed and the system's cause returned.
+// permissions `modo` (neither for a file made `passageiro`, which matters only while its writer
+// runs), and closes it; `caminho` is the name the test's simulator is asked about. 0 when the file is
+// whole; otherwise the file is removed and the system's cause returned.
 int Encher(int fd, const std::string &arquivo, const std::string &caminho, std::string_view conteudo,
-           mode_t modo)
+           mode_t modo, bool passageiro = false)
 {
     bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
-        && ::fsync(fd) == 0 && ::fchmod(fd, modo) == 0;
+        && (passageiro || (::fsync(fd) == 0 && ::fchmod(fd, modo) == 0));
     int causa = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -306,22 +307,14 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
 
 GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminho, std::string_view conteudo)
 {
-    if (Falhar(caminho, Etapa::Escrita))
-        return Criacao::Falhou;
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
-    bool ok = EscreverTudo(fd, conteudo);
-    int causa = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        causa = errno;
+    if (const int causa = Encher(fd, caminho, caminho, conteudo, 0, true)) {
+        errno = causa;
+        return Criacao::Falhou;
     }
-    if (ok)
-        return Criacao::Criado;
-    ::unlink(caminho.c_str());
-    errno = causa;
-    return Criacao::Falhou;
+    return Criacao::Criado;
 }
 
 bool GravacaoSegura::Renomear(const std::string &de, const std::string &para)
