@@ -3,9 +3,7 @@
 #include "gui/AberturaEnderecos.h"
 #include "gui/fichas/kit/NovosControles.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -62,15 +60,7 @@ AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
     m_link->setAlignment(Qt::AlignHCenter);
     connect(m_link, &QLabel::linkActivated, this, [this] { AbrirEndereco(); });
     layout->addWidget(m_link);
-    m_fechar = new QPushButton(QString::fromUtf8(descricao.botao), this);
-    m_fechar->setObjectName("bFechar");
-    m_fechar->setDefault(true);
-    connect(m_fechar, &QPushButton::clicked, this, &QDialog::accept);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_fechar);
-    botoes->addStretch();
-    layout->addLayout(botoes);
+    m_fechar = NovosControles::BotaoQueFecha(QString::fromUtf8(descricao.botao), "bFechar", this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

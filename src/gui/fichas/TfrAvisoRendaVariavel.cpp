@@ -4,9 +4,7 @@
 #include "gui/avisos/CentrarJanela.h"
 #include "gui/fichas/kit/NovosControles.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -47,15 +45,7 @@ TfrAvisoRendaVariavel::TfrAvisoRendaVariavel(QWidget *pai)
     m_itens = NovosControles::Paragrafo(QString::fromUtf8(Itens), LarguraTexto, this);
     m_itens->setObjectName("lItens");
     layout->addWidget(m_itens);
-    m_ok = new QPushButton("&OK", this);
-    m_ok->setObjectName("bOK");
-    m_ok->setDefault(true);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_ok);
-    botoes->addStretch();
-    layout->addLayout(botoes);
+    m_ok = NovosControles::BotaoQueFecha("&OK", "bOK", this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -5,8 +5,11 @@
 #include "gui/controles/TGridBox.h"
 #include "gui/controles/TMemo.h"
 
+#include <QBoxLayout>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace zirk {
@@ -75,6 +78,23 @@ public:
         rotulo->setWordWrap(true);
         rotulo->setFixedWidth(largura);
         return rotulo;
+    }
+
+    // A notice's only button, centred on the last row of its layout: the default one, which closes
+    // the dialog as accepted.
+    static QPushButton *BotaoQueFecha(const QString &texto, const char *nome, QDialog *dialogo,
+                                      QBoxLayout *layout)
+    {
+        auto *botao = new QPushButton(texto, dialogo);
+        botao->setObjectName(nome);
+        botao->setDefault(true);
+        QObject::connect(botao, &QPushButton::clicked, dialogo, &QDialog::accept);
+        auto *linha = new QHBoxLayout;
+        linha->addStretch();
+        linha->addWidget(botao);
+        linha->addStretch();
+        layout->addLayout(linha);
+        return botao;
     }
 
     static TMemo *Memo(const char *nome, int tamanho)
