@@ -140,9 +140,17 @@ void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &norm
 
 std::string TCampoTXT::GetConteudoFormatado() const
 {
+    std::string colunas;
+    AcrescentarFormatado(colunas);
+    return colunas;
+}
+
+void TCampoTXT::AcrescentarFormatado(std::string &linha) const
+{
     if (Numerico())
-        return FormatarNumero();
-    return Texto::AjustarDireita(Texto::Aparar(m_conteudo), static_cast<size_t>(m_tamanho));
+        linha += FormatarNumero();
+    else
+        Texto::AcrescentarAjustado(linha, Texto::Aparado(m_conteudo), static_cast<size_t>(m_tamanho));
 }
 
 std::string TCampoTXT::FormatarNumero() const

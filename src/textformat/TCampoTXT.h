@@ -29,6 +29,8 @@ public:
     const std::string &GetConteudo() const { return m_conteudo; }
     // Exactly the text of the field's columns.
     std::string GetConteudoFormatado() const;
+    // The same appended to `linha`, where the record builds its line.
+    void AcrescentarFormatado(std::string &linha) const;
 
     void SetConteudoBooleano(bool valor);
     bool GetConteudoBooleano() const;

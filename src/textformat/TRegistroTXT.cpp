@@ -54,8 +54,9 @@ int TRegistroTXT::Inteiro(const std::string &nome) const
 std::string TRegistroTXT::GerarLinha() const
 {
     std::string linha;
+    linha.reserve(static_cast<size_t>(m_posicao));
     for (const auto &campo : m_campos)
-        linha += campo->GetCampo().GetConteudoFormatado();
+        campo->GetCampo().AcrescentarFormatado(linha);
     return linha;
 }
 

@@ -46,12 +46,16 @@ std::string Cp1252::DeUtf8(std::string_view utf8)
     std::string r;
     r.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            r += utf8[i++];
-            continue;
+        // Runs of ASCII, almost every text, are the same bytes in both encodings: copied whole.
+        size_t fim = i;
+        while (fim < utf8.size() && static_cast<unsigned char>(utf8[fim]) < 0x80)
+            ++fim;
+        r.append(utf8.data() + i, fim - i);
+        i = fim;
+        if (i < utf8.size()) {
+            const int b = Byte(Texto::Proximo(utf8, i));
+            r += b < 0 ? '?' : static_cast<char>(b);
         }
-        const int b = Byte(Texto::Proximo(utf8, i));
-        r += b < 0 ? '?' : static_cast<char>(b);
     }
     return r;
 }

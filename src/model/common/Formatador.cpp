@@ -4,6 +4,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 
+#include <array>
 #include <string_view>
 
 namespace zirk {
@@ -11,10 +12,61 @@ namespace zirk {
 namespace {
 
 // Characters the delivery file takes as they are.
-bool AceitoComoEsta(char32_t c)
+constexpr bool AceitoComoEsta(char32_t c)
 {
     return c == U' ' || c == U'!' || c == U'#' || c == U'$' || c == U'%' || c == U'&'
         || (c >= U'(' && c <= U'<') || (c >= U'>' && c <= U'Z') || c == U'_';
+}
+
+// What each ASCII character becomes, looked up rather than tested: whole files of lines pass
+// through these conversions, and nearly all their characters are ASCII.
+using TabelaAscii = std::array<char, 0x80>;
+
+constexpr TabelaAscii Tabela(bool comMinusculas, bool paraMaiusculas)
+{
+    TabelaAscii tabela {};
+    for (char32_t c = 0; c < 0x80; ++c) {
+        const bool minuscula = c >= U'a' && c <= U'z';
+        if (AceitoComoEsta(c) || (minuscula && comMinusculas))
+            tabela[c] = static_cast<char>(c);
+        else if (minuscula && paraMaiusculas)
+            tabela[c] = static_cast<char>(c - U'a' + U'A');
+        else
+            tabela[c] = ' ';
+    }
+    return tabela;
+}
+
+constexpr TabelaAscii Normalizados = Tabela(false, true);
+constexpr TabelaAscii Validos = Tabela(true, false);
+
+// Each character through the table when ASCII, through `outro` otherwise, into a result sized
+// for one byte a character, which only a character that `outro` writes longer makes grow.
+template<class Outro> std::string Converter(const std::string &texto, const TabelaAscii &tabela, Outro outro)
+{
+    std::string r(texto.size(), '\0');
+    size_t escritos = 0;
+    for (size_t i = 0; i < texto.size();) {
+        // Through plain pointers: a store through the string's own would make every byte reload them.
+        const auto *origem = reinterpret_cast<const unsigned char *>(texto.data()) + i;
+        const auto *fim = reinterpret_cast<const unsigned char *>(texto.data()) + texto.size();
+        char *destino = r.data() + escritos;
+        const unsigned char *inicio = origem;
+        while (origem < fim && *origem < 0x80)
+            *destino++ = tabela[*origem++];
+        escritos += static_cast<size_t>(origem - inicio);
+        i += static_cast<size_t>(origem - inicio);
+        if (origem == fim)
+            break;
+        std::string trocado;
+        outro(Texto::Proximo(texto, i), trocado);
+        if (escritos + trocado.size() > r.size())
+            r.resize(escritos + trocado.size() + texto.size() - i);
+        r.replace(escritos, trocado.size(), trocado);
+        escritos += trocado.size();
+    }
+    r.resize(escritos);
+    return r;
 }
 
 std::string Filtrar(const std::string &texto, std::u32string_view aceitos)
@@ -101,36 +153,20 @@ std::string Formatador::LimparValorComSinal(const std::string &texto)
 
 std::string Formatador::NormalizarTexto(const std::string &texto)
 {
-    std::string r;
-    r.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
-        const char32_t c = Texto::Proximo(texto, i);
-        if (AceitoComoEsta(c))
-            r += static_cast<char>(c);
-        else if (c >= U'a' && c <= U'z')
-            r += static_cast<char>(c - U'a' + U'A');
-        else if (char letra = LetraBase(c))
-            r += letra;
-        else
-            r += ' ';
-    }
-    return r;
+    return Converter(texto, Normalizados, [](char32_t c, std::string &r) {
+        const char letra = LetraBase(c);
+        r += letra ? letra : ' ';
+    });
 }
 
 std::string Formatador::TrocarInvalidos(const std::string &texto)
 {
-    std::string r;
-    r.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
-        const char32_t c = Texto::Proximo(texto, i);
-        if (AceitoComoEsta(c) || (c >= U'a' && c <= U'z'))
-            r += static_cast<char>(c);
-        else if (LetraBase(c))
+    return Converter(texto, Validos, [](char32_t c, std::string &r) {
+        if (LetraBase(c))
             r += Texto::Codificar(c);
         else
             r += ' ';
-    }
-    return r;
+    });
 }
 
 } // namespace zirk

@@ -266,12 +266,33 @@ std::string Texto::PreencherEsquerda(std::string_view s, size_t tamanho, char pr
 
 std::string Texto::AjustarDireita(std::string_view s, size_t tamanho)
 {
-    return PreencherDireita(Copiar(s, 0, tamanho), tamanho);
+    std::string r;
+    AcrescentarAjustado(r, s, tamanho);
+    return r;
+}
+
+void Texto::AcrescentarAjustado(std::string &destino, std::string_view s, size_t tamanho)
+{
+    size_t caracteres = 0;
+    const size_t fim = Percorrer(s, tamanho, caracteres);
+    destino.append(s.data(), fim);
+    destino.append(tamanho - caracteres, ' ');
 }
 
 std::string Texto::Aparar(std::string_view s)
 {
-    return ApararEsquerda(ApararDireita(s));
+    return std::string(Aparado(s));
+}
+
+std::string_view Texto::Aparado(std::string_view s)
+{
+    size_t f = s.size();
+    while (f > 0 && EhBrancoOuControle(s[f - 1]))
+        --f;
+    size_t i = 0;
+    while (i < f && EhBrancoOuControle(s[i]))
+        ++i;
+    return s.substr(i, f - i);
 }
 
 std::string Texto::ApararDireita(std::string_view s)
