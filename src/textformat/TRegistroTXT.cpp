@@ -26,6 +26,11 @@ void TRegistroTXT::AdicionarCampoControle(const std::string &nome, const std::st
     Adicionar(std::make_unique<TCampoReg>(nome, tipo, controle));
 }
 
+void TRegistroTXT::AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle)
+{
+    Adicionar(std::make_unique<TCampoReg>(nome, tipo, controle));
+}
+
 void TRegistroTXT::Adicionar(std::unique_ptr<TCampoReg> campo)
 {
     campo->SetInicio(m_posicao);

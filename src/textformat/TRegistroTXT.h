@@ -24,6 +24,10 @@ public:
 
     void AdicionarCampo(const std::string &nome, const std::string &tipo);
     void AdicionarCampoControle(const std::string &nome, const std::string &tipo, bool controle);
+    // A field of a typespec already read, as a layout adds its fields.
+    void AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle);
+    // Room for that many fields, so that a layout's fields are added without moving the others.
+    void ReservarCampos(size_t quantos) { m_campos.reserve(quantos); }
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(const std::string &nome);

@@ -112,9 +112,13 @@ size_t Percorrer(std::string_view s, size_t limite, size_t &caracteres)
         const size_t passo = std::min(PularImprimiveis(s, i) - i, limite - caracteres);
         caracteres += passo;
         i += passo;
-        if (caracteres < limite && i < s.size()) {
+        // The byte that stopped the blocks, and the last bytes that fill none, one character at a
+        // time here rather than one call of the block walk each.
+        while (caracteres < limite && i < s.size()) {
             i += TamanhoSequencia(s, i);
             ++caracteres;
+            if (s.size() - i >= sizeof(uint64_t))
+                break;
         }
     }
     return i;
