@@ -128,7 +128,8 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
         return;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
-        hash = HashAdaptor::Encadear(linhas[i], semente);
+        HashAdaptor::Continuar(linhas[i], semente);
+    hash = HashAdaptor::FormatarNumeroControle(semente);
 }
 
 std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()

@@ -69,9 +69,14 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
 {
     if (!m_alterado)
         return;
+    // One byte a character at most, and two for each line end.
+    size_t tamanho = 0;
+    for (const std::string &linha : m_linhas)
+        tamanho += linha.size() + 2;
     std::string conteudo;
+    conteudo.reserve(tamanho);
     for (const std::string &linha : m_linhas) {
-        conteudo += Cp1252::DeUtf8(linha);
+        Cp1252::AcrescentarDeUtf8(conteudo, linha);
         conteudo += "\r\n";
         Avancar();
     }

@@ -44,6 +44,12 @@ uint32_t HashAdaptor::Semente(const std::string &controle)
 
 std::string HashAdaptor::Encadear(const std::string &texto, uint32_t &semente)
 {
+    Continuar(texto, semente);
+    return FormatarNumeroControle(semente);
+}
+
+void HashAdaptor::Continuar(const std::string &texto, uint32_t &semente)
+{
     // The whole text is handed over with its own length: a line from outside may be longer than any
     // record, and no fixed buffer stands between it and the library.
     // An ASCII text, as every normalised line is, is already its own bytes in code page 1252.
@@ -56,7 +62,6 @@ std::string HashAdaptor::Encadear(const std::string &texto, uint32_t &semente)
     const int tamanho
         = bytes.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(bytes.size());
     semente = CRC32(bytes.data(), tamanho, semente);
-    return FormatarNumeroControle(semente);
 }
 
 std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)

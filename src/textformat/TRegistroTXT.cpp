@@ -45,9 +45,12 @@ TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome)
 
 const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
 {
-    for (const auto &campo : m_campos)
-        if (Texto::IguaisSemCaixa(campo->GetCampo().GetNome(), nome))
+    for (const auto &campo : m_campos) {
+        // The lengths first, here where the call would cost more than most comparisons.
+        const std::string &proprio = campo->GetCampo().GetNome();
+        if (proprio.size() == nome.size() && Texto::IguaisSemCaixa(proprio, nome))
             return campo->GetCampo();
+    }
     throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + m_codigo + ".");
 }
 

@@ -70,9 +70,11 @@ void TRegistroZirkTXT::DefinirNumeroControle(TRegistroTXT &registro)
 {
     const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
     const size_t corpo = tamanho > TamanhoControle ? tamanho - TamanhoControle : 0;
-    const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
-    registro.ObterCampo(NomeControle)
-        .SetConteudo(HashAdaptor::NumeroControle(Texto::Copiar(linha, 0, corpo)));
+    std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
+    // A normalised line has one byte a character: its body is cut where it stands.
+    if (linha.size() > corpo)
+        linha.resize(corpo);
+    registro.ObterCampo(NomeControle).SetConteudo(HashAdaptor::NumeroControle(linha));
 }
 
 void TRegistroZirkTXT::VerificarNumeroControle(TRegistroTXT &registro)

@@ -45,6 +45,12 @@ std::string Cp1252::DeUtf8(std::string_view utf8)
 {
     std::string r;
     r.reserve(utf8.size());
+    AcrescentarDeUtf8(r, utf8);
+    return r;
+}
+
+void Cp1252::AcrescentarDeUtf8(std::string &r, std::string_view utf8)
+{
     for (size_t i = 0; i < utf8.size();) {
         // Runs of ASCII, almost every text, are the same bytes in both encodings: copied whole.
         size_t fim = i;
@@ -57,7 +63,6 @@ std::string Cp1252::DeUtf8(std::string_view utf8)
             r += b < 0 ? '?' : static_cast<char>(b);
         }
     }
-    return r;
 }
 
 } // namespace zirk
