@@ -7,7 +7,6 @@
 
 #include <plixor32.h>
 
-#include <algorithm>
 #include <climits>
 #include <string_view>
 
@@ -55,7 +54,7 @@ void HashAdaptor::Continuar(const std::string &texto, uint32_t &semente)
     // An ASCII text, as every normalised line is, is already its own bytes in code page 1252.
     std::string convertido;
     std::string_view bytes = texto;
-    if (std::any_of(texto.begin(), texto.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    if (!Texto::SoAscii(texto)) {
         convertido = Cp1252::DeUtf8(texto);
         bytes = convertido;
     }

@@ -27,7 +27,8 @@ LayoutRegistro::LayoutRegistro(std::initializer_list<Parte> partes, Moldura mold
 
 void LayoutRegistro::Ler(const CampoLayout &campo)
 {
-    m_campos.push_back({std::string(campo.nome), TCampoTXT::LerTipo(std::string(campo.tipo)), campo.controle});
+    m_campos.push_back(
+        {std::string(campo.nome), TCampoTXT::LerTipo(std::string(campo.tipo)), campo.controle});
 }
 
 void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodigo) const

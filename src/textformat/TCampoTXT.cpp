@@ -103,8 +103,8 @@ TCampoTXT::Tipo TCampoTXT::LerTipo(const std::string &tipo)
             lido.decimais = NumeroDoTipo(resto.substr(virgula + 1, 2));
         if (lido.decimais > lido.tamanho)
             throw EInvalido("Quantidade de decimais( " + NumeroTexto::InteiroParaTexto(lido.decimais)
-                            + " ) maior que o tamanho do campo ( " + NumeroTexto::InteiroParaTexto(lido.tamanho)
-                            + " )");
+                            + " ) maior que o tamanho do campo ( "
+                            + NumeroTexto::InteiroParaTexto(lido.tamanho) + " )");
     }
     return lido;
 }

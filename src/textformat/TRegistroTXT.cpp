@@ -81,8 +81,7 @@ void TRegistroTXT::LerLinha(const std::string &linha)
 {
     VerificarComprimento(linha);
     // A line of single bytes (every normalised line) is cut where it stands.
-    if (std::all_of(linha.begin(), linha.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (Texto::SoAscii(linha)) {
         for (const auto &campo : m_campos)
             campo->GetCampo().SetConteudo(linha.substr(static_cast<size_t>(campo->GetInicio()),
                                                        static_cast<size_t>(campo->GetCampo().GetTamanho())));

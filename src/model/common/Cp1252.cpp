@@ -51,6 +51,10 @@ std::string Cp1252::DeUtf8(std::string_view utf8)
 
 void Cp1252::AcrescentarDeUtf8(std::string &r, std::string_view utf8)
 {
+    if (Texto::SoAscii(utf8)) {
+        r.append(utf8);
+        return;
+    }
     for (size_t i = 0; i < utf8.size();) {
         // Runs of ASCII, almost every text, are the same bytes in both encodings: copied whole.
         size_t fim = i;

@@ -334,6 +334,18 @@ bool Texto::IguaisSemCaixa(std::string_view a, std::string_view b)
            });
 }
 
+bool Texto::SoAscii(std::string_view s)
+{
+    // Eight bytes at a time: whole lines of a file are checked before they are cut or hashed.
+    uint64_t altos = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= s.size(); i += sizeof(uint64_t))
+        altos |= Palavra(s.data() + i);
+    for (; i < s.size(); ++i)
+        altos |= static_cast<unsigned char>(s[i]);
+    return (altos & 0x8080808080808080ULL) == 0;
+}
+
 bool Texto::SoDigitos(std::string_view s)
 {
     for (char c : s)

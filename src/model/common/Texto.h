@@ -49,6 +49,8 @@ public:
     static bool IguaisSemCaixa(std::string_view a, std::string_view b);
 
     static bool SoDigitos(std::string_view texto);
+    // Whether every byte is ASCII, so that bytes and characters are the same.
+    static bool SoAscii(std::string_view texto);
 
     // Whether every byte belongs to a well-formed UTF-8 sequence (shortest form, no surrogate).
     static bool EhUtf8(std::string_view texto);
