@@ -41,14 +41,14 @@ void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodig
     if (m_contadores)
         Zerar(registro);
     if (comCodigo && (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf))
-        registro.ObterCampo(std::string(CampoCodigo.nome)).SetConteudo(registro.GetCodigo());
+        registro.ObterCampo(CampoCodigo.nome).SetConteudo(registro.GetCodigo());
 }
 
 void LayoutRegistro::Zerar(TRegistroTXT &registro) const
 {
     for (const Parte &parte : m_partes)
         for (const CampoLayout &campo : parte)
-            registro.ObterCampo(std::string(campo.nome)).SetConteudoInteiro(0);
+            registro.ObterCampo(campo.nome).SetConteudoInteiro(0);
 }
 
 } // namespace zirk

@@ -13,37 +13,53 @@ void TRegistroTXT::IniciarLayout(const std::string &codigo)
 {
     m_codigo = codigo;
     m_campos.clear();
+    m_dados.clear();
     m_posicao = 0;
 }
 
 void TRegistroTXT::AdicionarCampo(const std::string &nome, const std::string &tipo)
 {
-    Adicionar(std::make_unique<TCampoReg>(nome, tipo));
+    Adicionar(nome, tipo, false);
 }
 
 void TRegistroTXT::AdicionarCampoControle(const std::string &nome, const std::string &tipo, bool controle)
 {
-    Adicionar(std::make_unique<TCampoReg>(nome, tipo, controle));
+    Adicionar(nome, tipo, controle);
 }
 
 void TRegistroTXT::AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle)
 {
-    Adicionar(std::make_unique<TCampoReg>(nome, tipo, controle));
+    Adicionar(nome, tipo, controle);
 }
 
-void TRegistroTXT::Adicionar(std::unique_ptr<TCampoReg> campo)
+void TRegistroTXT::ReservarCampos(size_t quantos)
 {
-    campo->SetInicio(m_posicao);
-    m_posicao += campo->GetCampo().GetTamanho();
-    m_campos.push_back(std::move(campo));
+    m_dados.reserve(quantos);
+    m_campos.reserve(quantos);
 }
 
-TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome)
+template<class Tipo> void TRegistroTXT::Adicionar(const std::string &nome, const Tipo &tipo, bool controle)
+{
+    const TCampoReg *bloco = m_dados.data();
+    TCampoReg &campo = m_dados.emplace_back(nome, tipo, controle);
+    campo.SetInicio(m_posicao);
+    m_posicao += campo.GetCampo().GetTamanho();
+    // A block that grew has moved every field: their addresses are taken again.
+    if (m_dados.data() != bloco) {
+        m_campos.clear();
+        for (TCampoReg &movido : m_dados)
+            m_campos.push_back(&movido);
+    } else {
+        m_campos.push_back(&campo);
+    }
+}
+
+TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome)
 {
     return const_cast<TCampoTXT &>(std::as_const(*this).ObterCampo(nome));
 }
 
-const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
+const TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome) const
 {
     for (const auto &campo : m_campos) {
         // The lengths first, here where the call would cost more than most comparisons.
@@ -51,10 +67,10 @@ const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
         if (proprio.size() == nome.size() && Texto::IguaisSemCaixa(proprio, nome))
             return campo->GetCampo();
     }
-    throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + m_codigo + ".");
+    throw EInvalido("Campo não encontrado: " + std::string(nome) + " no Registro tipo " + m_codigo + ".");
 }
 
-int TRegistroTXT::Inteiro(const std::string &nome) const
+int TRegistroTXT::Inteiro(std::string_view nome) const
 {
     return ObterCampo(nome).GetConteudoInteiro();
 }
