@@ -60,10 +60,14 @@ std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const Li
 {
     std::vector<std::string> linhas;
     for (TRegistroTXT *registro : registros.Itens()) {
-        if (registro->GetCodigo() != CodigoCabecalho)
-            TRegistroZirkTXT::DefinirNumeroControle(*registro);
+        if (registro->GetCodigo() == CodigoCabecalho) {
+            if (!registro->GetOpcional() || registro->TemConteudo())
+                linhas.push_back(registro->GerarLinha());
+            continue;
+        }
+        std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*registro);
         if (!registro->GetOpcional() || registro->TemConteudo())
-            linhas.push_back(registro->GerarLinha());
+            linhas.push_back(std::move(linha));
     }
     return linhas;
 }

@@ -61,13 +61,20 @@ TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome)
 
 const TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome) const
 {
+    if (const TCampoTXT *campo = BuscarCampo(nome))
+        return *campo;
+    throw EInvalido("Campo não encontrado: " + std::string(nome) + " no Registro tipo " + m_codigo + ".");
+}
+
+const TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome) const
+{
     for (const auto &campo : m_campos) {
         // The lengths first, here where the call would cost more than most comparisons.
         const std::string &proprio = campo->GetCampo().GetNome();
         if (proprio.size() == nome.size() && Texto::IguaisSemCaixa(proprio, nome))
-            return campo->GetCampo();
+            return &campo->GetCampo();
     }
-    throw EInvalido("Campo não encontrado: " + std::string(nome) + " no Registro tipo " + m_codigo + ".");
+    return nullptr;
 }
 
 int TRegistroTXT::Inteiro(std::string_view nome) const

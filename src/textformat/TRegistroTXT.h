@@ -33,6 +33,8 @@ public:
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
     const TCampoTXT &ObterCampo(std::string_view nome) const;
+    // The same field, or nullptr when missing.
+    const TCampoTXT *BuscarCampo(std::string_view nome) const;
     // The number a field of that name holds (TCampoTXT::GetConteudoInteiro): how readers key records
     // by item, origin or nature.
     int Inteiro(std::string_view nome) const;
