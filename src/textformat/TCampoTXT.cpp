@@ -111,7 +111,12 @@ TCampoTXT::Tipo TCampoTXT::LerTipo(const std::string &tipo)
 
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
-    const std::string normalizado(Texto::Aparado(Formatador::NormalizarTexto(texto)));
+    std::string normalizado = Formatador::NormalizarTexto(texto);
+    // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
+    const std::string_view aparado = Texto::Aparado(normalizado);
+    const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
+    normalizado.erase(inicio + aparado.size());
+    normalizado.erase(0, inicio);
     // A normalised text is ASCII: its bytes are its characters.
     if (normalizado.size() > static_cast<size_t>(m_tamanho))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
@@ -119,12 +124,12 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     if (SoSimOuNao()) {
         if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
             throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + m_nome);
-        m_conteudo = normalizado.empty() ? std::string(" ") : normalizado;
+        m_conteudo = normalizado.empty() ? std::string(" ") : std::move(normalizado);
         return;
     }
     if (Numerico())
         ConferirNumero(texto, normalizado);
-    m_conteudo = normalizado;
+    m_conteudo = std::move(normalizado);
 }
 
 void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
