@@ -9,6 +9,7 @@
 #include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zirk {
 
@@ -91,17 +92,21 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
 
 void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
 {
-    const std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
-    AdicionarLinhas(linhas);
+    std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
+    // The runs of one code are taken before the lines go to the document, which takes them over.
+    std::vector<std::pair<std::string, int>> sequencias;
     size_t inicio = 0;
     while (inicio < linhas.size()) {
-        const std::string codigo = CodigoDaLinha(linhas[inicio]);
+        std::string codigo = CodigoDaLinha(linhas[inicio]);
         size_t fim = inicio + 1;
         while (fim < linhas.size() && CodigoDaLinha(linhas[fim]) == codigo)
             ++fim;
-        IncrementarContador(codigo, static_cast<int>(fim - inicio));
+        sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
     }
+    AdicionarLinhas(std::move(linhas));
+    for (const auto &[codigo, quantidade] : sequencias)
+        IncrementarContador(codigo, quantidade);
 }
 
 void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quantidade)
@@ -181,7 +186,7 @@ void DocumentoAjusteTXT::AdicionarResumoRecibo(const ListaRegistros &registros, 
             HashAdaptor::Encadear(linhas.back(), semente);
         }
     }
-    AdicionarLinhas(linhas);
+    AdicionarLinhas(std::move(linhas));
 }
 
 const std::string &DocumentoAjusteTXT::Linha(size_t indice) const

@@ -112,10 +112,11 @@ void DocumentoTXT::GravarCopiaTransmitida()
     GravarEm(TIni::Create().GetPastaBase() + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
 }
 
-void DocumentoTXT::AdicionarLinhas(const std::vector<std::string> &linhas)
+void DocumentoTXT::AdicionarLinhas(std::vector<std::string> linhas)
 {
-    for (const std::string &linha : linhas) {
-        m_linhas.push_back(linha);
+    m_linhas.reserve(m_linhas.size() + linhas.size());
+    for (std::string &linha : linhas) {
+        m_linhas.push_back(std::move(linha));
         Avancar();
     }
     m_alterado = true;
