@@ -43,20 +43,13 @@ std::string Cp1252::ParaUtf8(std::string_view bytes)
 
 std::string Cp1252::DeUtf8(std::string_view utf8)
 {
+    // An ASCII text, as almost every text is, has the same bytes in both encodings.
+    if (Texto::SoAscii(utf8))
+        return std::string(utf8);
     std::string r;
     r.reserve(utf8.size());
-    AcrescentarDeUtf8(r, utf8);
-    return r;
-}
-
-void Cp1252::AcrescentarDeUtf8(std::string &r, std::string_view utf8)
-{
-    if (Texto::SoAscii(utf8)) {
-        r.append(utf8);
-        return;
-    }
     for (size_t i = 0; i < utf8.size();) {
-        // Runs of ASCII, almost every text, are the same bytes in both encodings: copied whole.
+        // Runs of ASCII are copied whole.
         size_t fim = i;
         while (fim < utf8.size() && static_cast<unsigned char>(utf8[fim]) < 0x80)
             ++fim;
@@ -67,6 +60,7 @@ void Cp1252::AcrescentarDeUtf8(std::string &r, std::string_view utf8)
             r += b < 0 ? '?' : static_cast<char>(b);
         }
     }
+    return r;
 }
 
 } // namespace zirk

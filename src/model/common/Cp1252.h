@@ -15,8 +15,6 @@ class Cp1252
 public:
     static std::string ParaUtf8(std::string_view bytes);
     static std::string DeUtf8(std::string_view utf8);
-    // DeUtf8 appended to `destino`, where a whole file is built line after line.
-    static void AcrescentarDeUtf8(std::string &destino, std::string_view utf8);
 
     // The code page byte of one character, or -1 when the code page lacks it.
     static int Byte(char32_t caractere);
