@@ -83,6 +83,8 @@ std::optional<Expansao> ExpandirFixo(double valor, int casas)
     char buf[64];
     const auto r
         = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed, casas + 2);
+    if (r.ec != std::errc())
+        return std::nullopt;
     const std::string_view texto(buf, static_cast<size_t>(r.ptr - buf));
     if (texto.substr(texto.size() - 2) == "50")
         return std::nullopt;
