@@ -9,6 +9,7 @@
 #include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zirk {
 
@@ -60,10 +61,14 @@ std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const Li
 {
     std::vector<std::string> linhas;
     for (TRegistroTXT *registro : registros.Itens()) {
-        if (registro->GetCodigo() != CodigoCabecalho)
-            TRegistroZirkTXT::DefinirNumeroControle(*registro);
+        if (registro->GetCodigo() == CodigoCabecalho) {
+            if (!registro->GetOpcional() || registro->TemConteudo())
+                linhas.push_back(registro->GerarLinha());
+            continue;
+        }
+        std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*registro);
         if (!registro->GetOpcional() || registro->TemConteudo())
-            linhas.push_back(registro->GerarLinha());
+            linhas.push_back(std::move(linha));
     }
     return linhas;
 }
@@ -87,17 +92,21 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
 
 void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
 {
-    const std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
-    AdicionarLinhas(linhas);
+    std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
+    // The runs of one code are taken before the lines go to the document, which takes them over.
+    std::vector<std::pair<std::string, int>> sequencias;
     size_t inicio = 0;
     while (inicio < linhas.size()) {
-        const std::string codigo = CodigoDaLinha(linhas[inicio]);
+        std::string codigo = CodigoDaLinha(linhas[inicio]);
         size_t fim = inicio + 1;
         while (fim < linhas.size() && CodigoDaLinha(linhas[fim]) == codigo)
             ++fim;
-        IncrementarContador(codigo, static_cast<int>(fim - inicio));
+        sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
     }
+    AdicionarLinhas(std::move(linhas));
+    for (const auto &[codigo, quantidade] : sequencias)
+        IncrementarContador(codigo, quantidade);
 }
 
 void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quantidade)
@@ -128,7 +137,8 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
         return;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
-        hash = HashAdaptor::Encadear(linhas[i], semente);
+        HashAdaptor::Continuar(linhas[i], semente);
+    hash = HashAdaptor::FormatarNumeroControle(semente);
 }
 
 std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()
@@ -176,7 +186,7 @@ void DocumentoAjusteTXT::AdicionarResumoRecibo(const ListaRegistros &registros, 
             HashAdaptor::Encadear(linhas.back(), semente);
         }
     }
-    AdicionarLinhas(linhas);
+    AdicionarLinhas(std::move(linhas));
 }
 
 const std::string &DocumentoAjusteTXT::Linha(size_t indice) const

@@ -6,9 +6,12 @@
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
 #include "model/common/TIni.h"
+#include "model/common/Texto.h"
 
 #include <cerrno>
+#include <deque>
 #include <filesystem>
+#include <utility>
 
 namespace zirk {
 
@@ -69,15 +72,24 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
 {
     if (!m_alterado)
         return;
-    std::string conteudo;
+    // The file is written from the lines where they stand, each followed by its line end, rather
+    // than from a copy of it whole: an ASCII line is already its own bytes in the code page, and
+    // only the others are converted, into a store that keeps them in place.
+    static constexpr std::string_view FimDeLinha = "\r\n";
+    std::deque<std::string> convertidas;
+    GravacaoSegura::Partes partes;
+    partes.reserve(2 * m_linhas.size());
     for (const std::string &linha : m_linhas) {
-        conteudo += Cp1252::DeUtf8(linha);
-        conteudo += "\r\n";
+        if (Texto::SoAscii(linha))
+            partes.push_back(linha);
+        else
+            partes.push_back(convertidas.emplace_back(Cp1252::DeUtf8(linha)));
+        partes.push_back(FimDeLinha);
         Avancar();
     }
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
-    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(caminho, conteudo);
+    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(caminho, partes);
     if (!novo)
         throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
     std::error_code erro;
@@ -107,10 +119,11 @@ void DocumentoTXT::GravarCopiaTransmitida()
     GravarEm(TIni::Create().GetPastaBase() + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
 }
 
-void DocumentoTXT::AdicionarLinhas(const std::vector<std::string> &linhas)
+void DocumentoTXT::AdicionarLinhas(std::vector<std::string> linhas)
 {
-    for (const std::string &linha : linhas) {
-        m_linhas.push_back(linha);
+    m_linhas.reserve(m_linhas.size() + linhas.size());
+    for (std::string &linha : linhas) {
+        m_linhas.push_back(std::move(linha));
         Avancar();
     }
     m_alterado = true;

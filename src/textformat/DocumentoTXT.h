@@ -49,7 +49,8 @@ public:
     void GravarCopiaTransmitida();
 
     void Limpar() { m_linhas.clear(); }
-    void AdicionarLinhas(const std::vector<std::string> &linhas);
+    // The lines are taken over: a caller done with its own hands them over with std::move.
+    void AdicionarLinhas(std::vector<std::string> linhas);
     // The lines that begin with exactly the prefix (letter case counts), in file order.
     std::vector<std::string> Filtrar(const std::string &prefixo) const;
     std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &codigo);

@@ -8,6 +8,7 @@
 #include <plixor32.h>
 
 #include <climits>
+#include <string_view>
 
 namespace zirk {
 
@@ -42,13 +43,24 @@ uint32_t HashAdaptor::Semente(const std::string &controle)
 
 std::string HashAdaptor::Encadear(const std::string &texto, uint32_t &semente)
 {
+    Continuar(texto, semente);
+    return FormatarNumeroControle(semente);
+}
+
+void HashAdaptor::Continuar(const std::string &texto, uint32_t &semente)
+{
     // The whole text is handed over with its own length: a line from outside may be longer than any
     // record, and no fixed buffer stands between it and the library.
-    const std::string bytes = Cp1252::DeUtf8(texto);
+    // An ASCII text, as every normalised line is, is already its own bytes in code page 1252.
+    std::string convertido;
+    std::string_view bytes = texto;
+    if (!Texto::SoAscii(texto)) {
+        convertido = Cp1252::DeUtf8(texto);
+        bytes = convertido;
+    }
     const int tamanho
         = bytes.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(bytes.size());
-    semente = CRC32(bytes.c_str(), tamanho, semente);
-    return FormatarNumeroControle(semente);
+    semente = CRC32(bytes.data(), tamanho, semente);
 }
 
 std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)

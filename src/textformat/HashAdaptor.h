@@ -24,6 +24,8 @@ public:
     static std::string NumeroControleEncadeado(const std::string &texto, const std::string &anterior);
     // The checksum of the text continued from `semente`, which then holds the result.
     static std::string Encadear(const std::string &texto, uint32_t &semente);
+    // The same without writing the number, for a chain whose last number alone is wanted.
+    static void Continuar(const std::string &texto, uint32_t &semente);
     static std::string FormatarNumeroControle(uint32_t valor);
     // A control number given as text as the seed of a chain: its low 32 bits; a text that is not a
     // number raises EConvertError.

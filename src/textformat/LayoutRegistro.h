@@ -1,7 +1,10 @@
 #pragma once
 
+#include "textformat/TCampoTXT.h"
+
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +43,7 @@ public:
     using Parte = std::span<const CampoLayout>;
 
     // The frame alone: the layout of a code that has none of its own.
-    LayoutRegistro() = default;
+    LayoutRegistro();
     // `contadores`: the record's own fields are counters, which start at 0.
     LayoutRegistro(std::initializer_list<Parte> partes, Moldura moldura = Moldura::Completa,
                    bool contadores = false);
@@ -52,12 +55,23 @@ public:
     Moldura GetMoldura() const { return m_moldura; }
 
 private:
-    static void Adicionar(TRegistroTXT &registro, const CampoLayout &campo, bool controle);
+    // A field of the line with its typespec already read: records of one code are made by the
+    // thousand, and each would otherwise read every typespec again.
+    struct CampoLido
+    {
+        std::string nome;
+        TCampoTXT::Tipo tipo;
+        bool controle = false;
+    };
+
+    void Ler(const CampoLayout &campo);
     void Zerar(TRegistroTXT &registro) const;
 
     std::vector<Parte> m_partes;
     Moldura m_moldura = Moldura::Completa;
     bool m_contadores = false;
+    // The frame and the parts in the order of the line.
+    std::vector<CampoLido> m_campos;
 };
 
 } // namespace zirk

@@ -7,4 +7,9 @@ TCampoReg::TCampoReg(const std::string &nome, const std::string &tipo, bool cont
 {
 }
 
+TCampoReg::TCampoReg(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle)
+    : m_campo(nome, tipo, controle)
+{
+}
+
 } // namespace zirk

@@ -11,6 +11,7 @@ class TCampoReg
 {
 public:
     TCampoReg(const std::string &nome, const std::string &tipo, bool controle = false);
+    TCampoReg(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle);
 
     TCampoTXT &GetCampo() { return m_campo; }
     const TCampoTXT &GetCampo() const { return m_campo; }

@@ -69,52 +69,67 @@ std::string SemSeparadores(std::string texto)
 } // namespace
 
 TCampoTXT::TCampoTXT(std::string nome, const std::string &tipo, bool controle)
-    : m_nome(std::move(nome))
-    , m_controle(controle)
+    : TCampoTXT(std::move(nome), LerTipo(tipo), controle)
 {
-    LerTipo(tipo);
 }
 
-void TCampoTXT::LerTipo(const std::string &tipo)
+TCampoTXT::TCampoTXT(std::string nome, const Tipo &tipo, bool controle)
+    : m_nome(std::move(nome))
+    , m_tamanho(tipo.tamanho)
+    , m_decimais(tipo.decimais)
+    , m_tipo(tipo.letra)
+    , m_controle(controle)
+{
+}
+
+TCampoTXT::Tipo TCampoTXT::LerTipo(const std::string &tipo)
 {
     char letra = tipo.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(tipo[0])));
     if (letra != 'C' && letra != 'D' && letra != 'I' && letra != 'N')
         throw EInvalido("Tipo de Campo inválido! - " + Texto::Copiar(tipo, 0, 1));
-    m_tipo = letra;
+    Tipo lido;
+    lido.letra = letra;
     const std::string resto = tipo.substr(1);
     if (letra == 'I')
-        m_tamanho = 1;
+        lido.tamanho = 1;
     else if (letra == 'D')
-        m_tamanho = 8;
+        lido.tamanho = 8;
     else if (letra == 'C')
-        m_tamanho = NumeroDoTipo(resto);
+        lido.tamanho = NumeroDoTipo(resto);
     else {
         size_t virgula = resto.find(Decimal);
-        m_tamanho = NumeroDoTipo(resto.substr(0, virgula));
+        lido.tamanho = NumeroDoTipo(resto.substr(0, virgula));
         if (virgula != std::string::npos)
-            m_decimais = NumeroDoTipo(resto.substr(virgula + 1, 2));
-        if (m_decimais > m_tamanho)
-            throw EInvalido("Quantidade de decimais( " + NumeroTexto::InteiroParaTexto(m_decimais)
-                            + " ) maior que o tamanho do campo ( " + NumeroTexto::InteiroParaTexto(m_tamanho)
-                            + " )");
+            lido.decimais = NumeroDoTipo(resto.substr(virgula + 1, 2));
+        if (lido.decimais > lido.tamanho)
+            throw EInvalido("Quantidade de decimais( " + NumeroTexto::InteiroParaTexto(lido.decimais)
+                            + " ) maior que o tamanho do campo ( "
+                            + NumeroTexto::InteiroParaTexto(lido.tamanho) + " )");
     }
+    return lido;
 }
 
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
-    const std::string normalizado = Texto::Aparar(Formatador::NormalizarTexto(texto));
-    if (Texto::Comprimento(normalizado) > static_cast<size_t>(m_tamanho))
+    std::string normalizado = Formatador::NormalizarTexto(texto);
+    // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
+    const std::string_view aparado = Texto::Aparado(normalizado);
+    const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
+    normalizado.erase(inicio + aparado.size());
+    normalizado.erase(0, inicio);
+    // A normalised text is ASCII: its bytes are its characters.
+    if (normalizado.size() > static_cast<size_t>(m_tamanho))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
                         + ")");
     if (SoSimOuNao()) {
         if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
             throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + m_nome);
-        m_conteudo = normalizado.empty() ? std::string(" ") : normalizado;
+        m_conteudo = normalizado.empty() ? std::string(" ") : std::move(normalizado);
         return;
     }
     if (Numerico())
         ConferirNumero(texto, normalizado);
-    m_conteudo = normalizado;
+    m_conteudo = std::move(normalizado);
 }
 
 void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
@@ -140,14 +155,22 @@ void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &norm
 
 std::string TCampoTXT::GetConteudoFormatado() const
 {
+    std::string colunas;
+    AcrescentarFormatado(colunas);
+    return colunas;
+}
+
+void TCampoTXT::AcrescentarFormatado(std::string &linha) const
+{
     if (Numerico())
-        return FormatarNumero();
-    return Texto::AjustarDireita(Texto::Aparar(m_conteudo), static_cast<size_t>(m_tamanho));
+        linha += FormatarNumero();
+    else
+        Texto::AcrescentarAjustado(linha, Texto::Aparado(m_conteudo), static_cast<size_t>(m_tamanho));
 }
 
 std::string TCampoTXT::FormatarNumero() const
 {
-    std::string texto = Texto::Aparar(m_conteudo);
+    std::string texto(Texto::Aparado(m_conteudo));
     // "12,5" in a field of two decimals means 12,50: the missing decimals are zeros, not the
     // integer digits moved to the right.
     size_t virgula = texto.find(Decimal);
@@ -158,10 +181,12 @@ std::string TCampoTXT::FormatarNumero() const
             texto.append(static_cast<size_t>(m_decimais) - escritos, '0');
     }
     std::erase(texto, Milhar);
-    if (Texto::Comprimento(texto) > static_cast<size_t>(m_tamanho + m_decimais))
+    // The content is ASCII, whichever setter wrote it: its bytes are its characters.
+    if (texto.size() > static_cast<size_t>(m_tamanho + m_decimais))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
                         + ")");
-    texto = Texto::PreencherEsquerda(texto, static_cast<size_t>(m_tamanho), '0');
+    if (texto.size() < static_cast<size_t>(m_tamanho))
+        texto.insert(0, static_cast<size_t>(m_tamanho) - texto.size(), '0');
     size_t menos = texto.find('-');
     if (menos != std::string::npos) {
         texto.erase(menos, 1);
@@ -197,13 +222,16 @@ void TCampoTXT::SetConteudoDecimal(double valor)
         m_conteudo = valor == 1 ? "S" : "N";
         return;
     }
-    const std::string tamanhoMaior
-        = "Erro atribuindo campo decimal com tamanho maior que o definido - " + m_nome;
+    // The message is made only for a refusal: values are set by the thousand.
+    const auto tamanhoMaior = [&] {
+        return EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + m_nome);
+    };
     if (!std::isfinite(valor))
-        throw EInvalido(tamanhoMaior);
+        throw tamanhoMaior();
     std::string formatado = NumeroTexto::FormatarNumero(valor, m_decimais);
-    if (Texto::Comprimento(SemSeparadores(formatado)) > static_cast<size_t>(m_tamanho))
-        throw EInvalido(tamanhoMaior);
+    // The number is written in ASCII: its bytes are its characters.
+    if (SemSeparadores(formatado).size() > static_cast<size_t>(m_tamanho))
+        throw tamanhoMaior();
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + m_nome);
     m_conteudo = formatado;

@@ -13,9 +13,21 @@ namespace zirk {
 class TCampoTXT
 {
 public:
+    // A typespec read: the type letter, the columns and the decimals.
+    struct Tipo
+    {
+        char letra = 'C';
+        int tamanho = 0;
+        int decimais = 0;
+    };
+
     // Raises EInvalido for an unknown type letter or more decimals than columns, EConvertError for a
     // width that is not a number.
     TCampoTXT(std::string nome, const std::string &tipo, bool controle = false);
+    // A typespec read once serves every field made from it (LayoutRegistro).
+    TCampoTXT(std::string nome, const Tipo &tipo, bool controle = false);
+    // The typespec's parts, with the errors of the constructor.
+    static Tipo LerTipo(const std::string &tipo);
 
     const std::string &GetNome() const { return m_nome; }
     int GetTamanho() const { return m_tamanho; }
@@ -29,6 +41,8 @@ public:
     const std::string &GetConteudo() const { return m_conteudo; }
     // Exactly the text of the field's columns.
     std::string GetConteudoFormatado() const;
+    // The same appended to `linha`, where the record builds its line.
+    void AcrescentarFormatado(std::string &linha) const;
 
     void SetConteudoBooleano(bool valor);
     bool GetConteudoBooleano() const;
@@ -48,7 +62,6 @@ private:
     bool Numerico() const { return m_tipo == 'N'; }
     // Indicator and date fields take only "S", "N" or a blank from text.
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
-    void LerTipo(const std::string &tipo);
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
 
@@ -56,6 +69,7 @@ private:
     int m_tamanho = 0;
     int m_decimais = 0;
     char m_tipo = 'C';
+    // ASCII whatever the setter: texts arrive normalised, numbers and dates are written in digits.
     std::string m_conteudo;
     bool m_controle = false;
 };

@@ -13,40 +13,71 @@ void TRegistroTXT::IniciarLayout(const std::string &codigo)
 {
     m_codigo = codigo;
     m_campos.clear();
+    m_dados.clear();
     m_posicao = 0;
 }
 
 void TRegistroTXT::AdicionarCampo(const std::string &nome, const std::string &tipo)
 {
-    Adicionar(std::make_unique<TCampoReg>(nome, tipo));
+    Adicionar(nome, tipo, false);
 }
 
 void TRegistroTXT::AdicionarCampoControle(const std::string &nome, const std::string &tipo, bool controle)
 {
-    Adicionar(std::make_unique<TCampoReg>(nome, tipo, controle));
+    Adicionar(nome, tipo, controle);
 }
 
-void TRegistroTXT::Adicionar(std::unique_ptr<TCampoReg> campo)
+void TRegistroTXT::AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle)
 {
-    campo->SetInicio(m_posicao);
-    m_posicao += campo->GetCampo().GetTamanho();
-    m_campos.push_back(std::move(campo));
+    Adicionar(nome, tipo, controle);
 }
 
-TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome)
+void TRegistroTXT::ReservarCampos(size_t quantos)
+{
+    m_dados.reserve(quantos);
+    m_campos.reserve(quantos);
+}
+
+template<class Tipo> void TRegistroTXT::Adicionar(const std::string &nome, const Tipo &tipo, bool controle)
+{
+    const TCampoReg *bloco = m_dados.data();
+    TCampoReg &campo = m_dados.emplace_back(nome, tipo, controle);
+    campo.SetInicio(m_posicao);
+    m_posicao += campo.GetCampo().GetTamanho();
+    // A block that grew has moved every field: their addresses are taken again.
+    if (m_dados.data() != bloco) {
+        m_campos.clear();
+        for (TCampoReg &movido : m_dados)
+            m_campos.push_back(&movido);
+    } else {
+        m_campos.push_back(&campo);
+    }
+}
+
+TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome)
 {
     return const_cast<TCampoTXT &>(std::as_const(*this).ObterCampo(nome));
 }
 
-const TCampoTXT &TRegistroTXT::ObterCampo(const std::string &nome) const
+const TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome) const
 {
-    for (const auto &campo : m_campos)
-        if (Texto::IguaisSemCaixa(campo->GetCampo().GetNome(), nome))
-            return campo->GetCampo();
-    throw EInvalido("Campo não encontrado: " + nome + " no Registro tipo " + m_codigo + ".");
+    if (const TCampoTXT *campo = BuscarCampo(nome))
+        return *campo;
+    throw EInvalido("Campo não encontrado: " + std::string(nome) + " no Registro tipo " + m_codigo + ".");
 }
 
-int TRegistroTXT::Inteiro(const std::string &nome) const
+const TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome) const
+{
+    for (const auto &campo : m_campos) {
+        // The lengths first, here where the call would cost more than most comparisons.
+        const std::string &proprio = campo->GetCampo().GetNome();
+        if (proprio.size() == nome.size() && Texto::IguaisSemCaixa(proprio, nome))
+            return &campo->GetCampo();
+    }
+    return nullptr;
+}
+
+int TRegistroTXT::Inteiro(std::string_view nome) const
 {
     return ObterCampo(nome).GetConteudoInteiro();
 }
@@ -54,8 +85,9 @@ int TRegistroTXT::Inteiro(const std::string &nome) const
 std::string TRegistroTXT::GerarLinha() const
 {
     std::string linha;
+    linha.reserve(static_cast<size_t>(m_posicao));
     for (const auto &campo : m_campos)
-        linha += campo->GetCampo().GetConteudoFormatado();
+        campo->GetCampo().AcrescentarFormatado(linha);
     return linha;
 }
 
@@ -72,8 +104,7 @@ void TRegistroTXT::LerLinha(const std::string &linha)
 {
     VerificarComprimento(linha);
     // A line of single bytes (every normalised line) is cut where it stands.
-    if (std::all_of(linha.begin(), linha.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (Texto::SoAscii(linha)) {
         for (const auto &campo : m_campos)
             campo->GetCampo().SetConteudo(linha.substr(static_cast<size_t>(campo->GetInicio()),
                                                        static_cast<size_t>(campo->GetCampo().GetTamanho())));

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirk {
@@ -24,13 +25,19 @@ public:
 
     void AdicionarCampo(const std::string &nome, const std::string &tipo);
     void AdicionarCampoControle(const std::string &nome, const std::string &tipo, bool controle);
+    // A field of a typespec already read, as a layout adds its fields.
+    void AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle);
+    // Room for that many fields, so that a layout's fields are added without moving the others.
+    void ReservarCampos(size_t quantos);
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
-    TCampoTXT &ObterCampo(const std::string &nome);
-    const TCampoTXT &ObterCampo(const std::string &nome) const;
+    TCampoTXT &ObterCampo(std::string_view nome);
+    const TCampoTXT &ObterCampo(std::string_view nome) const;
+    // The same field, or nullptr when missing.
+    const TCampoTXT *BuscarCampo(std::string_view nome) const;
     // The number a field of that name holds (TCampoTXT::GetConteudoInteiro): how readers key records
     // by item, origin or nature.
-    int Inteiro(const std::string &nome) const;
+    int Inteiro(std::string_view nome) const;
 
     std::string GerarLinha() const;
     // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the
@@ -40,7 +47,7 @@ public:
     void VerificarComprimento(const std::string &linha) const;
 
     // The fields placed in the line, in layout order.
-    const std::vector<std::unique_ptr<TCampoReg>> &GetCampos() const { return m_campos; }
+    const std::vector<TCampoReg *> &GetCampos() const { return m_campos; }
     int TamanhoRegistro() const;
     const std::string &GetCodigo() const { return m_codigo; }
     // True when a field that is not a control field holds a value.
@@ -55,9 +62,12 @@ protected:
     void IniciarLayout(const std::string &codigo);
 
 private:
-    void Adicionar(std::unique_ptr<TCampoReg> campo);
+    template<class Tipo> void Adicionar(const std::string &nome, const Tipo &tipo, bool controle);
 
-    std::vector<std::unique_ptr<TCampoReg>> m_campos;
+    // The fields side by side in one block rather than one allocation each, since records are made
+    // by the thousand, and their addresses in layout order.
+    std::vector<TCampoReg> m_dados;
+    std::vector<TCampoReg *> m_campos;
     std::string m_codigo;
     int m_posicao = 0;
     bool m_opcional = false;

@@ -68,11 +68,37 @@ void TRegistroZirkTXT::DefinirNumeroControle()
 
 void TRegistroZirkTXT::DefinirNumeroControle(TRegistroTXT &registro)
 {
+    LinhaComNumeroControle(registro);
+}
+
+std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
+{
+    // Looked up before the line is made and required after it, so that a record without the field
+    // fails as it always did, once its line is made.
+    const TCampoTXT *controle = registro.BuscarCampo(NomeControle);
+    // The line as GerarLinha makes it, with the bytes of the control field's columns noted.
+    std::string linha;
+    linha.reserve(static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0)));
+    size_t inicioControle = 0;
+    size_t fimControle = 0;
+    for (const TCampoReg *campo : registro.GetCampos()) {
+        const bool ehControle = &campo->GetCampo() == controle;
+        if (ehControle)
+            inicioControle = linha.size();
+        campo->GetCampo().AcrescentarFormatado(linha);
+        if (ehControle)
+            fimControle = linha.size();
+    }
     const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
     const size_t corpo = tamanho > TamanhoControle ? tamanho - TamanhoControle : 0;
-    const std::string linha = Formatador::NormalizarTexto(registro.GerarLinha());
-    registro.ObterCampo(NomeControle)
-        .SetConteudo(HashAdaptor::NumeroControle(Texto::Copiar(linha, 0, corpo)));
+    std::string normalizada = Formatador::NormalizarTexto(linha);
+    // A normalised line has one byte a character: its body is cut where it stands.
+    if (normalizada.size() > corpo)
+        normalizada.resize(corpo);
+    TCampoTXT &numero = registro.ObterCampo(NomeControle);
+    numero.SetConteudo(HashAdaptor::NumeroControle(normalizada));
+    linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
+    return linha;
 }
 
 void TRegistroZirkTXT::VerificarNumeroControle(TRegistroTXT &registro)

@@ -24,6 +24,9 @@ public:
     // The same for a record of another layout whose line also ends in "NR_CONTROLE" (the
     // foreign-currency records of the declaration file).
     static void DefinirNumeroControle(TRegistroTXT &registro);
+    // DefinirNumeroControle, giving back the record's line (GerarLinha) with the number in it: the
+    // line the number is computed on is the one returned, not made a second time.
+    static std::string LinhaComNumeroControle(TRegistroTXT &registro);
     // EInvalido "Número de controle inválido no registro <code>" when the number read differs.
     static void VerificarNumeroControle(TRegistroTXT &registro);
     // The record takes back its own line as the file holds it: upper case, accents folded, other

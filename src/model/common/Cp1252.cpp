@@ -43,15 +43,22 @@ std::string Cp1252::ParaUtf8(std::string_view bytes)
 
 std::string Cp1252::DeUtf8(std::string_view utf8)
 {
+    // An ASCII text, as almost every text is, has the same bytes in both encodings.
+    if (Texto::SoAscii(utf8))
+        return std::string(utf8);
     std::string r;
     r.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
-            r += utf8[i++];
-            continue;
+        // Runs of ASCII are copied whole.
+        size_t fim = i;
+        while (fim < utf8.size() && static_cast<unsigned char>(utf8[fim]) < 0x80)
+            ++fim;
+        r.append(utf8.data() + i, fim - i);
+        i = fim;
+        if (i < utf8.size()) {
+            const int b = Byte(Texto::Proximo(utf8, i));
+            r += b < 0 ? '?' : static_cast<char>(b);
         }
-        const int b = Byte(Texto::Proximo(utf8, i));
-        r += b < 0 ? '?' : static_cast<char>(b);
     }
     return r;
 }

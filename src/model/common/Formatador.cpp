@@ -4,17 +4,111 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 
+#include <array>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zirk {
 
 namespace {
 
 // Characters the delivery file takes as they are.
-bool AceitoComoEsta(char32_t c)
+constexpr bool AceitoComoEsta(char32_t c)
 {
     return c == U' ' || c == U'!' || c == U'#' || c == U'$' || c == U'%' || c == U'&'
         || (c >= U'(' && c <= U'<') || (c >= U'>' && c <= U'Z') || c == U'_';
+}
+
+// What each ASCII character becomes, looked up rather than tested: whole files of lines pass
+// through these conversions, and nearly all their characters are ASCII.
+using TabelaAscii = std::array<char, 0x80>;
+
+constexpr TabelaAscii Tabela(bool comMinusculas, bool paraMaiusculas)
+{
+    TabelaAscii tabela {};
+    for (char32_t c = 0; c < 0x80; ++c) {
+        const bool minuscula = c >= U'a' && c <= U'z';
+        if (AceitoComoEsta(c) || (minuscula && comMinusculas))
+            tabela[c] = static_cast<char>(c);
+        else if (minuscula && paraMaiusculas)
+            tabela[c] = static_cast<char>(c - U'a' + U'A');
+        else
+            tabela[c] = ' ';
+    }
+    return tabela;
+}
+
+constexpr TabelaAscii Normalizados = Tabela(false, true);
+constexpr TabelaAscii Validos = Tabela(true, false);
+
+// The table's rule applied sixteen bytes at a time, for as long as the blocks are all ASCII: the
+// characters taken as they are (from the blank to 'Z' but for the quote, the apostrophe and '=', and
+// '_'), the small letters kept or put in capitals, everything else a blank. `origem` and `destino`
+// are left after the last block converted.
+void ConverterBlocos(const unsigned char *&origem, const unsigned char *fim, char *&destino,
+                     bool paraMaiusculas)
+{
+#if defined(__SSE2__)
+    const auto igual = [](__m128i bloco, char c) {
+        return _mm_cmpeq_epi8(bloco, _mm_set1_epi8(c));
+    };
+    const auto entre = [](__m128i bloco, char de, char ate) {
+        return _mm_and_si128(_mm_cmpgt_epi8(bloco, _mm_set1_epi8(static_cast<char>(de - 1))),
+                             _mm_cmplt_epi8(bloco, _mm_set1_epi8(static_cast<char>(ate + 1))));
+    };
+    for (; fim - origem >= 16; origem += 16, destino += 16) {
+        const __m128i bloco = _mm_loadu_si128(reinterpret_cast<const __m128i *>(origem));
+        if (_mm_movemask_epi8(bloco) != 0)
+            return;
+        const __m128i recusados
+            = _mm_or_si128(_mm_or_si128(igual(bloco, '"'), igual(bloco, '\'')), igual(bloco, '='));
+        const __m128i aceitos
+            = _mm_or_si128(_mm_andnot_si128(recusados, entre(bloco, ' ', 'Z')), igual(bloco, '_'));
+        const __m128i minusculas = entre(bloco, 'a', 'z');
+        const __m128i trocadas
+            = paraMaiusculas ? _mm_sub_epi8(bloco, _mm_and_si128(minusculas, _mm_set1_epi8(' '))) : bloco;
+        const __m128i mantidos = _mm_or_si128(aceitos, minusculas);
+        const __m128i resultado
+            = _mm_or_si128(_mm_and_si128(mantidos, trocadas), _mm_andnot_si128(mantidos, _mm_set1_epi8(' ')));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(destino), resultado);
+    }
+#else
+    (void)origem, (void)fim, (void)destino, (void)paraMaiusculas;
+#endif
+}
+
+// Each character through the table when ASCII, through `outro` otherwise, into a result sized
+// for one byte a character, which only a character that `outro` writes longer makes grow.
+template<class Outro> std::string Converter(const std::string &texto, bool paraMaiusculas, Outro outro)
+{
+    const TabelaAscii &tabela = paraMaiusculas ? Normalizados : Validos;
+    std::string r(texto.size(), '\0');
+    size_t escritos = 0;
+    for (size_t i = 0; i < texto.size();) {
+        // Through plain pointers: a store through the string's own would make every byte reload them.
+        const auto *origem = reinterpret_cast<const unsigned char *>(texto.data()) + i;
+        const auto *fim = reinterpret_cast<const unsigned char *>(texto.data()) + texto.size();
+        char *destino = r.data() + escritos;
+        const unsigned char *inicio = origem;
+        ConverterBlocos(origem, fim, destino, paraMaiusculas);
+        while (origem < fim && *origem < 0x80)
+            *destino++ = tabela[*origem++];
+        escritos += static_cast<size_t>(origem - inicio);
+        i += static_cast<size_t>(origem - inicio);
+        if (origem == fim)
+            break;
+        std::string trocado;
+        outro(Texto::Proximo(texto, i), trocado);
+        if (escritos + trocado.size() > r.size())
+            r.resize(escritos + trocado.size() + texto.size() - i);
+        r.replace(escritos, trocado.size(), trocado);
+        escritos += trocado.size();
+    }
+    r.resize(escritos);
+    return r;
 }
 
 std::string Filtrar(const std::string &texto, std::u32string_view aceitos)
@@ -101,36 +195,20 @@ std::string Formatador::LimparValorComSinal(const std::string &texto)
 
 std::string Formatador::NormalizarTexto(const std::string &texto)
 {
-    std::string r;
-    r.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
-        const char32_t c = Texto::Proximo(texto, i);
-        if (AceitoComoEsta(c))
-            r += static_cast<char>(c);
-        else if (c >= U'a' && c <= U'z')
-            r += static_cast<char>(c - U'a' + U'A');
-        else if (char letra = LetraBase(c))
-            r += letra;
-        else
-            r += ' ';
-    }
-    return r;
+    return Converter(texto, true, [](char32_t c, std::string &r) {
+        const char letra = LetraBase(c);
+        r += letra ? letra : ' ';
+    });
 }
 
 std::string Formatador::TrocarInvalidos(const std::string &texto)
 {
-    std::string r;
-    r.reserve(texto.size());
-    for (size_t i = 0; i < texto.size();) {
-        const char32_t c = Texto::Proximo(texto, i);
-        if (AceitoComoEsta(c) || (c >= U'a' && c <= U'z'))
-            r += static_cast<char>(c);
-        else if (LetraBase(c))
+    return Converter(texto, false, [](char32_t c, std::string &r) {
+        if (LetraBase(c))
             r += Texto::Codificar(c);
         else
             r += ' ';
-    }
-    return r;
+    });
 }
 
 } // namespace zirk

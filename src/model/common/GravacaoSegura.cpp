@@ -2,13 +2,16 @@
 
 #include "model/common/LeituraArquivo.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace zirk {
@@ -45,17 +48,32 @@ bool Falhar(const std::string &caminho, GravacaoSegura::Etapa etapa)
     return true;
 }
 
-bool EscreverTudo(int fd, std::string_view conteudo)
+// The pieces in order, as many at a time as one call takes; a call that writes part of them is
+// continued where it stopped.
+bool EscreverTudo(int fd, const GravacaoSegura::Partes &partes)
 {
-    while (!conteudo.empty()) {
-        ssize_t n = ::write(fd, conteudo.data(), conteudo.size());
+    std::vector<iovec> blocos;
+    blocos.reserve(partes.size());
+    for (std::string_view parte : partes)
+        if (!parte.empty())
+            blocos.push_back({const_cast<char *>(parte.data()), parte.size()});
+    size_t proximo = 0;
+    while (proximo < blocos.size()) {
+        const auto quantos = static_cast<int>(std::min<size_t>(blocos.size() - proximo, IOV_MAX));
+        ssize_t n = ::writev(fd, &blocos[proximo], quantos);
         if (n < 0 && errno == EINTR)
             continue;
         if (n == 0)
             errno = ENOSPC;
         if (n <= 0)
             return false;
-        conteudo.remove_prefix(static_cast<size_t>(n));
+        auto escritos = static_cast<size_t>(n);
+        while (proximo < blocos.size() && escritos >= blocos[proximo].iov_len)
+            escritos -= blocos[proximo++].iov_len;
+        if (escritos > 0) {
+            blocos[proximo].iov_base = static_cast<char *>(blocos[proximo].iov_base) + escritos;
+            blocos[proximo].iov_len -= escritos;
+        }
     }
     return true;
 }
@@ -110,8 +128,8 @@ void SincronizarPasta(const fs::path &arquivo)
 // permissions `modo` (neither for a file made `passageiro`, which matters only while its writer
 // runs), and closes it; `caminho` is the name the test's simulator is asked about. 0 when the file is
 // whole; otherwise the file is removed and the system's cause returned.
-int Encher(int fd, const std::string &arquivo, const std::string &caminho, std::string_view conteudo,
-           mode_t modo, bool passageiro = false)
+int Encher(int fd, const std::string &arquivo, const std::string &caminho,
+           const GravacaoSegura::Partes &conteudo, mode_t modo, bool passageiro = false)
 {
     bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
         && (passageiro || (::fsync(fd) == 0 && ::fchmod(fd, modo) == 0));
@@ -136,7 +154,7 @@ bool Copiar(const fs::path &origem, const std::string &destino)
     int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    if (const int causa = Encher(fd, destino, destino, bytes, Permissoes(origem))) {
+    if (const int causa = Encher(fd, destino, destino, {bytes}, Permissoes(origem))) {
         errno = causa;
         return false;
     }
@@ -219,6 +237,11 @@ void GravacaoSegura::DefinirSimuladorFalha(SimuladorFalha simulador)
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, std::string_view conteudo)
 {
+    return Preparar(caminho, Partes {conteudo});
+}
+
+GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes)
+{
     const fs::path destino = Resolver(caminho);
     std::error_code erro;
     // A folder in the file's place is never replaced by a file.
@@ -228,7 +251,7 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, s
     int fd = ::mkstemp(temporario.data());
     if (fd < 0)
         return Preparado(destino.string(), "", errno);
-    if (const int causa = Encher(fd, temporario, caminho, conteudo, Permissoes(destino)))
+    if (const int causa = Encher(fd, temporario, caminho, partes, Permissoes(destino)))
         return Preparado(destino.string(), "", causa);
     return Preparado(destino.string(), std::move(temporario), 0);
 }
@@ -310,7 +333,7 @@ GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminh
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
-    if (const int causa = Encher(fd, caminho, caminho, conteudo, 0, true)) {
+    if (const int causa = Encher(fd, caminho, caminho, {conteudo}, 0, true)) {
         errno = causa;
         return Criacao::Falhou;
     }

@@ -45,6 +45,10 @@ public:
 
     // Stages the content of the file at `caminho`: nothing in place changes.
     static Preparado Preparar(const std::string &caminho, std::string_view conteudo);
+    // The same from the content's pieces in order, each written where it stands: a file of many
+    // lines is written without a copy of it whole.
+    using Partes = std::vector<std::string_view>;
+    static Preparado Preparar(const std::string &caminho, const Partes &partes);
 
     // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
     static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zirk {
@@ -65,9 +67,50 @@ Expansao ExpandirParaArredondar(double valor, int quantos)
     return e;
 }
 
+// The largest value and count of decimals written in fixed notation in one step: at most 15
+// integer digits and 15 + 2 decimals.
+constexpr double LimiteFixo = 1e15;
+constexpr int CasasFixas = 15;
+
+// The value written with two decimals more than `casas`, correctly rounded, as an expansion; none
+// when those two read "50", where the true remainder may be just below or just above one half, or
+// when the value is too large or too small to be written so. The two decimals decide the rounding
+// at `casas` as the exact expansion would, so an amount is formatted in one conversion.
+std::optional<Expansao> ExpandirFixo(double valor, int casas)
+{
+    if (casas < 0 || casas > CasasFixas || !(std::fabs(valor) < LimiteFixo))
+        return std::nullopt;
+    char buf[64];
+    const auto r
+        = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::fixed, casas + 2);
+    if (r.ec != std::errc())
+        return std::nullopt;
+    const std::string_view texto(buf, static_cast<size_t>(r.ptr - buf));
+    if (texto.substr(texto.size() - 2) == "50")
+        return std::nullopt;
+    Expansao e;
+    e.negativo = valor < 0;
+    const size_t ponto = texto.find('.');
+    const size_t primeiro = texto.find_first_not_of("0.");
+    if (primeiro == std::string_view::npos)
+        return e;
+    // 0.d1d2... x 10^expoente: the integer digits from the first significant one, or the zeros
+    // between the point and it.
+    e.expoente = primeiro < ponto ? static_cast<int>(ponto - primeiro)
+                                  : static_cast<int>(ponto + 1) - static_cast<int>(primeiro);
+    for (char c : texto.substr(primeiro))
+        if (c != '.')
+            e.digitos += c;
+    while (!e.digitos.empty() && e.digitos.back() == '0')
+        e.digitos.pop_back();
+    return e;
+}
+
 // Digits enough to round the value at `casas` decimal places as its exact expansion rounds.
 Expansao ExpandirParaCasas(double valor, int casas)
 {
+    if (auto fixo = ExpandirFixo(valor, casas))
+        return *fixo;
     Expansao inicio = Expandir(valor, 17);
     // The exact value has the exponent of its first 17 digits unless rounding them carried into a new
     // leading digit (they then read "1"); a rounding at or above the leading digit is left exact too.

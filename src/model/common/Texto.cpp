@@ -112,9 +112,13 @@ size_t Percorrer(std::string_view s, size_t limite, size_t &caracteres)
         const size_t passo = std::min(PularImprimiveis(s, i) - i, limite - caracteres);
         caracteres += passo;
         i += passo;
-        if (caracteres < limite && i < s.size()) {
+        // The byte that stopped the blocks, and the last bytes that fill none, one character at a
+        // time here rather than one call of the block walk each.
+        while (caracteres < limite && i < s.size()) {
             i += TamanhoSequencia(s, i);
             ++caracteres;
+            if (s.size() - i >= sizeof(uint64_t))
+                break;
         }
     }
     return i;
@@ -266,12 +270,33 @@ std::string Texto::PreencherEsquerda(std::string_view s, size_t tamanho, char pr
 
 std::string Texto::AjustarDireita(std::string_view s, size_t tamanho)
 {
-    return PreencherDireita(Copiar(s, 0, tamanho), tamanho);
+    std::string r;
+    AcrescentarAjustado(r, s, tamanho);
+    return r;
+}
+
+void Texto::AcrescentarAjustado(std::string &destino, std::string_view s, size_t tamanho)
+{
+    size_t caracteres = 0;
+    const size_t fim = Percorrer(s, tamanho, caracteres);
+    destino.append(s.data(), fim);
+    destino.append(tamanho - caracteres, ' ');
 }
 
 std::string Texto::Aparar(std::string_view s)
 {
-    return ApararEsquerda(ApararDireita(s));
+    return std::string(Aparado(s));
+}
+
+std::string_view Texto::Aparado(std::string_view s)
+{
+    size_t f = s.size();
+    while (f > 0 && EhBrancoOuControle(s[f - 1]))
+        --f;
+    size_t i = 0;
+    while (i < f && EhBrancoOuControle(s[i]))
+        ++i;
+    return s.substr(i, f - i);
 }
 
 std::string Texto::ApararDireita(std::string_view s)
@@ -307,6 +332,18 @@ bool Texto::IguaisSemCaixa(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
                return maiuscula(x) == maiuscula(y);
            });
+}
+
+bool Texto::SoAscii(std::string_view s)
+{
+    // Eight bytes at a time: whole lines of a file are checked before they are cut or hashed.
+    uint64_t altos = 0;
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= s.size(); i += sizeof(uint64_t))
+        altos |= Palavra(s.data() + i);
+    for (; i < s.size(); ++i)
+        altos |= static_cast<unsigned char>(s[i]);
+    return (altos & 0x8080808080808080ULL) == 0;
 }
 
 bool Texto::SoDigitos(std::string_view s)

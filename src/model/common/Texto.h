@@ -33,9 +33,13 @@ public:
     static std::string PreencherEsquerda(std::string_view utf8, size_t tamanho, char preenchimento = ' ');
     // Filled with blanks or cut to exactly `tamanho` characters.
     static std::string AjustarDireita(std::string_view utf8, size_t tamanho);
+    // AjustarDireita appended to `destino`, where a line is built field after field.
+    static void AcrescentarAjustado(std::string &destino, std::string_view utf8, size_t tamanho);
 
     // Blanks and control characters (code below 32) removed at the ends.
     static std::string Aparar(std::string_view texto);
+    // The same part of the text, without a copy.
+    static std::string_view Aparado(std::string_view texto);
     static std::string ApararDireita(std::string_view texto);
     static std::string ApararEsquerda(std::string_view texto);
 
@@ -45,6 +49,8 @@ public:
     static bool IguaisSemCaixa(std::string_view a, std::string_view b);
 
     static bool SoDigitos(std::string_view texto);
+    // Whether every byte is ASCII, so that bytes and characters are the same.
+    static bool SoAscii(std::string_view texto);
 
     // Whether every byte belongs to a well-formed UTF-8 sequence (shortest form, no surrogate).
     static bool EhUtf8(std::string_view texto);

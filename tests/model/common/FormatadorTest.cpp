@@ -59,5 +59,24 @@ TEST(Formatador, TrocarInvalidos)
     EXPECT_EQ(Formatador::TrocarInvalidos("Rua 7, nº 10"), "Rua 7, nº 10");
 }
 
+// Whole lines are converted many bytes at a time: every ASCII character must come out of a long
+// text, at any place in it and beside an accented letter, as it comes out alone.
+TEST(Formatador, TextoLongoConverteCadaCaractereComoSozinho)
+{
+    for (auto converter : {&Formatador::NormalizarTexto, &Formatador::TrocarInvalidos})
+        for (int c = 1; c < 0x80; ++c) {
+            const std::string sozinho = converter(std::string(1, static_cast<char>(c)));
+            for (const size_t tamanho : {16u, 17u, 31u, 40u}) {
+                const std::string longo(tamanho, static_cast<char>(c));
+                std::string esperado;
+                for (size_t i = 0; i < tamanho; ++i)
+                    esperado += sozinho;
+                EXPECT_EQ(converter(longo), esperado) << c << " " << tamanho;
+                EXPECT_EQ(converter("É" + longo + "é"), converter("É") + esperado + converter("é"))
+                    << c << " " << tamanho;
+            }
+        }
+}
+
 } // namespace
 } // namespace zirk

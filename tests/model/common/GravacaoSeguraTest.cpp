@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -47,6 +49,23 @@ TEST_F(GravacaoSeguraTest, LinkEPermissoesFicam)
 
 // A set whose second file cannot be written or renamed leaves every old file; a folder in a file's
 // place is never replaced.
+// A file written from pieces holds them in order, also past the count one system call takes and
+// with empty pieces among them.
+TEST_F(GravacaoSeguraTest, PartesGravadasEmOrdem)
+{
+    std::vector<std::string> pedacos;
+    std::string esperado;
+    for (int i = 0; i < 3000; ++i) {
+        pedacos.push_back(i % 7 == 0 ? std::string() : std::to_string(i) + std::string(i % 13, 'x'));
+        esperado += pedacos.back();
+    }
+    const GravacaoSegura::Partes partes(pedacos.begin(), pedacos.end());
+    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(Caminho("partes.txt"), partes);
+    ASSERT_TRUE(novo);
+    ASSERT_TRUE(novo.Confirmar());
+    EXPECT_EQ(pasta.Ler("partes.txt"), esperado);
+}
+
 TEST_F(GravacaoSeguraTest, ConjuntoInteiroOuNada)
 {
     pasta.Escrever("a", "a0");

@@ -87,6 +87,44 @@ TEST(NumeroTexto, ArredondaUmaVezSobreAExpansaoExata)
         EXPECT_EQ(c.texto, c.esperado);
 }
 
+// Amounts are written from two decimals more than shown, rounded once; those two decide the cent
+// as the exact expansion does, on both sides of the half, at the edges of the one-step writing and
+// for values that round to zero.
+TEST(NumeroTexto, ArredondaPelasDuasCasasSeguintesComoPelaExpansaoExata)
+{
+    struct Caso
+    {
+        double valor;
+        int casas;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {2.675, 2, "2,67"},
+        {0.125, 2, "0,13"},
+        {-0.125, 2, "-0,13"},
+        {1.115, 2, "1,11"},
+        {0.285, 2, "0,28"},
+        {8.345, 2, "8,35"},
+        {123456.785, 2, "123.456,79"},
+        {1234567.125, 2, "1.234.567,13"},
+        {0.005, 2, "0,01"},
+        {-0.005, 2, "-0,01"},
+        {0.0051, 2, "0,01"},
+        {0.004999, 2, "0,00"},
+        {-0.0049, 2, "0,00"},
+        {-1e-05, 2, "0,00"},
+        {1e-07, 4, "0,0000"},
+        {0.99995, 4, "1,0000"},
+        {0.45, 1, "0,5"},
+        {-1234.5, 0, "-1.235"},
+        {999999999999999.9, 0, "1.000.000.000.000.000"},
+        {999999999999999.9, 2, "999.999.999.999.999,88"},
+        {1e15, 2, "1.000.000.000.000.000,00"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(NumeroTexto::FormatarNumero(c.valor, c.casas), c.esperado) << c.valor << " " << c.casas;
+}
+
 TEST(NumeroTexto, CasasDecimaisNegativasSaoRecusadas)
 {
     EXPECT_THROW(NumeroTexto::FormatarFixo(1.5, -1), EConvertError);
