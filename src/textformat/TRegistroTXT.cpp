@@ -13,7 +13,6 @@ void TRegistroTXT::IniciarLayout(const std::string &codigo)
 {
     m_codigo = codigo;
     m_campos.clear();
-    m_dados.clear();
     m_posicao = 0;
 }
 
@@ -34,24 +33,14 @@ void TRegistroTXT::AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo
 
 void TRegistroTXT::ReservarCampos(size_t quantos)
 {
-    m_dados.reserve(quantos);
     m_campos.reserve(quantos);
 }
 
 template<class Tipo> void TRegistroTXT::Adicionar(const std::string &nome, const Tipo &tipo, bool controle)
 {
-    const TCampoReg *bloco = m_dados.data();
-    TCampoReg &campo = m_dados.emplace_back(nome, tipo, controle);
+    TCampoReg &campo = m_campos.emplace_back(nome, tipo, controle);
     campo.SetInicio(m_posicao);
     m_posicao += campo.GetCampo().GetTamanho();
-    // A block that grew has moved every field: their addresses are taken again.
-    if (m_dados.data() != bloco) {
-        m_campos.clear();
-        for (TCampoReg &movido : m_dados)
-            m_campos.push_back(&movido);
-    } else {
-        m_campos.push_back(&campo);
-    }
 }
 
 TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome)
@@ -70,9 +59,9 @@ const TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome) const
 {
     for (const auto &campo : m_campos) {
         // The lengths first, here where the call would cost more than most comparisons.
-        const std::string &proprio = campo->GetCampo().GetNome();
+        const std::string &proprio = campo.GetCampo().GetNome();
         if (proprio.size() == nome.size() && Texto::IguaisSemCaixa(proprio, nome))
-            return &campo->GetCampo();
+            return &campo.GetCampo();
     }
     return nullptr;
 }
@@ -87,7 +76,7 @@ std::string TRegistroTXT::GerarLinha() const
     std::string linha;
     linha.reserve(static_cast<size_t>(m_posicao));
     for (const auto &campo : m_campos)
-        campo->GetCampo().AcrescentarFormatado(linha);
+        campo.GetCampo().AcrescentarFormatado(linha);
     return linha;
 }
 
@@ -105,16 +94,16 @@ void TRegistroTXT::LerLinha(const std::string &linha)
     VerificarComprimento(linha);
     // A line of single bytes (every normalised line) is cut where it stands.
     if (Texto::SoAscii(linha)) {
-        for (const auto &campo : m_campos)
-            campo->GetCampo().SetConteudo(linha.substr(static_cast<size_t>(campo->GetInicio()),
-                                                       static_cast<size_t>(campo->GetCampo().GetTamanho())));
+        for (auto &campo : m_campos)
+            campo.GetCampo().SetConteudo(linha.substr(static_cast<size_t>(campo.GetInicio()),
+                                                      static_cast<size_t>(campo.GetCampo().GetTamanho())));
         return;
     }
     const std::u32string caracteres = Texto::Decodificar(linha);
-    for (const auto &campo : m_campos) {
-        const size_t inicio = static_cast<size_t>(campo->GetInicio());
-        const size_t tamanho = static_cast<size_t>(campo->GetCampo().GetTamanho());
-        campo->GetCampo().SetConteudo(
+    for (auto &campo : m_campos) {
+        const size_t inicio = static_cast<size_t>(campo.GetInicio());
+        const size_t tamanho = static_cast<size_t>(campo.GetCampo().GetTamanho());
+        campo.GetCampo().SetConteudo(
             Texto::Codificar(std::u32string_view(caracteres).substr(inicio, tamanho)));
     }
 }
@@ -128,7 +117,7 @@ int TRegistroTXT::TamanhoRegistro() const
 bool TRegistroTXT::TemConteudo() const
 {
     return std::any_of(m_campos.begin(), m_campos.end(),
-                       [](const auto &campo) { return campo->GetCampo().TemConteudo(); });
+                       [](const auto &campo) { return campo.GetCampo().TemConteudo(); });
 }
 
 } // namespace zirk

@@ -47,7 +47,7 @@ public:
     void VerificarComprimento(const std::string &linha) const;
 
     // The fields placed in the line, in layout order.
-    const std::vector<TCampoReg *> &GetCampos() const { return m_campos; }
+    const std::vector<TCampoReg> &GetCampos() const { return m_campos; }
     int TamanhoRegistro() const;
     const std::string &GetCodigo() const { return m_codigo; }
     // True when a field that is not a control field holds a value.
@@ -65,9 +65,8 @@ private:
     template<class Tipo> void Adicionar(const std::string &nome, const Tipo &tipo, bool controle);
 
     // The fields side by side in one block rather than one allocation each, since records are made
-    // by the thousand, and their addresses in layout order.
-    std::vector<TCampoReg> m_dados;
-    std::vector<TCampoReg *> m_campos;
+    // by the thousand. A field's address holds once the layout is complete.
+    std::vector<TCampoReg> m_campos;
     std::string m_codigo;
     int m_posicao = 0;
     bool m_opcional = false;

@@ -81,11 +81,11 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
     linha.reserve(static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0)));
     size_t inicioControle = 0;
     size_t fimControle = 0;
-    for (const TCampoReg *campo : registro.GetCampos()) {
-        const bool ehControle = &campo->GetCampo() == controle;
+    for (const TCampoReg &campo : registro.GetCampos()) {
+        const bool ehControle = &campo.GetCampo() == controle;
         if (ehControle)
             inicioControle = linha.size();
-        campo->GetCampo().AcrescentarFormatado(linha);
+        campo.GetCampo().AcrescentarFormatado(linha);
         if (ehControle)
             fimControle = linha.size();
     }

@@ -88,8 +88,8 @@ std::string Descrever(const Layout &layout)
 int Coluna(const TRegistroTXT &registro, const std::string &nome)
 {
     for (const auto &campo : registro.GetCampos())
-        if (campo->GetCampo().GetNome() == nome)
-            return campo->GetInicio() + 1;
+        if (campo.GetCampo().GetNome() == nome)
+            return campo.GetInicio() + 1;
     return 0;
 }
 
@@ -104,12 +104,12 @@ TEST(LayoutsRegistrosTest, CadaRegistroTemSeuTamanhoECamposLadoALado)
         int proxima = 0;
         std::set<std::string> nomes;
         for (const auto &campo : registro->GetCampos()) {
-            EXPECT_EQ(campo->GetInicio(), proxima) << campo->GetCampo().GetNome();
-            proxima = campo->GetFim() + 1;
-            nomes.insert(Texto::Maiusculas(campo->GetCampo().GetNome()));
+            EXPECT_EQ(campo.GetInicio(), proxima) << campo.GetCampo().GetNome();
+            proxima = campo.GetFim() + 1;
+            nomes.insert(Texto::Maiusculas(campo.GetCampo().GetNome()));
         }
         EXPECT_EQ(proxima, layout.tamanho);
-        const TCampoTXT &ultimo = registro->GetCampos().back()->GetCampo();
+        const TCampoTXT &ultimo = registro->GetCampos().back().GetCampo();
         EXPECT_EQ(ultimo.GetNome(), "NR_CONTROLE");
         EXPECT_EQ(ultimo.GetTamanho(), 10);
         // A repeated name would hide the second field from every lookup; last year's "16" alone
@@ -326,7 +326,7 @@ TEST(LayoutsRegistrosTest, RegistrosDeVariacaoCambialComMolduraSimples)
     TRegistroVCTXT item(Declaracao, "70");
     EXPECT_EQ(item.GerarLinha().substr(0, 2), "70");
     for (const auto &campo : item.GetCampos())
-        EXPECT_FALSE(campo->GetCampo().GetControle()) << campo->GetCampo().GetNome();
+        EXPECT_FALSE(campo.GetCampo().GetControle()) << campo.GetCampo().GetNome();
     EXPECT_EQ(Coluna(item, "CD_ORIGEM"), 14);
     EXPECT_EQ(Coluna(item, "IN_PRESTACAO"), 650);
 
