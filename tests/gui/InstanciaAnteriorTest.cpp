@@ -65,6 +65,25 @@ TEST_F(InstanciaAnteriorTest, OutraMensagemNoSocketNaoRestaura)
     EXPECT_FALSE(Esperar(restaurar));
 }
 
+// The request may arrive in pieces: the running copy answers once the whole name has come.
+TEST_F(InstanciaAnteriorTest, NomeEmDuasPartesRestaura)
+{
+    InstanciaAnterior primeira(Pasta());
+    bool restaurar = false;
+    QObject::connect(&primeira, &InstanciaAnterior::RestaurarSolicitado, [&] { restaurar = true; });
+    ASSERT_TRUE(primeira.VerificarInstanciaAnterior());
+    QLocalSocket cliente;
+    cliente.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
+    ASSERT_TRUE(cliente.waitForConnected(1000));
+    const QByteArray nome(InstanciaAnterior::NomeInstancia);
+    cliente.write(nome.left(5));
+    cliente.waitForBytesWritten(1000);
+    EXPECT_FALSE(Esperar(restaurar));
+    cliente.write(nome.mid(5));
+    cliente.waitForBytesWritten(1000);
+    EXPECT_TRUE(Esperar(restaurar));
+}
+
 TEST_F(InstanciaAnteriorTest, DepoisQueAPrimeiraTerminaAProximaComeca)
 {
     {
