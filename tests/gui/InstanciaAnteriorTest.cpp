@@ -36,6 +36,19 @@ protected:
         return sinal;
     }
 
+    // Connects as any other local client of the running copy's socket would.
+    bool Conectar(QLocalSocket &cliente) const
+    {
+        cliente.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
+        return cliente.waitForConnected(1000);
+    }
+
+    static void Enviar(QLocalSocket &cliente, const QByteArray &texto)
+    {
+        cliente.write(texto);
+        cliente.waitForBytesWritten(1000);
+    }
+
     PastaTemporaria pasta;
 };
 
@@ -58,10 +71,8 @@ TEST_F(InstanciaAnteriorTest, OutraMensagemNoSocketNaoRestaura)
     QObject::connect(&primeira, &InstanciaAnterior::RestaurarSolicitado, [&] { restaurar = true; });
     ASSERT_TRUE(primeira.VerificarInstanciaAnterior());
     QLocalSocket estranho;
-    estranho.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
-    ASSERT_TRUE(estranho.waitForConnected(1000));
-    estranho.write("outra coisa");
-    estranho.waitForBytesWritten(1000);
+    ASSERT_TRUE(Conectar(estranho));
+    Enviar(estranho, "outra coisa");
     EXPECT_FALSE(Esperar(restaurar));
 }
 
@@ -73,14 +84,11 @@ TEST_F(InstanciaAnteriorTest, NomeEmDuasPartesRestaura)
     QObject::connect(&primeira, &InstanciaAnterior::RestaurarSolicitado, [&] { restaurar = true; });
     ASSERT_TRUE(primeira.VerificarInstanciaAnterior());
     QLocalSocket cliente;
-    cliente.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
-    ASSERT_TRUE(cliente.waitForConnected(1000));
+    ASSERT_TRUE(Conectar(cliente));
     const QByteArray nome(InstanciaAnterior::NomeInstancia);
-    cliente.write(nome.left(5));
-    cliente.waitForBytesWritten(1000);
+    Enviar(cliente, nome.left(5));
     EXPECT_FALSE(Esperar(restaurar));
-    cliente.write(nome.mid(5));
-    cliente.waitForBytesWritten(1000);
+    Enviar(cliente, nome.mid(5));
     EXPECT_TRUE(Esperar(restaurar));
 }
 
