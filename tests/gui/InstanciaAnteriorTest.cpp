@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,11 +38,16 @@ protected:
         return sinal;
     }
 
-    // Connects as any other local client of the running copy's socket would.
-    bool Conectar(QLocalSocket &cliente) const
+    // A running copy, and a local client connected to its socket as any other would be; `restaurar`
+    // says whether the copy was asked to come to the front.
+    void ConectarAPrimeira(QLocalSocket &cliente)
     {
+        primeira = std::make_unique<InstanciaAnterior>(Pasta());
+        QObject::connect(primeira.get(), &InstanciaAnterior::RestaurarSolicitado,
+                         [this] { restaurar = true; });
+        ASSERT_TRUE(primeira->VerificarInstanciaAnterior());
         cliente.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
-        return cliente.waitForConnected(1000);
+        ASSERT_TRUE(cliente.waitForConnected(1000));
     }
 
     static void Enviar(QLocalSocket &cliente, const QByteArray &texto)
@@ -50,6 +57,8 @@ protected:
     }
 
     PastaTemporaria pasta;
+    std::unique_ptr<InstanciaAnterior> primeira;
+    bool restaurar = false;
 };
 
 TEST_F(InstanciaAnteriorTest, SegundaExecucaoTerminaETrazAPrimeiraParaAFrente)
@@ -66,12 +75,8 @@ TEST_F(InstanciaAnteriorTest, SegundaExecucaoTerminaETrazAPrimeiraParaAFrente)
 
 TEST_F(InstanciaAnteriorTest, OutraMensagemNoSocketNaoRestaura)
 {
-    InstanciaAnterior primeira(Pasta());
-    bool restaurar = false;
-    QObject::connect(&primeira, &InstanciaAnterior::RestaurarSolicitado, [&] { restaurar = true; });
-    ASSERT_TRUE(primeira.VerificarInstanciaAnterior());
     QLocalSocket estranho;
-    ASSERT_TRUE(Conectar(estranho));
+    ASSERT_NO_FATAL_FAILURE(ConectarAPrimeira(estranho));
     Enviar(estranho, "outra coisa");
     EXPECT_FALSE(Esperar(restaurar));
 }
@@ -79,12 +84,8 @@ TEST_F(InstanciaAnteriorTest, OutraMensagemNoSocketNaoRestaura)
 // The request may arrive in pieces: the running copy answers once the whole name has come.
 TEST_F(InstanciaAnteriorTest, NomeEmDuasPartesRestaura)
 {
-    InstanciaAnterior primeira(Pasta());
-    bool restaurar = false;
-    QObject::connect(&primeira, &InstanciaAnterior::RestaurarSolicitado, [&] { restaurar = true; });
-    ASSERT_TRUE(primeira.VerificarInstanciaAnterior());
     QLocalSocket cliente;
-    ASSERT_TRUE(Conectar(cliente));
+    ASSERT_NO_FATAL_FAILURE(ConectarAPrimeira(cliente));
     const QByteArray nome(InstanciaAnterior::NomeInstancia);
     Enviar(cliente, nome.left(5));
     EXPECT_FALSE(Esperar(restaurar));
