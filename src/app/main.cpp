@@ -2,8 +2,6 @@
 #include "gui/ApresentadorMensagensQt.h"
 #include "gui/InstanciaAnterior.h"
 #include "gui/TFMPrincipal.h"
-#include "gui/TfrAcessibilidade.h"
-#include "gui/TfrSelecaoACB.h"
 #include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
@@ -33,9 +31,6 @@ int main(int argc, char **argv)
     ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
 
     TFMPrincipal janela;
-    // The accessibility boxes are made once, with the main window as their owner, and reused.
-    TfrAcessibilidade::Compartilhada();
-    TfrSelecaoACB::Compartilhada();
     QObject::connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela,
                      &TFMPrincipal::RestaurarJanela);
     janela.show();

@@ -1,8 +1,10 @@
 #include "gui/BarrasPrincipal.h"
 
 #include "gui/AjudaZirk.h"
+#include "gui/imagens/FiguraBruta.h"
 
 #include <QApplication>
+#include <QColorSpace>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyle>
@@ -39,14 +41,20 @@ QToolBar *BarrasPrincipal::NovaBarra(const char *nome)
 
 // The bar's pictures are the style's built-in ones; the style reads each from files of up to three sizes,
 // decoding every size when the icon is made, which was a third of the start-up. The program keeps copies of
-// them as the bar draws them (20 pixels, or 16 where the style has no larger one) and reads only those at
-// the usual pixel ratio; other ratios take the style's icon, which holds the larger sizes they need.
+// them as the bar draws them (20 pixels, or 16 where the style has no larger one), decoded when it is built,
+// and takes those at the usual pixel ratio; other ratios take the style's icon, which holds the larger
+// sizes they need.
 QPixmap BarrasPrincipal::Figura(const char *nome, int icone) const
 {
     if (qApp->devicePixelRatio() == 1.0) {
-        const QPixmap copia(QStringLiteral(":/barras/%1.png").arg(QLatin1String(nome)));
-        if (!copia.isNull())
-            return copia;
+        if (const FiguraBruta *copia = FiguraBruta::Procurar(nome)) {
+            QImage pixels(reinterpret_cast<const uchar *>(copia->pixels), copia->largura, copia->altura,
+                          copia->largura * int(sizeof(uint32_t)), QImage::Format_ARGB32_Premultiplied);
+            if (copia->tamanhoPerfilCor > 0)
+                pixels.setColorSpace(QColorSpace::fromIccProfile(QByteArray::fromRawData(
+                    reinterpret_cast<const char *>(copia->perfilCor), copia->tamanhoPerfilCor)));
+            return QPixmap::fromImage(pixels);
+        }
     }
     return m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)).pixmap(20);
 }

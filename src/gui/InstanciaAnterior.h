@@ -1,18 +1,23 @@
 #pragma once
 
-#include <QLocalServer>
-#include <QLockFile>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-#include <memory>
+#include <string>
+
+class QSocketNotifier;
 
 namespace zirk {
 
 // One running copy of the program per user. The first copy holds a lock file and listens on a local
 // socket of the instance name; a later start finds the lock held, asks the running copy to come to
-// the front and ends without showing anything. The lock names its owner's process, so the lock left
-// by a copy that crashed is taken over by the next start.
+// the front and ends without showing anything. The lock is the system's lock on the open file, which
+// ends with the process that holds it, so the lock left by a copy that crashed is taken over by the
+// next start.
+//
+// Both are plain POSIX calls rather than Qt's network module: loading that module and the libraries it
+// brings (Kerberos, proxy resolution) was a tenth of the program's start-up, for one lock and one socket.
 class InstanciaAnterior : public QObject
 {
     Q_OBJECT
@@ -36,14 +41,20 @@ signals:
     void RestaurarSolicitado();
 
 private:
-    QString Caminho(const char *sufixo) const;
+    enum class Trava { Tomada, Ocupada, Impossivel };
+
+    std::string Caminho(const char *sufixo) const;
+    Trava TomarTrava();
     void Escutar();
     void AvisarInstanciaEmExecucao() const;
     void AoConectar();
+    void AoReceber(int conexao, QSocketNotifier *aviso, QByteArray &recebido);
 
     QString m_pasta;
-    std::unique_ptr<QLockFile> m_trava;
-    QLocalServer *m_servidor = nullptr;
+    int m_trava = -1;
+    int m_servidor = -1;
+    QSocketNotifier *m_avisoServidor = nullptr;
+    std::string m_caminhoServidor;
 };
 
 } // namespace zirk

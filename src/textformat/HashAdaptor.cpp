@@ -2,6 +2,7 @@
 
 #include "model/common/Cp1252.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/Excecoes.h"
 #include "model/common/TIni.h"
 #include "model/common/Texto.h"
 
@@ -10,18 +11,60 @@
 #include <climits>
 #include <string_view>
 
+#include <dlfcn.h>
+
 namespace zirk {
+
+namespace {
+
+constexpr const char *NomeBiblioteca = "libplixor32.so";
+
+struct FuncoesPlixor
+{
+    decltype(&::CRC32) crc32;
+    decltype(&::VA5) va5;
+    decltype(&::PlixorDefinirPasta) definirPasta;
+};
+
+template<class Funcao> Funcao Resolver(void *biblioteca, const char *nome)
+{
+    auto funcao = reinterpret_cast<Funcao>(::dlsym(biblioteca, nome));
+    if (funcao == nullptr)
+        throw Exception(std::string("A biblioteca ") + NomeBiblioteca + " não tem a função " + nome + ".");
+    return funcao;
+}
+
+// The library is opened when first needed rather than linked to the program: its signature code carries
+// some 16,000 relocations that every start paid before the first window, for the delivery file, the
+// copies and the receipts only. It is found by name as a linked library is, and stays loaded; a failure
+// is raised at each use until it loads.
+const FuncoesPlixor &Plixor()
+{
+    static const FuncoesPlixor funcoes = [] {
+        void *biblioteca = ::dlopen(NomeBiblioteca, RTLD_NOW | RTLD_LOCAL);
+        if (biblioteca == nullptr)
+            throw Exception(std::string("A biblioteca ") + NomeBiblioteca
+                            + " não pôde ser carregada: " + ::dlerror());
+        return FuncoesPlixor {Resolver<decltype(&::CRC32)>(biblioteca, "CRC32"),
+                              Resolver<decltype(&::VA5)>(biblioteca, "VA5"),
+                              Resolver<decltype(&::PlixorDefinirPasta)>(biblioteca, "PlixorDefinirPasta")};
+    }();
+    return funcoes;
+}
+
+} // namespace
 
 uint32_t HashAdaptor::CRC32(const char *buffer, int tamanho, uint32_t &semente)
 {
-    return ::CRC32(buffer, tamanho, &semente);
+    return Plixor().crc32(buffer, tamanho, &semente);
 }
 
 uint8_t HashAdaptor::VA5(const char *assinatura, const char *ni, const char *valor, int dia, int mes, int ano,
                          int hora, int minuto, int segundo)
 {
-    PlixorDefinirPasta(TIni::Create().GetDirAplicacao().c_str());
-    return ::VA5(assinatura, ni, valor, dia, mes, ano, hora, minuto, segundo);
+    const FuncoesPlixor &plixor = Plixor();
+    plixor.definirPasta(TIni::Create().GetDirAplicacao().c_str());
+    return plixor.va5(assinatura, ni, valor, dia, mes, ano, hora, minuto, segundo);
 }
 
 std::string HashAdaptor::NumeroControle(const std::string &texto)

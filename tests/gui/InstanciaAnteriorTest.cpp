@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +38,27 @@ protected:
         return sinal;
     }
 
+    // A running copy, and a local client connected to its socket as any other would be; `restaurar`
+    // says whether the copy was asked to come to the front.
+    void ConectarAPrimeira(QLocalSocket &cliente)
+    {
+        primeira = std::make_unique<InstanciaAnterior>(Pasta());
+        QObject::connect(primeira.get(), &InstanciaAnterior::RestaurarSolicitado,
+                         [this] { restaurar = true; });
+        ASSERT_TRUE(primeira->VerificarInstanciaAnterior());
+        cliente.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
+        ASSERT_TRUE(cliente.waitForConnected(1000));
+    }
+
+    static void Enviar(QLocalSocket &cliente, const QByteArray &texto)
+    {
+        cliente.write(texto);
+        cliente.waitForBytesWritten(1000);
+    }
+
     PastaTemporaria pasta;
+    std::unique_ptr<InstanciaAnterior> primeira;
+    bool restaurar = false;
 };
 
 TEST_F(InstanciaAnteriorTest, SegundaExecucaoTerminaETrazAPrimeiraParaAFrente)
@@ -53,16 +75,22 @@ TEST_F(InstanciaAnteriorTest, SegundaExecucaoTerminaETrazAPrimeiraParaAFrente)
 
 TEST_F(InstanciaAnteriorTest, OutraMensagemNoSocketNaoRestaura)
 {
-    InstanciaAnterior primeira(Pasta());
-    bool restaurar = false;
-    QObject::connect(&primeira, &InstanciaAnterior::RestaurarSolicitado, [&] { restaurar = true; });
-    ASSERT_TRUE(primeira.VerificarInstanciaAnterior());
     QLocalSocket estranho;
-    estranho.connectToServer(Pasta() + "/" + InstanciaAnterior::NomeInstancia);
-    ASSERT_TRUE(estranho.waitForConnected(1000));
-    estranho.write("outra coisa");
-    estranho.waitForBytesWritten(1000);
+    ASSERT_NO_FATAL_FAILURE(ConectarAPrimeira(estranho));
+    Enviar(estranho, "outra coisa");
     EXPECT_FALSE(Esperar(restaurar));
+}
+
+// The request may arrive in pieces: the running copy answers once the whole name has come.
+TEST_F(InstanciaAnteriorTest, NomeEmDuasPartesRestaura)
+{
+    QLocalSocket cliente;
+    ASSERT_NO_FATAL_FAILURE(ConectarAPrimeira(cliente));
+    const QByteArray nome(InstanciaAnterior::NomeInstancia);
+    Enviar(cliente, nome.left(5));
+    EXPECT_FALSE(Esperar(restaurar));
+    Enviar(cliente, nome.mid(5));
+    EXPECT_TRUE(Esperar(restaurar));
 }
 
 TEST_F(InstanciaAnteriorTest, DepoisQueAPrimeiraTerminaAProximaComeca)

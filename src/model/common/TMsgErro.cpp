@@ -2,7 +2,7 @@
 
 #include "model/common/Texto.h"
 
-#include <iostream>
+#include <cstdio>
 
 namespace zirk {
 
@@ -15,7 +15,10 @@ class ApresentadorTerminal : public IApresentadorMensagens
 public:
     ResultadoModal Apresentar(const PedidoMensagem &pedido) override
     {
-        std::cerr << pedido.titulo << ": " << pedido.texto << '\n';
+        // Through C's stream rather than std::cerr: the standard streams' set-up at start-up cost every
+        // start of the program more than this line ever will.
+        const std::string linha = pedido.titulo + ": " + pedido.texto + '\n';
+        std::fwrite(linha.data(), 1, linha.size(), stderr);
         if (pedido.botoes & BotaoSim)
             return ResultadoModal::Sim;
         if (pedido.botoes & BotaoOk)
