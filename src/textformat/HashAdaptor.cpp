@@ -1,8 +1,8 @@
 #include "textformat/HashAdaptor.h"
 
 #include "model/common/Cp1252.h"
-#include "model/common/NumeroTexto.h"
 #include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
 #include "model/common/TIni.h"
 #include "model/common/Texto.h"
 
