@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace zirk::bench {
 
@@ -102,8 +104,15 @@ TabelaRazoes::TabelaRazoes(std::vector<Razao> razoes)
 
 int TabelaRazoes::Executar(int argc, char **argv) const
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The repetitions of the measured program and of its floor run in random order, one among the
+    // other, so that a change in the machine's load during the run weighs on both sides of a ratio
+    // alike. An interleaving flag given on the command line comes later and wins.
+    std::string intercalar = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> argumentos(argv, argv + argc);
+    argumentos.insert(argumentos.begin() + (argc > 0 ? 1 : 0), intercalar.data());
+    int quantos = static_cast<int>(argumentos.size());
+    benchmark::Initialize(&quantos, argumentos.data());
+    if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data()))
         return 1;
     ColetorResultados coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
