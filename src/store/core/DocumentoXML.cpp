@@ -203,6 +203,12 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
         return resultado;
     }
+    return Analisar(documento, bytes);
+}
+
+DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &documento, const std::string &bytes)
+{
+    ResultadoCarga resultado;
     pugi::xml_parse_result analise
         = documento.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     switch (analise.status) {
