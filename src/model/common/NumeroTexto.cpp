@@ -163,22 +163,29 @@ void ArredondarCasas(Expansao &e, int casas)
 }
 
 // Integer digits (at least "0" when minimoInteiro is 1) and all decimal digits of an expansion.
-std::string DigitosInteiros(const Expansao &e)
+// The digits at positions [inicio, fim) of the expansion, '0' where it has none.
+std::string DigitosEntre(const Expansao &e, int inicio, int fim)
 {
     std::string s;
-    for (int i = 0; i < e.expoente; ++i)
-        s += i < static_cast<int>(e.digitos.size()) ? e.digitos[i] : '0';
+    if (fim <= inicio)
+        return s;
+    s.reserve(static_cast<size_t>(fim - inicio));
+    const int tamanho = static_cast<int>(e.digitos.size());
+    const int comeco = std::clamp(inicio, 0, tamanho), termino = std::clamp(fim, comeco, tamanho);
+    s.append(static_cast<size_t>(std::clamp(comeco - inicio, 0, fim - inicio)), '0');
+    s.append(e.digitos, static_cast<size_t>(comeco), static_cast<size_t>(termino - comeco));
+    s.append(static_cast<size_t>(fim - inicio) - s.size(), '0');
     return s;
+}
+
+std::string DigitosInteiros(const Expansao &e)
+{
+    return DigitosEntre(e, 0, e.expoente);
 }
 
 std::string DigitosDecimais(const Expansao &e, int casas)
 {
-    std::string s;
-    for (int i = 0; i < casas; ++i) {
-        int pos = e.expoente + i;
-        s += (pos >= 0 && pos < static_cast<int>(e.digitos.size())) ? e.digitos[pos] : '0';
-    }
-    return s;
+    return DigitosEntre(e, e.expoente, e.expoente + casas);
 }
 
 std::string AgruparMilhares(const std::string &inteiros)
@@ -197,8 +204,8 @@ std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, 
                    bool milhares)
 {
     std::string inteiros = DigitosInteiros(e);
-    while (static_cast<int>(inteiros.size()) < minimoInteiro)
-        inteiros.insert(inteiros.begin(), '0');
+    if (static_cast<int>(inteiros.size()) < minimoInteiro)
+        inteiros.insert(0, static_cast<size_t>(minimoInteiro) - inteiros.size(), '0');
     if (milhares)
         inteiros = AgruparMilhares(inteiros);
     std::string decimais = DigitosDecimais(e, casasObrigatorias + casasOpcionais);
@@ -206,7 +213,10 @@ std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, 
         decimais.pop_back();
     if (decimais.empty())
         return inteiros;
-    return inteiros + NumeroTexto::SeparadorDecimal + decimais;
+    inteiros.reserve(inteiros.size() + 1 + decimais.size());
+    inteiros += NumeroTexto::SeparadorDecimal;
+    inteiros += decimais;
+    return inteiros;
 }
 
 // The general form of an expansion already cut to its significant digits: with an exponent once
@@ -222,7 +232,7 @@ std::string FormaGeral(const Expansao &e, int significativos)
     }
     // Every significant digit is shown, also those past the 15th decimal of a small value.
     int decimais = std::max(0, static_cast<int>(e.digitos.size()) - e.expoente);
-    return sinal + Montar(e, 1, 0, decimais, false);
+    return sinal.empty() ? Montar(e, 1, 0, decimais, false) : sinal + Montar(e, 1, 0, decimais, false);
 }
 
 std::vector<std::string_view> Secoes(std::string_view padrao)
