@@ -35,8 +35,9 @@ private:
 };
 
 // The namespace bound to a prefix at a node (the default namespace for an empty prefix): the
-// nearest declaration on it or above it.
-std::string NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
+// nearest declaration on it or above it. The text is the document's own, valid while that
+// declaration stays.
+std::string_view NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
 {
     std::string atributo
         = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
@@ -378,7 +379,7 @@ void DocumentoXML::AdotarNamespaceDoLugar(pugi::xml_node no)
     pugi::xml_attribute declaracao = no.attribute(AtributoNamespace);
     if (!declaracao)
         return;
-    const std::string emVigor = NamespaceEmVigor(no.parent());
+    const std::string_view emVigor = NamespaceEmVigor(no.parent());
     if (emVigor == declaracao.value()) {
         no.remove_attribute(declaracao);
         return;
