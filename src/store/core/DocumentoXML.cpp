@@ -138,18 +138,6 @@ std::optional<ptrdiff_t> PrimeiroDefeito(const std::string &bytes, const pugi::x
 
 } // namespace
 
-DocumentoXML::Soltos::Soltos(pugi::xml_document &documento)
-    : m_documento(documento)
-    , m_ultimo(documento.last_child())
-{
-}
-
-DocumentoXML::Soltos::~Soltos()
-{
-    while (pugi::xml_node solto = m_ultimo ? m_ultimo.next_sibling() : m_documento.first_child())
-        m_documento.remove_child(solto);
-}
-
 pugi::xml_node DocumentoXML::CriarRaiz(pugi::xml_document &documento, const std::string &nome,
                                        const std::string &uri)
 {

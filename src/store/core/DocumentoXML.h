@@ -11,9 +11,7 @@ namespace zirk {
 //
 // Building an element. pugixml has no detached nodes, so a factory's GerarElemento builds its
 // element with NovoElemento as a loose top-level element of the document it is given: callers pass
-// a scratch document of their own (a local pugi::xml_document), never one of the store's documents,
-// but for a whole list saved at once: it is built in the document it goes to, so that putting it in
-// place moves it instead of copying every item, while a Soltos guard watches that document.
+// a scratch document of their own (a local pugi::xml_document), never one of the store's documents.
 // A factory that writes children builds them in the same document and attaches them with Anexar
 // (a move inside one document). The finished element is then put in place in the store's document
 // with Anexar, InserirApos, InserirNaPosicao, Substituir or SubstituirOuInserirApos, which copy it
@@ -28,22 +26,6 @@ namespace zirk {
 class DocumentoXML
 {
 public:
-    // Watches a store document in which loose elements are built to be put in place: whatever is
-    // still loose at its top level when the guard goes (a failure came first) is removed, so that
-    // the document is as it was. The document has its root element when the guard is made.
-    class Soltos
-    {
-    public:
-        explicit Soltos(pugi::xml_document &documento);
-        ~Soltos();
-        Soltos(const Soltos &) = delete;
-        Soltos &operator=(const Soltos &) = delete;
-
-    private:
-        pugi::xml_document &m_documento;
-        pugi::xml_node m_ultimo;
-    };
-
     static constexpr const char *LinhaDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
     // ---- documents

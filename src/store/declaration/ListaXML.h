@@ -92,10 +92,8 @@ public:
     {
         Exigir(store, id, m_mensagens.salvarAntes);
         ERepositorioXMLError::Repassar(m_mensagens.salvando, [&] {
-            // Built in the document it goes to: put in place, it is moved there, not copied item by item.
-            pugi::xml_document &destino = m_local.DocumentoComRaiz(store);
-            const DocumentoXML::Soltos soltos(destino);
-            pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(), &destino,
+            pugi::xml_document rascunho;
+            pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(), &rascunho,
                                                                  store.GetNamespaceURI());
             if (completar)
                 completar(lista);

@@ -56,28 +56,20 @@ LocalXML LocalXML::SemRaizCriadoCom(DocumentoVazio criar) const
     return local;
 }
 
-pugi::xml_document &LocalXML::DocumentoDe(IRepositorioZirkXML &store) const
-{
-    switch (m_documento) {
-    case DocumentoZirk::GanhosCapital:
-        return store.GetDocumentoGanhosCapital();
-    case DocumentoZirk::VariacaoCambial:
-        return store.GetDocumentoVariacaoCambial();
-    case DocumentoZirk::Declaracao:
-        break;
-    }
-    return store.GetDocumentoDeclaracao();
-}
-
-pugi::xml_document &LocalXML::DocumentoComRaiz(IRepositorioZirkXML &store) const
-{
-    Raiz(store);
-    return DocumentoDe(store);
-}
-
 pugi::xml_node LocalXML::Raiz(IRepositorioZirkXML &store) const
 {
-    pugi::xml_document *documento = &DocumentoDe(store);
+    pugi::xml_document *documento = nullptr;
+    switch (m_documento) {
+    case DocumentoZirk::Declaracao:
+        documento = &store.GetDocumentoDeclaracao();
+        break;
+    case DocumentoZirk::GanhosCapital:
+        documento = &store.GetDocumentoGanhosCapital();
+        break;
+    case DocumentoZirk::VariacaoCambial:
+        documento = &store.GetDocumentoVariacaoCambial();
+        break;
+    }
     pugi::xml_node raiz = documento->document_element();
     if (!raiz && m_criarDocumento) {
         m_criarDocumento(*documento, store.GetNamespaceURI());

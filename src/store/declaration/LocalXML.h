@@ -53,8 +53,6 @@ public:
 
     // The element, created with whatever is missing on its way.
     pugi::xml_node Obter(IRepositorioZirkXML &store) const;
-    // The store's document that holds the place, with its root element (made as Obter makes it).
-    pugi::xml_document &DocumentoComRaiz(IRepositorioZirkXML &store) const;
     // Puts `novo` in the place of the element (made first when missing); raises when it cannot.
     void Gravar(IRepositorioZirkXML &store, pugi::xml_node novo) const;
     // Writes the document that holds the element to its file.
@@ -70,7 +68,6 @@ private:
         Preenchimento preencher;
     };
 
-    pugi::xml_document &DocumentoDe(IRepositorioZirkXML &store) const;
     pugi::xml_node Raiz(IRepositorioZirkXML &store) const;
     pugi::xml_node ObterPasso(pugi::xml_node pai, const Passo &passo, const std::string &uri) const;
     static pugi::xml_node Criar(pugi::xml_node pai, const Passo &passo, const std::string &uri);

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <stdexcept>
-
 // A sketch family that lives only here, to show the shapes the later families need working on the
 // generic pieces: a running key that survives save and reload, a nested place, a fixed set of twelve
 // months, a strict key, lists that share one slot, one repository over several lists.
@@ -265,25 +262,6 @@ TEST_F(FamiliaEsbocoXMLTest, DestruicaoSalvaCadaListaModificada)
     }
     EXPECT_NE(DEC().find("Nome=\"p\""), std::string::npos);
     EXPECT_NE(DEC().find("Nome=\"s mudada\""), std::string::npos);
-}
-
-// A list is built in the document it goes to; a save that fails before it is in place leaves that
-// document as it was, without the new list or its items loose beside the root.
-TEST_F(FamiliaEsbocoXMLTest, SalvarQueFalhaDeixaODocumentoComoEstava)
-{
-    Escrever("<Grupo><Primeira><Linha Chave=\"1\" Nome=\"um\"/></Primeira><Segunda/></Grupo>");
-    ListaXML<LinhasXML> linhas;
-    linhas.Recuperar(*store, a, OrdemEntrada);
-    linhas.Incluir(*store, a, NovaLinha("dois", 2));
-    const std::string antes = DocumentoXML::Serializar(store->GetDocumentoDeclaracao());
-
-    EXPECT_THROW(linhas.Salvar(*store, a, [](pugi::xml_node) { throw std::runtime_error("falhou"); }),
-                 ERepositorioXMLError);
-
-    const pugi::xml_document &documento = store->GetDocumentoDeclaracao();
-    EXPECT_EQ(std::distance(documento.children().begin(), documento.children().end()), 1);
-    EXPECT_EQ(DocumentoXML::Serializar(documento), antes);
-    EXPECT_TRUE(linhas.Modificada());
 }
 
 } // namespace
