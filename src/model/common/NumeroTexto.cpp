@@ -14,6 +14,9 @@ namespace zirk {
 
 namespace {
 
+// Any decimal of up to 15 significant digits reads as a double and is written back the same.
+constexpr size_t DigitosExatosNoDouble = 15;
+
 // A finite value as sign, significant digits and exponent: value = 0.d1d2d3... x 10^expoente.
 struct Expansao
 {
@@ -30,23 +33,50 @@ constexpr int DigitosExatos = 767;
 
 // The value's first `digitos` significant digits, correctly rounded; with DigitosExatos, its exact
 // decimal expansion: every rounding is then made once, on the true digits.
-Expansao Expandir(double valor, int digitos = DigitosExatos)
+// A nonzero value as to_chars writes it in scientific form ("d.ddde+XX"), read as an expansion.
+Expansao LerCientifico(std::string_view texto, bool negativo)
 {
     Expansao e;
+    e.negativo = negativo;
+    auto posE = texto.find('e');
+    // The first digit, then those after the point when there is one.
+    e.digitos.assign(texto.substr(0, 1));
+    if (posE > 2)
+        e.digitos.append(texto.substr(2, posE - 2));
+    std::string_view expoente = texto.substr(posE + 1);
+    if (!expoente.empty() && expoente.front() == '+')
+        expoente.remove_prefix(1);
+    std::from_chars(expoente.data(), expoente.data() + expoente.size(), e.expoente);
+    ++e.expoente;
+    while (!e.digitos.empty() && e.digitos.back() == '0')
+        e.digitos.pop_back();
+    return e;
+}
+
+Expansao Expandir(double valor, int digitos = DigitosExatos)
+{
     if (valor == 0 || !std::isfinite(valor))
-        return e;
-    e.negativo = valor < 0;
+        return {};
     char buf[DigitosExatos + 16];
     auto r
         = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific, digitos - 1);
-    std::string_view texto(buf, r.ptr - buf);
-    auto posE = texto.find('e');
-    for (char c : texto.substr(0, posE))
-        if (c != '.')
-            e.digitos += c;
-    e.expoente = std::atoi(std::string(texto.substr(posE + 1)).c_str()) + 1;
-    while (!e.digitos.empty() && e.digitos.back() == '0')
-        e.digitos.pop_back();
+    return LerCientifico(std::string_view(buf, r.ptr - buf), valor < 0);
+}
+
+// The value rounded at `quantos` significant digits (up to 15) when its shortest digits that read back
+// as it are no more: a normal double lies within half a unit of its 17th significant digit, well
+// inside half a unit of the 15th, so those digits are then also the rounding of its exact expansion.
+// Most stored values (money, counts) are so, and need neither the long expansion nor a rounding. A
+// subnormal value has fewer bits, and its shortest digits may be far from it.
+std::optional<Expansao> ExpandirCurta(double valor, int quantos)
+{
+    if (quantos > static_cast<int>(DigitosExatosNoDouble) || !std::isnormal(valor))
+        return std::nullopt;
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(valor), std::chars_format::scientific);
+    Expansao e = LerCientifico(std::string_view(buf, r.ptr - buf), valor < 0);
+    if (static_cast<int>(e.digitos.size()) > quantos)
+        return std::nullopt;
     return e;
 }
 
@@ -174,22 +204,29 @@ void ArredondarCasas(Expansao &e, int casas)
 }
 
 // Integer digits (at least "0" when minimoInteiro is 1) and all decimal digits of an expansion.
-std::string DigitosInteiros(const Expansao &e)
+// The digits at positions [inicio, fim) of the expansion, '0' where it has none.
+std::string DigitosEntre(const Expansao &e, int inicio, int fim)
 {
     std::string s;
-    for (int i = 0; i < e.expoente; ++i)
-        s += i < static_cast<int>(e.digitos.size()) ? e.digitos[i] : '0';
+    if (fim <= inicio)
+        return s;
+    s.reserve(static_cast<size_t>(fim - inicio));
+    const int tamanho = static_cast<int>(e.digitos.size());
+    const int comeco = std::clamp(inicio, 0, tamanho), termino = std::clamp(fim, comeco, tamanho);
+    s.append(static_cast<size_t>(std::clamp(comeco - inicio, 0, fim - inicio)), '0');
+    s.append(e.digitos, static_cast<size_t>(comeco), static_cast<size_t>(termino - comeco));
+    s.append(static_cast<size_t>(fim - inicio) - s.size(), '0');
     return s;
+}
+
+std::string DigitosInteiros(const Expansao &e)
+{
+    return DigitosEntre(e, 0, e.expoente);
 }
 
 std::string DigitosDecimais(const Expansao &e, int casas)
 {
-    std::string s;
-    for (int i = 0; i < casas; ++i) {
-        int pos = e.expoente + i;
-        s += (pos >= 0 && pos < static_cast<int>(e.digitos.size())) ? e.digitos[pos] : '0';
-    }
-    return s;
+    return DigitosEntre(e, e.expoente, e.expoente + casas);
 }
 
 std::string AgruparMilhares(const std::string &inteiros)
@@ -208,8 +245,8 @@ std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, 
                    bool milhares)
 {
     std::string inteiros = DigitosInteiros(e);
-    while (static_cast<int>(inteiros.size()) < minimoInteiro)
-        inteiros.insert(inteiros.begin(), '0');
+    if (static_cast<int>(inteiros.size()) < minimoInteiro)
+        inteiros.insert(0, static_cast<size_t>(minimoInteiro) - inteiros.size(), '0');
     if (milhares)
         inteiros = AgruparMilhares(inteiros);
     std::string decimais = DigitosDecimais(e, casasObrigatorias + casasOpcionais);
@@ -217,7 +254,10 @@ std::string Montar(const Expansao &e, int minimoInteiro, int casasObrigatorias, 
         decimais.pop_back();
     if (decimais.empty())
         return inteiros;
-    return inteiros + NumeroTexto::SeparadorDecimal + decimais;
+    inteiros.reserve(inteiros.size() + 1 + decimais.size());
+    inteiros += NumeroTexto::SeparadorDecimal;
+    inteiros += decimais;
+    return inteiros;
 }
 
 // The general form of an expansion already cut to its significant digits: with an exponent once
@@ -233,7 +273,7 @@ std::string FormaGeral(const Expansao &e, int significativos)
     }
     // Every significant digit is shown, also those past the 15th decimal of a small value.
     int decimais = std::max(0, static_cast<int>(e.digitos.size()) - e.expoente);
-    return sinal + Montar(e, 1, 0, decimais, false);
+    return sinal.empty() ? Montar(e, 1, 0, decimais, false) : sinal + Montar(e, 1, 0, decimais, false);
 }
 
 std::vector<std::string_view> Secoes(std::string_view padrao)
@@ -344,6 +384,8 @@ std::string NumeroTexto::FormatarMoeda(double valor)
 
 std::string NumeroTexto::RealParaTexto(double valor, int significativos)
 {
+    if (std::optional<Expansao> curta = ExpandirCurta(valor, significativos))
+        return FormaGeral(*curta, significativos);
     Expansao arredondada = ExpandirParaArredondar(valor, significativos);
     if (arredondada.Zero())
         return "0";
@@ -364,7 +406,6 @@ namespace {
 // division gives the correctly rounded value.
 constexpr double PotenciasExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr size_t DigitosExatosNoDouble = 15;
 
 // The form almost every stored value has: an optional sign, up to 15 digits and at most one ','
 // among them, nothing else. One pass and one division; any other text (blanks, an exponent, more
@@ -392,16 +433,17 @@ std::optional<double> RealCurto(std::string_view texto)
     }
     if (digitos == 0 || digitos > DigitosExatosNoDouble)
         return std::nullopt;
-    const double valor = static_cast<double>(mantissa) / PotenciasExatas[decimais];
+    // A whole number (most stored values are 0) is its digits, without the wait of a division.
+    const double valor = decimais == 0 ? static_cast<double>(mantissa)
+                                       : static_cast<double>(mantissa) / PotenciasExatas[decimais];
     return negativo ? -valor : valor;
 }
 
-} // namespace
-
-std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
+// Any other form: blanks around, an exponent, more digits. Apart from the short form, so that the
+// short form's call sets up none of the buffers this one needs.
+[[gnu::noinline]] std::optional<double> RealLongo(std::string_view texto)
 {
-    if (std::optional<double> curto = RealCurto(texto))
-        return curto;
+    constexpr char SeparadorDecimal = NumeroTexto::SeparadorDecimal;
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
         texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))
@@ -465,6 +507,15 @@ std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
     if (r.ec != std::errc() || r.ptr != c + n || !std::isfinite(valor))
         return std::nullopt;
     return valor;
+}
+
+} // namespace
+
+std::optional<double> NumeroTexto::TextoParaReal(std::string_view texto)
+{
+    if (std::optional<double> curto = RealCurto(texto))
+        return curto;
+    return RealLongo(texto);
 }
 
 double NumeroTexto::TextoParaRealOuErro(std::string_view texto)

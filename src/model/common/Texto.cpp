@@ -73,8 +73,8 @@ uint64_t Palavra(const char *p)
     return x;
 }
 
-// The offset of the first byte from `i` on that is not printable ASCII, looking at whole blocks of
-// sixteen (or eight) bytes; at the last bytes that fill no block, their first offset.
+// The offset of the first byte from `i` on that is not printable ASCII (the size when there is none),
+// looking at whole blocks of sixteen (or eight) bytes, then at the last bytes one by one.
 size_t PularImprimiveis(std::string_view s, size_t i)
 {
 #if defined(__SSE2__)
@@ -96,8 +96,12 @@ size_t PularImprimiveis(std::string_view s, size_t i)
             continue;
         if constexpr (std::endian::native == std::endian::little)
             return i + static_cast<size_t>(std::countr_zero(marcas)) / 8;
-        return i;
+        break;
     }
+    // Short texts (most values) are all tail: their bytes are passed here, not one call each.
+    while (i < s.size() && static_cast<unsigned char>(s[i]) >= 0x20
+           && static_cast<unsigned char>(s[i]) < 0x7F)
+        ++i;
     return i;
 }
 

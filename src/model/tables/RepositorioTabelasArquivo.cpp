@@ -80,11 +80,18 @@ std::unique_ptr<ElementoTabela> CriarElemento(const std::vector<std::string> &ca
 
 } // namespace
 
-RepositorioTabelasArquivo::RepositorioTabelasArquivo()
+RepositorioTabelasArquivo::RepositorioTabelasArquivo() = default;
+
+const std::map<int, RepositorioTabelasArquivo::Layout> &RepositorioTabelasArquivo::Layouts()
 {
-    for (int numero : TabelasLidas)
-        m_layouts[numero] = Layout {TDefRepositorios::CalcularDeslocamentos(numero),
-                                    TDefRepositorios::CalcularTamanhoRegistro(numero)};
+    static const std::map<int, Layout> layouts = [] {
+        std::map<int, Layout> calculados;
+        for (int numero : TabelasLidas)
+            calculados[numero] = Layout {TDefRepositorios::CalcularDeslocamentos(numero),
+                                         TDefRepositorios::CalcularTamanhoRegistro(numero)};
+        return calculados;
+    }();
+    return layouts;
 }
 
 RepositorioTabelasArquivo::~RepositorioTabelasArquivo() = default;
@@ -96,7 +103,7 @@ RepositorioTabelasArquivo::LerArquivo(int numero, const std::function<void(const
     // Even the empty table has its trailer: an empty file is as good as a missing one.
     if (!conteudo || conteudo->empty())
         return Leitura::Ausente;
-    const Layout &layout = m_layouts.at(numero);
+    const Layout &layout = Layouts().at(numero);
     int colunas = TDefRepositorios::ContarCampos(numero);
     // The sum is taken on the bytes as they are in the file; the columns are cut from those bytes
     // too, since the widths count bytes of the code page, and only then become UTF-8.
@@ -269,7 +276,7 @@ void RepositorioTabelasArquivo::Gravar(const Lista<T> &lista, int numero, Coluna
 {
     if (!lista)
         throw Exception(TMsgErro::FmtMsgErr(ChamadaInvalida, {SalvarAntesDeRecuperar}));
-    const Layout &layout = m_layouts.at(numero);
+    const Layout &layout = Layouts().at(numero);
     std::string nome = TDefRepositorios::ObterNomeArquivo(numero);
     std::string conteudo;
     long long soma = 0;

@@ -81,8 +81,10 @@ private:
     template<class T, class Colunas> void Gravar(const Lista<T> &lista, int numero, Colunas colunas) const;
     void SalvarElementos(int numero);
 
+    // The layouts of the tables read: fixed, so worked out once for every repository.
+    static const std::map<int, Layout> &Layouts();
+
     bool m_ignorarErroChecksum = false;
-    std::map<int, Layout> m_layouts;
     // The tables whose load failed, with the way it failed.
     std::map<int, Leitura> m_falhas;
 

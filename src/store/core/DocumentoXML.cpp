@@ -35,8 +35,9 @@ private:
 };
 
 // The namespace bound to a prefix at a node (the default namespace for an empty prefix): the
-// nearest declaration on it or above it.
-std::string NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
+// nearest declaration on it or above it. The text is the document's own, valid while that
+// declaration stays.
+std::string_view NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
 {
     std::string atributo
         = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
@@ -203,6 +204,12 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
         return resultado;
     }
+    return Analisar(documento, bytes);
+}
+
+DocumentoXML::ResultadoCarga DocumentoXML::Analisar(pugi::xml_document &documento, const std::string &bytes)
+{
+    ResultadoCarga resultado;
     pugi::xml_parse_result analise
         = documento.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     switch (analise.status) {
@@ -372,7 +379,7 @@ void DocumentoXML::AdotarNamespaceDoLugar(pugi::xml_node no)
     pugi::xml_attribute declaracao = no.attribute(AtributoNamespace);
     if (!declaracao)
         return;
-    const std::string emVigor = NamespaceEmVigor(no.parent());
+    const std::string_view emVigor = NamespaceEmVigor(no.parent());
     if (emVigor == declaracao.value()) {
         no.remove_attribute(declaracao);
         return;

@@ -52,6 +52,8 @@ public:
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
     static ResultadoCarga Carregar(pugi::xml_document &documento, const std::string &caminho);
+    // The same checks and parse over a file's bytes already read, for a caller that also needs them.
+    static ResultadoCarga Analisar(pugi::xml_document &documento, const std::string &bytes);
     // Line and column, from 1, of a byte offset into a text (used for the parser's position).
     static void CalcularPosicao(const std::string &bytes, size_t deslocamento, int &linha, int &coluna);
 

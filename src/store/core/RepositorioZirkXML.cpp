@@ -38,10 +38,9 @@ constexpr MensagensCarga CargaIntegrado {mensagens::xml::IntegradoCorrompido,
 
 constexpr const char *AtributoChave = "IDDeclaracao";
 
-void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho,
-                       const MensagensCarga &mensagens)
+// Raises the load's message unless the document was loaded.
+void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const MensagensCarga &mensagens)
 {
-    DocumentoXML::ResultadoCarga resultado = DocumentoXML::Carregar(documento, caminho);
     switch (resultado.situacao) {
     case DocumentoXML::ResultadoCarga::Situacao::Carregado:
         return;
@@ -52,6 +51,12 @@ void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho
         break;
     }
     throw ERepositorioXMLError(mensagens.naoAbre);
+}
+
+void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho,
+                       const MensagensCarga &mensagens)
+{
+    ExigirCarregado(DocumentoXML::Carregar(documento, caminho), mensagens);
 }
 
 // The index entry of the declaration in folder `pasta`: the key is always the folder's name (the
@@ -100,8 +105,9 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
     ReservaDeclaracao::Retomar(m_dirDados, conteudo.pastas);
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
-    TArqTools::RemoverRestosInterrompidos(m_dirDados, conteudo);
-    LerIndice(TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados));
+    const ListaStr declaracoes = TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados);
+    TArqTools::RemoverRestosInterrompidos(m_dirDados, conteudo, declaracoes);
+    LerIndice(declaracoes);
 }
 
 void RepositorioZirkXML::LerIndice(const ListaStr &declaracoes)
@@ -599,8 +605,12 @@ void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
 void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
 {
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
+    // The bytes are kept: the file is written again only when they differ from the store's form.
+    std::string gravado;
+    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado))
+        throw ERepositorioXMLError(CargaIndice.naoAbre);
     pugi::xml_document lido;
-    CarregarDocumento(lido, m_caminhoIndice, CargaIndice);
+    ExigirCarregado(DocumentoXML::Analisar(lido, gravado), CargaIndice);
 
     // The index is written again in the store's own form, holding exactly what the listing reads:
     // the first entry of each declaration folder, in the index's order, then one entry for each
@@ -627,9 +637,7 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
         }
     }
     // Written only when it changed: a data folder that cannot be written still lists and opens.
-    std::string gravado;
-    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado)
-        || gravado != DocumentoXML::Serializar(m_documentos->cacheIdDeclaracoes))
+    if (gravado != DocumentoXML::Serializar(m_documentos->cacheIdDeclaracoes))
         SalvarIndice();
 }
 

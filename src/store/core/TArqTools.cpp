@@ -142,10 +142,12 @@ bool TArqTools::ChaveValida(const std::string &chave)
 
 ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados)
 {
-    return RemoverRestosInterrompidos(dirDados, LerPastaDados(dirDados));
+    const ConteudoDados conteudo = LerPastaDados(dirDados);
+    return RemoverRestosInterrompidos(dirDados, conteudo, ComDeclaracao(conteudo.pastas, dirDados));
 }
 
-ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo)
+ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo,
+                                               const ListaStr &comDeclaracao)
 {
     ListaStr removidas;
     for (const std::string &temporario : conteudo.temporarios)
@@ -155,7 +157,8 @@ ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, cons
         }
     for (const std::string &chave : conteudo.pastas) {
         GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave);
-        if (ArquivoExiste(CaminhoDocumento(chave, "DEC", dirDados)))
+        // Both lists are sorted by name.
+        if (std::binary_search(comDeclaracao.begin(), comDeclaracao.end(), chave))
             continue;
         bool resto = false, antigo = true;
         for (const char *prefixo : {"GC", "VC"}) {

@@ -65,8 +65,10 @@ public:
     // files of a creation interrupted before its DEC file (they are removed, with their folder when
     // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
     static ListaStr RemoverRestosInterrompidos(const std::string &dirDados = ObterDirDados());
-    // The same over a listing already read (LerPastaDados).
-    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo);
+    // The same over a listing already read (LerPastaDados) and those of its folders that hold their
+    // DEC file (ComDeclaracao over it).
+    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo,
+                                               const ListaStr &comDeclaracao);
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.

@@ -17,7 +17,12 @@ void ValoresXML::GravarTexto(pugi::xml_node no, const char *nome, std::string_vi
     pugi::xml_attribute atributo = no.attribute(nome);
     if (!atributo)
         atributo = no.append_attribute(nome);
-    // Whatever a text holds, the file stays well-formed XML for any reader.
+    // Whatever a text holds, the file stays well-formed XML for any reader. Almost every text is
+    // already so and goes in as it is, without a copy.
+    if (Texto::EhValidoParaXML(valor)) {
+        atributo.set_value(valor.data(), valor.size());
+        return;
+    }
     std::string valido = Texto::ValidoParaXML(valor);
     atributo.set_value(valido.data(), valido.size());
 }

@@ -13,6 +13,7 @@
 #include <new>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace zirk {
 
@@ -73,7 +74,8 @@ template<class T> struct CampoXML
         return campo;
     }
 
-    // The text is built once and moved into a setter that takes its argument by value.
+    // The text goes to the setter from one buffer kept for every text read: the setters copy their
+    // argument, and a long text then costs the one allocation of its copy.
     template<class G, class S>
     static CampoXML Texto(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {
@@ -95,7 +97,9 @@ template<class T> struct CampoXML
                 ValoresXML::GravarTexto(no, nome, valor(item));
             },
             [](const CampoXML &campo, const char *texto, T &item) {
-                std::invoke(campo.template Acesso<G, S>().set, item, std::string(texto));
+                thread_local std::string lido;
+                lido.assign(texto);
+                std::invoke(campo.template Acesso<G, S>().set, item, std::as_const(lido));
             },
             branco);
     }

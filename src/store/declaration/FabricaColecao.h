@@ -28,10 +28,13 @@ public:
         pugi::xml_node lista = DocumentoXML::NovoElemento(documento, nome, uri);
         if (!lista || !itens)
             return lista;
+        // The items are in the list's namespace: made without a declaration of their own, which
+        // placing them under the list would only remove again.
+        const std::string semDeclaracao;
         for (const Item *item : *itens)
             if (!Fabrica::EhVazio(*item))
-                DocumentoXML::Anexar(lista,
-                                     Fabrica::GerarElemento(item, D::Elemento, documento, uri, extras...));
+                DocumentoXML::Anexar(
+                    lista, Fabrica::GerarElemento(item, D::Elemento, documento, semDeclaracao, extras...));
         return lista;
     }
 
