@@ -61,12 +61,10 @@ std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const Li
 {
     std::vector<std::string> linhas;
     for (TRegistroTXT *registro : registros.Itens()) {
-        if (registro->GetCodigo() == CodigoCabecalho) {
-            if (!registro->GetOpcional() || registro->TemConteudo())
-                linhas.push_back(registro->GerarLinha());
-            continue;
-        }
-        std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*registro);
+        // The header's number is sealed later, over the file's name too.
+        std::string linha = registro->GetCodigo() == CodigoCabecalho
+            ? registro->GerarLinha()
+            : TRegistroZirkTXT::LinhaComNumeroControle(*registro);
         if (!registro->GetOpcional() || registro->TemConteudo())
             linhas.push_back(std::move(linha));
     }

@@ -43,13 +43,10 @@ std::string Cp1252::ParaUtf8(std::string_view bytes)
 
 std::string Cp1252::DeUtf8(std::string_view utf8)
 {
-    // An ASCII text, as almost every text is, has the same bytes in both encodings.
-    if (Texto::SoAscii(utf8))
-        return std::string(utf8);
     std::string r;
     r.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
-        // Runs of ASCII are copied whole.
+        // Runs of ASCII, which has the same bytes in both encodings, are copied whole.
         size_t fim = i;
         while (fim < utf8.size() && static_cast<unsigned char>(utf8[fim]) < 0x80)
             ++fim;
