@@ -24,7 +24,7 @@ PACOTES=(
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils libzint-dev
-    xvfb
+    xvfb openbox xdotool x11-utils
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang libclang-rt-14-dev)
