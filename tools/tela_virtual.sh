@@ -16,9 +16,16 @@ iniciar() {
     local pool=$1 quantas=$2 i
     parar "$pool"
     mkdir -p "$pool"
+    # All at once: each waits for its own server and window manager.
+    local pids=() falhas=0
     for ((i = 0; i < quantas; i++)); do
-        iniciar_tela "$pool/$i"
+        iniciar_tela "$pool/$i" &
+        pids+=($!)
     done
+    for i in "${pids[@]}"; do
+        wait "$i" || falhas=1
+    done
+    return "$falhas"
 }
 
 esperar_por() {
