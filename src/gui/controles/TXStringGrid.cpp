@@ -129,6 +129,13 @@ void TXStringGrid::SetEditText(int coluna, int linha, const QString &texto)
     emit EditTextAlterado(coluna, linha, texto);
 }
 
+void TXStringGrid::SoltarNaCelula(int coluna, int linha, const QString &texto)
+{
+    TerminarEdicao();
+    SetEditText(coluna, linha, texto);
+    setCurrentCell(linha, coluna);
+}
+
 void TXStringGrid::SetEditing(bool permitir)
 {
     m_edicao = permitir;
@@ -157,6 +164,21 @@ void TXStringGrid::EsquecerEditor(TCellEditor *editor)
             m_colunas[i].SetEditor(nullptr);
     if (m_editorAtivo == editor)
         m_editorAtivo = nullptr;
+}
+
+void TXStringGrid::SairDaGrade(bool adiante)
+{
+    // The grid's own editors come after it in the chain and are passed over.
+    const auto tabulavel = [this](const QWidget *controle) {
+        return controle->window() == window() && !isAncestorOf(controle) && controle->isVisible()
+            && controle->isEnabled() && (controle->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *proximo = this;
+    do
+        proximo = adiante ? proximo->nextInFocusChain() : proximo->previousInFocusChain();
+    while (proximo != this && !tabulavel(proximo));
+    if (proximo != this)
+        proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 bool TXStringGrid::event(QEvent *evento)
