@@ -101,7 +101,9 @@ void TfmRebanhoAR::Atualizar()
     if (!Linhas())
         return;
     Reler();
-    Grade().Mostrar();
+    // The window's activation, also when a box about the cell being typed closes, comes here: what is
+    // being typed stays.
+    Grade().Atualizar();
 }
 
 } // namespace zirk

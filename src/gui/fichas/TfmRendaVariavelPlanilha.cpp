@@ -21,8 +21,6 @@ constexpr int LarguraRotulo = 100;
 constexpr int LarguraMes = 60;
 constexpr int UltimaLinha = 7;
 constexpr int Dezembro = 12;
-// The widest value a month shows whole.
-constexpr const char *MaiorValor = "-9.999.999,99";
 
 // The pending-issue labels of the seven lines, in their order.
 constexpr std::array<std::string_view, UltimaLinha> CamposPendentes = {"Resutado líquido do Mês",
@@ -81,7 +79,7 @@ TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
                  LarguraMes,
                  AlturaLinha,
                  1,
-                 QString::fromLatin1(MaiorValor),
+                 {},
                  {AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinha,
                   AlturaLinha, AlturaLinha}},
                 {CamposPendentes.begin(), CamposPendentes.end()});

@@ -1,8 +1,8 @@
 #include "gui/calculadora/TfrmCalculadora.h"
 #include "AmbienteFicha.h"
 #include "common/SaidaDeTeste.h"
-#include "gui/controles/TLCD.h"
 #include "gui/controles/TCellEditor.h"
+#include "gui/controles/TLCD.h"
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TfmRendPF.h"
@@ -180,9 +180,19 @@ TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
         const char *atributo;
     };
     const Caso casos[] = {
-        {"Movimentação do Rebanho - Brasil", {3, 2}, {7, 2}, "ATIVIDADERURAL_BRASIL/RebanhosAR", 1, "Aquisicoes"},
+        {"Movimentação do Rebanho - Brasil",
+         {3, 2},
+         {7, 2},
+         "ATIVIDADERURAL_BRASIL/RebanhosAR",
+         1,
+         "Aquisicoes"},
         {"Operações Fundos Invest. Imob.", {2, 7}, {2, 3}, "RendaVariaveisPlanilha", 1, "ImpostoPago"},
-        {"Receitas e Despesas - Brasil", {1, 2}, {1, 13}, "ATIVIDADERURAL_BRASIL/RDsAR", 1, "ReceitaBrutaMensal"},
+        {"Receitas e Despesas - Brasil",
+         {1, 2},
+         {1, 13},
+         "ATIVIDADERURAL_BRASIL/RDsAR",
+         1,
+         "ReceitaBrutaMensal"},
     };
     AbrirGravada();
     janela->resize(1000, 700);
@@ -209,7 +219,8 @@ TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
         ArrastarPara(calculadora, grade->viewport(), centro(caso.celula), &aceito);
         Clicar(calculadora->LlDisplay);
         EXPECT_TRUE(aceito);
-        EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()), std::make_pair(caso.celula.x(), caso.celula.y()));
+        EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()),
+                  std::make_pair(caso.celula.x(), caso.celula.y()));
         EXPECT_EQ(grade->Cells(caso.celula.x(), caso.celula.y()).toStdString(), "2.500,00");
         SairDaFicha();
         const auto itens = NoDisco(caso.lista);

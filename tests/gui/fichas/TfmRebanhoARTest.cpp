@@ -199,7 +199,8 @@ TEST(TfmRebanhoARTeclas, CaracteresAceitos)
         {"123", false, '\b', true},
     };
     for (const Caso &caso : casos) {
-        SCOPED_TRACE(std::string(caso.celula) + (caso.selecionada ? " selected" : "") + " + " + caso.caractere);
+        SCOPED_TRACE(std::string(caso.celula) + (caso.selecionada ? " selected" : "") + " + "
+                     + caso.caractere);
         // The text the key leaves at the end of the cell, or in place of the whole cell selected.
         QString produzido = caso.selecionada ? QString() : QString::fromUtf8(caso.celula);
         if (caso.caractere == '\b')

@@ -165,6 +165,13 @@ void GradeFicha::Escrever(int coluna, int linha, const QString &texto, bool edit
 
 void GradeFicha::Mostrar()
 {
+    Atualizar();
+    // An editing begun before shows what the cell holds now, never a text of the rows shown before.
+    m_editor->Reler();
+}
+
+void GradeFicha::Atualizar()
+{
     for (int i = 0; i < Valores(); ++i) {
         const ColunaGrade &coluna = m_descricao.colunas[i];
         for (int linha = 1; linha <= Linhas(); ++linha)
@@ -174,8 +181,6 @@ void GradeFicha::Mostrar()
             }
     }
     MostrarCalculados();
-    // An editing begun before shows what the cell holds now, never a text of the rows shown before.
-    m_editor->Reler();
 }
 
 void GradeFicha::MostrarCalculados()

@@ -77,6 +77,8 @@ public:
 
     // Every cell written again from the model (another declaration, another set).
     void Mostrar();
+    // Every cell written again from the same rows read anew; an editing under way keeps what was typed.
+    void Atualizar();
     // Ends an editing under way: its text is stored as leaving the cell would.
     void Concluir();
     // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
