@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 namespace zirk {
@@ -177,8 +178,13 @@ void TXStringGrid::SairDaGrade(bool adiante)
     do
         proximo = adiante ? proximo->nextInFocusChain() : proximo->previousInFocusChain();
     while (proximo != this && !tabulavel(proximo));
-    if (proximo != this)
-        proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (proximo == this)
+        return;
+    proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // As Tab does in a scroll area, the control taken comes into sight.
+    for (QWidget *pai = proximo->parentWidget(); pai; pai = pai->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(pai))
+            area->ensureWidgetVisible(proximo);
 }
 
 bool TXStringGrid::event(QEvent *evento)

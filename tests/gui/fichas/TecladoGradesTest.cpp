@@ -143,6 +143,7 @@ TEST_F(TecladoGradesTest, RendaVariavelTabSaiDosMercadosEOMesSeEscolhePorTeclas)
     for (int celula = 1; celula < 26; ++celula)
         Teclar("", Qt::Key_Tab);
     EXPECT_EQ(Foco(), "meIRFonteDayTradeMes") << "February's negative results are carried";
+    EXPECT_FALSE(QApplication::focusWidget()->visibleRegion().isEmpty()) << "the field comes into sight";
     Teclar("30", Qt::Key_Tab);
     Teclar("7", Qt::Key_Tab);
     Teclar("290", Qt::Key_Tab);
