@@ -54,7 +54,8 @@ private:
     QAbstractItemView *m_grade;
 };
 
-// A cell outside the fixed rows and columns of the editing grid, or one the model lets edit.
+// A cell outside the fixed rows and columns of the editing grid that the grid lets select, or one the
+// model lets edit.
 QModelIndex CelulaQueAceita(QAbstractItemView *grade, const QDropEvent *evento)
 {
     if (!evento->mimeData()->hasFormat(TfrmCalculadora::FormatoArrasto))
@@ -62,10 +63,12 @@ QModelIndex CelulaQueAceita(QAbstractItemView *grade, const QDropEvent *evento)
     const QModelIndex celula = grade->indexAt(evento->position().toPoint());
     if (!celula.isValid())
         return {};
-    if (auto *editavel = qobject_cast<TXStringGrid *>(grade))
-        return celula.row() >= editavel->FixedRows() && celula.column() >= editavel->FixedCols()
-            ? celula
-            : QModelIndex();
+    if (auto *editavel = qobject_cast<TXStringGrid *>(grade)) {
+        const bool dados = celula.row() >= editavel->FixedRows() && celula.column() >= editavel->FixedCols();
+        const bool selecionavel
+            = !editavel->OnSelectCell || editavel->OnSelectCell(celula.column(), celula.row());
+        return dados && selecionavel ? celula : QModelIndex();
+    }
     return celula.flags() & Qt::ItemIsEditable ? celula : QModelIndex();
 }
 
@@ -315,13 +318,14 @@ void TfrmCalculadora::StringGridDragDrop(QAbstractItemView *grade, QDropEvent *e
         return;
     }
     evento->acceptProposedAction();
-    grade->setCurrentIndex(celula);
     const QString texto = QString::fromUtf8(evento->mimeData()->data(FormatoArrasto));
     // The editing grid announces the text as an edit of the cell.
-    if (auto *editavel = qobject_cast<TXStringGrid *>(grade))
-        editavel->SetEditText(celula.column(), celula.row(), texto);
-    else
-        grade->model()->setData(celula, texto, Qt::EditRole);
+    if (auto *editavel = qobject_cast<TXStringGrid *>(grade)) {
+        editavel->SoltarNaCelula(celula.column(), celula.row(), texto);
+        return;
+    }
+    grade->setCurrentIndex(celula);
+    grade->model()->setData(celula, texto, Qt::EditRole);
 }
 
 void TfrmCalculadora::AceitarArrasto(QAbstractItemView *grade)

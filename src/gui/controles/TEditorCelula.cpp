@@ -1,6 +1,8 @@
 #include "gui/controles/TEditorCelula.h"
 #include "gui/controles/TXStringGrid.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -126,7 +128,12 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     if (!linha || linha != m_linha || !m_editando)
         return TCellEditor::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {
-        Concluir();
+        // A box opened while typing (a key taken back) holds the keyboard for a moment only: the window
+        // gives the focus back to the line, and the editing goes on.
+        const bool caixa = static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason
+            && QApplication::activeModalWidget();
+        if (!caixa)
+            Concluir();
         return false;
     }
     if (evento->type() != QEvent::KeyPress)
@@ -137,10 +144,16 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     case Qt::Key_Enter:
         Encerrar(Qt::Key_Return, tecla->modifiers());
         return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
     case Qt::Key_Up:
     case Qt::Key_Down:
+        // With Ctrl the arrows are the window's commands (to the first or the last line), which have
+        // run before the key came here: the cell does not move as well.
+        if (tecla->modifiers() & Qt::ControlModifier)
+            return true;
+        Encerrar(tecla->key(), tecla->modifiers());
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         Encerrar(tecla->key(), tecla->modifiers());
         return true;
     case Qt::Key_Escape:

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 namespace zirk {
@@ -129,6 +130,13 @@ void TXStringGrid::SetEditText(int coluna, int linha, const QString &texto)
     emit EditTextAlterado(coluna, linha, texto);
 }
 
+void TXStringGrid::SoltarNaCelula(int coluna, int linha, const QString &texto)
+{
+    TerminarEdicao();
+    SetEditText(coluna, linha, texto);
+    setCurrentCell(linha, coluna);
+}
+
 void TXStringGrid::SetEditing(bool permitir)
 {
     m_edicao = permitir;
@@ -157,6 +165,26 @@ void TXStringGrid::EsquecerEditor(TCellEditor *editor)
             m_colunas[i].SetEditor(nullptr);
     if (m_editorAtivo == editor)
         m_editorAtivo = nullptr;
+}
+
+void TXStringGrid::SairDaGrade(bool adiante)
+{
+    // The grid's own editors come after it in the chain and are passed over.
+    const auto tabulavel = [this](const QWidget *controle) {
+        return controle->window() == window() && !isAncestorOf(controle) && controle->isVisible()
+            && controle->isEnabled() && (controle->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *proximo = this;
+    do
+        proximo = adiante ? proximo->nextInFocusChain() : proximo->previousInFocusChain();
+    while (proximo != this && !tabulavel(proximo));
+    if (proximo == this)
+        return;
+    proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    // As Tab does in a scroll area, the control taken comes into sight.
+    for (QWidget *pai = proximo->parentWidget(); pai; pai = pai->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(pai))
+            area->ensureWidgetVisible(proximo);
 }
 
 bool TXStringGrid::event(QEvent *evento)

@@ -45,6 +45,9 @@ public:
     void SetCells(int coluna, int linha, const QString &texto);
     // As the editing of a cell does: writes it and announces it (EditTextAlterado).
     void SetEditText(int coluna, int linha, const QString &texto);
+    // A text dropped on a cell: the editing under way ends first (its text reaches its own cell), the
+    // text is written as the cell's editing would write it, and the cell becomes the current one.
+    void SoltarNaCelula(int coluna, int linha, const QString &texto);
 
     int Row() const { return currentRow(); }
     int Col() const { return currentColumn(); }
@@ -84,6 +87,9 @@ public:
 
     // A column item's editor that is being destroyed.
     void EsquecerEditor(TCellEditor *editor);
+    // Gives the focus to the control after the grid (or before it) in its window's tab order, as Tab
+    // leaving the grid does.
+    void SairDaGrade(bool adiante);
 
 signals:
     // Column and row before, column and row now.

@@ -116,10 +116,13 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
         grade.negativos = true;
         return grade;
     };
-    MontarGrade({{{QStringLiteral("Tipo de Mercado/Ativo"), Mercados(), Qt::AlignLeft}},
-                 {coluna("Operações Comuns", false), coluna("Operações Day-Trade", true)},
-                 {}},
-                {{LarguraMercado}, LarguraValor, AlturaLinha, 2});
+    DescricaoGrade mercados {{{QStringLiteral("Tipo de Mercado/Ativo"), Mercados(), Qt::AlignLeft}},
+                             {coluna("Operações Comuns", false), coluna("Operações Day-Trade", true)},
+                             {}};
+    // The markets are the first fields of the month, not the whole sheet: Tab goes on to the fields
+    // under them.
+    mercados.tabSaiDaGrade = true;
+    MontarGrade(std::move(mercados), {{LarguraMercado}, LarguraValor, AlturaLinha, 2});
 
     using C = CampoFicha<RendaVariavel>;
     using R = RendaVariavel;
@@ -203,6 +206,21 @@ void TFMRendaVariavel::Montar()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(tbRendimentoPfMes);
     layout->addWidget(rolagem, 1);
+    OrdenarTabulacao(rolagem);
+}
+
+// The month is chosen from the keyboard on its tabs (Left and Right), before the month's fields: the
+// markets, common before day-trade, the two carried negative results (January only), then the
+// withholding of the month, the withholding under the law and the tax paid.
+void TFMRendaVariavel::OrdenarTabulacao(QWidget *rolagem)
+{
+    tbRendimentoPfMes->setFocusPolicy(Qt::StrongFocus);
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    QWidget *const ordem[]
+        = {tbRendimentoPfMes,    sgMercados,         meNegativoOpComuns,        meNegativoOpDayTrade,
+           meIRFonteDayTradeMes, meImpRendaFonteLei, MEImpostoPagoRendaVariavel};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 // Every load starts in January of the open declaration; no month of a declaration shown before

@@ -65,6 +65,7 @@ private:
     void TravarImpostoLei(bool travar);
     bool ConferirImpostoLei(RendaVariavel &mes);
     void Montar();
+    void OrdenarTabulacao(QWidget *rolagem);
 
     int m_mes = 1;
     LigacaoCampos<RendaVariavel> m_campos;

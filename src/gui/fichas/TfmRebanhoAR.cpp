@@ -14,6 +14,8 @@ constexpr int AlturaLinha = 24;
 constexpr int LarguraPadrao = 67;
 constexpr int LarguraCodigo = 30;
 constexpr int LarguraEspecie = 157;
+// A count has at most 8 integer digits; the final stock adds three of them.
+constexpr const char *MaiorRebanho = "999.999.999,99";
 
 // The pending-issue labels of the five quantities, in the order of their columns.
 constexpr std::array<std::string_view, 5> CamposPendentes
@@ -54,25 +56,31 @@ TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
 {
     AjudaZirk::DefinirContexto(this, 9505);
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
-    MontarGrade(Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
-                {{LarguraCodigo, LarguraEspecie}, LarguraPadrao, AlturaLinha, 3},
-                {CamposPendentes.begin(), CamposPendentes.end()});
+    MontarGrade(
+        Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
+        {{LarguraCodigo, LarguraEspecie}, LarguraPadrao, AlturaLinha, 3, QString::fromLatin1(MaiorRebanho)},
+        {CamposPendentes.begin(), CamposPendentes.end()});
     Dispor(this);
 }
 
-bool TfmRebanhoAR::AceitaCaractere(const QString &celula, QChar caractere)
+bool TfmRebanhoAR::AceitaCaractere(const QString &produzido, QChar caractere)
 {
+    // Taking characters away never gives a text the rules forbid: a count can always be corrected.
+    if (caractere == QLatin1Char('\b'))
+        return true;
     constexpr int Cheia = 12;
     constexpr int SoVirgula = 8;
+    // What the cell held around the key, a selection typed over already gone.
+    const qsizetype antes = produzido.size() - 1;
     const bool virgula = caractere == QLatin1Char(',');
-    if (celula.size() == SoVirgula && !virgula)
+    if (antes == SoVirgula && !virgula)
         return false;
-    if (virgula && celula.contains(QLatin1Char(',')))
+    if (virgula && produzido.count(QLatin1Char(',')) > 1)
         return false;
-    if (caractere == QLatin1Char('.') || caractere == QLatin1Char('\b'))
+    if (caractere == QLatin1Char('.'))
         return true;
     const bool digito = caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9');
-    return (digito || virgula) && celula.size() < Cheia;
+    return (digito || virgula) && antes < Cheia;
 }
 
 // One object serves both sets: what was typed in the set shown before is stored in it and written
@@ -93,7 +101,9 @@ void TfmRebanhoAR::Atualizar()
     if (!Linhas())
         return;
     Reler();
-    Grade().Mostrar();
+    // The window's activation, also when a box about the cell being typed closes, comes here: what is
+    // being typed stays.
+    Grade().Atualizar();
 }
 
 } // namespace zirk

@@ -18,10 +18,11 @@ public:
 
     void Atualizar() override;
 
-    // Whether a character typed (Backspace as '\b') may enter a herd cell that holds `celula`: digits
-    // and ',' while it holds at most 11 characters, one ',' only, '.' and Backspace always, and a cell
-    // of exactly 8 characters takes nothing but ','.
-    static bool AceitaCaractere(const QString &celula, QChar caractere);
+    // Whether a character typed (Backspace as '\b') may give a herd cell the text `produzido`, the one
+    // the key leaves in it (a selection typed over): digits and ',' while the cell held at most 11
+    // characters besides, one ',' only, '.' and Backspace always, and besides exactly 8 characters
+    // nothing but ','.
+    static bool AceitaCaractere(const QString &produzido, QChar caractere);
 
     TXStringGrid *sgARRebanho = Tabela();
     bool Exterior() const { return m_exterior; }

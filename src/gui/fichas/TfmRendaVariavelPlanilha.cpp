@@ -16,19 +16,20 @@ namespace zirk {
 namespace {
 
 constexpr int AlturaLinha = 20;
+constexpr int AlturaLinhaAlta = 30;
+constexpr int LarguraRotulo = 100;
 constexpr int LarguraMes = 60;
-constexpr int LarguraValor = 100;
-constexpr int Colunas = 7;
+constexpr int UltimaLinha = 7;
 constexpr int Dezembro = 12;
 
-// The pending-issue labels of the seven lines, in the order of their columns.
-constexpr std::array<std::string_view, Colunas> CamposPendentes = {"Resutado líquido do Mês",
-                                                                   "Resutado negativo até o mês anterior",
-                                                                   "Base de cálculo do imposto",
-                                                                   "Prejuízo a compensar",
-                                                                   "Alíquota do imposto",
-                                                                   "Imposto Devido",
-                                                                   "Imposto Pago"};
+// The pending-issue labels of the seven lines, in their order.
+constexpr std::array<std::string_view, UltimaLinha> CamposPendentes = {"Resutado líquido do Mês",
+                                                                       "Resutado negativo até o mês anterior",
+                                                                       "Base de cálculo do imposto",
+                                                                       "Prejuízo a compensar",
+                                                                       "Alíquota do imposto",
+                                                                       "Imposto Devido",
+                                                                       "Imposto Pago"};
 
 } // namespace
 
@@ -52,23 +53,35 @@ TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
         return coluna;
     };
     ColunaGrade resultado = recalculando(
-        ColunaGrade::De<R>("Resultado líquido do mês", mes, &R::GetResutadoLiqMes, &R::SetResutadoLiqMes));
+        ColunaGrade::De<R>("Resultado líquido do mês:", mes, &R::GetResutadoLiqMes, &R::SetResutadoLiqMes));
     resultado.negativos = true;
     ColunaGrade negativo = recalculando(ColunaGrade::De<R>(
-        "Resultado negativo até o mês anterior", mes, &R::GetResutadoNegMesAnt, &R::SetResutadoNegMesAnt));
-    negativo.editavel = [](int linha) {
-        return linha == 1;
+        "Resultado negativo até o mês anterior:", mes, &R::GetResutadoNegMesAnt, &R::SetResutadoNegMesAnt));
+    negativo.editavel = [](int numero) {
+        return numero == 1;
     };
-    ColunaGrade aliquota {"Alíquota do imposto (%)", [](int) { return Aliquota * 100; }, {}, {}};
+    ColunaGrade aliquota {"Alíquota do imposto:", [](int) { return Aliquota; }, {}, {}};
+    aliquota.texto = [](int) {
+        return QStringLiteral("20%");
+    };
+    // The months run across, the seven lines down.
     DescricaoGrade descricao {
         {ColunaRotulos::Meses()},
         {resultado, negativo,
-         ColunaGrade::De<R>("Base de cálculo do imposto", mes, &R::GetBaseCalculoImposto),
-         ColunaGrade::De<R>("Prejuízo a compensar", mes, &R::GetPrejuizoCompensar), aliquota,
-         ColunaGrade::De<R>("Imposto devido", mes, &R::GetImpostoDevido),
-         recalculando(ColunaGrade::De<R>("Imposto pago", mes, &R::GetImpostoPago, &R::SetImpostoPago))},
+         ColunaGrade::De<R>("Base de cálculo do imposto:", mes, &R::GetBaseCalculoImposto),
+         ColunaGrade::De<R>("Prejuízo a compensar:", mes, &R::GetPrejuizoCompensar), aliquota,
+         ColunaGrade::De<R>("Imposto devido:", mes, &R::GetImpostoDevido),
+         recalculando(ColunaGrade::De<R>("Imposto pago:", mes, &R::GetImpostoPago, &R::SetImpostoPago))},
         {}};
-    MontarGrade(std::move(descricao), {{LarguraMes}, LarguraValor, AlturaLinha, 3},
+    descricao.transposta = true;
+    MontarGrade(std::move(descricao),
+                {{LarguraRotulo},
+                 LarguraMes,
+                 AlturaLinha,
+                 1,
+                 {},
+                 {AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinha,
+                  AlturaLinha, AlturaLinha}},
                 {CamposPendentes.begin(), CamposPendentes.end()});
 
     auto *lGanhosPerdas = new QLabel(QStringLiteral("GANHOS LÍQUIDOS OU PERDAS"));
@@ -117,16 +130,16 @@ void TfmRendaVariavelPlanilha::MostrarLinhas()
 {
     Recalcular();
     Grade().Mostrar();
-    Grade().Selecionar(Grade().ColunaDoValor(0), 1);
+    Grade().Selecionar(1, 1);
 }
 
-// Clears the month of the current row after the question; the months after it follow.
+// Clears the month of the current column after the question; the months after it follow.
 void TfmRendaVariavelPlanilha::ExcluirLinha()
 {
     if (!Linhas())
         return;
     Grade().Concluir();
-    const int numero = sgRendimentos->Row();
+    const int numero = sgRendimentos->Col();
     if (numero < 1 || numero > Dezembro || TMsgErro::Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
         return;
     RendaVariavelPlanilha &mes = *Mes(numero);
@@ -141,7 +154,7 @@ void TfmRendaVariavelPlanilha::ExcluirLinha()
 void TfmRendaVariavelPlanilha::IrParaFim()
 {
     Grade().Concluir();
-    Grade().Selecionar(Grade().ColunaDoValor(Colunas - 1), Dezembro);
+    Grade().Selecionar(Dezembro, UltimaLinha);
 }
 
 void TfmRendaVariavelPlanilha::IrParaPrimeiraLinha()
@@ -153,7 +166,7 @@ void TfmRendaVariavelPlanilha::IrParaPrimeiraLinha()
 void TfmRendaVariavelPlanilha::IrParaUltimaLinha()
 {
     Grade().Concluir();
-    Grade().Selecionar(sgRendimentos->Col(), Dezembro);
+    Grade().Selecionar(sgRendimentos->Col(), UltimaLinha);
 }
 
 } // namespace zirk

@@ -1,7 +1,9 @@
 #include "gui/calculadora/TfrmCalculadora.h"
 #include "AmbienteFicha.h"
 #include "common/SaidaDeTeste.h"
+#include "gui/controles/TCellEditor.h"
 #include "gui/controles/TLCD.h"
+#include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/TFMRendPJ.h"
 #include "gui/fichas/TfmRendPF.h"
 
@@ -163,6 +165,69 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     auto meses = NoDisco("RendsPF");
     ASSERT_EQ(meses.size(), 12u);
     EXPECT_EQ(meses[1].at("RendPF"), "2500");
+}
+
+// The grids of the herd, the fund sheet and the rural receipts take the calculator's number on a cell
+// that is typed, as if typed there, and refuse it on a computed cell or a total.
+TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
+{
+    struct Caso
+    {
+        const char *titulo;
+        QPoint celula, calculada;
+        const char *lista;
+        std::size_t item;
+        const char *atributo;
+    };
+    const Caso casos[] = {
+        {"Movimentação do Rebanho - Brasil",
+         {3, 2},
+         {7, 2},
+         "ATIVIDADERURAL_BRASIL/RebanhosAR",
+         1,
+         "Aquisicoes"},
+        {"Operações Fundos Invest. Imob.", {2, 7}, {2, 3}, "RendaVariaveisPlanilha", 1, "ImpostoPago"},
+        {"Receitas e Despesas - Brasil",
+         {1, 2},
+         {1, 13},
+         "ATIVIDADERURAL_BRASIL/RDsAR",
+         1,
+         "ReceitaBrutaMensal"},
+    };
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    TfrmCalculadora *calculadora = AbrirCalculadora();
+    ASSERT_NE(calculadora, nullptr);
+    Digitar(calculadora, "1250*2=");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        // The receipts offer their import first, left unused.
+        if (std::string(caso.titulo).starts_with("Receitas"))
+            DeixandoAImportacao([&] { janela->IrParaFicha(caso.titulo); });
+        else
+            janela->IrParaFicha(caso.titulo);
+        auto *grade = janela->FichaAtual()->findChild<TXStringGrid *>();
+        ASSERT_NE(grade, nullptr);
+        const auto centro = [grade](QPoint celula) {
+            return grade->visualRect(grade->model()->index(celula.y(), celula.x())).center();
+        };
+        bool aceito = false;
+        ArrastarPara(calculadora, grade->viewport(), centro(caso.calculada), &aceito);
+        Clicar(calculadora->LlDisplay);
+        EXPECT_FALSE(aceito) << "a computed cell";
+        ArrastarPara(calculadora, grade->viewport(), centro(caso.celula), &aceito);
+        Clicar(calculadora->LlDisplay);
+        EXPECT_TRUE(aceito);
+        EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()),
+                  std::make_pair(caso.celula.x(), caso.celula.y()));
+        EXPECT_EQ(grade->Cells(caso.celula.x(), caso.celula.y()).toStdString(), "2.500,00");
+        SairDaFicha();
+        const auto itens = NoDisco(caso.lista);
+        ASSERT_GT(itens.size(), caso.item);
+        EXPECT_EQ(itens[caso.item].at(caso.atributo), "2500");
+    }
+    EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(TFMRendaVariavelTest, MesDeOutraDeclaracaoNaoFica)
     EXPECT_EQ(disco->CalcularResultadoMesOpComuns(primeira, 3), 321);
 }
 
-// A value that cannot be converted is refused with "Valor Inválido!" and keeps the stored one.
+// A key that gives a third decimal is taken back with "Valor Inválido!"; the rest of the value is stored.
 TEST_F(TFMRendaVariavelTest, MercadoInvalidoRecusado)
 {
     Abrir();
@@ -206,8 +206,8 @@ TEST_F(TFMRendaVariavelTest, MercadoInvalidoRecusado)
     Mercado(2, 5, "1,234");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
-    EXPECT_EQ(ficha->sgMercados->Cells(2, 5).toStdString(), "-12,50");
-    EXPECT_EQ(ficha->meResultadoDayTrade->Texto().toStdString(), "-12,50");
+    EXPECT_EQ(ficha->sgMercados->Cells(2, 5).toStdString(), "1,23");
+    EXPECT_EQ(ficha->meResultadoDayTrade->Texto().toStdString(), "1,23");
 }
 
 // While the sheets' opening boxes are wanted, every load of the sheet first tells who must fill it;

@@ -132,12 +132,24 @@ const JornadaRural JornadasGrade[] = {
       {"ATIVIDADERURAL_BRASIL/RDsAR", 1, "DespesaCusteioInvestimento", "50"},
       {"ATIVIDADERURAL_BRASIL/RDsAR", 2, "DespesaCusteioInvestimento", "12,5"},
       {"ATIVIDADERURAL_BRASIL/RDsAR", 2, "ReceitaBrutaMensal", "0"}}},
+    // The months across: Enter walks January's result through the months, then January's carried loss
+    // and January's tax paid, and the tax paid of the months after it.
     {"Operações Fundos Invest. Imob.",
      {{"-500", Qt::Key_Return},
-      {"", Qt::Key_Return},
-      {"", Qt::Key_Return},
       {"8", Qt::Key_Escape},
       {"800", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
+      {"", Qt::Key_Return},
       {"60", Qt::Key_Return}},
      {{"RendaVariaveisPlanilha", 0, "ResutadoLiqMes", "-500"},
       {"RendaVariaveisPlanilha", 1, "ResutadoLiqMes", "800"},
@@ -274,8 +286,8 @@ TEST_F(TecladoRuralTest, GradesDigitadasChegamAoArquivo)
     }
 }
 
-// A value the grid refuses, typed by keys, is answered on its box and leaves its cell empty; the cells
-// typed before and after it reach the file.
+// A key that makes a value too long, typed in the grid, is taken back with its box; the rest of the
+// value and the cells typed before and after it reach the file.
 TEST_F(TecladoRuralTest, ValorRecusadoNaGradeNaoPerdeOsOutros)
 {
     ASSERT_NE(Abrir("Receitas e Despesas - Brasil"), nullptr);
@@ -295,9 +307,9 @@ TEST_F(TecladoRuralTest, ValorRecusadoNaGradeNaoPerdeOsOutros)
     SairDaFicha();
     EXPECT_EQ(avisos, (std::vector<std::string>(2, GradeFicha::ValorInvalido)));
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "ReceitaBrutaMensal", ""}), "500");
-    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "DespesaCusteioInvestimento", ""}), "0");
+    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 0, "DespesaCusteioInvestimento", ""}), "12,34");
     EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 1, "ReceitaBrutaMensal", ""}), "250");
-    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 1, "DespesaCusteioInvestimento", ""}), "0");
+    EXPECT_EQ(NoArquivo({"ATIVIDADERURAL_BRASIL/RDsAR", 1, "DespesaCusteioInvestimento", ""}), "12345678901");
 }
 
 TEST_F(TecladoRuralTest, OrdemDeTabulacao)

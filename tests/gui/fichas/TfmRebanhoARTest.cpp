@@ -164,38 +164,50 @@ TEST_F(TfmRebanhoARTest, PendenciaFocaACelula)
 namespace zirk::teste {
 namespace {
 
-// The keys a herd cell takes, by what it holds: at most 12 characters of digits and one comma
-// (points always, as thousands marks), and a cell of 8 characters nothing but a comma.
+// The keys a herd cell takes, judged on the text the key leaves in it: at most 12 characters of digits
+// and one comma (points always, as thousands marks), and a ninth character only when it is the comma.
+// A count selected whole, as the arrows leave it, is typed over, and Backspace always passes.
 TEST(TfmRebanhoARTeclas, CaracteresAceitos)
 {
     struct Caso
     {
         const char *celula;
+        bool selecionada;
         char caractere;
         bool aceito;
     };
     const Caso casos[] = {
-        {"", '1', true},
-        {"1234567", '8', true},
-        {"12345678", '9', false},
-        {"12345678", ',', true},
-        {"12345678", '.', false},
-        {"12345678", '\b', false},
-        {"1.000,00", '5', false},
-        {"12345678,12", '3', true},
-        {"12345678,123", '4', false},
-        {"12345678,123", ',', false},
-        {"12345678,123", '\b', true},
-        {"12345678,123", '.', true},
-        {"1,5", ',', false},
-        {"12", 'a', false},
-        {"12", '-', false},
-        {"123", '\b', true},
+        {"", false, '1', true},
+        {"1234567", false, '8', true},
+        {"12345678", false, '9', false},
+        {"12345678", false, ',', true},
+        {"12345678", false, '.', false},
+        {"12345678", false, '\b', true},
+        {"1.000,00", false, '5', false},
+        {"1.000,00", true, '5', true},
+        {"1.000,00", true, '\b', true},
+        {"9.999,99", true, ',', true},
+        {"12345678,12", false, '3', true},
+        {"12345678,123", false, '4', false},
+        {"12345678,123", false, ',', false},
+        {"12345678,123", false, '\b', true},
+        {"12345678,123", false, '.', true},
+        {"12345678,123", true, '4', true},
+        {"1,5", false, ',', false},
+        {"12", false, 'a', false},
+        {"12", false, '-', false},
+        {"123", false, '\b', true},
     };
     for (const Caso &caso : casos) {
-        SCOPED_TRACE(std::string(caso.celula) + " + " + caso.caractere);
-        EXPECT_EQ(TfmRebanhoAR::AceitaCaractere(QString::fromUtf8(caso.celula), QChar(caso.caractere)),
-                  caso.aceito);
+        SCOPED_TRACE(std::string(caso.celula) + (caso.selecionada ? " selected" : "") + " + "
+                     + caso.caractere);
+        // The text the key leaves at the end of the cell, or in place of the whole cell selected.
+        QString produzido = caso.selecionada ? QString() : QString::fromUtf8(caso.celula);
+        if (caso.caractere == '\b')
+            produzido.chop(1);
+        else
+            produzido += QLatin1Char(caso.caractere);
+        EXPECT_EQ(TfmRebanhoAR::AceitaCaractere(produzido, QChar(caso.caractere)), caso.aceito);
     }
 }
 

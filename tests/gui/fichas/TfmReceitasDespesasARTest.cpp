@@ -105,8 +105,9 @@ TEST_F(TfmReceitasDespesasARTest, TeclasAndamDentroDosValores)
     EXPECT_EQ(Atual(), std::make_pair(1, 4));
 }
 
-// A cell that cannot be converted is refused with "Valor Inválido!" and shows its stored value again;
-// the other cells keep theirs, also when the refused text is left in the cell on leaving the sheet.
+// A key that gives a third decimal or a twelfth integer digit is taken back with "Valor Inválido!" as it
+// is typed; the rest of the value is stored, also when it is left in the cell on leaving the sheet, and
+// the other cells keep theirs.
 TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
 {
     Abrir();
@@ -114,9 +115,9 @@ TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
     Celula("12,345");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
-    EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "0,00");
+    EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "12,34");
     EXPECT_EQ(Grade()->Cells(1, 1).toStdString(), "500,00");
-    EXPECT_EQ(Atual(), std::make_pair(1, 2)) << "the refused cell is left as any other";
+    EXPECT_EQ(Atual(), std::make_pair(1, 2));
 
     Celula("250", Qt::Key_Tab);
     Editor()->selectAll();
@@ -126,9 +127,9 @@ TEST_F(TfmReceitasDespesasARTest, ValorInvalidoNaoPerdeOsOutros)
     EXPECT_EQ(mensagens->pedidos[1].texto, GradeFicha::ValorInvalido);
     const auto meses = NoDisco(Meses);
     EXPECT_EQ(meses[0].at("ReceitaBrutaMensal"), "500");
-    EXPECT_EQ(meses[0].at("DespesaCusteioInvestimento"), "0");
+    EXPECT_EQ(meses[0].at("DespesaCusteioInvestimento"), "12,34");
     EXPECT_EQ(meses[1].at("ReceitaBrutaMensal"), "250");
-    EXPECT_EQ(meses[1].at("DespesaCusteioInvestimento"), "0");
+    EXPECT_EQ(meses[1].at("DespesaCusteioInvestimento"), "12345678901");
 }
 
 // A click on another value cell stores the cell being left and edits the one clicked; a click on a

@@ -10,7 +10,7 @@ namespace zirk::teste {
 namespace {
 
 constexpr const char *Meses = "RendaVariaveisPlanilha";
-// Grid columns: the month, then the seven lines.
+// Grid rows: the month's names, then the seven lines; the months are the columns 1 to 12.
 enum { Resultado = 1, Negativo, Base, Prejuizo, Aliquota, Devido, Pago };
 
 class TfmRendaVariavelPlanilhaTest : public AmbienteFicha
@@ -25,9 +25,9 @@ protected:
     TXStringGrid *Grade() const { return ficha->sgRendimentos; }
     QLineEdit *Editor() const { return ficha->Grade().Editor()->Linha(); }
 
-    void Celula(int coluna, int mes, const QString &texto, int tecla = Qt::Key_Return)
+    void Celula(int linha, int mes, const QString &texto, int tecla = Qt::Key_Return)
     {
-        ficha->Grade().Selecionar(coluna, mes);
+        ficha->Grade().Selecionar(mes, linha);
         Grade()->setFocus();
         QApplication::processEvents();
         ASSERT_TRUE(Editor()->hasFocus());
@@ -37,8 +37,9 @@ protected:
         QApplication::processEvents();
     }
 
-    std::string Em(int coluna, int mes) const { return Grade()->Cells(coluna, mes).toStdString(); }
-    std::pair<int, int> Atual() const { return {Grade()->Col(), Grade()->Row()}; }
+    std::string Em(int linha, int mes) const { return Grade()->Cells(mes, linha).toStdString(); }
+    // The line and the month of the current cell.
+    std::pair<int, int> Atual() const { return {Grade()->Row(), Grade()->Col()}; }
 
     TfmRendaVariavelPlanilha *ficha = nullptr;
 };
@@ -64,7 +65,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
         EXPECT_EQ(Em(Negativo, l.mes), l.negativo);
         EXPECT_EQ(Em(Base, l.mes), l.base);
         EXPECT_EQ(Em(Prejuizo, l.mes), l.prejuizo);
-        EXPECT_EQ(Em(Aliquota, l.mes), "20,00");
+        EXPECT_EQ(Em(Aliquota, l.mes), "20%");
         EXPECT_EQ(Em(Devido, l.mes), l.devido);
     }
     EXPECT_EQ(Em(Pago, 2), "60,00") << "a minus is kept only in the result";
@@ -81,35 +82,41 @@ TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
     EXPECT_EQ(meses[1].at("AliquotaImposto"), "0,2");
 }
 
-// A cell that cannot be converted shows "Valor Inválido!" and keeps its value; the other cells and
-// the months after it are untouched.
-TEST_F(TfmRendaVariavelPlanilhaTest, CelulaInvalidaMantida)
+// A key that gives a third decimal or a twelfth integer digit is taken back with "Valor Inválido!";
+// the rest of the value is stored, and the months after it follow.
+TEST_F(TfmRendaVariavelPlanilhaTest, DigitoAMaisVoltaAoDigitar)
 {
     Abrir();
     Celula(Resultado, 1, "-100");
-    Celula(Resultado, 1, "1,999");
+    EXPECT_EQ(Em(Negativo, 2), "100,00");
+    Celula(Resultado, 1, "-1,999");
     Celula(Pago, 4, "123456789012");
     ASSERT_EQ(mensagens->pedidos.size(), 2u);
     EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
-    EXPECT_EQ(Em(Resultado, 1), "-100,00");
-    EXPECT_EQ(Em(Negativo, 2), "100,00");
-    EXPECT_EQ(Em(Pago, 4), "0,00");
+    EXPECT_EQ(mensagens->pedidos[1].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(Em(Resultado, 1), "-1,99");
+    EXPECT_EQ(Em(Negativo, 2), "1,99");
+    EXPECT_EQ(Em(Pago, 4), "12.345.678.901,00");
     SairDaFicha();
-    EXPECT_EQ(NoDisco(Meses)[0].at("ResutadoLiqMes"), "-100");
+    EXPECT_EQ(NoDisco(Meses)[0].at("ResutadoLiqMes"), "-1,99");
+    EXPECT_EQ(NoDisco(Meses)[3].at("ImpostoPago"), "12345678901");
 }
 
-// Enter walks the typed cells only: January's carried loss is typed, the computed lines and the later
-// months' carried loss are passed over.
+// Enter walks a line through the months and the typed cells only: from December's result to January's
+// carried loss, from there to January's tax paid (the later months' carried loss and the computed lines
+// are passed over), and from December's tax paid back to January's result.
 TEST_F(TfmRendaVariavelPlanilhaTest, EnterPulaCalculadas)
 {
     Abrir();
     EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 1));
     Celula(Resultado, 1, "1");
+    EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 2));
+    Celula(Resultado, 12, "5");
     EXPECT_EQ(Atual(), std::make_pair(int(Negativo), 1));
     Celula(Negativo, 1, "2");
     EXPECT_EQ(Atual(), std::make_pair(int(Pago), 1));
-    Celula(Resultado, 2, "3");
-    EXPECT_EQ(Atual(), std::make_pair(int(Pago), 2));
+    Celula(Pago, 2, "3");
+    EXPECT_EQ(Atual(), std::make_pair(int(Pago), 3));
     Celula(Pago, 12, "4");
     EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 1));
 }
@@ -120,7 +127,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, ExcluirLinhaLimpaOMes)
     Abrir();
     Celula(Resultado, 1, "-300");
     Celula(Resultado, 2, "500");
-    ficha->Grade().Selecionar(Resultado, 1);
+    ficha->Grade().Selecionar(1, Resultado);
     mensagens->respostas.push_back(ResultadoModal::Sim);
     ficha->ExcluirLinha();
     EXPECT_EQ(Em(Resultado, 1), "0,00");

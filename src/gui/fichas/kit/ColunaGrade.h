@@ -21,6 +21,8 @@ struct ColunaGrade
     std::function<bool(int linha)> editavel;
     // A minus sign typed is kept (a loss); in the other columns it is dropped when the cell is read.
     bool negativos = false;
+    // How a computed value is shown when not as money ("20%").
+    std::function<QString(int linha)> texto;
 
     // A column over the getter, the setter and the check of the entity of each row.
     template<class T>

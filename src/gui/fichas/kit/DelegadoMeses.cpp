@@ -2,7 +2,6 @@
 
 #include "gui/controles/TGUITools.h"
 #include "gui/fichas/kit/ModeloMeses.h"
-#include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
@@ -27,16 +26,6 @@ bool CaractereAceito(QChar caractere, qsizetype tamanho)
     if (caractere == '.' || caractere == '#')
         return true;
     return (caractere.isDigit() || caractere == ',') && tamanho < TamanhoCelula;
-}
-
-// More than 11 integer or 2 decimal digits; a text that is no number yet is left to the leaving.
-bool ValorLongoDemais(const QString &texto)
-{
-    try {
-        return !texto.isEmpty() && !TClasseStr::VerificarTamanhoValor(texto.toStdString());
-    } catch (const EConvertError &) {
-        return false;
-    }
 }
 
 } // namespace
@@ -78,7 +67,7 @@ bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
         if (!comando && texto.size() == 1 && texto[0].isPrint()
             && !CaractereAceito(texto[0], editor->text().size()))
             return true;
-    } else if (evento->type() == QEvent::KeyRelease && ValorLongoDemais(editor->text())) {
+    } else if (evento->type() == QEvent::KeyRelease && !ModeloMeses::CabeNaCelula(editor->text())) {
         editor->setText(editor->text().chopped(1));
         TMsgErro::MostrarErro(ModeloMeses::ValorInvalido);
     }

@@ -5,7 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <numeric>
+#include <algorithm>
 
 namespace zirk {
 
@@ -13,6 +13,8 @@ namespace {
 
 // The grid's frame, around the cells.
 constexpr int Moldura = 4;
+// The painter's offsets on both sides of a cell's text, and its lines.
+constexpr int MargemTexto = 8;
 
 } // namespace
 
@@ -36,15 +38,24 @@ void FichaGradeBase::MontarGrade(DescricaoGrade descricao, const Medidas &medida
 void FichaGradeBase::Dimensionar(const Medidas &medidas)
 {
     const int rotulos = static_cast<int>(medidas.largurasRotulos.size());
-    for (int coluna = 0; coluna < m_tabela->ColCount(); ++coluna)
-        m_tabela->setColumnWidth(coluna,
-                                 coluna < rotulos ? medidas.largurasRotulos[coluna] : medidas.larguraValor);
-    for (int linha = 0; linha < m_tabela->RowCount(); ++linha)
-        m_tabela->setRowHeight(linha,
-                               linha == 0 ? medidas.linhasTitulo * medidas.alturaLinha : medidas.alturaLinha);
-    const int largura = std::accumulate(medidas.largurasRotulos.begin(), medidas.largurasRotulos.end(), 0)
-        + (m_tabela->ColCount() - rotulos) * medidas.larguraValor;
-    const int altura = (medidas.linhasTitulo + m_tabela->RowCount() - 1) * medidas.alturaLinha;
+    const int larguraValor = medidas.valorMaisLargo.isEmpty()
+        ? medidas.larguraValor
+        : std::max(medidas.larguraValor,
+                   m_tabela->fontMetrics().horizontalAdvance(medidas.valorMaisLargo) + MargemTexto);
+    int largura = 0;
+    for (int coluna = 0; coluna < m_tabela->ColCount(); ++coluna) {
+        m_tabela->setColumnWidth(coluna, coluna < rotulos ? medidas.largurasRotulos[coluna] : larguraValor);
+        largura += m_tabela->columnWidth(coluna);
+    }
+    int altura = 0;
+    for (int linha = 0; linha < m_tabela->RowCount(); ++linha) {
+        const std::size_t indice = static_cast<std::size_t>(linha) - 1;
+        const int alturaLinha = linha == 0          ? medidas.linhasTitulo * medidas.alturaLinha
+            : indice < medidas.alturasLinhas.size() ? medidas.alturasLinhas[indice]
+                                                    : medidas.alturaLinha;
+        m_tabela->setRowHeight(linha, alturaLinha);
+        altura += alturaLinha;
+    }
     m_tabela->setFixedSize(largura + Moldura, altura + Moldura);
 }
 

@@ -5,6 +5,8 @@
 #include "gui/controles/TXStringGrid.h"
 #include "gui/fichas/kit/GradeFicha.h"
 
+#include <QString>
+
 #include <string_view>
 #include <vector>
 
@@ -28,6 +30,11 @@ public:
         int larguraValor;
         int alturaLinha;
         int linhasTitulo;
+        // The widest text a value cell must show whole: the value columns widen to it in the grid's
+        // font.
+        QString valorMaisLargo = {};
+        // The heights of the rows after the title row, when they differ.
+        std::vector<int> alturasLinhas = {};
     };
 
     // The cell of the field (by its pending label) in the row; a label the sheet does

@@ -2,6 +2,7 @@
 
 #include "gui/fichas/kit/ColunaGrade.h"
 #include "gui/fichas/kit/ModeloMeses.h"
+#include "model/common/TClasseStr.h"
 
 #include <QObject>
 #include <QRect>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class QKeyEvent;
 class QPainter;
 
 namespace zirk {
@@ -37,21 +39,32 @@ struct DescricaoGrade
     std::vector<ColunaRotulos> rotulos;
     std::vector<ColunaGrade> colunas;
     QString rotuloTotal;
-    // Whether a character typed (Backspace as '\b') may enter a cell that holds `celula`; when not
-    // given, any character a money value is written with.
-    std::function<bool(const QString &celula, QChar caractere)> aceitaCaractere;
+    // Whether a character typed (Backspace as '\b') may give the cell the text `produzido`, the one the
+    // key would leave in it (a selection replaced, Backspace done); when not given, any character a
+    // money value is written with.
+    std::function<bool(const QString &produzido, QChar caractere)> aceitaCaractere;
     // A refused value keeps the selection on its cell, to be typed again, instead of moving on.
     bool recusadoFicaNaCelula = false;
+    // Tab on the last value cell and Shift+Tab on the first leave the grid for the sheet's next or
+    // previous control, and the grid entered by them starts on its first or last value cell; otherwise
+    // they wrap within the grid.
+    bool tabSaiDaGrade = false;
+    // The model's rows run across (the months as columns, under the title of the first label column)
+    // and the value columns down, their titles in the first column.
+    bool transposta = false;
 };
 
 // The grid of a sheet whose rows are the model's fixed rows and whose cells are the rows' fields.
-// Row 0 holds the titles; rows 1 to n are the model's rows. Every cell typed is converted and stored
-// in its row when its editing ends (Enter, Tab, an arrow, a click elsewhere, leaving the grid or the
-// sheet): a text that is no money value is refused with "Valor Inválido!", a value the column's rule
-// refuses with the rule's message; a refused cell shows its stored value again and no other cell is
-// touched (with `recusadoFicaNaCelula` the editing starts again on that cell). Computed columns and the
-// totals are read from the model after every stored value. Enter and Tab move to the next value cell to the
-// right, Shift+Tab to the left, Up and Down up and down, all wrapping within the value cells.
+// Row 0 holds the titles; rows 1 to n are the model's rows (columns 1 to n when `transposta`). While a
+// cell is typed, a key that leaves more than 11 integer or 2 decimal digits is taken back with
+// "Valor Inválido!". Every cell typed is converted and stored in its row when its editing ends (Enter,
+// Tab, an arrow, a click elsewhere, leaving the grid or the sheet): a text that is no money value is
+// refused with "Valor Inválido!", a value the column's rule refuses with the rule's message; a refused
+// cell shows its stored value again and no other cell is touched (with `recusadoFicaNaCelula` the
+// editing starts again on that cell). Computed cells and the totals are read from the model after
+// every stored value. Enter and Tab move to the next value cell to the right, Shift+Tab to the left,
+// Up and Down up and down, all wrapping within the value cells and passing over the computed ones. A
+// number the calculator drops on a value cell is stored as if typed there.
 class GradeFicha : public QObject
 {
     Q_OBJECT
@@ -64,6 +77,8 @@ public:
 
     // Every cell written again from the model (another declaration, another set).
     void Mostrar();
+    // Every cell written again from the same rows read anew; an editing under way keeps what was typed.
+    void Atualizar();
     // Ends an editing under way: its text is stored as leaving the cell would.
     void Concluir();
     // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
@@ -72,8 +87,10 @@ public:
     // Makes current the row's cell of the value column named `campo` among `nomes` (the value columns'
     // names, in order), as Selecionar does; false when `campo` names none of them.
     bool SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha);
-    // The grid column of the value column (from 0).
+    // The grid column of the value column (from 0), in a grid that is not transposed.
     int ColunaDoValor(int valor) const { return PrimeiraColuna() + valor; }
+    // The grid cell of the value column (from 0) in the model's row (from 1).
+    CelulaGrade Celula(int valor, int linha) const;
 
     TXStringGrid *Grade() const { return m_grade; }
     TEditorCelula *Editor() const { return m_editor; }
@@ -83,18 +100,35 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    // The value cells' block, in grid cells.
+    struct Bloco
+    {
+        int primeiraColuna, ultimaColuna, primeiraLinha, ultimaLinha;
+    };
+
     void Montar();
+    void MontarRotulos();
     void Pintar(QPainter &pintor, int coluna, int linha, const QRect &celula);
     void Escrever(int coluna, int linha, const QString &texto, bool editavel);
     void Gravar(int coluna, int linha, const QString &texto);
     void MostrarCalculados();
     void Avancar(int tecla, Qt::KeyboardModifiers modificadores);
+    CelulaGrade Vizinha(CelulaGrade celula, int tecla, bool recuar) const;
+    bool SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar) const;
+    bool AceitaTecla(const QKeyEvent &tecla) const;
+    void ConferirDigitado();
+    void EntrarPeloTab(Qt::FocusReason razao);
     bool Editavel(int coluna, int linha) const;
     static bool Digitavel(const ColunaGrade &coluna, int linha);
     double Total(const ColunaGrade &coluna) const;
-    const ColunaGrade *ColunaDe(int coluna) const;
-    int PrimeiraColuna() const { return static_cast<int>(m_descricao.rotulos.size()); }
-    int UltimaColunaEditavel() const;
+    // The value column and the model's row of a grid cell; nullptr for a title, a fixed text or a total.
+    const ColunaGrade *ColunaDe(int coluna, int linha, int *linhaModelo = nullptr) const;
+    int PrimeiraColuna() const
+    {
+        return m_descricao.transposta ? 1 : static_cast<int>(m_descricao.rotulos.size());
+    }
+    int Valores() const { return static_cast<int>(m_descricao.colunas.size()); }
+    Bloco BlocoEditavel() const;
     int LinhaTotal() const { return m_descricao.rotuloTotal.isEmpty() ? -1 : Linhas() + 1; }
 
     TXStringGrid *m_grade;

@@ -4,6 +4,7 @@
 #include "gui/controles/TGUITools.h"
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
 namespace zirk {
@@ -15,6 +16,16 @@ ModeloMeses::ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()>
     , m_aoEditar(std::move(aoEditar))
     , m_linhaTotal(linhaTotal)
 {
+}
+
+bool ModeloMeses::CabeNaCelula(const QString &texto)
+{
+    const std::string numero = TClasseStr::RetirarMascara(texto.trimmed().toStdString());
+    try {
+        return numero.empty() || TClasseStr::VerificarTamanhoValor(numero);
+    } catch (const EConvertError &) {
+        return true;
+    }
 }
 
 int ModeloMeses::rowCount(const QModelIndex &pai) const

@@ -25,6 +25,10 @@ public:
     static constexpr const char *ValorInvalido = "Valor Inválido!";
     static constexpr int Meses = 12;
 
+    // Whether a money text being typed keeps within 11 integer and 2 decimal digits, its thousands
+    // points and sign aside. A text that is no number yet passes: it is refused when the cell is left.
+    static bool CabeNaCelula(const QString &texto);
+
     ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()> aoEditar, bool linhaTotal,
                 QObject *pai = nullptr);
 
