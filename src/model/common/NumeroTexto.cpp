@@ -357,9 +357,67 @@ std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
     return s.prefixo + sinal + numero + s.sufixo;
 }
 
+namespace {
+
+// The value in units of its last decimal place, rounded half away from zero as the exact expansion
+// rounds it, for values whose units stay below 2^52: the product and its rounding error (exact
+// through fma) give the exact product. The fraction left is a multiple of the product's last place,
+// so a nonzero one outweighs the error, which decides only an exact half. Empty beyond that range.
+constexpr double PotenciasCurtas[] = {1e0, 1e1, 1e2, 1e3, 1e4};
+
+std::optional<long long> UnidadesDaCasa(double valor, int casas)
+{
+    if (casas < 0 || casas >= static_cast<int>(std::size(PotenciasCurtas)))
+        return std::nullopt;
+    const double absoluto = std::fabs(valor);
+    const double potencia = PotenciasCurtas[casas];
+    if (!(absoluto * potencia < 4.0e15))
+        return std::nullopt;
+    const double produto = absoluto * potencia;
+    const double erro = std::fma(absoluto, potencia, -produto);
+    const double inteiro = std::floor(produto);
+    const double resto = (produto - inteiro) - 0.5;
+    const bool sobe = resto > 0 || (resto == 0 && erro >= 0);
+    return static_cast<long long>(inteiro) + (sobe ? 1 : 0);
+}
+
+// The units written with `casas` decimals after the separator, the integer part grouped by
+// thousands when asked, the sign only for a value that stays nonzero: as Montar writes the rounded
+// expansion.
+std::string EscreverUnidades(long long unidades, bool negativo, int casas, bool milhares)
+{
+    const bool zero = unidades == 0;
+    char digitos[24];
+    int n = 0;
+    do {
+        digitos[n++] = static_cast<char>('0' + unidades % 10);
+        unidades /= 10;
+    } while (unidades > 0 || n <= casas);
+    std::string texto;
+    texto.reserve(static_cast<size_t>(n) + static_cast<size_t>(n / 3) + 2);
+    if (negativo && !zero)
+        texto += '-';
+    const int inteiros = n - casas;
+    for (int i = 0; i < inteiros; ++i) {
+        if (milhares && i > 0 && (inteiros - i) % 3 == 0)
+            texto += NumeroTexto::SeparadorMilhar;
+        texto += digitos[n - 1 - i];
+    }
+    if (casas > 0) {
+        texto += NumeroTexto::SeparadorDecimal;
+        for (int i = casas - 1; i >= 0; --i)
+            texto += digitos[i];
+    }
+    return texto;
+}
+
+} // namespace
+
 std::string NumeroTexto::FormatarFixo(double valor, int casas)
 {
     ConferirCasas(casas);
+    if (const std::optional<long long> unidades = UnidadesDaCasa(valor, casas))
+        return EscreverUnidades(*unidades, valor < 0, casas, false);
     Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";
@@ -369,6 +427,8 @@ std::string NumeroTexto::FormatarFixo(double valor, int casas)
 std::string NumeroTexto::FormatarNumero(double valor, int casas)
 {
     ConferirCasas(casas);
+    if (const std::optional<long long> unidades = UnidadesDaCasa(valor, casas))
+        return EscreverUnidades(*unidades, valor < 0, casas, true);
     Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";

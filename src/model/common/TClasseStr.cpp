@@ -29,6 +29,9 @@ bool Aceito(char c, char c1, char c2)
 
 double TClasseStr::TruncarDuasCasas(double valor)
 {
+    // Most amounts of a declaration are zero, which the long way below would write out and read back.
+    if (valor == 0)
+        return 0.0;
     const double absoluto = std::fabs(valor);
     if (!(absoluto >= 1e-280 && absoluto < 1e11)) {
         std::string texto = NumeroTexto::FormatarFixo(valor, 4);
