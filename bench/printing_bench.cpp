@@ -82,7 +82,7 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication aplicacao(argc, argv);
     const zirk::bench::TabelaRazoes tabela({
-        {"relatório da declaração em PDF / Qt com as mesmas páginas",
+        {"relatório da declaração em PDF / Qt",
          {"BM_Declaracao_GravarPdf"},
          {"BM_Qt_PdfDeMesmasPaginas"},
          1.1,
