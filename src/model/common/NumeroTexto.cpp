@@ -1,5 +1,6 @@
 #include "model/common/NumeroTexto.h"
 
+#include "model/common/Arredondamento.h"
 #include "model/common/Excecoes.h"
 
 #include <algorithm>
@@ -359,28 +360,6 @@ std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
 
 namespace {
 
-// The value in units of its last decimal place, rounded half away from zero as the exact expansion
-// rounds it, for values whose units stay below 2^52: the product and its rounding error (exact
-// through fma) give the exact product. The fraction left is a multiple of the product's last place,
-// so a nonzero one outweighs the error, which decides only an exact half. Empty beyond that range.
-constexpr double PotenciasCurtas[] = {1e0, 1e1, 1e2, 1e3, 1e4};
-
-std::optional<long long> UnidadesDaCasa(double valor, int casas)
-{
-    if (casas < 0 || casas >= static_cast<int>(std::size(PotenciasCurtas)))
-        return std::nullopt;
-    const double absoluto = std::fabs(valor);
-    const double potencia = PotenciasCurtas[casas];
-    if (!(absoluto * potencia < 4.0e15))
-        return std::nullopt;
-    const double produto = absoluto * potencia;
-    const double erro = std::fma(absoluto, potencia, -produto);
-    const double inteiro = std::floor(produto);
-    const double resto = (produto - inteiro) - 0.5;
-    const bool sobe = resto > 0 || (resto == 0 && erro >= 0);
-    return static_cast<long long>(inteiro) + (sobe ? 1 : 0);
-}
-
 // The units written with `casas` decimals after the separator, the integer part grouped by
 // thousands when asked, the sign only for a value that stays nonzero: as Montar writes the rounded
 // expansion.
@@ -416,7 +395,7 @@ std::string EscreverUnidades(long long unidades, bool negativo, int casas, bool 
 std::string NumeroTexto::FormatarFixo(double valor, int casas)
 {
     ConferirCasas(casas);
-    if (const std::optional<long long> unidades = UnidadesDaCasa(valor, casas))
+    if (const std::optional<long long> unidades = Arredondamento::Unidades(valor, casas))
         return EscreverUnidades(*unidades, valor < 0, casas, false);
     Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
@@ -427,7 +406,7 @@ std::string NumeroTexto::FormatarFixo(double valor, int casas)
 std::string NumeroTexto::FormatarNumero(double valor, int casas)
 {
     ConferirCasas(casas);
-    if (const std::optional<long long> unidades = UnidadesDaCasa(valor, casas))
+    if (const std::optional<long long> unidades = Arredondamento::Unidades(valor, casas))
         return EscreverUnidades(*unidades, valor < 0, casas, true);
     Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
