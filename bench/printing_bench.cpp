@@ -1,6 +1,7 @@
 // The heavy declaration described and printed to a PDF file by the declaration report, beside Qt alone
 // writing a PDF of as many pages filled with as many lines of text.
 #include "bench/comum/DeclaracaoPesada.h"
+#include "bench/comum/TabelaRazoes.h"
 #include "printing/declaracao/TfrImpressaoDeclaracao.h"
 
 #include <QGuiApplication>
@@ -22,16 +23,30 @@ DeclaracaoPesada &ObterAmbiente()
     return ambiente;
 }
 
-int paginasDaDeclaracao = 0;
+int GravarPdfDaDeclaracao(TfrImpressaoDeclaracao &impressao)
+{
+    DeclaracaoPesada &ambiente = ObterAmbiente();
+    return impressao.GravarPdf(DeclaracaoPesada::Id, nullptr, ambiente.Caminho("declaracao.pdf"));
+}
+
+// The pages of the declaration's report, known before either side runs: the repetitions of the two
+// run interleaved, Qt's maybe first.
+int PaginasDaDeclaracao()
+{
+    static const int paginas = [] {
+        TfrImpressaoDeclaracao impressao(ObterAmbiente().Fachada());
+        return GravarPdfDaDeclaracao(impressao);
+    }();
+    return paginas;
+}
 
 void BM_Declaracao_GravarPdf(benchmark::State &state)
 {
-    DeclaracaoPesada &ambiente = ObterAmbiente();
-    TfrImpressaoDeclaracao impressao(ambiente.Fachada());
+    TfrImpressaoDeclaracao impressao(ObterAmbiente().Fachada());
+    int paginas = 0;
     for (auto _ : state)
-        paginasDaDeclaracao
-            = impressao.GravarPdf(DeclaracaoPesada::Id, nullptr, ambiente.Caminho("declaracao.pdf"));
-    state.counters["paginas"] = paginasDaDeclaracao;
+        paginas = GravarPdfDaDeclaracao(impressao);
+    state.counters["paginas"] = paginas;
 }
 BENCHMARK(BM_Declaracao_GravarPdf)->Unit(benchmark::kMillisecond);
 
@@ -39,7 +54,7 @@ BENCHMARK(BM_Declaracao_GravarPdf)->Unit(benchmark::kMillisecond);
 void BM_Qt_PdfDeMesmasPaginas(benchmark::State &state)
 {
     const DeclaracaoPesada &ambiente = ObterAmbiente();
-    const int paginas = paginasDaDeclaracao > 0 ? paginasDaDeclaracao : 20;
+    const int paginas = PaginasDaDeclaracao();
     for (auto _ : state) {
         QPdfWriter pdf(QString::fromStdString(ambiente.Caminho("qt.pdf")));
         pdf.setPageSize(QPageSize(QPageSize::Letter));
@@ -66,10 +81,12 @@ int main(int argc, char **argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication aplicacao(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    const zirk::bench::TabelaRazoes tabela({
+        {"relatório da declaração em PDF / Qt",
+         {"BM_Declaracao_GravarPdf"},
+         {"BM_Qt_PdfDeMesmasPaginas"},
+         1.1,
+         ""},
+    });
+    return tabela.Executar(argc, argv);
 }

@@ -96,13 +96,13 @@ uint8_t HashAdaptor::VA5(const char *assinatura, const char *ni, const char *val
     return plixor.va5(assinatura, ni, valor, dia, mes, ano, hora, minuto, segundo);
 }
 
-std::string HashAdaptor::NumeroControle(const std::string &texto)
+std::string HashAdaptor::NumeroControle(std::string_view texto)
 {
     uint32_t semente = 0;
     return Encadear(texto, semente);
 }
 
-std::string HashAdaptor::NumeroControleEncadeado(const std::string &texto, const std::string &anterior)
+std::string HashAdaptor::NumeroControleEncadeado(std::string_view texto, const std::string &anterior)
 {
     uint32_t semente = Semente(anterior);
     return Encadear(texto, semente);
@@ -113,13 +113,13 @@ uint32_t HashAdaptor::Semente(const std::string &controle)
     return static_cast<uint32_t>(NumeroTexto::TextoParaInteiroOuErro(controle));
 }
 
-std::string HashAdaptor::Encadear(const std::string &texto, uint32_t &semente)
+std::string HashAdaptor::Encadear(std::string_view texto, uint32_t &semente)
 {
     Continuar(texto, semente);
     return FormatarNumeroControle(semente);
 }
 
-void HashAdaptor::Continuar(const std::string &texto, uint32_t &semente)
+void HashAdaptor::Continuar(std::string_view texto, uint32_t &semente)
 {
     // The whole text is handed over with its own length: a line from outside may be longer than any
     // record, and no fixed buffer stands between it and the library.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
@@ -18,14 +19,14 @@ public:
                        int hora, int minuto, int segundo);
 
     // The control number of the text with seed 0.
-    static std::string NumeroControle(const std::string &texto);
+    static std::string NumeroControle(std::string_view texto);
     // The control number of the text seeded by the control number `anterior` (its low 32 bits); a
     // seed that is not a number raises EConvertError.
-    static std::string NumeroControleEncadeado(const std::string &texto, const std::string &anterior);
+    static std::string NumeroControleEncadeado(std::string_view texto, const std::string &anterior);
     // The checksum of the text continued from `semente`, which then holds the result.
-    static std::string Encadear(const std::string &texto, uint32_t &semente);
+    static std::string Encadear(std::string_view texto, uint32_t &semente);
     // The same without writing the number, for a chain whose last number alone is wanted.
-    static void Continuar(const std::string &texto, uint32_t &semente);
+    static void Continuar(std::string_view texto, uint32_t &semente);
     static std::string FormatarNumeroControle(uint32_t valor);
     // A control number given as text as the seed of a chain: its low 32 bits; a text that is not a
     // number raises EConvertError.

@@ -23,6 +23,30 @@ LayoutRegistro::LayoutRegistro(std::initializer_list<Parte> partes, Moldura mold
             Ler(campo);
     if (m_moldura != Moldura::Nenhuma)
         Ler(CampoControle);
+    m_comControle = Compilar(true);
+    m_semControle = Compilar(false);
+}
+
+namespace {
+
+// A record that only holds the fields a layout compiles.
+class RegistroCompilado : public TRegistroTXT
+{
+public:
+    void DefinirLayout(int, const std::string &) override { }
+};
+
+} // namespace
+
+std::shared_ptr<const LayoutRegistro::Compilado> LayoutRegistro::Compilar(bool controle) const
+{
+    RegistroCompilado registro;
+    Adicionar(registro, controle);
+    auto compilado = std::make_shared<Compilado>();
+    compilado->campos = registro.GetCampos();
+    compilado->tamanho = registro.TamanhoRegistro();
+    compilado->indice = std::make_shared<IndiceCampos>(compilado->campos);
+    return compilado;
 }
 
 void LayoutRegistro::Ler(const CampoLayout &campo)
@@ -31,15 +55,25 @@ void LayoutRegistro::Ler(const CampoLayout &campo)
         {std::string(campo.nome), TCampoTXT::LerTipo(std::string(campo.tipo)), campo.controle});
 }
 
-void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodigo) const
+void LayoutRegistro::Adicionar(TRegistroTXT &registro, bool controle) const
 {
-    registro.ReservarCampos(m_campos.size());
+    registro.ReservarCampos(registro.GetCampos().size() + m_campos.size());
     for (const CampoLido &campo : m_campos)
         registro.AdicionarCampo(campo.nome, campo.tipo, controle && campo.controle);
-    // The counters and the code are set once the line holds every field; a lookup by name finds the
-    // first of that name, as it would have among the fields added so far.
+    // The counters are set once the line holds every field; a lookup by name finds the first of
+    // that name, as it would have among the fields added so far.
     if (m_contadores)
         Zerar(registro);
+}
+
+void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodigo) const
+{
+    if (registro.GetCampos().empty()) {
+        const Compilado &compilado = controle ? *m_comControle : *m_semControle;
+        registro.AssumirCampos(compilado.campos, compilado.tamanho, compilado.indice);
+    } else {
+        Adicionar(registro, controle);
+    }
     if (comCodigo && (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf))
         registro.ObterCampo(CampoCodigo.nome).SetConteudo(registro.GetCodigo());
 }

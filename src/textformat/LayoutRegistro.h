@@ -1,8 +1,11 @@
 #pragma once
 
+#include "textformat/IndiceCampos.h"
+#include "textformat/TCampoReg.h"
 #include "textformat/TCampoTXT.h"
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,14 +67,28 @@ private:
         bool controle = false;
     };
 
+    // The layout compiled once: its fields placed in their columns, the counters at zero, and the
+    // index of their names. A record without fields takes them whole; one that has fields of its
+    // own gets the layout's added after them, field by field.
+    struct Compilado
+    {
+        std::vector<TCampoReg> campos;
+        int tamanho = 0;
+        std::shared_ptr<const IndiceCampos> indice;
+    };
+
     void Ler(const CampoLayout &campo);
     void Zerar(TRegistroTXT &registro) const;
+    void Adicionar(TRegistroTXT &registro, bool controle) const;
+    std::shared_ptr<const Compilado> Compilar(bool controle) const;
 
     std::vector<Parte> m_partes;
     Moldura m_moldura = Moldura::Completa;
     bool m_contadores = false;
     // The frame and the parts in the order of the line.
     std::vector<CampoLido> m_campos;
+    std::shared_ptr<const Compilado> m_comControle;
+    std::shared_ptr<const Compilado> m_semControle;
 };
 
 } // namespace zirk

@@ -218,8 +218,9 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
     declaracao->SetGerada(true);
     bool reservada = false;
     try {
+        // The lines are made of fields that hold their values normalised: they are already as the
+        // file holds them, and no pass over the whole document is needed.
         MontarRegistros(*declaracao, true);
-        m_documento->Normalizar();
         std::string hash = "0";
         m_documento->CalcularHash(hash);
         m_documento->GravarNumeroRecibo(" ");
@@ -246,8 +247,8 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
 
 void RepositorioDeclaracaoCentralTXT::GravarComoCopia(Declaracao &declaracao)
 {
+    // As in the delivery file, the fields' values are normalised where each is set.
     MontarRegistros(declaracao);
-    m_documento->NormalizarMantendoAcentos();
     m_documento->GravarHash("0");
     m_documento->Gravar();
 }
@@ -411,14 +412,8 @@ void RepositorioDeclaracaoCentralTXT::LerListas()
 {
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
-    IncluirLidos(
-        "27", Fabrica::LerBens, [&] { fachada.RecuperarBens(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Bem> bem) { fachada.IncluirBem(chave, std::move(bem)); },
-        [&] { fachada.SalvarBens(chave); });
-    IncluirLidos(
-        "28", Fabrica::LerDividas, [&] { fachada.RecuperarDividas(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Divida> divida) { fachada.IncluirDivida(chave, std::move(divida)); },
-        [&] { fachada.SalvarDividas(chave); });
+    LerBens(Fabrica::LerBens);
+    LerDividas(Fabrica::LerDividas);
     const std::string lucros = FamiliaRendLucrosDividendos::Lista;
     IncluirLidos(
         "33", Fabrica::LerLucrosDividendos, [&] { fachada.RecuperarRendLucrosDividendos(chave, lucros); },
@@ -432,6 +427,26 @@ void RepositorioDeclaracaoCentralTXT::LerListas()
         [&](std::unique_ptr<Eleicao> eleicao) { fachada.IncluirEleicao(chave, std::move(eleicao)); },
         [&] { fachada.SalvarEleicoes(chave); });
     LerRendPJ("32", Fabrica::LerRendPJDependentes, true);
+}
+
+void RepositorioDeclaracaoCentralTXT::LerBens(LeitorBens ler)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    IncluirLidos(
+        "27", ler, [&] { fachada.RecuperarBens(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Bem> bem) { fachada.IncluirBem(chave, std::move(bem)); },
+        [&] { fachada.SalvarBens(chave); });
+}
+
+void RepositorioDeclaracaoCentralTXT::LerDividas(LeitorDividas ler)
+{
+    IFachadaZirk &fachada = Fachada();
+    const IdDeclaracao &chave = *m_chave;
+    IncluirLidos(
+        "28", ler, [&] { fachada.RecuperarDividas(chave, OrdemEntrada); },
+        [&](std::unique_ptr<Divida> divida) { fachada.IncluirDivida(chave, std::move(divida)); },
+        [&] { fachada.SalvarDividas(chave); });
 }
 
 void RepositorioDeclaracaoCentralTXT::LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes)
@@ -568,14 +583,8 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
         });
     ExecutarESalvar([&] { Fabrica::LerConjugeExercicioAnterior(*ObterRegistros("29"), contribuinte); },
                     [&] { fachada.SalvarContribuinte(*m_chave); });
-    IncluirLidos(
-        "27", Fabrica::LerBensExercicioAnterior, [&] { fachada.RecuperarBens(*m_chave, OrdemEntrada); },
-        [&](std::unique_ptr<Bem> bem) { fachada.IncluirBem(*m_chave, std::move(bem)); },
-        [&] { fachada.SalvarBens(*m_chave); });
-    IncluirLidos(
-        "28", Fabrica::LerDividasExercicioAnterior, [&] { fachada.RecuperarDividas(*m_chave, OrdemEntrada); },
-        [&](std::unique_ptr<Divida> divida) { fachada.IncluirDivida(*m_chave, std::move(divida)); },
-        [&] { fachada.SalvarDividas(*m_chave); });
+    LerBens(Fabrica::LerBensExercicioAnterior);
+    LerDividas(Fabrica::LerDividasExercicioAnterior);
     LerDependentes(m_chave->GetCompleta() ? Fabrica::LerDependentesExercicioAnteriorCompleta
                                           : Fabrica::LerDependentesExercicioAnterior);
     ImportarAtividadeRuralExercicioAnterior();

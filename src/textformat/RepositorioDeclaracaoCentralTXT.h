@@ -83,6 +83,11 @@ private:
     void LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes);
     using LeitorDependentes = ItensLidos<Dependente> (*)(const ListaRegistros &);
     void LerDependentes(LeitorDependentes ler);
+    // Assets and debts, this year's or last year's, go to their lists through the same doors.
+    using LeitorBens = ItensLidos<Bem> (*)(const ListaRegistros &);
+    void LerBens(LeitorBens ler);
+    using LeitorDividas = ItensLidos<Divida> (*)(const ListaRegistros &);
+    void LerDividas(LeitorDividas ler);
     void LerRegistrosDoModelo(Declaracao &resultado);
     void LerRegistrosCompleta(DeclaracaoCompleta &completa);
     void LerMeses();

@@ -13,6 +13,7 @@ void TRegistroTXT::IniciarLayout(const std::string &codigo)
 {
     m_codigo = codigo;
     m_campos.clear();
+    m_indice.reset();
     m_posicao = 0;
 }
 
@@ -36,8 +37,17 @@ void TRegistroTXT::ReservarCampos(size_t quantos)
     m_campos.reserve(quantos);
 }
 
+void TRegistroTXT::AssumirCampos(const std::vector<TCampoReg> &campos, int tamanho,
+                                 std::shared_ptr<const IndiceCampos> indice)
+{
+    m_campos = campos;
+    m_posicao = tamanho;
+    m_indice = std::move(indice);
+}
+
 template<class Tipo> void TRegistroTXT::Adicionar(const std::string &nome, const Tipo &tipo, bool controle)
 {
+    m_indice.reset();
     TCampoReg &campo = m_campos.emplace_back(nome, tipo, controle);
     campo.SetInicio(m_posicao);
     m_posicao += campo.GetCampo().GetTamanho();
@@ -57,6 +67,10 @@ const TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome) const
 
 const TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome) const
 {
+    if (m_indice) {
+        const int lugar = m_indice->Buscar(nome);
+        return lugar == IndiceCampos::Ausente ? nullptr : &m_campos[static_cast<size_t>(lugar)].GetCampo();
+    }
     for (const auto &campo : m_campos) {
         // The lengths first, here where the call would cost more than most comparisons.
         const std::string &proprio = campo.GetCampo().GetNome();

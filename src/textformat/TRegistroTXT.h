@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/ListaPossuidora.h"
+#include "textformat/IndiceCampos.h"
 #include "textformat/TCampoReg.h"
 
 #include <memory>
@@ -29,6 +30,10 @@ public:
     void AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle);
     // Room for that many fields, so that a layout's fields are added without moving the others.
     void ReservarCampos(size_t quantos);
+    // The fields of a compiled layout, placed from column 0, in place of any the record has, and
+    // their names' index; a field added afterwards is found again by comparing names.
+    void AssumirCampos(const std::vector<TCampoReg> &campos, int tamanho,
+                       std::shared_ptr<const IndiceCampos> indice);
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
@@ -67,6 +72,8 @@ private:
     // The fields side by side in one block rather than one allocation each, since records are made
     // by the thousand. A field's address holds once the layout is complete.
     std::vector<TCampoReg> m_campos;
+    // The index of the layout the fields came from, while they are exactly its fields.
+    std::shared_ptr<const IndiceCampos> m_indice;
     std::string m_codigo;
     int m_posicao = 0;
     bool m_opcional = false;

@@ -91,12 +91,11 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
     }
     const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
     const size_t corpo = tamanho > TamanhoControle ? tamanho - TamanhoControle : 0;
-    std::string normalizada = Formatador::NormalizarTexto(linha);
-    // A normalised line has one byte a character: its body is cut where it stands.
-    if (normalizada.size() > corpo)
-        normalizada.resize(corpo);
+    // Every field holds its value normalised (TCampoTXT::SetConteudo), and pads it with blanks,
+    // zeros and signs: the line is already as the file holds it, one byte a character, and its body
+    // is hashed where it stands.
     TCampoTXT &numero = registro.ObterCampo(NomeControle);
-    numero.SetConteudo(HashAdaptor::NumeroControle(normalizada));
+    numero.SetConteudo(HashAdaptor::NumeroControle(std::string_view(linha).substr(0, corpo)));
     linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
     return linha;
 }

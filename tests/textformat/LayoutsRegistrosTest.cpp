@@ -222,6 +222,20 @@ TEST(LayoutsRegistrosTest, NomesProcuradosSemDistinguirMaiusculasComOBrancoFinal
     }
 }
 
+// A record takes its layout's fields and their index whole; a field added afterwards goes after them
+// and is found like them, and a name the record holds twice gives its first field.
+TEST(LayoutsRegistrosTest, CampoAcrescentadoAoLayoutEncontradoPeloNome)
+{
+    TRegistroZirkTXT bem(Declaracao, "27");
+    bem.AdicionarCampo("NR_CPF", "C5");
+    bem.AdicionarCampo("Extra", "C3");
+    EXPECT_EQ(bem.TamanhoRegistro(), 567 + 5 + 3);
+    EXPECT_EQ(bem.ObterCampo("EXTRA").GetTamanho(), 3);
+    EXPECT_EQ(bem.ObterCampo("nr_cpf").GetTamanho(), 11);
+    EXPECT_EQ(bem.ObterCampo("NR_REG").GetConteudo(), "27");
+    EXPECT_EQ(bem.BuscarCampo("NR_AUSENTE"), nullptr);
+}
+
 TEST(LayoutsRegistrosTest, DeclaranteDoAnoAnteriorTemFillerNoLugarDoDebitoAutomatico)
 {
     TRegistroZirkTXT anterior(Anterior, "16");

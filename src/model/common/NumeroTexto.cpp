@@ -1,5 +1,6 @@
 #include "model/common/NumeroTexto.h"
 
+#include "model/common/Arredondamento.h"
 #include "model/common/Excecoes.h"
 
 #include <algorithm>
@@ -357,9 +358,45 @@ std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
     return s.prefixo + sinal + numero + s.sufixo;
 }
 
+namespace {
+
+// The units written with `casas` decimals after the separator, the integer part grouped by
+// thousands when asked, the sign only for a value that stays nonzero: as Montar writes the rounded
+// expansion.
+std::string EscreverUnidades(long long unidades, bool negativo, int casas, bool milhares)
+{
+    const bool zero = unidades == 0;
+    char digitos[24];
+    int n = 0;
+    do {
+        digitos[n++] = static_cast<char>('0' + unidades % 10);
+        unidades /= 10;
+    } while (unidades > 0 || n <= casas);
+    std::string texto;
+    texto.reserve(static_cast<size_t>(n) + static_cast<size_t>(n / 3) + 2);
+    if (negativo && !zero)
+        texto += '-';
+    const int inteiros = n - casas;
+    for (int i = 0; i < inteiros; ++i) {
+        if (milhares && i > 0 && (inteiros - i) % 3 == 0)
+            texto += NumeroTexto::SeparadorMilhar;
+        texto += digitos[n - 1 - i];
+    }
+    if (casas > 0) {
+        texto += NumeroTexto::SeparadorDecimal;
+        for (int i = casas - 1; i >= 0; --i)
+            texto += digitos[i];
+    }
+    return texto;
+}
+
+} // namespace
+
 std::string NumeroTexto::FormatarFixo(double valor, int casas)
 {
     ConferirCasas(casas);
+    if (const std::optional<long long> unidades = Arredondamento::Unidades(valor, casas))
+        return EscreverUnidades(*unidades, valor < 0, casas, false);
     Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";
@@ -369,6 +406,8 @@ std::string NumeroTexto::FormatarFixo(double valor, int casas)
 std::string NumeroTexto::FormatarNumero(double valor, int casas)
 {
     ConferirCasas(casas);
+    if (const std::optional<long long> unidades = Arredondamento::Unidades(valor, casas))
+        return EscreverUnidades(*unidades, valor < 0, casas, true);
     Expansao e = ExpandirParaCasas(valor, casas);
     ArredondarCasas(e, casas);
     std::string sinal = e.negativo && !e.Zero() ? "-" : "";

@@ -1,5 +1,6 @@
 #include "model/common/TClasseStr.h"
 
+#include "model/common/Arredondamento.h"
 #include "model/common/Cp1252.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
@@ -29,22 +30,18 @@ bool Aceito(char c, char c1, char c2)
 
 double TClasseStr::TruncarDuasCasas(double valor)
 {
+    // Most amounts of a declaration are zero, which the long way below would write out and read back.
+    if (valor == 0)
+        return 0.0;
     const double absoluto = std::fabs(valor);
     if (!(absoluto >= 1e-280 && absoluto < 1e11)) {
         std::string texto = NumeroTexto::FormatarFixo(valor, 4);
         texto.resize(texto.size() - 2);
         return NumeroTexto::TextoParaRealOuErro(texto) + 0.0;
     }
-    // The same as through the text, without writing it: the product by 10000 and its rounding error
-    // (exact through fma) give the exact product, whose rounding half away from zero the remainder
-    // decides. The remainder is a multiple of the product's last place, so a nonzero one outweighs the
-    // error, which decides only an exact half.
-    const double produto = absoluto * 10000;
-    const double erro = std::fma(absoluto, 10000, -produto);
-    const double inteiro = std::floor(produto);
-    const double resto = (produto - inteiro) - 0.5;
-    const bool sobe = resto > 0 || (resto == 0 && erro >= 0);
-    const auto quartos = static_cast<long long>(inteiro) + (sobe ? 1 : 0);
+    // The same as through the text, without writing it: the value rounded at four decimals as its
+    // exact expansion is, then cut to two.
+    const long long quartos = *Arredondamento::Unidades(absoluto, 4);
     const double cortado = static_cast<double>(quartos / 100) / 100; // correctly rounded, as a text reads
     return (valor < 0 ? -cortado : cortado) + 0.0;
 }

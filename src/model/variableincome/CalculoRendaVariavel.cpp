@@ -33,39 +33,56 @@ double CalculoRendaVariavel::Resultado(int mes, Operacao operacao) const
     return registro ? Valores(*registro, operacao).CalcularTotal() : 0;
 }
 
+// The chains are walked forward from January: each month's value is what the month before left,
+// and a month asked for is reached in one pass rather than by asking the month before again.
 double CalculoRendaVariavel::ResultNegAteMesAnterior(int mes, Operacao operacao) const
 {
-    if (mes == 1) {
-        const RendaVariavel *janeiro = Mes(1);
-        return janeiro ? ResultNegJaneiro(*janeiro, operacao) : 0;
-    }
-    return MesValido(mes) ? PrejuizoCompensar(mes - 1, operacao) : 0;
+    if (!MesValido(mes))
+        return 0;
+    const RendaVariavel *janeiro = Mes(1);
+    double carregado = janeiro ? ResultNegJaneiro(*janeiro, operacao) : 0;
+    for (int anterior = 1; anterior < mes; ++anterior)
+        carregado = PrejuizoDoMes(anterior, operacao, carregado);
+    return carregado;
+}
+
+double CalculoRendaVariavel::PrejuizoDoMes(int mes, Operacao operacao, double carregado) const
+{
+    // Here the carried value keeps its sign: a carried value typed as negative is not carried on.
+    return Positivo(TClasseStr::TruncarDuasCasas(carregado - Resultado(mes, operacao)));
+}
+
+double CalculoRendaVariavel::BaseDoMes(int mes, Operacao operacao, double carregado) const
+{
+    // The carried loss reduces the base by its size, whatever sign it was typed with.
+    return Positivo(TClasseStr::TruncarDuasCasas(Resultado(mes, operacao) - std::fabs(carregado)));
+}
+
+double CalculoRendaVariavel::ImpostoDoMes(int mes, Operacao operacao, double carregado) const
+{
+    const double aliquota = operacao == Operacao::Comuns ? AliquotaComuns : AliquotaDayTrade;
+    return TClasseStr::TruncarDuasCasas(BaseDoMes(mes, operacao, carregado) * aliquota);
 }
 
 double CalculoRendaVariavel::BaseCalculo(int mes, Operacao operacao) const
 {
     if (!MesValido(mes))
         return 0;
-    // The carried loss reduces the base by its size, whatever sign it was typed with.
-    return Positivo(TClasseStr::TruncarDuasCasas(Resultado(mes, operacao)
-                                                 - std::fabs(ResultNegAteMesAnterior(mes, operacao))));
+    return BaseDoMes(mes, operacao, ResultNegAteMesAnterior(mes, operacao));
 }
 
 double CalculoRendaVariavel::PrejuizoCompensar(int mes, Operacao operacao) const
 {
     if (!MesValido(mes))
         return 0;
-    // Here the carried value keeps its sign: a carried value typed as negative is not carried on.
-    return Positivo(
-        TClasseStr::TruncarDuasCasas(ResultNegAteMesAnterior(mes, operacao) - Resultado(mes, operacao)));
+    return PrejuizoDoMes(mes, operacao, ResultNegAteMesAnterior(mes, operacao));
 }
 
 double CalculoRendaVariavel::ImpostoDevido(int mes, Operacao operacao) const
 {
     if (!MesValido(mes))
         return 0;
-    double aliquota = operacao == Operacao::Comuns ? AliquotaComuns : AliquotaDayTrade;
-    return TClasseStr::TruncarDuasCasas(BaseCalculo(mes, operacao) * aliquota);
+    return ImpostoDoMes(mes, operacao, ResultNegAteMesAnterior(mes, operacao));
 }
 
 double CalculoRendaVariavel::TotalImpostoDevido(int mes) const
@@ -75,11 +92,22 @@ double CalculoRendaVariavel::TotalImpostoDevido(int mes) const
 
 double CalculoRendaVariavel::IRFonteMesesAnteriores(int mes) const
 {
-    if (mes == 1) {
-        const RendaVariavel *janeiro = Mes(1);
-        return janeiro ? janeiro->GetIRFonteDayTradeAnteriorJaneiro() : 0;
+    if (!MesValido(mes))
+        return 0;
+    const RendaVariavel *janeiro = Mes(1);
+    double carregado = janeiro ? janeiro->GetIRFonteDayTradeAnteriorJaneiro() : 0;
+    // The tax due of each month before, from the losses carried alongside.
+    double comuns = janeiro ? ResultNegJaneiro(*janeiro, Operacao::Comuns) : 0;
+    double dayTrade = janeiro ? ResultNegJaneiro(*janeiro, Operacao::DayTrade) : 0;
+    for (int anterior = 1; anterior < mes; ++anterior) {
+        const RendaVariavel *registro = Mes(anterior);
+        const double devido = ImpostoDoMes(anterior, Operacao::Comuns, comuns)
+            + ImpostoDoMes(anterior, Operacao::DayTrade, dayTrade);
+        carregado = registro ? Positivo(carregado + registro->GetIRFonteDayTradeMes() - devido) : 0;
+        comuns = PrejuizoDoMes(anterior, Operacao::Comuns, comuns);
+        dayTrade = PrejuizoDoMes(anterior, Operacao::DayTrade, dayTrade);
     }
-    return MesValido(mes) ? IRFonteACompensar(mes - 1) : 0;
+    return carregado;
 }
 
 double CalculoRendaVariavel::IRFonteACompensar(int mes) const

@@ -58,6 +58,10 @@ private:
     const RendaVariavel *Mes(int mes) const { return m_meses->BuscarPorMes(mes); }
     static const GanhosLiquidosPerdas &Valores(const RendaVariavel &mes, Operacao operacao);
     static double ResultNegJaneiro(const RendaVariavel &janeiro, Operacao operacao);
+    // The month's values given what the month before left to compensate.
+    double PrejuizoDoMes(int mes, Operacao operacao, double carregado) const;
+    double BaseDoMes(int mes, Operacao operacao, double carregado) const;
+    double ImpostoDoMes(int mes, Operacao operacao, double carregado) const;
 
     std::shared_ptr<IIteratorRendaVariavel> m_meses;
 };
