@@ -147,6 +147,23 @@ TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
     EXPECT_EQ(texto.find("Débito Automático"), std::string::npos);
 }
 
+// With no choice stored and tax to pay, both summaries print the one quota the summary sheet shows.
+TEST_F(SecoesDeResumoTest, SemQuotasEscolhidasEImpostoAPagarImprimeUmaQuota)
+{
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa);
+        a.SetCompleta(completa);
+        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+        declaracao->SetNumeroQuotas(0);
+        ASSERT_GT(declaracao->CalcularSaldoImposto(), 0);
+        const std::string texto = Resumo(Imprimir(nullptr));
+        const Esperado valor {"Valor da quota", Dinheiro(declaracao->CalcularSaldoImposto())};
+        Conferir(texto, "PARCELAMENTO",
+                 completa ? std::vector<Esperado> {valor, {"Número de Quotas", "1"}}
+                          : std::vector<Esperado> {{"Número de quotas", "1"}, valor});
+    }
+}
+
 TEST_F(SecoesDeResumoTest, ContaParaCreditoOuDebitoAutomatico)
 {
     InformacoesBancarias banco;
