@@ -87,6 +87,7 @@ TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
     fachada->CalcularResumoCompleta(r);
     ASSERT_GT(r.GetSaldoImpostoPagar(), 0);
     const std::string texto = Resumo(Imprimir(nullptr));
+    GuardarPdf("resumo_impresso.pdf");
     Conferir(
         texto, "RESUMO",
         {{"Recebidos de pessoas jurídicas pelo titular", Dinheiro(r.GetRendPJTitular())},
