@@ -1,8 +1,10 @@
+#include "common/SaidaDeTeste.h"
 #include "common/printing/CabecasSobrepostas.h"
 #include "declaracao/DeclaracaoImpressaDeTeste.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IdentificacaoAR.h"
+#include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "printing/demonstrativos/TfrImpressaoAtividadeRural.h"
@@ -35,6 +37,12 @@ protected:
             divida->SetDiscriminacao("FINANCIAMENTO");
             fachada->IncluirDividaAR(a, std::move(divida), exterior);
         }
+        auto pais = std::make_unique<ReceitaDespesaExteriorAR>();
+        pais->SetCodigoPais(249);
+        pais->SetReceitaBrutaTotal(1234567.89);
+        pais->SetDespesaCusteioInvestimento(234567.89);
+        pais->SetResultadoDolar(456789.01);
+        fachada->IncluirReceitaDespesaExteriorAR(a, std::move(pais));
         fachada->RecuperarRendaVariavel(a)->BuscarPorMes(2)->GetGCComuns().SetMercVistaAcoes(100);
     }
 
@@ -60,6 +68,11 @@ TEST_F(CabecasDosRelatoriosTest, NenhumaCabecaDeColunaSobrepostaAOutra)
         rural.DefinirPapel(carta);
         Conferir("rural Brasil", rural.Montar(a, false));
         Conferir("rural Exterior", rural.Montar(a, true));
+        // The report abroad, with a country and a debt under the heads, for a person to look at.
+        EXPECT_GE(rural.GravarPdf(
+                      a, true,
+                      ArquivoDeSaida(carta ? "rural-exterior-carta.pdf" : "rural-exterior-a4.pdf").string()),
+                  1);
         TfrImpressaoRendaVariavel rendaVariavel(*fachada);
         rendaVariavel.DefinirPapel(carta);
         Conferir("renda variável", rendaVariavel.Montar(a));
