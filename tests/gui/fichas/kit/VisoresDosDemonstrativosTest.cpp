@@ -16,6 +16,7 @@
 #include "model/foreigncurrency/CustoAlienacaoEspecie.h"
 #include "model/foreigncurrency/PrazoVC.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QStyle>
@@ -198,10 +199,15 @@ TEST_F(VisoresDosDemonstrativosTest, ParticipacaoEspecieAliquotaECustoMedio)
     }
 }
 
-// Every viewer's list shows the owner's CPF whole: its column is wider than the masked CPF.
+// Every viewer's list shows the owner's CPF whole, whatever the size of the font: its column is
+// wider than the masked CPF.
 TEST_F(VisoresDosDemonstrativosTest, TodaListaMostraOCpfInteiro)
 {
     AbrirGravada();
+    const QFont anterior = QApplication::font();
+    QFont grande = anterior;
+    grande.setPointSizeF(anterior.pointSizeF() * 1.5);
+    QApplication::setFont(grande);
     std::vector<VisorItensImportados *> fichas {new TfmBensImoveis,
                                                 new TfmBensMoveis,
                                                 new TfmBensParticipacoes,
@@ -218,6 +224,7 @@ TEST_F(VisoresDosDemonstrativosTest, TodaListaMostraOCpfInteiro)
                   lista.fontMetrics().horizontalAdvance(QStringLiteral("111.444.777-35")) + 2 * margem);
         delete ficha;
     }
+    QApplication::setFont(anterior);
 }
 
 // In instalments, a side of a both-currencies item without instalments shows its grid's titles alone.
