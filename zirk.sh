@@ -5,6 +5,8 @@
 #   ./zirk.sh fuzz [seconds]
 #                    builds the fuzz targets with clang and libFuzzer (build-fuzz) and fuzzes each one
 #                    for that many seconds (60 by default), at most three at a time
+#   ./zirk.sh figuras
+#                    builds, runs the tests that draw the manual's pictures and puts them in docs/screens/
 #   ./zirk.sh perfil [programa] [filtro]
 #                    runs the benchmarks of bench/<programa> that the filter selects (declaration_bench
 #                    and BM_Fachada_Abrir by default) under valgrind's callgrind, one iteration per
@@ -252,13 +254,18 @@ case "${1:-}" in
         instalar_dependencias "${PACOTES[@]}" "${PACOTES_FUZZ[@]}"
         fuzzar "$@"
         ;;
+    figuras)
+        instalar_dependencias "${PACOTES[@]}"
+        compilar
+        "$RAIZ/tools/figuras.sh" "$BUILD_DIR"
+        ;;
     perfil)
         shift
         instalar_dependencias "${PACOTES[@]}" "${PACOTES_PERFIL[@]}"
         perfilar "$@"
         ;;
     *)
-        echo "Uso: $0 test | run | fuzz [segundos] | perfil [programa] [filtro]" >&2
+        echo "Uso: $0 test | run | figuras | fuzz [segundos] | perfil [programa] [filtro]" >&2
         exit 64
         ;;
 esac

@@ -52,4 +52,13 @@ for regra in "${REGRAS[@]}"; do
         falhas=1
     fi
 done
+# Every layer the check names, above or below, is a folder of the program's src/: a rule over a folder
+# that does not exist guards nothing.
+SRC="$(cd "$(dirname "$0")/../src" && pwd)"
+for camada in $(sed -n 's/^ *\[\([a-z]*\)\]="\(.*\)"$/\1 \2/p' "$VERIFICAR" | tr ' ' '\n' | sort -u); do
+    if [ ! -d "$SRC/$camada" ]; then
+        echo "A verificação de camadas nomeia a camada '$camada', que não é uma pasta de src/." >&2
+        falhas=1
+    fi
+done
 exit $falhas

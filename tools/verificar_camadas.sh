@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # Fails when a library includes one that stands above it or beside it: each layer may include only
 # itself and the layers below (model < store < facade < textformat < printing and operations, which
-# know nothing of each other < gui, demonstratives < app); the report kit in printing/kit includes
+# know nothing of each other < gui < app); the report kit in printing/kit includes
 # nothing of the program; the windows only go down and never reach the store or the process-wide
 # facade. The tree checked is the program's src/, or the folder given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
 declare -A ACIMA=(
-    [model]="store facade textformat gui operations demonstratives printing app"
-    [store]="facade textformat gui operations demonstratives printing app"
-    [facade]="textformat gui operations demonstratives printing app"
-    [textformat]="gui operations demonstratives printing app"
-    [printing]="gui operations demonstratives app"
-    [operations]="printing gui demonstratives app"
-    [gui]="demonstratives app"
-    [demonstratives]="app"
+    [model]="store facade textformat gui operations printing app"
+    [store]="facade textformat gui operations printing app"
+    [facade]="textformat gui operations printing app"
+    [textformat]="gui operations printing app"
+    [printing]="gui operations app"
+    [operations]="printing gui app"
+    [gui]="app"
 )
 
 falhas=0
@@ -55,7 +54,7 @@ if grep -rnE '#include "store/' gui --include='*.h' --include='*.cpp' 2>/dev/nul
     falhas=1
 fi
 # The process-wide facade is reached by the composition root only; everything else is handed its facade.
-for camada in textformat gui operations printing demonstratives; do
+for camada in textformat gui operations printing; do
     [ -d "$camada" ] || continue
     if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" --include='*.h' --include='*.cpp' \
         | grep -vE '^gui/AplicacaoZirk\.(h|cpp):'; then

@@ -74,7 +74,9 @@ ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensa
     dialogo.setIcon(IconeDoTipo(pedido.tipo));
     dialogo.setWindowTitle(QString::fromStdString(pedido.titulo));
     dialogo.setText(TextoComQuebras(pedido.texto));
-    dialogo.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // A box is answered, not set aside or enlarged: a title and a close box, no minimise or maximise.
+    dialogo.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     AcrescentarBotoes(caixa, pedido);
     AlargarBotoes(caixa, pedido.alargamentoBotoes);
     return caixa;

@@ -1,5 +1,6 @@
 #include "AmbienteJanela.h"
 #include "common/SaidaDeTeste.h"
+#include "gui/TPanelLink.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,6 +59,39 @@ TEST_F(JanelaAberta, JanelaComDeclaracaoAbertaEDesenhada)
     EXPECT_GT(Contar(imagem, tituloNaJanela, [&](const QColor &c) { return c == fundo; }),
               tituloNaJanela.width() * tituloNaJanela.height() / 2);
     EXPECT_GT(Contar(imagem, tituloNaJanela, [](const QColor &c) { return c.lightness() > 230; }), 30);
+}
+
+// The window without a declaration, its light yellow background alone, kept as a PNG beside the tests.
+TEST_F(JanelaAberta, JanelaSemDeclaracaoDesenhada)
+{
+    janela = std::make_unique<TFMPrincipal>();
+    janela->resize(1000, 680);
+    janela->show();
+    QApplication::processEvents();
+    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    const QImage imagem = janela->grab().toImage();
+    ASSERT_TRUE(imagem.save(QString::fromStdString(teste::ArquivoDeSaida("inicio.png").string())));
+    // The middle of the window is the background, no sheet.
+    const QPoint meio(imagem.width() / 2, imagem.height() / 2);
+    EXPECT_GT(imagem.pixelColor(meio).lightness(), 200);
+}
+
+// With the pending-issue list kept under the current sheet, the window as the check leaves it.
+TEST_F(JanelaAberta, PendenciasSobAFichaDesenhadas)
+{
+    Iniciar(false, false, true);
+    Abrir(true);
+    janela->resize(1000, 680);
+    janela->show();
+    janela->IrParaFicha("Bens e Direitos");
+    janela->tbtPendenciasClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(janela->PainelPendenciasVisivel());
+    ASSERT_NE(janela->ListaDoPainel(), nullptr);
+    EXPECT_FALSE(janela->ListaDoPainel()->Linhas().empty());
+    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), "Bens e Direitos");
+    const QImage imagem = janela->grab().toImage();
+    ASSERT_TRUE(imagem.save(QString::fromStdString(teste::ArquivoDeSaida("pendencias.png").string())));
 }
 
 } // namespace

@@ -68,6 +68,7 @@ GradeVista GCTools::GradeMesesParticipacoes(const BemGanhoCapital &bem)
 
 void GCTools::Adquirente(AbaVista &aba, const BemGanhoCapital &bem)
 {
+    aba.Grupo(QStringLiteral("Adquirente"));
     aba.valores.emplace_back(QStringLiteral("Nome"), QString::fromStdString(bem.GetNomeAdquirente()));
     aba.valores.emplace_back(QStringLiteral("CPF/CNPJ"),
                              QString::fromStdString(Formatador::FormatarNI(bem.GetCGCCPFAdquirente())));

@@ -19,7 +19,7 @@ public:
                                  const QString &tituloImposto, double ganhoTotal);
     // The 8-column table of company shares, with the tax withheld at source.
     static GradeVista GradeMesesParticipacoes(const BemGanhoCapital &bem);
-    // The identification values every asset has: the buyer.
+    // The identification values every asset has: the buyer, in its group "Adquirente".
     static void Adquirente(AbaVista &aba, const BemGanhoCapital &bem);
     // The cash-sale or instalment-sale values of the tax tab shared by movable goods and shares.
     static void Isentos(AbaVista &aba, const BemGanhoCapital &bem);

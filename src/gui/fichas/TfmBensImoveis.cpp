@@ -21,9 +21,8 @@ AbaVista TfmBensImoveis::Identificacao(const BemImovelGanhoCapital &bem)
 {
     AbaVista aba {QStringLiteral("Identificação"), bem.GetIndFichaIdentif(), {}, {}};
     GCTools::Adquirente(aba, bem);
-    aba.valores = {
-        aba.valores[0],
-        aba.valores[1],
+    aba.Grupo(QStringLiteral("Dados do Imóvel"));
+    aba.Acrescentar({
         {QStringLiteral("Especificação"), Texto(bem.GetDescricaoBem())},
         {QStringLiteral("Rua, Avenida, Praça, etc."), Texto(bem.GetEnderecoLogradouro())},
         {QStringLiteral("Número"), Texto(bem.GetEnderecoNumero())},
@@ -32,14 +31,18 @@ AbaVista TfmBensImoveis::Identificacao(const BemImovelGanhoCapital &bem)
         {QStringLiteral("CEP"), Texto(bem.GetEnderecoCEP())},
         {QStringLiteral("Município"), Texto(bem.GetEnderecoMunicipio())},
         {QStringLiteral("UF"), Texto(bem.GetEnderecoUF())},
+    });
+    aba.Grupo(QStringLiteral("Dados da Operação"));
+    aba.Acrescentar({
         {QStringLiteral("Descrição"), Texto(bem.GetDescricaoOperacao())},
         {QStringLiteral("Data de Aquisição"), Data(bem.GetDataAquisicao())},
         {QStringLiteral("Data de Alienação"), Data(bem.GetDataAlienacao())},
         {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
-        {QStringLiteral("A alienação foi a prazo?"), SimNao(bem.GetIndAlienacaoPrazo())},
-        {QStringLiteral("Houve edificação, reforma ou ampliação no imóvel a partir de 01/01/1996?"),
-         SimNao(bem.GetIndReforma() == "S")},
-    };
+    });
+    EscolhaSimNao(aba, QStringLiteral("A alienação foi a prazo?"), bem.GetIndAlienacaoPrazo());
+    EscolhaSimNao(aba,
+                  QStringLiteral("Houve edificação, reforma ou ampliação no imóvel a partir de 01/01/1996?"),
+                  bem.GetIndReforma() == "S");
     return aba;
 }
 

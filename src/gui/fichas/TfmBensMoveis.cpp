@@ -14,13 +14,14 @@ std::vector<AbaVista> TfmBensMoveis::AbasDe(const BemMovelGanhoCapital &bem)
 {
     AbaVista identificacao {QStringLiteral("Identificação"), bem.GetIndFichaIdentif(), {}, {}};
     GCTools::Adquirente(identificacao, bem);
-    identificacao.Acrescentar(
-        {{QStringLiteral("Especificação"), Texto(bem.GetDescricaoBem())},
-         {QStringLiteral("Descrição"), Texto(bem.GetDescricaoOperacao())},
-         {QStringLiteral("Data de Aquisição"), Data(bem.GetDataAquisicao())},
-         {QStringLiteral("Data de Alienação"), Data(bem.GetDataAlienacao())},
-         {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
-         {QStringLiteral("A alienação foi a prazo?"), SimNao(bem.GetIndAlienacaoPrazo(), "SIM")}});
+    identificacao.Grupo(QStringLiteral("Especificação do móvel e dados da operação"));
+    identificacao.Acrescentar({{QStringLiteral("Especificação"), Texto(bem.GetDescricaoBem())},
+                               {QStringLiteral("Descrição"), Texto(bem.GetDescricaoOperacao())},
+                               {QStringLiteral("Data de Aquisição"), Data(bem.GetDataAquisicao())},
+                               {QStringLiteral("Data de Alienação"), Data(bem.GetDataAlienacao())},
+                               {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())}});
+    EscolhaSimNao(identificacao, QStringLiteral("A alienação foi a prazo?"), bem.GetIndAlienacaoPrazo(),
+                  "SIM");
     AbaVista apuracao {QStringLiteral("Apuração"),
                        bem.GetIndFichaApuracao(),
                        {{QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},

@@ -8,13 +8,13 @@ namespace zirk {
 namespace {
 
 // "A" shares, "Q" quotas; any other kind (a real-estate fund) is neither.
-QString EspecieParticipacao(const std::string &letra)
+int EspecieParticipacao(const std::string &letra)
 {
     if (letra == "A")
-        return QStringLiteral("Ações");
+        return 0;
     if (letra == "Q")
-        return QStringLiteral("Quotas/Outros");
-    return {};
+        return 1;
+    return -1;
 }
 
 } // namespace
@@ -29,15 +29,20 @@ std::vector<AbaVista> TfmBensParticipacoes::AbasDe(const BemParticipacaoSocietar
 {
     AbaVista identificacao {QStringLiteral("Identificação"), bem.GetIndFichaIdentif(), {}, {}};
     GCTools::Adquirente(identificacao, bem);
+    identificacao.Grupo(QStringLiteral("Especificação da participação societária"));
     identificacao.Acrescentar(
         {{QStringLiteral("Nome da sociedade"), Texto(bem.GetNomeSociedade())},
          {QStringLiteral("CNPJ da sociedade"), Texto(Formatador::FormatarCNPJ(bem.GetCNPJSociedade()))},
          {QStringLiteral("Município"), Texto(bem.GetCidadeSociedade())},
-         {QStringLiteral("UF"), Texto(bem.GetSiglaUF())},
-         {QStringLiteral("Data de Alienação"), Data(bem.GetDataAlienacao())},
-         {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())},
-         {QStringLiteral("A alienação foi a prazo?"), SimNao(bem.GetIndAlienacaoPrazo(), "SIM")},
-         {QStringLiteral("Qual a Espécie de Participação?"), EspecieParticipacao(bem.GetEspecie())}});
+         {QStringLiteral("UF"), Texto(bem.GetSiglaUF())}});
+    identificacao.Grupo(QStringLiteral("Dados da Operação"));
+    identificacao.Acrescentar({{QStringLiteral("Data de Alienação"), Data(bem.GetDataAlienacao())},
+                               {QStringLiteral("Valor de Alienação (R$)"), Moeda(bem.GetAlienacao())}});
+    EscolhaSimNao(identificacao, QStringLiteral("A alienação foi a prazo?"), bem.GetIndAlienacaoPrazo(),
+                  "SIM");
+    identificacao.Escolha(QStringLiteral("Qual a Espécie de Participação?"),
+                          {QStringLiteral("Ações"), QStringLiteral("Quotas/Outros")},
+                          EspecieParticipacao(bem.GetEspecie()));
 
     AbaVista custo {QStringLiteral("Custo de Aquisição"),
                     bem.GetIndFichaCusto(),

@@ -1,9 +1,24 @@
 #include "gui/fichas/TfmVarCambialAmbasMoedas.h"
 
 #include "gui/fichas/VCTools.h"
+#include "model/foreigncurrency/ApuracaoVCEstrangeira.h"
+#include "model/foreigncurrency/ApuracaoVCReal.h"
 #include "model/foreigncurrency/ImpostoConsolidadoMistoVC.h"
 
 namespace zirk {
+
+namespace {
+
+// Unlike the sheets of one currency, a side without instalments shows its grid's titles alone, without
+// the "TOTAL" row.
+GradeVista SoComParcelas(GradeVista grade)
+{
+    if (grade.linhas.size() == 1)
+        grade.linhas.clear();
+    return grade;
+}
+
+} // namespace
 
 TfmVarCambialAmbasMoedas::TfmVarCambialAmbasMoedas()
     : VisorVariacaoCambial(Titulo, "sgRelAlienMista", "Relação de bens, direitos ou aplicações financeiras",
@@ -34,14 +49,17 @@ std::vector<AbaVista> TfmVarCambialAmbasMoedas::AbasDe(const VariacaoCambialMist
 
     AbaVista apuracaoReais {QStringLiteral("Apuração - Reais"), true, {}, {}};
     AbaVista apuracaoDolar {QStringLiteral("Apuração - M.estrang."), true, {}, {}};
-    if (reais && prestacao)
-        apuracaoReais.grades.push_back(VCTools::GradePrazoReais(*reais));
-    else if (reais)
-        VCTools::ApuracaoReais(apuracaoReais, *reais);
-    if (dolar && prestacao)
-        apuracaoDolar.grades.push_back(VCTools::GradePrazoDolar(*dolar));
-    else if (dolar)
-        VCTools::ApuracaoDolar(apuracaoDolar, *dolar);
+    if (prestacao) {
+        const ApuracaoVCReal semReais;
+        const ApuracaoVCEstrangeira semDolar;
+        apuracaoReais.grades.push_back(SoComParcelas(VCTools::GradePrazoReais(reais ? *reais : semReais)));
+        apuracaoDolar.grades.push_back(SoComParcelas(VCTools::GradePrazoDolar(dolar ? *dolar : semDolar)));
+    } else {
+        if (reais)
+            VCTools::ApuracaoReais(apuracaoReais, *reais);
+        if (dolar)
+            VCTools::ApuracaoDolar(apuracaoDolar, *dolar);
+    }
     AbaVista ajuste = reais ? VCTools::Ajuste(*reais, "Ajuste - reais")
                             : AbaVista {QStringLiteral("Ajuste - reais"), false, {}, {}};
 

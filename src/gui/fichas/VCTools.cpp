@@ -35,15 +35,18 @@ AbaVista VCTools::Identificacao(const IdentificacaoVC *id, const char *prestacao
     AbaVista aba {QStringLiteral("Identificação"), true, {}, {}};
     if (!id)
         return aba;
-    aba.valores = {{QStringLiteral("Nome"), Texto(id->GetNomeAdquirente())},
-                   {QStringLiteral("CPF/CNPJ"), Texto(Formatador::FormatarNI(id->GetNumeroAdquirente()))},
-                   {QStringLiteral("Especificação"), Texto(id->GetDescricaoBem())},
-                   {QStringLiteral("Endereço do imóvel"), Texto(id->GetEnderecoBem())},
-                   {QStringLiteral("Descrição"), Texto(id->GetDescricaoOperacao())},
-                   {QStringLiteral("Data de Aquisição"), Data(id->GetDataAquisicao())},
-                   {QStringLiteral("Data de Alienação"), Data(id->GetDataAlienacao())},
-                   {QString::fromUtf8(prestacao),
-                    id->GetIndicadorPrestacao() ? QStringLiteral("SIM") : QStringLiteral("Não")}};
+    aba.Grupo(QStringLiteral("Adquirente"));
+    aba.Acrescentar({{QStringLiteral("Nome"), Texto(id->GetNomeAdquirente())},
+                     {QStringLiteral("CPF/CNPJ"), Texto(Formatador::FormatarNI(id->GetNumeroAdquirente()))}});
+    aba.Grupo(QStringLiteral("Dados do Bem, Direito ou Aplicação Financeira "));
+    aba.Acrescentar({{QStringLiteral("Especificação"), Texto(id->GetDescricaoBem())},
+                     {QStringLiteral("Endereço do imóvel"), Texto(id->GetEnderecoBem())}});
+    aba.Grupo(QStringLiteral("Dados da Operação"));
+    aba.Acrescentar({{QStringLiteral("Descrição"), Texto(id->GetDescricaoOperacao())},
+                     {QStringLiteral("Data de Aquisição"), Data(id->GetDataAquisicao())},
+                     {QStringLiteral("Data de Alienação"), Data(id->GetDataAlienacao())}});
+    aba.Escolha(QString::fromUtf8(prestacao), {QStringLiteral("SIM"), QStringLiteral("Não")},
+                id->GetIndicadorPrestacao() ? 0 : 1);
     return aba;
 }
 

@@ -223,19 +223,44 @@ QWidget *TfrImpressao::MontarPartes()
     // Both models share the summary's box.
     QGroupBox *resumo
         = Grupo("ResumoBox", "", CaixasDasPartes(true, ParteDaDeclaracao::Grupo::Resumo, nullptr), nullptr);
-    QGroupBox *anexos
-        = Grupo("gbAnexosBox", "DEMONSTRATIVOS",
-                {{"cbRendaVariavel", "Renda Variável - Operações Comuns / Day-Trade"},
-                 {"cbRendaVariavelPlanilha", "Renda Variável - Operações Fundos Investimento Imobiliário"},
-                 {"cbAtividadeRuralBrasil", "Atividade rural (Brasil)"},
-                 {"cbAtividadeRuralExterior", "Atividade rural (Exterior)"},
-                 {"cbTodosAnexos", "Marcar/desmarcar todos"}},
-                "cbTodosAnexos");
+    QGroupBox *anexos = Grupo("gbAnexosBox", "DEMONSTRATIVOS",
+                              {{"cbRendaVariavel", "Operações Comuns /"},
+                               {"cbRendaVariavelPlanilha", "Operações Fundos"},
+                               {"cbAtividadeRuralBrasil", "Atividade rural (Brasil)"},
+                               {"cbAtividadeRuralExterior", "Atividade rural (Exterior)"},
+                               {"cbTodosAnexos", "Marcar/desmarcar todos"}},
+                              "cbTodosAnexos");
+    DisporRendaVariavel(*anexos);
     layout->addWidget(completa, 0, 0, 3, 1);
     layout->addWidget(simplificada, 0, 0, 3, 1);
     layout->addWidget(resumo, 0, 1);
     layout->addWidget(anexos, 1, 1);
     return pagina;
+}
+
+// The two variable-income boxes under their heading "Renda Variável", each with the rest of its
+// caption written beside it.
+void TfrImpressao::DisporRendaVariavel(QGroupBox &anexos)
+{
+    auto *layout = static_cast<QVBoxLayout *>(anexos.layout());
+    const auto aoLado = [&](const char *caixa, const char *nome, const char *texto) {
+        auto *marca = anexos.findChild<QCheckBox *>(caixa);
+        const int posicao = layout->indexOf(marca);
+        layout->removeWidget(marca);
+        auto *rotulo = new QLabel(QString::fromUtf8(texto), &anexos);
+        rotulo->setObjectName(nome);
+        rotulo->setBuddy(marca);
+        auto *linha = new QHBoxLayout;
+        linha->addWidget(marca);
+        linha->addWidget(rotulo);
+        linha->addStretch();
+        layout->insertLayout(posicao, linha);
+    };
+    aoLado("cbRendaVariavel", "lDayTrade", "Day-Trade");
+    aoLado("cbRendaVariavelPlanilha", "lInvestimentoImobiliario", "Investimento Imobiliário");
+    auto *titulo = new QLabel(QString::fromUtf8("Renda Variável"), &anexos);
+    titulo->setObjectName("lRendaVariavel");
+    layout->insertWidget(0, titulo);
 }
 
 QWidget *TfrImpressao::MontarQuotas()

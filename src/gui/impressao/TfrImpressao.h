@@ -108,6 +108,7 @@ private:
     QWidget *MontarLista();
     QWidget *MontarTodaOuPartes();
     QWidget *MontarPartes();
+    static void DisporRendaVariavel(QGroupBox &anexos);
     QWidget *MontarQuotas();
     QWidget *MontarRodape();
     QGroupBox *Grupo(const char *nome, const char *titulo,

@@ -1,6 +1,10 @@
 #include "gui/operations/TOpenDialogZirk.h"
 
+#include "gui/AjudaZirk.h"
+
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QStringList>
 
 #include <utility>
@@ -22,24 +26,43 @@ std::vector<std::string> TOpenDialogZirk::Executar(QWidget *pai, const Pedido &p
 {
     if (Instalado())
         return Instalado()(pai, pedido);
+    const std::unique_ptr<QFileDialog> dialogo = Montar(pai, pedido);
+    std::vector<std::string> escolhidos;
+    if (dialogo->exec() == QDialog::Accepted)
+        for (const QString &arquivo : dialogo->selectedFiles())
+            escolhidos.push_back(arquivo.toStdString());
+    return escolhidos;
+}
+
+std::unique_ptr<QFileDialog> TOpenDialogZirk::Montar(QWidget *pai, const Pedido &pedido)
+{
     QStringList mascaras;
     for (const std::string &mascara : pedido.mascaras)
         mascaras << QString::fromStdString(mascara);
-    QFileDialog dialogo(pai, QString::fromStdString(pedido.titulo),
-                        QString::fromStdString(pedido.pastaInicial));
-    dialogo.setOption(QFileDialog::DontUseNativeDialog);
-    dialogo.setFileMode(pedido.multiplos ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialogo.setNameFilter(QString::fromStdString(pedido.filtro) + " (" + mascaras.join(' ') + ")");
-    dialogo.setLabelText(QFileDialog::Accept, QString::fromStdString(pedido.textoOK));
-    dialogo.setLabelText(QFileDialog::Reject, "&Cancelar");
-    dialogo.setLabelText(QFileDialog::LookIn, "Procurar em");
-    dialogo.setLabelText(QFileDialog::FileName, "Nome do Arquivo");
-    dialogo.setLabelText(QFileDialog::FileType, "Tipo do arquivo");
-    std::vector<std::string> escolhidos;
-    if (dialogo.exec() == QDialog::Accepted)
-        for (const QString &arquivo : dialogo.selectedFiles())
-            escolhidos.push_back(arquivo.toStdString());
-    return escolhidos;
+    auto dialogo = std::make_unique<QFileDialog>(pai, QString::fromStdString(pedido.titulo),
+                                                 QString::fromStdString(pedido.pastaInicial));
+    dialogo->setOption(QFileDialog::DontUseNativeDialog);
+    dialogo->setFileMode(pedido.multiplos ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialogo->setNameFilter(QString::fromStdString(pedido.filtro) + " (" + mascaras.join(' ') + ")");
+    dialogo->setLabelText(QFileDialog::Accept, QString::fromStdString(pedido.textoOK));
+    dialogo->setLabelText(QFileDialog::Reject, "&Cancelar");
+    dialogo->setLabelText(QFileDialog::LookIn, "Procurar em");
+    dialogo->setLabelText(QFileDialog::FileName, "Nome do Arquivo");
+    dialogo->setLabelText(QFileDialog::FileType, "Tipo do arquivo");
+    if (pedido.semNomeArquivo) {
+        // Qt's own dialog names its parts; the list stays the one way to choose.
+        for (const char *parte : {"fileNameLabel", "fileNameEdit"})
+            if (auto *controle = dialogo->findChild<QWidget *>(parte))
+                controle->hide();
+    }
+    if (pedido.contextoAjuda != 0) {
+        if (auto *botoes = dialogo->findChild<QDialogButtonBox *>("buttonBox")) {
+            QPushButton *ajuda = botoes->addButton("&Ajuda", QDialogButtonBox::HelpRole);
+            ajuda->setObjectName("bAjuda");
+            AjudaZirk::LigarBotao(ajuda, pedido.contextoAjuda);
+        }
+    }
+    return dialogo;
 }
 
 } // namespace zirk

@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+class QFileDialog;
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,17 @@ public:
         std::string pastaInicial;
         std::string textoOK = "&Salvar";
         bool multiplos = true;
+        // The files are chosen in the list only: no box to type a file's name.
+        bool semNomeArquivo = false;
+        // A help context gives the dialog its "&Ajuda" button; 0, none.
+        int contextoAjuda = 0;
     };
     // The files chosen with their full paths; none when cancelled.
     using Escolhedor = std::function<std::vector<std::string>(QWidget *pai, const Pedido &pedido)>;
 
     static std::vector<std::string> Executar(QWidget *pai, const Pedido &pedido);
+    // The dialog of the request, not yet shown.
+    static std::unique_ptr<QFileDialog> Montar(QWidget *pai, const Pedido &pedido);
     // Returns the chooser it replaces; none puts the dialog back.
     static Escolhedor Instalar(Escolhedor escolhedor);
 

@@ -76,6 +76,8 @@ std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<
         pedido.mascaras = ImportaExercicioAnterior::Mascaras();
         pedido.pastaInicial = pasta;
         pedido.textoOK = ImportaExercicioAnterior::TextoOK;
+        pedido.semNomeArquivo = true;
+        pedido.contextoAjuda = ContextoAjuda;
         return TOpenDialogZirk::Executar(pai, pedido);
     });
 }

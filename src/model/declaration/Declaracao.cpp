@@ -451,6 +451,12 @@ int Declaracao::CalcularMaximoQuotas()
     return quotas;
 }
 
+int Declaracao::CalcularNumeroQuotas()
+{
+    const int maximo = CalcularMaximoQuotas();
+    return std::min(m_numeroQuotas, maximo);
+}
+
 double Declaracao::CalcularValorQuota()
 {
     double saldo = CalcularSaldoImposto();

@@ -193,6 +193,9 @@ public:
     bool TemImpostoARestituir() { return CalcularSaldoImposto() < 0; }
     // Up to 8 quotas, none below 50 whole reais; 0 (and no quotas chosen) when nothing is to pay.
     int CalcularMaximoQuotas();
+    // The quotas the summary sheet shows: the chosen number once the largest allowed is worked out
+    // (which makes no choice one quota when there is tax to pay), never above that largest number.
+    int CalcularNumeroQuotas();
     // The balance over the chosen quotas, cut to cents: the cents lost go to no quota.
     double CalcularValorQuota();
     // A loss on one side does not reduce a gain on the other.

@@ -134,11 +134,7 @@ Banda SecoesDeResumo::InformacoesBancariasImpressas(const InformacoesBancarias &
 
 std::string SecoesDeResumo::NumeroDeQuotas() const
 {
-    Declaracao *declaracao = m_fachada.RecuperarDeclaracao(m_id);
-    // The chosen number is read before the largest allowed, whose computation resets the choice.
-    const int escolhidas = declaracao->GetNumeroQuotas();
-    const int maximo = m_fachada.RecuperarDeclaracao(m_id)->CalcularMaximoQuotas();
-    return std::to_string(std::min(escolhidas, maximo));
+    return std::to_string(m_fachada.RecuperarDeclaracao(m_id)->CalcularNumeroQuotas());
 }
 
 double SecoesDeResumo::ValorDaQuota() const

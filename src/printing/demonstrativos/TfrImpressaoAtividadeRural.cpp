@@ -33,6 +33,13 @@ namespace {
 // The lists in their default order.
 constexpr int OrdemPadrao = 1;
 
+// Where the amount columns of the revenue abroad start, and their width (percent of the line).
+constexpr double ColunaReceita = 36;
+constexpr double ColunaDespesas = 52;
+constexpr double ColunaResultado = 68;
+constexpr double ColunaDolar = 84;
+constexpr double LarguraValorExterior = 16;
+
 std::string Valor(double valor)
 {
     return Formatador::FormatarValor(valor);
@@ -182,30 +189,37 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
                             {"ResultadoIDolar", [](const ReceitaDespesaExteriorAR &r) {
                                  return Valor(r.GetResultadoDolar());
                              }}});
-    const auto cabeca = [](const char *texto, double em, double largura) {
-        return Celula::Rotulo(texto).Negrito().Em(em).Largura(largura).Direita();
+    // Four amount columns of equal width after the country; the heads in the smaller type of the
+    // report's other tables, so that the longest ("CUSTEIO/INVESTIM.") stays within its column.
+    const auto cabeca = [](const char *texto, double em) {
+        return Celula::Rotulo(texto).Negrito().Tamanho(7).Em(em).Largura(LarguraValorExterior).Direita();
+    };
+    const auto rotulo = [](const char *texto) {
+        return Celula::Rotulo(texto).Negrito().Tamanho(7);
     };
     Lista lista("jitpReceitasDespesasExterior", fonte);
     lista
-        .Cabecalho({Linha::Titulo("RECEITAS E DESPESAS", "(Valores em Reais)"),
-                    Linha {Celula::Rotulo("CÓDIGO").Negrito().Largura(8), cabeca("RECEITA BRUTA", 40, 15),
-                           cabeca("DESPESAS DE ", 55, 15), cabeca("RESULTADO I", 70, 15),
-                           cabeca("RESULTADO I", 85, 15)},
-                    Linha {Celula::Rotulo("DO PAÍS").Negrito().Largura(8),
-                           Celula::Rotulo("NOME DO PAÍS").Negrito().Em(9).Largura(30),
-                           cabeca("ANUAL", 40, 15), cabeca("CUSTEIO/INVESTIM.", 55, 15),
-                           cabeca("MOEDA ORIGINAL", 70, 15), cabeca("US$", 85, 15)},
-                    Linha {cabeca("MOEDA ORIGINAL", 40, 15), cabeca("MOEDA ORIGINAL", 55, 15)}.ReguaAbaixo()})
-        .Detalhe({Linha {Celula::Campo("CodPais").Largura(8),
-                         Celula::Campo("NomePais").Em(9).Largura(30).Quebrando(),
-                         Celula::Campo("ReceitaBruta").Em(40).Largura(15).Direita(),
-                         Celula::Campo("Despesas").Em(55).Largura(15).Direita(),
-                         Celula::Campo("ResultadoIOriginal").Em(70).Largura(15).Direita(),
-                         Celula::Campo("ResultadoIDolar").Em(85).AteOFim().Direita()}})
+        .Cabecalho(
+            {Linha::Titulo("RECEITAS E DESPESAS", "(Valores em Reais)"),
+             Linha {rotulo("CÓDIGO").Largura(8), cabeca("RECEITA BRUTA", ColunaReceita),
+                    cabeca("DESPESAS DE ", ColunaDespesas), cabeca("RESULTADO I", ColunaResultado),
+                    cabeca("RESULTADO I", ColunaDolar)},
+             Linha {rotulo("DO PAÍS").Largura(8), rotulo("NOME DO PAÍS").Em(9).Largura(ColunaReceita - 9),
+                    cabeca("ANUAL", ColunaReceita), cabeca("CUSTEIO/INVESTIM.", ColunaDespesas),
+                    cabeca("MOEDA ORIGINAL", ColunaResultado), cabeca("US$", ColunaDolar)},
+             Linha {cabeca("MOEDA ORIGINAL", ColunaReceita), cabeca("MOEDA ORIGINAL", ColunaDespesas)}
+                 .ReguaAbaixo()})
+        .Detalhe({Linha {
+            Celula::Campo("CodPais").Largura(8),
+            Celula::Campo("NomePais").Em(9).Largura(ColunaReceita - 9).Quebrando(),
+            Celula::Campo("ReceitaBruta").Em(ColunaReceita).Largura(LarguraValorExterior).Direita(),
+            Celula::Campo("Despesas").Em(ColunaDespesas).Largura(LarguraValorExterior).Direita(),
+            Celula::Campo("ResultadoIOriginal").Em(ColunaResultado).Largura(LarguraValorExterior).Direita(),
+            Celula::Campo("ResultadoIDolar").Em(ColunaDolar).AteOFim().Direita()}})
         .Rodape({Linha {
             Celula::Rotulo("TOTAL").Negrito().Largura(30),
             Celula::Valor([&fachada, id] { return Valor(fachada.CalcularTotalResultadoDolarExteriorAR(id)); })
-                .Em(85)
+                .Em(ColunaDolar)
                 .AteOFim()
                 .Direita()}
                      .ReguaAcima()});
@@ -384,11 +398,15 @@ Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
     };
     Lista lista("jitpDividasAR", fonte);
     lista
-        .Cabecalho({Linha::Titulo("DÍVIDAS VINCULADAS À ATIVIDADE RURAL", "(Valores em Reais)"),
-                    Linha {Celula::Rotulo("DISCRIMINAÇÃO").Negrito().Largura(55),
-                           cabeca("CONTRAÍDAS", 55, 30), cabeca("EFETIVAMENTE PAGAS", 85, 15)},
-                    Linha {cabeca("ATÉ 2005", 55, 15), cabeca("EM 2006", 70, 15), cabeca("EM 2006", 85, 15)}
-                        .ReguaAbaixo()})
+        .Cabecalho(
+            {Linha::Titulo("DÍVIDAS VINCULADAS À ATIVIDADE RURAL", "(Valores em Reais)"),
+             // "CONTRAÍDAS" centred over its two columns; "EFETIVAMENTE PAGAS" on two lines
+             // over the last one, which is too narrow for it on one.
+             Linha {Celula::Rotulo("DISCRIMINAÇÃO").Negrito().Largura(55),
+                    Celula::Rotulo("CONTRAÍDAS").Negrito().Em(55).Largura(30).Centro(),
+                    Celula::Rotulo("EFETIVAMENTE PAGAS").Negrito().Em(85).AteOFim().Direita().Quebrando()},
+             Linha {cabeca("ATÉ 2005", 55, 15), cabeca("EM 2006", 70, 15), cabeca("EM 2006", 85, 15)}
+                 .ReguaAbaixo()})
         .Detalhe({Linha {Celula::Campo("Discriminacao").Largura(54).Quebrando(),
                          Celula::Campo("AteAnobaseAnterior").Em(55).Largura(15).Direita(),
                          Celula::Campo("NoAnoBase").Em(70).Largura(15).Direita(),

@@ -48,6 +48,15 @@ DisposicaoTexto::DisposicaoTexto(const QString &texto, const QFont &fonte, QPain
     m_layout.endLayout();
 }
 
+QRectF DisposicaoTexto::Contorno() const
+{
+    QRectF contorno;
+    for (int i = 0; i < m_layout.lineCount(); ++i) {
+        contorno = contorno.united(m_layout.lineAt(i).naturalTextRect());
+    }
+    return contorno;
+}
+
 void DisposicaoTexto::Desenhar(QPainter &pintor, const QPointF &origem) const
 {
     m_layout.draw(&pintor, origem);

@@ -3,6 +3,7 @@
 #include "printing/kit/Celula.h"
 
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QTextLayout>
 
@@ -26,6 +27,9 @@ public:
 
     double Altura() const { return m_altura; }
     double LarguraNatural() const { return m_larguraNatural; }
+    // The rectangle the painted lines cover, relative to the origin they are drawn at: a line wider
+    // than the width runs out of it on the side its alignment says.
+    QRectF Contorno() const;
     void Desenhar(QPainter &pintor, const QPointF &origem) const;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/text/ISaidaImpressao.h"
+#include "printing/text/TabelaAcentos.h"
 
 #include <memory>
 #include <string>
@@ -29,8 +30,9 @@ public:
 
     // The device file of a line printer's port, such as /dev/lp0.
     virtual std::unique_ptr<ISaidaImpressao> AbrirDispositivo(const std::string &caminho) = 0;
-    // The default printer of the system, for every port that is not a line printer's.
-    virtual std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao() = 0;
+    // The default printer of the system, for every port that is not a line printer's; it reads the
+    // job's bytes in the code page of the job's accent mode.
+    virtual std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao) = 0;
 };
 
 } // namespace zirk

@@ -241,7 +241,7 @@ std::unique_ptr<ISaidaImpressao> ImpTexto::AbrirSaida() const
     ISistemaImpressao &sistema = *Execucao().sistema;
     if (std::optional<std::string> dispositivo = DispositivoDaPorta(m_porta))
         return sistema.AbrirDispositivo(*dispositivo);
-    return sistema.AbrirImpressoraPadrao();
+    return sistema.AbrirImpressoraPadrao(TabelaAcentos::ModoDe(Execucao().acentuacao));
 }
 
 } // namespace zirk

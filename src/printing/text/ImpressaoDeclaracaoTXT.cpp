@@ -729,14 +729,6 @@ void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachad
 
 namespace {
 
-// The number of quotas chosen, never above the largest number allowed.
-int NumeroDeQuotas(Declaracao &declaracao)
-{
-    // The largest number first: working it out settles the chosen number for a balance without tax.
-    const int maximo = declaracao.CalcularMaximoQuotas();
-    return std::min(declaracao.GetNumeroQuotas(), maximo);
-}
-
 // A code and its check digit joined by "-", or nothing when both are empty.
 std::string ComDigito(const std::string &codigo, const std::string &digito)
 {
@@ -831,7 +823,7 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk 
 
     imp.ImprimirTexto("PARCELAMENTO");
     ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
-    ImprimirRotulo(imp, "Número de quotas", std::to_string(NumeroDeQuotas(dec)));
+    ImprimirRotulo(imp, "Número de quotas", std::to_string(dec.CalcularNumeroQuotas()));
     ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), false);
     ImprimirBranco(imp);
     ImprimirBranco(imp);
@@ -898,7 +890,7 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
     ImprimirBranco(imp);
 
     imp.ImprimirTexto("PARCELAMENTO");
-    ImprimirRotulo(imp, "Número de quotas", std::to_string(NumeroDeQuotas(dec)));
+    ImprimirRotulo(imp, "Número de quotas", std::to_string(dec.CalcularNumeroQuotas()));
     ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
     ImprimirBranco(imp);
     ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), true);
@@ -1103,6 +1095,7 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk
                                                      const IdDeclaracao &declaracao, bool exterior)
 {
     auto imoveis = fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual);
+    imp.ManterJuntas(3 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
     imp.ImprimirTexto(TituloLocal(exterior));
     ImprimirBranco(imp);
@@ -1192,9 +1185,10 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
     const auto cabecalho = [&](const std::string &texto) {
         imp.ImprimirTexto(Coluna(texto, LarguraRotuloResultadoAR));
     };
-    imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocalComBranco(exterior));
-    imp.ImprimirTraco();
+    // Abroad a second rule follows the title block; the first line under it goes with them too.
+    if (exterior)
+        imp.ManterJuntas(LinhasDoTitulo + 2);
+    ImprimirTitulo(imp, TituloLocalComBranco(exterior));
     if (exterior)
         imp.ImprimirTraco();
     imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
@@ -1234,9 +1228,7 @@ void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fach
                                                const IdDeclaracao &declaracao, bool exterior)
 {
     auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
-    imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocal(exterior));
-    imp.ImprimirTraco();
+    ImprimirTitulo(imp, TituloLocal(exterior));
     imp.ImprimirTexto(std::string("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)") + (exterior ? "" : " "));
     imp.ImprimirTraco();
     if (rebanhos->Quantidade() == 0)
@@ -1269,6 +1261,8 @@ void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada
 {
     const std::string linhaPais(73, '-');
     auto bens = fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual);
+    // The place's title goes with the title block under it and that block's first line.
+    imp.ManterJuntas(2 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
     imp.ImprimirTexto(TituloLocal(exterior));
     ImprimirTitulo(imp, "BENS DA ATIVIDADE RURAL (Valores em reais)");
@@ -1303,9 +1297,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fach
                                                const IdDeclaracao &declaracao, bool exterior)
 {
     auto dividas = fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual);
-    imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocalComBranco(exterior));
-    imp.ImprimirTraco();
+    ImprimirTitulo(imp, TituloLocalComBranco(exterior));
     imp.ImprimirTexto("DÍVIDAS VINCULADAS À ATIVIDADE RURAL (Valores em reais)");
     if (dividas->Quantidade() == 0)
         return;

@@ -1,6 +1,5 @@
 #include "printing/text/SaidaImpressoraTexto.h"
 
-#include "model/common/Cp1252.h"
 #include "model/common/Excecoes.h"
 #include "printing/text/ImpTexto.h"
 
@@ -70,14 +69,14 @@ Grade MedirGrade(QPaintDevice &dispositivo)
 // A line's characters on a grid `colunas` wide, as a line printer moves its head: a backspace goes
 // back one column, so that the next character strikes over the one before; a tab goes to the next
 // stop; a line wider than the page goes on in the next row.
-std::vector<Trecho> Dispor(const std::string &bytes, int colunas)
+std::vector<Trecho> Dispor(const std::string &bytes, TabelaAcentos::Modo acentuacao, int colunas)
 {
     std::vector<Trecho> trechos;
     int linha = 0;
     int coluna = 0;
     bool emSequencia = false;
     for (unsigned char byte : bytes) {
-        const char32_t caractere = Cp1252::Caractere(byte);
+        const char32_t caractere = TabelaAcentos::Caractere(byte, acentuacao);
         if (caractere == U'\b' || caractere == U'\t') {
             coluna = caractere == U'\b' ? std::max(0, coluna - 1)
                                         : (coluna / ColunasPorTabulacao + 1) * ColunasPorTabulacao;
@@ -119,8 +118,10 @@ bool EhSaltoPagina(const std::string &linha)
 
 } // namespace
 
-SaidaImpressoraTexto::SaidaImpressoraTexto(std::unique_ptr<QPagedPaintDevice> dispositivo)
+SaidaImpressoraTexto::SaidaImpressoraTexto(std::unique_ptr<QPagedPaintDevice> dispositivo,
+                                           TabelaAcentos::Modo acentuacao)
     : m_dispositivo(std::move(dispositivo))
+    , m_acentuacao(acentuacao)
 {
 }
 
@@ -151,7 +152,7 @@ void SaidaImpressoraTexto::Fechar()
             paginaEncerrada = true;
             continue;
         }
-        const std::vector<Trecho> trechos = Dispor(linha, grade.colunas);
+        const std::vector<Trecho> trechos = Dispor(linha, m_acentuacao, grade.colunas);
         const int ocupadas = LinhasOcupadas(trechos);
         if (linhaNaPagina > 0 && (paginaEncerrada || linhaNaPagina + ocupadas > grade.linhas)) {
             if (!m_dispositivo->newPage())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/text/ISaidaImpressao.h"
+#include "printing/text/TabelaAcentos.h"
 
 #include <memory>
 #include <string>
@@ -25,11 +26,12 @@ public:
     static constexpr const char *FalhaImpressora = "A impressora não aceitou a impressão.";
 
     // The device is the printer (a PDF writer in tests); the job is painted on it in its own
-    // coordinates, inside the margins of its page layout.
-    explicit SaidaImpressoraTexto(std::unique_ptr<QPagedPaintDevice> dispositivo);
+    // coordinates, inside the margins of its page layout. The job's bytes are read in the code page
+    // its accent mode wrote.
+    SaidaImpressoraTexto(std::unique_ptr<QPagedPaintDevice> dispositivo, TabelaAcentos::Modo acentuacao);
     ~SaidaImpressoraTexto() override;
 
-    // Takes the bytes in code page 1252, as the engine writes them.
+    // Takes the bytes as the engine writes them.
     void EscreverLinha(std::string_view bytes) override;
     // Paints the pages and ends the job; raises EInOutError with FalhaImpressora when the printer
     // refuses it. A job without a line of text prints no page.
@@ -37,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<QPagedPaintDevice> m_dispositivo;
+    TabelaAcentos::Modo m_acentuacao;
     std::vector<std::string> m_linhas;
 };
 

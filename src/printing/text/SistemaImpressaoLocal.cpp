@@ -10,7 +10,7 @@ std::unique_ptr<ISaidaImpressao> SistemaImpressaoLocal::AbrirDispositivo(const s
     return std::make_unique<SaidaArquivo>(caminho, SaidaArquivo::Abertura::Dispositivo);
 }
 
-std::unique_ptr<ISaidaImpressao> SistemaImpressaoLocal::AbrirImpressoraPadrao()
+std::unique_ptr<ISaidaImpressao> SistemaImpressaoLocal::AbrirImpressoraPadrao(TabelaAcentos::Modo)
 {
     throw EInOutError(SemImpressoraPadrao);
 }

@@ -15,12 +15,12 @@ DadosImpressora SistemaImpressaoQt::ImpressoraPadrao()
     return {padrao.printerName().toStdString(), padrao.makeAndModel().toStdString(), ""};
 }
 
-std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao()
+std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao)
 {
     const std::string nome = ImpressoraPadrao().dispositivo;
     if (nome.empty())
-        return SistemaImpressaoLocal::AbrirImpressoraPadrao();
-    return std::make_unique<SaidaImpressoraTexto>(NovaImpressora(nome));
+        return SistemaImpressaoLocal::AbrirImpressoraPadrao(acentuacao);
+    return std::make_unique<SaidaImpressoraTexto>(NovaImpressora(nome), acentuacao);
 }
 
 std::unique_ptr<QPagedPaintDevice> SistemaImpressaoQt::NovaImpressora(const std::string &nome)

@@ -15,7 +15,7 @@ public:
     // Empty when the system has no default printer.
     DadosImpressora ImpressoraPadrao() override;
     // Raises EInOutError with SemImpressoraPadrao when the system has no default printer.
-    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao() override;
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao) override;
 
 protected:
     // The printer of that name, ready for a job; tests paint into a PDF file instead.

@@ -2,6 +2,7 @@
 
 #include "model/common/Cp1252.h"
 #include "model/common/Texto.h"
+#include "printing/text/Cp437.h"
 
 namespace zirk {
 
@@ -118,6 +119,11 @@ std::string TabelaAcentos::Converter(std::string_view texto, Modo modo)
         }
     }
     return bytes;
+}
+
+char32_t TabelaAcentos::Caractere(unsigned char byte, Modo modo)
+{
+    return modo == Modo::ComAcento ? Cp437::Caractere(byte) : Cp1252::Caractere(byte);
 }
 
 } // namespace zirk

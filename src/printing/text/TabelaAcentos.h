@@ -24,6 +24,10 @@ public:
     // replaced in the mode's form, every other character as its code page 1252 byte ('?' when the
     // code page lacks it).
     static std::string Converter(std::string_view texto, Modo modo);
+
+    // The character a printer shows for a byte the mode wrote: a line printer's code page 437 for
+    // "C/ACENTO", whose letters come from it; code page 1252 for the other modes.
+    static char32_t Caractere(unsigned char byte, Modo modo);
 };
 
 } // namespace zirk

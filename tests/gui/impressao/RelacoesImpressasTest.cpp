@@ -1,4 +1,5 @@
 #include "../AmbienteOperacoes.h"
+#include "common/printing/CabecasSobrepostas.h"
 #include "common/printing/LeitorPdf.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/TPanelLink.h"
@@ -122,6 +123,18 @@ TEST_F(RelacoesImpressasTest, ListaVaziaSoCabecalho)
     EXPECT_NE(texto.find("COMPLETA?"), std::string::npos);
     EXPECT_EQ(texto.find("Sim"), std::string::npos);
     EXPECT_EQ(texto.find("Não"), std::string::npos);
+}
+
+// Neither list's column heads run into each other.
+TEST_F(RelacoesImpressasTest, CabecasDeColunaSemSobreposicao)
+{
+    Guardar("12345678909", "ANA DE SOUZA", true, true, "1234567890");
+    const auto lista = Lista();
+    EXPECT_EQ(CabecasSobrepostas(TfrImpressaoAbrir::Montar(*lista)), std::vector<std::string> {});
+    TPanelLink pendencias;
+    pendencias.Preencher({Pendencia(true, "Bens e Direitos", "Valor", "falta o valor", 1)});
+    EXPECT_EQ(CabecasSobrepostas(TfrImpressaoPendencias::Montar(pendencias, "123.456.789-09")),
+              std::vector<std::string> {});
 }
 
 // The sheet titles once each, before their entries, in the panel's order, and the totals.

@@ -6,6 +6,7 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +79,36 @@ TEST_F(TfrImpressaoTextosTest, ListaEEscolhaComSeusTextosEAjudaDaDificuldade)
     });
     dialogo.ImprimirDeclaracao();
     EXPECT_TRUE(visto);
+}
+
+// The demonstratives' group: the heading "Renda Variável" over the two boxes, each box with the rest of
+// its caption beside it.
+TEST_F(TfrImpressaoTextosTest, DemonstrativosComRendaVariavelSobreAsDuasCaixas)
+{
+    VisualizacaoParaPdf visualizacao((ambiente.Pasta() / "impresso.pdf").string());
+    TfrImpressao dialogo(fachada, visualizacao, TfrImpressao::Impressoras {});
+    const auto *anexos = dialogo.findChild<QGroupBox *>("gbAnexosBox");
+    ASSERT_NE(anexos, nullptr);
+    EXPECT_EQ(anexos->title().toStdString(), "DEMONSTRATIVOS");
+    std::vector<std::string> caixas;
+    for (const QCheckBox *caixa : anexos->findChildren<QCheckBox *>())
+        caixas.push_back(caixa->objectName().toStdString() + "=" + caixa->text().toStdString());
+    EXPECT_EQ(caixas,
+              (std::vector<std::string> {"cbRendaVariavel=Operações Comuns /",
+                                         "cbRendaVariavelPlanilha=Operações Fundos",
+                                         "cbAtividadeRuralBrasil=Atividade rural (Brasil)",
+                                         "cbAtividadeRuralExterior=Atividade rural (Exterior)",
+                                         "cbTodosAnexos=Marcar/desmarcar todos"}));
+    const std::vector<std::string> rotulos = Rotulos(anexos);
+    for (const char *rotulo : {"Renda Variável", "Investimento Imobiliário", "Day-Trade"})
+        EXPECT_TRUE(Contem(rotulos, rotulo)) << rotulo;
+    const auto beside = [&](const char *rotulo, const char *caixa) {
+        const auto *texto = anexos->findChild<QLabel *>(rotulo);
+        ASSERT_NE(texto, nullptr) << rotulo;
+        EXPECT_EQ(texto->buddy(), anexos->findChild<QCheckBox *>(caixa)) << rotulo;
+    };
+    beside("lDayTrade", "cbRendaVariavel");
+    beside("lInvestimentoImobiliario", "cbRendaVariavelPlanilha");
 }
 
 } // namespace

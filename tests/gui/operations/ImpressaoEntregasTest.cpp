@@ -4,6 +4,7 @@
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/VisualizacaoParaPdf.h"
 #include "gui/AjudaZirk.h"
+#include "gui/EscolhaPasta.h"
 #include "gui/operations/TfrImpressaoDarfMulta.h"
 #include "gui/operations/TfrImpressaoRecibo.h"
 #include "printing/text/ImpTexto.h"
@@ -14,6 +15,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace zirk::teste {
 namespace {
@@ -123,6 +126,38 @@ TEST_F(ImpressaoEntregasTest, ReciboListadoConferidoEImpresso)
     EXPECT_EQ(visualizacao.nomeDocumento, "111.444.777-35-Recibo-ZIRK 2007");
     EXPECT_TRUE(dialogo.Lista()->ItensSelecionados().empty());
     EXPECT_EQ(Textos(), std::vector<std::string>({DialogoImpressaoEntregas::FimImpressao}));
+}
+
+// "Pastas" asks for the folder every time it is pressed, in both dialogs, the second time too; a
+// cancelled choice lists the folder of the previous list again.
+TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
+{
+    GravarRecibo(NomeBase + ".REC", {}, Multa);
+    std::vector<std::optional<std::string>> respostas;
+    int perguntas = 0;
+    const auto anterior = EscolhaPasta::Instalar(
+        [&](QWidget *, const std::string &, const std::string &) -> std::optional<std::string> {
+            ++perguntas;
+            const auto resposta = respostas.front();
+            respostas.erase(respostas.begin());
+            return resposta;
+        });
+    const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
+    TfrImpressaoRecibo recibo(fachada, &visualizacao);
+    TfrImpressaoDarfMulta multa(fachada, &visualizacao);
+    for (DialogoImpressaoEntregas *dialogo :
+         std::initializer_list<DialogoImpressaoEntregas *> {&recibo, &multa}) {
+        perguntas = 0;
+        respostas = {pasta, pasta, std::nullopt};
+        for (int vez = 1; vez <= 3; ++vez) {
+            SCOPED_TRACE(vez);
+            dialogo->SbPastas()->click();
+            EXPECT_EQ(perguntas, vez);
+            EXPECT_EQ(dialogo->Pasta(), Pasta());
+            EXPECT_EQ(CPFsListados(*dialogo), std::vector<std::string> {"111.444.777-35"});
+        }
+    }
+    EscolhaPasta::Instalar(anterior);
 }
 
 // A folder whose delivery file has no receipt lists nothing and says how to get one.

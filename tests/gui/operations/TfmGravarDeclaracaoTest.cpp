@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTest>
 
 #include <filesystem>
 
@@ -405,6 +406,9 @@ TEST_F(TfmGravarDeclaracaoTest, ConfirmacaoDaConversaoLadoALado)
 QImage Fotografar(QWidget &janela, const std::string &nome)
 {
     MostrarAtiva(janela);
+    // The window manager maps and frames the window, and the window paints itself, before it is taken.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&janela));
+    QTest::qWait(200);
     QImage imagem;
     if (QScreen *tela = janela.screen(); tela && QGuiApplication::platformName() == "xcb")
         imagem = tela->grabWindow(janela.winId()).toImage();

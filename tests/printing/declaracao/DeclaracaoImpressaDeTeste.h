@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -62,6 +64,12 @@ protected:
 
     // Where Imprimir writes the report.
     std::string Pdf() const { return (ambiente.Pasta() / "declaracao.pdf").string(); }
+    // A copy of the report last printed in the test folder, under that name, for a person to look at.
+    void GuardarPdf(const std::string &nome) const
+    {
+        std::filesystem::copy_file(Pdf(), ArquivoDeSaida(nome),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
 
     TabelasDeTeste tabelas;
     AmbienteDeclaracoes ambiente;

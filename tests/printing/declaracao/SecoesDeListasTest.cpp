@@ -114,6 +114,7 @@ TEST_F(SecoesDeListasTest, CadaListaComSeusValoresNaOrdem)
     fachada->RecuperarConjuge(a)->SetBensComunsInformados(1);
     fachada->RecuperarConjuge(a)->SetEhSimplificada(0);
     const std::string texto = Imprimir(nullptr);
+    GuardarPdf("bens_impressos.pdf");
     NaOrdem(texto,
             {"DEPENDENTES", "MARIA DE SOUZA", "02/08/1995", "987.654.321-00", "JOSE SEM DOCUMENTOS",
              "TOTAL DE DEDUÇÃO COM DEPENDENTES",

@@ -87,6 +87,7 @@ TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
     fachada->CalcularResumoCompleta(r);
     ASSERT_GT(r.GetSaldoImpostoPagar(), 0);
     const std::string texto = Resumo(Imprimir(nullptr));
+    GuardarPdf("resumo_impresso.pdf");
     Conferir(
         texto, "RESUMO",
         {{"Recebidos de pessoas jurídicas pelo titular", Dinheiro(r.GetRendPJTitular())},
@@ -145,6 +146,23 @@ TEST_F(SecoesDeResumoTest, ResumoCompletaIgualAoRegistroDoModelo)
     EXPECT_LT(quotas, banco);
     EXPECT_LT(banco, texto.find("IMPOSTO A PAGAR", texto.find("Conta para débito")));
     EXPECT_EQ(texto.find("Débito Automático"), std::string::npos);
+}
+
+// With no choice stored and tax to pay, both summaries print the one quota the summary sheet shows.
+TEST_F(SecoesDeResumoTest, SemQuotasEscolhidasEImpostoAPagarImprimeUmaQuota)
+{
+    for (const bool completa : {true, false}) {
+        SCOPED_TRACE(completa);
+        a.SetCompleta(completa);
+        Declaracao *declaracao = fachada->RecuperarDeclaracao(a);
+        declaracao->SetNumeroQuotas(0);
+        ASSERT_GT(declaracao->CalcularSaldoImposto(), 0);
+        const std::string texto = Resumo(Imprimir(nullptr));
+        const Esperado valor {"Valor da quota", Dinheiro(declaracao->CalcularSaldoImposto())};
+        Conferir(texto, "PARCELAMENTO",
+                 completa ? std::vector<Esperado> {valor, {"Número de Quotas", "1"}}
+                          : std::vector<Esperado> {{"Número de quotas", "1"}, valor});
+    }
 }
 
 TEST_F(SecoesDeResumoTest, ContaParaCreditoOuDebitoAutomatico)

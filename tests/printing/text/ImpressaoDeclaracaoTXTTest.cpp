@@ -1,7 +1,10 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include "common/PastaTemporaria.h"
+#include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
+#include "common/printing/AplicacaoQt.h"
+#include "common/printing/LeitorPdf.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
@@ -25,6 +28,7 @@
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "model/rural/RebanhoAR.h"
@@ -33,6 +37,7 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
+#include "printing/text/SistemaImpressaoQtEmPdf.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +195,21 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, DeclaracaoInteiraAbreComCabecalhoEIdentifica
                                + traco + "   IDENTIFICACAO DO CONTRIBUINTE\r\n",
                            0),
               0u);
+}
+
+// "C/ACENTO" on a printer of the system: the letters of code page 437 print as themselves.
+TEST_F(ImpressaoDeclaracaoTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetrasAcentuadas)
+{
+    teste::AplicacaoQt::Garantir();
+    const std::string pdf = teste::ArquivoDeSaida("declaracao_com_acento.pdf").string();
+    ImpTexto::InstalarSistema(std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf));
+    ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "C/ACENTO"));
+    const std::string texto = teste::LeitorPdf::Texto(pdf);
+    for (const char *trecho : {"Título eleitoral", "Endereço : Rua DAS FLORES", "Município :SAO PAULO",
+                               "Código - Descriç", "IDENTIFICAÇ"})
+        EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+    for (const char *errado : {"‡", "T¡tulo", "Munic¡pio"})
+        EXPECT_EQ(texto.find(errado), std::string::npos) << errado;
 }
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
@@ -768,6 +788,59 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloNuncaSeparadoDaPrimeiraLinha)
         EXPECT_EQ(*(titulo + 2), "   PRIMEIRA");
         // 57 counted lines leave room for the block and its first line on the same page.
         EXPECT_EQ(comTitulo == paginas.begin(), contadas <= 57);
+    }
+}
+
+// The place's title between rules is never left alone at a page's foot: whatever the lines above it,
+// the page that shows it shows the first line under it too.
+TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLinha)
+{
+    using Parte = void (*)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &, bool);
+    const std::pair<const char *, Parte> partes[] = {
+        {"imoveis", &ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR},
+        {"resultado", &ImpressaoDeclaracaoTXT::ImprimirResultadoAR},
+        {"rebanho", &ImpressaoDeclaracaoTXT::ImprimirRebanhoAR},
+        {"bens", &ImpressaoDeclaracaoTXT::ImprimirBensAR},
+        {"dividas", &ImpressaoDeclaracaoTXT::ImprimirDividasAR},
+    };
+    for (const bool exterior : {false, true}) {
+        auto imovel = std::make_unique<IdentificacaoAR>();
+        imovel->SetCodigo("1");
+        fachada->IncluirIdentificacaoAR(id, std::move(imovel), exterior);
+        auto bem = std::make_unique<BemAR>();
+        bem->SetCodigo("01");
+        bem->SetDiscriminacao("TRATOR");
+        fachada->IncluirBemAR(id, std::move(bem), exterior);
+        auto divida = std::make_unique<DividaAR>();
+        divida->SetDiscriminacao("FINANCIAMENTO");
+        fachada->IncluirDividaAR(id, std::move(divida), exterior);
+    }
+    const std::string traco = "   " + std::string(74, '_');
+    for (const auto &[nome, parte] : partes) {
+        for (const bool exterior : {false, true}) {
+            for (int contadas = 52; contadas <= 61; ++contadas) {
+                SCOPED_TRACE(std::string(nome) + (exterior ? " exterior " : " brasil ")
+                             + std::to_string(contadas));
+                {
+                    ImpTexto imp;
+                    imp.DefinirAcentuacao("S/ACENTO");
+                    imp.LimparCabecalho();
+                    while (imp.LinhasContadas() < contadas)
+                        imp.ImprimirTexto("linha");
+                    parte(imp, *fachada, id, exterior);
+                    imp.EnviarImpressora();
+                }
+                const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+                const auto titulo = std::find_if(linhas.begin(), linhas.end(), [](const std::string &l) {
+                    return l.rfind("   ATIVIDADE RURAL - ", 0) == 0;
+                });
+                ASSERT_NE(titulo, linhas.end());
+                const auto seguinte = std::find_if(titulo + 1, linhas.end(),
+                                                   [&traco](const std::string &l) { return l != traco; });
+                ASSERT_NE(seguinte, linhas.end());
+                EXPECT_NE(*seguinte, "\f") << "the title ends its page";
+            }
+        }
     }
 }
 

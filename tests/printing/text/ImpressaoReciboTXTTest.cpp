@@ -3,8 +3,11 @@
 #include "../EntregaTransmitidaDeTeste.h"
 
 #include "common/PastaTemporaria.h"
+#include "common/SaidaDeTeste.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/model/TabelasDeTeste.h"
+#include "common/printing/AplicacaoQt.h"
+#include "common/printing/LeitorPdf.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
@@ -17,6 +20,7 @@
 #include "model/declaration/RendPJ.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
+#include "printing/text/SistemaImpressaoQtEmPdf.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -128,6 +132,25 @@ TEST_F(ImpressaoReciboTXTTeste, ReciboIgualAoGoldenComCadaValorDoArquivoDeEntreg
     }
     EXPECT_EQ(campo("NR_QUOTAS"), "3");
     EXPECT_EQ(campo("NM_NOME "), "ANA DE SOUZA");
+}
+
+// On a printer of the system the job is painted in the code page its accent mode wrote: the letters
+// of a line printer's code page 437 for "C/ACENTO", the overstruck ones letter and mark.
+TEST_F(ImpressaoReciboTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetrasAcentuadas)
+{
+    teste::AplicacaoQt::Garantir();
+    GravarEntrega();
+    GravarRecibo(NomeBase + ".REC");
+    const std::string pdf = teste::ArquivoDeSaida("recibo_com_acento.pdf").string();
+    ImpTexto::InstalarSistema(std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf));
+    ASSERT_TRUE(
+        ImpressaoReciboTXT::ImprimirReciboTexto("111.444.777-35", Pasta(), NomeBase + ".DEC", "C/ACENTO"));
+    const std::string texto = teste::LeitorPdf::Texto(pdf);
+    for (const char *trecho : {"Ano-Calendário 2006", "MOEDA EM ESPÉCIE", "Vencimento da 1ª quota",
+                               "em 30/04/2007 às 23:59:58", "RECIBO DE ENTREGA DA DECLARAÇ", "IDENTIFICAÇ"})
+        EXPECT_NE(texto.find(trecho), std::string::npos) << trecho << "\n" << texto;
+    for (const char *errado : {"€", "Calend rio", "¦", "…"})
+        EXPECT_EQ(texto.find(errado), std::string::npos) << errado;
 }
 
 TEST_F(ImpressaoReciboTXTTeste, RestituicaoQuotasEModeloVemDoArquivoDeEntrega)

@@ -36,9 +36,10 @@ protected:
         return pdf;
     }
 
-    void Imprimir(const std::vector<std::string> &linhas)
+    void Imprimir(const std::vector<std::string> &linhas,
+                  TabelaAcentos::Modo acentuacao = TabelaAcentos::Modo::SemAcento)
     {
-        SaidaImpressoraTexto saida(NovoPdf(Arquivo()));
+        SaidaImpressoraTexto saida(NovoPdf(Arquivo()), acentuacao);
         for (const std::string &linha : linhas)
             saida.EscreverLinha(linha);
         saida.Fechar();
@@ -87,6 +88,17 @@ TEST_F(SaidaImpressoraTextoTeste, ColunasDeLetraIgualComMargemEBytesDaPaginaDeCo
     EXPECT_EQ(linhas[2], "EXERCÍCIO");
     EXPECT_EQ(linhas[3], "      fim");
     EXPECT_EQ(std::count(linhas[0].begin(), linhas[0].end(), '_'), 74);
+}
+
+TEST_F(SaidaImpressoraTextoTeste, ComAcentoLeOsBytesNaPaginaDeCodigoDaImpressoraDeLinha)
+{
+    const std::string linha
+        = TabelaAcentos::Converter("ESPÉCIE Ç çá 1ª 2º às ñÄ", TabelaAcentos::Modo::ComAcento);
+    ASSERT_EQ(linha,
+              "ESP\x90"
+              "CIE \x80 \x87\xA0 1\xA6 2\xA7 \x85s \xA4\x8E");
+    Imprimir({"   " + linha, Salto}, TabelaAcentos::Modo::ComAcento);
+    EXPECT_EQ(Linhas(Pagina(1)), std::vector<std::string> {"ESPÉCIE Ç çá 1ª 2º às ñÄ"});
 }
 
 TEST_F(SaidaImpressoraTextoTeste, RetrocessoSobrepoeSemDeslocarAsColunasSeguintes)
@@ -139,7 +151,8 @@ TEST_F(SaidaImpressoraTextoTeste, TrabalhoSemTextoNaoImprimeFolha)
 
 TEST_F(SaidaImpressoraTextoTeste, ImpressoraQueRecusaOTrabalho)
 {
-    SaidaImpressoraTexto saida(NovoPdf(pasta / "não existe" / "impressora.pdf"));
+    SaidaImpressoraTexto saida(NovoPdf(pasta / "não existe" / "impressora.pdf"),
+                               TabelaAcentos::Modo::SemAcento);
     saida.EscreverLinha("   texto");
     try {
         saida.Fechar();

@@ -33,7 +33,10 @@ public:
     {
         return Abrir(caminho);
     }
-    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao() override { return Abrir(ImpressoraDoSistema); }
+    std::unique_ptr<ISaidaImpressao> AbrirImpressoraPadrao(TabelaAcentos::Modo) override
+    {
+        return Abrir(ImpressoraDoSistema);
+    }
 
     const std::filesystem::path &ArquivoSaida() const { return m_arquivoSaida; }
 

@@ -6,8 +6,8 @@
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Excecoes.h"
 #include "printing/text/ImpTexto.h"
+#include "printing/text/SistemaImpressaoQtEmPdf.h"
 
-#include <QPdfWriter>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -17,30 +17,7 @@ namespace {
 
 using teste::LeitorPdf;
 
-// Qt's printers, with the default printer a test names; the job goes to a PDF file.
-class SistemaImpressaoQtEmPdf : public SistemaImpressaoQt
-{
-public:
-    explicit SistemaImpressaoQtEmPdf(std::string arquivo)
-        : m_arquivo(std::move(arquivo))
-    {
-    }
-
-    DadosImpressora ImpressoraPadrao() override { return impressora; }
-
-    DadosImpressora impressora {"Laser do escritório", "Marca Modelo", ""};
-    std::vector<std::string> impressorasAbertas;
-
-protected:
-    std::unique_ptr<QPagedPaintDevice> NovaImpressora(const std::string &nome) override
-    {
-        impressorasAbertas.push_back(nome);
-        return std::make_unique<QPdfWriter>(QString::fromStdString(m_arquivo));
-    }
-
-private:
-    std::string m_arquivo;
-};
+using teste::SistemaImpressaoQtEmPdf;
 
 class SistemaImpressaoQtTeste : public ::testing::Test
 {
@@ -116,7 +93,7 @@ TEST(SistemaImpressaoQt, ImpressoraPadraoComoOQtADescreveSemPorta)
     if (!padrao.isNull())
         GTEST_SKIP() << "esta máquina tem impressora padrão; nada é impresso nela";
     try {
-        sistema.AbrirImpressoraPadrao();
+        sistema.AbrirImpressoraPadrao(TabelaAcentos::Modo::SemAcento);
         FAIL() << "abriu uma impressora que não existe";
     } catch (const EInOutError &e) {
         EXPECT_STREQ(e.what(), SistemaImpressaoLocal::SemImpressoraPadrao);

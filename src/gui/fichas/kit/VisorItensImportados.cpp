@@ -11,16 +11,21 @@
 #include "model/common/Validador.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zirk {
 
@@ -47,6 +52,31 @@ void Escrever(QTableWidget *tabela, int linha, int coluna, const QString &texto,
     tabela->setItem(linha, coluna, celula);
 }
 
+// The options side by side, the chosen one marked. A click marks again the option chosen: the group
+// shows the imported answer and cannot be changed.
+QGroupBox *NovasOpcoes(const QString &rotulo, const EscolhaVista &escolha)
+{
+    auto *grupo = new QGroupBox;
+    grupo->setObjectName(rotulo);
+    auto *linha = new QHBoxLayout(grupo);
+    std::vector<QRadioButton *> botoes;
+    for (const QString &opcao : escolha.opcoes) {
+        auto *botao = new QRadioButton(opcao, grupo);
+        botao->setAutoExclusive(false);
+        linha->addWidget(botao);
+        botoes.push_back(botao);
+    }
+    linha->addStretch(1);
+    const auto marcar = [botoes, escolhida = escolha.escolhida] {
+        for (int i = 0; i < static_cast<int>(botoes.size()); ++i)
+            botoes[i]->setChecked(i == escolhida);
+    };
+    marcar();
+    for (QRadioButton *botao : botoes)
+        QObject::connect(botao, &QRadioButton::clicked, grupo, marcar);
+    return grupo;
+}
+
 } // namespace
 
 VisorItensImportados::VisorItensImportados(const char *titulo, const char *nomeRelacao,
@@ -70,8 +100,13 @@ VisorItensImportados::VisorItensImportados(const char *titulo, const char *nomeR
     btnSair->setObjectName("btnSair");
     sgRelacao->setColumnWidth(0, 45);
     sgRelacao->setColumnWidth(1, 443);
-    sgRelacao->setColumnWidth(2, 102);
-    sgRelacao->setMinimumWidth(45 + 443 + 102 + 4);
+    // The CPF column takes a whole masked CPF, whatever the font.
+    const int larguraCpf
+        = std::max(102,
+                   sgRelacao->fontMetrics().horizontalAdvance(QStringLiteral("000.000.000-00"))
+                       + 4 * sgRelacao->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 12);
+    sgRelacao->setColumnWidth(2, larguraCpf);
+    sgRelacao->setMinimumWidth(45 + 443 + larguraCpf + 4);
     sgRelacao->installEventFilter(this);
 
     auto *relacao = new QWidget;
@@ -151,26 +186,30 @@ void VisorItensImportados::AbrirLinha(int linha)
     }
     pgItem->setCurrentIndex(0);
     paginas->setCurrentIndex(1);
+    AoMostrarItem(numero);
 }
 
 void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
 {
     auto *coluna = new QVBoxLayout(pagina);
     auto *valores = new QGridLayout;
-    // One value a row, its label beside it: amounts to the right, texts to the left.
-    static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+,[0-9]+%?$"));
-    for (int i = 0; i < static_cast<int>(aba.valores.size()); ++i) {
-        const auto &[rotulo, texto] = aba.valores[i];
-        auto *valor
-            = new TBevelLabel(nullptr, numero.match(texto).hasMatch() ? Qt::AlignRight : Qt::AlignLeft);
-        valor->setObjectName(rotulo);
-        valor->SetTexto(texto);
-        valor->setMinimumHeight(24);
-        valores->addWidget(NovosControles::Paragrafo(rotulo, LarguraRotulo), i, 0);
-        valores->addWidget(valor, i, 1);
+    coluna->addLayout(valores);
+    int linha = 0;
+    for (std::size_t i = 0; i < aba.valores.size(); ++i) {
+        for (const GrupoVista &grupo : aba.grupos) {
+            if (grupo.inicio == i) {
+                // The group's values go on in a frame of their own, aligned as the others.
+                auto *moldura = new QGroupBox(grupo.titulo);
+                moldura->setObjectName(QStringLiteral("grupo:") + grupo.titulo);
+                valores->setColumnStretch(1, 1);
+                valores = new QGridLayout(moldura);
+                coluna->addWidget(moldura);
+                linha = 0;
+            }
+        }
+        MostrarValor(*valores, linha++, aba, i);
     }
     valores->setColumnStretch(1, 1);
-    coluna->addLayout(valores);
     for (const GradeVista &grade : aba.grades) {
         QTableWidget *tabela = NovaTabela(grade.titulos);
         tabela->setSelectionMode(QAbstractItemView::NoSelection);
@@ -183,6 +222,27 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
         coluna->addWidget(tabela, 1);
     }
     coluna->addStretch(0);
+}
+
+// One value a row, its label beside it: amounts to the right, texts to the left; a value shown as
+// options is a row of radio buttons that always show the option chosen.
+void VisorItensImportados::MostrarValor(QGridLayout &valores, int linha, const AbaVista &aba,
+                                        std::size_t indice)
+{
+    const auto &[rotulo, texto] = aba.valores[indice];
+    valores.addWidget(NovosControles::Paragrafo(rotulo, LarguraRotulo), linha, 0);
+    const auto escolha = std::find_if(aba.escolhas.begin(), aba.escolhas.end(),
+                                      [&rotulo](const auto &e) { return e.first == rotulo; });
+    if (escolha != aba.escolhas.end()) {
+        valores.addWidget(NovasOpcoes(rotulo, escolha->second), linha, 1);
+        return;
+    }
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9.]+,[0-9]+%?$"));
+    auto *valor = new TBevelLabel(nullptr, numero.match(texto).hasMatch() ? Qt::AlignRight : Qt::AlignLeft);
+    valor->setObjectName(rotulo);
+    valor->SetTexto(texto);
+    valor->setMinimumHeight(24);
+    valores.addWidget(valor, linha, 1);
 }
 
 void VisorItensImportados::Sair()
@@ -211,8 +271,26 @@ void VisorItensImportados::Importar()
 QString VisorItensImportados::Valor(int aba, const QString &rotulo) const
 {
     QWidget *pagina = pgItem->widget(aba);
-    const auto *valor = pagina ? pagina->findChild<TBevelLabel *>(rotulo) : nullptr;
-    return valor ? valor->Texto() : QString();
+    if (const auto *valor = pagina ? pagina->findChild<TBevelLabel *>(rotulo) : nullptr)
+        return valor->Texto();
+    if (const QGroupBox *opcoes = Opcoes(aba, rotulo))
+        for (const QRadioButton *botao : opcoes->findChildren<QRadioButton *>())
+            if (botao->isChecked())
+                return botao->text();
+    return {};
+}
+
+QGroupBox *VisorItensImportados::Opcoes(int aba, const QString &rotulo) const
+{
+    QWidget *pagina = pgItem->widget(aba);
+    return pagina ? pagina->findChild<QGroupBox *>(rotulo) : nullptr;
+}
+
+void VisorItensImportados::EscreverValor(int aba, const QString &rotulo, const QString &texto)
+{
+    QWidget *pagina = pgItem->widget(aba);
+    if (auto *valor = pagina ? pagina->findChild<TBevelLabel *>(rotulo) : nullptr)
+        valor->SetTexto(texto);
 }
 
 std::vector<QTableWidget *> VisorItensImportados::Grades(int aba) const
@@ -266,6 +344,11 @@ QString VisorItensImportados::Data(double data)
 QString VisorItensImportados::SimNao(bool sim, const char *sim_)
 {
     return sim ? QString::fromUtf8(sim_) : QStringLiteral("Não");
+}
+
+void VisorItensImportados::EscolhaSimNao(AbaVista &aba, const QString &pergunta, bool sim, const char *sim_)
+{
+    aba.Escolha(pergunta, {QString::fromUtf8(sim_), QStringLiteral("Não")}, sim ? 0 : 1);
 }
 
 QString VisorItensImportados::NumeroItem(int numero)

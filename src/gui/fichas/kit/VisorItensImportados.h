@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+class QGroupBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -24,6 +26,21 @@ struct GradeVista
     std::vector<QStringList> linhas;
 };
 
+// A value shown as a group of options with one of them chosen (none when `escolhida` is -1); the
+// person cannot change the choice.
+struct EscolhaVista
+{
+    QStringList opcoes;
+    int escolhida = -1;
+};
+
+// A frame with a title around the values from position `inicio` of the tab on.
+struct GrupoVista
+{
+    std::size_t inicio;
+    QString titulo;
+};
+
 // One tab of an imported item: its values, each under its label, and its tables. A tab that is not
 // enabled is grey and cannot be chosen.
 struct AbaVista
@@ -32,10 +49,22 @@ struct AbaVista
     bool habilitada = true;
     std::vector<std::pair<QString, QString>> valores;
     std::vector<GradeVista> grades;
+    std::vector<GrupoVista> grupos;
+    // The values shown as options, by their label.
+    std::vector<std::pair<QString, EscolhaVista>> escolhas;
 
     void Acrescentar(std::initializer_list<std::pair<QString, QString>> novos)
     {
         valores.insert(valores.end(), novos);
+    }
+    // The values added from now on are framed under that title.
+    void Grupo(const QString &tituloDoGrupo) { grupos.push_back({valores.size(), tituloDoGrupo}); }
+    // A value shown as its options; its text is the option chosen (empty when none is).
+    void Escolha(const QString &rotulo, const QStringList &opcoes, int escolhida)
+    {
+        valores.emplace_back(rotulo,
+                             escolhida >= 0 && escolhida < opcoes.size() ? opcoes[escolhida] : QString());
+        escolhas.emplace_back(rotulo, EscolhaVista {opcoes, escolhida});
     }
 };
 
@@ -76,8 +105,11 @@ public:
     // Opens the item of the list row (from 1); out of the list, nothing.
     void AbrirLinha(int linha);
     void Sair();
-    // The value shown under the label on the tab (from 0) of the item; empty when the tab has none.
+    // The value shown under the label on the tab (from 0) of the item (the option chosen, for a value
+    // shown as options); empty when the tab has none.
     QString Valor(int aba, const QString &rotulo) const;
+    // The group of options of that label on the tab (from 0); null when the tab has none.
+    QGroupBox *Opcoes(int aba, const QString &rotulo) const;
     // The tables of the tab (from 0) of the item shown.
     std::vector<QTableWidget *> Grades(int aba) const;
 
@@ -110,12 +142,20 @@ protected:
     static QString Percentual(double valor);
     static QString Data(double data);
     static QString SimNao(bool sim, const char *sim_ = "Sim");
+    // A yes-or-no question as its two options, "Sim" (or `sim_`) and "Não".
+    static void EscolhaSimNao(AbaVista &aba, const QString &pergunta, bool sim, const char *sim_ = "Sim");
     static QString Texto(const std::string &texto) { return QString::fromStdString(texto); }
     // "01" to "09", then the number as it is.
     static QString NumeroItem(int numero);
 
+    // Writes again a value shown on the tab (from 0) of the item, for a sheet that moves within an item.
+    void EscreverValor(int aba, const QString &rotulo, const QString &texto);
+    // Called once an item is shown, with its number; nothing by default.
+    virtual void AoMostrarItem(int numero) { (void)numero; }
+
 private:
     void MostrarAba(QWidget *pagina, const AbaVista &aba);
+    static void MostrarValor(QGridLayout &valores, int linha, const AbaVista &aba, std::size_t indice);
     void Importar();
     int ContextoAjuda() const;
 

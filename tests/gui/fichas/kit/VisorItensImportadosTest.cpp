@@ -1,5 +1,6 @@
 #include "gui/fichas/kit/VisorItensImportados.h"
 #include "AmbienteFicha.h"
+#include "gui/controles/TZirkNavigator.h"
 #include "gui/fichas/TfmBensImoveis.h"
 #include "gui/fichas/TfmBensParticipacoes.h"
 #include "gui/fichas/TfmVarCambialAlienacaoEspecie.h"
@@ -282,8 +283,11 @@ TEST_F(VisorMoedaEstrangeiraTest, EspecieVaziaEListaSemRegistros)
     EXPECT_EQ(Celula(ficha->sgRelacao, 0, 0), "07");
     EXPECT_EQ(Celula(ficha->sgRelacao, 1, 0), "010");
     ficha->AbrirLinha(1);
-    ASSERT_EQ(ficha->Grades(0).size(), 1u);
-    EXPECT_EQ(ficha->Grades(0)[0]->rowCount(), 0);
+    EXPECT_TRUE(ficha->Grades(0).empty()) << "one record at a time, not a table";
+    EXPECT_EQ(ficha->Valor(0, QStringLiteral("Nome")).toStdString(), "");
+    ASSERT_NE(ficha->Navegador(), nullptr);
+    ficha->Navegador()->Pressionar(TZirkNavigator::nbLast);
+    EXPECT_EQ(ficha->Valor(0, QStringLiteral("Ganho de capital (R$)")).toStdString(), "");
     EXPECT_EQ(ficha->Valor(1, QStringLiteral("Ganho de capital")).toStdString(), "55,50");
 }
 

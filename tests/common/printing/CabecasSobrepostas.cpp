@@ -1,0 +1,78 @@
+#include "common/printing/CabecasSobrepostas.h"
+
+#include "printing/kit/Bloco.h"
+#include "printing/kit/Compositor.h"
+#include "printing/kit/Relatorio.h"
+#include "printing/kit/Secao.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+
+#include <variant>
+
+namespace zirk::teste {
+
+namespace {
+
+using namespace relatorio;
+
+struct Cabeca
+{
+    QString texto;
+    QRectF area;
+};
+
+std::vector<Cabeca> CabecasDoBloco(const Bloco &bloco)
+{
+    std::vector<Cabeca> cabecas;
+    for (const ItemDesenho &item : bloco.Itens()) {
+        if (item.tipo == ItemDesenho::Tipo::Texto && !item.texto.trimmed().isEmpty()) {
+            cabecas.push_back({item.texto, item.disposicao->Contorno().translated(item.area.topLeft())});
+        }
+    }
+    return cabecas;
+}
+
+void ConferirLista(const Lista &lista, const Compositor &compositor, std::vector<std::string> &sobrepostas)
+{
+    const std::vector<Cabeca> cabecas = CabecasDoBloco(compositor.Compor(lista.GetCabecalho(), 0, nullptr));
+    for (std::size_t i = 0; i < cabecas.size(); ++i) {
+        for (std::size_t j = i + 1; j < cabecas.size(); ++j) {
+            if (cabecas[i].area.intersects(cabecas[j].area)) {
+                sobrepostas.push_back(lista.Nome() + ": " + cabecas[i].texto.toStdString() + " / "
+                                      + cabecas[j].texto.toStdString());
+            }
+        }
+    }
+}
+
+void ConferirSecao(const Secao &secao, const Compositor &compositor, std::vector<std::string> &sobrepostas)
+{
+    for (const Secao::Parte &parte : secao.Partes()) {
+        if (const auto *lista = std::get_if<Lista>(&parte)) {
+            ConferirLista(*lista, compositor, sobrepostas);
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> CabecasSobrepostas(const Relatorio &relatorio)
+{
+    // The report's page at the resolution the painter composes on.
+    QBuffer descarte;
+    QPdfWriter pagina(&descarte);
+    pagina.setResolution(1200);
+    pagina.setPageLayout(relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()));
+    const Compositor compositor(pagina);
+    std::vector<std::string> sobrepostas;
+    for (const Secao &secao : relatorio.Secoes()) {
+        ConferirSecao(secao, compositor, sobrepostas);
+        if (&secao.Impressa() != &secao) {
+            ConferirSecao(secao.Impressa(), compositor, sobrepostas);
+        }
+    }
+    return sobrepostas;
+}
+
+} // namespace zirk::teste
