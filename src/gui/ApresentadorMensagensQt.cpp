@@ -3,7 +3,10 @@
 #include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -75,6 +78,12 @@ ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensa
     dialogo.setWindowTitle(QString::fromStdString(pedido.titulo));
     dialogo.setText(TextoComQuebras(pedido.texto));
     dialogo.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Ctrl+C copies the box's title and text, as the system's own message boxes do: a user keeps or
+    // reads out elsewhere what a box said.
+    auto *copiar = new QShortcut(QKeySequence::Copy, &dialogo);
+    QObject::connect(copiar, &QShortcut::activated, &dialogo, [&dialogo] {
+        QGuiApplication::clipboard()->setText(dialogo.windowTitle() + '\n' + dialogo.text());
+    });
     AcrescentarBotoes(caixa, pedido);
     AlargarBotoes(caixa, pedido.alargamentoBotoes);
     return caixa;

@@ -136,6 +136,19 @@ Window CaixaPreta::EsperarOutraJanela(Window atual)
     return janela;
 }
 
+Window CaixaPreta::EsperarNovaCaixa(Window anterior)
+{
+    Window janela = 0;
+    if (!EsperarAte(
+            [&] {
+                janela = m_tela->JanelaComTeclado();
+                return janela && janela != anterior && janela != m_principal;
+            },
+            Ms(LimiteJanela)))
+        Falhar("no window came after '" + m_tela->Titulo(anterior) + "'");
+    return janela;
+}
+
 void CaixaPreta::EsperarJanelaPrincipal()
 {
     if (!EsperarAte([this] { return PrincipalComTeclado(); }, Ms(LimiteJanela)))
@@ -159,8 +172,9 @@ void CaixaPreta::ResponderCaixa(const std::string &trecho, const std::string &te
 {
     const Window caixa = EsperarOutraJanela(m_principal);
     const std::string texto = TextoDaCaixa();
+    // The box is answered all the same, so that the journey goes on to its next steps.
     if (texto.find(trecho) == std::string::npos)
-        Falhar("a box was to say '" + trecho + "'");
+        ADD_FAILURE() << "step '" << m_etapa << "': a box was to say '" << trecho << "'; it says: " << texto;
     Teclas(tecla);
     EsperarOutraJanela(caixa);
 }
@@ -183,10 +197,19 @@ void CaixaPreta::CriarDeclaracao(const std::string &cpf, const std::string &nome
     EsperarJanelaPrincipal();
 }
 
-void CaixaPreta::IrPelaArvore(const std::vector<std::string> &teclas)
+void CaixaPreta::Ficha(int posicao, const std::string &nome)
+{
+    Teclas("Alt+F");
+    Teclas("Down", posicao);
+    Teclas("Return");
+    Etapa(nome);
+}
+
+void CaixaPreta::Menu(const std::vector<std::string> &teclas, const std::string &nome)
 {
     for (const std::string &tecla : teclas)
         Teclas(tecla);
+    Etapa(nome);
 }
 
 void CaixaPreta::FecharDeclaracao()

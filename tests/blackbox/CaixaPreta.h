@@ -44,17 +44,24 @@ protected:
     // program's own), or for the keyboard to come back to the main window.
     Window EsperarOutraJanela(Window atual);
     void EsperarJanelaPrincipal();
+    // Waits for a box or dialog over the main window to take the keyboard.
+    Window EsperarCaixa() { return EsperarOutraJanela(m_principal); }
+    // Waits for a box or dialog other than `anterior` (one that opens as `anterior` closes).
+    Window EsperarNovaCaixa(Window anterior);
     bool PrincipalComTeclado() const { return m_tela->JanelaComTeclado() == m_principal; }
     // The text of the message box that has the keyboard, as its Ctrl+C copies it.
     std::string TextoDaCaixa();
-    // The message box that has the keyboard: its text must hold `trecho`; it is answered with the
-    // key, and the keyboard is back on the main window.
+    // The message box that has the keyboard: its text must hold `trecho` (else the test fails and goes
+    // on); it is answered with the key, and the keyboard goes to another window.
     void ResponderCaixa(const std::string &trecho, const std::string &tecla = "Return");
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);
-    // The tree's node reached with the keys a person uses there, which shows its sheet.
-    void IrPelaArvore(const std::vector<std::string> &teclas);
+    // The sheet at that position of the "Fichas" menu, which lists the sheets of the group shown (a
+    // group's entry shows its first sheet and makes the menu list its sheets); the step takes its name.
+    void Ficha(int posicao, const std::string &nome);
+    // The keys of a menu (as "Alt+P", "D"), the step named.
+    void Menu(const std::vector<std::string> &teclas, const std::string &nome);
     // Declaração > Fechar: the sheet shown stores what was typed, and the declaration is closed.
     void FecharDeclaracao();
     // Ctrl+A and Enter: the first stored declaration opens again.
