@@ -74,16 +74,14 @@ protected:
                       const std::vector<std::pair<std::string, std::string>> &respostas)
     {
         for (int caixas = 0; caixas < 12; ++caixas) {
-            if (!EsperarAte([&] { return !PrincipalComTeclado() || pronto(); }, std::chrono::seconds(15)))
+            if (!EsperarAte([&] { return pronto() || !PrincipalComTeclado(); }, std::chrono::seconds(15))
+                || pronto())
                 break;
-            if (PrincipalComTeclado() && pronto())
-                return;
             const Window caixa = EsperarCaixa();
             const std::string texto = TextoDaCaixa();
             std::string tecla = "Return";
             for (const auto &[trecho, resposta] : respostas)
-                if (texto.find(trecho) != std::string::npos
-                    || Tela().Titulo(caixa).find(trecho) != std::string::npos) {
+                if (texto.find(trecho) != std::string::npos) {
                     tecla = resposta;
                     break;
                 }
@@ -551,7 +549,7 @@ TEST_F(Jornada, GravacaoParaEntrega)
         {});
     Teclas("Alt+G");
     const std::filesystem::path gravadas = Pasta() / "GRAVADAS";
-    ResponderAte([&] { return !EsperarArquivo(gravadas, "-ZIRK-2007-2006-ORIGI.DEC").empty(); },
+    ResponderAte([&] { return PrincipalComTeclado() && std::filesystem::exists(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC"); },
                  {{"transmitir", "Alt+N"}, {"Simplificada", "Alt+N"}, {"Dados da Restituição", "Return"}});
     const std::string entregue = Ler(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
     EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
@@ -617,7 +615,7 @@ TEST_F(Jornada, ImpressaoEmPdf)
     Etapa("impressao");
     Teclas("Ctrl+P");
     const Window impressao = EsperarJanela("Impressão");
-    Teclas("Return");
+    Teclas("Alt+I");
     Etapa("visualizacao");
     const Window visualizacao = EsperarNovaCaixa(impressao);
     Teclas("Ctrl+P");
