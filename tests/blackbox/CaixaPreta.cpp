@@ -157,14 +157,16 @@ void CaixaPreta::EsperarJanelaPrincipal()
 
 std::string CaixaPreta::TextoDaCaixa()
 {
+    m_tela->EsvaziarAreaDeTransferencia();
     m_teclado->Pressionar("Ctrl+C");
     std::string texto;
+    // A dialog that copies nothing leaves the clipboard to the test: its text is empty.
     EsperarAte(
         [&] {
             texto = m_tela->AreaDeTransferencia();
             return !texto.empty();
         },
-        std::chrono::milliseconds(3000));
+        std::chrono::milliseconds(1500));
     return texto;
 }
 

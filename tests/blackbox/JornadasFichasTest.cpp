@@ -6,6 +6,7 @@
 
 #include "common/printing/LeitorPdf.h"
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -68,25 +69,33 @@ protected:
         Teclas("Space");
     }
 
-    // Boxes and dialogs answered as they come until `pronto` holds and the keyboard is back on the
-    // main window: each box by the key of the first answer whose text it holds, else by Enter.
+    // Boxes and dialogs answered as they come until `pronto` holds or a window titled `tituloFinal`
+    // takes the keyboard: each by the keys of the first answer whose text its title or its text
+    // holds, else by Enter.
     void ResponderAte(const std::function<bool()> &pronto,
-                      const std::vector<std::pair<std::string, std::string>> &respostas)
+                      const std::vector<std::pair<std::string, std::function<void()>>> &respostas,
+                      Window dialogo = 0, const std::string &tituloFinal = {})
     {
+        // A box over the main window and over `dialogo`, which stays open while it is answered.
+        auto caixaAberta = [&] {
+            const Window janela = Tela().JanelaComTeclado();
+            return janela && !PrincipalComTeclado() && janela != dialogo;
+        };
         for (int caixas = 0; caixas < 12; ++caixas) {
-            if (!EsperarAte([&] { return pronto() || !PrincipalComTeclado(); }, std::chrono::seconds(15))
-                || pronto())
+            if (!EsperarAte([&] { return pronto() || caixaAberta(); }, std::chrono::seconds(15)) || pronto())
                 break;
-            const Window caixa = EsperarCaixa();
-            const std::string texto = TextoDaCaixa();
-            std::string tecla = "Return";
-            for (const auto &[trecho, resposta] : respostas)
-                if (texto.find(trecho) != std::string::npos) {
-                    tecla = resposta;
-                    break;
-                }
-            Foto("caixa respondida com " + tecla);
-            Teclas(tecla);
+            const Window caixa = EsperarNovaCaixa(dialogo);
+            if (!tituloFinal.empty() && Tela().Titulo(caixa).find(tituloFinal) != std::string::npos)
+                return;
+            const std::string texto = Tela().Titulo(caixa) + "\n" + TextoDaCaixa();
+            Foto("caixa " + Tela().Titulo(caixa));
+            const auto resposta = std::find_if(respostas.begin(), respostas.end(), [&](const auto &par) {
+                return texto.find(par.first) != std::string::npos;
+            });
+            if (resposta != respostas.end())
+                resposta->second();
+            else
+                Teclas("Return");
             EsperarOutraJanela(caixa);
         }
         if (!pronto())
@@ -510,16 +519,20 @@ TEST_F(Jornada, AjudaDoCampoEDoMenu)
     }
 }
 
-// F5 lists the pending issues; Enter on the first one (the birth date left blank) shows its field,
-// which takes the date typed at once.
+// F5 lists the pending issues; the first one (the birth date left blank) chosen in the plain list of
+// Alt+S shows its field, which takes the date typed at once.
 TEST_F(Jornada, PendenciaLevaAoCampo)
 {
     NovaCompleta();
     Ficha(Bens, "outra ficha");
+    // The accessibility texts on (Ferramentas, its fourth item): Alt+S then lists the pending issues
+    // in a plain list.
+    Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
     Teclas("F5");
     Etapa("pendencias");
     EsperarJanela("Verificação de Pendências");
-    Teclas("Down");
+    Teclas("Alt+S");
+    EsperarJanela("Selecione");
     Teclas("Return");
     Etapa("campo da pendencia");
     EsperarJanelaPrincipal();
@@ -549,8 +562,21 @@ TEST_F(Jornada, GravacaoParaEntrega)
         {});
     Teclas("Alt+G");
     const std::filesystem::path gravadas = Pasta() / "GRAVADAS";
-    ResponderAte([&] { return PrincipalComTeclado() && std::filesystem::exists(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC"); },
-                 {{"transmitir", "Alt+N"}, {"Simplificada", "Alt+N"}, {"Dados da Restituição", "Return"}});
+    ResponderAte(
+        [&] {
+            return PrincipalComTeclado()
+                && std::filesystem::exists(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+        },
+        {{"Dados da Restituição",
+          [this] {
+              for (const char *texto : {"237", "1234", "5", "56789"})
+                  Campo(texto);
+              Digitar("01");
+              Teclas("Return");
+          }},
+         {"transmitir", [this] {
+              Teclas("Alt+N");
+          }}});
     const std::string entregue = Ler(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
     EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
         << "the delivery file: " << entregue.substr(0, 400);
@@ -566,9 +592,15 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     teste::PastaTemporaria destino;
     Etapa("copia de seguranca");
     Teclas("Ctrl+B");
-    EsperarCaixa();
-    Teclas("Return");
-    EsperarJanela("Gravação de Cópia de Segurança");
+    // The present data kept (Enter), and what the program tells before the copy answered.
+    ResponderAte(
+        [this] {
+            return Tela().Titulo(Tela().JanelaComTeclado()).find("Gravação de Cópia de Segurança")
+                != std::string::npos;
+        },
+        {{"fechar a atual", [this] {
+              Teclas("Alt+S");
+          }}});
     Teclas("Down");
     Teclas("Space");
     Teclas("Alt+V");
@@ -600,7 +632,9 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     EsperarJanela("Restauração");
     Digitar(copia.string());
     Teclas("Return");
-    ResponderAte([this] { return PrincipalComTeclado(); }, {{"Deseja", "Alt+S"}});
+    ResponderAte([this] { return PrincipalComTeclado(); }, {{"Deseja", [this] {
+                                                                 Teclas("Alt+S");
+                                                             }}});
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"}});
@@ -621,9 +655,15 @@ TEST_F(Jornada, ImpressaoEmPdf)
     Teclas("Ctrl+P");
     EsperarNovaCaixa(visualizacao);
     Etapa("dialogo de impressao");
+    // The file of the PDF printer, reached by its label's key, typed over the name it proposes.
+    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
+    Teclas("Alt+F");
+    Teclas("End");
+    Teclas("Shift+Home");
+    Digitar(pdf.string());
     Teclas("Return");
-    const std::filesystem::path pdf = EsperarArquivo(Pasta(), ".pdf");
-    ASSERT_FALSE(pdf.empty()) << "no PDF in " << Pasta();
+    EsperarArquivo(Pasta(), "declaracao.pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
     EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
 }
 

@@ -75,6 +75,14 @@ TelaX::TelaX()
     XSetErrorHandler(IgnorarErro);
 }
 
+void TelaX::EsvaziarAreaDeTransferencia()
+{
+    if (!m_dona)
+        m_dona = XCreateSimpleWindow(m_conexao, m_raiz, 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(m_conexao, XInternAtom(m_conexao, "CLIPBOARD", False), m_dona, CurrentTime);
+    XSync(m_conexao, False);
+}
+
 TelaX::~TelaX()
 {
     XCloseDisplay(m_conexao);
@@ -163,7 +171,8 @@ std::string TelaX::AreaDeTransferencia() const
     const Atom areaDeTransferencia = XInternAtom(m_conexao, "CLIPBOARD", False);
     const Atom utf8 = XInternAtom(m_conexao, "UTF8_STRING", False);
     const Atom destino = XInternAtom(m_conexao, "ZIRK_CAIXA_PRETA", False);
-    if (XGetSelectionOwner(m_conexao, areaDeTransferencia) == None)
+    const Window dona = XGetSelectionOwner(m_conexao, areaDeTransferencia);
+    if (dona == None || dona == m_dona)
         return {};
     const Window janela = XCreateSimpleWindow(m_conexao, m_raiz, 0, 0, 1, 1, 0, 0, 0);
     XConvertSelection(m_conexao, areaDeTransferencia, utf8, destino, janela, CurrentTime);

@@ -38,6 +38,8 @@ public:
     // The text the clipboard holds, asked of its owner; empty when nobody owns it or it does not
     // answer in time.
     std::string AreaDeTransferencia() const;
+    // The clipboard taken by the test itself, so that what another window copied before is gone.
+    void EsvaziarAreaDeTransferencia();
 
 private:
     Window Propriedade(Window janela, const char *nome) const;
@@ -45,6 +47,7 @@ private:
 
     Display *m_conexao = nullptr;
     Window m_raiz = 0;
+    Window m_dona = 0;
 };
 
 // Asks the condition again every few milliseconds until it holds or the time is up; true when it held.
