@@ -553,18 +553,17 @@ TEST_F(Jornada, GravacaoParaEntrega)
     Digitar("0");
     Etapa("gravar para entrega");
     Teclas("Ctrl+G");
-    ResponderAte(
-        [this] {
-            return Tela().JanelaComTeclado()
-                && Tela().Titulo(Tela().JanelaComTeclado()).find("Gravação de Declaração")
-                != std::string::npos;
-        },
-        {});
+    ResponderCaixa("fechar a atual", "Alt+S");
+    // The declaration comes chosen; the program's GRAVADAS folder is the destination.
+    const Window gravacao = EsperarJanela("Gravação de Declaração");
+    Tab();
+    Teclas("Space");
     Teclas("Alt+G");
     const std::filesystem::path gravadas = Pasta() / "GRAVADAS";
     ResponderAte(
         [&] {
-            return PrincipalComTeclado()
+            const Window janela = Tela().JanelaComTeclado();
+            return (janela == gravacao || PrincipalComTeclado())
                 && std::filesystem::exists(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
         },
         {{"Dados da Restituição",
@@ -574,16 +573,19 @@ TEST_F(Jornada, GravacaoParaEntrega)
               Digitar("01");
               Teclas("Return");
           }},
-         {"transmitir", [this] {
+         {"transmitir",
+          [this] {
               Teclas("Alt+N");
-          }}});
+          }}},
+        gravacao);
+    Teclas("Escape");
     const std::string entregue = Ler(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
     EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
         << "the delivery file: " << entregue.substr(0, 400);
 }
 
 // A backup copy written by keys into a folder of the test (reached in the tree of folders by the
-// arrows and the folders' names), the declaration changed, and the copy restored: the change is gone.
+// arrows and the folders' names), the birth date changed, and the copy restored: the change is gone.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
     NovaCompleta();
@@ -592,19 +594,16 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     teste::PastaTemporaria destino;
     Etapa("copia de seguranca");
     Teclas("Ctrl+B");
+    ResponderCaixa("fechar a atual", "Alt+S");
     // The present data kept (Enter), and what the program tells before the copy answered.
-    ResponderAte(
-        [this] {
-            return Tela().Titulo(Tela().JanelaComTeclado()).find("Gravação de Cópia de Segurança")
-                != std::string::npos;
-        },
-        {{"fechar a atual", [this] {
-              Teclas("Alt+S");
-          }}});
+    ResponderAte([] { return false; }, {}, 0, "Gravação de Cópia de Segurança");
+    const Window dialogoCopia = EsperarJanela("Gravação de Cópia de Segurança");
     Teclas("Down");
     Teclas("Space");
     Teclas("Alt+V");
     Etapa("arvore de pastas");
+    // From "< Voltar" back to the tree, the control before it.
+    Teclas("Shift+Tab");
     Teclas("Home");
     std::filesystem::path caminho = "/";
     for (const auto &parte : destino.Caminho().relative_path()) {
@@ -619,22 +618,30 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     Foto("pasta escolhida");
     Teclas("Return");
+    EsperarNovaCaixa(dialogoCopia);
     ResponderCaixa("Gravação concluída com sucesso");
     const std::filesystem::path copia = EsperarArquivo(destino.Caminho(), ".DBK");
-    ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
+    if (copia.empty()) {
+        // A copy that went to a folder the walk passed through is taken away again.
+        for (const std::filesystem::path pasta : {"/", "/tmp"}) {
+            const std::filesystem::path perdida = pasta / "11144477735-ZIRK-2007-2006-ORIGI.DBK";
+            if (std::filesystem::exists(perdida)
+                && std::filesystem::last_write_time(perdida) > std::filesystem::last_write_time(Pasta()))
+                std::filesystem::remove(perdida);
+        }
+        FAIL() << "no backup copy in " << destino.Caminho();
+    }
     Ficha(Identificacao, "mudanca depois da copia");
-    Tab(2);
-    Teclas("BackSpace", 14);
-    Digitar("123456782194");
+    Tab();
+    Digitar("02031971");
     Ficha(Espolio, "saida da mudanca");
     Etapa("restauracao");
     Teclas("Ctrl+T");
     EsperarJanela("Restauração");
     Digitar(copia.string());
     Teclas("Return");
-    ResponderAte([this] { return PrincipalComTeclado(); }, {{"Deseja", [this] {
-                                                                 Teclas("Alt+S");
-                                                             }}});
+    ResponderCaixa("Deseja continuar", "Alt+S");
+    ResponderCaixa("", "Return");
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"}});
