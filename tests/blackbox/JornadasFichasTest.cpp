@@ -383,7 +383,7 @@ TEST_F(Jornada, AtividadeRural)
         Teclas("Return");
     }
     Ficha(4, "bens da atividade rural");
-    for (const char *texto : {"01", "FAZENDA SANTA RITA, 120 HA", "150000", "03", "TRATOR AGRICOLA"})
+    for (const char *texto : {"10", "CURRAL E GALPAO NA FAZENDA", "150000", "14", "ANIMAIS DE TRABALHO"})
         Campo(texto);
     Digitar("80000,5");
     Ficha(5, "dividas da atividade rural");
@@ -401,9 +401,9 @@ TEST_F(Jornada, AtividadeRural)
                      {"ATIVIDADERURAL_BRASIL/RDsAR/RDAR[2]", "DespesaCusteioInvestimento", "50"},
                      {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "EstoqueInicial", "10"},
                      {"ATIVIDADERURAL_BRASIL/RebanhosAR/RebanhoAR[1]", "Vendas", "4"},
-                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "01"},
+                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "10"},
                      {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "ValorAnoAtual", "150000"},
-                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "Codigo", "03"},
+                     {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "Codigo", "14"},
                      {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[2]", "ValorAnoAtual", "80000,5"},
                      {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAnterior", "10000"},
                      {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "PagaAnoAtual", "3000"}});
@@ -481,6 +481,7 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
     Teclas("Up");
     Tab();
     Teclas("Space");
+    ResponderCaixa("débito em conta", "Return");
     Tab();
     for (const char *texto : {"237", "1234", "5", "56789"})
         Campo(texto);
