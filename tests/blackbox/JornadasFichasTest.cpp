@@ -308,9 +308,13 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     Teclas("Return");
     EsperarJanelaPrincipal();
     Etapa("caixa da Lei 11.033");
-    EsperarCaixa();
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    // Shown on every entry into line 03; without it the line is typed all the same.
+    if (EsperarAte([this] { return !PrincipalComTeclado(); }, std::chrono::seconds(5))) {
+        EsperarCaixa();
+        Teclas("Return");
+        EsperarJanelaPrincipal();
+    } else
+        ADD_FAILURE() << "step 'caixa da Lei 11.033': line 03 was entered without its box";
     Digitar("80");
     SairDaFicha();
     ConferirNoDisco({{"RendimentosIsento", "IsentoBolsa", "100"},
