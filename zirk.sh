@@ -2,6 +2,9 @@
 # Set-up, build, tests and start of the program.
 #   ./zirk.sh test   installs what is missing, builds and runs every test
 #   ./zirk.sh run    the same set-up, then lays out build/programa and starts the program there
+#   ./zirk.sh pasta FOLDER [BUILT]
+#                    lays out FOLDER as a program folder from a program already built (in BUILT, the
+#                    build's src/app by default), as `run` does, without installing or building
 #   ./zirk.sh fuzz [seconds]
 #                    builds the fuzz targets with clang and libFuzzer (build-fuzz) and fuzzes each one
 #                    for that many seconds (60 by default), at most three at a time
@@ -13,6 +16,8 @@
 #                    repetition, and prints the instructions of each iteration and where they go
 set -euo pipefail
 
+# Folders given on the command line are taken from where the script was called.
+CHAMADOR=$(pwd)
 cd "$(dirname "$0")"
 RAIZ=$(pwd)
 PRESET=${ZIRK_PRESET:-default}
@@ -26,7 +31,7 @@ PACOTES=(
     libpugixml-dev zlib1g-dev libssl-dev
     locales clang-format
     qt6-base-dev libgl-dev fonts-dejavu-core poppler-utils libzint-dev
-    xvfb openbox xdotool x11-utils
+    xvfb openbox xdotool x11-utils libxtst-dev
 )
 # The real fuzzing also needs clang with its libFuzzer and sanitizer runtimes.
 PACOTES_FUZZ=(clang libclang-rt-14-dev)
@@ -196,8 +201,12 @@ listar_perfil() {
         | grep -E '^ *[0-9,]+ ' | grep -v -e '(100.0%)' | head -n "$PERFIL_LINHAS" | cut -c1-220
 }
 
+# Lays out a program folder as the program expects it: the reference tables, the data, delivery and
+# transmitted folders, the accessibility texts, the settings files, and the built program with the
+# DARF library and the icon beside it. The settings files are made once and kept.
+#   montar_pasta_programa PASTA [PASTA_DO_PROGRAMA_COMPILADO]
 montar_pasta_programa() {
-    local pasta="$BUILD_DIR/programa"
+    local pasta=$1 compilado=${2:-$BUILD_DIR/src/app}
     mkdir -p "$pasta/Dados" "$pasta/TabelasBase" "$pasta/GRAVADAS" "$pasta/TRANSMITIDAS"
     if compgen -G "$RAIZ/data/tables/*.txt" >/dev/null; then
         cp -f "$RAIZ"/data/tables/*.txt "$pasta/TabelasBase/"
@@ -213,18 +222,16 @@ montar_pasta_programa() {
         printf '[Assinatura]\r\nChave=%s\r\n' "$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')" \
             > "$pasta/PLIXOR32.INI"
     fi
-    echo "$pasta"
+    # The program looks for its icon beside its own file, so it runs from the program folder.
+    cp -f "$compilado/zirk2007" "$pasta/zirk2007"
+    # The DARF-with-bar-code library is looked for beside the program only.
+    cp -f "$compilado/libtarvel32.so" "$pasta/libtarvel32.so"
+    cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
 }
 
 executar() {
-    local pasta programa
-    pasta=$(montar_pasta_programa)
-    programa="$BUILD_DIR/src/app/zirk2007"
-    # The program looks for its icon beside its own file, so it runs from the program folder.
-    cp -f "$programa" "$pasta/zirk2007"
-    # The DARF-with-bar-code library is looked for beside the program only.
-    cp -f "$BUILD_DIR/src/app/libtarvel32.so" "$pasta/libtarvel32.so"
-    cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
+    local pasta="$BUILD_DIR/programa"
+    montar_pasta_programa "$pasta"
     cd "$pasta"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
         exec "$pasta/zirk2007" "$@"
@@ -249,6 +256,12 @@ case "${1:-}" in
         compilar
         executar "$@"
         ;;
+    pasta)
+        # Only the folder, from a program already built (the black-box tests lay out their own).
+        [ $# -ge 2 ] || { echo "Uso: $0 pasta PASTA [PASTA_DO_PROGRAMA_COMPILADO]" >&2; exit 64; }
+        montar_pasta_programa "$(cd "$CHAMADOR" && realpath -m "$2")" \
+            "$(cd "$CHAMADOR" && realpath -m "${3:-$BUILD_DIR/src/app}")"
+        ;;
     fuzz)
         shift
         instalar_dependencias "${PACOTES[@]}" "${PACOTES_FUZZ[@]}"
@@ -265,7 +278,7 @@ case "${1:-}" in
         perfilar "$@"
         ;;
     *)
-        echo "Uso: $0 test | run | figuras | fuzz [segundos] | perfil [programa] [filtro]" >&2
+        echo "Uso: $0 test | run | figuras | pasta PASTA [COMPILADO] | fuzz [segundos] | perfil [programa] [filtro]" >&2
         exit 64
         ;;
 esac

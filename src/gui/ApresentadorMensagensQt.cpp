@@ -3,7 +3,10 @@
 #include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <array>
 
@@ -77,6 +80,12 @@ ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensa
     // A box is answered, not set aside or enlarged: a title and a close box, no minimise or maximise.
     dialogo.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    // Ctrl+C copies the box's title and text, as the system's own message boxes do: a user keeps or
+    // reads out elsewhere what a box said.
+    auto *copiar = new QShortcut(QKeySequence::Copy, &dialogo);
+    QObject::connect(copiar, &QShortcut::activated, &dialogo, [&dialogo] {
+        QGuiApplication::clipboard()->setText(dialogo.windowTitle() + '\n' + dialogo.text());
+    });
     AcrescentarBotoes(caixa, pedido);
     AlargarBotoes(caixa, pedido.alargamentoBotoes);
     return caixa;

@@ -61,6 +61,9 @@ TPanelLink *FmPendenciaU::MostrarPendencias(const IdDeclaracao &id, IMostraCampo
     janela->RecolherLista();
     janela->show();
     janela->raise();
+    // Under a window manager a window shown again stays behind the main window without the keyboard:
+    // the list asked for by a key must come with the keyboard in it.
+    janela->activateWindow();
     return nullptr;
 }
 

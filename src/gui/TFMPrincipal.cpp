@@ -81,6 +81,16 @@ bool AtalhoDaJanela(const QWidget &janela, QObject *objeto, QEvent *evento)
     return false;
 }
 
+// A command's dialogs may close one inside the other at once (the model's choice inside the new
+// declaration's form): the window manager then hands the keyboard to a dialog already gone, and to no
+// window of the program, and the keys typed next are lost. The window asks for the keyboard back once
+// no dialog or menu of the program is open.
+void RetomarTeclado(QWidget &janela)
+{
+    if (janela.isVisible() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
+        janela.activateWindow();
+}
+
 TFMPrincipal *JanelaDoPrograma = nullptr;
 
 FonteFachada &FonteDoPrograma()
@@ -434,6 +444,7 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
         return;
     comando.executar(*this);
+    RetomarTeclado(*this);
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)

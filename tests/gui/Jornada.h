@@ -1,12 +1,11 @@
 #pragma once
 
 #include "Teclado.h"
+#include "common/store/EsperadoNoXml.h"
 
 #include <QKeySequence>
 #include <QString>
 
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace zirk::teste::jornada {
@@ -23,19 +22,8 @@ struct Passo
 // Runs the steps in turn, keys only.
 void Percorrer(const std::vector<Passo> &passos);
 
-// What the declaration's file must hold after a journey: the attribute of the element at that path
-// below the root element. A step of the path may give the position of its element among the
-// children of that name, from 1 ("Dependentes/Dependente[2]"); an empty path is the root element.
-// An empty `valor` also accepts an attribute that is not written; an empty `atributo` expects no
-// such element at all (an item that must never reach the file).
-struct Esperado
-{
-    std::string caminho;
-    std::string atributo;
-    std::string valor;
-};
-
-// Each expected value the XML text does not hold, as "path@attribute: 'expected' != 'stored'".
-std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados);
+// What the declaration's file must hold, and what it does not.
+using teste::Divergencias;
+using teste::Esperado;
 
 } // namespace zirk::teste::jornada

@@ -1,0 +1,102 @@
+#include "ProgramaEmPasta.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "TelaX.h"
+
+namespace zirk::caixapreta {
+
+namespace {
+
+constexpr auto LimiteParaTerminar = std::chrono::seconds(5);
+
+std::string Aspas(const std::filesystem::path &caminho)
+{
+    return "'" + caminho.string() + "'";
+}
+
+} // namespace
+
+ProgramaEmPasta::ProgramaEmPasta(std::filesystem::path pasta)
+    : m_pasta(std::move(pasta))
+{
+    std::filesystem::remove_all(m_pasta);
+    std::filesystem::create_directories(m_pasta);
+    const std::string comando = Aspas(ZIRK_SCRIPT) + " pasta " + Aspas(m_pasta) + " " + Aspas(ZIRK_COMPILADO)
+        + " > " + Aspas(m_pasta / "montagem.log") + " 2>&1";
+    if (std::system(comando.c_str()) != 0)
+        throw std::runtime_error("zirk.sh could not lay out the program folder " + m_pasta.string() + ": "
+                                 + Saida());
+}
+
+ProgramaEmPasta::~ProgramaEmPasta()
+{
+    Encerrar();
+}
+
+void ProgramaEmPasta::Iniciar()
+{
+    // A runtime folder of its own: the single-instance lock of this copy is nobody else's.
+    const std::filesystem::path runtime = m_pasta / "runtime";
+    std::filesystem::create_directories(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    const std::string programa = (m_pasta / "zirk2007").string();
+    const std::string saida = (m_pasta / "saida.log").string();
+    m_processo = fork();
+    if (m_processo < 0)
+        throw std::runtime_error("fork failed");
+    if (m_processo == 0) {
+        if (chdir(m_pasta.c_str()) != 0)
+            _exit(127);
+        const int arquivo = open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(arquivo, STDOUT_FILENO);
+        dup2(arquivo, STDERR_FILENO);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+}
+
+bool ProgramaEmPasta::EmExecucao()
+{
+    if (m_processo <= 0)
+        return false;
+    int estado = 0;
+    if (waitpid(m_processo, &estado, WNOHANG) == 0)
+        return true;
+    m_processo = 0;
+    return false;
+}
+
+void ProgramaEmPasta::Encerrar()
+{
+    if (!EmExecucao())
+        return;
+    kill(m_processo, SIGTERM);
+    if (!EsperarAte([this] { return !EmExecucao(); },
+                    std::chrono::duration_cast<std::chrono::milliseconds>(LimiteParaTerminar))) {
+        kill(m_processo, SIGKILL);
+        waitpid(m_processo, nullptr, 0);
+        m_processo = 0;
+    }
+}
+
+std::string ProgramaEmPasta::Saida() const
+{
+    std::ostringstream texto;
+    for (const char *nome : {"montagem.log", "saida.log"}) {
+        std::ifstream arquivo(m_pasta / nome);
+        texto << arquivo.rdbuf();
+    }
+    return texto.str();
+}
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace zirk::caixapreta {
+
+// The built program in a program folder of its own, laid out as `./zirk.sh run` lays out
+// build/programa (through the same script), and started there on the test's display. The folder is
+// made anew for each test and kept afterwards, to be looked at when a test fails.
+class ProgramaEmPasta
+{
+public:
+    explicit ProgramaEmPasta(std::filesystem::path pasta);
+    ~ProgramaEmPasta();
+    ProgramaEmPasta(const ProgramaEmPasta &) = delete;
+    ProgramaEmPasta &operator=(const ProgramaEmPasta &) = delete;
+
+    const std::filesystem::path &Pasta() const { return m_pasta; }
+    void Iniciar();
+    bool EmExecucao();
+    // Ends the program if it still runs.
+    void Encerrar();
+    // What the program wrote to its standard output and error.
+    std::string Saida() const;
+
+private:
+    std::filesystem::path m_pasta;
+    pid_t m_processo = 0;
+};
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,134 @@
+#include "TecladoX.h"
+
+#include <X11/Xlib.h>
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <map>
+#include <stdexcept>
+#include <thread>
+
+namespace zirk::caixapreta {
+
+namespace {
+
+// A person's keys come a few milliseconds apart; so do these.
+constexpr auto EntreTeclas = std::chrono::milliseconds(2);
+
+const std::map<std::string, KeySym> &Nomes()
+{
+    static const std::map<std::string, KeySym> nomes = {
+        {"Enter", XK_Return}, {"Esc", XK_Escape}, {"Space", XK_space},         {"PgUp", XK_Prior},
+        {"PgDown", XK_Next},  {"Del", XK_Delete}, {"Backspace", XK_BackSpace},
+    };
+    return nomes;
+}
+
+const std::map<std::string, KeySym> &Modificadores()
+{
+    static const std::map<std::string, KeySym> modificadores
+        = {{"Ctrl", XK_Control_L}, {"Shift", XK_Shift_L}, {"Alt", XK_Alt_L}};
+    return modificadores;
+}
+
+// The code points of a UTF-8 text.
+std::vector<char32_t> CodigosDe(const std::string &texto)
+{
+    std::vector<char32_t> codigos;
+    for (size_t i = 0; i < texto.size();) {
+        const auto byte = static_cast<unsigned char>(texto[i]);
+        const int bytes = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t codigo = bytes == 1 ? byte : byte & (0x3F >> (bytes - 1));
+        for (int j = 1; j < bytes && i + j < texto.size(); ++j)
+            codigo = (codigo << 6) | (static_cast<unsigned char>(texto[i + j]) & 0x3F);
+        codigos.push_back(codigo);
+        i += bytes;
+    }
+    return codigos;
+}
+
+KeySym SimboloDoCaractere(char32_t codigo)
+{
+    if (codigo == '\n')
+        return XK_Return;
+    if (codigo == '\t')
+        return XK_Tab;
+    // Latin-1 characters are their own key symbols; the rest of Unicode sits above 0x1000000.
+    return codigo < 0x100 ? static_cast<KeySym>(codigo) : 0x1000000 + codigo;
+}
+
+} // namespace
+
+TecladoX::TecladoX(Display *conexao)
+    : m_conexao(conexao)
+{
+    int evento = 0;
+    int erro = 0;
+    int maior = 0;
+    int menor = 0;
+    if (!XTestQueryExtension(m_conexao, &evento, &erro, &maior, &menor))
+        throw std::runtime_error("the X server has no XTEST extension: keys cannot be pressed");
+}
+
+void TecladoX::Evento(unsigned char codigo, bool pressionada)
+{
+    XTestFakeKeyEvent(m_conexao, codigo, pressionada ? True : False, CurrentTime);
+    XSync(m_conexao, False);
+    std::this_thread::sleep_for(EntreTeclas);
+}
+
+void TecladoX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores)
+{
+    const KeyCode codigo = XKeysymToKeycode(m_conexao, simbolo);
+    if (codigo == 0)
+        throw std::runtime_error("the keyboard of the display has no key for the symbol "
+                                 + std::to_string(simbolo));
+    std::vector<KeySym> segurar = modificadores;
+    // A symbol on the key's second level is typed with Shift.
+    if (XkbKeycodeToKeysym(m_conexao, codigo, 0, 0) != simbolo
+        && XkbKeycodeToKeysym(m_conexao, codigo, 0, 1) == simbolo)
+        segurar.push_back(XK_Shift_L);
+    for (KeySym modificador : segurar)
+        Evento(XKeysymToKeycode(m_conexao, modificador), true);
+    Evento(codigo, true);
+    Evento(codigo, false);
+    for (auto modificador = segurar.rbegin(); modificador != segurar.rend(); ++modificador)
+        Evento(XKeysymToKeycode(m_conexao, *modificador), false);
+}
+
+void TecladoX::Digitar(const std::string &texto)
+{
+    for (char32_t codigo : CodigosDe(texto))
+        Tocar(SimboloDoCaractere(codigo), {});
+}
+
+void TecladoX::Pressionar(const std::string &combinacao, int vezes)
+{
+    std::vector<KeySym> modificadores;
+    std::string resto = combinacao;
+    for (size_t mais; (mais = resto.find('+')) != std::string::npos && mais + 1 < resto.size();) {
+        const auto modificador = Modificadores().find(resto.substr(0, mais));
+        if (modificador == Modificadores().end())
+            throw std::invalid_argument("unknown modifier in '" + combinacao + "'");
+        modificadores.push_back(modificador->second);
+        resto = resto.substr(mais + 1);
+    }
+    KeySym simbolo = NoSymbol;
+    if (const auto nome = Nomes().find(resto); nome != Nomes().end())
+        simbolo = nome->second;
+    else if (CodigosDe(resto).size() == 1)
+        // A letter with a modifier is its key, whatever the case it was written in.
+        simbolo = SimboloDoCaractere(
+            modificadores.empty() ? CodigosDe(resto)[0] : std::tolower(static_cast<unsigned char>(resto[0])));
+    else
+        simbolo = XStringToKeysym(resto.c_str());
+    if (simbolo == NoSymbol)
+        throw std::invalid_argument("unknown key '" + combinacao + "'");
+    for (int i = 0; i < vezes; ++i)
+        Tocar(simbolo, modificadores);
+}
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,196 @@
+#include "TelaX.h"
+
+// Qt before Xlib, whose macros its headers refuse.
+#include <QImage>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace zirk::caixapreta {
+
+namespace {
+
+constexpr auto Intervalo = std::chrono::milliseconds(20);
+constexpr auto LimiteAreaDeTransferencia = std::chrono::seconds(5);
+
+struct LiberarX
+{
+    void operator()(void *dados) const
+    {
+        if (dados)
+            XFree(dados);
+    }
+};
+
+// The bytes of a property, as the server holds them.
+std::string LerPropriedade(Display *conexao, Window janela, Atom propriedade, Atom tipo)
+{
+    Atom tipoLido = 0;
+    int formato = 0;
+    unsigned long itens = 0;
+    unsigned long restantes = 0;
+    unsigned char *dados = nullptr;
+    if (XGetWindowProperty(conexao, janela, propriedade, 0, 1 << 20, False, tipo, &tipoLido, &formato, &itens,
+                           &restantes, &dados)
+        != Success)
+        return {};
+    std::unique_ptr<unsigned char, LiberarX> guarda(dados);
+    if (!dados || formato != 8)
+        return {};
+    return std::string(reinterpret_cast<const char *>(dados), itens);
+}
+
+// A window may close between two questions about it: the answer is then empty, never the end of the
+// test.
+int IgnorarErro(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+} // namespace
+
+bool EsperarAte(const std::function<bool()> &condicao, std::chrono::milliseconds limite)
+{
+    const auto fim = std::chrono::steady_clock::now() + limite;
+    while (!condicao()) {
+        if (std::chrono::steady_clock::now() >= fim)
+            return condicao();
+        std::this_thread::sleep_for(Intervalo);
+    }
+    return true;
+}
+
+TelaX::TelaX()
+    : m_conexao(XOpenDisplay(nullptr))
+{
+    if (!m_conexao)
+        throw std::runtime_error("no X display to run the program on (DISPLAY is not set or not reachable); "
+                                 "run the suite through ctest, which gives each test a virtual display");
+    m_raiz = DefaultRootWindow(m_conexao);
+    XSetErrorHandler(IgnorarErro);
+}
+
+void TelaX::EsvaziarAreaDeTransferencia()
+{
+    if (!m_dona)
+        m_dona = XCreateSimpleWindow(m_conexao, m_raiz, 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(m_conexao, XInternAtom(m_conexao, "CLIPBOARD", False), m_dona, CurrentTime);
+    XSync(m_conexao, False);
+}
+
+TelaX::~TelaX()
+{
+    XCloseDisplay(m_conexao);
+}
+
+Window TelaX::Propriedade(Window janela, const char *nome) const
+{
+    Atom tipo = 0;
+    int formato = 0;
+    unsigned long itens = 0;
+    unsigned long restantes = 0;
+    unsigned char *dados = nullptr;
+    const Atom propriedade = XInternAtom(m_conexao, nome, False);
+    if (XGetWindowProperty(m_conexao, janela, propriedade, 0, 1, False, XA_WINDOW, &tipo, &formato, &itens,
+                           &restantes, &dados)
+        != Success)
+        return 0;
+    std::unique_ptr<unsigned char, LiberarX> guarda(dados);
+    if (!dados || itens == 0 || formato != 32)
+        return 0;
+    return static_cast<Window>(*reinterpret_cast<unsigned long *>(dados));
+}
+
+Window TelaX::JanelaAtiva() const
+{
+    return Propriedade(m_raiz, "_NET_ACTIVE_WINDOW");
+}
+
+std::string TelaX::Titulo(Window janela) const
+{
+    if (!janela)
+        return {};
+    std::string titulo = LerPropriedade(m_conexao, janela, XInternAtom(m_conexao, "_NET_WM_NAME", False),
+                                        XInternAtom(m_conexao, "UTF8_STRING", False));
+    if (titulo.empty())
+        titulo = LerPropriedade(m_conexao, janela, XA_WM_NAME, AnyPropertyType);
+    return titulo;
+}
+
+bool TelaX::Contem(Window ancestral, Window janela) const
+{
+    while (janela && janela != m_raiz) {
+        if (janela == ancestral)
+            return true;
+        Window raiz = 0;
+        Window pai = 0;
+        Window *filhos = nullptr;
+        unsigned int quantos = 0;
+        if (!XQueryTree(m_conexao, janela, &raiz, &pai, &filhos, &quantos))
+            return false;
+        if (filhos)
+            XFree(filhos);
+        janela = pai;
+    }
+    return false;
+}
+
+Window TelaX::JanelaComTeclado() const
+{
+    const Window ativa = JanelaAtiva();
+    Window foco = 0;
+    int volta = 0;
+    XGetInputFocus(m_conexao, &foco, &volta);
+    return ativa && Contem(ativa, foco) ? ativa : 0;
+}
+
+void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const
+{
+    XWindowAttributes atributos;
+    XGetWindowAttributes(m_conexao, m_raiz, &atributos);
+    XImage *imagem = XGetImage(m_conexao, m_raiz, 0, 0, static_cast<unsigned>(atributos.width),
+                               static_cast<unsigned>(atributos.height), AllPlanes, ZPixmap);
+    if (!imagem)
+        return;
+    QImage quadro(atributos.width, atributos.height, QImage::Format_RGB32);
+    for (int y = 0; y < atributos.height; ++y)
+        for (int x = 0; x < atributos.width; ++x)
+            quadro.setPixel(x, y, static_cast<QRgb>(XGetPixel(imagem, x, y)) | 0xff000000u);
+    XDestroyImage(imagem);
+    std::filesystem::create_directories(arquivo.parent_path());
+    quadro.save(QString::fromStdString(arquivo.string()), "PNG");
+}
+
+std::string TelaX::AreaDeTransferencia() const
+{
+    const Atom areaDeTransferencia = XInternAtom(m_conexao, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(m_conexao, "UTF8_STRING", False);
+    const Atom destino = XInternAtom(m_conexao, "ZIRK_CAIXA_PRETA", False);
+    const Window dona = XGetSelectionOwner(m_conexao, areaDeTransferencia);
+    if (dona == None || dona == m_dona)
+        return {};
+    const Window janela = XCreateSimpleWindow(m_conexao, m_raiz, 0, 0, 1, 1, 0, 0, 0);
+    XConvertSelection(m_conexao, areaDeTransferencia, utf8, destino, janela, CurrentTime);
+    XFlush(m_conexao);
+    std::string texto;
+    EsperarAte(
+        [&] {
+            XEvent evento;
+            if (!XCheckTypedWindowEvent(m_conexao, janela, SelectionNotify, &evento))
+                return false;
+            if (evento.xselection.property != None)
+                texto = LerPropriedade(m_conexao, janela, destino, AnyPropertyType);
+            return true;
+        },
+        std::chrono::duration_cast<std::chrono::milliseconds>(LimiteAreaDeTransferencia));
+    XDestroyWindow(m_conexao, janela);
+    XFlush(m_conexao);
+    return texto;
+}
+
+} // namespace zirk::caixapreta

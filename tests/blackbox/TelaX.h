@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// Xlib's own header defines macros (None, Bool, Status) that clash with other headers: the headers of
+// this suite name its two types only.
+struct _XDisplay;
+
+namespace zirk::caixapreta {
+
+using Display = ::_XDisplay;
+using Window = unsigned long;
+
+// The test's own connection to the display the program runs on, to see what a person sees there:
+// which window has the keyboard, its title, the screen, the clipboard.
+class TelaX
+{
+public:
+    TelaX();
+    ~TelaX();
+    TelaX(const TelaX &) = delete;
+    TelaX &operator=(const TelaX &) = delete;
+
+    Display *Conexao() const { return m_conexao; }
+
+    // The window the window manager made active (0 when none is).
+    Window JanelaAtiva() const;
+    // The title the window manager shows for the window.
+    std::string Titulo(Window janela) const;
+    // The active window, once the keyboard's focus is in it too, or 0.
+    Window JanelaComTeclado() const;
+
+    // A picture of the whole screen, as a PNG file.
+    void SalvarImagem(const std::filesystem::path &arquivo) const;
+    // The text the clipboard holds, asked of its owner; empty when nobody owns it or it does not
+    // answer in time.
+    std::string AreaDeTransferencia() const;
+    // The clipboard taken by the test itself, so that what another window copied before is gone.
+    void EsvaziarAreaDeTransferencia();
+
+private:
+    Window Propriedade(Window janela, const char *nome) const;
+    bool Contem(Window ancestral, Window janela) const;
+
+    Display *m_conexao = nullptr;
+    Window m_raiz = 0;
+    Window m_dona = 0;
+};
+
+// Asks the condition again every few milliseconds until it holds or the time is up; true when it held.
+bool EsperarAte(const std::function<bool()> &condicao, std::chrono::milliseconds limite);
+
+} // namespace zirk::caixapreta
