@@ -21,6 +21,8 @@ protected:
 
 private:
     std::function<void()> m_acao;
+    // The control lost the focus to another window (a dialog, a menu), and so gets it back.
+    bool m_foiAOutraJanela = false;
 };
 
 } // namespace zirk
