@@ -506,8 +506,8 @@ bool TFMPrincipal::AjudaDoMenu(QObject *objeto, QEvent *evento)
     if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
         || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
         return false;
-    auto *menu = qobject_cast<QMenu *>(evento->type() == QEvent::KeyPress ? objeto
-                                                                          : QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(
+        evento->type() == QEvent::KeyPress ? objeto : QApplication::activePopupWidget());
     const QObject *dono = menu;
     while (dono && dono != this)
         dono = dono->parent();

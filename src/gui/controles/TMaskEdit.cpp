@@ -1,8 +1,10 @@
 #include "gui/controles/TMaskEdit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace zirk {
 
@@ -13,22 +15,31 @@ TMaskEdit::TMaskEdit(const QString &mascara, QWidget *pai)
         setInputMask(mascara);
 }
 
-// A cursor with no blank after it is put on the first blank, or on the first position of a mask
-// already full (which the keys then type over, as after Tab). A cursor inside a text being typed is
-// left where it is.
 void TMaskEdit::focusInEvent(QFocusEvent *evento)
 {
     QLineEdit::focusInEvent(evento);
-    if (inputMask().isEmpty() || evento->reason() == Qt::MouseFocusReason || PosicaoLivre(cursorPosition()) >= 0)
-        return;
-    setCursorPosition(std::max(PosicaoLivre(0), 0));
+    m_primeiraTecla = evento->reason() != Qt::MouseFocusReason;
+}
+
+// The first character typed goes to the first blank when the cursor has none after it, or to the first
+// position of a mask already full (typed over, as after Tab). A cursor inside a text being typed is
+// left where it is.
+void TMaskEdit::keyPressEvent(QKeyEvent *evento)
+{
+    const bool caractere = !evento->text().isEmpty() && evento->text().at(0).isPrint()
+        && !(evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (caractere && std::exchange(m_primeiraTecla, false) && !inputMask().isEmpty()
+        && PosicaoLivre(cursorPosition()) < 0)
+        setCursorPosition(std::max(PosicaoLivre(0), 0));
+    QLineEdit::keyPressEvent(evento);
 }
 
 int TMaskEdit::PosicaoLivre(int inicio) const
 {
     const QString mascara = inputMask();
     const qsizetype separador = mascara.lastIndexOf(';');
-    const QChar branco = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QChar(' ');
+    const QChar branco
+        = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QChar(' ');
     const QString mostrado = displayText();
     for (qsizetype i = inicio; i < mostrado.size(); ++i)
         if (mostrado.at(i) == branco)

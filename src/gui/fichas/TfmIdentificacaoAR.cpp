@@ -82,10 +82,9 @@ void TfmIdentificacaoAR::LigarCampos()
 {
     using C = Campo;
     // A wrong activity code is told while typing by its description only, by its message on leaving.
-    campos.Ligar(C::Codigo(gbCodImovel, bvlCodImovel, CampoCodigo, &IdentificacaoAR::GetCodigo,
-                           &IdentificacaoAR::SetCodigo,
-                           static_cast<C::Validacao>(&IdentificacaoAR::ValidarCodigo), CodigoInvalido, 2,
-                           false));
+    campos.Ligar(C::Codigo(
+        gbCodImovel, bvlCodImovel, CampoCodigo, &IdentificacaoAR::GetCodigo, &IdentificacaoAR::SetCodigo,
+        static_cast<C::Validacao>(&IdentificacaoAR::ValidarCodigo), CodigoInvalido, 2, false));
     auto nome
         = C::Texto(eNomeImovel, CampoNome, &IdentificacaoAR::GetNomeImovel, &IdentificacaoAR::SetNomeImovel);
     nome.sair

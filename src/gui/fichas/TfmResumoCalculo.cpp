@@ -67,8 +67,8 @@ TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
     layout->addSpacing(16);
     layout->addLayout(direita, 1);
     // The bank block comes first, then the quotas and the automatic debit's question.
-    QWidget *ordem[] = {bancos->gbBancos, bancos->eAgencia, bancos->eDVAgencia, bancos->eConta,
-                        bancos->eDVConta,  parcelamento->eQuotas, bancos->rbSim,  bancos->rbNao};
+    QWidget *ordem[] = {bancos->gbBancos, bancos->eAgencia,      bancos->eDVAgencia, bancos->eConta,
+                        bancos->eDVConta, parcelamento->eQuotas, bancos->rbSim,      bancos->rbNao};
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
     SetPrimeiroControle(bancos->gbBancos);

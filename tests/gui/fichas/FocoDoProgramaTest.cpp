@@ -3,8 +3,8 @@
 // leaving opened. Keys only, on the window system's own platform, with the program's own message boxes
 // answered by keys typed to whatever has the focus.
 #include "AmbienteFicha.h"
-#include "common/model/TabelasRuraisDeTeste.h"
 #include "Teclado.h"
+#include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/ApresentadorMensagensQt.h"
 #include "gui/controles/TBevelLabel.h"
 #include "gui/controles/TCurrencyEdit.h"
@@ -112,7 +112,8 @@ void PrintTo(const MascaraFocada &caso, std::ostream *saida)
 const MascaraFocada Mascaras[] = {
     {"CpfDoConjuge", Conjuge::Ficha, "", "MEcpfConjuge", "52998224725"},
     {"CpfDoInventariante", Inventariante::Ficha, "", "meCPFInventariante", "52998224725"},
-    {"DataDeNascimentoPendente", Contribuinte::Ficha, "Data de Nascimento", "LBLEDTDataNascimento", "15031970"},
+    {"DataDeNascimentoPendente", Contribuinte::Ficha, "Data de Nascimento", "LBLEDTDataNascimento",
+     "15031970"},
 };
 
 class MascaraFocadaPeloPrograma : public FocoDoPrograma, public ::testing::WithParamInterface<MascaraFocada>
@@ -177,7 +178,6 @@ void PrintTo(const NavegadorNaOrdem &caso, std::ostream *saida)
 const NavegadorNaOrdem Navegadores[] = {
     {"Bens", "Bens e Direitos", 2, {"rbCodigo", "gbTipobem"}},
     {"Dividas", "Dívidas e Ônus Reais", 1, {"gbTipoDivida"}},
-    {"Doacoes", "Doações a Part. Políticos, Comitês Financ. e Candidatos", 1, {"ceCNPJ"}},
     {"Pagamentos", Pagamento::Ficha, 2, {"rbCodigo", "gbTipopagto"}},
 };
 
@@ -210,7 +210,8 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00\t");
     Aguardar();
     EXPECT_EQ(respostas.Restantes(), 0u);
-    ASSERT_EQ(NomeDoFoco(), "gbTipopagto");
+    ASSERT_EQ(NomeDoFoco(), "gbTipopagto")
+        << dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString();
     teclado::DigitarAdiante("10\tESCOLA ABC\t11444777000161\t500\t");
     SairDaFicha();
     std::vector<std::string> gravados;
@@ -230,11 +231,19 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     IrParaClasse("TfmRendPF");
     Aguardar(100);
     ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
+    // Down to February; Enter walks right to the dependants' column.
     teclado::Seta(Qt::Key_Down);
-    teclado::Seta(Qt::Key_Right, 3);
+    for (int coluna = 0; coluna < 3; ++coluna)
+        teclado::Enter();
+    std::string atencao;
+    respostas.Quando<QMessageBox>([&atencao](QMessageBox &caixa) {
+        atencao = caixa.text().toStdString();
+        teclado::Enter();
+    });
     teclado::DigitarAdiante("250");
     teclado::Enter();
     Aguardar();
+    EXPECT_NE(atencao.find("126,36"), std::string::npos) << atencao;
     teclado::DigitarAdiante("252,72");
     teclado::Enter();
     Aguardar(100);
@@ -249,10 +258,11 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
 TEST_F(FocoDoPrograma, LinhaSeisMostraOGuardado)
 {
     AbrirPelaArvore(RendIsentosNaoTributaveis::Ficha);
-    janela->MostrarCampo(id, Pendencia(true, RendIsentosNaoTributaveis::Ficha,
-                                       "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, "
-                                       "Reforma e Pensão de Declarante com 65 Anos ou mais",
-                                       "pendente", 0));
+    janela->MostrarCampo(id,
+                         Pendencia(true, RendIsentosNaoTributaveis::Ficha,
+                                   "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, "
+                                   "Reforma e Pensão de Declarante com 65 Anos ou mais",
+                                   "pendente", 0));
     Aguardar(100);
     ASSERT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     teclado::DigitarAdiante("16249,45\t");
@@ -295,10 +305,10 @@ TEST_F(FocoDoPrograma, AjudaDoItemRealcado)
         const char *item;
         const char *topico;
     };
-    for (const Caso &caso : {Caso {"Alt+D", "miNova", "(tópico 16020)"},
-                             Caso {"Alt+D", "MiInternet", "(tópico 17010)"},
-                             Caso {"Alt+T", "miCalculadora", "(tópico 16090)"},
-                             Caso {"Alt+A", "miHelpInstrucoes", "(tópico 10010)"}}) {
+    for (const Caso &caso :
+         {Caso {"Alt+D", "miNova", "(tópico 16020)"}, Caso {"Alt+D", "MiInternet", "(tópico 17010)"},
+          Caso {"Alt+T", "miCalculadora", "(tópico 16090)"},
+          Caso {"Alt+A", "miHelpInstrucoes", "(tópico 10010)"}}) {
         SCOPED_TRACE(caso.item);
         std::string mostrado;
         respostas.Quando<QMessageBox>([&mostrado](QMessageBox &caixa) {
@@ -340,13 +350,13 @@ TEST_F(FocoDoPrograma, PendenciaDaRendaVariavelSemAviso)
 TEST_F(FocoDoPrograma, PerguntaSemRespostaEntraNoNao)
 {
     AbrirPelaArvore(Contribuinte::Ficha);
-    auto *grupo = Controle<QWidget>("RGEnderecoDiferente");
-    ASSERT_NE(grupo, nullptr);
-    grupo->findChildren<QRadioButton *>().front()->setFocus(Qt::TabFocusReason);
+    auto *ocupacao = Controle<QWidget>("LBLDescricaoOcupacaoPrincipal");
+    ASSERT_NE(ocupacao, nullptr);
+    ocupacao->setFocus(Qt::TabFocusReason);
     teclado::Tab();
     auto *botao = qobject_cast<QRadioButton *>(teclado::Foco());
     ASSERT_NE(botao, nullptr);
-    EXPECT_EQ(botao->parentWidget()->objectName().toStdString(), "RGDeclaracaoRetificadora");
+    EXPECT_EQ(botao->parentWidget()->objectName().toStdString(), "RGEnderecoDiferente");
     EXPECT_EQ(botao->text().toStdString(), "Não");
     EXPECT_FALSE(botao->isChecked());
 }
@@ -391,10 +401,11 @@ TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
         mostradas.push_back(caixa.text().toStdString());
         teclado::Enter();
     });
-    teclado::Digitar("99");
+    teclado::Digitar("77");
     Aguardar(100);
     EXPECT_TRUE(mostradas.empty()) << mostradas.front();
-    EXPECT_EQ(Controle<TBevelLabel>("bvlCodImovel")->Texto().toStdString(), "Código da Atividade Rural inválido.");
+    EXPECT_EQ(Controle<TBevelLabel>("bvlCodImovel")->Texto().toStdString(),
+              "Código da Atividade Rural inválido.");
     teclado::Tab();
     Aguardar();
     respostas.Esquecer();

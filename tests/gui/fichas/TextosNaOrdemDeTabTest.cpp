@@ -119,8 +119,8 @@ const std::vector<TextoDaFicha> &Casos()
          "Cálculo do Imposto",
          "Cálculo do Imposto",
          {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0"), Texto("0"), Texto("0")},
-         {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({QKeySequence(Qt::Key_Space)}, 0),
-          Voltar(6)},
+         {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}),
+          Teclas({QKeySequence(Qt::Key_Space)}, 0), Voltar(6)},
          6,
          {{"gbBancos", "banco"},
           {"eAgenciaCompleta", "agência"},
@@ -177,7 +177,8 @@ TEST_P(TextosNaOrdemDeTab, TextoSegueAOrdem)
         ASSERT_NE(palavras, caso.palavras.end()) << "no words for a control Tab visits";
         const size_t achado = texto.find(palavras->second, posicao);
         EXPECT_NE(achado, std::string::npos)
-            << "\"" << palavras->second << "\" is not told after " << anterior << ":\n" << texto;
+            << "\"" << palavras->second << "\" is not told after " << anterior << ":\n"
+            << texto;
         if (achado == std::string::npos)
             return;
         posicao = achado + palavras->second.size();
