@@ -204,9 +204,12 @@ void FichaListaBase::Deixado(const QWidget *controle, const QFocusEvent &evento)
     if (!m_origens.contains(controle))
         return;
     const Qt::FocusReason motivo = evento.reason();
+    // The focus going to another window (a box opened by the leaving itself, a menu) and coming back
+    // moves nothing: a leaving told before stays told.
+    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+        return;
     QWidget *destino = QApplication::focusWidget();
-    const bool adiante = motivo != Qt::BacktabFocusReason && motivo != Qt::PopupFocusReason
-        && motivo != Qt::ActiveWindowFocusReason;
+    const bool adiante = motivo != Qt::BacktabFocusReason;
     m_saida = adiante && destino && destino->window() == window() && !EhCampo(destino) ? destino : nullptr;
 }
 
