@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,14 @@ protected:
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(milissegundos);
         while (std::chrono::steady_clock::now() < fim)
             QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    // A key pressed on the X server itself: it reaches the program through the window system, its
+    // shortcuts first, as a person's key does.
+    static void TeclaNoServidor(const char *tecla)
+    {
+        ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", tecla}), 0);
+        Aguardar();
     }
 
     template<class T = QWidget> T *Controle(const char *nome) const
@@ -207,8 +216,8 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     teclado::DigitarAdiante("13\t");
     Aguardar();
     teclado::ResponderComTeclas<TfrLimiteDeducao>(respostas, {Qt::Key_Return});
-    teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00\t");
-    Aguardar();
+    teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00");
+    TeclaNoServidor("Tab");
     EXPECT_EQ(respostas.Restantes(), 0u);
     ASSERT_EQ(NomeDoFoco(), "gbTipopagto")
         << dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString();
@@ -241,8 +250,7 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
         teclado::Enter();
     });
     teclado::DigitarAdiante("250");
-    teclado::Enter();
-    Aguardar();
+    TeclaNoServidor("Return");
     EXPECT_NE(atencao.find("126,36"), std::string::npos) << atencao;
     teclado::DigitarAdiante("252,72");
     teclado::Enter();
@@ -287,8 +295,8 @@ TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
         informado = caixa.text().toStdString();
         teclado::Enter();
     });
-    teclado::Tab();
-    Aguardar(600);
+    TeclaNoServidor("Tab");
+    Aguardar(300);
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_NE(informado.find("renda variável"), std::string::npos) << informado;
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
@@ -319,8 +327,7 @@ TEST_F(FocoDoPrograma, AjudaDoItemRealcado)
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "the menu opens";
         menu->setActiveAction(Acao(caso.item));
-        teclado::Pressionar(Qt::Key_F1);
-        Aguardar();
+        TeclaNoServidor("F1");
         respostas.Esquecer();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
         EXPECT_NE(mostrado.find(caso.topico), std::string::npos) << mostrado;
