@@ -498,16 +498,15 @@ void TFMPrincipal::tbtHelpClick()
 }
 
 // The help key on an item of an open menu of the window opens the item's help; the menus close first.
-// The window system offers the key to the shortcuts before the menu sees it, asking the control that
-// keeps the window's focus under the menu: while a menu of the window is open the key is the menu's,
-// never the help button's shortcut.
-bool TFMPrincipal::AjudaDoMenu(QObject *objeto, QEvent *evento)
+// The window system gives the key to the window under the menu, offering it to the shortcuts first:
+// while a menu of the window is open the key is the menu's, never the help button's shortcut nor the
+// help of the control that keeps the window's focus.
+bool TFMPrincipal::AjudaDoMenu(QObject *, QEvent *evento)
 {
     if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
         || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
         return false;
-    auto *menu = qobject_cast<QMenu *>(
-        evento->type() == QEvent::KeyPress ? objeto : QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     const QObject *dono = menu;
     while (dono && dono != this)
         dono = dono->parent();
