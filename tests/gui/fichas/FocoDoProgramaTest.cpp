@@ -34,6 +34,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace zirk::teste {
@@ -75,6 +76,17 @@ protected:
     {
         ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", tecla}), 0);
         Aguardar();
+    }
+
+    // A box answered by Enter pressed on the X server, once it shows.
+    template<class Caixa> void ResponderNoServidor(std::string *texto = nullptr)
+    {
+        respostas.Quando<Caixa>([texto](Caixa &caixa) {
+            if constexpr (std::is_base_of_v<QMessageBox, Caixa>)
+                if (texto)
+                    *texto = caixa.text().toStdString();
+            QProcess::execute("xdotool", {"key", "--clearmodifiers", "Return"});
+        });
     }
 
     template<class T = QWidget> T *Controle(const char *nome) const
@@ -215,7 +227,7 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     teclado::ResponderComTeclas<TFrPagamentosQuadro17_8_1>(respostas, {Qt::Key_Return});
     teclado::DigitarAdiante("13\t");
     Aguardar();
-    teclado::ResponderComTeclas<TfrLimiteDeducao>(respostas, {Qt::Key_Return});
+    ResponderNoServidor<TfrLimiteDeducao>();
     teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00");
     TeclaNoServidor("Tab");
     EXPECT_EQ(respostas.Restantes(), 0u);
@@ -245,10 +257,7 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     for (int coluna = 0; coluna < 3; ++coluna)
         teclado::Enter();
     std::string atencao;
-    respostas.Quando<QMessageBox>([&atencao](QMessageBox &caixa) {
-        atencao = caixa.text().toStdString();
-        teclado::Enter();
-    });
+    ResponderNoServidor<QMessageBox>(&atencao);
     teclado::DigitarAdiante("250");
     TeclaNoServidor("Return");
     EXPECT_NE(atencao.find("126,36"), std::string::npos) << atencao;
@@ -290,7 +299,7 @@ TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
     teclado::Tab();
     teclado::Digitar("100");
     std::string informado;
-    teclado::ResponderComTeclas<TfrAvisoExterior>(respostas, {Qt::Key_Return});
+    ResponderNoServidor<TfrAvisoExterior>();
     respostas.Quando<QMessageBox>([&informado](QMessageBox &caixa) {
         informado = caixa.text().toStdString();
         teclado::Enter();
