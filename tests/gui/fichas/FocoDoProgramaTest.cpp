@@ -78,13 +78,17 @@ protected:
         Aguardar();
     }
 
-    // A box answered by Enter pressed on the X server, once it shows.
+    // A box answered by Enter pressed on the X server, once the window system has given it the
+    // keyboard.
     template<class Caixa> void ResponderNoServidor(std::string *texto = nullptr)
     {
         respostas.Quando<Caixa>([texto](Caixa &caixa) {
             if constexpr (std::is_base_of_v<QMessageBox, Caixa>)
                 if (texto)
                     *texto = caixa.text().toStdString();
+            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (QApplication::activeWindow() != &caixa && std::chrono::steady_clock::now() < limite)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
             QProcess::execute("xdotool", {"key", "--clearmodifiers", "Return"});
         });
     }
