@@ -230,6 +230,10 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     ASSERT_EQ(NomeDoFoco(), "gbTipopagto");
     teclado::ResponderComTeclas<TFrPagamentosQuadro17_8_1>(respostas, {Qt::Key_Return});
     teclado::DigitarAdiante("13\t");
+    // The window system gives the keyboard back to the window after the box, in its own time.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (QApplication::activeWindow() != janela.get() && std::chrono::steady_clock::now() < limite)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     Aguardar();
     ResponderNoServidor<TfrLimiteDeducao>();
     teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00");
