@@ -509,16 +509,24 @@ void TFMPrincipal::tbtHelpClick()
 }
 
 // The help key on an item of an open menu of the window opens the item's help; the menus close first.
-bool TFMPrincipal::AjudaDoMenu(QObject *objeto, QEvent *evento)
+// The window system gives the key to the window under the menu, offering it to the shortcuts first:
+// while a menu of the window is open the key is the menu's, never the help button's shortcut nor the
+// help of the control that keeps the window's focus.
+bool TFMPrincipal::AjudaDoMenu(QObject *, QEvent *evento)
 {
-    auto *menu = qobject_cast<QMenu *>(objeto);
-    if (!menu || evento->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
+    if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+        || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
         return false;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     const QObject *dono = menu;
     while (dono && dono != this)
         dono = dono->parent();
     if (!dono)
         return false;
+    if (evento->type() == QEvent::ShortcutOverride) {
+        evento->accept();
+        return true;
+    }
     const int contexto = AjudaZirk::ContextoDoItem(menu->activeAction());
     while (QWidget *aberto = QApplication::activePopupWidget())
         aberto->close();

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace zirk {
 
@@ -64,7 +65,7 @@ double TCurrencyEdit::Value() const
 void TCurrencyEdit::SetValue(double valor)
 {
     m_valor = AplicarFaixa(valor);
-    Mostrar(hasFocus() ? TextoEdicao() : TextoFormatado());
+    Mostrar(hasFocus() || m_editando ? TextoEdicao() : TextoFormatado());
 }
 
 void TCurrencyEdit::SetDecimalPlaces(int casas)
@@ -213,10 +214,13 @@ void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
     QLineEdit::keyPressEvent(evento);
 }
 
+// The focus given back while the field was being left (a box of the sheet's check, a window that
+// took the activation) finds the text still being typed, not yet taken as the value: it stays.
 void TCurrencyEdit::focusInEvent(QFocusEvent *evento)
 {
     QLineEdit::focusInEvent(evento);
-    Mostrar(TextoEdicao());
+    if (!std::exchange(m_editando, true))
+        Mostrar(TextoEdicao());
     if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
         selectAll();
 }
@@ -227,6 +231,7 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
     try {
         TomarTexto();
     } catch (const std::exception &erro) {
+        m_editando = false;
         QLineEdit::focusOutEvent(evento);
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});
         QTimer::singleShot(0, this, [this] {
@@ -236,6 +241,13 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
         return;
     }
     QLineEdit::focusOutEvent(evento);
+    // The focus given back to the field meanwhile (or still its window's, gone to another window):
+    // the field is still being edited and shows the value as typed.
+    if (window()->focusWidget() == this) {
+        Mostrar(TextoEdicao());
+        return;
+    }
+    m_editando = false;
     Mostrar(TextoFormatado());
     setCursorPosition(0);
 }

@@ -83,6 +83,8 @@ private:
     bool m_bipar = true;
     std::string m_formato = FormatoPadrao;
     QString m_textoAnterior;
+    // From entering the field until it is left for good: the text shown is the one being typed.
+    bool m_editando = false;
 };
 
 } // namespace zirk

@@ -862,6 +862,9 @@ void TFMContribuinte::Carregar(const IdDeclaracao &id)
         AplicarTipoEndereco(Registro()->GetEndereco().GetTipoEndereco());
     if (m_declaracao)
         m_camposDeclaracao.Mostrar(*m_declaracao);
+    // An unanswered question is entered on "Não", and stays unanswered.
+    for (QButtonGroup *pergunta : {m_enderecoDiferente, m_retificadora})
+        CD::ParadaDeTab(pergunta, pergunta->button(0));
     MostrarRecibos();
     // Only an edit is written: a declaration merely looked at stays as it was stored.
     SetModificado(false);

@@ -21,8 +21,8 @@ public:
     TGridBox *gbTipoDep = NovosControles::Codigo("gbTipoDep", 2);
     TBevelLabel *bvlTipoDep = NovosControles::Valor("bvlTipoDep", Qt::AlignLeft);
     QLineEdit *edNome = new QLineEdit;
-    QLineEdit *meCPF = new QLineEdit;
-    QLineEdit *meData = new QLineEdit;
+    QLineEdit *meCPF = new TMaskEdit;
+    QLineEdit *meData = new TMaskEdit;
     QLabel *lCPF = new QLabel;
     QLabel *labelDeducaoDependentes = new QLabel("Total de dedução com dependentes:");
     TBevelLabel *lbTotal = NovosControles::Valor("lbTotal");

@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -239,12 +240,13 @@ void TFMRendaVariavel::MostrarLinhas()
 // Who must fill the demonstrative is told at every load, while the opening boxes are wanted.
 void TFMRendaVariavel::ExibirAvisoAbertura()
 {
-    if (TIni::Create().GetMostraTelasMensagens())
+    if (m_avisoNaAbertura && TIni::Create().GetMostraTelasMensagens())
         TfrAvisoRendaVariavel::Mostrar(window());
 }
 
 void TFMRendaVariavel::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
 {
+    const QScopedValueRollback semAviso(m_avisoNaAbertura, false);
     Carregar(id);
     if (pendencia.Item >= 1 && pendencia.Item <= Dezembro)
         SelecionarMes(pendencia.Item);

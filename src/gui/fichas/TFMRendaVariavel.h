@@ -68,6 +68,8 @@ private:
     void OrdenarTabulacao(QWidget *rolagem);
 
     int m_mes = 1;
+    // The opening notice comes with a loading by the tree, not with a jump to a pending issue.
+    bool m_avisoNaAbertura = true;
     LigacaoCampos<RendaVariavel> m_campos;
 };
 

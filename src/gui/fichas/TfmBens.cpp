@@ -152,6 +152,8 @@ void TfmBens::MontarTela()
     // The kind search, shown when the list is ordered by kind, follows the kind.
     OrdemDosCampos({gbTipobem, gbPesquisa(), brasil, exterior, gbPaises, meDiscriminacao, ceValorAnoAnt,
                     ceValorAnoBase, bRepetir});
+    // The navigator comes first, before the ordering and the kind.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, gbTipobem);
 }
 
 void TfmBens::PreencherCaixas()
@@ -161,12 +163,13 @@ void TfmBens::PreencherCaixas()
     TGUITools::PreencherPaises(*gbPaises, 30, 400, Fachada());
 }
 
-// A new asset shows no location until one is chosen.
+// A new asset shows no location until one is chosen, and Tab enters the location on its first button.
 // The location stays closed for the kinds that fix it, also when such an asset is shown again.
 void TfmBens::MostrarProprio(const Bem &bem)
 {
     if (Inserindo())
         CampoFicha<Bem>::Marcar(grupoLocalizacao, -1);
+    CampoFicha<Bem>::ParadaDeTab(grupoLocalizacao, grupoLocalizacao->buttons().front());
     rbLocalizacao->setEnabled(bem.GetCodigo() != CodigoNoPais && bem.GetCodigo() != CodigoNoExterior);
     MostrarPais(bem);
 }

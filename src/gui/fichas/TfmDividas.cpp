@@ -60,6 +60,8 @@ TfmDividas::TfmDividas(QWidget *pai)
     grade->setColumnStretch(1, 1);
     grade->setColumnStretch(2, 1);
     OrdemDosCampos({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
+    // The navigator follows the ordering, just before the kind.
+    NavegadorNaOrdem(LugarDoNavegador::DepoisDaOrdem, gbTipoDivida);
 }
 
 void TfmDividas::PreencherCaixas()

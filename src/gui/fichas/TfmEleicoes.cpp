@@ -46,6 +46,8 @@ TfmEleicoes::TfmEleicoes(QWidget *pai)
     AtalhosNavegacao({ceCNPJ, meDescricao, ceValorDoacao});
     SetPrimeiroControle(ceCNPJ);
     MontarTela();
+    // The navigator is the one way to a new donation from the keyboard: it comes first.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, ceCNPJ);
 }
 
 CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()

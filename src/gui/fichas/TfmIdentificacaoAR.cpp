@@ -81,9 +81,10 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
 void TfmIdentificacaoAR::LigarCampos()
 {
     using C = Campo;
-    campos.Ligar(C::Codigo(gbCodImovel, bvlCodImovel, CampoCodigo, &IdentificacaoAR::GetCodigo,
-                           &IdentificacaoAR::SetCodigo,
-                           static_cast<C::Validacao>(&IdentificacaoAR::ValidarCodigo), CodigoInvalido, 2));
+    // A wrong activity code is told while typing by its description only, by its message on leaving.
+    campos.Ligar(C::Codigo(
+        gbCodImovel, bvlCodImovel, CampoCodigo, &IdentificacaoAR::GetCodigo, &IdentificacaoAR::SetCodigo,
+        static_cast<C::Validacao>(&IdentificacaoAR::ValidarCodigo), CodigoInvalido, 2, false));
     auto nome
         = C::Texto(eNomeImovel, CampoNome, &IdentificacaoAR::GetNomeImovel, &IdentificacaoAR::SetNomeImovel);
     nome.sair

@@ -142,6 +142,8 @@ void TfmPagtos::MontarDetalhe()
     grade->setColumnStretch(3, 1);
     OrdemDosCampos({gbTipopagto, leNomeDependenteAlimentando, eNIT, leNomebenef, eCnpjcpf, ceValorPago,
                     ceValorDedutivel});
+    // The navigator comes first, before the ordering and the code.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, gbTipopagto);
 }
 
 void TfmPagtos::PreencherCaixas()

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/BotoesDialogo.h"
+#include "gui/controles/TMaskEdit.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
@@ -15,14 +16,13 @@ namespace zirk {
 
 TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> &cpfs, QWidget *pai)
     : QDialog(pai)
-    , MEcpf(new QLineEdit)
+    , MEcpf(new TMaskEdit("999.999.999-99;_"))
     , gridDependentes(new QListWidget)
     , btAdicionar(new QPushButton("A&dicionar"))
     , btExcluir(new QPushButton("E&xcluir"))
 {
     setWindowTitle("CPF dos dependentes");
     MEcpf->setObjectName("MEcpf");
-    MEcpf->setInputMask("999.999.999-99;_");
     gridDependentes->setObjectName("gridDependentes");
     for (const std::string &cpf : cpfs)
         gridDependentes->addItem(QString::fromStdString(Formatador::FormatarCPF(cpf)));

@@ -6,6 +6,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace zirk {
 
 using R = CalculosResumoCompleta;
@@ -64,6 +66,11 @@ TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
     layout->addLayout(esquerda, 1);
     layout->addSpacing(16);
     layout->addLayout(direita, 1);
+    // The bank block comes first, then the quotas and the automatic debit's question.
+    QWidget *ordem[] = {bancos->gbBancos, bancos->eAgencia,      bancos->eDVAgencia, bancos->eConta,
+                        bancos->eDVConta, parcelamento->eQuotas, bancos->rbSim,      bancos->rbNao};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
     SetPrimeiroControle(bancos->gbBancos);
 }
 

@@ -3,6 +3,7 @@
 #include "gui/BotoesDialogo.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
+#include "gui/controles/TMaskEdit.h"
 #include "gui/fichas/kit/FiltroSaida.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrOpcaoDeclaracao.h"
@@ -70,9 +71,8 @@ void TfmNovaDeclaracao::MontarCampos()
     QFont negrito = m_lTitulo->font();
     negrito.setBold(true);
     m_lTitulo->setFont(negrito);
-    m_eCPF = new QLineEdit(this);
+    m_eCPF = new TMaskEdit(QString::fromLatin1(MascaraCPF) + "; ", this);
     m_eCPF->setObjectName("eCPF");
-    m_eCPF->setInputMask(QString::fromLatin1(MascaraCPF) + "; ");
     m_eCPF->setFixedWidth(m_eCPF->fontMetrics().horizontalAdvance("000.000.000-000") + 12);
     m_eNome = new QLineEdit(this);
     m_eNome->setObjectName("eNome");

@@ -395,6 +395,10 @@ std::vector<Esperado> Depois(std::vector<Esperado> primeiros, const std::vector<
 // Three quotas by the arrows, then the automatic debit chosen.
 const std::vector<Passo> TresQuotasComDebito
     = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco})};
+// The same on the complete model's summary, whose bank block comes before the quotas: the debit chosen,
+// then back to the bank.
+const std::vector<Passo> TresQuotasComDebitoNaCompleta
+    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco}, 0), Voltar(6)};
 
 const std::vector<JornadaResumo> &JornadasResumo()
 {
@@ -411,11 +415,11 @@ const std::vector<JornadaResumo> &JornadasResumo()
         {"QuotasCompleta",
          true,
          {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0"), Texto("0"), Texto("0")},
-         Depois(TresQuotasComDebito, ContaDigitada),
+         Depois(TresQuotasComDebitoNaCompleta, ContaDigitada),
          Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
-         Depois(TresQuotasComDebito, {Teclas({QKeySequence("Shift+Tab"), QKeySequence("Shift+Tab")}, 0)}),
-         {"cbDebitoAutomaticoSim", "gbBancos", "eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta",
-          "eDvContaCompleta"}},
+         TresQuotasComDebitoNaCompleta,
+         {"eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta", "eDvContaCompleta", "eQuotasCompleta",
+          "cbDebitoAutomaticoSim"}},
         {"RestituicaoSimples",
          false,
          {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("5000")},

@@ -129,11 +129,12 @@ template<class T> struct CampoFicha
     }
 
     // A code chosen from a reference table, with the description beside it. Typing a whole code
-    // checks it at once; leaving the box, or picking a row, stores it. A code without a row shows
-    // `invalido` in the description and refuses to be left.
+    // checks it at once (with `avisaAoDigitar` off, a wrong one is told by the description only, and
+    // by its message when the box is left); leaving the box, or picking a row, stores it. A code
+    // without a row shows `invalido` in the description and refuses to be left.
     static CampoFicha Codigo(TGridBox *caixa, TBevelLabel *descricao, std::string rotulo,
                              Getter<const std::string &> get, Setter<const std::string &> set,
-                             Validacao validar, std::string invalido, int tamanho)
+                             Validacao validar, std::string invalido, int tamanho, bool avisaAoDigitar = true)
     {
         CampoFicha campo = Novo(caixa, std::move(rotulo));
         campo.mostrar = [=](const T &item) {
@@ -164,7 +165,10 @@ template<class T> struct CampoFicha
                     try {
                         (item.*validar)(texto);
                     } catch (const Ezirk &) {
-                        recusar();
+                        if (avisaAoDigitar)
+                            recusar();
+                        descricao->SetTexto(invalido);
+                        return false;
                     }
                     caixa->SelecionarCodigo(texto);
                     descricao->SetTexto(caixa->GetCell(caixa->ItemIndex(), 1));
@@ -305,12 +309,24 @@ template<class T> struct CampoFicha
         QSignalBlocker bloqueio(grupo);
         if (QAbstractButton *botao = grupo->button(id)) {
             botao->setChecked(true);
-            return;
+        } else {
+            grupo->setExclusive(false);
+            for (QAbstractButton *botao : grupo->buttons())
+                botao->setChecked(false);
+            grupo->setExclusive(true);
         }
-        grupo->setExclusive(false);
+    }
+
+    // Tab enters a group of choices on one button: the one checked, else `semEscolha`, which the focus
+    // leaves unchecked. Qt would keep the tab stop on the button last focused, even one of another
+    // item shown before.
+    static void ParadaDeTab(QButtonGroup *grupo, QAbstractButton *semEscolha)
+    {
+        QAbstractButton *parada = grupo->checkedButton() ? grupo->checkedButton() : semEscolha;
+        if (!parada)
+            return;
         for (QAbstractButton *botao : grupo->buttons())
-            botao->setChecked(false);
-        grupo->setExclusive(true);
+            botao->setFocusPolicy(botao == parada ? Qt::StrongFocus : Qt::ClickFocus);
     }
 
 private:

@@ -80,8 +80,12 @@ void DelegadoMeses::Avancar(QWidget *editor)
     const QModelIndex atual = m_vista->currentIndex();
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (!m_aceito)
+    if (!m_aceito) {
+        // The refusal's box took the activation while the editor had the focus; the window gets it
+        // back after the editor is gone, and the focus must find the grid, on the refused cell.
+        m_vista->setFocus();
         return;
+    }
     const CelulaGrade proxima = TClasseStr::AvancarCelulaHorizontal(
         atual.column() + 1, atual.row() + 1, 1, m_vista->model()->columnCount(), 1, ModeloMeses::Meses);
     m_vista->setCurrentIndex(m_vista->model()->index(proxima.linha - 1, proxima.coluna - 1));

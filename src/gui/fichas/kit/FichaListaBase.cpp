@@ -164,6 +164,31 @@ void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos,
     m_navegador->installEventFilter(this);
 }
 
+void FichaListaBase::NavegadorNaOrdem(LugarDoNavegador lugar, QWidget *primeiro)
+{
+    m_navegador->SetTabStop(true);
+    m_navegador->installEventFilter(this);
+    m_primeiroCampo = primeiro;
+    std::vector<QWidget *> ordem;
+    if (m_rbNroitem)
+        ordem = {m_rbNroitem, m_rbCodigo};
+    m_ordemDepoisDoNavegador = lugar == LugarDoNavegador::Primeiro && !ordem.empty();
+    ordem.insert(m_ordemDepoisDoNavegador ? ordem.begin() : ordem.end(), m_navegador);
+    ordem.push_back(primeiro);
+    for (size_t i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+QWidget *FichaListaBase::DepoisDoNavegador() const
+{
+    if (m_ordemDepoisDoNavegador)
+        return m_rbCodigo->isChecked() ? m_rbCodigo : m_rbNroitem;
+    for (QWidget *campo : m_campos)
+        if (campo->isVisible() && campo->isEnabled())
+            return campo;
+    return m_primeiroCampo;
+}
+
 bool FichaListaBase::EhCampo(const QWidget *controle) const
 {
     for (const QWidget *w = controle; w && w != this; w = w->parentWidget())
@@ -179,15 +204,23 @@ void FichaListaBase::Deixado(const QWidget *controle, const QFocusEvent &evento)
     if (!m_origens.contains(controle))
         return;
     const Qt::FocusReason motivo = evento.reason();
+    // The focus going to another window (a box opened by the leaving itself, a menu) and coming back
+    // moves nothing: a leaving told before stays told.
+    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+        return;
     QWidget *destino = QApplication::focusWidget();
-    const bool adiante = motivo != Qt::BacktabFocusReason && motivo != Qt::PopupFocusReason
-        && motivo != Qt::ActiveWindowFocusReason;
+    const bool adiante = motivo != Qt::BacktabFocusReason;
     m_saida = adiante && destino && destino->window() == window() && !EhCampo(destino) ? destino : nullptr;
 }
 
+// A box opened by the leaving (a limit passed) has had the activation meanwhile, and the window system
+// gives it back to the window in its own time: until then the focus is the window's own focus child.
 bool FichaListaBase::SaiuDoItem()
 {
-    const bool saiu = m_saida && QApplication::focusWidget() == m_saida;
+    const QWidget *foco = QApplication::focusWidget();
+    if (!foco || foco->window() != window())
+        foco = window()->focusWidget();
+    const bool saiu = m_saida && foco == m_saida;
     m_saida = nullptr;
     return saiu;
 }
@@ -206,11 +239,10 @@ bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
         return TFrameGenerico::eventFilter(objeto, evento);
     auto *tecla = static_cast<QKeyEvent *>(evento);
     if (objeto == m_navegador && tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier)
-        for (QWidget *campo : m_campos)
-            if (campo->isVisible() && campo->isEnabled()) {
-                campo->setFocus(Qt::TabFocusReason);
-                return true;
-            }
+        if (QWidget *seguinte = DepoisDoNavegador()) {
+            seguinte->setFocus(Qt::TabFocusReason);
+            return true;
+        }
     if (tecla->modifiers() != Qt::AltModifier || !TIni::Create().GetMostraAcessibilidade())
         return TFrameGenerico::eventFilter(objeto, evento);
     const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},

@@ -63,6 +63,12 @@ protected:
     QGridLayout *Detalhe() const { return m_detalhe; }
     const DescricaoLista &Descricao() const { return m_descricao; }
 
+    // Where the navigator stands in the tab order, as a tab stop: the sheet's first control, before
+    // the ordering, or after the ordering and just before the item's first field. Tab on it goes on
+    // in that order (to the ordering's checked button, else to the item's first field that can take
+    // the focus, `primeiro` when the sheet gives no OrdemDosCampos).
+    enum class LugarDoNavegador { Primeiro, DepoisDaOrdem };
+    void NavegadorNaOrdem(LugarDoNavegador lugar, QWidget *primeiro);
     // Alt+E, Alt+Q and Alt+W press delete, prior and next on these controls, while the
     // accessibility preference is on.
     void AtalhosNavegacao(std::initializer_list<QWidget *> controles);
@@ -103,12 +109,17 @@ private:
     QGridLayout *m_detalhe;
     bool EhCampo(const QWidget *controle) const;
     void Deixado(const QWidget *controle, const QFocusEvent &evento);
+    // Where Tab on the navigator goes.
+    QWidget *DepoisDoNavegador() const;
 
     // The item's fields in their order, and every control a leaving of the item is counted from.
     std::vector<QWidget *> m_campos;
     QSet<const QWidget *> m_origens;
     // Where the focus went when it last left the item.
     QPointer<QWidget> m_saida;
+    // The ordering follows the navigator in the tab order.
+    bool m_ordemDepoisDoNavegador = false;
+    QWidget *m_primeiroCampo = nullptr;
 };
 
 } // namespace zirk

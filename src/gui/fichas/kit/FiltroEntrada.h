@@ -21,6 +21,10 @@ protected:
 
 private:
     std::function<void()> m_acao;
+    // The control lost the focus to another window (a dialog, a menu), and so gets it back.
+    bool m_foiAOutraJanela = false;
+    // The control has had the focus since it last lost it.
+    bool m_temFoco = false;
 };
 
 } // namespace zirk

@@ -3,6 +3,7 @@
 #include "gui/controles/TBevelLabel.h"
 #include "gui/controles/TCurrencyEdit.h"
 #include "gui/controles/TGridBox.h"
+#include "gui/controles/TMaskEdit.h"
 #include "gui/controles/TMemo.h"
 
 #include <QBoxLayout>
@@ -49,12 +50,14 @@ public:
     // A line of at most `tamanho` characters, with the input mask when given.
     static QLineEdit *Linha(const char *nome, int tamanho, const char *mascara = nullptr)
     {
+        if (mascara) {
+            auto *mascarada = new TMaskEdit(QString::fromLatin1(mascara));
+            mascarada->setObjectName(nome);
+            return mascarada;
+        }
         auto *linha = new QLineEdit;
         linha->setObjectName(nome);
-        if (mascara)
-            linha->setInputMask(QString::fromLatin1(mascara));
-        else
-            linha->setMaxLength(tamanho);
+        linha->setMaxLength(tamanho);
         return linha;
     }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zirk {
+
+// A line with an input mask (a CPF, a date) that takes the keys wherever the focus came from. Qt puts
+// the cursor on the mask's first position only when Tab brings the focus; focused by the program (a
+// sheet's first control, a pending field, the focus given back after a box) the cursor stays at the
+// end of the text the field was given, where a mask takes no key. Here the first key typed after the
+// focus came finds a free position.
+class TMaskEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TMaskEdit(const QString &mascara = QString(), QWidget *pai = nullptr);
+
+protected:
+    void focusInEvent(QFocusEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
+
+private:
+    // The first blank of the mask at or after `inicio`, -1 when none.
+    int PosicaoLivre(int inicio) const;
+
+    // No key typed since the focus came by the keyboard or from the program (not by a click, which
+    // puts the cursor where the user wants it).
+    bool m_primeiraTecla = false;
+};
+
+} // namespace zirk
