@@ -1,6 +1,5 @@
 #include "printing/kit/SaidaPdf.h"
 
-#include "model/common/GravacaoSegura.h"
 #include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
 
@@ -14,9 +13,7 @@ namespace zirk::relatorio {
 int SaidaPdf::Gravar(const Relatorio &relatorio, const std::string &caminho)
 {
     QSaveFile arquivo(QString::fromStdString(caminho));
-    // A link in the chosen folder is followed only to a file of that same folder.
-    if (!GravacaoSegura::LigacaoPermitida(caminho, GravacaoSegura::Ligacao::NaPasta)
-        || !arquivo.open(QIODevice::WriteOnly)) {
+    if (!arquivo.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("Não foi possível criar o arquivo " + caminho + ".");
     }
     int paginas = 0;
