@@ -1387,6 +1387,11 @@ void FachadaZirk::ConfirmarReserva(const IdDeclaracao &id)
     Instalado(m_declaracao)->ConfirmarReserva(id);
 }
 
+std::vector<std::string> FachadaZirk::AvisosDeInicio()
+{
+    return Instalado(m_declaracao)->AvisosDeInicio();
+}
+
 void FachadaZirk::DesfazerReserva(const IdDeclaracao &id)
 {
     Instalado(m_declaracao)->DesfazerReserva(id);

@@ -166,6 +166,7 @@ public:
     void ReservarDeclaracao(const IdDeclaracao &id) override;
     void ConfirmarReserva(const IdDeclaracao &id) override;
     void DesfazerReserva(const IdDeclaracao &id) override;
+    std::vector<std::string> AvisosDeInicio() override;
 
     // ---- estate executor and attorney
     Inventariante *RecuperarInventariante(const IdDeclaracao &id) override;

@@ -175,6 +175,9 @@ public:
     virtual void ReservarDeclaracao(const IdDeclaracao &id) = 0;
     virtual void ConfirmarReserva(const IdDeclaracao &id) = 0;
     virtual void DesfazerReserva(const IdDeclaracao &id) = 0;
+    // What the store's start did with operations that had been interrupted, one message a
+    // declaration (IRepositorioDeclaracao::AvisosDeInicio); the main window tells them once.
+    virtual std::vector<std::string> AvisosDeInicio() = 0;
 
     // ---- estate executor and attorney
     virtual Inventariante *RecuperarInventariante(const IdDeclaracao &id) = 0;

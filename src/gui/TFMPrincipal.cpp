@@ -776,6 +776,7 @@ void TFMPrincipal::FormCreate()
     } catch (const std::exception &falha) {
         TMsgErro::MostrarErro("%s", {std::string(falha.what())});
     }
+    AvisarOperacoesInterrompidas();
     HabilitarComandos();
     AtualizarTela();
     AjustarMenusExercicio();
@@ -795,6 +796,18 @@ void TFMPrincipal::FormCreate()
         AcaoDe(nome)->setCheckable(true);
         AcaoDe(nome)->setChecked(marcado);
     }
+}
+
+void TFMPrincipal::AvisarOperacoesInterrompidas()
+{
+    if (!m_fachada)
+        return;
+    // Told once, in one box: what the store's start put back, and what it had to hold back.
+    std::string texto;
+    for (const std::string &aviso : m_fachada->AvisosDeInicio())
+        texto += (texto.empty() ? "" : "\n\n") + aviso;
+    if (!texto.empty())
+        TMsgErro::MostrarAviso("%s", {texto});
 }
 
 void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)

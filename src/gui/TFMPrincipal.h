@@ -212,6 +212,8 @@ private:
     bool m_entregandoTab = false;
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
     void FormCreate();
+    // The store's words on operations that had been interrupted, told once at the start.
+    void AvisarOperacoesInterrompidas();
     QAction *AcaoDe(const char *nome) const;
     // Commands without a handler yet stay disabled whatever the state says.
     void Habilitar(QAction *acao, bool habilitado);

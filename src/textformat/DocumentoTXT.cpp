@@ -89,7 +89,9 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
     }
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
-    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(caminho, partes);
+    // The folder is the user's choice: a link there is followed only to a file of that same folder.
+    GravacaoSegura::Preparado novo
+        = GravacaoSegura::Preparar(caminho, partes, GravacaoSegura::Ligacao::NaPasta);
     if (!novo)
         throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
     std::error_code erro;

@@ -235,14 +235,35 @@ void GravacaoSegura::DefinirSimuladorFalha(SimuladorFalha simulador)
     Simulador() = std::move(simulador);
 }
 
-GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, std::string_view conteudo)
+bool GravacaoSegura::LigacaoPermitida(const std::string &caminho, Ligacao ligacao)
 {
-    return Preparar(caminho, Partes {conteudo});
+    std::error_code erro;
+    if (ligacao == Ligacao::Seguir || !fs::is_symlink(caminho, erro))
+        return true;
+    if (ligacao == Ligacao::NaPasta) {
+        const fs::path pasta = fs::weakly_canonical(PastaDe(fs::path(caminho)), erro);
+        const fs::path alvo = fs::weakly_canonical(Resolver(caminho), erro);
+        if (!erro && PastaDe(alvo) == pasta)
+            return true;
+    }
+    errno = ELOOP;
+    return false;
 }
 
-GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes)
+GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, std::string_view conteudo,
+                                                   Ligacao ligacao)
 {
-    const fs::path destino = Resolver(caminho);
+    return Preparar(caminho, Partes {conteudo}, ligacao);
+}
+
+GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
+                                                   Ligacao ligacao)
+{
+    // Refused, a link stays as it is; when it is not followed, the new file is renamed over the name
+    // itself, so a link planted meanwhile is replaced, never written through.
+    if (!LigacaoPermitida(caminho, ligacao))
+        return Preparado(caminho, "", ELOOP);
+    const fs::path destino = ligacao == Ligacao::Recusar ? fs::path(caminho) : Resolver(caminho);
     std::error_code erro;
     // A folder in the file's place is never replaced by a file.
     if (fs::is_directory(destino, erro))
@@ -256,9 +277,9 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, c
     return Preparado(destino.string(), std::move(temporario), 0);
 }
 
-bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo)
+bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo, Ligacao ligacao)
 {
-    Preparado novo = Preparar(caminho, conteudo);
+    Preparado novo = Preparar(caminho, conteudo, ligacao);
     return novo.Confirmar();
 }
 
@@ -267,11 +288,11 @@ bool GravacaoSegura::GuardarCopia(const std::string &arquivo, const std::string 
     return LigarComo(arquivo, copia);
 }
 
-bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou)
+bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou, Ligacao ligacao)
 {
     std::vector<Preparado> novos;
     for (const auto &[caminho, conteudo] : arquivos) {
-        novos.push_back(Preparar(caminho, conteudo));
+        novos.push_back(Preparar(caminho, conteudo, ligacao));
         if (!novos.back()) {
             falhou = caminho;
             errno = novos.back().Erro();
@@ -396,6 +417,8 @@ std::string GravacaoSegura::Motivo(int erro)
         return "sem permissão de gravação";
     case EISDIR:
         return "há uma pasta com esse nome";
+    case ELOOP:
+        return "é uma ligação simbólica, que não foi seguida nem alterada";
     case ENOENT:
     case ENOTDIR:
         return "a pasta não existe";

@@ -10,12 +10,24 @@ namespace zirk {
 
 // Writes a whole file so that a crash or a full disk at any moment leaves either the old or the new
 // file whole: the content goes to a temporary file in the same folder, is flushed to the disk, and
-// the temporary file is then renamed over the old one. A symbolic link keeps pointing where it did
-// (its target is what gets written) and a file keeps its permissions.
+// the temporary file is then renamed over the old one. A file keeps its permissions. What is done
+// with a symbolic link in the file's place is the caller's choice (Ligacao): a file the user placed
+// himself (the settings) may be a link kept elsewhere, which keeps pointing where it did; the data
+// folder's files are the program's own and never written through a link; a file written into a folder
+// the user chose is written through a link only when it names a file of that same folder.
 class GravacaoSegura
 {
 public:
     enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao };
+
+    // What a write does with a symbolic link found in the file's place.
+    enum class Ligacao {
+        Seguir, // writes the file it names (ending at the first that is no link); the link stays
+        NaPasta, // the same only when that file lies in the link's own folder; refused otherwise
+        Recusar, // refused, the link left as it is
+    };
+    // Whether a write of `caminho` may go ahead under the rule; false (errno ELOOP) when not.
+    static bool LigacaoPermitida(const std::string &caminho, Ligacao ligacao);
 
     // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
     // puts it in the file's place; a staged file never confirmed is removed when this goes.
@@ -44,14 +56,17 @@ public:
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.
-    static Preparado Preparar(const std::string &caminho, std::string_view conteudo);
+    static Preparado Preparar(const std::string &caminho, std::string_view conteudo,
+                              Ligacao ligacao = Ligacao::Seguir);
     // The same from the content's pieces in order, each written where it stands: a file of many
     // lines is written without a copy of it whole.
     using Partes = std::vector<std::string_view>;
-    static Preparado Preparar(const std::string &caminho, const Partes &partes);
+    static Preparado Preparar(const std::string &caminho, const Partes &partes,
+                              Ligacao ligacao = Ligacao::Seguir);
 
     // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
-    static bool GravarArquivo(const std::string &caminho, std::string_view conteudo);
+    static bool GravarArquivo(const std::string &caminho, std::string_view conteudo,
+                              Ligacao ligacao = Ligacao::Seguir);
 
     // Creates the file with the content only when no file bears its name: one creation that fails
     // when the name exists, and one write, without flushing (for a file that matters only while its
@@ -70,7 +85,8 @@ public:
     // are put back. False when the set was not written (the old set is in place); `falhou` names
     // the file that failed and errno gives the cause.
     using Arquivos = std::vector<std::pair<std::string, std::string>>; // path, content
-    static bool GravarConjunto(const Arquivos &arquivos, std::string &falhou);
+    static bool GravarConjunto(const Arquivos &arquivos, std::string &falhou,
+                               Ligacao ligacao = Ligacao::Seguir);
 
     // Gives the file `de` the name `para` (replacing what bore it) in one step that needs no room on
     // the disk; false (errno set) when it could not.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk {
 
@@ -34,6 +35,7 @@ public:
     void ReservarDeclaracao(const IdDeclaracao &id) { m_repositorio->ReservarDeclaracao(id); }
     void ConfirmarReserva(const IdDeclaracao &id) { m_repositorio->ConfirmarReserva(id); }
     void DesfazerReserva(const IdDeclaracao &id) { m_repositorio->DesfazerReserva(id); }
+    std::vector<std::string> AvisosDeInicio() const { return m_repositorio->AvisosDeInicio(); }
     void LimparReferenciasRepositorio() { m_repositorio->LimparCache(); }
     void CopiarRepositorios(const IdDeclaracao &origem, const IdDeclaracao &destino)
     {

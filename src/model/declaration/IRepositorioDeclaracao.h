@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk {
 
@@ -38,6 +39,9 @@ public:
     virtual void ReservarDeclaracao(const IdDeclaracao &id) = 0;
     virtual void ConfirmarReserva(const IdDeclaracao &id) = 0;
     virtual void DesfazerReserva(const IdDeclaracao &id) = 0;
+    // What the store's start did with operations that had been interrupted (declarations put back,
+    // or held back because they could not be), to be told once; empty when there was nothing.
+    virtual std::vector<std::string> AvisosDeInicio() const { return {}; }
 
     // The registries handed to the declarations, given once by the composition root; the store keeps
     // a copy of the pointers, which it does not own. Giving them again replaces them.

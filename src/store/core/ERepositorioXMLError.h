@@ -67,6 +67,13 @@ inline constexpr const char *ErroGuardandoReserva
     = "Repositório XML - Erro guardando a reserva do arquivo %s!";
 inline constexpr const char *ErroDevolvendoReserva
     = "Repositório XML - Erro devolvendo a reserva do arquivo %s!";
+// A reserve whose record or files are not what its operation left: nothing is moved, it stays.
+inline constexpr const char *ReservaDanificada
+    = "Repositório XML - A reserva da declaração está danificada (%s); nada foi devolvido e ela foi mantida.";
+// A reserve that could not be put back: its declaration waits, untouched, for the next start.
+inline constexpr const char *DeclaracaoRetida
+    = "Repositório XML - Uma operação interrompida desta declaração ainda não foi desfeita; a declaração "
+      "não pode ser usada até que o programa seja aberto novamente e a desfaça.";
 // The integrated export file.
 inline constexpr const char *ErroIntegrando = "Repositório XML - Erro ao tentar integrar os repositórios de "
                                               "Declaracao, Ganhos de Capital e Variação Cambial!";

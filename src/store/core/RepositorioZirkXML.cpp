@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 namespace zirk {
 
@@ -103,7 +104,7 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     // leaves the old declaration or the new one, never a mixture and never both.
     // The data folder is listed once for all the start-up's work.
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
-    ReservaDeclaracao::Retomar(m_dirDados, conteudo.pastas);
+    m_retomadas = ReservaDeclaracao::Retomar(m_dirDados, conteudo.pastas);
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
     const ListaStr declaracoes = TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados);
     TArqTools::RemoverRestosInterrompidos(m_dirDados, conteudo, declaracoes);
@@ -127,6 +128,8 @@ void RepositorioZirkXML::LerIndice(const ListaStr &declaracoes)
 RepositorioZirkXML::~RepositorioZirkXML()
 {
     FecharDeclaracao();
+    // A reserve that could not be put back is left, with its record, to the next start.
+    DestravarReserva();
 }
 
 bool RepositorioZirkXML::EhDeclaracaoCorrente(const IdDeclaracao &id) const
@@ -155,6 +158,9 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave, m_dirDados);
     if (caminhoDeclaracao.empty() || caminhoGanhosCapital.empty() || caminhoVariacaoCambial.empty())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
+    // A live operation of another program is told as such; a reserve left behind holds it back.
+    TravaDeclaracao::VerificarLivre(PastaDe(chave));
+    RecusarRetida(chave);
     // Held by another program, it stays there: the previous declaration stays current.
     Travar(chave);
 
@@ -203,9 +209,87 @@ void RepositorioZirkXML::Travar(const IdDeclaracao &id)
 
 void RepositorioZirkXML::Destravar()
 {
-    if (!m_pastaTravada.empty())
+    // The lock of a running operation's reserve stays until the reserve is gone.
+    if (!m_pastaTravada.empty() && m_pastaTravada != m_pastaReservada)
         TravaDeclaracao::Liberar(m_pastaTravada);
     m_pastaTravada.clear();
+}
+
+void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
+{
+    namespace fs = std::filesystem;
+    const std::string pasta = PastaDe(id);
+    const std::string reserva = ReservaDeclaracao::PastaReserva(m_dirDados, id.GetIDDeclaracao());
+    // The reserve folder comes before the lock: a program stopped before its lock is whole leaves a
+    // reserve, which the next start settles, the lock and an empty folder included.
+    std::error_code erro;
+    const bool nova = !fs::exists(fs::symlink_status(reserva, erro));
+    fs::create_directories(reserva, erro);
+    auto desistir = [&] {
+        if (nova)
+            fs::remove(reserva, erro);
+        ReservaDeclaracao::RemoverPastaVazia(m_dirDados, id.GetIDDeclaracao());
+    };
+    if (erro) {
+        const int causa = erro.value();
+        desistir();
+        throw ERepositorioXMLError(
+            FormatadorMensagem::Formatar(mensagens::xml::ErroGuardandoReserva, {reserva})
+            + GravacaoSegura::Causa("", causa));
+    }
+    bool travada = false;
+    try {
+        travada = pasta == m_pastaTravada || TravaDeclaracao::Adquirir(pasta);
+    } catch (...) {
+        desistir(); // another program's lock: nothing of it is touched
+        throw;
+    }
+    if (!travada) {
+        const int causa = errno;
+        desistir();
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroGuardandoReserva,
+                                                                {pasta + "/" + TravaDeclaracao::NomeArquivo})
+                                   + GravacaoSegura::Causa("", causa));
+    }
+    m_pastaReservada = pasta;
+}
+
+void RepositorioZirkXML::DestravarReserva()
+{
+    const std::string pasta = std::exchange(m_pastaReservada, {});
+    if (pasta.empty() || pasta == m_pastaTravada)
+        return;
+    TravaDeclaracao::Liberar(pasta);
+    ReservaDeclaracao::RemoverPastaVazia(m_dirDados, std::filesystem::path(pasta).filename().string());
+}
+
+std::vector<std::string> RepositorioZirkXML::AvisosDeInicio() const
+{
+    std::vector<std::string> avisos;
+    for (const ReservaDeclaracao::Retomada &retomada : m_retomadas) {
+        const IdDeclaracaoPtr entrada = FabricaIdDeclaracao::LerElemento(BuscarEntrada(retomada.chave));
+        std::string nome = entrada && !entrada->GetNome().empty() ? entrada->GetNome() : retomada.chave;
+        if (entrada && !entrada->GetNome().empty() && !entrada->GetCPF().empty())
+            nome += " (CPF " + entrada->GetCPFFormatado() + ")";
+        switch (retomada.situacao) {
+        case ReservaDeclaracao::Retomada::Situacao::Desfeita:
+            avisos.push_back(entrada ? FormatadorMensagem::Formatar(AvisoDesfeita, {nome})
+                                     : FormatadorMensagem::Formatar(AvisoDesfeitaNova, {nome}));
+            break;
+        case ReservaDeclaracao::Retomada::Situacao::NaoDesfeita:
+            avisos.push_back(FormatadorMensagem::Formatar(AvisoNaoDesfeita, {nome, retomada.motivo}));
+            break;
+        case ReservaDeclaracao::Retomada::Situacao::EmUso:
+            break; // a live operation of another program, which settles it
+        }
+    }
+    return avisos;
+}
+
+void RepositorioZirkXML::RecusarRetida(const IdDeclaracao &id) const
+{
+    if (PastaDe(id) != m_pastaReservada && ReservaDeclaracao::Pendente(m_dirDados, id.GetIDDeclaracao()))
+        throw ERepositorioXMLError(mensagens::xml::DeclaracaoRetida);
 }
 
 void RepositorioZirkXML::GravarCorrente()
@@ -228,7 +312,7 @@ void RepositorioZirkXML::ExportarArquivoIntegrado(const IdDeclaracao &id, const 
             if (!DocumentoXML::Ativo(*documento) || !raiz.append_copy(documento->document_element()))
                 throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
         }
-        if (!DocumentoXML::Gravar(exportacao, arquivo))
+        if (!DocumentoXML::Gravar(exportacao, arquivo, GravacaoSegura::Ligacao::NaPasta))
             throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
     } catch (const std::exception &) {
         exportacao.reset();
@@ -292,7 +376,7 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
         std::filesystem::create_directories(std::filesystem::path(caminhos[0]).parent_path());
         // The three files replace the old set together, or the old set stays whole.
         std::string falhou;
-        if (!GravacaoSegura::GravarConjunto(conjunto, falhou))
+        if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::Recusar))
             throw ERepositorioXMLError(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
     } catch (const ERepositorioXMLError &falha) {
         if (std::string(falha.what()).rfind(mensagens::xml::ErroImportando, 0) == 0)
@@ -332,7 +416,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
 {
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
-    if (!DocumentoXML::Gravar(documento, caminho))
+    if (!DocumentoXML::Gravar(documento, caminho, GravacaoSegura::Ligacao::Recusar))
         throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
 }
 
@@ -505,8 +589,10 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
         || !TArqTools::ChaveValida(destino.GetIDDeclaracao())
         || TArqTools::ObterArquivoDeclaracaoExistente(origem, m_dirDados).empty())
         throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
-    // Never over a declaration another program has open.
+    // Never over a declaration another program has open, nor from or over one half-way.
     TravaDeclaracao::VerificarLivre(PastaDe(destino));
+    RecusarRetida(origem);
+    RecusarRetida(destino);
     try {
         // The copy is taken of the files: what the open declaration holds in memory goes there first.
         GravarCorrente();
@@ -551,9 +637,11 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
-    // Never under another program that has it open.
-    if (TArqTools::ChaveValida(id.GetIDDeclaracao()))
+    // Never under another program that has it open, nor one half-way between two states.
+    if (TArqTools::ChaveValida(id.GetIDDeclaracao())) {
         TravaDeclaracao::VerificarLivre(PastaDe(id));
+        RecusarRetida(id);
+    }
     // The declaration document goes first and alone: while it cannot be deleted the declaration stays
     // whole and listed; once it is gone the store sees no declaration there, and the index follows.
     ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));
@@ -569,14 +657,26 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
 void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
 {
     ValidarChave(id);
-    TravaDeclaracao::VerificarLivre(PastaDe(id));
-    ReservaDeclaracao::Abrir(m_dirDados, id.GetIDDeclaracao());
+    // Held from before the reserve is made until it is gone: another program's start leaves the
+    // reserve alone, and no other program opens the declaration half-way.
+    TravarReserva(id);
+    try {
+        ReservaDeclaracao::Abrir(m_dirDados, id.GetIDDeclaracao());
+    } catch (...) {
+        // A reserve left by an earlier operation that could not be settled keeps its lock.
+        if (!ReservaDeclaracao::Pendente(m_dirDados, id.GetIDDeclaracao()))
+            DestravarReserva();
+        else
+            m_pastaReservada.clear();
+        throw;
+    }
 }
 
 void RepositorioZirkXML::ConfirmarReserva(const IdDeclaracao &id)
 {
     ValidarChave(id);
     ReservaDeclaracao::Confirmar(m_dirDados, id.GetIDDeclaracao());
+    DestravarReserva();
 }
 
 void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
@@ -588,7 +688,16 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
     m_caminhoDeclaracao.clear();
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
-    ReservaDeclaracao::Desfazer(m_dirDados, chave.GetIDDeclaracao());
+    try {
+        ReservaDeclaracao::Desfazer(m_dirDados, chave.GetIDDeclaracao());
+    } catch (...) {
+        // The lock stays with this program while it runs: no other start takes the reserve before
+        // this program ends, and this store no longer treats the declaration as its operation's.
+        m_pastaReservada.clear();
+        LerIndice(TArqTools::ListarDeclaracoes(m_dirDados));
+        throw;
+    }
+    DestravarReserva();
     LerIndice(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
@@ -684,7 +793,8 @@ void RepositorioZirkXML::EsquecerDanificada(const IdDeclaracao &id)
 void RepositorioZirkXML::SalvarIndice()
 {
     const pugi::xml_document &indice = m_documentos->cacheIdDeclaracoes;
-    if (DocumentoXML::Ativo(indice) && !DocumentoXML::Gravar(indice, m_caminhoIndice))
+    if (DocumentoXML::Ativo(indice)
+        && !DocumentoXML::Gravar(indice, m_caminhoIndice, GravacaoSegura::Ligacao::Recusar))
         throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
                                    + GravacaoSegura::Causa(m_caminhoIndice, errno));
 }

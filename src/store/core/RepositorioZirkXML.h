@@ -6,6 +6,7 @@
 #include "store/core/ColecaoIdDeclaracoes.h"
 #include "store/core/DecStatus.h"
 #include "store/core/IRepositorioZirkXML.h"
+#include "store/core/ReservaDeclaracao.h"
 
 #include <pugixml.hpp>
 
@@ -46,8 +47,20 @@ public:
     static constexpr const char *RaizGanhosCapital = "GanhosCapital";
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
+    // The start's words on an operation that had been interrupted (AvisosDeInicio): the declaration
+    // as its index entry names it.
+    static constexpr const char *AvisoDesfeita
+        = "A restauração da declaração de %s foi interrompida; a declaração anterior foi mantida.";
+    static constexpr const char *AvisoDesfeitaNova = "A restauração da declaração %s foi interrompida; a "
+                                                     "declaração, que não existia antes, foi retirada.";
+    static constexpr const char *AvisoNaoDesfeita
+        = "A restauração da declaração de %s foi interrompida e não pôde ser desfeita (%s). Essa declaração "
+          "não pode ser aberta, gravada nem excluída até que o programa, aberto novamente, consiga "
+          "desfazê-la; "
+          "as outras podem ser usadas.";
 
-    // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar), removes
+    // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
+    // that cannot be put back holds back its own declaration only, and AvisosDeInicio tells it), removes
     // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
     // the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
@@ -122,15 +135,20 @@ public:
     void ExcluirDeclaracao(const IdDeclaracao &id) override;
 
     // ---- the way back of an operation that replaces a declaration's files (ReservaDeclaracao)
-    // Keeps the key's files and the index aside, as they are on disk (the current declaration stays
-    // open, unwritten); raises, changing nothing, when another program has the declaration open or
-    // the reserve cannot be made.
+    // Takes the declaration's lock and keeps the key's files and the index aside, as they are on disk
+    // (the current declaration stays open, unwritten); raises, changing nothing, when another
+    // program has the declaration open or the reserve cannot be made. The lock is held until the
+    // reserve is gone.
     void ReservarDeclaracao(const IdDeclaracao &id) override;
     // The operation's files stay; raises when it cannot be made final (it can then be undone).
     void ConfirmarReserva(const IdDeclaracao &id) override;
     // The key's files and the index as they were; the store forgets every cached part and reads the
-    // index again. Raises naming a file that could not be put back (the next start puts it back).
+    // index again. Raises naming a file that could not be put back: the lock stays with this program
+    // while it runs, and the next start puts the files back.
     void DesfazerReserva(const IdDeclaracao &id) override;
+    // What the start did with the operations that had been interrupted, one message a declaration,
+    // for the user; empty when there was nothing to tell.
+    std::vector<std::string> AvisosDeInicio() const override;
 
     void SetCadastros(const CadastrosDeclaracao &cadastros) override { m_cadastros = cadastros; }
 
@@ -180,6 +198,13 @@ private:
     // when another program holds it.
     void Travar(const IdDeclaracao &id);
     void Destravar();
+    // The lock of an operation's reserve (m_pastaReservada): taken before the reserve is made, given
+    // back once it is gone.
+    void TravarReserva(const IdDeclaracao &id);
+    void DestravarReserva();
+    // Raises DeclaracaoRetida when the key has a reserve left by an operation that is not this
+    // store's own running one: the declaration is half-way between two states.
+    void RecusarRetida(const IdDeclaracao &id) const;
     // Reads the declaration object of the key's files; raises when they cannot be read.
     void CarregarDeclaracao(const IdDeclaracao &id);
     // Makes and writes the file set of a new declaration and its index entry.
@@ -210,6 +235,8 @@ private:
     std::string m_caminhoVariacaoCambial;
     std::optional<IdDeclaracao> m_corrente;
     std::string m_pastaTravada; // the folder whose lock the store holds; empty when none
+    std::string m_pastaReservada; // the folder of the running operation's reserve; empty when none
+    std::vector<ReservaDeclaracao::Retomada> m_retomadas; // what the start did
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
     std::string m_namespaceURI;
     std::unique_ptr<Declaracao> m_declaracao;

@@ -5,10 +5,14 @@
 #include "model/common/LeituraArquivo.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TArqTools.h"
+#include "store/core/TravaDeclaracao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <set>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace zirk {
 
@@ -36,6 +40,18 @@ std::string NomeDe(const std::string &caminho)
 std::string CaminhoRegistro(const std::string &dirDados, const std::string &chave)
 {
     return ReservaDeclaracao::PastaReserva(dirDados, chave) + "/" + ReservaDeclaracao::NomeRegistro;
+}
+
+// The file's own entry, a link not followed; false when there is none.
+bool Entrada(const std::string &caminho, struct stat &dados)
+{
+    return ::lstat(caminho.c_str(), &dados) == 0;
+}
+
+[[noreturn]] void Danificada(const std::string &arquivo, const char *defeito)
+{
+    throw ERepositorioXMLError(
+        FormatadorMensagem::Formatar(mensagens::xml::ReservaDanificada, {arquivo + ": " + defeito}));
 }
 
 } // namespace
@@ -70,12 +86,27 @@ void ReservaDeclaracao::Abrir(const std::string &dirDados, const std::string &ch
         Recusar(mensagens::xml::ErroGuardandoReserva, reserva, erro.value());
     }
     const auto arquivos = Guardaveis(dirDados, chave);
+    // Each file with its size and its file number: a second name is the same file (or a copy of its
+    // size), and a file never touched keeps its number.
     std::string registro;
-    for (const auto &[arquivo, guardado] : arquivos)
-        if (arquivo != arquivos.back().first && Existe(arquivo))
-            registro += NomeDe(arquivo) + "\n";
+    for (const auto &[arquivo, guardado] : arquivos) {
+        struct stat dados
+        {
+        };
+        if (!Entrada(arquivo, dados))
+            continue;
+        if (S_ISLNK(dados.st_mode)) {
+            // Its second name would be the link: the undo would put a link in the file's place.
+            Descartar(dirDados, chave);
+            Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, ELOOP);
+        }
+        registro += NomeDe(arquivo) + " " + std::to_string(dados.st_size) + " " + std::to_string(dados.st_ino)
+            + "\n";
+    }
+    registro += std::string(FimRegistro) + "\n";
     // The record comes before any second name: a reserve without it holds nothing to put back.
-    if (!GravacaoSegura::GravarArquivo(CaminhoRegistro(dirDados, chave), registro)) {
+    if (!GravacaoSegura::GravarArquivo(CaminhoRegistro(dirDados, chave), registro,
+                                       GravacaoSegura::Ligacao::Recusar)) {
         const int causa = errno;
         Descartar(dirDados, chave);
         Recusar(mensagens::xml::ErroGuardandoReserva, CaminhoRegistro(dirDados, chave), causa);
@@ -98,15 +129,79 @@ void ReservaDeclaracao::Confirmar(const std::string &dirDados, const std::string
     Descartar(dirDados, chave);
 }
 
+std::vector<ReservaDeclaracao::Existente> ReservaDeclaracao::LerRegistro(const std::string &dirDados,
+                                                                         const std::string &chave)
+{
+    const std::string pasta = PastaReserva(dirDados, chave);
+    const std::string registro = CaminhoRegistro(dirDados, chave);
+    struct stat dados
+    {
+    };
+    // Only the declaration's own folder: a link would move in files from anywhere.
+    if (!Entrada(pasta, dados) || !S_ISDIR(dados.st_mode))
+        Danificada(pasta, "não é uma pasta");
+    if (!Entrada(registro, dados) || !S_ISREG(dados.st_mode))
+        Danificada(registro, "não é um arquivo");
+    std::string conteudo;
+    if (!LeituraArquivo::LerTudo(registro, conteudo))
+        Recusar(mensagens::xml::ErroDevolvendoReserva, registro, errno);
+    std::vector<std::string_view> linhas = LeituraArquivo::SepararLinhas(conteudo);
+    const bool inteiro = !linhas.empty() && linhas.back() == FimRegistro;
+    // A record of names only (an older program's) is taken as it stands, unless it is empty: an empty
+    // record would delete the declaration's files.
+    if (inteiro)
+        linhas.pop_back();
+    else if (linhas.empty())
+        Danificada(registro, "registro vazio");
+    std::set<std::string> guardaveis;
+    for (const auto &[arquivo, guardado] : Guardaveis(dirDados, chave))
+        guardaveis.insert(NomeDe(arquivo));
+    std::vector<Existente> existentes;
+    for (std::string_view linha : linhas) {
+        std::istringstream campos {std::string(linha)};
+        Existente existente;
+        long long numero = -1;
+        campos >> existente.nome;
+        if (inteiro && !(campos >> existente.tamanho >> numero))
+            Danificada(registro, "registro ilegível");
+        if (!guardaveis.count(existente.nome))
+            Danificada(registro, "registro ilegível");
+        const std::string guardado = pasta + "/" + existente.nome;
+        const std::string arquivo = dirDados
+            + (existente.nome == NomeDe(TArqTools::ObterNomeArquivoIndice(dirDados))
+                   ? existente.nome
+                   : chave + "/" + existente.nome);
+        if (Entrada(guardado, dados)) {
+            if (!S_ISREG(dados.st_mode))
+                Danificada(guardado, "não é um arquivo");
+            if (inteiro && dados.st_size != existente.tamanho)
+                Danificada(guardado, "tamanho diferente do guardado");
+        } else if (inteiro) {
+            // The second names are all made before the operation begins: a file without one was
+            // never touched, and is still the file recorded.
+            if (!Entrada(arquivo, dados) || !S_ISREG(dados.st_mode)
+                || static_cast<long long>(dados.st_ino) != numero || dados.st_size != existente.tamanho)
+                Danificada(guardado, "arquivo guardado ausente");
+        }
+        existentes.push_back(std::move(existente));
+    }
+    // A whole record names every second name made: any other was put there by someone else.
+    for (const std::string &nome : guardaveis) {
+        const bool registrado = std::any_of(existentes.begin(), existentes.end(),
+                                            [&](const Existente &e) { return e.nome == nome; });
+        if (inteiro && !registrado && Existe(pasta + "/" + nome))
+            Danificada(pasta + "/" + nome, "arquivo fora do registro");
+    }
+    return existentes;
+}
+
 void ReservaDeclaracao::Desfazer(const std::string &dirDados, const std::string &chave)
 {
     const std::string registro = CaminhoRegistro(dirDados, chave);
-    std::string existentes;
-    if (!LeituraArquivo::LerTudo(registro, existentes))
-        Recusar(mensagens::xml::ErroDevolvendoReserva, registro, errno);
+    // Everything is checked before the first file moves.
     std::set<std::string> existiam;
-    for (std::string_view linha : LeituraArquivo::SepararLinhas(existentes))
-        existiam.emplace(linha);
+    for (const Existente &existente : LerRegistro(dirDados, chave))
+        existiam.insert(existente.nome);
     const auto arquivos = Guardaveis(dirDados, chave);
     for (const auto &[arquivo, guardado] : arquivos) {
         if (Existe(guardado)) {
@@ -125,27 +220,53 @@ void ReservaDeclaracao::Desfazer(const std::string &dirDados, const std::string 
     Descartar(dirDados, chave);
 }
 
-std::vector<std::string> ReservaDeclaracao::Retomar(const std::string &dirDados)
+std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const std::string &dirDados)
 {
     return Retomar(dirDados, TArqTools::LerPastaDados(dirDados).pastas);
 }
 
-std::vector<std::string> ReservaDeclaracao::Retomar(const std::string &dirDados,
-                                                    const std::vector<std::string> &pastas)
+std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const std::string &dirDados,
+                                                                    const std::vector<std::string> &pastas)
 {
-    std::vector<std::string> desfeitas;
-    for (const std::string &chave : pastas)
-        if (Resolver(dirDados, chave))
-            desfeitas.push_back(chave);
-    return desfeitas;
+    std::vector<Retomada> retomadas;
+    for (const std::string &chave : pastas) {
+        if (!Existe(PastaReserva(dirDados, chave)))
+            continue;
+        const std::string pasta = dirDados + chave;
+        const bool pendente = Pendente(dirDados, chave);
+        bool travada = false;
+        try {
+            // A live operation of another program holds it: its reserve is its own to settle.
+            travada = TravaDeclaracao::Adquirir(pasta);
+        } catch (const ERepositorioXMLError &falha) {
+            if (pendente)
+                retomadas.push_back({chave, Retomada::Situacao::EmUso, falha.what()});
+            continue;
+        }
+        try {
+            if (Resolver(dirDados, chave))
+                retomadas.push_back({chave, Retomada::Situacao::Desfeita, ""});
+        } catch (const ERepositorioXMLError &falha) {
+            retomadas.push_back({chave, Retomada::Situacao::NaoDesfeita, falha.what()});
+        }
+        if (travada) {
+            TravaDeclaracao::Liberar(pasta);
+            RemoverPastaVazia(dirDados, chave);
+        }
+    }
+    return retomadas;
+}
+
+bool ReservaDeclaracao::Pendente(const std::string &dirDados, const std::string &chave)
+{
+    return Existe(CaminhoRegistro(dirDados, chave));
 }
 
 bool ReservaDeclaracao::Resolver(const std::string &dirDados, const std::string &chave)
 {
-    std::error_code erro;
-    if (!fs::is_directory(PastaReserva(dirDados, chave), erro))
+    if (!Existe(PastaReserva(dirDados, chave)))
         return false;
-    if (Existe(CaminhoRegistro(dirDados, chave))) {
+    if (Pendente(dirDados, chave)) {
         Desfazer(dirDados, chave);
         return true;
     }
@@ -157,7 +278,13 @@ void ReservaDeclaracao::Descartar(const std::string &dirDados, const std::string
 {
     std::error_code erro;
     fs::remove_all(PastaReserva(dirDados, chave), erro);
-    // Never recursive: a folder that still holds other files stays where it is.
+    RemoverPastaVazia(dirDados, chave);
+}
+
+void ReservaDeclaracao::RemoverPastaVazia(const std::string &dirDados, const std::string &chave)
+{
+    std::error_code erro;
+    // Never recursive: a folder that still holds other files (a lock) stays where it is.
     if (TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave), dirDados).empty())
         fs::remove(dirDados + chave, erro);
 }

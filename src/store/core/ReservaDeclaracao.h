@@ -16,12 +16,33 @@ namespace zirk {
 // operation was interrupted) and one without it is removed (its operation had finished), so that a
 // kill at any moment leaves the old declaration or the new one, whole. The reserve folder is never a
 // key, so it is never listed. Errors are ERepositorioXMLError naming the file.
+//
+// The operation holds the declaration's lock (TravaDeclaracao) for as long as its reserve exists, so
+// the start of another program leaves a reserve alone while its owner lives. Before anything is
+// moved back, the reserve is checked: every file its record names must have its second name, a
+// plain file of the size recorded, in the declaration's own reserve folder (a folder, not a link);
+// otherwise nothing moves and the reserve stays.
 class ReservaDeclaracao
 {
 public:
     static constexpr const char *NomePasta = ".reserva";
-    // The names of the declaration's files that existed, one a line; no line when there was none.
+    // The files that existed (the declaration's and the index), one a line with its size in bytes,
+    // then the line FimRegistro, which tells a whole record from an empty or cut one.
     static constexpr const char *NomeRegistro = "andamento";
+    static constexpr const char *FimRegistro = "fim";
+
+    // What the start did with a reserve whose operation was interrupted.
+    struct Retomada
+    {
+        enum class Situacao {
+            Desfeita, // the declaration is as it was before the operation
+            EmUso, // another live program holds its lock: left to it
+            NaoDesfeita, // it could not be put back: `motivo` says why, the reserve stays
+        };
+        std::string chave;
+        Situacao situacao;
+        std::string motivo;
+    };
 
     // A reserve left by an earlier operation of the key is settled first. When the reserve cannot be
     // made, nothing has changed.
@@ -33,11 +54,17 @@ public:
     // The declaration's files and the index as they were, or no declaration when there was none.
     // Raises naming a file that could not be put back; the record then stays, for the next start.
     static void Desfazer(const std::string &dirDados, const std::string &chave);
-    // Settles every reserve of the data folder as its record says; gives the keys undone.
-    static std::vector<std::string> Retomar(const std::string &dirDados);
+    // Settles every reserve of the data folder as its record says, each under its declaration's
+    // lock; a reserve whose lock a live process holds is left alone. Tells each reserve that had a
+    // record; raises nothing.
+    static std::vector<Retomada> Retomar(const std::string &dirDados);
     // The same over the key folders already listed.
-    static std::vector<std::string> Retomar(const std::string &dirDados,
-                                            const std::vector<std::string> &pastas);
+    static std::vector<Retomada> Retomar(const std::string &dirDados, const std::vector<std::string> &pastas);
+    // Whether the key has a reserve with its record: an operation runs on it, or was interrupted.
+    static bool Pendente(const std::string &dirDados, const std::string &chave);
+
+    // Removes the key's folder when it holds nothing (no declaration, no reserve, no lock).
+    static void RemoverPastaVazia(const std::string &dirDados, const std::string &chave);
 
     // For tests: the reserve folder of a key, ending without '/'.
     static std::string PastaReserva(const std::string &dirDados, const std::string &chave);
@@ -45,6 +72,14 @@ public:
 private:
     // Undone when its record exists, removed otherwise; nothing without a reserve. True when undone.
     static bool Resolver(const std::string &dirDados, const std::string &chave);
+    // The files the record names, each with its size; raises ReservaDanificada, moving nothing, when
+    // the record, the reserve folder or a second name is not what the operation left.
+    struct Existente
+    {
+        std::string nome;
+        long long tamanho = -1; // unknown in a record of names only
+    };
+    static std::vector<Existente> LerRegistro(const std::string &dirDados, const std::string &chave);
     // Deletes what is left in the reserve and the reserve folder, then the declaration's folder when
     // the declaration has no files; what cannot be deleted stays, unread, until the next start.
     static void Descartar(const std::string &dirDados, const std::string &chave);

@@ -221,7 +221,7 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
             + GravacaoSegura::Causa("", erro ? erro.value() : ENOTDIR));
     // A declaration is its set of files: the target's old set stays whole until the new one is.
     std::string falhou;
-    if (!GravacaoSegura::GravarConjunto(conjunto, falhou)) {
+    if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::Recusar)) {
         const int causa = errno;
         throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {falhou})
                                    + GravacaoSegura::Causa("", causa));

@@ -10,8 +10,11 @@
 #include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -24,7 +27,52 @@ std::string CaminhoTrava(const std::string &pasta)
     return pasta + "/" + TravaDeclaracao::NomeArquivo;
 }
 
+// A file of the system's /proc, which tells no size: read until it ends. Empty when it cannot be read.
+std::string LerDoSistema(const std::string &arquivo)
+{
+    std::ifstream entrada(arquivo, std::ios::binary);
+    std::ostringstream conteudo;
+    conteudo << entrada.rdbuf();
+    return conteudo.str();
+}
+
+// The first line of a small system file; empty when it cannot be read.
+std::string PrimeiraLinha(const std::string &arquivo)
+{
+    const std::string conteudo = LerDoSistema(arquivo);
+    return conteudo.substr(0, conteudo.find('\n'));
+}
+
+std::string BootAtual()
+{
+    return PrimeiraLinha("/proc/sys/kernel/random/boot_id");
+}
+
+// When this computer started, in seconds since 1970; 0 when unknown.
+long long InicioDoComputador()
+{
+    const std::string conteudo = LerDoSistema("/proc/stat");
+    const size_t linha = conteudo.find("\nbtime ");
+    return linha == std::string::npos ? 0 : std::atoll(conteudo.c_str() + linha + 7);
+}
+
 } // namespace
+
+std::string TravaDeclaracao::InicioDoProcesso(long pid)
+{
+    const std::string stat = LerDoSistema("/proc/" + std::to_string(pid) + "/stat");
+    // The command name, in parentheses, may hold blanks and parentheses: the fields after it count
+    // from its last ')', where field 3 begins.
+    const size_t fim = stat.rfind(')');
+    if (fim == std::string::npos)
+        return "";
+    std::istringstream campos(stat.substr(fim + 1));
+    std::string campo;
+    for (int numero = 3; numero <= 22 && campos >> campo; ++numero)
+        if (numero == 22)
+            return campo;
+    return "";
+}
 
 TravaDeclaracao::Dono TravaDeclaracao::Eu()
 {
@@ -34,7 +82,14 @@ TravaDeclaracao::Dono TravaDeclaracao::Eu()
             nome[0] = '\0';
         return std::string(nome);
     }();
-    return {static_cast<long>(::getpid()), computador};
+    // Read each time: a child made by fork has its own start.
+    const long pid = ::getpid();
+    return {pid, computador, InicioDoProcesso(pid), BootAtual()};
+}
+
+std::string TravaDeclaracao::Conteudo(const Dono &eu)
+{
+    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + eu.inicio + "\n" + eu.boot + "\n";
 }
 
 bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
@@ -54,6 +109,8 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
     std::string pid;
     std::getline(linhas, pid);
     std::getline(linhas, dono.computador);
+    std::getline(linhas, dono.inicio);
+    std::getline(linhas, dono.boot);
     try {
         dono.pid = std::stol(pid);
     } catch (const std::exception &) {
@@ -62,7 +119,7 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
     return true;
 }
 
-bool TravaDeclaracao::Vivo(const Dono &dono)
+bool TravaDeclaracao::Vivo(const Dono &dono, const std::string &pasta)
 {
     // A number no process can have (a damaged or forged lock) holds nothing: asked of the system it
     // would name a group of processes, or all of them, and lock the declaration for ever.
@@ -70,7 +127,29 @@ bool TravaDeclaracao::Vivo(const Dono &dono)
         return false;
     if (dono.computador != Eu().computador)
         return true;
-    return ::kill(static_cast<pid_t>(dono.pid), 0) == 0 || errno == EPERM;
+    return (::kill(static_cast<pid_t>(dono.pid), 0) == 0 || errno == EPERM) && MesmoProcesso(dono, pasta);
+}
+
+bool TravaDeclaracao::MesmoProcesso(const Dono &dono, const std::string &pasta)
+{
+    const std::string inicio = InicioDoProcesso(dono.pid);
+    if (inicio.empty())
+        return true; // nothing to tell them apart by: the owner may be alive
+    if (!dono.inicio.empty()) {
+        const std::string boot = BootAtual();
+        return inicio == dono.inicio && (dono.boot.empty() || boot.empty() || dono.boot == boot);
+    }
+    // A lock of two lines: the process running under the number started after the lock was written,
+    // so it did not write it. Ticks and seconds of the start are whole: a second of slack.
+    struct stat trava
+    {
+    };
+    const long long computador = InicioDoComputador();
+    const long ticks = ::sysconf(_SC_CLK_TCK);
+    if (computador == 0 || ticks <= 0 || ::stat(CaminhoTrava(pasta).c_str(), &trava) != 0)
+        return true;
+    const long long iniciado = computador + std::atoll(inicio.c_str()) / ticks;
+    return iniciado <= static_cast<long long>(trava.st_mtime) + 1;
 }
 
 void TravaDeclaracao::Recusar(const Dono &dono)
@@ -85,7 +164,8 @@ void TravaDeclaracao::VerificarLivre(const std::string &pasta)
 {
     const Dono eu = Eu();
     Dono dono;
-    if (LerDono(pasta, dono) && !(dono.pid == eu.pid && dono.computador == eu.computador) && Vivo(dono))
+    if (LerDono(pasta, dono) && !(dono.pid == eu.pid && dono.computador == eu.computador)
+        && Vivo(dono, pasta))
         Recusar(dono);
 }
 
@@ -93,23 +173,26 @@ bool TravaDeclaracao::Adquirir(const std::string &pasta)
 {
     const Dono eu = Eu();
     const std::string trava = CaminhoTrava(pasta);
-    const std::string conteudo = std::to_string(eu.pid) + "\n" + eu.computador + "\n";
+    const std::string conteudo = Conteudo(eu);
     // Created only where there is none: of two programs, one creates it and the other finds it.
     switch (GravacaoSegura::CriarExclusivo(trava, conteudo)) {
     case GravacaoSegura::Criacao::Criado:
         return true;
-    case GravacaoSegura::Criacao::Falhou:
+    case GravacaoSegura::Criacao::Falhou: {
         // A folder that takes no file (read-only, full) takes no save either: the declaration is
-        // read without a lock, and only a lock another program holds stops it.
+        // read without a lock, and only a lock another program holds stops it. errno keeps the cause.
+        const int causa = errno;
         VerificarLivre(pasta);
+        errno = causa;
         return false;
+    }
     case GravacaoSegura::Criacao::Existe:
         break;
     }
     Dono dono;
     if (LerDono(pasta, dono) && dono.pid == eu.pid && dono.computador == eu.computador)
         return true;
-    if (Vivo(dono))
+    if (Vivo(dono, pasta))
         Recusar(dono);
     return AssumirAbandonada(pasta, conteudo);
 }
@@ -121,7 +204,7 @@ bool TravaDeclaracao::AssumirAbandonada(const std::string &pasta, const std::str
     // Written whole under a name of this process and renamed over the old lock. Two programs that
     // found it gone both replace it, and the one whose lock stays holds it.
     const std::string minha = trava + "." + std::to_string(eu.pid);
-    if (!GravacaoSegura::GravarArquivo(minha, conteudo))
+    if (!GravacaoSegura::GravarArquivo(minha, conteudo, GravacaoSegura::Ligacao::Recusar))
         return false;
     if (std::rename(minha.c_str(), trava.c_str()) != 0) {
         std::remove(minha.c_str());

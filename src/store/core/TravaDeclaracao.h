@@ -6,10 +6,13 @@ namespace zirk {
 
 // The lock of an open declaration, so that two programs sharing a data folder (other users, other
 // logins, other computers) never save the same declaration over each other: a file in the
-// declaration's folder holding the owner's process number and computer name. A lock whose owner
-// runs on this computer and is gone is taken over; one of a live process, or of another computer
-// (whose processes cannot be seen from here), refuses with ERepositorioXMLError naming both. The
-// process that holds a lock may take it again.
+// declaration's folder holding the owner's process number and computer name, then the owner's start
+// (its start time since the computer started, and that start's boot id), which tells the owner apart
+// from a later process that got its number. A lock whose owner runs on this computer and is gone is
+// taken over; one of a live process, or of another computer (whose processes cannot be seen from
+// here), refuses with ERepositorioXMLError naming both. The process that holds a lock may take it
+// again. A lock of two lines (written before the start was recorded) names a live owner when a
+// process of that number started before the lock was written.
 class TravaDeclaracao
 {
 public:
@@ -22,18 +25,29 @@ public:
     static void Liberar(const std::string &pasta);
     // Raises as Adquirir would, without taking the lock: for writes over a declaration not opened.
     static void VerificarLivre(const std::string &pasta);
+    // The start time of a process on this computer (field 22 of /proc/<pid>/stat, clock ticks since
+    // the computer started); empty when unknown.
+    static std::string InicioDoProcesso(long pid);
 
 private:
     struct Dono
     {
         long pid = 0;
         std::string computador;
+        std::string inicio; // the start time in clock ticks since boot; empty in a lock of two lines
+        std::string boot; // the boot id of that start
     };
+
     static Dono Eu();
     // The owner written in the folder's lock file; false when there is none (or it cannot be read).
     static bool LerDono(const std::string &pasta, Dono &dono);
-    // Whether the owner may still be using the declaration.
-    static bool Vivo(const Dono &dono);
+    // Whether the owner may still be using the declaration; `pasta` holds its lock.
+    static bool Vivo(const Dono &dono, const std::string &pasta);
+    // A process of the owner's number runs here, but it may not be the owner: a number is given again
+    // once its process ends. False when the running one is known to be another.
+    static bool MesmoProcesso(const Dono &dono, const std::string &pasta);
+    // The lock's lines for this process.
+    static std::string Conteudo(const Dono &eu);
     // Replaces the lock of an owner that is gone by this process's (`conteudo`).
     static bool AssumirAbandonada(const std::string &pasta, const std::string &conteudo);
     [[noreturn]] static void Recusar(const Dono &dono);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -45,6 +47,46 @@ TEST_F(GravacaoSeguraTest, LinkEPermissoesFicam)
     ASSERT_TRUE(GravacaoSegura::GravarArquivo(Caminho("alvo.xml"), "outro"));
     EXPECT_EQ(Modo(Caminho("alvo.xml")), 0440u);
     EXPECT_EQ(pasta.Ler("alvo.xml"), "outro");
+}
+
+// A link in the file's place is followed as its rule says: always (a file the user placed), only to a
+// file of its own folder (a folder the user chose), or never (the data folder). A refused write leaves
+// the link and the file it names as they were, for a single file and for a set.
+TEST_F(GravacaoSeguraTest, LigacaoSeguidaConformeARegra)
+{
+    using Ligacao = GravacaoSegura::Ligacao;
+    teste::PastaTemporaria fora;
+    struct Caso
+    {
+        Ligacao regra;
+        bool naPasta; // the link names a file of its own folder
+        bool gravado;
+    };
+    for (const Caso caso : {Caso {Ligacao::Seguir, false, true}, Caso {Ligacao::NaPasta, true, true},
+                            Caso {Ligacao::NaPasta, false, false}, Caso {Ligacao::Recusar, true, false},
+                            Caso {Ligacao::Recusar, false, false}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(caso.regra)) + (caso.naPasta ? " na pasta" : " fora"));
+        const fs::path alvo = caso.naPasta ? pasta / "alvo.txt" : fora / "alvo.txt";
+        fs::remove(pasta / "link.txt");
+        fs::create_symlink(alvo, pasta / "link.txt");
+        for (bool conjunto : {false, true}) {
+            std::ofstream(alvo) << "antigo";
+            std::string falhou;
+            const bool gravou = conjunto
+                ? GravacaoSegura::GravarConjunto({{Caminho("link.txt"), "novo"}}, falhou, caso.regra)
+                : GravacaoSegura::GravarArquivo(Caminho("link.txt"), "novo", caso.regra);
+            EXPECT_EQ(gravou, caso.gravado);
+            EXPECT_TRUE(fs::is_symlink(pasta / "link.txt"));
+            std::ifstream lido(alvo);
+            std::string conteudo;
+            std::getline(lido, conteudo);
+            EXPECT_EQ(conteudo, caso.gravado ? "novo" : "antigo");
+            if (!caso.gravado) {
+                EXPECT_EQ(errno, ELOOP);
+            }
+        }
+    }
+    EXPECT_EQ(GravacaoSegura::Motivo(ELOOP), "é uma ligação simbólica, que não foi seguida nem alterada");
 }
 
 // A set whose second file cannot be written or renamed leaves every old file; a folder in a file's

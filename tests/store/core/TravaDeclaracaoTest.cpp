@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -24,6 +26,21 @@ std::string EsteComputador()
     char nome[HOST_NAME_MAX + 1] = {};
     ::gethostname(nome, sizeof nome - 1);
     return nome;
+}
+
+std::string BootDesteComputador()
+{
+    std::ifstream arquivo("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    std::getline(arquivo, boot);
+    return boot;
+}
+
+// The lock this process writes: its number, its computer, its start and the computer's boot.
+std::string TravaDesteProcesso()
+{
+    return std::to_string(::getpid()) + "\n" + EsteComputador() + "\n"
+        + TravaDeclaracao::InicioDoProcesso(::getpid()) + "\n" + BootDesteComputador() + "\n";
 }
 
 // A process number that no process has any more: a child that has ended.
@@ -61,7 +78,7 @@ protected:
 TEST_F(TravaDeclaracaoTest, DeclaracaoAbertaFicaTravadaAteFechar)
 {
     store->AbrirDeclaracao(a);
-    EXPECT_EQ(ambiente.Ler(Trava("A")), std::to_string(::getpid()) + "\n" + EsteComputador() + "\n");
+    EXPECT_EQ(ambiente.Ler(Trava("A")), TravaDesteProcesso());
     store->AbrirDeclaracao(b);
     EXPECT_FALSE(ambiente.Existe(Trava("A"))) << "moving on gives the first one back";
     EXPECT_TRUE(ambiente.Existe(Trava("B")));
@@ -112,7 +129,7 @@ TEST_F(TravaDeclaracaoTest, TravaDeProgramaQueTerminouEAssumida)
         SCOPED_TRACE(conteudo);
         ambiente.Escrever(Trava("B"), conteudo);
         store->AbrirDeclaracao(b);
-        EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getpid()) + "\n" + EsteComputador() + "\n");
+        EXPECT_EQ(ambiente.Ler(Trava("B")), TravaDesteProcesso());
         store->FecharDeclaracao();
         EXPECT_FALSE(ambiente.Existe(Trava("B")));
     }
@@ -133,6 +150,49 @@ TEST_F(TravaDeclaracaoTest, TravaAindaSemConteudoNaoEAssumida)
     dono.join();
     EXPECT_EQ(falha, Recusa(::getppid(), EsteComputador()));
     EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getppid()) + "\n" + EsteComputador() + "\n");
+}
+
+// A lock whose process number now belongs to another live process (the number was given again after
+// its owner ended, or after the computer started again) is taken over; its owner, alive, still holds
+// it. A lock of two lines names its owner alive only when the process of that number started before
+// the lock was written.
+TEST_F(TravaDeclaracaoTest, NumeroDeProcessoReusadoNaoTrava)
+{
+    const long pai = ::getppid();
+    const std::string inicioPai = TravaDeclaracao::InicioDoProcesso(pai);
+    ASSERT_FALSE(inicioPai.empty());
+    struct Caso
+    {
+        std::string conteudo;
+        bool antesDoInicio; // the lock file dated before the computer started
+        bool assumida;
+    };
+    const std::string aqui = EsteComputador() + "\n";
+    const Caso casos[] = {
+        {"1\n" + aqui + "7\n" + BootDesteComputador() + "\n", false, true},
+        {std::to_string(pai) + "\n" + aqui + inicioPai + "1\n" + BootDesteComputador() + "\n", false, true},
+        {std::to_string(pai) + "\n" + aqui + inicioPai + "\noutro-boot\n", false, true},
+        {"1\n" + aqui, true, true},
+        {std::to_string(pai) + "\n" + aqui + inicioPai + "\n" + BootDesteComputador() + "\n", false, false},
+        {std::to_string(pai) + "\n" + aqui, false, false},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.conteudo);
+        ambiente.Escrever(Trava("B"), caso.conteudo);
+        if (caso.antesDoInicio)
+            std::filesystem::last_write_time(ambiente.DirDados() + Trava("B"),
+                                             std::filesystem::file_time_type::clock::now()
+                                                 - std::chrono::hours(24 * 365 * 20));
+        const std::string falha = MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); });
+        if (caso.assumida) {
+            EXPECT_EQ(falha, teste::Aceito);
+            EXPECT_EQ(ambiente.Ler(Trava("B")), TravaDesteProcesso());
+        } else {
+            EXPECT_EQ(falha, Recusa(pai, EsteComputador()));
+            EXPECT_EQ(ambiente.Ler(Trava("B")), caso.conteudo);
+        }
+        store->FecharDeclaracao();
+    }
 }
 
 } // namespace

@@ -1,0 +1,91 @@
+#include "AmbienteJanela.h"
+#include "common/FalhaEsperada.h"
+#include "facade/FachadaZirk.h"
+#include "model/common/GravacaoSegura.h"
+#include "store/core/ERepositorioXMLError.h"
+
+#include <QAction>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+// The start of the program after a restore that was cut short: the window tells, once, what the
+// store put back or had to hold back, and only the declaration of that restore is held back.
+class InicioComReservaTest : public JanelaAberta
+{
+protected:
+    InicioComReservaTest()
+        : ana(Guardar("11144477735", "ANA DE SOUZA"))
+        , bia(Guardar("52998224725", "BIA DE SOUZA"))
+    {
+    }
+
+    // A restore of Ana's declaration stopped half-way (its reserve made, the declaration saved under
+    // the copy's name), then the program gone; the window makes the next program's facade.
+    void Interromper()
+    {
+        fachada->ReservarDeclaracao(ana);
+        IdDeclaracao copia = ana;
+        copia.SetNome("NOME DA CÓPIA");
+        fachada->RecuperarDeclaracao(copia);
+        fachada->SalvarDeclaracao(copia);
+        fachada->LimparReferenciasRepositorio(copia);
+        FachadaZirk::SubstituirInstancia(nullptr);
+        fachada.reset();
+        mensagens->pedidos.clear();
+    }
+
+    void Iniciar()
+    {
+        janela = std::make_unique<TFMPrincipal>();
+        janela->FormActivate();
+    }
+
+    IdDeclaracao ana, bia;
+};
+
+TEST_F(InicioComReservaTest, InicioDizUmaVezQualDeclaracaoDevolveu)
+{
+    Interromper();
+    Iniciar();
+    EXPECT_EQ(Mensagens(),
+              std::vector<std::string> {"A restauração da declaração de ANA DE SOUZA (CPF "
+                                        "111.444.777-35) foi interrompida; a declaração "
+                                        "anterior foi mantida."});
+    janela->FormActivate();
+    EXPECT_EQ(Mensagens().size(), 1u) << "told once";
+    EXPECT_EQ(OutroPrograma()->RecuperarIdDeclaracao(ana.GetCPF())->GetNome(), "ANA DE SOUZA");
+    janela->AtivarDeclaracao(ana);
+    EXPECT_NE(janela->windowTitle().toStdString().find("ANA DE SOUZA"), std::string::npos);
+}
+
+// A data folder that takes no write: the reserve stays and its declaration is held back, with the
+// reason; the other declarations open, and the commands over stored declarations stay enabled.
+TEST_F(InicioComReservaTest, PastaSemGravacaoRetemSoADeclaracaoDaReserva)
+{
+    Interromper();
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    Iniciar();
+    for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir", "miPreparar", "tbtPreparar"})
+        EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
+    ASSERT_EQ(Mensagens().size(), 1u);
+    EXPECT_EQ(
+        Mensagens()[0].rfind("A restauração da declaração de NOME DA CÓPIA (CPF 111.444.777-35) foi "
+                             "interrompida e não pôde ser desfeita (Repositório XML - Erro devolvendo a "
+                             "reserva do arquivo ",
+                             0),
+        0u)
+        << Mensagens()[0];
+    EXPECT_NE(MensagemDaFalha<std::exception>([&] {
+                  janela->AtivarDeclaracao(ana);
+              }).find(mensagens::xml::DeclaracaoRetida),
+              std::string::npos);
+    janela->AtivarDeclaracao(bia);
+    EXPECT_NE(janela->windowTitle().toStdString().find("BIA DE SOUZA"), std::string::npos);
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,278 @@
+#include "store/core/ReservaDeclaracao.h"
+
+#include "common/FalhaEsperada.h"
+#include "common/PastaTemporaria.h"
+#include "common/store/AmbienteDeclaracoes.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/RepositorioZirkXML.h"
+#include "store/core/TravaDeclaracao.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+using teste::AmbienteDeclaracoes;
+using teste::MensagemDaFalha;
+
+const std::string Reserva = std::string("A/") + ReservaDeclaracao::NomePasta + "/";
+const std::string Registro = Reserva + ReservaDeclaracao::NomeRegistro;
+
+// Declarations A (Ana) and B (Bia), and an operation over A stopped half-way: its reserve made and
+// A's declaration document replaced by a new one, as a restore that was cut short leaves them.
+class ReservaDeclaracaoTest : public ::testing::Test
+{
+protected:
+    ReservaDeclaracaoTest()
+    {
+        ambiente.EscreverDeclaracao("A", "Ana");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        antes = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A"));
+    }
+
+    // The operation's own step: a new file in the document's place, as every write of the store does.
+    void TrocarDocumento() const
+    {
+        ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("A"));
+        ambiente.Escrever(
+            AmbienteDeclaracoes::CaminhoDEC("A"),
+            AmbienteDeclaracoes::Documento("Declaracao", AmbienteDeclaracoes::ElementoId("A", "Nova")));
+    }
+
+    // The program that ran the operation ends without settling it.
+    void Interromper() const
+    {
+        RepositorioZirkXML programa(ambiente.DirDados());
+        programa.ReservarDeclaracao(a);
+        TrocarDocumento();
+    }
+
+    std::string Documento() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")); }
+
+public: // for the damage of each case
+    AmbienteDeclaracoes ambiente;
+    teste::PastaTemporaria fora; // a folder of the user outside the data folder
+    IdDeclaracao a {"A"}, b {"B"};
+    std::string antes;
+};
+
+// A second program that starts while the first one restores a declaration leaves the reserve to it,
+// neither opens the declaration half-way nor begins another operation over it; once the first one is
+// killed, the next start puts the declaration back and says so.
+TEST_F(ReservaDeclaracaoTest, OutroProgramaDeixaAReservaDeUmaOperacaoViva)
+{
+    int pronto[2], terminar[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    ASSERT_EQ(::pipe(terminar), 0);
+    const pid_t restauracao = ::fork();
+    if (restauracao == 0) {
+        RepositorioZirkXML programa(ambiente.DirDados());
+        programa.ReservarDeclaracao(a);
+        TrocarDocumento();
+        char c = 'x';
+        (void)!::write(pronto[1], &c, 1);
+        (void)!::read(terminar[0], &c, 1); // the restore goes on until it is killed
+        ::_exit(0);
+    }
+    char c;
+    ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+    const std::string novo = Documento();
+    {
+        RepositorioZirkXML outro(ambiente.DirDados());
+        EXPECT_TRUE(outro.AvisosDeInicio().empty());
+        EXPECT_TRUE(ambiente.Existe(Registro));
+        EXPECT_EQ(Documento(), novo);
+        const std::string emUso = "processo " + std::to_string(restauracao) + " no computador";
+        EXPECT_NE(MensagemDaFalha<ERepositorioXMLError>([&] { outro.AbrirDeclaracao(a); }).find(emUso),
+                  std::string::npos);
+        EXPECT_NE(MensagemDaFalha<ERepositorioXMLError>([&] { outro.ReservarDeclaracao(a); }).find(emUso),
+                  std::string::npos);
+        EXPECT_NE(MensagemDaFalha<ERepositorioXMLError>([&] { outro.ExcluirDeclaracao(a); }).find(emUso),
+                  std::string::npos);
+        EXPECT_TRUE(ambiente.Existe(Registro));
+        outro.AbrirDeclaracao(b);
+    }
+    ::kill(restauracao, SIGKILL);
+    ::waitpid(restauracao, nullptr, 0);
+
+    RepositorioZirkXML depois(ambiente.DirDados());
+    EXPECT_EQ(Documento(), antes);
+    EXPECT_FALSE(ambiente.Existe(Reserva));
+    EXPECT_FALSE(ambiente.Existe(std::string("A/") + TravaDeclaracao::NomeArquivo));
+    EXPECT_EQ(depois.AvisosDeInicio(),
+              std::vector<std::string> {
+                  "A restauração da declaração de Ana foi interrompida; a declaração anterior foi mantida."});
+    depois.AbrirDeclaracao(a);
+}
+
+// The operation's lock is taken before its reserve is made and given back once the reserve is gone,
+// whether the declaration was open or not.
+TEST_F(ReservaDeclaracaoTest, OperacaoTravaADeclaracaoEnquantoHaReserva)
+{
+    const std::string trava = std::string("A/") + TravaDeclaracao::NomeArquivo;
+    for (bool aberta : {false, true}) {
+        SCOPED_TRACE(aberta);
+        RepositorioZirkXML programa(ambiente.DirDados());
+        if (aberta)
+            programa.AbrirDeclaracao(a);
+        programa.ReservarDeclaracao(a);
+        EXPECT_TRUE(ambiente.Existe(trava));
+        programa.FecharDeclaracao();
+        EXPECT_TRUE(ambiente.Existe(trava)) << "closing the declaration keeps the operation's lock";
+        programa.ConfirmarReserva(a);
+        EXPECT_FALSE(ambiente.Existe(trava));
+        programa.ReservarDeclaracao(a);
+        TrocarDocumento();
+        programa.DesfazerReserva(a);
+        EXPECT_FALSE(ambiente.Existe(trava));
+        EXPECT_EQ(Documento(), antes);
+    }
+    // A new declaration's folder goes with its reserve.
+    RepositorioZirkXML programa(ambiente.DirDados());
+    programa.ReservarDeclaracao(IdDeclaracao("C"));
+    programa.DesfazerReserva(IdDeclaracao("C"));
+    EXPECT_FALSE(ambiente.Existe("C"));
+}
+
+// A reserve that is not what its operation left is never taken as it is: nothing is moved, the
+// reserve stays, the start says so, and only its declaration is held back.
+TEST_F(ReservaDeclaracaoTest, ReservaDanificadaNaoMoveNada)
+{
+    struct Caso
+    {
+        const char *nome;
+        std::function<void(ReservaDeclaracaoTest &)> estragar;
+        const char *defeito;
+    };
+    const Caso casos[] = {
+        {"arquivo guardado ausente",
+         [](ReservaDeclaracaoTest &t) { t.ambiente.Apagar(Reserva + "DECA.xml"); },
+         "arquivo guardado ausente"},
+        {"lixo no lugar do arquivo guardado",
+         [](ReservaDeclaracaoTest &t) { t.ambiente.Escrever(Reserva + "DECA.xml", "lixo"); },
+         "tamanho diferente do guardado"},
+        {"ligação no lugar do arquivo guardado",
+         [](ReservaDeclaracaoTest &t) {
+             t.fora.Escrever("DECA.xml", t.antes);
+             t.ambiente.Apagar(Reserva + "DECA.xml");
+             fs::create_symlink(t.fora / "DECA.xml", t.ambiente.DirDados() + Reserva + "DECA.xml");
+         },
+         "não é um arquivo"},
+        {"reserva ligada a outra pasta",
+         [](ReservaDeclaracaoTest &t) {
+             fs::rename(t.ambiente.DirDados() + Reserva, t.fora / "reserva");
+             fs::create_symlink(t.fora / "reserva",
+                                t.ambiente.DirDados() + "A/" + ReservaDeclaracao::NomePasta);
+         },
+         "não é uma pasta"},
+        {"registro vazio", [](ReservaDeclaracaoTest &t) { t.ambiente.Escrever(Registro, ""); },
+         "registro vazio"},
+        {"arquivo fora do registro",
+         [](ReservaDeclaracaoTest &t) {
+             t.ambiente.Escrever(
+                 Registro,
+                 "GCA.xml " + std::to_string(fs::file_size(t.ambiente.DirDados() + Reserva + "GCA.xml"))
+                     + " 0\nfim\n");
+         },
+         "arquivo fora do registro"},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ReservaDeclaracaoTest &t = *this;
+        fs::remove_all(ambiente.DirDados());
+        fs::create_directories(ambiente.DirDados());
+        fs::remove_all(fora.Caminho());
+        fs::create_directories(fora.Caminho());
+        ambiente.EscreverDeclaracao("A", "Ana");
+        ambiente.EscreverDeclaracao("B", "Bia");
+        Interromper();
+        caso.estragar(t);
+        const std::string novo = Documento();
+
+        RepositorioZirkXML programa(ambiente.DirDados());
+        EXPECT_EQ(Documento(), novo);
+        EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoGC("A")));
+        EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoVC("A")));
+        EXPECT_TRUE(
+            fs::exists(fs::symlink_status(ambiente.DirDados() + Reserva.substr(0, Reserva.size() - 1))));
+        if (fs::exists(fora / "reserva")) {
+            EXPECT_TRUE(fs::exists(fora / "reserva" / ReservaDeclaracao::NomeRegistro));
+        }
+        const auto avisos = programa.AvisosDeInicio();
+        ASSERT_EQ(avisos.size(), 1u);
+        EXPECT_EQ(
+            avisos[0].rfind("A restauração da declaração de Ana foi interrompida e não pôde ser desfeita "
+                            "(Repositório XML - A reserva da declaração está danificada (",
+                            0),
+            0u)
+            << avisos[0];
+        EXPECT_NE(avisos[0].find(caso.defeito), std::string::npos) << avisos[0];
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { programa.AbrirDeclaracao(a); }),
+                  mensagens::xml::DeclaracaoRetida);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { programa.ExcluirDeclaracao(a); }),
+                  mensagens::xml::DeclaracaoRetida);
+        programa.AbrirDeclaracao(b);
+        programa.FecharDeclaracao();
+    }
+}
+
+// The same reserve, whole, is put back.
+TEST_F(ReservaDeclaracaoTest, ReservaInteiraEDevolvida)
+{
+    Interromper();
+    RepositorioZirkXML programa(ambiente.DirDados());
+    EXPECT_EQ(Documento(), antes);
+    EXPECT_FALSE(ambiente.Existe(Reserva));
+    EXPECT_EQ(programa.AvisosDeInicio().size(), 1u);
+}
+
+// The store never writes through a symbolic link planted in the data folder: the file it names stays
+// as it was, the link stays, and the message names the file.
+TEST_F(ReservaDeclaracaoTest, LigacoesNaPastaDeDadosNaoSaoSeguidas)
+{
+    const std::string ligacao = "é uma ligação simbólica";
+    fora.Escrever("meu.txt", "meu arquivo");
+    auto plantar = [&](const std::string &relativo) {
+        ambiente.Apagar(relativo);
+        fs::create_symlink(fora / "meu.txt", ambiente.DirDados() + relativo);
+    };
+
+    plantar("declaracoes.xml");
+    const std::string indice
+        = MensagemDaFalha<ERepositorioXMLError>([&] { RepositorioZirkXML programa(ambiente.DirDados()); });
+    EXPECT_NE(indice.find(ambiente.DirDados() + "declaracoes.xml: " + ligacao), std::string::npos) << indice;
+    EXPECT_EQ(fora.Ler("meu.txt"), "meu arquivo");
+    EXPECT_TRUE(fs::is_symlink(ambiente.DirDados() + "declaracoes.xml"));
+
+    ambiente.Apagar("declaracoes.xml");
+    fora.Escrever("meu.txt", antes);
+    plantar(AmbienteDeclaracoes::CaminhoDEC("A"));
+    RepositorioZirkXML programa(ambiente.DirDados());
+    programa.AbrirDeclaracao(a);
+    const std::string salvar
+        = MensagemDaFalha<ERepositorioXMLError>([&] { programa.SalvarArquivoDeclaracao(); });
+    EXPECT_NE(salvar.find(AmbienteDeclaracoes::CaminhoDEC("A") + ": " + ligacao), std::string::npos)
+        << salvar;
+    programa.FecharDeclaracao();
+    const std::string reservar
+        = MensagemDaFalha<ERepositorioXMLError>([&] { programa.ReservarDeclaracao(a); });
+    EXPECT_NE(reservar.find("Erro guardando a reserva do arquivo " + ambiente.DirDados()
+                            + AmbienteDeclaracoes::CaminhoDEC("A")),
+              std::string::npos)
+        << reservar;
+    EXPECT_EQ(fora.Ler("meu.txt"), antes);
+    EXPECT_TRUE(fs::is_symlink(ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("A")));
+    EXPECT_FALSE(ambiente.Existe(Reserva));
+    EXPECT_FALSE(ambiente.Existe(std::string("A/") + TravaDeclaracao::NomeArquivo));
+}
+
+} // namespace
+} // namespace zirk
