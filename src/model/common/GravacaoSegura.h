@@ -15,7 +15,7 @@ namespace zirk {
 class GravacaoSegura
 {
 public:
-    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao };
+    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao, Permissoes };
 
     // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
     // puts it in the file's place; a staged file never confirmed is removed when this goes.
@@ -93,8 +93,8 @@ public:
     static std::string Causa(const std::string &caminho, int erro);
 
     // For tests: a step for which the function answers true fails as if the disk had refused it
-    // (a full disk for a write, a medium without hard links for a link, a read-only folder for the
-    // other steps).
+    // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
+    // permissions for setting them, a read-only folder for the other steps).
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
     static void DefinirSimuladorFalha(SimuladorFalha simulador);
 };
