@@ -9,6 +9,7 @@
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
+#include "model/declaration/TotaisDaEntrega.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DemonstrativosLei11033.h"
@@ -397,6 +398,7 @@ void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
     VerificarRendimentos(lista);
     VerificarImpostoPago(lista);
     VerificarCadastro(lista, Pagamento::Ficha, [&] { m_pagamentos->Validar(*m_id, lista); });
+    TotaisDaEntrega::Verificar(*this, "Cálculo do Imposto", lista);
 }
 
 void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)
