@@ -9,7 +9,6 @@
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
-#include "model/declaration/TotaisDaEntrega.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DemonstrativosLei11033.h"
@@ -19,6 +18,7 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/declaration/TotaisDaEntrega.h"
 #include "model/rural/CadastroResultadoAR.h"
 
 #include <algorithm>
