@@ -5,11 +5,14 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Ordenacao.h"
 #include "model/rural/IIteratorRebanhoAR.h"
+#include "model/tables/DescricaoTabela.h"
 #include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGanhoCapital.h"
@@ -273,6 +276,7 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
         [&] {
             const auto declarante = ObterRegistros("16");
             Fabrica::LerContribuinte(*declarante, contribuinte);
+            DescreverCodigos(contribuinte);
             Fabrica::LerDadosDeclaracao(*declarante, resultado);
             Fabrica::LerInformacoesBancarias(*declarante, resultado);
             Fabrica::LerConjuge(*ObterRegistros("29"), contribuinte);
@@ -290,6 +294,27 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     // Writing drops the quotas of a declaration with tax to refund; so does reading, once the whole
     // declaration is known, so that a file read, written and read again stores the same.
     resultado.CalcularValorQuota();
+}
+
+// The file holds the codes of the occupation and of the state only; their descriptions, which the
+// sheets and the printed forms show, come from the tables, as when the codes are chosen on the sheet.
+void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuinte)
+{
+    IFachadaZirk &fachada = Fachada();
+    const auto descrever = [](const IteratorTabela &tabela, const ElementoTabela &elemento, bool nosGrupos) {
+        const std::string &codigo = elemento.GetCodigo();
+        std::optional<std::string> descricao;
+        if (tabela)
+            descricao = nosGrupos ? DescricaoTabela::BuscarNosGrupos(*tabela, codigo)
+                                  : DescricaoTabela::Buscar(*tabela, codigo);
+        return ElementoTabela(codigo, descricao.value_or(""));
+    };
+    contribuinte.SetNaturezaOcupacao(
+        descrever(fachada.RecuperarTabelaNaturezaOcupacao(), contribuinte.GetNaturezaOcupacao(), false));
+    contribuinte.SetOcupacaoPrincipal(
+        descrever(fachada.RecuperarTabelaOcupacaoPrincipal(), contribuinte.GetOcupacaoPrincipal(), true));
+    Endereco &endereco = contribuinte.GetEndereco();
+    endereco.SetUF(descrever(fachada.RecuperarTabelaUFs(), endereco.GetUF(), false));
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.
@@ -560,6 +585,7 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
     ExecutarESalvar(
         [&] {
             Fabrica::LerContribuinteExercicioAnterior(*ObterRegistros("16"), contribuinte);
+            DescreverCodigos(contribuinte);
             Fabrica::LerInventarianteExercicioAnterior(*ObterRegistros("30"), inventariante);
         },
         [&] {
