@@ -11,6 +11,8 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/tables/DescricaoTabela.h"
 #include "textformat/ExecutarESalvar.h"
@@ -301,20 +303,26 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
 void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuinte)
 {
     IFachadaZirk &fachada = Fachada();
-    const auto descrever = [](const IteratorTabela &tabela, const ElementoTabela &elemento, bool nosGrupos) {
+    using Tabela = IteratorTabela (IFachadaZirk::*)();
+    // A table that cannot be read leaves the code without a description, as the file gave it: the
+    // program tells of the table where it needs it to go on.
+    const auto descrever = [&fachada](Tabela recuperar, const ElementoTabela &elemento, bool nosGrupos) {
         const std::string &codigo = elemento.GetCodigo();
         std::optional<std::string> descricao;
-        if (tabela)
-            descricao = nosGrupos ? DescricaoTabela::BuscarNosGrupos(*tabela, codigo)
-                                  : DescricaoTabela::Buscar(*tabela, codigo);
+        try {
+            if (const IteratorTabela tabela = (fachada.*recuperar)())
+                descricao = nosGrupos ? DescricaoTabela::BuscarNosGrupos(*tabela, codigo)
+                                      : DescricaoTabela::Buscar(*tabela, codigo);
+        } catch (const EInOutBasesError &) {
+        }
         return ElementoTabela(codigo, descricao.value_or(""));
     };
     contribuinte.SetNaturezaOcupacao(
-        descrever(fachada.RecuperarTabelaNaturezaOcupacao(), contribuinte.GetNaturezaOcupacao(), false));
-    contribuinte.SetOcupacaoPrincipal(
-        descrever(fachada.RecuperarTabelaOcupacaoPrincipal(), contribuinte.GetOcupacaoPrincipal(), true));
+        descrever(&IFachadaZirk::RecuperarTabelaNaturezaOcupacao, contribuinte.GetNaturezaOcupacao(), false));
+    contribuinte.SetOcupacaoPrincipal(descrever(&IFachadaZirk::RecuperarTabelaOcupacaoPrincipal,
+                                                contribuinte.GetOcupacaoPrincipal(), true));
     Endereco &endereco = contribuinte.GetEndereco();
-    endereco.SetUF(descrever(fachada.RecuperarTabelaUFs(), endereco.GetUF(), false));
+    endereco.SetUF(descrever(&IFachadaZirk::RecuperarTabelaUFs, endereco.GetUF(), false));
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.
@@ -506,14 +514,24 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &c
     LerRendPJ("21", Fabrica::LerRendPJTitular, false);
     Fabrica::LerComplementoCompleta(*ObterRegistros("19"), completa);
     LerMeses();
-    if (const auto isentos = ObterRegistros("23"); !isentos->Vazia())
-        ExecutarESalvar(
-            [&] { Fabrica::LerIsentos(*isentos, *fachada.RecuperarRendIsentosNaoTributaveis(chave)); },
-            [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
-    if (const auto exclusivos = ObterRegistros("24"); !exclusivos->Vazia())
-        ExecutarESalvar(
-            [&] { Fabrica::LerExclusivos(*exclusivos, *fachada.RecuperarRendTribExclusiva(chave)); },
-            [&] { fachada.SalvarRendTribExclusiva(chave); });
+    // Both records are saved also when the file has none, as the writing stores them, so that a
+    // declaration restored, copied and restored again stores the same.
+    const auto isentos = ObterRegistros("23");
+    ExecutarESalvar(
+        [&] {
+            RendIsentosNaoTributaveis &lidos = *fachada.RecuperarRendIsentosNaoTributaveis(chave);
+            if (!isentos->Vazia())
+                Fabrica::LerIsentos(*isentos, lidos);
+        },
+        [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
+    const auto exclusivos = ObterRegistros("24");
+    ExecutarESalvar(
+        [&] {
+            RendTribExclusiva &lidos = *fachada.RecuperarRendTribExclusiva(chave);
+            if (!exclusivos->Vazia())
+                Fabrica::LerExclusivos(*exclusivos, lidos);
+        },
+        [&] { fachada.SalvarRendTribExclusiva(chave); });
     LerDependentes(Fabrica::LerDependentes);
     IncluirLidos(
         "35", Fabrica::LerAlimentandos, [&] { fachada.RecuperarAlimentandos(chave); },
