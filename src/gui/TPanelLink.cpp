@@ -90,7 +90,8 @@ void TPanelLink::Preencher(const ListaPendencias &pendencias)
             ++m_erros;
         else
             ++m_avisos;
-        Adicionar(QString::fromStdString(TMsgErro::FmtMsgErr(pendencia.Mensagem)),
+        // The text may hold a stored value (a conversion's message quotes it): an argument, never a format.
+        Adicionar(QString::fromStdString(TMsgErro::FmtMsgErr("%s", {pendencia.Mensagem})),
                   pendencia.Erro ? ImagemErro : ImagemAviso, pendencia);
     }
 }

@@ -5,11 +5,16 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
 #include "model/rural/IIteratorRebanhoAR.h"
+#include "model/tables/DescricaoTabela.h"
 #include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGanhoCapital.h"
@@ -274,6 +279,7 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
         [&] {
             const auto declarante = ObterRegistros("16");
             Fabrica::LerContribuinte(*declarante, contribuinte);
+            DescreverCodigos(contribuinte);
             Fabrica::LerDadosDeclaracao(*declarante, resultado);
             Fabrica::LerInformacoesBancarias(*declarante, resultado);
             Fabrica::LerConjuge(*ObterRegistros("29"), contribuinte);
@@ -291,6 +297,33 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
     // Writing drops the quotas of a declaration with tax to refund; so does reading, once the whole
     // declaration is known, so that a file read, written and read again stores the same.
     resultado.CalcularValorQuota();
+}
+
+// The file holds the codes of the occupation and of the state only; their descriptions, which the
+// sheets and the printed forms show, come from the tables, as when the codes are chosen on the sheet.
+void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuinte)
+{
+    IFachadaZirk &fachada = Fachada();
+    using Tabela = IteratorTabela (IFachadaZirk::*)();
+    // A table that cannot be read leaves the code without a description, as the file gave it: the
+    // program tells of the table where it needs it to go on.
+    const auto descrever = [&fachada](Tabela recuperar, const ElementoTabela &elemento, bool nosGrupos) {
+        const std::string &codigo = elemento.GetCodigo();
+        std::optional<std::string> descricao;
+        try {
+            if (const IteratorTabela tabela = (fachada.*recuperar)())
+                descricao = nosGrupos ? DescricaoTabela::BuscarNosGrupos(*tabela, codigo)
+                                      : DescricaoTabela::Buscar(*tabela, codigo);
+        } catch (const EInOutBasesError &) {
+        }
+        return ElementoTabela(codigo, descricao.value_or(""));
+    };
+    contribuinte.SetNaturezaOcupacao(
+        descrever(&IFachadaZirk::RecuperarTabelaNaturezaOcupacao, contribuinte.GetNaturezaOcupacao(), false));
+    contribuinte.SetOcupacaoPrincipal(descrever(&IFachadaZirk::RecuperarTabelaOcupacaoPrincipal,
+                                                contribuinte.GetOcupacaoPrincipal(), true));
+    Endereco &endereco = contribuinte.GetEndereco();
+    endereco.SetUF(descrever(&IFachadaZirk::RecuperarTabelaUFs, endereco.GetUF(), false));
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.
@@ -496,14 +529,24 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &c
     LerRendPJ("21", Fabrica::LerRendPJTitular, false);
     Fabrica::LerComplementoCompleta(*ObterRegistros("19"), completa);
     LerMeses();
-    if (const auto isentos = ObterRegistros("23"); !isentos->Vazia())
-        ExecutarESalvar(
-            [&] { Fabrica::LerIsentos(*isentos, *fachada.RecuperarRendIsentosNaoTributaveis(chave)); },
-            [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
-    if (const auto exclusivos = ObterRegistros("24"); !exclusivos->Vazia())
-        ExecutarESalvar(
-            [&] { Fabrica::LerExclusivos(*exclusivos, *fachada.RecuperarRendTribExclusiva(chave)); },
-            [&] { fachada.SalvarRendTribExclusiva(chave); });
+    // Both records are saved also when the file has none, as the writing stores them, so that a
+    // declaration restored, copied and restored again stores the same.
+    const auto isentos = ObterRegistros("23");
+    ExecutarESalvar(
+        [&] {
+            RendIsentosNaoTributaveis &lidos = *fachada.RecuperarRendIsentosNaoTributaveis(chave);
+            if (!isentos->Vazia())
+                Fabrica::LerIsentos(*isentos, lidos);
+        },
+        [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
+    const auto exclusivos = ObterRegistros("24");
+    ExecutarESalvar(
+        [&] {
+            RendTribExclusiva &lidos = *fachada.RecuperarRendTribExclusiva(chave);
+            if (!exclusivos->Vazia())
+                Fabrica::LerExclusivos(*exclusivos, lidos);
+        },
+        [&] { fachada.SalvarRendTribExclusiva(chave); });
     LerDependentes(Fabrica::LerDependentes);
     IncluirLidos(
         "35", Fabrica::LerAlimentandos, [&] { fachada.RecuperarAlimentandos(chave); },
@@ -575,6 +618,7 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
     ExecutarESalvar(
         [&] {
             Fabrica::LerContribuinteExercicioAnterior(*ObterRegistros("16"), contribuinte);
+            DescreverCodigos(contribuinte);
             Fabrica::LerInventarianteExercicioAnterior(*ObterRegistros("30"), inventariante);
         },
         [&] {

@@ -78,6 +78,7 @@ private:
     void Adicionar(std::unique_ptr<ListaRegistros> registros);
     void AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega);
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
+    void DescreverCodigos(Contribuinte &contribuinte);
     void LerListas();
     using LeitorRendPJ = ItensLidos<RendPJ> (*)(const ListaRegistros &);
     void LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes);

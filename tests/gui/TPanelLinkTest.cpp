@@ -79,6 +79,15 @@ TEST_F(TPanelLinkTest, PreencherAgrupaPorFichaEConta)
     EXPECT_EQ(painel.NumeroAvisos(), 0);
 }
 
+// A message that quotes a stored value shows the value as it is, whatever placeholders it looks like.
+TEST_F(TPanelLinkTest, ValorCitadoNaMensagemNaoEFormato)
+{
+    painel.Preencher(
+        {Pendencia(true, "Bens e Direitos", "Valor", "'100%d de%l' não é um valor inteiro válido", 1)});
+    ASSERT_EQ(painel.Linhas().size(), 2u);
+    EXPECT_EQ(painel.Linhas()[1]->Texto().toStdString(), "'100%d de%l' não é um valor inteiro válido.");
+}
+
 TEST_F(TPanelLinkTest, SoUmaLinhaDePendenciaResponde)
 {
     painel.Preencher({Pendencia(true, "Imposto Pago", "Valor", "falta", 0)});

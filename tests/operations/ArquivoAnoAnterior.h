@@ -10,7 +10,8 @@
 namespace zirk::teste {
 
 // Last year's delivery file of a complete declaration, as last year's program writes it: the header
-// sealed with the hash 1234567890, the declarant, one asset and the records given.
+// sealed with the hash 1234567890, the declarant (with the fields given for it), one asset and the
+// records given.
 struct RegistroAnoAnterior
 {
     std::string codigo;
@@ -18,7 +19,8 @@ struct RegistroAnoAnterior
 };
 
 inline void EscreverAnoAnterior(const std::string &caminho, const std::string &cpf, const std::string &nome,
-                                const std::vector<RegistroAnoAnterior> &outros = {})
+                                const std::vector<RegistroAnoAnterior> &outros = {},
+                                const std::vector<std::pair<std::string, std::string>> &declarante = {})
 {
     constexpr int Tipo = DocumentoTXT::TipoDeclaracaoAnterior;
     DocumentoAjusteTXT documento(Tipo, caminho);
@@ -37,6 +39,7 @@ inline void EscreverAnoAnterior(const std::string &caminho, const std::string &c
           {"VR_ANTER", "1,00"},
           {"VR_ATUAL", "9000,00"}}},
     };
+    registros.front().campos.insert(registros.front().campos.end(), declarante.begin(), declarante.end());
     registros.insert(registros.end(), outros.begin(), outros.end());
     for (const auto &[codigo, campos] : registros) {
         auto registro = FabricaDeclaracaoCentralTXT::CriarRegistro(Tipo, codigo);

@@ -9,6 +9,7 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include <unistd.h>
@@ -111,6 +112,27 @@ TEST_F(GeradorTXTTest, SondaNaoTocaArquivoDoUsuarioNemFica)
     RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, fachada);
     EXPECT_NO_THROW(lido.ValidarArquivo());
     EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
+}
+
+// The temporary files of writes killed half-way, once old, go at the next write into the folder; a
+// write still running elsewhere (a young temporary file) and the user's own dot files stay.
+TEST_F(GeradorTXTTest, RestosDeGravacoesInterrompidasSaemNaProxima)
+{
+    const std::string abandonado = "." + NomeEntrega + ".a1B2c3";
+    const std::string recente = "." + NomeEntrega + ".d4E5f6";
+    for (const std::string &nome : {abandonado, recente, std::string(".config")})
+        ambiente.Pasta().Escrever(nome, "meio arquivo");
+    const auto antigo = fs::file_time_type::clock::now() - std::chrono::minutes(30);
+    fs::last_write_time(pasta + abandonado, antigo);
+    fs::last_write_time(pasta + ".config", antigo);
+    gerador.GravarArquivoEntrega(id, pasta);
+    EXPECT_FALSE(fs::exists(pasta + abandonado));
+    EXPECT_TRUE(fs::exists(pasta + recente));
+    EXPECT_TRUE(fs::exists(pasta + ".config"));
+
+    fs::last_write_time(pasta + recente, antigo);
+    EXPECT_FALSE(gerador.GravarCopiaSeguranca(id, pasta));
+    EXPECT_FALSE(fs::exists(pasta + recente));
 }
 
 TEST_F(GeradorTXTTest, EntreguePelaPresencaDoArquivoEDoReciboProprio)

@@ -7,6 +7,7 @@
 #include "facade/TesteComFachada.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/Contribuinte.h"
 #include "model/declaration/Ordenacao.h"
 #include "textformat/ChaveDeTeste.h"
 
@@ -73,6 +74,25 @@ TEST_F(ImportaExercicioAnteriorTest, NovaDeclaracaoComOsDadosDoAnoAnterior)
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(Bens(*id), std::vector<std::string> {"CASA"});
     EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "ANA DO ANO PASSADO");
+}
+
+// Last year's file holds the occupation's codes only: the new declaration has the descriptions the
+// tables give them, in memory and in the store, as when the codes are chosen on the sheet.
+TEST_F(ImportaExercicioAnteriorTest, OcupacaoComAsDescricoesDasTabelas)
+{
+    teste::EscreverAnoAnterior(arquivo, Cpf, "ANA DO ANO PASSADO", {},
+                               {{"CD_NATUR", "11"}, {"CD_OCUP", "102"}});
+    const std::optional<IdDeclaracao> id = Importar(false, {arquivo});
+    ASSERT_TRUE(id);
+    for (const bool relida : {false, true}) {
+        SCOPED_TRACE(relida ? "relida do armazenamento" : "em memória");
+        const std::shared_ptr<FachadaZirk> outro = relida ? Montar() : fachada;
+        const Contribuinte &importado = *outro->RecuperarContribuinte(*id);
+        EXPECT_EQ(importado.GetNaturezaOcupacao().GetCodigo(), "11");
+        EXPECT_EQ(importado.GetNaturezaOcupacao().GetDescricao(), "Empregado de empresa do setor privado");
+        EXPECT_EQ(importado.GetOcupacaoPrincipal().GetCodigo(), "102");
+        EXPECT_EQ(importado.GetOcupacaoPrincipal().GetDescricao(), "Gerente");
+    }
 }
 
 // The main window's command: one file, a message, no key to open.

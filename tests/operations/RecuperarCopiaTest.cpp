@@ -29,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace zirk {
 namespace {
@@ -329,6 +330,36 @@ TEST_F(RecuperarCopiaTest, DeclaracaoExistenteSoComConfirmacao)
     mensagens->respostas = {ResultadoModal::Sim};
     EXPECT_EQ(Restaurar(copia), 1);
     EXPECT_EQ(Montar()->RecuperarIdDeclaracao(Cpf)->GetNome(), "ANA DE ARAUJO"); // as the file writes it
+}
+
+// "Não" over the declaration the program holds open: not one of its files is written again.
+TEST_F(RecuperarCopiaTest, NaoDeixaOsArquivosDaGuardadaIntactos)
+{
+    const std::string copia = Copia(saida);
+    fachada->RecuperarDeclaracao(id);
+    struct Estado
+    {
+        std::string conteudo;
+        ino_t inode;
+        bool operator==(const Estado &) const = default;
+    };
+    const auto estados = [&] {
+        std::vector<Estado> lidos;
+        for (const std::string &caminho :
+             {Ambiente::CaminhoDEC(Cpf), Ambiente::CaminhoGC(Cpf), Ambiente::CaminhoVC(Cpf)}) {
+            struct stat info
+            {
+            };
+            ::stat((ambiente.Pasta() / caminho).c_str(), &info);
+            lidos.push_back({ambiente.Ler(caminho), info.st_ino});
+        }
+        return lidos;
+    };
+    const std::vector<Estado> antes = estados();
+
+    mensagens->respostas = {ResultadoModal::Nao};
+    EXPECT_EQ(Restaurar(copia), 0);
+    EXPECT_TRUE(estados() == antes);
 }
 
 // Over a stored declaration that differs from the copy, on a disk that fills at any of the restore's

@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include <optional>
+
 namespace zirk {
 
 namespace {
@@ -866,8 +868,33 @@ void TFMContribuinte::Carregar(const IdDeclaracao &id)
     for (QButtonGroup *pergunta : {m_enderecoDiferente, m_retificadora})
         CD::ParadaDeTab(pergunta, pergunta->button(0));
     MostrarRecibos();
-    // Only an edit is written: a declaration merely looked at stays as it was stored.
-    SetModificado(false);
+    // Only an edit is written: a declaration merely looked at stays as it was stored, unless it lacked
+    // the descriptions of its codes.
+    SetModificado(Registro() && CompletarDescricoes(*Registro()));
+}
+
+// A code read from a file without its description gets the one shown beside it (an invalid code
+// none: "Código Inválido" is no description).
+bool TFMContribuinte::CompletarDescricoes(Contribuinte &contribuinte)
+{
+    const auto completar
+        = [](ElementoTabela elemento, const std::string &mostrada) -> std::optional<ElementoTabela> {
+        if (!Texto::Aparar(elemento.GetDescricao()).empty() || mostrada.empty() || mostrada == CodigoInvalido)
+            return std::nullopt;
+        elemento.SetDescricao(mostrada);
+        return elemento;
+    };
+    const std::string natureza = contribuinte.GetNaturezaOcupacao().GetCodigo();
+    const int linha = CBCodigoNaturezaOcupacao->IndexOfCell(0, natureza);
+    const auto novaNatureza = completar(contribuinte.GetNaturezaOcupacao(),
+                                        linha < 0 ? "" : CBCodigoNaturezaOcupacao->GetCell(linha, 1));
+    const auto novaOcupacao = completar(contribuinte.GetOcupacaoPrincipal(),
+                                        DescricaoOcupacao(contribuinte.GetOcupacaoPrincipal().GetCodigo()));
+    if (novaNatureza)
+        contribuinte.SetNaturezaOcupacao(*novaNatureza);
+    if (novaOcupacao)
+        contribuinte.SetOcupacaoPrincipal(*novaOcupacao);
+    return novaNatureza || novaOcupacao;
 }
 
 void TFMContribuinte::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)

@@ -85,6 +85,8 @@ private:
     // The description of a second-level occupation, or "Código Inválido"; empty for no code.
     std::string DescricaoOcupacao(const std::string &codigo);
     void MostrarNatureza(const std::string &codigo);
+    // Gives the stored codes without a description the ones the sheet shows; true when one was given.
+    bool CompletarDescricoes(Contribuinte &contribuinte);
     void HabilitarOcupacao(bool habilitar);
     void GuardarOcupacao(Contribuinte &contribuinte, const std::string &codigo);
     void DefinirSelecaoAcessivel();

@@ -1,5 +1,6 @@
 #include "gui/operations/ResultadoTransmissao.h"
 
+#include "gui/operations/DialogoImpressaoEntregas.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 
@@ -20,7 +21,7 @@ ResultadoTransmissao::Impressao ResultadoTransmissao::InstalarImpressao(Impressa
 }
 
 bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
-                                   const std::string &arquivo)
+                                   const std::string &arquivo, AposImprimir apos)
 {
     if (!entrega.Entregue()) {
         TMsgErro::MostrarErro("%s", {entrega.mensagem});
@@ -36,6 +37,8 @@ bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const
     if (resposta == ResultadoModal::Sim && Instalada()) {
         const std::string cpf = std::filesystem::path(arquivo).filename().string().substr(0, 11);
         Instalada()(Formatador::FormatarCPF(cpf), arquivo);
+        if (apos == AposImprimir::AvisarFim)
+            TMsgErro::MostrarInformacao("%s", {std::string(DialogoImpressaoEntregas::FimImpressao)});
     }
     return true;
 }

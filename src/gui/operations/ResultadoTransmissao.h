@@ -21,9 +21,13 @@ public:
     // Prints the receipt of a delivery file (the CPF from the file's name, the file's full path).
     using Impressao = std::function<void(const std::string &cpf, const std::string &arquivo)>;
 
+    // What follows the receipt's printing: the transmission dialog's printing ends with the
+    // information box "Fim da impressão.", the write dialog's with nothing.
+    enum class AposImprimir { Nada, AvisarFim };
+
     // True when the file was delivered and registered with its receipt.
     static bool Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
-                        const std::string &arquivo);
+                        const std::string &arquivo, AposImprimir apos = AposImprimir::Nada);
     // The receipt's printing, installed by whoever prints receipts; returns the one it replaces.
     static Impressao InstalarImpressao(Impressao impressao);
 

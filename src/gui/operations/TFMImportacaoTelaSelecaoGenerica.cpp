@@ -177,7 +177,7 @@ void TFMImportacaoTelaSelecaoGenerica::bbImportarClick()
         importados = ImportarSelecionados();
     } catch (const Exception &e) {
         falhou = true;
-        TMsgErro::MostrarErro(e.what());
+        TMsgErro::MostrarErro("%s", {std::string(e.what())});
     }
     m_bbImportar->setEnabled(true);
     m_bbRetorna->setEnabled(true);

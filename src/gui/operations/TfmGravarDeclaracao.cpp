@@ -242,6 +242,8 @@ void TfmGravarDeclaracao::bGravarClick()
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});
     }
+    // A transmission stored the receipt: the row shows it, and the transmitted picture, at once.
+    Reselecionar(id->GetIDDeclaracao());
 }
 
 // A balance to pay has its number of quotas confirmed, a refund its bank account; cancelling the

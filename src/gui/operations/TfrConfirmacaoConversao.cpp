@@ -86,6 +86,9 @@ QLabel *TfrConfirmacaoConversao::Valor(const char *nome, double valor)
 bool TfrConfirmacaoConversao::ConfirmarConversao(const Figuras &simplificada, const Figuras &completa,
                                                  QWidget *pai)
 {
+    // Nothing to propose when the complete model's balance is at least the simplified one's.
+    if (completa.restituir - completa.pagar >= simplificada.restituir - simplificada.pagar)
+        return false;
     TfrConfirmacaoConversao dialogo(simplificada, completa, pai);
     return dialogo.exec() == QDialog::Accepted;
 }

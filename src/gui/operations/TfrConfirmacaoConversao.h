@@ -24,7 +24,8 @@ public:
 
     TfrConfirmacaoConversao(const Figuras &simplificada, const Figuras &completa, QWidget *pai = nullptr);
 
-    // Shows the dialog modally; true when the answer is "&Sim".
+    // Shows the dialog modally when the simplified balance is the better one; true when the answer is
+    // "&Sim" (false, and nothing shown, otherwise).
     static bool ConfirmarConversao(const Figuras &simplificada, const Figuras &completa, QWidget *pai);
 
     QLabel *bvRestituirSimp() const { return m_bvRestituirSimp; }

@@ -166,9 +166,12 @@ void TfrTransmitirDeclaracao::TransmitirItem(size_t indice, int certificado)
             TMsgErro::MostrarErro("%s", {std::string(erro.what())});
         }
     }
+    // Without a certificate the receipt's printing ends with its notice; with one, without.
     ResultadoTransmissao::Mostrar(
         entrega, TMsgErro::FmtMsgErr(TransmissorTXT::TextoTransmitida, {entrega.mensagem, entrega.recibo}),
-        arquivo);
+        arquivo,
+        certificado ? ResultadoTransmissao::AposImprimir::Nada
+                    : ResultadoTransmissao::AposImprimir::AvisarFim);
 }
 
 } // namespace zirk

@@ -42,6 +42,9 @@ bool Falhar(const std::string &caminho, GravacaoSegura::Etapa etapa)
     case GravacaoSegura::Etapa::Ligacao:
         errno = EXDEV;
         break;
+    case GravacaoSegura::Etapa::Permissoes:
+        errno = EPERM;
+        break;
     default:
         errno = EROFS;
     }
@@ -124,6 +127,14 @@ void SincronizarPasta(const fs::path &arquivo)
     }
 }
 
+// Gives the new file the old one's permissions. A medium that keeps none (FAT or exFAT through FUSE,
+// some network shares) refuses; the content is what matters, so the file keeps those it was made with.
+void DarPermissoes(int fd, const std::string &caminho, mode_t modo)
+{
+    if (!Falhar(caminho, GravacaoSegura::Etapa::Permissoes))
+        ::fchmod(fd, modo);
+}
+
 // Fills the open file `fd`, named `arquivo`, with the content, flushed to the disk and with the
 // permissions `modo` (neither for a file made `passageiro`, which matters only while its writer
 // runs), and closes it; `caminho` is the name the test's simulator is asked about. 0 when the file is
@@ -132,7 +143,9 @@ int Encher(int fd, const std::string &arquivo, const std::string &caminho,
            const GravacaoSegura::Partes &conteudo, mode_t modo, bool passageiro = false)
 {
     bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
-        && (passageiro || (::fsync(fd) == 0 && ::fchmod(fd, modo) == 0));
+        && (passageiro || ::fsync(fd) == 0);
+    if (ok && !passageiro)
+        DarPermissoes(fd, caminho, modo);
     int causa = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -420,8 +433,9 @@ std::string GravacaoSegura::Motivo(int erro)
     case ELOOP:
         return "é uma ligação simbólica, que não foi seguida nem alterada";
     case ENOENT:
-    case ENOTDIR:
         return "a pasta não existe";
+    case ENOTDIR:
+        return "há um arquivo no lugar de uma pasta";
     case ENAMETOOLONG:
         return "nome longo demais";
     case EXDEV:

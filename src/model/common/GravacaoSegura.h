@@ -18,7 +18,7 @@ namespace zirk {
 class GravacaoSegura
 {
 public:
-    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao };
+    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao, Permissoes };
 
     // What a write does with a symbolic link found in the file's place.
     enum class Ligacao {
@@ -109,8 +109,8 @@ public:
     static std::string Causa(const std::string &caminho, int erro);
 
     // For tests: a step for which the function answers true fails as if the disk had refused it
-    // (a full disk for a write, a medium without hard links for a link, a read-only folder for the
-    // other steps).
+    // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
+    // permissions for setting them, a read-only folder for the other steps).
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
     static void DefinirSimuladorFalha(SimuladorFalha simulador);
 };

@@ -18,6 +18,7 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "model/declaration/TotaisDaEntrega.h"
 #include "model/rural/CadastroResultadoAR.h"
 
 #include <algorithm>
@@ -397,6 +398,7 @@ void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
     VerificarRendimentos(lista);
     VerificarImpostoPago(lista);
     VerificarCadastro(lista, Pagamento::Ficha, [&] { m_pagamentos->Validar(*m_id, lista); });
+    TotaisDaEntrega::Verificar(*this, "Cálculo do Imposto", lista);
 }
 
 void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)

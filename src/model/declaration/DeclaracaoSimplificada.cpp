@@ -4,6 +4,7 @@
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/TotaisDaEntrega.h"
 #include "model/foreigncurrency/CadastroVariacaoCambial.h"
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
@@ -178,6 +179,7 @@ void DeclaracaoSimplificada::VerificarPendencias(ListaPendencias &lista)
                       [&] { m_rendImpostoPago->Validar(*m_id, lista); });
     VerificarCadastro(lista, RendImpostoPago::FichaTitular,
                       [&] { m_lucrosDividendos->Validar(*m_id, lista, false); });
+    TotaisDaEntrega::Verificar(*this, "Resumo da Declaração", lista);
 }
 
 void DeclaracaoSimplificada::Salvar()

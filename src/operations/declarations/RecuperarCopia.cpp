@@ -4,8 +4,6 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
-#include "model/declaration/Contribuinte.h"
-#include "model/tables/DescricaoTabela.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
 
@@ -22,23 +20,6 @@ void CopiarSeAusente(const std::string &origem, const std::string &pasta)
     std::error_code erro;
     fs::copy_file(origem, fs::path(pasta) / fs::path(origem).filename(), fs::copy_options::skip_existing,
                   erro);
-}
-
-// The copy keeps the codes of the occupation only; their descriptions, which the printed forms show,
-// come from the tables, as when the codes were chosen on the sheet.
-void DescreverOcupacao(IFachadaZirk &fachada, const IdDeclaracao &id)
-{
-    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(id);
-    const std::string natureza = contribuinte.GetNaturezaOcupacao().GetCodigo();
-    const std::string ocupacao = contribuinte.GetOcupacaoPrincipal().GetCodigo();
-    contribuinte.SetNaturezaOcupacao(ElementoTabela(
-        natureza,
-        DescricaoTabela::Buscar(*fachada.RecuperarTabelaNaturezaOcupacao(), natureza).value_or("")));
-    contribuinte.SetOcupacaoPrincipal(
-        ElementoTabela(ocupacao,
-                       DescricaoTabela::BuscarNosGrupos(*fachada.RecuperarTabelaOcupacaoPrincipal(), ocupacao)
-                           .value_or("")));
-    fachada.SalvarContribuinte(id);
 }
 
 } // namespace
@@ -77,7 +58,9 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, ImportadorTXT &importador,
         Arquivar(arquivo, recibo);
         id.SetGerada(true);
     }
-    const bool existe = fachada.PodeAbrirDeclaracao(id);
+    // Asked of the index, which writes nothing (opening the declaration to try it writes the one the
+    // store holds open): "Não" leaves the stored files as they are.
+    const bool existe = fachada.RecuperarIdDeclaracao(id.GetIDDeclaracao()) != nullptr;
     if (existe
         && TMsgErro::Confirmar(PerguntaSubstituir, {Formatador::FormatarCPF(id.GetCPF())})
             != ResultadoModal::Sim) {
@@ -88,7 +71,6 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, ImportadorTXT &importador,
         if (existe)
             fachada.ExcluirDeclaracao(id);
         importador.ImportarDeclaracao(arquivo, id);
-        DescreverOcupacao(fachada, id);
     });
     return true;
 }

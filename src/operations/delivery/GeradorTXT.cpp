@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "model/common/GravacaoSegura.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Validador.h"
@@ -31,6 +32,13 @@ bool Existe(const std::string &arquivo)
 {
     std::error_code erro;
     return std::filesystem::is_regular_file(arquivo, erro);
+}
+
+// The temporary files that writes killed half-way left in the folder of `arquivo` go before the next
+// write there, as the data folder's go at each start.
+void RemoverRestosDeGravacoes(const std::string &arquivo)
+{
+    GravacaoSegura::RemoverTemporariosAbandonados(std::filesystem::path(arquivo).parent_path().string());
 }
 
 } // namespace
@@ -87,6 +95,7 @@ std::string GeradorTXT::MontarNomeArquivo(const IdDeclaracao &id, const std::str
 std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    RemoverRestosDeGravacoes(arquivo);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
         .GravarParaEntrega(id);
     return arquivo;
@@ -115,6 +124,7 @@ bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::stri
 bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ExtensaoCopia, pasta);
+    RemoverRestosDeGravacoes(arquivo);
     if (Existe(arquivo)
         && TMsgErro::Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
             != ResultadoModal::Sim)

@@ -179,6 +179,30 @@ TEST_F(TFMContribuinteTest, NaturezaEOcupacao)
     EXPECT_EQ(RegistroNoDisco("Contribuinte", "OcupacaoPrincipal").count("Codigo"), 0u);
 }
 
+// Codes stored without their descriptions (read from a file of an older version) get the ones the
+// sheet shows; an invalid code gets none.
+TEST_F(TFMContribuinteTest, CodigosSemDescricaoGuardamAMostrada)
+{
+    Abrir();
+    for (const auto &[ocupacao, descricao] :
+         {std::pair<std::string, std::string> {"101", "Diretor de empresa"}, {"10", ""}}) {
+        SCOPED_TRACE(ocupacao);
+        SairDaFicha();
+        Contribuinte &guardado = *fachada->RecuperarContribuinte(id);
+        guardado.SetNaturezaOcupacao(ElementoTabela("11", ""));
+        guardado.SetOcupacaoPrincipal(ElementoTabela(ocupacao, ""));
+        fachada->SalvarContribuinte(id);
+        janela->IrParaFicha(Contribuinte::Ficha);
+        SairDaFicha();
+        const auto natureza = RegistroNoDisco("Contribuinte", "NaturezaOcupacao");
+        EXPECT_EQ(natureza.count("Descricao") ? natureza.at("Descricao") : "",
+                  "Empregado de empresa do setor privado");
+        const auto principal = RegistroNoDisco("Contribuinte", "OcupacaoPrincipal");
+        EXPECT_EQ(principal.at("Codigo"), ocupacao);
+        EXPECT_EQ(principal.count("Descricao") ? principal.at("Descricao") : "", descricao);
+    }
+}
+
 // An invalid value shows its field's message and stays in the field, which keeps the focus.
 TEST_F(TFMContribuinteTest, InvalidoMostraAMensagemEMantemOTexto)
 {

@@ -399,6 +399,26 @@ TEST_F(TfmGravarDeclaracaoTest, ConfirmacaoDaConversaoLadoALado)
     EXPECT_EQ(confirmacao.bCancelar()->text().toStdString(), "&Não");
     respostas.Quando<TfrConfirmacaoConversao>([](TfrConfirmacaoConversao &dialogo) { dialogo.reject(); });
     EXPECT_FALSE(TfrConfirmacaoConversao::ConfirmarConversao({10, 0}, {0, 50}, nullptr));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+}
+
+// The complete model's balance at least the simplified one's: nothing shown, no conversion.
+TEST_F(TfmGravarDeclaracaoTest, ConfirmacaoSemVantagemNaoAparece)
+{
+    using Figuras = TfrConfirmacaoConversao::Figuras;
+    const std::pair<Figuras, Figuras> casos[] = {
+        {{100, 0}, {100, 0}}, {{0, 50}, {0, 50}}, {{10, 0}, {20, 0}}, {{0, 30}, {0, 10}}, {{0, 5}, {1, 0}}};
+    int mostrados = 0;
+    respostas.Quando<TfrConfirmacaoConversao>([&](TfrConfirmacaoConversao &dialogo) {
+        ++mostrados;
+        dialogo.accept();
+    });
+    for (const auto &[simplificada, completa] : casos)
+        EXPECT_FALSE(TfrConfirmacaoConversao::ConfirmarConversao(simplificada, completa, nullptr))
+            << simplificada.restituir - simplificada.pagar << " " << completa.restituir - completa.pagar;
+    EXPECT_EQ(mostrados, 0);
+    EXPECT_TRUE(TfrConfirmacaoConversao::ConfirmarConversao({0.01, 0}, {0, 0}, nullptr));
+    EXPECT_EQ(mostrados, 1);
 }
 
 // The window as shown on the screen: what the display holds where the window lies when there is one

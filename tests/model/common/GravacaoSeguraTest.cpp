@@ -164,5 +164,37 @@ TEST_F(GravacaoSeguraTest, ConjuntoSemLigacaoGuardaOsAntigos)
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2);
 }
 
+// A medium that keeps no permissions (FAT through FUSE) refuses to set them: every kind of save still
+// puts its content in place, a new file, a replaced one, a set and a copy made without hard links.
+TEST_F(GravacaoSeguraTest, MeioSemPermissoesAindaGrava)
+{
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+        return etapa == GravacaoSegura::Etapa::Permissoes || etapa == GravacaoSegura::Etapa::Ligacao;
+    });
+    pasta.Escrever("antigo.xml", "antigo");
+    EXPECT_TRUE(GravacaoSegura::GravarArquivo(Caminho("novo.xml"), "novo"));
+    EXPECT_TRUE(GravacaoSegura::GravarArquivo(Caminho("antigo.xml"), "trocado"));
+    std::string falhou;
+    EXPECT_TRUE(GravacaoSegura::GravarConjunto(
+        {{Caminho("antigo.xml"), "do conjunto"}, {Caminho("b.xml"), "b"}}, falhou))
+        << falhou;
+    EXPECT_TRUE(GravacaoSegura::GuardarCopia(Caminho("antigo.xml"), Caminho("copia.xml")));
+    EXPECT_EQ(pasta.Ler("novo.xml"), "novo");
+    EXPECT_EQ(pasta.Ler("antigo.xml"), "do conjunto");
+    EXPECT_EQ(pasta.Ler("b.xml"), "b");
+    EXPECT_EQ(pasta.Ler("copia.xml"), "do conjunto");
+}
+
+// A file where a folder should be is named as such, not as a missing folder.
+TEST_F(GravacaoSeguraTest, ArquivoNoLugarDaPastaEDitoComoTal)
+{
+    pasta.Escrever("Dados", "");
+    EXPECT_FALSE(GravacaoSegura::GravarArquivo(Caminho("Dados/declaracoes.xml"), "x"));
+    EXPECT_EQ(GravacaoSegura::Causa(Caminho("Dados/declaracoes.xml"), errno),
+              " (" + Caminho("Dados/declaracoes.xml") + ": há um arquivo no lugar de uma pasta)");
+    EXPECT_FALSE(GravacaoSegura::GravarArquivo(Caminho("nada/declaracoes.xml"), "x"));
+    EXPECT_EQ(GravacaoSegura::Causa("", errno), " (a pasta não existe)");
+}
+
 } // namespace
 } // namespace zirk

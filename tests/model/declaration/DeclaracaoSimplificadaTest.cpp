@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace zirk {
 namespace {
 
@@ -154,6 +157,29 @@ TEST_F(DeclaracaoSimplificadaTest, PendenciasESalvar)
     declaracao.Salvar();
     EXPECT_EQ(cadastros.repositorioRendImpostoPago->salvamentos, 1);
     EXPECT_EQ(cadastros.repositorioBens->salvamentos, 1) << "the base parts first";
+}
+
+// Values that each fit the delivery file whose total does not: an error of the pending check on the
+// summary sheet, not a refusal when writing.
+TEST_F(DeclaracaoSimplificadaTest, TotalGrandeDemaisParaOArquivoEPendencia)
+{
+    const auto doTotal = [&] {
+        ListaPendencias lista;
+        declaracao.VerificarPendencias(lista);
+        std::vector<Pendencia> achadas;
+        std::copy_if(lista.begin(), lista.end(), std::back_inserter(achadas),
+                     [](const Pendencia &p) { return p.Campo == "Total do imposto pago"; });
+        return achadas;
+    };
+    Demais().SetImpComplementarPFImpPago(99999999999.0);
+    EXPECT_TRUE(doTotal().empty());
+    RendaPJ(1000, 1);
+    const std::vector<Pendencia> achadas = doTotal();
+    ASSERT_EQ(achadas.size(), 1u);
+    EXPECT_TRUE(achadas[0].Erro);
+    EXPECT_EQ(achadas[0].Ficha, "Resumo da Declaração");
+    EXPECT_EQ(achadas[0].Mensagem,
+              "O total excede o maior valor que o arquivo da declaração comporta (99.999.999.999,99)");
 }
 
 // ---- the summaries

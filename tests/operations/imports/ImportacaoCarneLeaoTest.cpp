@@ -10,6 +10,7 @@
 namespace zirk {
 namespace {
 
+using teste::Emoldurado;
 using teste::LinhaExportada;
 
 struct MesEsperado
@@ -45,7 +46,7 @@ std::string RegistroMes(int mes, const MesEsperado &v)
 
 std::vector<std::string> Meses(int quantos)
 {
-    std::vector<std::string> linhas {"01CABECALHO QUALQUER DO PROGRAMA"};
+    std::vector<std::string> linhas;
     for (int mes = 1; mes <= quantos; ++mes) {
         linhas.push_back(RegistroMes(mes, DoMes(mes)));
         linhas.push_back("03 LINHA DE OUTRO REGISTRO");
@@ -66,9 +67,10 @@ protected:
         GuardarAntes();
     }
 
-    std::string Arquivo(const std::vector<std::string> &linhas) const
+    // The records as the program exports them, between its header and the closing record.
+    std::string Arquivo(const std::vector<std::string> &registros) const
     {
-        return Exportado("12345678.le6", linhas);
+        return Exportado("12345678.le6", Emoldurado(FormatoCarneLeao::Moldura(), registros));
     }
 
     void Importar(const std::string &caminho) { TesteImportacao::Importar(FormatoCarneLeao(), caminho); }
@@ -114,9 +116,9 @@ TEST_F(ImportacaoCarneLeaoTest, MonthsTheFileDoesNotHoldKeepTheirValues)
         EXPECT_DOUBLE_EQ(Gravado(mes).GetCarneLeao(), 9.99) << mes;
 }
 
-TEST_F(ImportacaoCarneLeaoTest, AFileWithoutMonthsChangesNothingAndSucceeds)
+TEST_F(ImportacaoCarneLeaoTest, AWholeFileWithoutMonthsChangesNothingAndSucceeds)
 {
-    Importar(Arquivo({"01 NADA"}));
+    Importar(Arquivo({"03 NADA"}));
 
     EXPECT_DOUBLE_EQ(Gravado(1).GetCarneLeao(), 9.99);
 }
@@ -153,6 +155,38 @@ TEST_F(ImportacaoCarneLeaoTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSay
     const std::string ausente = (ambiente.Pasta() / "ausente.le6").string();
     EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(ausente); }),
               "Arquivo de leitura inválido - " + ausente);
+    EXPECT_EQ(Arquivos(), antes);
+}
+
+// The twelve months, cut after any byte: refused, nothing changed.
+TEST_F(ImportacaoCarneLeaoTest, EveryCutOfAFileIsRefusedAndChangesNothing)
+{
+    ImportarCadaCorte(
+        FormatoCarneLeao(), "12345678.le6", Emoldurado(FormatoCarneLeao::Moldura(), Meses(12)),
+        "Arquivo não foi gerado pelo Programa Pelmora 2006.\rOperação cancelada.",
+        "O arquivo do Carnê-leão termina antes do registro final (99FIM): foi cortado ou não foi "
+        "gravado por inteiro. Nenhum dado foi importado.");
+    EXPECT_DOUBLE_EQ(Gravado(12).GetCarneLeao(), DoMes(12).imposto);
+}
+
+// A file of another program, or with records after a closing record, is not read.
+TEST_F(ImportacaoCarneLeaoTest, AFileWithoutTheProgramsFrameIsRefused)
+{
+    const std::vector<std::string> meses = Meses(2);
+    std::vector<std::string> depoisDoFim = Emoldurado(FormatoCarneLeao::Moldura(), meses);
+    depoisDoFim.insert(depoisDoFim.end() - 1, {"99FIM", RegistroMes(3, DoMes(3))});
+    std::vector<std::string> semFim = Emoldurado(FormatoCarneLeao::Moldura(), meses);
+    semFim.back() = RegistroMes(3, DoMes(3));
+    std::vector<std::string> outroCabecalho = Emoldurado(FormatoCarneLeao::Moldura(), meses);
+    outroCabecalho.front() = "01PELMORA 2005";
+    EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(Exportado("12345678.le6", outroCabecalho)); }),
+              "Arquivo não foi gerado pelo Programa Pelmora 2006.\rOperação cancelada.");
+    EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(Exportado("12345678.le6", semFim)); }),
+              "O arquivo do Carnê-leão termina antes do registro final (99FIM): foi cortado ou não foi "
+              "gravado por inteiro. Nenhum dado foi importado.");
+    EXPECT_EQ(
+        teste::MensagemDaFalha<EInvalido>([&] { Importar(Exportado("12345678.le6", depoisDoFim)); }),
+        "O arquivo do Carnê-leão traz linhas depois do registro final (99FIM). Nenhum dado foi importado.");
     EXPECT_EQ(Arquivos(), antes);
 }
 

@@ -1,0 +1,115 @@
+#include "AmbienteJanela.h"
+#include "gui/operations/DialogoImpressaoEntregas.h"
+#include "gui/operations/ResultadoTransmissao.h"
+#include "gui/operations/TfmGravarDeclaracao.h"
+#include "gui/operations/TfrListaIdDeclaracoes.h"
+#include "gui/operations/TfrQuadro12_16.h"
+#include "gui/operations/TfrTransmitirDeclaracao.h"
+#include "operations/DeclaracaoParaEntrega.h"
+#include "operations/InstalacaoVelixa.h"
+#include "operations/delivery/GeradorTXT.h"
+
+#include <QAction>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+namespace fs = std::filesystem;
+const std::string Cpf = "12345678909";
+
+// A written declaration handed to the transmission program, from the write dialog and from the
+// transmission dialog; the receipt's printing replaced by a count.
+class ReciboAposTransmissaoTest : public AmbienteJanela
+{
+protected:
+    ReciboAposTransmissaoTest()
+        : id(GuardarParaEntrega(*fachada, Cpf, 10000, 0))
+    {
+        pasta.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
+        for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas})
+            fs::create_directories(pasta / subpasta);
+        fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    }
+    ~ReciboAposTransmissaoTest() override { ResultadoTransmissao::InstalarImpressao(nullptr); }
+
+    // After the main window, which installs the real printing.
+    void ContarImpressoes()
+    {
+        ResultadoTransmissao::InstalarImpressao(
+            [this](const std::string &, const std::string &) { ++impressos; });
+    }
+
+    bool AvisouFim()
+    {
+        const std::vector<std::string> textos = Mensagens();
+        return std::find(textos.begin(), textos.end(), DialogoImpressaoEntregas::FimImpressao)
+            != textos.end();
+    }
+
+    InstalacaoVelixa velixa;
+    IdDeclaracao id;
+    int impressos = 0;
+};
+
+// Written and transmitted from the write dialog: its own list shows the receipt and the transmitted
+// picture at once; the receipt printed from there ends without a notice.
+TEST_F(ReciboAposTransmissaoTest, ListaDaGravacaoMostraATransmissaoNaHora)
+{
+    TFMPrincipal janela;
+    ContarImpressoes();
+    std::string recibo;
+    int imagem = -1;
+    respostas.Quando<TfmGravarDeclaracao>([&](TfmGravarDeclaracao &dialogo) {
+        dialogo.Unidade(TfmGravarDeclaracao::UnidadeGravadas)->click();
+        dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+        dialogo.bGravar()->click();
+        const QTreeWidgetItem *linha = dialogo.Lista()->ListView()->topLevelItem(0);
+        recibo = linha->text(TfrListaIdDeclaracoes::ColunaRecibo).toStdString();
+        imagem = TfrListaIdDeclaracoes::IndiceImagem(TfrListaIdDeclaracoes::ChaveDoItem(linha));
+        dialogo.reject();
+    });
+    respostas.Quando<TfrQuadro12_16>([](TfrQuadro12_16 &pergunta) { pergunta.bSim()->click(); });
+    mensagens->respostas = {ResultadoModal::Ok, ResultadoModal::Sim}; // the folder's notice, then print
+    janela.findChild<QAction *>("miPreparar")->trigger();
+    ASSERT_EQ(respostas.Restantes(), 0u);
+
+    const IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
+    ASSERT_FALSE(guardada->GetRecibo().empty());
+    EXPECT_EQ(recibo, TfrListaIdDeclaracoes::TextoRecibo(*guardada));
+    EXPECT_EQ(imagem, TfrListaIdDeclaracoes::IndiceImagem(*guardada));
+    EXPECT_EQ(impressos, 1);
+    EXPECT_FALSE(AvisouFim());
+}
+
+// Transmitted from the transmission dialog without a certificate: the receipt printed from there ends
+// with "Fim da impressão."; closed without printing, nothing follows.
+TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
+{
+    ContarImpressoes();
+    for (const bool imprimir : {false, true}) {
+        SCOPED_TRACE(imprimir);
+        mensagens->pedidos.clear();
+        for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas}) {
+            fs::remove_all(pasta / subpasta);
+            fs::create_directories(pasta / subpasta);
+        }
+        GeradorTXT(fachada).GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas());
+        TfrTransmitirDeclaracao transmissao(fachada);
+        transmissao.SbDriveC()->click();
+        ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
+        mensagens->respostas = {imprimir ? ResultadoModal::Sim : ResultadoModal::Nao};
+        transmissao.btTransmitir()->click();
+        EXPECT_EQ(impressos, imprimir ? 1 : 0);
+        EXPECT_EQ(AvisouFim(), imprimir);
+        if (imprimir) {
+            EXPECT_EQ(Mensagens().back(), DialogoImpressaoEntregas::FimImpressao);
+        }
+    }
+}
+
+} // namespace
+} // namespace zirk::teste
