@@ -1,7 +1,6 @@
-// The rural cash-book export file: each input is sealed first (the program's header before it, the
-// closing record after it). The file either becomes a batch of at most twelve Brazilian months and of
-// countries each listed once, or is refused with the program's own exception; the same file read twice
-// gives the same batch, and the file cut anywhere is refused or reads as that same batch.
+// The rural cash-book export file: any input either becomes a batch of at most twelve Brazilian months
+// and of countries each listed once, or is refused with the program's own exception; the same file
+// read twice gives the same batch.
 #include "ApoioFuzz.h"
 #include "ApoioImportacao.h"
 
@@ -37,9 +36,7 @@ bool Iguais(const LoteAtividadeRural &a, const LoteAtividadeRural &b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     const std::string caminho = fuzz::PastaTrabalho() + "12345678.ae6";
-    const std::string selado
-        = fuzz::Selado(fuzz::ComoTexto(dados, tamanho), FormatoAtividadeRural::Moldura());
-    fuzz::EscreverArquivo(caminho, selado);
+    fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
     const auto lote = fuzz::LerLote<LoteAtividadeRural, FormatoAtividadeRural>(caminho);
     if (!lote)
         return 0;
@@ -49,9 +46,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         fuzz::Exigir(codigos.insert(pais.codigo).second, "um país listado duas vezes");
     const auto releitura = fuzz::LerLote<LoteAtividadeRural, FormatoAtividadeRural>(caminho);
     fuzz::Exigir(releitura && Iguais(*lote, *releitura), "o mesmo arquivo lido duas vezes difere");
-    fuzz::EscreverArquivo(
-        caminho, std::string_view(selado).substr(0, fuzz::Corte(fuzz::ComoTexto(dados, tamanho), selado)));
-    const auto cortado = fuzz::LerLote<LoteAtividadeRural, FormatoAtividadeRural>(caminho);
-    fuzz::Exigir(!cortado || Iguais(*lote, *cortado), "um arquivo cortado lido como outro arquivo");
     return 0;
 }

@@ -103,11 +103,6 @@ private:
 
 } // namespace
 
-MolduraExportacao FormatoAtividadeRural::Moldura()
-{
-    return MolduraExportacao(Cabecalho, "Truvessa 2006", "da Atividade Rural");
-}
-
 std::vector<std::string> FormatoAtividadeRural::Mascaras(IFachadaZirk &, const IdDeclaracao &id) const
 {
     return {NomeArquivo(id.GetCPF(), Extensao)};
@@ -117,7 +112,6 @@ std::unique_ptr<LoteImportacao> FormatoAtividadeRural::Ler(const std::string &ca
 {
     DocumentoAtividadeRuralTXT documento(TRegistroAtividadeRuralTXT::Tipo, caminho);
     documento.Ler();
-    Moldura().Verificar(documento.GetLinhas());
     const auto registros = documento.ObterRegistros(TRegistroAtividadeRuralTXT::CodigoReceitasDespesas);
     Montagem montagem;
     for (const TRegistroTXT *registro : registros->Itens())

@@ -37,11 +37,6 @@ const CamposTXT<LoteCarneLeao::Mes> &CamposMes()
 
 } // namespace
 
-MolduraExportacao FormatoCarneLeao::Moldura()
-{
-    return MolduraExportacao(Cabecalho, "Pelmora 2006", "do Carnê-leão");
-}
-
 std::vector<std::string> FormatoCarneLeao::Mascaras(IFachadaZirk &, const IdDeclaracao &id) const
 {
     return {NomeArquivo(id.GetCPF(), Extensao)};
@@ -51,7 +46,6 @@ std::unique_ptr<LoteImportacao> FormatoCarneLeao::Ler(const std::string &caminho
 {
     DocumentoCarneLeaoTXT documento(TRegistroCarneLeaoTXT::Tipo, caminho);
     documento.Ler();
-    Moldura().Verificar(documento.GetLinhas());
     const auto registros = documento.ObterRegistros(TRegistroCarneLeaoTXT::CodigoMes);
     if (registros->Quantidade() > LoteCarneLeao::MaximoMeses)
         throw EInvalido(

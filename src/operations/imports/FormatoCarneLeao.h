@@ -1,25 +1,20 @@
 #pragma once
 
 #include "operations/imports/FormatoImportacao.h"
-#include "operations/imports/MolduraExportacao.h"
 
 namespace zirk {
 
-// The carnê-leão program's export file: the holder's file, "<8 digits of the CPF>.le6", framed by the
-// header "01PELMORA 2006" and the closing record (MolduraExportacao); its lines "02" are the months in
-// order, every other line is ignored; no check value.
+// The carnê-leão program's export file: the holder's file, "<8 digits of the CPF>.le6"; its lines
+// "02" are the months in order, every other line is ignored; no header, no check value.
 class FormatoCarneLeao : public FormatoImportacao
 {
 public:
     static constexpr const char *Extensao = ".le";
-    static constexpr const char *Cabecalho = "01PELMORA 2006";
     static constexpr const char *MaisDeDozeMeses
         = "O arquivo do Carnê-leão traz %d meses; o ano tem 12. Nenhum dado foi importado.";
 
-    static MolduraExportacao Moldura();
-
     std::vector<std::string> Mascaras(IFachadaZirk &fachada, const IdDeclaracao &id) const override;
-    // A file cut short or of another program, or with more than twelve months, is refused whole.
+    // A file with more than twelve months is refused whole.
     std::unique_ptr<LoteImportacao> Ler(const std::string &caminho) const override;
 };
 

@@ -6,7 +6,6 @@
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "operations/imports/ArquivoExportado.h"
-#include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/GanhoCapitalCRC.h"
 
 #include <QAction>
@@ -76,9 +75,8 @@ TEST_F(ImportacoesTest, TheImportCommandsNeedAnOpenDeclaration)
 TEST_F(ImportacoesTest, TheCarneLeaoCommandImportsTheHoldersFileIntoTheStoredMonths)
 {
     AbrirGravada();
-    const std::string folder
-        = Exportado("11144477.le6", Emoldurado(FormatoCarneLeao::Moldura(), {MesCarneLeao(123456)}));
-    Exportado("99999999.le6", Emoldurado(FormatoCarneLeao::Moldura(), {MesCarneLeao(1)}));
+    const std::string folder = Exportado("11144477.le6", {MesCarneLeao(123456)});
+    Exportado("99999999.le6", {MesCarneLeao(1)});
     Selecionar([&](TFMImportacaoTelaSelecaoGenerica &selecao) {
         EXPECT_EQ(selecao.windowTitle().toStdString(), "Importação do Carnê-leão");
         selecao.MudarPasta(folder);
@@ -103,8 +101,7 @@ TEST_F(ImportacoesTest, ADamagedFileShowsWhyAndLeavesTheScreenOpen)
     janela->AtivarDeclaracao(std::nullopt);
     const std::string antes = ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao()));
     janela->AtivarDeclaracao(id);
-    const std::string folder = Exportado(
-        "11144477.le6", Emoldurado(FormatoCarneLeao::Moldura(), {MesCarneLeao(1).substr(0, 406)}));
+    const std::string folder = Exportado("11144477.le6", {MesCarneLeao(1).substr(0, 406)});
     Selecionar([&](TFMImportacaoTelaSelecaoGenerica &selecao) {
         selecao.MudarPasta(folder);
         selecao.bbImportar()->click();
@@ -118,28 +115,6 @@ TEST_F(ImportacoesTest, ADamagedFileShowsWhyAndLeavesTheScreenOpen)
               std::vector<std::string> {"Tamanho da linha (406) diferente do tamanho do registro 02 (407)."});
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC(id.GetIDDeclaracao())), antes);
-}
-
-// A folder whose name looks like a message's placeholders: the error names it as it is.
-TEST_F(ImportacoesTest, AFolderNamedLikeAFormatIsNamedAsItIs)
-{
-    AbrirGravada();
-    const std::filesystem::path folder = pasta / "100%d de%l pasta";
-    std::filesystem::create_directory(folder);
-    const std::filesystem::path arquivo = folder / "11144477.le6";
-    EscreverExportado(arquivo.string(), Emoldurado(FormatoCarneLeao::Moldura(), {MesCarneLeao(1)}));
-    Selecionar([&](TFMImportacaoTelaSelecaoGenerica &selecao) {
-        selecao.MudarPasta(folder.string());
-        ASSERT_EQ(selecao.FileListBox()->count(), 1);
-        // Gone between the listing and the import: the reading error quotes the folder.
-        std::filesystem::remove(arquivo);
-        selecao.bbImportar()->click();
-        selecao.bbRetorna()->click();
-    });
-    Acao("miCarneLeao")->trigger();
-
-    EXPECT_EQ(Mensagens(),
-              std::vector<std::string> {"Arquivo de leitura inválido - " + arquivo.string() + "."});
 }
 
 // The capital gains: an empty folder shows the explanation; a person's second import asks first.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/common/Cp1252.h"
-#include "operations/imports/MolduraExportacao.h"
 
 #include <cmath>
 #include <fstream>
@@ -50,15 +49,6 @@ inline void EscreverExportado(const std::string &caminho, const std::vector<std:
     std::ofstream arquivo(caminho, std::ios::binary);
     for (const std::string &linha : linhas)
         arquivo << Cp1252::DeUtf8(linha) << "\r\n";
-}
-
-// The records between the exporting program's header and the closing record.
-inline std::vector<std::string> Emoldurado(const MolduraExportacao &moldura,
-                                           std::vector<std::string> registros)
-{
-    registros.insert(registros.begin(), moldura.Cabecalho());
-    registros.push_back(MolduraExportacao::Fechamento);
-    return registros;
 }
 
 // A field of a record as the exporting program lays it out: its name and its type ("C60", "N13,2",

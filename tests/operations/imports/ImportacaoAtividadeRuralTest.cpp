@@ -13,7 +13,6 @@
 namespace zirk {
 namespace {
 
-using teste::Emoldurado;
 using teste::LinhaExportada;
 
 constexpr bool Exterior = true;
@@ -71,12 +70,9 @@ protected:
         GuardarAntes();
     }
 
-    // The records as the program exports them, between its header and the closing record.
-    void Importar(const std::vector<std::string> &registros)
+    void Importar(const std::vector<std::string> &linhas)
     {
-        TesteImportacao::Importar(
-            FormatoAtividadeRural(),
-            Exportado("12345678.ae6", Emoldurado(FormatoAtividadeRural::Moldura(), registros)));
+        TesteImportacao::Importar(FormatoAtividadeRural(), Exportado("12345678.ae6", linhas));
     }
 
     const ReceitaDespesaAR &Mes(int mes)
@@ -180,22 +176,6 @@ TEST_F(ImportacaoAtividadeRuralTest, ADamagedFileLeavesTheStoredFilesAsTheyWereA
         EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(caso.linhas); }), caso.mensagem);
         EXPECT_EQ(Arquivos(), antes);
     }
-}
-
-// The twelve Brazilian months and three foreign records, cut after any byte: refused, nothing changed.
-TEST_F(ImportacaoAtividadeRuralTest, EveryCutOfAFileIsRefusedAndChangesNothing)
-{
-    std::vector<std::string> registros = Brasil(12);
-    for (const Registro &exterior :
-         {Registro {10.0, 1.0, 0, 0, 63}, {20.0, 2.0, 0, 0, 63}, {5.0, 0.5, 0, 0, 97}})
-        registros.push_back(Registro04(exterior));
-    ImportarCadaCorte(
-        FormatoAtividadeRural(), "12345678.ae6", Emoldurado(FormatoAtividadeRural::Moldura(), registros),
-        "Arquivo não foi gerado pelo Programa Truvessa 2006.\rOperação cancelada.",
-        "O arquivo da Atividade Rural termina antes do registro final (99FIM): foi cortado ou não "
-        "foi gravado por inteiro. Nenhum dado foi importado.");
-    EXPECT_DOUBLE_EQ(Mes(12).GetReceitaBrutaMensal(), MesBrasil(12).receitas);
-    EXPECT_EQ(Paises().size(), 2u);
 }
 
 TEST_F(ImportacaoAtividadeRuralTest, AWriteThatFailsHalfWayPutsBackWhatTheImportHadAlreadySaved)

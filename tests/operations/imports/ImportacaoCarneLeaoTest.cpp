@@ -10,7 +10,6 @@
 namespace zirk {
 namespace {
 
-using teste::Emoldurado;
 using teste::LinhaExportada;
 
 struct MesEsperado
@@ -46,7 +45,7 @@ std::string RegistroMes(int mes, const MesEsperado &v)
 
 std::vector<std::string> Meses(int quantos)
 {
-    std::vector<std::string> linhas;
+    std::vector<std::string> linhas {"01CABECALHO QUALQUER DO PROGRAMA"};
     for (int mes = 1; mes <= quantos; ++mes) {
         linhas.push_back(RegistroMes(mes, DoMes(mes)));
         linhas.push_back("03 LINHA DE OUTRO REGISTRO");
@@ -67,10 +66,9 @@ protected:
         GuardarAntes();
     }
 
-    // The records as the program exports them, between its header and the closing record.
-    std::string Arquivo(const std::vector<std::string> &registros) const
+    std::string Arquivo(const std::vector<std::string> &linhas) const
     {
-        return Exportado("12345678.le6", Emoldurado(FormatoCarneLeao::Moldura(), registros));
+        return Exportado("12345678.le6", linhas);
     }
 
     void Importar(const std::string &caminho) { TesteImportacao::Importar(FormatoCarneLeao(), caminho); }
@@ -116,9 +114,9 @@ TEST_F(ImportacaoCarneLeaoTest, MonthsTheFileDoesNotHoldKeepTheirValues)
         EXPECT_DOUBLE_EQ(Gravado(mes).GetCarneLeao(), 9.99) << mes;
 }
 
-TEST_F(ImportacaoCarneLeaoTest, AWholeFileWithoutMonthsChangesNothingAndSucceeds)
+TEST_F(ImportacaoCarneLeaoTest, AFileWithoutMonthsChangesNothingAndSucceeds)
 {
-    Importar(Arquivo({"03 NADA"}));
+    Importar(Arquivo({"01 NADA"}));
 
     EXPECT_DOUBLE_EQ(Gravado(1).GetCarneLeao(), 9.99);
 }
@@ -155,38 +153,6 @@ TEST_F(ImportacaoCarneLeaoTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSay
     const std::string ausente = (ambiente.Pasta() / "ausente.le6").string();
     EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(ausente); }),
               "Arquivo de leitura inválido - " + ausente);
-    EXPECT_EQ(Arquivos(), antes);
-}
-
-// The twelve months, cut after any byte: refused, nothing changed.
-TEST_F(ImportacaoCarneLeaoTest, EveryCutOfAFileIsRefusedAndChangesNothing)
-{
-    ImportarCadaCorte(
-        FormatoCarneLeao(), "12345678.le6", Emoldurado(FormatoCarneLeao::Moldura(), Meses(12)),
-        "Arquivo não foi gerado pelo Programa Pelmora 2006.\rOperação cancelada.",
-        "O arquivo do Carnê-leão termina antes do registro final (99FIM): foi cortado ou não foi "
-        "gravado por inteiro. Nenhum dado foi importado.");
-    EXPECT_DOUBLE_EQ(Gravado(12).GetCarneLeao(), DoMes(12).imposto);
-}
-
-// A file of another program, or with records after a closing record, is not read.
-TEST_F(ImportacaoCarneLeaoTest, AFileWithoutTheProgramsFrameIsRefused)
-{
-    const std::vector<std::string> meses = Meses(2);
-    std::vector<std::string> depoisDoFim = Emoldurado(FormatoCarneLeao::Moldura(), meses);
-    depoisDoFim.insert(depoisDoFim.end() - 1, {"99FIM", RegistroMes(3, DoMes(3))});
-    std::vector<std::string> semFim = Emoldurado(FormatoCarneLeao::Moldura(), meses);
-    semFim.back() = RegistroMes(3, DoMes(3));
-    std::vector<std::string> outroCabecalho = Emoldurado(FormatoCarneLeao::Moldura(), meses);
-    outroCabecalho.front() = "01PELMORA 2005";
-    EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(Exportado("12345678.le6", outroCabecalho)); }),
-              "Arquivo não foi gerado pelo Programa Pelmora 2006.\rOperação cancelada.");
-    EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(Exportado("12345678.le6", semFim)); }),
-              "O arquivo do Carnê-leão termina antes do registro final (99FIM): foi cortado ou não foi "
-              "gravado por inteiro. Nenhum dado foi importado.");
-    EXPECT_EQ(
-        teste::MensagemDaFalha<EInvalido>([&] { Importar(Exportado("12345678.le6", depoisDoFim)); }),
-        "O arquivo do Carnê-leão traz linhas depois do registro final (99FIM). Nenhum dado foi importado.");
     EXPECT_EQ(Arquivos(), antes);
 }
 

@@ -74,31 +74,6 @@ protected:
         }
     }
 
-    // Every cut of the framed file `nome`, from no byte to all but the last, is refused and changes
-    // nothing: inside the header as a file of another program (`outroPrograma`), after it as a file
-    // cut short (`cortado`). Only the cuts that lose nothing but the closing record's line end import.
-    void ImportarCadaCorte(const FormatoImportacao &formato, const std::string &nome,
-                           const std::vector<std::string> &linhas, const std::string &outroPrograma,
-                           const std::string &cortado)
-    {
-        const std::string caminho = Exportado(nome, linhas);
-        const std::string inteiro = ambiente.Pasta().Ler(nome);
-        const size_t semFimDeLinha = inteiro.size() - 2;
-        const size_t cabecalho = linhas.front().size();
-        for (size_t corte = 0; corte < semFimDeLinha; ++corte) {
-            SCOPED_TRACE(corte);
-            std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
-            EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }),
-                      corte < cabecalho ? outroPrograma : cortado);
-            EXPECT_EQ(Arquivos(), antes);
-        }
-        for (size_t corte = semFimDeLinha; corte < inteiro.size(); ++corte) {
-            SCOPED_TRACE(corte);
-            std::ofstream(caminho, std::ios::binary | std::ios::trunc) << inteiro.substr(0, corte);
-            EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Importar(formato, caminho); }), Aceito);
-        }
-    }
-
     // Another program over the same folder: what it reads is what the files hold.
     IFachadaZirk &Relido()
     {
