@@ -113,6 +113,9 @@ std::unique_ptr<LoteImportacao> FormatoAtividadeRural::Ler(const std::string &ca
     DocumentoAtividadeRuralTXT documento(TRegistroAtividadeRuralTXT::Tipo, caminho);
     documento.Ler();
     const auto registros = documento.ObterRegistros(TRegistroAtividadeRuralTXT::CodigoReceitasDespesas);
+    // An empty file, or one cut before its first record, would clear every month and country.
+    if (registros->Quantidade() == 0)
+        throw EInvalido(SemRegistros);
     Montagem montagem;
     for (const TRegistroTXT *registro : registros->Itens())
         montagem.Adicionar(*registro);

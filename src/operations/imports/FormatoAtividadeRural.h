@@ -12,6 +12,9 @@ class FormatoAtividadeRural : public FormatoImportacao
 public:
     static constexpr const char *Extensao = ".ae";
     static constexpr const char *CodigoBrasil = "105";
+    static constexpr const char *SemRegistros
+        = "O arquivo da Atividade Rural não traz nenhum registro de receitas e despesas. Nenhum dado foi "
+          "importado.";
     static constexpr const char *MaisDeDozeMeses
         = "O arquivo da Atividade Rural traz %d meses do Brasil; o ano tem 12. Nenhum dado foi importado.";
 

@@ -47,6 +47,9 @@ std::unique_ptr<LoteImportacao> FormatoCarneLeao::Ler(const std::string &caminho
     DocumentoCarneLeaoTXT documento(TRegistroCarneLeaoTXT::Tipo, caminho);
     documento.Ler();
     const auto registros = documento.ObterRegistros(TRegistroCarneLeaoTXT::CodigoMes);
+    // An empty file, or one cut before its first month, is not reported as read.
+    if (registros->Quantidade() == 0)
+        throw EInvalido(SemMeses);
     if (registros->Quantidade() > LoteCarneLeao::MaximoMeses)
         throw EInvalido(
             TMsgErro::FmtMsgErr(MaisDeDozeMeses, {static_cast<long long>(registros->Quantidade())}));

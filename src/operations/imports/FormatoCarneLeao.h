@@ -10,6 +10,8 @@ class FormatoCarneLeao : public FormatoImportacao
 {
 public:
     static constexpr const char *Extensao = ".le";
+    static constexpr const char *SemMeses
+        = "O arquivo do Carnê-leão não traz nenhum mês. Nenhum dado foi importado.";
     static constexpr const char *MaisDeDozeMeses
         = "O arquivo do Carnê-leão traz %d meses; o ano tem 12. Nenhum dado foi importado.";
 

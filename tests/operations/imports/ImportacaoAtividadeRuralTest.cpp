@@ -146,6 +146,16 @@ TEST_F(ImportacaoAtividadeRuralTest, TwoRecordsOfOneCountryInARunAreAdded)
     EXPECT_DOUBLE_EQ(paises[0].GetDespesaCusteioInvestimento(), 3.5);
 }
 
+TEST_F(ImportacaoAtividadeRuralTest, EveryCutOfAFileIsReadOrRefusedWithoutAChange)
+{
+    std::vector<std::string> linhas {"00TRUVESSA"};
+    for (const std::string &linha : Brasil(12))
+        linhas.push_back(linha);
+    linhas.push_back(Registro04({10.0, 20.0, 0, 0, 63}));
+    linhas.push_back(Registro04({30.0, 40.0, 0, 0, 249}));
+    ImportarCadaCorte(FormatoAtividadeRural(), "12345678.ae6", linhas, "04");
+}
+
 TEST_F(ImportacaoAtividadeRuralTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSaysWhy)
 {
     const std::string linha = Registro04(MesBrasil(1));
@@ -163,6 +173,9 @@ TEST_F(ImportacaoAtividadeRuralTest, ADamagedFileLeavesTheStoredFilesAsTheyWereA
         {"linha curta",
          {linha.substr(0, 57)},
          "Tamanho da linha (57) diferente do tamanho do registro 04 (58)."},
+        {"vazio", {}, FormatoAtividadeRural::SemRegistros},
+        {"cortado no cabeçalho", {"00TRUV"}, FormatoAtividadeRural::SemRegistros},
+        {"só o cabeçalho", {"00TRUVESSA", "0"}, FormatoAtividadeRural::SemRegistros},
         {"13 meses", Brasil(13),
          "O arquivo da Atividade Rural traz 13 meses do Brasil; o ano tem 12. Nenhum dado foi importado."},
         {"valor em branco", {semValor}, "Erro acessando campo (AR_DESPESAS) \"C\" como decimal."},

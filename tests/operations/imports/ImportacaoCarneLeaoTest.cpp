@@ -114,11 +114,19 @@ TEST_F(ImportacaoCarneLeaoTest, MonthsTheFileDoesNotHoldKeepTheirValues)
         EXPECT_DOUBLE_EQ(Gravado(mes).GetCarneLeao(), 9.99) << mes;
 }
 
-TEST_F(ImportacaoCarneLeaoTest, AFileWithoutMonthsChangesNothingAndSucceeds)
+TEST_F(ImportacaoCarneLeaoTest, AFileWithoutMonthsIsRefusedAndChangesNothing)
 {
-    Importar(Arquivo({"01 NADA"}));
+    for (const std::vector<std::string> &linhas :
+         {std::vector<std::string> {}, {"01 NADA"}, {"01PELMORA 2006", "0"}}) {
+        const std::string caminho = Arquivo(linhas);
+        EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(caminho); }), FormatoCarneLeao::SemMeses);
+        EXPECT_EQ(Arquivos(), antes);
+    }
+}
 
-    EXPECT_DOUBLE_EQ(Gravado(1).GetCarneLeao(), 9.99);
+TEST_F(ImportacaoCarneLeaoTest, EveryCutOfAFileIsReadOrRefusedWithoutAChange)
+{
+    ImportarCadaCorte(FormatoCarneLeao(), "12345678.le6", Meses(3), "02");
 }
 
 TEST_F(ImportacaoCarneLeaoTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSaysWhy)

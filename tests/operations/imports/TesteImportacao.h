@@ -74,6 +74,41 @@ protected:
         }
     }
 
+    // Every cut of the file `nome`, from nothing to the whole file: each is read or refused with no
+    // change to the stored files; a cut that leaves no whole record of `codigo`, or that ends inside
+    // such a record, is always refused.
+    void ImportarCadaCorte(const FormatoImportacao &formato, const std::string &nome,
+                           const std::vector<std::string> &linhas, const std::string &codigo)
+    {
+        const std::string caminho = Exportado(nome, linhas);
+        const std::string inteiro = ambiente.Pasta().Ler(nome);
+        const size_t primeiro = inteiro.find("\r\n" + codigo) + 2;
+        const size_t fimDoPrimeiro = inteiro.find("\r\n", primeiro);
+        for (size_t corte = 0; corte <= inteiro.size(); ++corte) {
+            SCOPED_TRACE(corte);
+            const std::string cortado = inteiro.substr(0, corte);
+            std::ofstream(caminho, std::ios::binary | std::ios::trunc) << cortado;
+            const size_t inicioDaUltima
+                = cortado.rfind("\r\n") == std::string::npos ? 0 : cortado.rfind("\r\n") + 2;
+            const size_t fimDaUltima = inteiro.find("\r\n", inicioDaUltima);
+            const bool registroPartido
+                = cortado.compare(inicioDaUltima, codigo.size(), codigo) == 0 && corte < fimDaUltima;
+            const auto anteriores = Arquivos();
+            bool recusado = false;
+            try {
+                Importar(formato, caminho);
+            } catch (const EInvalido &) {
+                recusado = true;
+            }
+            if (recusado) {
+                EXPECT_EQ(Arquivos(), anteriores);
+            }
+            if (corte < fimDoPrimeiro || registroPartido) {
+                EXPECT_TRUE(recusado);
+            }
+        }
+    }
+
     // Another program over the same folder: what it reads is what the files hold.
     IFachadaZirk &Relido()
     {

@@ -311,8 +311,8 @@ template<class T> struct CampoFicha
             botao->setChecked(true);
         } else {
             grupo->setExclusive(false);
-            for (QAbstractButton *botao : grupo->buttons())
-                botao->setChecked(false);
+            for (QAbstractButton *outro : grupo->buttons())
+                outro->setChecked(false);
             grupo->setExclusive(true);
         }
     }
