@@ -32,12 +32,16 @@ pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
 
 void Percorrer(const std::vector<Passo> &passos)
 {
+    std::vector<teclado::Toque> toques;
     for (const Passo &passo : passos) {
         for (const QKeySequence &tecla : passo.teclas)
-            teclado::Pressionar(tecla);
-        teclado::Digitar(passo.texto);
-        teclado::Tab(passo.tabs);
+            toques.push_back(teclado::Combinacao(tecla));
+        for (QChar caractere : passo.texto)
+            toques.push_back(teclado::Caractere(caractere));
+        for (int i = 0; i < passo.tabs; ++i)
+            toques.push_back(teclado::Combinacao(QKeySequence(Qt::Key_Tab)));
     }
+    teclado::DigitarAdiante(toques, teclado::CaixaAoFim::Falha);
 }
 
 std::vector<std::string> Divergencias(const std::string &xml, const std::vector<Esperado> &esperados)

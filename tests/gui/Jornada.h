@@ -20,7 +20,8 @@ struct Passo
     std::vector<QKeySequence> teclas = {};
 };
 
-// Runs the steps in turn, keys only.
+// Runs the steps in turn, keys only, typed ahead: a box or dialog that a key opens takes the keys
+// that follow, as a person's next keys reach it. A message box left open by the steps fails the test.
 void Percorrer(const std::vector<Passo> &passos);
 
 // What the declaration's file must hold after a journey: the attribute of the element at that path

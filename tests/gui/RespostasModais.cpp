@@ -1,7 +1,10 @@
 #include "RespostasModais.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,30 @@ namespace {
 
 constexpr int IntervaloMs = 5;
 constexpr int EsperasMaximas = 1000;
+// How long a window manager may take to activate a window; far above what openbox takes.
+constexpr int AtivacaoMs = 5000;
+
+// The offscreen platform has no window manager: nothing activates a window but the program itself.
+bool SemGerenciadorDeJanelas()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+bool AlgumaAtiva()
+{
+    return QApplication::activeWindow() || QApplication::activePopupWidget();
+}
+
+// What a window manager would activate: the modal window left open, else the visible main window.
+QWidget *JanelaQueVoltaAtiva()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *candidata : QApplication::topLevelWidgets())
+        if (candidata->isVisible() && qobject_cast<QMainWindow *>(candidata))
+            return candidata;
+    return nullptr;
+}
 
 } // namespace
 
@@ -64,9 +91,27 @@ void MostrarAtiva(QWidget &janela)
 {
     janela.show();
     janela.activateWindow();
-    QApplication::setActiveWindow(&janela);
+    if (SemGerenciadorDeJanelas())
+        QApplication::setActiveWindow(&janela);
+    else
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, AtivacaoMs)) << "o gerenciador não ativou a janela";
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+bool EsperarJanelaAtiva()
+{
+    if (AlgumaAtiva())
+        return true;
+    if (!SemGerenciadorDeJanelas())
+        return QTest::qWaitFor(AlgumaAtiva, AtivacaoMs);
+    QWidget *janela = JanelaQueVoltaAtiva();
+    if (!janela)
+        return false;
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela);
+    QApplication::processEvents();
+    return AlgumaAtiva();
 }
 
 } // namespace zirk::teste

@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "CaixasDoPrograma.h"
 #include "Jornada.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/TFMDependentes.h"
@@ -35,13 +36,8 @@ std::ostream &operator<<(std::ostream &saida, const Roteiro &roteiro)
     return saida << roteiro.nome;
 }
 
-// Typed over what the field holds, then that many Tabs.
-Passo Texto(const char *texto, int tabs = 1)
-{
-    return {QString::fromUtf8(texto), tabs, {QKeySequence(Qt::Key_Home), QKeySequence("Shift+End")}};
-}
-
-// Typed as it stands (into a grid's cell, which the first key opens), then that many Tabs.
+// Typed into the focused control as it stands (a grid's cell is opened by the first key), then that
+// many Tabs.
 Passo Digitado(const char *texto, int tabs = 1)
 {
     return {QString::fromUtf8(texto), tabs};
@@ -70,10 +66,11 @@ const std::vector<Roteiro> &Roteiros()
         {"Contribuinte",
          "Identificação do Contribuinte",
          nullptr,
-         {Texto("MARIA   DA  SILVA"), Texto("01021970"), Texto("123456782194"), Teclas({}),
-          Teclas({QKeySequence("R")}), Texto("DAS FLORES"), Texto("100"), Texto("APTO 12"), Texto("CENTRO"),
-          Teclas({Baixo, Baixo}), Teclas({QKeySequence("S")}), Texto("01310100"), Texto("11"),
-          Texto("32251234"), Texto("11"), Texto("202"), Teclas({Direita}), Teclas({Direita}), Texto("")},
+         {Digitado("MARIA   DA  SILVA"), Digitado("01021970"), Digitado("123456782194"), Teclas({}),
+          Teclas({QKeySequence("R")}), Digitado("DAS FLORES"), Digitado("100"), Digitado("APTO 12"),
+          Digitado("CENTRO"), Teclas({Baixo, Baixo}), Teclas({QKeySequence("S")}), Digitado("01310100"),
+          Digitado("11"), Digitado("32251234"), Digitado("11"), Digitado("202"), Teclas({Direita}),
+          Teclas({Direita}), Digitado("")},
          {{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
           {"Contribuinte", "DataNascimento", "01/02/1970"},
           {"Contribuinte", "TituloEleitoral", "0123456782194"},
@@ -94,7 +91,7 @@ const std::vector<Roteiro> &Roteiros()
         {"Inventariante",
          "Espólio",
          nullptr,
-         {Texto("52998224725"), Texto("JOSE   DOS SANTOS"), Texto("RUA DO INVENTARIO 10")},
+         {Digitado("52998224725"), Digitado("JOSE   DOS SANTOS"), Digitado("RUA DO INVENTARIO 10")},
          {{"Inventariante", "CPFInventariante", "52998224725"},
           {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
           {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}}},
@@ -103,8 +100,8 @@ const std::vector<Roteiro> &Roteiros()
         {"Dependentes",
          "Dependentes",
          nullptr,
-         {Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"), Texto("21"),
-          Texto("JOAO DA SILVA"), Texto("39053344705"), Texto("03032003")},
+         {Digitado("21"), Digitado("MARIA DA SILVA"), Digitado("52998224725"), Digitado("10052000"),
+          Digitado("21"), Digitado("JOAO DA SILVA"), Digitado("39053344705"), Digitado("03032003")},
          {{"Dependentes/Dependente[1]", "Codigo", "21"},
           {"Dependentes/Dependente[1]", "Nome", "MARIA DA SILVA"},
           {"Dependentes/Dependente[1]", "CPF", "52998224725"},
@@ -117,9 +114,9 @@ const std::vector<Roteiro> &Roteiros()
         {"RendPJTitular",
          "pelo Titular",
          nullptr,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("1000"), Texto("100"), Texto("50"),
-          Texto("5000"), Teclas({}), Texto("EMPRESA DOIS"), Texto("12345678000195"), Texto("2500,5"),
-          Texto("0"), Texto("0"), Texto("0")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("1000"), Digitado("100"),
+          Digitado("50"), Digitado("5000"), Teclas({}), Digitado("EMPRESA DOIS"), Digitado("12345678000195"),
+          Digitado("2500,5"), Digitado("0"), Digitado("0"), Digitado("0")},
          {{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
           {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
           {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
@@ -133,9 +130,10 @@ const std::vector<Roteiro> &Roteiros()
         {"RendPJDependentes",
          "pelos Dependentes",
          nullptr,
-         {Texto("52998224725"), Texto("EMPRESA TRES"), Texto("11222333000181"), Texto("800"), Texto("80"),
-          Texto("40"), Texto("0"), Teclas({}), Texto("39053344705"), Texto("EMPRESA QUATRO"),
-          Texto("12345678000195"), Texto("300"), Texto("0"), Texto("0"), Texto("0")},
+         {Digitado("52998224725"), Digitado("EMPRESA TRES"), Digitado("11222333000181"), Digitado("800"),
+          Digitado("80"), Digitado("40"), Digitado("0"), Teclas({}), Digitado("39053344705"),
+          Digitado("EMPRESA QUATRO"), Digitado("12345678000195"), Digitado("300"), Digitado("0"),
+          Digitado("0"), Digitado("0")},
          {{"RendsPJ/Dependente/RendPJ[1]", "CpfBeneficiario", "52998224725"},
           {"RendsPJ/Dependente/RendPJ[1]", "NomeFontePagadora", "EMPRESA TRES"},
           {"RendsPJ/Dependente/RendPJ[1]", "CGCCPF", "11222333000181"},
@@ -157,15 +155,15 @@ const std::vector<Roteiro> &Roteiros()
         {"ImpostoPago",
          "Imposto Pago",
          nullptr,
-         {Texto("150,25"), Texto("0"), Texto("80")},
+         {Digitado("150,25"), Digitado("0"), Digitado("80")},
          {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
           {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
         // The model question opens while the CPF is typed, so the Tab out of the CPF reaches it.
         {"Conjuge",
          "Informações do Cônjuge",
          nullptr,
-         {Texto("52998224725"), Teclas({Espaco}), Texto("30000"), Texto("2500,5"), Texto("300"),
-          Texto("1200"), Texto("5000")},
+         {Digitado("52998224725"), Teclas({Espaco}), Digitado("30000"), Digitado("2500,5"), Digitado("300"),
+          Digitado("1200"), Digitado("5000")},
          {{"Contribuinte/Conjuge", "CPF", "52998224725"},
           {"Contribuinte/Conjuge", "EhSimplificada", "S"},
           {"Contribuinte/Conjuge", "BensComunsInformados", "S"},
@@ -179,8 +177,8 @@ const std::vector<Roteiro> &Roteiros()
         {"ConjugeCompleto",
          "Informações do Cônjuge",
          nullptr,
-         {Texto("52998224725"), Teclas({Direita, Espaco}), Texto("48000"), Texto("6100"), Texto("900"),
-          Texto("2500")},
+         {Digitado("52998224725"), Teclas({Direita, Espaco}), Digitado("48000"), Digitado("6100"),
+          Digitado("900"), Digitado("2500")},
          {{"Contribuinte/Conjuge", "CPF", "52998224725"},
           {"Contribuinte/Conjuge", "EhSimplificada", "N"},
           {"Contribuinte/Conjuge", "BaseCalculo", "48000"},
@@ -192,8 +190,8 @@ const std::vector<Roteiro> &Roteiros()
         {"ReceitasDespesasExterior",
          "Receitas e Despesas - Exterior",
          nullptr,
-         {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Texto("005"), Texto("2000"),
-          Texto("500"), Texto("-30")},
+         {Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"), Digitado("005"),
+          Digitado("2000"), Digitado("500"), Digitado("-30")},
          {{"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "CodigoPais", "249"},
           {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "ReceitaBrutaTotal", "1000"},
           {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "400"},
@@ -206,8 +204,8 @@ const std::vector<Roteiro> &Roteiros()
         {"BensAR",
          "Bens da Atividade Rural - Brasil",
          nullptr,
-         {Texto("01"), Texto("FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"), Texto("150000"), Texto("03"),
-          Texto("TRATOR AGRICOLA ANO 2004"), Texto("80000,5")},
+         {Digitado("01"), Digitado("FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"), Digitado("150000"),
+          Digitado("03"), Digitado("TRATOR AGRICOLA ANO 2004"), Digitado("80000,5")},
          {{"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "01"},
           {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Discriminacao",
            "FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"},
@@ -219,8 +217,9 @@ const std::vector<Roteiro> &Roteiros()
         {"DividasAR",
          "Dívidas Vinculadas à Atividade Rural - Brasil",
          nullptr,
-         {Texto("BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"), Texto("10000"), Texto("5000"), Texto("3000"),
-          Texto("COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"), Texto("0"), Texto("2000"), Texto("500")},
+         {Digitado("BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"), Digitado("10000"), Digitado("5000"),
+          Digitado("3000"), Digitado("COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"), Digitado("0"),
+          Digitado("2000"), Digitado("500")},
          {{"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "Discriminacao",
            "BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"},
           {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAnterior", "10000"},
@@ -234,7 +233,7 @@ const std::vector<Roteiro> &Roteiros()
         {"ResultadoAR",
          "Apuração do Resultado - Brasil",
          nullptr,
-         {Texto("5000"), Texto("1000"), Texto("300")},
+         {Digitado("5000"), Digitado("1000"), Digitado("300")},
          {{"ATIVIDADERURAL_BRASIL/ResultadoAR", "PrejuizoExercicioAnterior", "5000"},
           {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "1000"},
           {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ValorAdiantamentoAteAnoAnterior", "300"}}},
@@ -242,7 +241,7 @@ const std::vector<Roteiro> &Roteiros()
         {"ResultadoARExterior",
          "Apuração do Resultado - Exterior",
          nullptr,
-         {Texto("2000"), Texto("700"), Texto("400"), Texto("100")},
+         {Digitado("2000"), Digitado("700"), Digitado("400"), Digitado("100")},
          {{"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "PrejuizoExercicioAnterior", "2000"},
           {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "OpcaoArbitramento", "700"},
           {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "400"},
@@ -250,8 +249,8 @@ const std::vector<Roteiro> &Roteiros()
         {"BensARExterior",
          "Bens da Atividade Rural - Exterior",
          nullptr,
-         {Texto("249"), Texto("02"), Texto("GALPAO EM FAZENDA NO TEXAS"), Texto("90000"), Texto("005"),
-          Texto("03"), Texto("COLHEITADEIRA"), Texto("45000")},
+         {Digitado("249"), Digitado("02"), Digitado("GALPAO EM FAZENDA NO TEXAS"), Digitado("90000"),
+          Digitado("005"), Digitado("03"), Digitado("COLHEITADEIRA"), Digitado("45000")},
          {{"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "PaisBem", "249"},
           {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "Codigo", "02"},
           {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "Discriminacao", "GALPAO EM FAZENDA NO TEXAS"},
@@ -272,11 +271,11 @@ protected:
     void AbrirPorTitulo(const char *titulo) { ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr); }
 
     // A sheet that offers an import is shown as after one: the offer has its own tests.
-    void AbrirRoteiro(const char *titulo, const char *classe)
+    void AbrirRoteiro(const char *titulo, const char *classe, bool completa = true)
     {
         const TFrameGenerico::SemOfertaDeImportacao semOferta;
         if (classe) {
-            AbrirGravada();
+            AbrirGravada(completa);
             janela->resize(1000, 700);
             MostrarAtiva(*janela);
             IrParaClasse(classe);
@@ -287,6 +286,8 @@ protected:
     }
 
     void SairPelaArvore() { janela->IrParaFicha("Bens e Direitos"); }
+
+    CaixasDoPrograma caixas;
 };
 
 class JornadaDaFicha : public JornadasDeclaracaoTest, public ::testing::WithParamInterface<Roteiro>
@@ -316,7 +317,7 @@ TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
     teclado::Tab(15);
     jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});
     janela->IrParaFicha("Imposto Pago");
-    jornada::Percorrer({Texto("150,25")});
+    jornada::Percorrer({Digitado("150,25")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"IdDeclaracao", "Retificadora", "S"},
@@ -335,8 +336,8 @@ TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
     const auto *dependentes = dynamic_cast<TFMDependentes *>(janela->FichaAtual());
     ASSERT_NE(dependentes, nullptr);
     EXPECT_EQ(dependentes->lbTotal->Texto().toStdString(), "0,00") << "the new dependant counts once typed";
-    jornada::Percorrer({Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"),
-                        Teclas({QKeySequence("Shift+Tab")}, 0)});
+    jornada::Percorrer({Digitado("21"), Digitado("MARIA DA SILVA"), Digitado("52998224725"),
+                        Digitado("10052000"), Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
     const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
@@ -371,7 +372,7 @@ constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
 
 // The same bank account typed on every summary.
 const std::vector<Passo> ContaDigitada
-    = {Texto("237"), Texto("1234"), Texto("5"), Texto("56789"), Texto("01")};
+    = {Digitado("237"), Digitado("1234"), Digitado("5"), Digitado("56789"), Digitado("01")};
 
 std::vector<Esperado> ContaGravada(const char *debito)
 {
@@ -395,6 +396,10 @@ std::vector<Esperado> Depois(std::vector<Esperado> primeiros, const std::vector<
 // Three quotas by the arrows, then the automatic debit chosen.
 const std::vector<Passo> TresQuotasComDebito
     = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco})};
+// On the complete model the bank comes first and the debit question last: after the debit is chosen,
+// Shift+Tab goes back over the quotas and the bank's four fields to the bank.
+const std::vector<Passo> TresQuotasNoCompleto
+    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco}, 0), Voltar(6)};
 
 const std::vector<JornadaResumo> &JornadasResumo()
 {
@@ -402,30 +407,31 @@ const std::vector<JornadaResumo> &JornadasResumo()
     static const std::vector<JornadaResumo> jornadas = {
         {"RestituicaoCompleta",
          true,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("1500"), Texto("5000"),
-          Texto("0")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("30000"), Digitado("1500"),
+          Digitado("5000"), Digitado("0")},
          ContaDigitada,
          ContaGravada("0"),
          {},
          {"eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta", "eDvContaCompleta"}},
         {"QuotasCompleta",
          true,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0"), Texto("0"), Texto("0")},
-         Depois(TresQuotasComDebito, ContaDigitada),
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("100000"), Digitado("0"),
+          Digitado("0"), Digitado("0")},
+         Depois(TresQuotasNoCompleto, ContaDigitada),
          Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
-         Depois(TresQuotasComDebito, {Teclas({QKeySequence("Shift+Tab"), QKeySequence("Shift+Tab")}, 0)}),
-         {"cbDebitoAutomaticoSim", "gbBancos", "eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta",
-          "eDvContaCompleta"}},
+         TresQuotasNoCompleto,
+         {"eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta", "eDvContaCompleta", "eQuotasCompleta",
+          "cbDebitoAutomaticoSim"}},
         {"RestituicaoSimples",
          false,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("5000")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("30000"), Digitado("5000")},
          ContaDigitada,
          ContaGravada("0"),
          {},
          {"eAgenciaSimples", "eDvAgenciaSimples", "eContaSimples", "eDvContaSimples"}},
         {"QuotasSimples",
          false,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("100000"), Digitado("0")},
          Depois(TresQuotasComDebito, ContaDigitada),
          Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
          Depois(TresQuotasComDebito, {Teclas({QKeySequence("Shift+Tab"), QKeySequence("Shift+Tab")}, 0)}),
@@ -479,8 +485,8 @@ INSTANTIATE_TEST_SUITE_P(Resumos, JornadaDoResumo, ::testing::ValuesIn(JornadasR
 TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
 {
     AbrirRoteiro("Receitas e Despesas - Exterior", nullptr);
-    jornada::Percorrer(
-        {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Teclas({QKeySequence("Shift+Tab")}, 0)});
+    jornada::Percorrer({Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"),
+                        Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
     const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
@@ -500,6 +506,13 @@ struct OrdemDaFicha
     const char *classe;
     std::vector<Passo> preparo;
     std::vector<std::string> ordem;
+    // The controls Shift+Tab visits from there, before the first control (the navigator, the list's
+    // order); Tab walks back over them before the forward walk.
+    std::vector<std::string> antes = {};
+    // The dialogs that Tab into a line opens on the way, each closed by Escape.
+    int dialogos = 0;
+    // A sheet of the simplified model only.
+    bool simplificada = false;
 };
 
 std::ostream &operator<<(std::ostream &saida, const OrdemDaFicha &ordem)
@@ -519,7 +532,12 @@ const std::vector<OrdemDaFicha> &Ordens()
           "LBLEDTDDDTelefone", "LBLEDTTelefone", "CBCodigoNaturezaOcupacao", "LBLDescricaoOcupacaoPrincipal",
           "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"}},
         {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
-        {"Dependentes", "Dependentes", nullptr, {}, {"edNome", "meCPF", "meData", "gbTipoDep"}},
+        {"Dependentes",
+         "Dependentes",
+         nullptr,
+         {},
+         {"edNome", "meCPF", "meData", "gbTipoDep"},
+         {"ZirkNavigator1"}},
         // The navigator follows the amounts; Tab goes on from it to the source's first field.
         {"RendPJTitular",
          "pelo Titular",
@@ -538,13 +556,15 @@ const std::vector<OrdemDaFicha> &Ordens()
          nullptr,
          {Digitado("07"), Digitado("DR JOSE DA SILVA"), Digitado("52998224725"), Digitado("1250"),
           Digitado("250", 0), Voltar(4)},
-         {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"}},
+         {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"},
+         {"rbNroitem", "ZirkNavigator1"}},
         {"PagamentoEmpregadoDomestico",
          Pagamento::Ficha,
          nullptr,
          {Digitado("18"), Digitado("12045678905"), Digitado("MARIA DAS DORES"), Digitado("4800", 0),
           Voltar(3)},
-         {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"}},
+         {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"},
+         {"rbNroitem", "ZirkNavigator1"}},
         // Listed by kind: the kind search follows the kind.
         {"Bem",
          Bem::Ficha,
@@ -552,29 +572,33 @@ const std::vector<OrdemDaFicha> &Ordens()
          {Digitado("11"), Digitado(""), Teclas({Espaco}), Digitado("APARTAMENTO NA RUA DAS FLORES"),
           Digitado("150000"), Digitado("180000", 0), Voltar(5)},
          {"gbPesquisa", "rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir",
-          "gbTipobem"}},
+          "gbTipobem"},
+         {"rbCodbem", "ZirkNavigator1"}},
         {"BemDeLocalFixo",
          Bem::Ficha,
          nullptr,
          {Digitado("61"), Digitado(""), Digitado("CONTA CORRENTE BANCO X"), Digitado("2500,75"),
           Digitado("3100,2", 0), Voltar(4)},
-         {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
+         {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"},
+         {"rbCodbem", "ZirkNavigator1"}},
         {"Divida",
          Divida::Ficha,
          nullptr,
          {Digitado("11"), Digitado("FINANCIAMENTO IMOBILIARIO"), Digitado("50000"), Digitado("45000", 0),
           Voltar(3)},
-         {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"}},
+         {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"},
+         {"ZirkNavigator1", "rbNroitem"}},
         {"Doacao",
          TituloDoacoes,
          nullptr,
          {Digitado("11222333000181"), Digitado("PARTIDO DO TESTE"), Digitado("500,5", 0), Voltar(2)},
-         {"meDescricao", "ceValorDoacao"}},
+         {"meDescricao", "ceValorDoacao"},
+         {"ZirkNavigator1"}},
         {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}},
         {"Conjuge",
          "Informações do Cônjuge",
          nullptr,
-         {Texto("52998224725"), Teclas({Espaco, QKeySequence("Shift+Tab")}, 0)},
+         {Digitado("52998224725"), Teclas({Espaco, QKeySequence("Shift+Tab")}, 0)},
          {"rgPerguntaModelo", "ceSimpBaseCalculo", "ceSimpImpostoRetido", "ceSimpCarneLeao",
           "ceSimpRendIsento", "ceSimpRendExclusiva"}},
         // Tab out of the dollar result walks to a new country, on its code.
@@ -609,6 +633,80 @@ const std::vector<OrdemDaFicha> &Ordens()
          nullptr,
          {},
          {"gbTipobemAR", "meDiscriminacao", "ceValor", "gbPaises"}},
+        // Lines 01 to 10, then line 12's description and value, then line 13; Tab into line 04 opens the
+        // capital-gains notice and into line 05 the profits' itemising.
+        {"Isentos",
+         "Rend. Isentos e Não-tributáveis",
+         nullptr,
+         {},
+         {"ceIsentoPeculio", "ceIsentoIndenizacao", "ceIsentoGanhos", "ceIsentoLucros",
+          "ceIsentoAposentadoria", "ceIsentoPensao", "ceIsentoPoupanca", "ceIsentoSocio",
+          "ceIsentoPatrimonio", "eIsentoDescricao", "ceIsentoOutros", "ceIsentosLucrosDependentes"},
+         {},
+         2},
+        {"Exclusivos",
+         "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
+         nullptr,
+         {},
+         {"eDescOutros", "eValorOutros", "eRendDependentes"}},
+        // Lines 01, 02, 03.2, 04, 05 and 06, then the profits of line 03.1, which only its button fills.
+        {"DemaisRendimentosTitular",
+         nullptr,
+         "TfmRendImpPago",
+         {},
+         {"ceCarneLeaoPFImpPago", "ceRendIsentoPFImpPagoTitular", "ce13Titular",
+          "ceRendTribExclusPFImpPagoTitular", "ceImpRedFonte", "ceLucros"},
+         {},
+         0,
+         true},
+        {"DemaisRendimentosDependentes",
+         nullptr,
+         "TfmRendImpPagoDependente",
+         {},
+         {"ceCarneLeaoPFImpPago", "ceIsentoDependente", "ceRend13Dependentes", "ceRendExc", "ceImpRedFonte",
+          "ceLucros"},
+         {},
+         0,
+         true},
+        // The months' grid: Tab walks each month's values left to right, then the next month.
+        {"RendPF",
+         nullptr,
+         "TfmRendPF",
+         {},
+         {"SGRendimentos[1,2]", "SGRendimentos[1,3]", "SGRendimentos[1,4]", "SGRendimentos[1,5]",
+          "SGRendimentos[1,6]", "SGRendimentos[1,7]", "SGRendimentos[2,1]"}},
+        // The herd's value columns, from the opening stock to the sales, then the next kind.
+        {"Rebanho",
+         "Movimentação do Rebanho - Brasil",
+         nullptr,
+         {},
+         {"sgARRebanho[1,3]", "sgARRebanho[1,4]", "sgARRebanho[1,5]", "sgARRebanho[1,6]",
+          "sgARRebanho[2,2]"}},
+        {"ReceitasDespesas",
+         "Receitas e Despesas - Brasil",
+         nullptr,
+         {},
+         {"sgARRecDesp[1,2]", "sgARRecDesp[2,1]", "sgARRecDesp[2,2]"}},
+        // The market rows, common before day-trade in each, then the two carried negative results and the
+        // month's typed consolidation (the Lei 11.033 tax is locked while no tax is due).
+        {"RendaVariavel",
+         nullptr,
+         "TFMRendaVariavel",
+         {},
+         {"sgMercados[1,2]",           "sgMercados[2,1]",    "sgMercados[2,2]",      "sgMercados[3,1]",
+          "sgMercados[3,2]",           "sgMercados[4,1]",    "sgMercados[4,2]",      "sgMercados[5,1]",
+          "sgMercados[5,2]",           "sgMercados[6,1]",    "sgMercados[6,2]",      "sgMercados[7,1]",
+          "sgMercados[7,2]",           "sgMercados[8,1]",    "sgMercados[8,2]",      "sgMercados[9,1]",
+          "sgMercados[9,2]",           "sgMercados[10,1]",   "sgMercados[10,2]",     "sgMercados[11,1]",
+          "sgMercados[11,2]",          "sgMercados[12,1]",   "sgMercados[12,2]",     "sgMercados[13,1]",
+          "sgMercados[13,2]",          "meNegativoOpComuns", "meNegativoOpDayTrade", "meIRFonteDayTradeMes",
+          "MEImpostoPagoRendaVariavel"}},
+        // The months across: Tab from January's result goes to February's.
+        {"FundosImobiliarios",
+         nullptr,
+         "TfmRendaVariavelPlanilha",
+         {},
+         {"sgRendimentos[1,2]", "sgRendimentos[1,3]"}},
     };
     return ordens;
 }
@@ -620,9 +718,17 @@ class OrdemDeTab : public JornadasDeclaracaoTest, public ::testing::WithParamInt
 TEST_P(OrdemDeTab, SegueAFicha)
 {
     const OrdemDaFicha &ficha = GetParam();
-    AbrirRoteiro(ficha.titulo, ficha.classe);
+    AbrirRoteiro(ficha.titulo, ficha.classe, !ficha.simplificada);
     jornada::Percorrer(ficha.preparo);
+    if (!ficha.antes.empty()) {
+        const int voltas = static_cast<int>(ficha.antes.size());
+        EXPECT_EQ(teclado::OrdemDeFocoAnterior(voltas), ficha.antes) << "Shift+Tab from the first control";
+        teclado::Tab(voltas);
+    }
+    for (int i = 0; i < ficha.dialogos; ++i)
+        teclado::ResponderComTeclas(respostas, {Qt::Key_Escape});
     EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(ficha.ordem.size())), ficha.ordem);
+    EXPECT_EQ(respostas.Restantes(), 0u) << "the dialogs of the walk opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fichas, OrdemDeTab, ::testing::ValuesIn(Ordens()),
