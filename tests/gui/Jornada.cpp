@@ -32,6 +32,16 @@ pugi::xml_node Elemento(pugi::xml_node raiz, const std::string &caminho)
 
 void Percorrer(const std::vector<Passo> &passos)
 {
+    for (const Passo &passo : passos) {
+        for (const QKeySequence &tecla : passo.teclas)
+            teclado::Pressionar(tecla);
+        teclado::Digitar(passo.texto);
+        teclado::Tab(passo.tabs);
+    }
+}
+
+void PercorrerAdiante(const std::vector<Passo> &passos)
+{
     std::vector<teclado::Toque> toques;
     for (const Passo &passo : passos) {
         for (const QKeySequence &tecla : passo.teclas)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 
@@ -78,7 +79,9 @@ void RespostasModais::Verificar()
         return;
     }
     if (++m_esperas > EsperasMaximas) {
-        ADD_FAILURE() << "Diálogo sem resposta: " << janela->objectName().toStdString();
+        const auto *caixa = qobject_cast<QMessageBox *>(janela);
+        ADD_FAILURE() << "Diálogo sem resposta: " << janela->objectName().toStdString() << " "
+                      << (caixa ? caixa->text() : janela->windowTitle()).toStdString();
         if (auto *dialogo = qobject_cast<QDialog *>(janela))
             dialogo->reject();
         else

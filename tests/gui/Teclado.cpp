@@ -74,8 +74,10 @@ void Digitar(const QString &texto)
 
 namespace {
 
-// The keys not yet typed; each turn of the event loop takes one, so that a key that opens a modal box
-// leaves the next ones to the box's own loop.
+// The keys not yet typed; each key goes from a timer of its own, set before the key before it is
+// pressed, so that a key that opens a modal box leaves the next ones to the box's own loop. The timer
+// waits a millisecond: events that a key posted (a box shown once a field takes the focus) run first,
+// as they do before a person's next key.
 class Datilografo
 {
 public:
@@ -91,7 +93,7 @@ public:
 private:
     void Agendar()
     {
-        QTimer::singleShot(0, &m_contexto, [this] { Proxima(); });
+        QTimer::singleShot(1, &m_contexto, [this] { Proxima(); });
     }
 
     void Proxima()

@@ -62,9 +62,9 @@ protected:
 TEST_F(JornadasComCaixas, PagamentoAcimaDoLimiteSegueParaOProximo)
 {
     Abrir(Pagamento::Ficha);
-    jornada::Percorrer({Digitado("13"), Responder(), Digitado("PREVIDENCIA PRIVADA SA"),
-                        Digitado("11222333000181"), Digitado("90000"), Responder(), Digitado("09"),
-                        Digitado("HOSPITAL SANTA CRUZ"), Digitado("60701190000104"), Digitado("800")});
+    jornada::PercorrerAdiante({Digitado("13"), Responder(), Digitado("PREVIDENCIA PRIVADA SA"),
+                               Digitado("11222333000181"), Digitado("90000"), Responder(), Digitado("09"),
+                               Digitado("HOSPITAL SANTA CRUZ"), Digitado("60701190000104"), Digitado("800")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"Pagamentos/Pagamento[1]", "Codigo", "13"},
@@ -82,14 +82,15 @@ TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
     Abrir("Rend. Isentos e Não-tributáveis");
     // Tab into line 04 opens the capital-gains notice and into line 05 the profits: both left by
     // Escape.
-    jornada::Percorrer({Digitado(""), Digitado(""), Digitado(""), Responder(Qt::Key_Escape, 1),
-                        Responder(Qt::Key_Escape), Digitado("16249,45"), Responder(), Digitado("", 0)});
+    jornada::PercorrerAdiante({Digitado(""), Digitado(""), Digitado(""), Responder(Qt::Key_Escape, 1),
+                               Responder(Qt::Key_Escape), Digitado("16249,45"), Responder(),
+                               Digitado("", 0)});
     auto *ficha = dynamic_cast<TfmRendimentoIsento *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_TRUE(Mostrada("O valor da linha 6 não pode ser superior a R$16.249,44."));
     EXPECT_EQ(ficha->ceIsentoAposentadoria->text().toStdString(), "16.249,45")
         << "the field shows what is stored";
-    jornada::Percorrer({Digitado(""), Digitado("600")});
+    jornada::PercorrerAdiante({Digitado(""), Digitado("600")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"RendimentosIsento", "IsentoAposentadoria", "16249,45"},
@@ -102,7 +103,8 @@ TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
 TEST_F(JornadasComCaixas, ImpostoPagoAvisaNaLinha03DepoisDoExterior)
 {
     Abrir("Imposto Pago");
-    jornada::Percorrer({Digitado("150,25"), Digitado("5000", 1), Responder(), Responder(), Digitado("80")});
+    jornada::PercorrerAdiante(
+        {Digitado("150,25"), Digitado("5000", 1), Responder(), Responder(), Digitado("80")});
     EXPECT_TRUE(Mostrada(TfmImpPago::AvisoLei11033));
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
@@ -118,14 +120,15 @@ TEST_F(JornadasComCaixas, DuasDoacoesPeloNavegador)
 {
     Abrir("Doações a Part. Políticos, Comitês Financ. e Candidatos");
     const QKeySequence direita(Qt::Key_Right);
-    jornada::Percorrer({Digitado("11222333000181"),
-                        Digitado("PARTIDO DO TESTE"),
-                        Digitado("500,5", 0),
-                        {QString(), 0, std::vector<QKeySequence>(3, QKeySequence("Shift+Tab"))},
-                        {QString(), 1, {direita, direita, direita, direita, QKeySequence(Qt::Key_Space)}},
-                        Digitado("12345678000195"),
-                        Digitado("COMITE FINANCEIRO"),
-                        Digitado("250")});
+    jornada::PercorrerAdiante(
+        {Digitado("11222333000181"),
+         Digitado("PARTIDO DO TESTE"),
+         Digitado("500,5", 0),
+         {QString(), 0, std::vector<QKeySequence>(3, QKeySequence("Shift+Tab"))},
+         {QString(), 1, {direita, direita, direita, direita, QKeySequence(Qt::Key_Space)}},
+         Digitado("12345678000195"),
+         Digitado("COMITE FINANCEIRO"),
+         Digitado("250")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"Eleicoes/Eleicao[1]", "NI", "11222333000181"},

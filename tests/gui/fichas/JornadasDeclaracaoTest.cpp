@@ -8,6 +8,8 @@
 #include "model/declaration/Divida.h"
 #include "model/declaration/Pagamento.h"
 
+#include <QMessageBox>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -57,6 +59,7 @@ Passo Voltar(int vezes)
 const QKeySequence Direita(Qt::Key_Right);
 const QKeySequence Baixo(Qt::Key_Down);
 const QKeySequence Espaco(Qt::Key_Space);
+const QKeySequence Enter(Qt::Key_Return);
 // The donations' node of the tree, shorter than the sheet's title.
 constexpr const char *TituloDoacoes = "Doações a Part. Políticos, Comitês Financ. e Candidatos";
 
@@ -66,11 +69,28 @@ const std::vector<Roteiro> &Roteiros()
         {"Contribuinte",
          "Identificação do Contribuinte",
          nullptr,
-         {Digitado("MARIA   DA  SILVA"), Digitado("01021970"), Digitado("123456782194"), Teclas({}),
-          Teclas({QKeySequence("R")}), Digitado("DAS FLORES"), Digitado("100"), Digitado("APTO 12"),
-          Digitado("CENTRO"), Teclas({Baixo, Baixo}), Teclas({QKeySequence("S")}), Digitado("01310100"),
-          Digitado("11"), Digitado("32251234"), Digitado("11"), Digitado("202"), Teclas({Direita}),
-          Teclas({Direita}), Digitado("")},
+         // The name stored when the declaration was made is selected first and typed over.
+         {{QString::fromUtf8("MARIA   DA  SILVA"),
+           1,
+           {QKeySequence(Qt::Key_Home), QKeySequence("Shift+End")}},
+          Digitado("01021970"),
+          Digitado("123456782194"),
+          Teclas({}),
+          Teclas({QKeySequence("R")}),
+          Digitado("DAS FLORES"),
+          Digitado("100"),
+          Digitado("APTO 12"),
+          Digitado("CENTRO"),
+          Teclas({Baixo, Baixo}),
+          Teclas({QKeySequence("S")}),
+          Digitado("01310100"),
+          Digitado("11"),
+          Digitado("32251234"),
+          Digitado("11"),
+          Digitado("202"),
+          Teclas({Direita, Espaco}),
+          Teclas({Direita, Espaco}),
+          Teclas({Enter}, 0)},
          {{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
           {"Contribuinte", "DataNascimento", "01/02/1970"},
           {"Contribuinte", "TituloEleitoral", "0123456782194"},
@@ -155,7 +175,7 @@ const std::vector<Roteiro> &Roteiros()
         {"ImpostoPago",
          "Imposto Pago",
          nullptr,
-         {Digitado("150,25"), Digitado("0"), Digitado("80")},
+         {Digitado("150,25"), Digitado("0"), Teclas({Enter}, 0), Digitado("80")},
          {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
           {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
         // The model question opens while the CPF is typed, so the Tab out of the CPF reaches it.
@@ -300,7 +320,7 @@ TEST_P(JornadaDaFicha, DigitadoChegaAoDisco)
 {
     const Roteiro &roteiro = GetParam();
     AbrirRoteiro(roteiro.titulo, roteiro.classe);
-    jornada::Percorrer(roteiro.passos);
+    jornada::PercorrerAdiante(roteiro.passos);
     SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + roteiro.nome + ".png").c_str());
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), roteiro.esperados), ::testing::IsEmpty());
@@ -314,6 +334,10 @@ INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDaFicha, ::testing::ValuesIn(Roteiros())
 TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
 {
     AbrirPorTitulo("Identificação do Contribuinte");
+    // The blank voter number, the rectifying answer and the unanswered address question are each told
+    // in a box, answered by Enter.
+    for (int caixa = 0; caixa < 3; ++caixa)
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
     teclado::Tab(15);
     jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});
     janela->IrParaFicha("Imposto Pago");
@@ -464,7 +488,7 @@ protected:
 TEST_P(JornadaDoResumo, DigitadoChegaAoDisco)
 {
     AbrirResumo();
-    jornada::Percorrer(GetParam().passos);
+    jornada::PercorrerAdiante(GetParam().passos);
     SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + GetParam().nome + ".png").c_str());
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), GetParam().esperados), ::testing::IsEmpty());
@@ -509,7 +533,7 @@ struct OrdemDaFicha
     // The controls Shift+Tab visits from there, before the first control (the navigator, the list's
     // order); Tab walks back over them before the forward walk.
     std::vector<std::string> antes = {};
-    // The dialogs that Tab into a line opens on the way, each closed by Escape.
+    // The boxes and dialogs that Tab opens on the way, each answered by Enter.
     int dialogos = 0;
     // A sheet of the simplified model only.
     bool simplificada = false;
@@ -530,7 +554,10 @@ const std::vector<OrdemDaFicha> &Ordens()
          {"LBLEDTDataNascimento", "LBLEDTTituloEleitoral", "RGTipoEndereco", "gbTipoLogradouros",
           "LBLEDTEndereco", "LBLEDTNumero", "LBLEDTComplemento", "LBLEDTBairro", "GBuf", "LBLEDTCEP",
           "LBLEDTDDDTelefone", "LBLEDTTelefone", "CBCodigoNaturezaOcupacao", "LBLDescricaoOcupacaoPrincipal",
-          "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"}},
+          "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"},
+         {},
+         // The blank voter number is told as it is left, and the receipt field tells what it holds.
+         2},
         {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
         {"Dependentes",
          "Dependentes",
@@ -557,14 +584,14 @@ const std::vector<OrdemDaFicha> &Ordens()
          {Digitado("07"), Digitado("DR JOSE DA SILVA"), Digitado("52998224725"), Digitado("1250"),
           Digitado("250", 0), Voltar(4)},
          {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"},
-         {"rbNroitem", "ZirkNavigator1"}},
+         {"rbCodigo", "ZirkNavigator1"}},
         {"PagamentoEmpregadoDomestico",
          Pagamento::Ficha,
          nullptr,
          {Digitado("18"), Digitado("12045678905"), Digitado("MARIA DAS DORES"), Digitado("4800", 0),
           Voltar(3)},
          {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"},
-         {"rbNroitem", "ZirkNavigator1"}},
+         {"rbCodigo", "ZirkNavigator1"}},
         // Listed by kind: the kind search follows the kind.
         {"Bem",
          Bem::Ficha,
@@ -573,28 +600,29 @@ const std::vector<OrdemDaFicha> &Ordens()
           Digitado("150000"), Digitado("180000", 0), Voltar(5)},
          {"gbPesquisa", "rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir",
           "gbTipobem"},
-         {"rbCodbem", "ZirkNavigator1"}},
+         {"rbCodigo", "ZirkNavigator1"}},
         {"BemDeLocalFixo",
          Bem::Ficha,
          nullptr,
          {Digitado("61"), Digitado(""), Digitado("CONTA CORRENTE BANCO X"), Digitado("2500,75"),
           Digitado("3100,2", 0), Voltar(4)},
          {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"},
-         {"rbCodbem", "ZirkNavigator1"}},
+         {"rbCodigo", "ZirkNavigator1"}},
         {"Divida",
          Divida::Ficha,
          nullptr,
          {Digitado("11"), Digitado("FINANCIAMENTO IMOBILIARIO"), Digitado("50000"), Digitado("45000", 0),
           Voltar(3)},
          {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"},
-         {"ZirkNavigator1", "rbNroitem"}},
+         {"ZirkNavigator1", "rbCodigo"}},
         {"Doacao",
          TituloDoacoes,
          nullptr,
          {Digitado("11222333000181"), Digitado("PARTIDO DO TESTE"), Digitado("500,5", 0), Voltar(2)},
          {"meDescricao", "ceValorDoacao"},
          {"ZirkNavigator1"}},
-        {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}},
+        // Entering line 03 tells what the line is for.
+        {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}, {}, 1},
         {"Conjuge",
          "Informações do Cônjuge",
          nullptr,
@@ -657,7 +685,7 @@ const std::vector<OrdemDaFicha> &Ordens()
          {"ceCarneLeaoPFImpPago", "ceRendIsentoPFImpPagoTitular", "ce13Titular",
           "ceRendTribExclusPFImpPagoTitular", "ceImpRedFonte", "ceLucros"},
          {},
-         0,
+         1,
          true},
         {"DemaisRendimentosDependentes",
          nullptr,
@@ -666,15 +694,16 @@ const std::vector<OrdemDaFicha> &Ordens()
          {"ceCarneLeaoPFImpPago", "ceIsentoDependente", "ceRend13Dependentes", "ceRendExc", "ceImpRedFonte",
           "ceLucros"},
          {},
-         0,
+         1,
          true},
-        // The months' grid: Tab walks each month's values left to right, then the next month.
+        // The months' grid (its model holds no heading row or month column): Tab walks each month's values
+        // left to right, then the next month.
         {"RendPF",
          nullptr,
          "TfmRendPF",
          {},
-         {"SGRendimentos[1,2]", "SGRendimentos[1,3]", "SGRendimentos[1,4]", "SGRendimentos[1,5]",
-          "SGRendimentos[1,6]", "SGRendimentos[1,7]", "SGRendimentos[2,1]"}},
+         {"SGRendimentos[0,1]", "SGRendimentos[0,2]", "SGRendimentos[0,3]", "SGRendimentos[0,4]",
+          "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"}},
         // The herd's value columns, from the opening stock to the sales, then the next kind.
         {"Rebanho",
          "Movimentação do Rebanho - Brasil",
@@ -726,7 +755,7 @@ TEST_P(OrdemDeTab, SegueAFicha)
         teclado::Tab(voltas);
     }
     for (int i = 0; i < ficha.dialogos; ++i)
-        teclado::ResponderComTeclas(respostas, {Qt::Key_Escape});
+        teclado::ResponderComTeclas(respostas, {Qt::Key_Return});
     EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(ficha.ordem.size())), ficha.ordem);
     EXPECT_EQ(respostas.Restantes(), 0u) << "the dialogs of the walk opened";
 }

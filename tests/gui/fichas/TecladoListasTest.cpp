@@ -343,6 +343,8 @@ TEST_F(TecladoListasTest, AssistenteDigitadoPorTeclas)
         ordemDasDeducoes = teclado::OrdemDeFoco(5);
         teclado::ShiftTab(5);
         Percorrer({{"40000"}, {"3000"}, {"0"}, {"300"}, {"900", 0}});
+        // "&Finalizar" tells that the data was carried, in a box answered by Enter.
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
         for (int pagina = 0; pagina < 3; ++pagina)
             avancar();
     });
