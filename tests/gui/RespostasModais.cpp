@@ -106,6 +106,8 @@ bool EsperarJanelaAtiva()
 {
     if (AlgumaAtiva())
         return true;
+    if (!JanelaQueVoltaAtiva())
+        return false;
     if (!SemGerenciadorDeJanelas())
         return QTest::qWaitFor(AlgumaAtiva, AtivacaoMs);
     QWidget *janela = JanelaQueVoltaAtiva();

@@ -38,6 +38,10 @@ void Esperar()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    // A box that the key opened and that closed again leaves no window active until the window
+    // manager activates the one under it; what comes next happens there.
+    if (!QApplication::activeModalWidget())
+        EsperarJanelaAtiva();
 }
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores)
