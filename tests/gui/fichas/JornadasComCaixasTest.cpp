@@ -6,8 +6,10 @@
 #include "Jornada.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/controles/TCurrencyEdit.h"
+#include "gui/fichas/TfmAuxiliarLucrosDividendos.h"
 #include "gui/fichas/TfmImpPago.h"
 #include "gui/fichas/TfmRendimentoIsento.h"
+#include "gui/fichas/TfrAvisoIsentosGanhos.h"
 #include "model/declaration/Pagamento.h"
 
 #include <gmock/gmock.h>
@@ -80,11 +82,14 @@ TEST_F(JornadasComCaixas, PagamentoAcimaDoLimiteSegueParaOProximo)
 TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
 {
     Abrir("Rend. Isentos e Não-tributáveis");
-    // Tab into line 04 opens the capital-gains notice and into line 05 the profits: both left by
-    // Escape.
-    jornada::PercorrerAdiante({Digitado(""), Digitado(""), Digitado(""), Responder(Qt::Key_Escape, 1),
-                               Responder(Qt::Key_Escape), Digitado("16249,45"), Responder(),
-                               Digitado("", 0)});
+    // Tab into line 04 opens the capital-gains notice, closed by its "&OK", and into line 05 the profits,
+    // left by Escape.
+    respostas.Quando<TfrAvisoIsentosGanhos>(
+        [](TfrAvisoIsentosGanhos &) { teclado::Pressionar(QKeySequence("Alt+O")); });
+    teclado::ResponderComTeclas<TfmAuxiliarLucrosDividendos>(respostas, {Qt::Key_Escape});
+    jornada::Percorrer({Digitado("", 5)});
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    jornada::PercorrerAdiante({Digitado("16249,45"), Responder(), Digitado("", 0)});
     auto *ficha = dynamic_cast<TfmRendimentoIsento *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_TRUE(Mostrada("O valor da linha 6 não pode ser superior a R$16.249,44."));

@@ -417,13 +417,14 @@ std::vector<Esperado> Depois(std::vector<Esperado> primeiros, const std::vector<
     return primeiros;
 }
 
-// Three quotas by the arrows, then the automatic debit chosen.
+// Three quotas by the arrows; more than one quota tells how the quotas are paid, and choosing the
+// automatic debit what it authorises, each in a box answered by Enter.
 const std::vector<Passo> TresQuotasComDebito
-    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco})};
+    = {Teclas({QKeySequence(Qt::Key_Up), Enter, QKeySequence(Qt::Key_Up)}), Teclas({Espaco, Enter})};
 // On the complete model the bank comes first and the debit question last: after the debit is chosen,
 // Shift+Tab goes back over the quotas and the bank's four fields to the bank.
-const std::vector<Passo> TresQuotasNoCompleto
-    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco}, 0), Voltar(6)};
+const std::vector<Passo> TresQuotasNoCompleto = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}),
+                                                 Teclas({Enter, Espaco, Enter}, 0), Voltar(6)};
 
 const std::vector<JornadaResumo> &JornadasResumo()
 {
@@ -480,8 +481,8 @@ protected:
         janela->IrParaFicha("pelo Titular");
         teclado::Esperar();
         jornada::Percorrer(jornada.rendimento);
+        // A box that the first field shows as it takes the focus is answered by the journey's first key.
         janela->IrParaFicha(jornada.completa ? "Cálculo do Imposto" : "Resumo da Declaração");
-        teclado::Esperar();
     }
 };
 
@@ -497,7 +498,7 @@ TEST_P(JornadaDoResumo, DigitadoChegaAoDisco)
 TEST_P(JornadaDoResumo, TabSegueAFicha)
 {
     AbrirResumo();
-    jornada::Percorrer(GetParam().preparo);
+    jornada::PercorrerAdiante(GetParam().preparo);
     EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(GetParam().ordem.size())), GetParam().ordem);
 }
 
