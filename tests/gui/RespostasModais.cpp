@@ -64,7 +64,10 @@ void RespostasModais::Verificar()
         m_esperando = janela;
         m_esperas = 0;
     }
-    if (!m_fila.empty() && m_fila.front().serve(janela)) {
+    // A window manager activates a modal window a moment after it shows; until then it has no focus to
+    // take the keys of an answer.
+    const bool ativa = SemGerenciadorDeJanelas() || janela->isActiveWindow();
+    if (ativa && !m_fila.empty() && m_fila.front().serve(janela)) {
         // The answer leaves the queue before it runs: it may open another dialog and wait there for
         // the next answer.
         auto acao = m_fila.front().acao;

@@ -1,5 +1,6 @@
 #include "Teclado.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
@@ -21,15 +22,17 @@ QWidget *Foco()
     // An open menu takes the keys, as the window system gives them to it.
     if (QWidget *menu = QApplication::activePopupWidget())
         return menu->focusWidget() ? menu->focusWidget() : menu;
-    QWidget *foco = QApplication::focusWidget();
-    // A modal window takes the keys from the moment it shows, before the window system has given it
-    // the focus: the windows under it get none.
+    // A modal window takes the keys from the moment it shows; a window manager gives it the focus a
+    // moment later, which a key waits for, as a person's key reaches it once it is on the screen.
     if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000);
+        QWidget *foco = QApplication::focusWidget();
         if (foco && (foco == modal || modal->isAncestorOf(foco)))
             return foco;
         return modal->focusWidget() ? modal->focusWidget() : modal;
     }
-    if (foco)
+    if (QWidget *foco = QApplication::focusWidget())
         return foco;
     return QApplication::activeWindow();
 }
