@@ -334,9 +334,9 @@ INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDaFicha, ::testing::ValuesIn(Roteiros())
 TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
 {
     AbrirPorTitulo("Identificação do Contribuinte");
-    // The blank voter number, the rectifying answer and the unanswered address question are each told
-    // in a box, answered by Enter.
-    for (int caixa = 0; caixa < 3; ++caixa)
+    // The blank voter number, the rectifying answer and the unanswered address question (as each sheet
+    // is left) are told in boxes, answered by Enter.
+    for (int caixa = 0; caixa < 4; ++caixa)
         teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
     teclado::Tab(15);
     jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});

@@ -517,7 +517,9 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
         pastaEscolhida = static_cast<const QFileSystemModel *>(arvore->model())
                              ->filePath(arvore->currentIndex())
                              .toStdString();
-        // Only the folder made for it receives the copy.
+        // Only the folder made for it receives the copy; the box that tells it is done is answered by
+        // Enter.
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
         if (pastaEscolhida == destino.string())
             teclado::Enter();
         else
