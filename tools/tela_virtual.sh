@@ -7,7 +7,8 @@
 #   tela_virtual.sh iniciar POOL N        starts N displays, each described in POOL/<i>/
 #   tela_virtual.sh parar POOL            stops the displays of POOL and removes it
 #   tela_virtual.sh executar POOL -- CMD  runs CMD on a display of POOL that no other command holds,
-#                                         waiting for one; when POOL was never started, runs CMD as is
+#                                         waiting for one; when POOL was never started, or when the
+#                                         command asks for Qt's offscreen platform, runs CMD as is
 set -euo pipefail
 
 TEMPO_LIMITE=20
@@ -77,7 +78,7 @@ executar() {
     local pool=$1 dir trava
     shift
     [ "${1:-}" = -- ] && shift
-    if [ ! -d "$pool" ]; then
+    if [ ! -d "$pool" ] || [ "${QT_QPA_PLATFORM:-}" = offscreen ]; then
         exec "$@"
     fi
     while true; do

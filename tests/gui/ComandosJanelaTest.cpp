@@ -1,4 +1,5 @@
 #include "AmbienteJanela.h"
+#include "CaixasDoPrograma.h"
 #include "Teclado.h"
 #include "gui/AjudaZirk.h"
 #include "gui/BotoesDialogo.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -725,6 +727,7 @@ TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemDoMenu)
 // by the arrows, F1 pressed on the open menu; a declaration is open, with the focus in a sheet's field.
 TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemRealcadoPeloTeclado)
 {
+    const CaixasDoPrograma caixas;
     Preparar(Completa);
     struct Caso
     {
@@ -734,15 +737,17 @@ TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemRealcadoPeloTeclado)
     };
     for (const Caso &caso : {Caso {"Alt+D", 0, "(tópico 16020)"}, Caso {"Alt+T", 1, "(tópico 16090)"}}) {
         SCOPED_TRACE(caso.topico);
-        mensagens->pedidos.clear();
+        const std::size_t antes = caixas.Textos().size();
         teclado::Pressionar(QKeySequence(caso.menu));
         ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the menu opens";
         teclado::Seta(Qt::Key_Down, caso.descidas);
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
         teclado::Pressionar(Qt::Key_F1);
         teclado::Esperar();
+        EXPECT_EQ(respostas.Restantes(), 0u) << "the help box is answered";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
-        ASSERT_EQ(Mensagens().size(), 1u);
-        EXPECT_NE(Mensagens()[0].find(caso.topico), std::string::npos) << Mensagens()[0];
+        ASSERT_EQ(caixas.Textos().size(), antes + 1);
+        EXPECT_NE(caixas.Textos().back().find(caso.topico), std::string::npos) << caixas.Textos().back();
     }
 }
 

@@ -12,4 +12,18 @@ void Percorrer(const std::vector<Passo> &passos)
     }
 }
 
+void PercorrerAdiante(const std::vector<Passo> &passos)
+{
+    std::vector<teclado::Toque> toques;
+    for (const Passo &passo : passos) {
+        for (const QKeySequence &tecla : passo.teclas)
+            toques.push_back(teclado::Combinacao(tecla));
+        for (QChar caractere : passo.texto)
+            toques.push_back(teclado::Caractere(caractere));
+        for (int i = 0; i < passo.tabs; ++i)
+            toques.push_back(teclado::Combinacao(QKeySequence(Qt::Key_Tab)));
+    }
+    teclado::DigitarAdiante(toques, teclado::CaixaAoFim::Falha);
+}
+
 } // namespace zirk::teste::jornada

@@ -19,8 +19,13 @@ struct Passo
     std::vector<QKeySequence> teclas = {};
 };
 
-// Runs the steps in turn, keys only.
+// Runs the steps in turn, keys only; a key that opens a dialog waits until the dialog is answered
+// (`RespostasModais`).
 void Percorrer(const std::vector<Passo> &passos);
+// The same typed ahead, as a person types without waiting for the screen: a box or dialog that a key
+// opens takes the keys that follow, and its answer is among the steps. A box or dialog left open by
+// the steps fails the test.
+void PercorrerAdiante(const std::vector<Passo> &passos);
 
 // What the declaration's file must hold, and what it does not.
 using teste::Divergencias;

@@ -1,7 +1,11 @@
 #include "RespostasModais.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +15,30 @@ namespace {
 
 constexpr int IntervaloMs = 5;
 constexpr int EsperasMaximas = 1000;
+// How long a window manager may take to activate a window; far above what openbox takes.
+constexpr int AtivacaoMs = 5000;
+
+// The offscreen platform has no window manager: nothing activates a window but the program itself.
+bool SemGerenciadorDeJanelas()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+bool AlgumaAtiva()
+{
+    return QApplication::activeWindow() || QApplication::activePopupWidget();
+}
+
+// What a window manager would activate: the modal window left open, else the visible main window.
+QWidget *JanelaQueVoltaAtiva()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget *candidata : QApplication::topLevelWidgets())
+        if (candidata->isVisible() && qobject_cast<QMainWindow *>(candidata))
+            return candidata;
+    return nullptr;
+}
 
 } // namespace
 
@@ -36,7 +64,10 @@ void RespostasModais::Verificar()
         m_esperando = janela;
         m_esperas = 0;
     }
-    if (!m_fila.empty() && m_fila.front().serve(janela)) {
+    // A window manager activates a modal window a moment after it shows; until then it has no focus to
+    // take the keys of an answer.
+    const bool ativa = SemGerenciadorDeJanelas() || janela->isActiveWindow();
+    if (ativa && !m_fila.empty() && m_fila.front().serve(janela)) {
         // The answer leaves the queue before it runs: it may open another dialog and wait there for
         // the next answer.
         auto acao = m_fila.front().acao;
@@ -51,7 +82,9 @@ void RespostasModais::Verificar()
         return;
     }
     if (++m_esperas > EsperasMaximas) {
-        ADD_FAILURE() << "Diálogo sem resposta: " << janela->objectName().toStdString();
+        const auto *caixa = qobject_cast<QMessageBox *>(janela);
+        ADD_FAILURE() << "Diálogo sem resposta: " << janela->objectName().toStdString() << " "
+                      << (caixa ? caixa->text() : janela->windowTitle()).toStdString();
         if (auto *dialogo = qobject_cast<QDialog *>(janela))
             dialogo->reject();
         else
@@ -64,9 +97,29 @@ void MostrarAtiva(QWidget &janela)
 {
     janela.show();
     janela.activateWindow();
-    QApplication::setActiveWindow(&janela);
+    if (SemGerenciadorDeJanelas())
+        QApplication::setActiveWindow(&janela);
+    else
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&janela, AtivacaoMs)) << "o gerenciador não ativou a janela";
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
+}
+
+bool EsperarJanelaAtiva()
+{
+    if (AlgumaAtiva())
+        return true;
+    if (!JanelaQueVoltaAtiva())
+        return false;
+    if (!SemGerenciadorDeJanelas())
+        return QTest::qWaitFor(AlgumaAtiva, AtivacaoMs);
+    QWidget *janela = JanelaQueVoltaAtiva();
+    if (!janela)
+        return false;
+    janela->activateWindow();
+    QApplication::setActiveWindow(janela);
+    QApplication::processEvents();
+    return AlgumaAtiva();
 }
 
 } // namespace zirk::teste

@@ -50,7 +50,13 @@ private:
 };
 
 // Shows a window, makes it the active one and lets its events run, so that focus moves as it would
-// for a person.
+// for a person. On a display with a window manager the window manager activates it, and this waits
+// for it.
 void MostrarAtiva(QWidget &janela);
+
+// Waits until a window is active, as a window manager makes the window under a modal window that
+// closed the active one again; the offscreen platform has none, so there the main window or the
+// modal window left open is activated at once. False when no window became active.
+bool EsperarJanelaAtiva();
 
 } // namespace zirk::teste

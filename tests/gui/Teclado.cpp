@@ -1,50 +1,38 @@
 #include "Teclado.h"
 
-#include <QMainWindow>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <deque>
 
 namespace zirk::teste::teclado {
 
-namespace {
-
-// A window system gives the activation back to the window under a modal window that closed; the
-// offscreen platform does not, so the kit does it as the next key comes.
-void DevolverAtivacao()
-{
-    if (QApplication::activeWindow() || QApplication::activePopupWidget())
-        return;
-    QWidget *janela = QApplication::activeModalWidget();
-    for (QWidget *candidata : QApplication::topLevelWidgets())
-        if (!janela && candidata->isVisible() && qobject_cast<QMainWindow *>(candidata))
-            janela = candidata;
-    if (!janela)
-        return;
-    janela->activateWindow();
-    QApplication::setActiveWindow(janela);
-    QApplication::processEvents();
-}
-
-} // namespace
-
 QWidget *Foco()
 {
-    DevolverAtivacao();
+    // A key pressed while no window is active yet (a box just closed) waits for the window manager to
+    // activate the one under it, as it reaches that window in a person's hands.
+    if (!QApplication::activeModalWidget())
+        EsperarJanelaAtiva();
     // An open menu takes the keys, as the window system gives them to it.
     if (QWidget *menu = QApplication::activePopupWidget())
         return menu->focusWidget() ? menu->focusWidget() : menu;
-    QWidget *foco = QApplication::focusWidget();
-    // A modal window takes the keys from the moment it shows, before the window system has given it
-    // the focus: the windows under it get none.
+    // A modal window takes the keys from the moment it shows; a window manager gives it the focus a
+    // moment later, which a key waits for, as a person's key reaches it once it is on the screen.
     if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000);
+        QWidget *foco = QApplication::focusWidget();
         if (foco && (foco == modal || modal->isAncestorOf(foco)))
             return foco;
         return modal->focusWidget() ? modal->focusWidget() : modal;
     }
-    if (foco)
+    if (QWidget *foco = QApplication::focusWidget())
         return foco;
     return QApplication::activeWindow();
 }
@@ -53,6 +41,10 @@ void Esperar()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
+    // A box that the key opened and that closed again leaves no window active until the window
+    // manager activates the one under it; what comes next happens there.
+    if (!QApplication::activeModalWidget())
+        EsperarJanelaAtiva();
 }
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores)
@@ -89,13 +81,17 @@ void Digitar(const QString &texto)
 
 namespace {
 
-// The keys not yet typed; each turn of the event loop takes one, so that a key that opens a modal box
-// leaves the next ones to the box's own loop.
+// The keys not yet typed; each key goes from a timer of its own, set before the key before it is
+// pressed, so that a key that opens a modal box leaves the next ones to the box's own loop. The timer
+// waits a millisecond: events that a key posted (a box shown once a field takes the focus) run first,
+// as they do before a person's next key.
 class Datilografo
 {
 public:
-    explicit Datilografo(const QString &teclas)
-        : m_fila(teclas.begin(), teclas.end())
+    Datilografo(const std::vector<Toque> &toques, CaixaAoFim caixa)
+        : m_fila(toques.begin(), toques.end())
+        , m_caixa(caixa)
+        , m_modalInicial(QApplication::activeModalWidget())
     {
         Agendar();
     }
@@ -104,41 +100,83 @@ public:
 private:
     void Agendar()
     {
-        QTimer::singleShot(0, &m_contexto, [this] { Proxima(); });
+        QTimer::singleShot(1, &m_contexto, [this] { Proxima(); });
     }
 
     void Proxima()
     {
-        if (m_fila.empty() && !qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        QWidget *aberta = AbertaSemResposta();
+        if (m_fila.empty() && !aberta) {
             m_terminou = true;
             return;
         }
         Agendar();
         if (m_fila.empty()) {
-            Pressionar(Qt::Key_Return);
+            auto *caixa = qobject_cast<QMessageBox *>(aberta);
+            if (m_caixa == CaixaAoFim::Falha)
+                ADD_FAILURE() << "Janela sem resposta: "
+                              << (caixa ? caixa->text() : aberta->windowTitle()).toStdString();
+            Pressionar(caixa ? Qt::Key_Return : Qt::Key_Escape);
             return;
         }
-        const QChar tecla = m_fila.front();
+        const Toque toque = m_fila.front();
         m_fila.pop_front();
-        if (tecla == '\t')
-            Pressionar(Qt::Key_Tab);
-        else
-            Digitar(QString(tecla));
+        toque();
     }
 
-    std::deque<QChar> m_fila;
+    // A message box opened by the keys, or any modal window when none is expected; a window open
+    // before the first key is the one typed into.
+    QWidget *AbertaSemResposta() const
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_modalInicial)
+            return nullptr;
+        if (m_caixa == CaixaAoFim::Falha || qobject_cast<QMessageBox *>(modal))
+            return modal;
+        return nullptr;
+    }
+
+    std::deque<Toque> m_fila;
+    CaixaAoFim m_caixa;
+    QPointer<QWidget> m_modalInicial;
     bool m_terminou = false;
     QObject m_contexto;
 };
 
 } // namespace
 
-void DigitarAdiante(const QString &teclas)
+Toque Caractere(QChar caractere)
 {
-    Datilografo datilografo(teclas);
+    if (caractere == '\t')
+        return [] {
+            Pressionar(Qt::Key_Tab);
+        };
+    return [caractere] {
+        Digitar(QString(caractere));
+    };
+}
+
+Toque Combinacao(const QKeySequence &sequencia)
+{
+    return [sequencia] {
+        Pressionar(sequencia);
+    };
+}
+
+void DigitarAdiante(const std::vector<Toque> &toques, CaixaAoFim caixa)
+{
+    Datilografo datilografo(toques, caixa);
     while (!datilografo.Terminou())
         QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     Esperar();
+}
+
+void DigitarAdiante(const QString &teclas)
+{
+    std::vector<Toque> toques;
+    for (QChar c : teclas)
+        toques.push_back(Caractere(c));
+    DigitarAdiante(toques);
 }
 
 void Tab(int vezes)
@@ -190,26 +228,45 @@ void Substituir(const QString &texto)
 namespace {
 
 // A control's name; one without a name goes by its nearest named ancestor (a button of a radio group
-// by the group), else by its class.
+// by the group), else by its class. In a grid the cell follows the grid's name: "sgGrade[1,2]" is
+// row 1, column 2.
 std::string Nome(const QWidget *controle)
 {
+    for (const QWidget *w = controle; w; w = w->parentWidget())
+        if (const auto *grade = qobject_cast<const QTableView *>(w)) {
+            const QModelIndex celula = grade->currentIndex();
+            return grade->objectName().toStdString() + "[" + std::to_string(celula.row()) + ","
+                + std::to_string(celula.column()) + "]";
+        }
     for (const QWidget *w = controle; w; w = w->parentWidget())
         if (!w->objectName().isEmpty())
             return w->objectName().toStdString();
     return controle->metaObject()->className();
 }
 
-} // namespace
-
-std::vector<std::string> OrdemDeFoco(int tabs)
+std::vector<std::string> Visitados(int vezes, void (*tecla)(int))
 {
     std::vector<std::string> ordem;
-    for (int i = 0; i < tabs; ++i) {
-        Tab();
+    for (int i = 0; i < vezes; ++i) {
+        tecla(1);
+        // A box that the key opened and that closed gives the focus back once the window is active.
+        EsperarJanelaAtiva();
         const QWidget *foco = QApplication::focusWidget();
         ordem.push_back(foco ? Nome(foco) : std::string());
     }
     return ordem;
+}
+
+} // namespace
+
+std::vector<std::string> OrdemDeFoco(int tabs)
+{
+    return Visitados(tabs, Tab);
+}
+
+std::vector<std::string> OrdemDeFocoAnterior(int tabs)
+{
+    return Visitados(tabs, ShiftTab);
 }
 
 } // namespace zirk::teste::teclado

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -57,16 +58,32 @@ void AbrirLista();
 void Substituir(const QString &texto);
 // Lets queued events run (focus changes, timers of zero delay).
 void Esperar();
-// Types as a fast typist does, without waiting for the screen: each key ("\t" a Tab) goes at the next
-// turn of the event loop to whatever has the focus then, a message box that opened meanwhile
-// included, as keys typed ahead of a box reach it. When the keys are all gone, a box still open is
-// read and answered by Enter.
+// One key of a person typed ahead: a character, or a key sequence ("Shift+Tab").
+using Toque = std::function<void()>;
+Toque Caractere(QChar caractere);
+Toque Combinacao(const QKeySequence &sequencia);
+
+// What a message box still open when the keys are all gone means.
+enum class CaixaAoFim {
+    // The typist reads it and presses Enter.
+    Enter,
+    // Nobody expected it: the test fails with its text, and Enter closes it.
+    Falha,
+};
+
+// Types as a fast typist does, without waiting for the screen: each key goes at the next turn of the
+// event loop to whatever has the focus then, a message box or dialog that opened meanwhile included,
+// as keys typed ahead of a box reach it.
+void DigitarAdiante(const std::vector<Toque> &toques, CaixaAoFim caixa = CaixaAoFim::Enter);
+// The same with characters, "\t" a Tab.
 void DigitarAdiante(const QString &teclas);
 
 // The object names of the controls that take the focus at each of that many presses of Tab, from
 // where the focus is now (a control without a name shows its nearest named ancestor's, else its
 // class).
 std::vector<std::string> OrdemDeFoco(int tabs);
+// The same with Shift+Tab.
+std::vector<std::string> OrdemDeFocoAnterior(int tabs);
 
 // Answers the next modal window of that class (a message box, a dialog) by pressing these keys on
 // whatever has the focus in it.

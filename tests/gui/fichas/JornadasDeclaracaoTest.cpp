@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "CaixasDoPrograma.h"
 #include "Jornada.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/fichas/TFMDependentes.h"
@@ -6,6 +7,8 @@
 #include "model/declaration/Bem.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Pagamento.h"
+
+#include <QMessageBox>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,13 +38,8 @@ std::ostream &operator<<(std::ostream &saida, const Roteiro &roteiro)
     return saida << roteiro.nome;
 }
 
-// Typed over what the field holds, then that many Tabs.
-Passo Texto(const char *texto, int tabs = 1)
-{
-    return {QString::fromUtf8(texto), tabs, {QKeySequence(Qt::Key_Home), QKeySequence("Shift+End")}};
-}
-
-// Typed as it stands (into a grid's cell, which the first key opens), then that many Tabs.
+// Typed into the focused control as it stands (a grid's cell is opened by the first key), then that
+// many Tabs.
 Passo Digitado(const char *texto, int tabs = 1)
 {
     return {QString::fromUtf8(texto), tabs};
@@ -61,6 +59,7 @@ Passo Voltar(int vezes)
 const QKeySequence Direita(Qt::Key_Right);
 const QKeySequence Baixo(Qt::Key_Down);
 const QKeySequence Espaco(Qt::Key_Space);
+const QKeySequence Enter(Qt::Key_Return);
 // The donations' node of the tree, shorter than the sheet's title.
 constexpr const char *TituloDoacoes = "Doações a Part. Políticos, Comitês Financ. e Candidatos";
 
@@ -70,10 +69,28 @@ const std::vector<Roteiro> &Roteiros()
         {"Contribuinte",
          "Identificação do Contribuinte",
          nullptr,
-         {Texto("MARIA   DA  SILVA"), Texto("01021970"), Texto("123456782194"), Teclas({}),
-          Teclas({QKeySequence("R")}), Texto("DAS FLORES"), Texto("100"), Texto("APTO 12"), Texto("CENTRO"),
-          Teclas({Baixo, Baixo}), Teclas({QKeySequence("S")}), Texto("01310100"), Texto("11"),
-          Texto("32251234"), Texto("11"), Texto("202"), Teclas({Direita}), Teclas({Direita}), Texto("")},
+         // The name stored when the declaration was made is selected first and typed over.
+         {{QString::fromUtf8("MARIA   DA  SILVA"),
+           1,
+           {QKeySequence(Qt::Key_Home), QKeySequence("Shift+End")}},
+          Digitado("01021970"),
+          Digitado("123456782194"),
+          Teclas({}),
+          Teclas({QKeySequence("R")}),
+          Digitado("DAS FLORES"),
+          Digitado("100"),
+          Digitado("APTO 12"),
+          Digitado("CENTRO"),
+          Teclas({Baixo, Baixo}),
+          Teclas({QKeySequence("S")}),
+          Digitado("01310100"),
+          Digitado("11"),
+          Digitado("32251234"),
+          Digitado("11"),
+          Digitado("202"),
+          Teclas({Direita, Espaco}),
+          Teclas({Direita, Espaco}),
+          Teclas({Enter}, 0)},
          {{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
           {"Contribuinte", "DataNascimento", "01/02/1970"},
           {"Contribuinte", "TituloEleitoral", "0123456782194"},
@@ -94,7 +111,7 @@ const std::vector<Roteiro> &Roteiros()
         {"Inventariante",
          "Espólio",
          nullptr,
-         {Texto("52998224725"), Texto("JOSE   DOS SANTOS"), Texto("RUA DO INVENTARIO 10")},
+         {Digitado("52998224725"), Digitado("JOSE   DOS SANTOS"), Digitado("RUA DO INVENTARIO 10")},
          {{"Inventariante", "CPFInventariante", "52998224725"},
           {"Inventariante", "NomeInventariante", "JOSE DOS SANTOS"},
           {"Inventariante", "EndInventariante", "RUA DO INVENTARIO 10"}}},
@@ -103,8 +120,8 @@ const std::vector<Roteiro> &Roteiros()
         {"Dependentes",
          "Dependentes",
          nullptr,
-         {Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"), Texto("21"),
-          Texto("JOAO DA SILVA"), Texto("39053344705"), Texto("03032003")},
+         {Digitado("21"), Digitado("MARIA DA SILVA"), Digitado("52998224725"), Digitado("10052000"),
+          Digitado("21"), Digitado("JOAO DA SILVA"), Digitado("39053344705"), Digitado("03032003")},
          {{"Dependentes/Dependente[1]", "Codigo", "21"},
           {"Dependentes/Dependente[1]", "Nome", "MARIA DA SILVA"},
           {"Dependentes/Dependente[1]", "CPF", "52998224725"},
@@ -117,9 +134,9 @@ const std::vector<Roteiro> &Roteiros()
         {"RendPJTitular",
          "pelo Titular",
          nullptr,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("1000"), Texto("100"), Texto("50"),
-          Texto("5000"), Teclas({}), Texto("EMPRESA DOIS"), Texto("12345678000195"), Texto("2500,5"),
-          Texto("0"), Texto("0"), Texto("0")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("1000"), Digitado("100"),
+          Digitado("50"), Digitado("5000"), Teclas({}), Digitado("EMPRESA DOIS"), Digitado("12345678000195"),
+          Digitado("2500,5"), Digitado("0"), Digitado("0"), Digitado("0")},
          {{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA UM"},
           {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
           {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "1000"},
@@ -133,9 +150,10 @@ const std::vector<Roteiro> &Roteiros()
         {"RendPJDependentes",
          "pelos Dependentes",
          nullptr,
-         {Texto("52998224725"), Texto("EMPRESA TRES"), Texto("11222333000181"), Texto("800"), Texto("80"),
-          Texto("40"), Texto("0"), Teclas({}), Texto("39053344705"), Texto("EMPRESA QUATRO"),
-          Texto("12345678000195"), Texto("300"), Texto("0"), Texto("0"), Texto("0")},
+         {Digitado("52998224725"), Digitado("EMPRESA TRES"), Digitado("11222333000181"), Digitado("800"),
+          Digitado("80"), Digitado("40"), Digitado("0"), Teclas({}), Digitado("39053344705"),
+          Digitado("EMPRESA QUATRO"), Digitado("12345678000195"), Digitado("300"), Digitado("0"),
+          Digitado("0"), Digitado("0")},
          {{"RendsPJ/Dependente/RendPJ[1]", "CpfBeneficiario", "52998224725"},
           {"RendsPJ/Dependente/RendPJ[1]", "NomeFontePagadora", "EMPRESA TRES"},
           {"RendsPJ/Dependente/RendPJ[1]", "CGCCPF", "11222333000181"},
@@ -157,15 +175,15 @@ const std::vector<Roteiro> &Roteiros()
         {"ImpostoPago",
          "Imposto Pago",
          nullptr,
-         {Texto("150,25"), Texto("0"), Texto("80")},
+         {Digitado("150,25"), Digitado("0"), Teclas({Enter}, 0), Digitado("80")},
          {{"DadosDeclaracao/Completa", "ImpostoComplementar", "150,25"},
           {"DadosDeclaracao/Completa", "ImpostoRendaFontaLei", "80"}}},
         // The model question opens while the CPF is typed, so the Tab out of the CPF reaches it.
         {"Conjuge",
          "Informações do Cônjuge",
          nullptr,
-         {Texto("52998224725"), Teclas({Espaco}), Texto("30000"), Texto("2500,5"), Texto("300"),
-          Texto("1200"), Texto("5000")},
+         {Digitado("52998224725"), Teclas({Espaco}), Digitado("30000"), Digitado("2500,5"), Digitado("300"),
+          Digitado("1200"), Digitado("5000")},
          {{"Contribuinte/Conjuge", "CPF", "52998224725"},
           {"Contribuinte/Conjuge", "EhSimplificada", "S"},
           {"Contribuinte/Conjuge", "BensComunsInformados", "S"},
@@ -179,8 +197,8 @@ const std::vector<Roteiro> &Roteiros()
         {"ConjugeCompleto",
          "Informações do Cônjuge",
          nullptr,
-         {Texto("52998224725"), Teclas({Direita, Espaco}), Texto("48000"), Texto("6100"), Texto("900"),
-          Texto("2500")},
+         {Digitado("52998224725"), Teclas({Direita, Espaco}), Digitado("48000"), Digitado("6100"),
+          Digitado("900"), Digitado("2500")},
          {{"Contribuinte/Conjuge", "CPF", "52998224725"},
           {"Contribuinte/Conjuge", "EhSimplificada", "N"},
           {"Contribuinte/Conjuge", "BaseCalculo", "48000"},
@@ -192,8 +210,8 @@ const std::vector<Roteiro> &Roteiros()
         {"ReceitasDespesasExterior",
          "Receitas e Despesas - Exterior",
          nullptr,
-         {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Texto("005"), Texto("2000"),
-          Texto("500"), Texto("-30")},
+         {Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"), Digitado("005"),
+          Digitado("2000"), Digitado("500"), Digitado("-30")},
          {{"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "CodigoPais", "249"},
           {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "ReceitaBrutaTotal", "1000"},
           {"ATIVIDADERURAL_EXTERIOR/RDsAR/RDAR[1]", "DespesaCusteioInvestimento", "400"},
@@ -206,8 +224,8 @@ const std::vector<Roteiro> &Roteiros()
         {"BensAR",
          "Bens da Atividade Rural - Brasil",
          nullptr,
-         {Texto("01"), Texto("FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"), Texto("150000"), Texto("03"),
-          Texto("TRATOR AGRICOLA ANO 2004"), Texto("80000,5")},
+         {Digitado("01"), Digitado("FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"), Digitado("150000"),
+          Digitado("03"), Digitado("TRATOR AGRICOLA ANO 2004"), Digitado("80000,5")},
          {{"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Codigo", "01"},
           {"ATIVIDADERURAL_BRASIL/BensAR/BemAR[1]", "Discriminacao",
            "FAZENDA SANTA RITA, 120 HA, MATRICULA 4512"},
@@ -219,8 +237,9 @@ const std::vector<Roteiro> &Roteiros()
         {"DividasAR",
          "Dívidas Vinculadas à Atividade Rural - Brasil",
          nullptr,
-         {Texto("BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"), Texto("10000"), Texto("5000"), Texto("3000"),
-          Texto("COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"), Texto("0"), Texto("2000"), Texto("500")},
+         {Digitado("BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"), Digitado("10000"), Digitado("5000"),
+          Digitado("3000"), Digitado("COOPERATIVA AGRO, CNPJ 12345678000195, INSUMOS"), Digitado("0"),
+          Digitado("2000"), Digitado("500")},
          {{"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "Discriminacao",
            "BANCO RURAL SA, CNPJ 11222333000181, CUSTEIO"},
           {"ATIVIDADERURAL_BRASIL/DividasAR/DividaAR[1]", "ContraidaAnoAnterior", "10000"},
@@ -234,7 +253,7 @@ const std::vector<Roteiro> &Roteiros()
         {"ResultadoAR",
          "Apuração do Resultado - Brasil",
          nullptr,
-         {Texto("5000"), Texto("1000"), Texto("300")},
+         {Digitado("5000"), Digitado("1000"), Digitado("300")},
          {{"ATIVIDADERURAL_BRASIL/ResultadoAR", "PrejuizoExercicioAnterior", "5000"},
           {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "1000"},
           {"ATIVIDADERURAL_BRASIL/ResultadoAR", "ValorAdiantamentoAteAnoAnterior", "300"}}},
@@ -242,7 +261,7 @@ const std::vector<Roteiro> &Roteiros()
         {"ResultadoARExterior",
          "Apuração do Resultado - Exterior",
          nullptr,
-         {Texto("2000"), Texto("700"), Texto("400"), Texto("100")},
+         {Digitado("2000"), Digitado("700"), Digitado("400"), Digitado("100")},
          {{"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "PrejuizoExercicioAnterior", "2000"},
           {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "OpcaoArbitramento", "700"},
           {"ATIVIDADERURAL_EXTERIOR/ResultadoAR", "ReceitaRecebidaAnoAtualVendaEntregaFutura", "400"},
@@ -250,8 +269,8 @@ const std::vector<Roteiro> &Roteiros()
         {"BensARExterior",
          "Bens da Atividade Rural - Exterior",
          nullptr,
-         {Texto("249"), Texto("02"), Texto("GALPAO EM FAZENDA NO TEXAS"), Texto("90000"), Texto("005"),
-          Texto("03"), Texto("COLHEITADEIRA"), Texto("45000")},
+         {Digitado("249"), Digitado("02"), Digitado("GALPAO EM FAZENDA NO TEXAS"), Digitado("90000"),
+          Digitado("005"), Digitado("03"), Digitado("COLHEITADEIRA"), Digitado("45000")},
          {{"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "PaisBem", "249"},
           {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "Codigo", "02"},
           {"ATIVIDADERURAL_EXTERIOR/BensAR/BemAR[1]", "Discriminacao", "GALPAO EM FAZENDA NO TEXAS"},
@@ -272,11 +291,11 @@ protected:
     void AbrirPorTitulo(const char *titulo) { ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr); }
 
     // A sheet that offers an import is shown as after one: the offer has its own tests.
-    void AbrirRoteiro(const char *titulo, const char *classe)
+    void AbrirRoteiro(const char *titulo, const char *classe, bool completa = true)
     {
         const TFrameGenerico::SemOfertaDeImportacao semOferta;
         if (classe) {
-            AbrirGravada();
+            AbrirGravada(completa);
             janela->resize(1000, 700);
             MostrarAtiva(*janela);
             IrParaClasse(classe);
@@ -287,6 +306,8 @@ protected:
     }
 
     void SairPelaArvore() { janela->IrParaFicha("Bens e Direitos"); }
+
+    CaixasDoPrograma caixas;
 };
 
 class JornadaDaFicha : public JornadasDeclaracaoTest, public ::testing::WithParamInterface<Roteiro>
@@ -299,7 +320,7 @@ TEST_P(JornadaDaFicha, DigitadoChegaAoDisco)
 {
     const Roteiro &roteiro = GetParam();
     AbrirRoteiro(roteiro.titulo, roteiro.classe);
-    jornada::Percorrer(roteiro.passos);
+    jornada::PercorrerAdiante(roteiro.passos);
     SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + roteiro.nome + ".png").c_str());
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), roteiro.esperados), ::testing::IsEmpty());
@@ -313,10 +334,14 @@ INSTANTIATE_TEST_SUITE_P(Fichas, JornadaDaFicha, ::testing::ValuesIn(Roteiros())
 TEST_F(JornadasDeclaracaoTest, ImpostoPagoGuardaARespostaDaRetificadora)
 {
     AbrirPorTitulo("Identificação do Contribuinte");
+    // The blank voter number, the rectifying answer and the unanswered address question (as each sheet
+    // is left) are told in boxes, answered by Enter.
+    for (int caixa = 0; caixa < 4; ++caixa)
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
     teclado::Tab(15);
     jornada::Percorrer({Teclas({Direita}), Teclas({Direita, QKeySequence(Qt::Key_Left)}, 0)});
     janela->IrParaFicha("Imposto Pago");
-    jornada::Percorrer({Texto("150,25")});
+    jornada::Percorrer({Digitado("150,25")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"IdDeclaracao", "Retificadora", "S"},
@@ -335,8 +360,8 @@ TEST_F(JornadasDeclaracaoTest, NavegadorDosDependentesPeloTeclado)
     const auto *dependentes = dynamic_cast<TFMDependentes *>(janela->FichaAtual());
     ASSERT_NE(dependentes, nullptr);
     EXPECT_EQ(dependentes->lbTotal->Texto().toStdString(), "0,00") << "the new dependant counts once typed";
-    jornada::Percorrer({Texto("21"), Texto("MARIA DA SILVA"), Texto("52998224725"), Texto("10052000"),
-                        Teclas({QKeySequence("Shift+Tab")}, 0)});
+    jornada::Percorrer({Digitado("21"), Digitado("MARIA DA SILVA"), Digitado("52998224725"),
+                        Digitado("10052000"), Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
     const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
@@ -371,7 +396,7 @@ constexpr const char *Bancarias = "DadosDeclaracao/InformacoesBancarias";
 
 // The same bank account typed on every summary.
 const std::vector<Passo> ContaDigitada
-    = {Texto("237"), Texto("1234"), Texto("5"), Texto("56789"), Texto("01")};
+    = {Digitado("237"), Digitado("1234"), Digitado("5"), Digitado("56789"), Digitado("01")};
 
 std::vector<Esperado> ContaGravada(const char *debito)
 {
@@ -392,13 +417,14 @@ std::vector<Esperado> Depois(std::vector<Esperado> primeiros, const std::vector<
     return primeiros;
 }
 
-// Three quotas by the arrows, then the automatic debit chosen.
+// Three quotas by the arrows; more than one quota tells how the quotas are paid, and choosing the
+// automatic debit what it authorises, each in a box answered by Enter.
 const std::vector<Passo> TresQuotasComDebito
-    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco})};
-// The same on the complete model's summary, whose bank block comes before the quotas: the debit chosen,
-// then back to the bank.
-const std::vector<Passo> TresQuotasComDebitoNaCompleta
-    = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}), Teclas({Espaco}, 0), Voltar(6)};
+    = {Teclas({QKeySequence(Qt::Key_Up), Enter, QKeySequence(Qt::Key_Up)}), Teclas({Espaco, Enter})};
+// On the complete model the bank comes first and the debit question last: after the debit is chosen,
+// Shift+Tab goes back over the quotas and the bank's four fields to the bank.
+const std::vector<Passo> TresQuotasNoCompleto = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}),
+                                                 Teclas({Enter, Espaco, Enter}, 0), Voltar(6)};
 
 const std::vector<JornadaResumo> &JornadasResumo()
 {
@@ -406,30 +432,31 @@ const std::vector<JornadaResumo> &JornadasResumo()
     static const std::vector<JornadaResumo> jornadas = {
         {"RestituicaoCompleta",
          true,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("1500"), Texto("5000"),
-          Texto("0")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("30000"), Digitado("1500"),
+          Digitado("5000"), Digitado("0")},
          ContaDigitada,
          ContaGravada("0"),
          {},
          {"eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta", "eDvContaCompleta"}},
         {"QuotasCompleta",
          true,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0"), Texto("0"), Texto("0")},
-         Depois(TresQuotasComDebitoNaCompleta, ContaDigitada),
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("100000"), Digitado("0"),
+          Digitado("0"), Digitado("0")},
+         Depois(TresQuotasNoCompleto, ContaDigitada),
          Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
-         TresQuotasComDebitoNaCompleta,
+         TresQuotasNoCompleto,
          {"eAgenciaCompleta", "eDvAgenciaCompleta", "eContaCompleta", "eDvContaCompleta", "eQuotasCompleta",
           "cbDebitoAutomaticoSim"}},
         {"RestituicaoSimples",
          false,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("30000"), Texto("5000")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("30000"), Digitado("5000")},
          ContaDigitada,
          ContaGravada("0"),
          {},
          {"eAgenciaSimples", "eDvAgenciaSimples", "eContaSimples", "eDvContaSimples"}},
         {"QuotasSimples",
          false,
-         {Texto("EMPRESA UM"), Texto("11222333000181"), Texto("100000"), Texto("0")},
+         {Digitado("EMPRESA UM"), Digitado("11222333000181"), Digitado("100000"), Digitado("0")},
          Depois(TresQuotasComDebito, ContaDigitada),
          Depois({{"DadosDeclaracao", "NumeroQuotas", "3"}}, ContaGravada("1")),
          Depois(TresQuotasComDebito, {Teclas({QKeySequence("Shift+Tab"), QKeySequence("Shift+Tab")}, 0)}),
@@ -454,15 +481,15 @@ protected:
         janela->IrParaFicha("pelo Titular");
         teclado::Esperar();
         jornada::Percorrer(jornada.rendimento);
+        // A box that the first field shows as it takes the focus is answered by the journey's first key.
         janela->IrParaFicha(jornada.completa ? "Cálculo do Imposto" : "Resumo da Declaração");
-        teclado::Esperar();
     }
 };
 
 TEST_P(JornadaDoResumo, DigitadoChegaAoDisco)
 {
     AbrirResumo();
-    jornada::Percorrer(GetParam().passos);
+    jornada::PercorrerAdiante(GetParam().passos);
     SalvarImagem(janela->FichaAtual(), (std::string("jornada_") + GetParam().nome + ".png").c_str());
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(), GetParam().esperados), ::testing::IsEmpty());
@@ -471,7 +498,7 @@ TEST_P(JornadaDoResumo, DigitadoChegaAoDisco)
 TEST_P(JornadaDoResumo, TabSegueAFicha)
 {
     AbrirResumo();
-    jornada::Percorrer(GetParam().preparo);
+    jornada::PercorrerAdiante(GetParam().preparo);
     EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(GetParam().ordem.size())), GetParam().ordem);
 }
 
@@ -483,8 +510,8 @@ INSTANTIATE_TEST_SUITE_P(Resumos, JornadaDoResumo, ::testing::ValuesIn(JornadasR
 TEST_F(JornadasDeclaracaoTest, NavegadorDosPaisesPeloTeclado)
 {
     AbrirRoteiro("Receitas e Despesas - Exterior", nullptr);
-    jornada::Percorrer(
-        {Texto("249"), Texto("1000"), Texto("400"), Texto("120,5"), Teclas({QKeySequence("Shift+Tab")}, 0)});
+    jornada::Percorrer({Digitado("249"), Digitado("1000"), Digitado("400"), Digitado("120,5"),
+                        Teclas({QKeySequence("Shift+Tab")}, 0)});
     ASSERT_EQ(teclado::Foco()->objectName().toStdString(), "ZirkNavigator1");
     const auto *ficha = dynamic_cast<FichaListaBase *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
@@ -504,6 +531,13 @@ struct OrdemDaFicha
     const char *classe;
     std::vector<Passo> preparo;
     std::vector<std::string> ordem;
+    // The controls Shift+Tab visits from there, before the first control (the navigator, the list's
+    // order); Tab walks back over them before the forward walk.
+    std::vector<std::string> antes = {};
+    // The boxes and dialogs that Tab opens on the way, each answered by Enter.
+    int dialogos = 0;
+    // A sheet of the simplified model only.
+    bool simplificada = false;
 };
 
 std::ostream &operator<<(std::ostream &saida, const OrdemDaFicha &ordem)
@@ -521,9 +555,17 @@ const std::vector<OrdemDaFicha> &Ordens()
          {"LBLEDTDataNascimento", "LBLEDTTituloEleitoral", "RGTipoEndereco", "gbTipoLogradouros",
           "LBLEDTEndereco", "LBLEDTNumero", "LBLEDTComplemento", "LBLEDTBairro", "GBuf", "LBLEDTCEP",
           "LBLEDTDDDTelefone", "LBLEDTTelefone", "CBCodigoNaturezaOcupacao", "LBLDescricaoOcupacaoPrincipal",
-          "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"}},
+          "RGEnderecoDiferente", "RGDeclaracaoRetificadora", "MENumeroReciboUltimaDeclaracao"},
+         {},
+         // The blank voter number is told as it is left, and the receipt field tells what it holds.
+         2},
         {"Inventariante", "Espólio", nullptr, {}, {"eNomeInventariante", "eEnderecoInventariante"}},
-        {"Dependentes", "Dependentes", nullptr, {}, {"edNome", "meCPF", "meData", "gbTipoDep"}},
+        {"Dependentes",
+         "Dependentes",
+         nullptr,
+         {},
+         {"edNome", "meCPF", "meData", "gbTipoDep"},
+         {"ZirkNavigator1"}},
         // The navigator follows the amounts; Tab goes on from it to the source's first field.
         {"RendPJTitular",
          "pelo Titular",
@@ -542,13 +584,15 @@ const std::vector<OrdemDaFicha> &Ordens()
          nullptr,
          {Digitado("07"), Digitado("DR JOSE DA SILVA"), Digitado("52998224725"), Digitado("1250"),
           Digitado("250", 0), Voltar(4)},
-         {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"}},
+         {"leNomebenef", "eCnpjcpf", "ceValorPago", "ceValorDedutivel", "gbTipopagto"},
+         {"rbCodigo", "ZirkNavigator1"}},
         {"PagamentoEmpregadoDomestico",
          Pagamento::Ficha,
          nullptr,
          {Digitado("18"), Digitado("12045678905"), Digitado("MARIA DAS DORES"), Digitado("4800", 0),
           Voltar(3)},
-         {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"}},
+         {"eNIT", "leNomebenef", "ceValorPago", "gbTipopagto"},
+         {"rbCodigo", "ZirkNavigator1"}},
         // Listed by kind: the kind search follows the kind.
         {"Bem",
          Bem::Ficha,
@@ -556,29 +600,34 @@ const std::vector<OrdemDaFicha> &Ordens()
          {Digitado("11"), Digitado(""), Teclas({Espaco}), Digitado("APARTAMENTO NA RUA DAS FLORES"),
           Digitado("150000"), Digitado("180000", 0), Voltar(5)},
          {"gbPesquisa", "rbLocalizacao", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir",
-          "gbTipobem"}},
+          "gbTipobem"},
+         {"rbCodigo", "ZirkNavigator1"}},
         {"BemDeLocalFixo",
          Bem::Ficha,
          nullptr,
          {Digitado("61"), Digitado(""), Digitado("CONTA CORRENTE BANCO X"), Digitado("2500,75"),
           Digitado("3100,2", 0), Voltar(4)},
-         {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"}},
+         {"gbPesquisa", "meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "bRepetir", "gbTipobem"},
+         {"rbCodigo", "ZirkNavigator1"}},
         {"Divida",
          Divida::Ficha,
          nullptr,
          {Digitado("11"), Digitado("FINANCIAMENTO IMOBILIARIO"), Digitado("50000"), Digitado("45000", 0),
           Voltar(3)},
-         {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"}},
+         {"meDiscriminacao", "ceValorAnoAnt", "ceValorAnoBase", "gbTipoDivida"},
+         {"ZirkNavigator1", "rbCodigo"}},
         {"Doacao",
          TituloDoacoes,
          nullptr,
          {Digitado("11222333000181"), Digitado("PARTIDO DO TESTE"), Digitado("500,5", 0), Voltar(2)},
-         {"meDescricao", "ceValorDoacao"}},
-        {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}},
+         {"meDescricao", "ceValorDoacao"},
+         {"ZirkNavigator1"}},
+        // Entering line 03 tells what the line is for.
+        {"ImpostoPago", "Imposto Pago", nullptr, {}, {"ceImpPagoExt", "ceImpRendaFonteLei"}, {}, 1},
         {"Conjuge",
          "Informações do Cônjuge",
          nullptr,
-         {Texto("52998224725"), Teclas({Espaco, QKeySequence("Shift+Tab")}, 0)},
+         {Digitado("52998224725"), Teclas({Espaco, QKeySequence("Shift+Tab")}, 0)},
          {"rgPerguntaModelo", "ceSimpBaseCalculo", "ceSimpImpostoRetido", "ceSimpCarneLeao",
           "ceSimpRendIsento", "ceSimpRendExclusiva"}},
         // Tab out of the dollar result walks to a new country, on its code.
@@ -613,6 +662,81 @@ const std::vector<OrdemDaFicha> &Ordens()
          nullptr,
          {},
          {"gbTipobemAR", "meDiscriminacao", "ceValor", "gbPaises"}},
+        // Lines 01 to 10, then line 12's description and value, then line 13; Tab into line 04 opens the
+        // capital-gains notice and into line 05 the profits' itemising.
+        {"Isentos",
+         "Rend. Isentos e Não-tributáveis",
+         nullptr,
+         {},
+         {"ceIsentoPeculio", "ceIsentoIndenizacao", "ceIsentoGanhos", "ceIsentoLucros",
+          "ceIsentoAposentadoria", "ceIsentoPensao", "ceIsentoPoupanca", "ceIsentoSocio",
+          "ceIsentoPatrimonio", "eIsentoDescricao", "ceIsentoOutros", "ceIsentosLucrosDependentes"},
+         {},
+         2},
+        {"Exclusivos",
+         "Rend. Sujeitos à Trib. Exclusiva/Definitiva",
+         nullptr,
+         {},
+         {"eDescOutros", "eValorOutros", "eRendDependentes"}},
+        // Lines 01, 02, 03.2, 04, 05 and 06, then the profits of line 03.1, which only its button fills.
+        {"DemaisRendimentosTitular",
+         nullptr,
+         "TfmRendImpPago",
+         {},
+         {"ceCarneLeaoPFImpPago", "ceRendIsentoPFImpPagoTitular", "ce13Titular",
+          "ceRendTribExclusPFImpPagoTitular", "ceImpRedFonte", "ceLucros"},
+         {},
+         1,
+         true},
+        {"DemaisRendimentosDependentes",
+         nullptr,
+         "TfmRendImpPagoDependente",
+         {},
+         {"ceCarneLeaoPFImpPago", "ceIsentoDependente", "ceRend13Dependentes", "ceRendExc", "ceImpRedFonte",
+          "ceLucros"},
+         {},
+         1,
+         true},
+        // The months' grid (its model holds no heading row or month column): Tab walks each month's values
+        // left to right, then the next month.
+        {"RendPF",
+         nullptr,
+         "TfmRendPF",
+         {},
+         {"SGRendimentos[0,1]", "SGRendimentos[0,2]", "SGRendimentos[0,3]", "SGRendimentos[0,4]",
+          "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"}},
+        // The herd's value columns, from the opening stock to the sales, then the next kind.
+        {"Rebanho",
+         "Movimentação do Rebanho - Brasil",
+         nullptr,
+         {},
+         {"sgARRebanho[1,3]", "sgARRebanho[1,4]", "sgARRebanho[1,5]", "sgARRebanho[1,6]",
+          "sgARRebanho[2,2]"}},
+        {"ReceitasDespesas",
+         "Receitas e Despesas - Brasil",
+         nullptr,
+         {},
+         {"sgARRecDesp[1,2]", "sgARRecDesp[2,1]", "sgARRecDesp[2,2]"}},
+        // The market rows, common before day-trade in each, then the two carried negative results and the
+        // month's typed consolidation (the Lei 11.033 tax is locked while no tax is due).
+        {"RendaVariavel",
+         nullptr,
+         "TFMRendaVariavel",
+         {},
+         {"sgMercados[1,2]",           "sgMercados[2,1]",    "sgMercados[2,2]",      "sgMercados[3,1]",
+          "sgMercados[3,2]",           "sgMercados[4,1]",    "sgMercados[4,2]",      "sgMercados[5,1]",
+          "sgMercados[5,2]",           "sgMercados[6,1]",    "sgMercados[6,2]",      "sgMercados[7,1]",
+          "sgMercados[7,2]",           "sgMercados[8,1]",    "sgMercados[8,2]",      "sgMercados[9,1]",
+          "sgMercados[9,2]",           "sgMercados[10,1]",   "sgMercados[10,2]",     "sgMercados[11,1]",
+          "sgMercados[11,2]",          "sgMercados[12,1]",   "sgMercados[12,2]",     "sgMercados[13,1]",
+          "sgMercados[13,2]",          "meNegativoOpComuns", "meNegativoOpDayTrade", "meIRFonteDayTradeMes",
+          "MEImpostoPagoRendaVariavel"}},
+        // The months across: Tab from January's result goes to February's.
+        {"FundosImobiliarios",
+         nullptr,
+         "TfmRendaVariavelPlanilha",
+         {},
+         {"sgRendimentos[1,2]", "sgRendimentos[1,3]"}},
     };
     return ordens;
 }
@@ -624,9 +748,17 @@ class OrdemDeTab : public JornadasDeclaracaoTest, public ::testing::WithParamInt
 TEST_P(OrdemDeTab, SegueAFicha)
 {
     const OrdemDaFicha &ficha = GetParam();
-    AbrirRoteiro(ficha.titulo, ficha.classe);
+    AbrirRoteiro(ficha.titulo, ficha.classe, !ficha.simplificada);
     jornada::Percorrer(ficha.preparo);
+    if (!ficha.antes.empty()) {
+        const int voltas = static_cast<int>(ficha.antes.size());
+        EXPECT_EQ(teclado::OrdemDeFocoAnterior(voltas), ficha.antes) << "Shift+Tab from the first control";
+        teclado::Tab(voltas);
+    }
+    for (int i = 0; i < ficha.dialogos; ++i)
+        teclado::ResponderComTeclas(respostas, {Qt::Key_Return});
     EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(ficha.ordem.size())), ficha.ordem);
+    EXPECT_EQ(respostas.Restantes(), 0u) << "the dialogs of the walk opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fichas, OrdemDeTab, ::testing::ValuesIn(Ordens()),

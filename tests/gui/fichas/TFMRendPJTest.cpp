@@ -30,7 +30,7 @@ protected:
 
 // Two sources typed, the second through Tab out of the 13th salary; the totals and the main source
 // follow the amounts, and the file holds both under the holder's list.
-TEST_F(TFMRendPJTest, FontesDoTitularDigitadasEGravadas)
+TEST_F(TFMRendPJTest, FontesDoTitularComTabDoTeclado)
 {
     auto *ficha = AbrirFicha<TFMRendPJ>(NoTitular);
     ASSERT_NE(ficha, nullptr);

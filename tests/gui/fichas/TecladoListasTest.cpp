@@ -1,6 +1,7 @@
 // The list sheets typed from the keyboard alone, as their users type them: each journey starts on the
 // sheet's first control, types two whole items with keys only, leaves the sheet and reads the file.
 #include "AmbienteFicha.h"
+#include "CaixasDoPrograma.h"
 #include "Jornada.h"
 #include "Teclado.h"
 #include "gui/FmPendenciaU.h"
@@ -25,6 +26,7 @@
 
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -96,6 +98,11 @@ protected:
                 EXPECT_EQ(gravado->second, valor);
             }
     }
+
+    // The question before the open declaration closes, answered "Sim" by its key.
+    void ResponderSimAoFechar() { teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_S}); }
+
+    CaixasDoPrograma caixas;
 };
 
 class JornadaDeLista : public TecladoListasTest, public ::testing::WithParamInterface<Jornada>
@@ -336,6 +343,8 @@ TEST_F(TecladoListasTest, AssistenteDigitadoPorTeclas)
         ordemDasDeducoes = teclado::OrdemDeFoco(5);
         teclado::ShiftTab(5);
         Percorrer({{"40000"}, {"3000"}, {"0"}, {"300"}, {"900", 0}});
+        // "&Finalizar" tells that the data was carried, in a box answered by Enter.
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
         for (int pagina = 0; pagina < 3; ++pagina)
             avancar();
     });
@@ -360,14 +369,15 @@ TEST_F(TecladoListasTest, AssistenteDigitadoPorTeclas)
 TEST_F(TecladoListasTest, AjudaDoItemDeMenuRealcadoPorTeclas)
 {
     AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
-    mensagens->pedidos.clear();
     teclado::Pressionar(QKeySequence("Alt+D"));
+    teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
     teclado::Pressionar(Qt::Key_F1);
-    ASSERT_EQ(Mensagens().size(), 1u);
-    EXPECT_NE(Mensagens()[0].find("(tópico 16020)"), std::string::npos) << Mensagens()[0];
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    ASSERT_EQ(caixas.Textos().size(), 1u);
+    EXPECT_NE(caixas.Textos()[0].find("(tópico 16020)"), std::string::npos) << caixas.Textos()[0];
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
-    mensagens->pedidos.clear();
+    caixas.Esquecer();
     teclado::Pressionar(QKeySequence("Alt+T"));
     for (int i = 0; i < 20 && QApplication::activePopupWidget(); ++i) {
         const auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -375,16 +385,18 @@ TEST_F(TecladoListasTest, AjudaDoItemDeMenuRealcadoPorTeclas)
             break;
         teclado::Seta(Qt::Key_Down);
     }
+    teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
     teclado::Pressionar(Qt::Key_F1);
-    ASSERT_EQ(Mensagens().size(), 1u);
-    EXPECT_NE(Mensagens()[0].find("(tópico 16090)"), std::string::npos) << Mensagens()[0];
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    ASSERT_EQ(caixas.Textos().size(), 1u);
+    EXPECT_NE(caixas.Textos()[0].find("(tópico 16090)"), std::string::npos) << caixas.Textos()[0];
 }
 
 // Ctrl+A is the command that opens a declaration, also while a text field has the focus.
 TEST_F(TecladoListasTest, CtrlAEmCampoDeTextoAbreDeclaracao)
 {
     AbrirNoPrimeiroControle("Rend. Isentos e Não-tributáveis", "ceIsentoBolsa");
-    mensagens->respostas = {ResultadoModal::Sim};
+    ResponderSimAoFechar();
     teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Escape});
     teclado::Pressionar(QKeySequence("Ctrl+A"));
     EXPECT_EQ(respostas.Restantes(), 0u);
@@ -409,7 +421,7 @@ TEST_P(CtrlADeUmCampo, FechaADeclaracaoSemQuebrar)
     const AbrirDeUmCampo &caso = GetParam();
     AbrirNoPrimeiroControle(caso.ficha, caso.primeiroControle);
     Percorrer(caso.ateOCampo);
-    mensagens->respostas = {ResultadoModal::Sim};
+    ResponderSimAoFechar();
     teclado::ResponderComTeclas<TfmAbrirDeclaracao>(respostas, {Qt::Key_Escape});
     teclado::Pressionar(QKeySequence("Ctrl+A"));
     EXPECT_EQ(respostas.Restantes(), 0u);
@@ -450,7 +462,7 @@ TEST_F(TecladoListasTest, JanelaDePendenciasFechaComEsc)
 TEST_F(TecladoListasTest, GravacaoComAUnicaDeclaracaoEscolhida)
 {
     AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
-    mensagens->respostas = {ResultadoModal::Sim};
+    ResponderSimAoFechar();
     bool escolhida = false;
     respostas.Quando<TfmGravarDeclaracao>([&](TfmGravarDeclaracao &dialogo) {
         escolhida = dialogo.Lista()->ItensSelecionados().size() == 1 && dialogo.bGravar()->isEnabled();
@@ -480,7 +492,7 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
     const std::filesystem::path destino = raiz / ".copias";
     std::filesystem::create_directories(destino / "interna");
     AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
-    mensagens->respostas = {ResultadoModal::Sim};
+    ResponderSimAoFechar();
     std::string pastaEscolhida;
     teclado::ResponderComTeclas<TfrGravarQuadro_28_2>(respostas, {Qt::Key_Return});
     respostas.Quando<TfmGravarCopia>([&](TfmGravarCopia &) {
@@ -505,7 +517,9 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
         pastaEscolhida = static_cast<const QFileSystemModel *>(arvore->model())
                              ->filePath(arvore->currentIndex())
                              .toStdString();
-        // Only the folder made for it receives the copy.
+        // Only the folder made for it receives the copy; the box that tells it is done is answered by
+        // Enter.
+        teclado::ResponderComTeclas<QMessageBox>(respostas, {Qt::Key_Return});
         if (pastaEscolhida == destino.string())
             teclado::Enter();
         else
@@ -514,8 +528,8 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
     teclado::Pressionar(QKeySequence("Ctrl+B"));
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(pastaEscolhida, destino.string());
-    ASSERT_FALSE(Mensagens().empty());
-    EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
+    ASSERT_FALSE(caixas.Textos().empty());
+    EXPECT_EQ(caixas.Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
     EXPECT_TRUE(std::filesystem::exists(destino / GeradorTXT::NomeArquivo(id, ".DBK")));
 }
 

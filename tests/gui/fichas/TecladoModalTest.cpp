@@ -2,11 +2,10 @@
 // program's own box takes the keys that reach it, a refused field keeps the ones after it, and the
 // file holds only what the sheet accepted.
 #include "AmbienteFicha.h"
+#include "CaixasDoPrograma.h"
 #include "Teclado.h"
-#include "gui/ApresentadorMensagensQt.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Divida.h"
 
@@ -46,13 +45,6 @@ void PrintTo(const Adiantado &caso, std::ostream *saida)
 class TecladoModal : public AmbienteFicha
 {
 protected:
-    // The program's own message boxes, shown and answered by the keys that reach them.
-    TecladoModal()
-        : m_anterior(TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>()))
-    {
-    }
-    ~TecladoModal() override { TMsgErro::InstalarApresentador(m_anterior); }
-
     // Where the next key goes.
     static std::string NomeDoFoco()
     {
@@ -60,8 +52,8 @@ protected:
         return foco ? foco->objectName().toStdString() : std::string();
     }
 
-private:
-    std::shared_ptr<IApresentadorMensagens> m_anterior;
+    // The program's own message boxes, shown and answered by the keys that reach them.
+    CaixasDoPrograma caixas;
 };
 
 class TecladoModalTest : public TecladoModal, public ::testing::WithParamInterface<Adiantado>

@@ -1,6 +1,6 @@
 #include "AmbienteFicha.h"
+#include "CaixasDoPrograma.h"
 #include "common/model/TabelasRuraisDeTeste.h"
-#include "gui/ApresentadorMensagensQt.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/controles/TBevelLabel.h"
 #include "gui/controles/TGridBox.h"
@@ -9,7 +9,6 @@
 #include "gui/fichas/kit/GradeFicha.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
-#include "model/common/TMsgErro.h"
 #include "operations/imports/FormatoAtividadeRural.h"
 
 #include <gtest/gtest.h>
@@ -176,13 +175,6 @@ class TecladoRuralTest : public AmbienteFicha
 protected:
     void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
-    // The program's own message boxes, answered by keys.
-    TecladoRuralTest()
-    {
-        m_anterior = TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
-    }
-    ~TecladoRuralTest() override { TMsgErro::InstalarApresentador(m_anterior); }
-
     // Opens the sheet through the tree; an offer of the rural import is turned down by Escape.
     TFrameGenerico *Abrir(const char *titulo)
     {
@@ -218,10 +210,6 @@ protected:
                 teclado::Pressionar(passo.tecla);
             teclado::Esperar();
             respostas.Esquecer();
-            // A desktop gives the activation back to the window a closed box stood over; this platform does
-            // not.
-            if (!QApplication::activeWindow())
-                MostrarAtiva(*janela);
         }
     }
 
@@ -248,8 +236,8 @@ protected:
         return foco ? foco->objectName().toStdString() : std::string();
     }
 
-private:
-    std::shared_ptr<IApresentadorMensagens> m_anterior;
+    // The program's own message boxes, answered by keys.
+    CaixasDoPrograma caixas;
 };
 
 TEST_F(TecladoRuralTest, DigitadoChegaAoArquivo)
@@ -301,8 +289,6 @@ TEST_F(TecladoRuralTest, ValorRecusadoNaGradeNaoPerdeOsOutros)
         teclado::Digitar(QString::fromUtf8(texto));
         teclado::Tab();
         respostas.Esquecer();
-        if (!QApplication::activeWindow())
-            MostrarAtiva(*janela);
     }
     SairDaFicha();
     EXPECT_EQ(avisos, (std::vector<std::string>(2, GradeFicha::ValorInvalido)));
