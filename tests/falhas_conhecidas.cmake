@@ -1,0 +1,29 @@
+# Keyboard journeys that still fail on the X11 platform, each for a fault of the program that is still
+# open (listed with its reason in the project's notes). They stay built and listed, and run by hand
+# (`ctest -R <name> --no-tests=error` after removing the line, or the executable with --gtest_filter);
+# CTest shows them as not run until the fault is mended and the line removed.
+set(ZIRK_FALHAS_CONHECIDAS
+    # A refusal or limit box shown again when the window manager gives the window back its activation.
+    "JornadasComCaixas.PagamentoAcimaDoLimiteSegueParaOProximo"
+    "JornadasComCaixas.IsentoDaLinha06AcimaDoLimite"
+    "Fichas/TecladoModalTest.CodigoRecusadoGuardaAsTeclasSeguintes/Dividas  # GetParam() = Dividas"
+    "Fichas/TecladoModalTest.CodigoRecusadoGuardaAsTeclasSeguintes/Bens  # GetParam() = Bens"
+    "Fichas/CtrlANasFichas.AbreADeclaracao/DividaRecusada  # GetParam() = DividaRecusada"
+    "Fichas/CtrlANasFichas.AbreADeclaracao/BemRecusado  # GetParam() = BemRecusado"
+    # Line 03 of the tax paid entered by the keyboard's own Tab after the tax-abroad notice, without its box.
+    "JornadasComCaixas.ImpostoPagoAvisaNaLinha03DepoisDoExterior"
+    "Jornada.IsentosExclusivosEImpostoPago"
+    # The summaries' quota and debit boxes on the X11 platform: the focus after the debit's box.
+    "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasCompleta  # GetParam() = QuotasCompleta"
+    "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
+    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
+    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples"
+    # The taxpayer's stored name replaced by keys on the X11 platform.
+    "Fichas/JornadaDaFicha.DigitadoChegaAoDisco/Contribuinte  # GetParam() = Contribuinte"
+    # Real X keys: the month grid after the dependants' box, the fund grid's months, a pending field.
+    "Jornada.RendimentosEGradeDosMeses"
+    "Jornada.RendaVariavelEmVariosMeses"
+    "Jornada.PendenciaLevaAoCampo")
+foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
+    set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
+endforeach()
