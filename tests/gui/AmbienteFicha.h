@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include <filesystem>
 #include <functional>
@@ -28,10 +29,22 @@ protected:
     template<class Ficha> Ficha *AbrirFicha(const char *titulo)
     {
         AbrirGravada();
+        return MostrarFicha<Ficha>(titulo);
+    }
+
+    // The sheet of the declaration already open, in the window shown and active.
+    template<class Ficha> Ficha *MostrarFicha(const char *titulo)
+    {
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
         janela->IrParaFicha(titulo);
         return dynamic_cast<Ficha *>(janela->FichaAtual());
+    }
+
+    // The text of a table's cell, "" where it has none.
+    static std::string Celula(QTableWidget *tabela, int linha, int coluna)
+    {
+        return tabela->item(linha, coluna) ? tabela->item(linha, coluna)->text().toStdString() : "";
     }
 
     // To another sheet, and so out of this one.

@@ -34,20 +34,7 @@ const std::pair<const char *, const char *> IdentificacaoImportada[] = {
 class VisorItensImportadosTest : public AmbienteFicha
 {
 protected:
-    template<class Ficha> Ficha *Mostrar(const char *no)
-    {
-        janela->resize(1000, 700);
-        MostrarAtiva(*janela);
-        janela->IrParaFicha(no);
-        return dynamic_cast<Ficha *>(janela->FichaAtual());
-    }
-
     std::string GC() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoGC(id.GetIDDeclaracao())); }
-
-    static std::string Celula(QTableWidget *tabela, int linha, int coluna)
-    {
-        return tabela->item(linha, coluna) ? tabela->item(linha, coluna)->text().toStdString() : "";
-    }
 
     // A property sold in instalments, exchanged with a payment in money, as the import leaves it.
     void ImportarImovel(int numero, const std::string &descricao)
@@ -87,7 +74,7 @@ TEST_F(VisorItensImportadosTest, ImovelImportadoMostradoSemGravar)
     ImportarImovel(3, "APARTAMENTO 101");
     ImportarImovel(12, "TERRENO");
     const std::string antes = GC();
-    auto *ficha = Mostrar<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
+    auto *ficha = MostrarFicha<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
     ASSERT_NE(ficha, nullptr);
 
     ASSERT_EQ(ficha->sgRelacao->rowCount(), 2);
@@ -131,7 +118,7 @@ TEST_F(VisorItensImportadosTest, ImovelDesenhado)
 {
     AbrirGravada();
     ImportarImovel(3, "APARTAMENTO 101 - EDIFICIO SOL");
-    auto *ficha = Mostrar<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
+    auto *ficha = MostrarFicha<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
     ficha->AbrirLinha(0);
     QApplication::processEvents();
     // What the picture shows: the item's number and its identification tab, label by label.
@@ -152,7 +139,7 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
 {
     AbrirGravada();
     ImportarImovel(1, "CASA");
-    auto *ficha = Mostrar<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
+    auto *ficha = MostrarFicha<TfmBensImoveis>("Ganhos de Capital - Bens Imóveis");
     ficha->AbrirLinha(0);
     ASSERT_EQ(ficha->pgItem->count(), 4);
     // An import that leaves no real estate.
@@ -175,7 +162,7 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
 TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
 {
     AbrirGravada();
-    auto *ficha = Mostrar<TfmBensParticipacoes>("Ganhos de Capital - Participações Societárias");
+    auto *ficha = MostrarFicha<TfmBensParticipacoes>("Ganhos de Capital - Participações Societárias");
     ASSERT_NE(ficha, nullptr);
     EXPECT_FALSE(ficha->btnAbrir->isEnabled());
     EXPECT_EQ(ficha->GetImportacao(), VisorItensImportados::Importacao::GanhosCapital);
@@ -238,7 +225,7 @@ TEST_F(VisorMoedaEstrangeiraTest, PrestacoesEmReaisComAjuste)
     fachada->SalvarVariacaoCambial(id);
     const std::string antes = VC();
 
-    auto *ficha = Mostrar<TfmVarCambialAlienacaoReais>("Rend. Auferidos em Reais");
+    auto *ficha = MostrarFicha<TfmVarCambialAlienacaoReais>("Rend. Auferidos em Reais");
     ASSERT_NE(ficha, nullptr);
     EXPECT_EQ(Celula(ficha->sgRelacao, 0, 0), "02");
     EXPECT_EQ(Celula(ficha->sgRelacao, 0, 1), "ACOES NYSE");
@@ -264,7 +251,7 @@ TEST_F(VisorMoedaEstrangeiraTest, PrestacoesEmReaisComAjuste)
 TEST_F(VisorMoedaEstrangeiraTest, EspecieVaziaEListaSemRegistros)
 {
     AbrirGravada();
-    auto *ficha = Mostrar<TfmVarCambialAlienacaoEspecie>("Espécie");
+    auto *ficha = MostrarFicha<TfmVarCambialAlienacaoEspecie>("Espécie");
     ASSERT_NE(ficha, nullptr);
     EXPECT_EQ(ficha->sgRelacao->rowCount(), 1);
     EXPECT_FALSE(ficha->btnAbrir->isEnabled());

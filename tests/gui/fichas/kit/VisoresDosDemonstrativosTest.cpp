@@ -31,19 +31,6 @@ namespace {
 class VisoresDosDemonstrativosTest : public AmbienteFicha
 {
 protected:
-    template<class Ficha> Ficha *Mostrar(const char *no)
-    {
-        janela->resize(1000, 700);
-        MostrarAtiva(*janela);
-        janela->IrParaFicha(no);
-        return dynamic_cast<Ficha *>(janela->FichaAtual());
-    }
-
-    static std::string Celula(QTableWidget *tabela, int linha, int coluna)
-    {
-        return tabela->item(linha, coluna) ? tabela->item(linha, coluna)->text().toStdString() : "";
-    }
-
     // The option texts of a group and the one marked ("" when none is).
     static std::pair<std::vector<std::string>, std::string> Opcoes(const QGroupBox *grupo)
     {
@@ -117,7 +104,7 @@ TEST_F(VisoresDosDemonstrativosTest, BemMovelComOpcoesSomenteLeituraEGrupos)
 {
     AbrirGravada();
     ImportarMovel(false);
-    auto *ficha = Mostrar<TfmBensMoveis>("Ganhos de Capital - Bens Móveis");
+    auto *ficha = MostrarFicha<TfmBensMoveis>("Ganhos de Capital - Bens Móveis");
     ASSERT_NE(ficha, nullptr);
     ficha->AbrirLinha(0);
     QGroupBox *prazo = ficha->Opcoes(0, QStringLiteral("A alienação foi a prazo?"));
@@ -136,7 +123,7 @@ TEST_F(VisoresDosDemonstrativosTest, GradeDosMesesComTotaisNaDecimaTerceiraLinha
 {
     AbrirGravada();
     ImportarMovel(true);
-    auto *ficha = Mostrar<TfmBensMoveis>("Ganhos de Capital - Bens Móveis");
+    auto *ficha = MostrarFicha<TfmBensMoveis>("Ganhos de Capital - Bens Móveis");
     ficha->AbrirLinha(0);
     EXPECT_EQ(ficha->Valor(0, QStringLiteral("A alienação foi a prazo?")).toStdString(), "SIM");
     const auto grades = ficha->Grades(2);
@@ -164,7 +151,7 @@ TEST_F(VisoresDosDemonstrativosTest, ParticipacaoEspecieAliquotaECustoMedio)
     ImportarParticipacao(1, "A", {1234.5L});
     ImportarParticipacao(2, "Q", {});
     ImportarParticipacao(3, "F", {});
-    auto *ficha = Mostrar<TfmBensParticipacoes>("Ganhos de Capital - Participações Societárias");
+    auto *ficha = MostrarFicha<TfmBensParticipacoes>("Ganhos de Capital - Participações Societárias");
     ASSERT_NE(ficha, nullptr);
     struct Caso
     {
@@ -246,7 +233,7 @@ TEST_F(VisoresDosDemonstrativosTest, AmbasMoedasLadoSemParcelasSoComTitulos)
     item.SetApuracaoReal(std::move(reais));
     fachada->IncluirVariacaoCambialMista(id, item);
     fachada->SalvarVariacaoCambial(id);
-    auto *ficha = Mostrar<TfmVarCambialAmbasMoedas>("Rend. Auferidos em Reais e em Moeda Estrangeira");
+    auto *ficha = MostrarFicha<TfmVarCambialAmbasMoedas>("Rend. Auferidos em Reais e em Moeda Estrangeira");
     ASSERT_NE(ficha, nullptr);
     ficha->AbrirLinha(0);
     EXPECT_EQ(ficha->Valor(0, QStringLiteral("A alienação foi a prestação?")).toStdString(), "SIM");
@@ -276,7 +263,7 @@ TEST_F(VisoresDosDemonstrativosTest, EspecieNavegaPelosRegistros)
     especie.SetColecaoCAE(std::make_unique<ColecaoCustoAlienacaoEspecie>(std::move(registros)));
     fachada->IncluirVariacaoCambialEspecie(id, especie);
     fachada->SalvarVariacaoCambial(id);
-    auto *ficha = Mostrar<TfmVarCambialAlienacaoEspecie>("Espécie");
+    auto *ficha = MostrarFicha<TfmVarCambialAlienacaoEspecie>("Espécie");
     ASSERT_NE(ficha, nullptr);
     ficha->AbrirLinha(0);
     const auto nome = [ficha] {
