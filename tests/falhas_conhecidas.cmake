@@ -18,8 +18,6 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples"
-    # The taxpayer's stored name replaced by keys on the X11 platform.
-    "Fichas/JornadaDaFicha.DigitadoChegaAoDisco/Contribuinte  # GetParam() = Contribuinte"
     # Real X keys: the month grid after the dependants' box, the fund grid's months, a pending field.
     "Jornada.RendimentosEGradeDosMeses"
     "Jornada.RendaVariavelEmVariosMeses"

@@ -119,9 +119,22 @@ private:
             Pressionar(caixa ? Qt::Key_Return : Qt::Key_Escape);
             return;
         }
+        if (CaixaAindaSemTeclado())
+            return;
+        m_esperasPorCaixa = 0;
         const Toque toque = m_fila.front();
         m_fila.pop_front();
         toque();
+    }
+
+    // A person types into a box once it is there: while the window manager has not yet given a box
+    // that opened the keyboard, the next key waits (a bounded while, so that a platform that never
+    // activates it still goes on).
+    bool CaixaAindaSemTeclado()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        const bool esperando = modal && modal != m_modalInicial && !modal->isActiveWindow();
+        return esperando && ++m_esperasPorCaixa < MaximoEsperasPorCaixa;
     }
 
     // A message box opened by the keys, or any modal window when none is expected; a window open
@@ -140,6 +153,8 @@ private:
     CaixaAoFim m_caixa;
     QPointer<QWidget> m_modalInicial;
     bool m_terminou = false;
+    static constexpr int MaximoEsperasPorCaixa = 2000;
+    int m_esperasPorCaixa = 0;
     QObject m_contexto;
 };
 
