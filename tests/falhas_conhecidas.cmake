@@ -23,7 +23,10 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Jornada.RendaVariavelEmVariosMeses"
     "Jornada.PendenciaLevaAoCampo"
     # Passes one run in three: the restore's question read back from the clipboard as it opens.
-    "Jornada.CopiaDeSegurancaERestauracao")
+    "Jornada.CopiaDeSegurancaERestauracao"
+    # Fails one run in three: keys typed ahead on the rural identification reach the next field (the
+    # DVN number ends up holding the area's digits), so the journey never leaves the sheet.
+    "Jornada.AtividadeRural")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()
