@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <random>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -135,12 +136,12 @@ void DarPermissoes(int fd, const std::string &caminho, mode_t modo)
         ::fchmod(fd, modo);
 }
 
-// Fills the open file `fd`, named `arquivo`, with the content, flushed to the disk and with the
-// permissions `modo` (neither for a file made `passageiro`, which matters only while its writer
-// runs), and closes it; `caminho` is the name the test's simulator is asked about. 0 when the file is
-// whole; otherwise the file is removed and the system's cause returned.
-int Encher(int fd, const std::string &arquivo, const std::string &caminho,
-           const GravacaoSegura::Partes &conteudo, mode_t modo, bool passageiro = false)
+// Fills the open file `fd` with the content, flushed to the disk and with the permissions `modo`
+// (neither for a file made `passageiro`, which matters only while its writer runs), and closes it;
+// `caminho` is the name the test's simulator is asked about. 0 when the file is whole; otherwise the
+// system's cause, and the caller removes the file.
+int Encher(int fd, const std::string &caminho, const GravacaoSegura::Partes &conteudo, mode_t modo,
+           bool passageiro = false)
 {
     bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
         && (passageiro || ::fsync(fd) == 0);
@@ -151,10 +152,15 @@ int Encher(int fd, const std::string &arquivo, const std::string &caminho,
         ok = false;
         causa = errno;
     }
-    if (ok)
-        return 0;
+    return ok ? 0 : causa;
+}
+
+// Removes a file of a write that failed, keeping the cause of the failure in errno.
+void Descartar(const std::string &arquivo)
+{
+    const int causa = errno;
     ::unlink(arquivo.c_str());
-    return causa;
+    errno = causa;
 }
 
 // The bytes of `origem` into the new file `destino`, flushed to the disk; false (errno set, nothing
@@ -167,8 +173,9 @@ bool Copiar(const fs::path &origem, const std::string &destino)
     int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    if (const int causa = Encher(fd, destino, destino, {bytes}, Permissoes(origem))) {
+    if (const int causa = Encher(fd, destino, {bytes}, Permissoes(origem))) {
         errno = causa;
+        Descartar(destino);
         return false;
     }
     return true;
@@ -206,6 +213,59 @@ bool LigarComo(const fs::path &origem, const std::string &nome)
     return true;
 }
 
+bool RecusaLigacoes(GravacaoSegura::Ligacao ligacao)
+{
+    return ligacao == GravacaoSegura::Ligacao::Recusar || ligacao == GravacaoSegura::Ligacao::RecusarComAPasta;
+}
+
+// The file's folder opened for the writes in it; with `semLigacao` a link in the folder's place is
+// refused (ELOOP). -1 (errno set) when it cannot be opened.
+int AbrirPasta(const fs::path &arquivo, bool semLigacao)
+{
+    const int fd = ::open(PastaDe(arquivo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (semLigacao ? O_NOFOLLOW : 0));
+    if (fd < 0 && semLigacao && errno == ENOTDIR) {
+        // A link to something that is no folder is still a link.
+        struct stat entrada
+        {
+        };
+        if (::lstat(PastaDe(arquivo).c_str(), &entrada) == 0 && S_ISLNK(entrada.st_mode))
+            errno = ELOOP;
+    }
+    return fd;
+}
+
+// A new temporary file in the open folder, never through a link, named "." + the file's name + six
+// random characters; -1 (errno set) when none could be made.
+int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
+{
+    static constexpr std::string_view Letras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device aleatorio;
+    std::uniform_int_distribution<size_t> sorteio(0, Letras.size() - 1);
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        temporario = "." + nome + ".";
+        for (int i = 0; i < 6; ++i)
+            temporario += Letras[sorteio(aleatorio)];
+        const int fd = ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The permissions a new version of the folder's file gets: the old file's, or the usual ones.
+mode_t PermissoesNaPasta(int pasta, const std::string &nome)
+{
+    struct stat atual
+    {
+    };
+    if (::fstatat(pasta, nome.c_str(), &atual, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(atual.st_mode))
+        return atual.st_mode & 07777;
+    mode_t mascara = ::umask(0);
+    ::umask(mascara);
+    return 0666 & ~mascara;
+}
+
 } // namespace
 
 GravacaoSegura::Preparado::Preparado(std::string destino, std::string temporario, int erro)
@@ -215,17 +275,39 @@ GravacaoSegura::Preparado::Preparado(std::string destino, std::string temporario
 {
 }
 
+GravacaoSegura::Preparado::Preparado(std::string destino, int pasta, std::string nome, std::string temporario)
+    : m_destino(std::move(destino))
+    , m_temporario(std::move(temporario))
+    , m_erro(0)
+    , m_pasta(pasta)
+    , m_nome(std::move(nome))
+{
+}
+
 GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
     : m_destino(std::move(outro.m_destino))
     , m_temporario(std::exchange(outro.m_temporario, {}))
     , m_erro(outro.m_erro)
+    , m_pasta(std::exchange(outro.m_pasta, -1))
+    , m_nome(std::move(outro.m_nome))
 {
 }
 
 GravacaoSegura::Preparado::~Preparado()
 {
-    if (!m_temporario.empty())
-        ::unlink(m_temporario.c_str());
+    if (!m_temporario.empty()) {
+        if (m_pasta >= 0)
+            ::unlinkat(m_pasta, m_temporario.c_str(), 0);
+        else
+            ::unlink(m_temporario.c_str());
+    }
+    FecharPasta();
+}
+
+void GravacaoSegura::Preparado::FecharPasta()
+{
+    if (m_pasta >= 0)
+        ::close(std::exchange(m_pasta, -1));
 }
 
 bool GravacaoSegura::Preparado::Confirmar()
@@ -234,12 +316,20 @@ bool GravacaoSegura::Preparado::Confirmar()
         errno = m_erro;
         return false;
     }
-    if (Falhar(m_destino, Etapa::Renomeacao) || std::rename(m_temporario.c_str(), m_destino.c_str()) != 0) {
+    const bool renomeado = !Falhar(m_destino, Etapa::Renomeacao)
+        && (m_pasta >= 0 ? ::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str())
+                         : std::rename(m_temporario.c_str(), m_destino.c_str()))
+            == 0;
+    if (!renomeado) {
         m_erro = errno;
         return false;
     }
     m_temporario.clear();
-    SincronizarPasta(m_destino);
+    if (m_pasta >= 0)
+        ::fsync(m_pasta);
+    else
+        SincronizarPasta(m_destino);
+    FecharPasta();
     return true;
 }
 
@@ -251,6 +341,10 @@ void GravacaoSegura::DefinirSimuladorFalha(SimuladorFalha simulador)
 bool GravacaoSegura::LigacaoPermitida(const std::string &caminho, Ligacao ligacao)
 {
     std::error_code erro;
+    if (ligacao == Ligacao::RecusarComAPasta && fs::is_symlink(PastaDe(fs::path(caminho)), erro)) {
+        errno = ELOOP;
+        return false;
+    }
     if (ligacao == Ligacao::Seguir || !fs::is_symlink(caminho, erro))
         return true;
     if (ligacao == Ligacao::NaPasta) {
@@ -269,14 +363,47 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, s
     return Preparar(caminho, Partes {conteudo}, ligacao);
 }
 
+GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &caminho, const Partes &partes,
+                                                          Ligacao ligacao)
+{
+    const fs::path arquivo(caminho);
+    const std::string nome = arquivo.filename().string();
+    const int pasta = AbrirPasta(arquivo, ligacao == Ligacao::RecusarComAPasta);
+    if (pasta < 0)
+        return Preparado(caminho, "", errno);
+    struct stat atual
+    {
+    };
+    if (::fstatat(pasta, nome.c_str(), &atual, AT_SYMLINK_NOFOLLOW) == 0
+        && (S_ISLNK(atual.st_mode) || S_ISDIR(atual.st_mode))) {
+        ::close(pasta);
+        return Preparado(caminho, "", S_ISLNK(atual.st_mode) ? ELOOP : EISDIR);
+    }
+    std::string temporario;
+    const int fd = CriarTemporario(pasta, nome, temporario);
+    if (fd < 0) {
+        const int causa = errno;
+        ::close(pasta);
+        return Preparado(caminho, "", causa);
+    }
+    if (const int causa = Encher(fd, caminho, partes, PermissoesNaPasta(pasta, nome))) {
+        ::unlinkat(pasta, temporario.c_str(), 0);
+        ::close(pasta);
+        return Preparado(caminho, "", causa);
+    }
+    return Preparado(caminho, pasta, nome, std::move(temporario));
+}
+
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
                                                    Ligacao ligacao)
 {
-    // Refused, a link stays as it is; when it is not followed, the new file is renamed over the name
-    // itself, so a link planted meanwhile is replaced, never written through.
+    // Refused, a link stays as it is; the new file is renamed over the name itself in the folder
+    // opened, so a link planted meanwhile is replaced, never written through.
+    if (RecusaLigacoes(ligacao))
+        return PrepararNaPasta(caminho, partes, ligacao);
     if (!LigacaoPermitida(caminho, ligacao))
         return Preparado(caminho, "", ELOOP);
-    const fs::path destino = ligacao == Ligacao::Recusar ? fs::path(caminho) : Resolver(caminho);
+    const fs::path destino = Resolver(caminho);
     std::error_code erro;
     // A folder in the file's place is never replaced by a file.
     if (fs::is_directory(destino, erro))
@@ -285,8 +412,10 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, c
     int fd = ::mkstemp(temporario.data());
     if (fd < 0)
         return Preparado(destino.string(), "", errno);
-    if (const int causa = Encher(fd, temporario, caminho, partes, Permissoes(destino)))
+    if (const int causa = Encher(fd, caminho, partes, Permissoes(destino))) {
+        ::unlink(temporario.c_str());
         return Preparado(destino.string(), "", causa);
+    }
     return Preparado(destino.string(), std::move(temporario), 0);
 }
 
@@ -367,8 +496,9 @@ GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminh
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
-    if (const int causa = Encher(fd, caminho, caminho, {conteudo}, 0, true)) {
+    if (const int causa = Encher(fd, caminho, {conteudo}, 0, true)) {
         errno = causa;
+        Descartar(caminho);
         return Criacao::Falhou;
     }
     return Criacao::Criado;

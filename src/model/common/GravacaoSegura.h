@@ -14,7 +14,10 @@ namespace zirk {
 // with a symbolic link in the file's place is the caller's choice (Ligacao): a file the user placed
 // himself (the settings) may be a link kept elsewhere, which keeps pointing where it did; the data
 // folder's files are the program's own and never written through a link; a file written into a folder
-// the user chose is written through a link only when it names a file of that same folder.
+// the user chose is written through a link only when it names a file of that same folder. A file
+// never written through a link is written through its folder's descriptor: the folder is opened once,
+// and the temporary file and the rename happen in it, even should its name be made to point elsewhere
+// meanwhile.
 class GravacaoSegura
 {
 public:
@@ -25,6 +28,7 @@ public:
         Seguir, // writes the file it names (ending at the first that is no link); the link stays
         NaPasta, // the same only when that file lies in the link's own folder; refused otherwise
         Recusar, // refused, the link left as it is
+        RecusarComAPasta, // the same, and a link in the place of the file's own folder is refused too
     };
     // Whether a write of `caminho` may go ahead under the rule; false (errno ELOOP) when not.
     static bool LigacaoPermitida(const std::string &caminho, Ligacao ligacao);
@@ -49,10 +53,15 @@ public:
     private:
         friend class GravacaoSegura;
         Preparado(std::string destino, std::string temporario, int erro);
+        Preparado(std::string destino, int pasta, std::string nome, std::string temporario);
+        void FecharPasta();
 
         std::string m_destino;
         std::string m_temporario;
         int m_erro;
+        // When written through the folder's descriptor: the folder, and the names in it.
+        int m_pasta = -1;
+        std::string m_nome;
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.
@@ -113,6 +122,10 @@ public:
     // permissions for setting them, a read-only folder for the other steps).
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
     static void DefinirSimuladorFalha(SimuladorFalha simulador);
+
+private:
+    // Preparar for a file never written through a link, through its folder's descriptor.
+    static Preparado PrepararNaPasta(const std::string &caminho, const Partes &partes, Ligacao ligacao);
 };
 
 } // namespace zirk

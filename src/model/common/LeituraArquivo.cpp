@@ -11,9 +11,10 @@ namespace {
 
 // The open file and its size, or -1 (errno set) when it cannot be opened or is no regular file: a
 // folder opens on some systems and reports a size that is no size at all.
-int AbrirArquivo(const std::string &caminho, size_t &tamanho)
+int AbrirArquivo(const std::string &caminho, size_t &tamanho, LeituraArquivo::Ligacao ligacao)
 {
-    int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
+    const int semLigacao = ligacao == LeituraArquivo::Ligacao::Recusar ? O_NOFOLLOW : 0;
+    int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | semLigacao);
     if (fd < 0)
         return -1;
     struct stat estado
@@ -49,11 +50,11 @@ size_t LerEFechar(int fd, char *destino, size_t tamanho)
 
 } // namespace
 
-bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
+bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao)
 {
     bytes.clear();
     size_t tamanho = 0;
-    const int fd = AbrirArquivo(caminho, tamanho);
+    const int fd = AbrirArquivo(caminho, tamanho, ligacao);
     if (fd < 0)
         return false;
     bytes.resize(tamanho);
@@ -63,11 +64,11 @@ bool LeituraArquivo::LerTudo(const std::string &caminho, std::string &bytes)
 }
 
 char *LeituraArquivo::LerTudo(const std::string &caminho, void *(*alocar)(size_t), void (*liberar)(void *),
-                              size_t &tamanho)
+                              size_t &tamanho, Ligacao ligacao)
 {
     tamanho = 0;
     size_t total = 0;
-    const int fd = AbrirArquivo(caminho, total);
+    const int fd = AbrirArquivo(caminho, total, ligacao);
     if (fd < 0)
         return nullptr;
     // One byte at least: an empty file is read too, and some allocators give nothing for zero.

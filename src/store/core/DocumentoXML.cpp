@@ -177,7 +177,8 @@ bool CarregarNoLugar(pugi::xml_document &documento, const std::string &caminho)
 {
     size_t tamanho = 0;
     char *bytes = LeituraArquivo::LerTudo(caminho, pugi::get_memory_allocation_function(),
-                                          pugi::get_memory_deallocation_function(), tamanho);
+                                          pugi::get_memory_deallocation_function(), tamanho,
+                                          LeituraArquivo::Ligacao::Recusar);
     if (!bytes)
         return false;
     if (!TextoBemFormado(std::string_view(bytes, tamanho))) {
@@ -201,7 +202,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
     if (CarregarNoLugar(documento, caminho))
         return resultado;
     std::string bytes;
-    if (!LeituraArquivo::LerTudo(caminho, bytes)) {
+    if (!LeituraArquivo::LerTudo(caminho, bytes, LeituraArquivo::Ligacao::Recusar)) {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
         return resultado;
     }

@@ -55,6 +55,7 @@ public:
     // Reads and parses the file into the document; on failure the document is left empty. A file
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
+    // The data folder's files are the program's own: a link in the file's place is not read (Ilegivel).
     static ResultadoCarga Carregar(pugi::xml_document &documento, const std::string &caminho);
     // The same checks and parse over a file's bytes already read, for a caller that also needs them.
     static ResultadoCarga Analisar(pugi::xml_document &documento, const std::string &bytes);

@@ -105,6 +105,7 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
     // The data folder is listed once for all the start-up's work.
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
     m_retomadas = ReservaDeclaracao::Retomar(m_dirDados, conteudo.pastas);
+    m_pastasLigacao = conteudo.ligacoes;
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
     const ListaStr declaracoes = TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados);
     TArqTools::RemoverRestosInterrompidos(m_dirDados, conteudo, declaracoes);
@@ -224,7 +225,7 @@ void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
     // reserve, which the next start settles, the lock and an empty folder included.
     std::error_code erro;
     const bool nova = !fs::exists(fs::symlink_status(reserva, erro));
-    fs::create_directories(reserva, erro);
+    TArqTools::CriarPasta(m_dirDados, id.GetIDDeclaracao() + "/" + ReservaDeclaracao::NomePasta, erro);
     auto desistir = [&] {
         if (nova)
             fs::remove(reserva, erro);
@@ -283,6 +284,8 @@ std::vector<std::string> RepositorioZirkXML::AvisosDeInicio() const
             break; // a live operation of another program, which settles it
         }
     }
+    for (const std::string &pasta : m_pastasLigacao)
+        avisos.push_back(FormatadorMensagem::Formatar(AvisoPastaLigacao, {pasta}));
     return avisos;
 }
 
@@ -373,10 +376,11 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
 
         GravarCorrente();
         FecharDeclaracao();
-        std::filesystem::create_directories(std::filesystem::path(caminhos[0]).parent_path());
+        std::error_code erro;
+        TArqTools::CriarPasta(m_dirDados, id.GetIDDeclaracao(), erro);
         // The three files replace the old set together, or the old set stays whole.
         std::string falhou;
-        if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::Recusar))
+        if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta))
             throw ERepositorioXMLError(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
     } catch (const ERepositorioXMLError &falha) {
         if (std::string(falha.what()).rfind(mensagens::xml::ErroImportando, 0) == 0)
@@ -416,7 +420,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
 {
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
-    if (!DocumentoXML::Gravar(documento, caminho, GravacaoSegura::Ligacao::Recusar))
+    if (!DocumentoXML::Gravar(documento, caminho, GravacaoSegura::Ligacao::RecusarComAPasta))
         throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
 }
 
@@ -522,7 +526,10 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
         EsqueletoDeclaracao::Criar(*this, *m_declaracao);
         EsqueletoDeclaracao::CriarGanhosCapital(*this);
         EsqueletoDeclaracao::CriarVariacaoCambial(*this);
-        std::filesystem::create_directories(std::filesystem::path(m_caminhoDeclaracao).parent_path());
+        std::error_code erro;
+        if (!TArqTools::CriarPasta(m_dirDados, chave.GetIDDeclaracao(), erro))
+            throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao
+                                       + GravacaoSegura::Causa(m_dirDados + chave.GetIDDeclaracao(), erro.value()));
         Travar(chave);
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();
@@ -716,7 +723,7 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
     const std::set<std::string> existentes(pastas.begin(), pastas.end());
     // The bytes are kept: the file is written again only when they differ from the store's form.
     std::string gravado;
-    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado))
+    if (!LeituraArquivo::LerTudo(m_caminhoIndice, gravado, LeituraArquivo::Ligacao::Recusar))
         throw ERepositorioXMLError(CargaIndice.naoAbre);
     pugi::xml_document lido;
     ExigirCarregado(DocumentoXML::Analisar(lido, gravado), CargaIndice);

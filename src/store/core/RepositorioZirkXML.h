@@ -58,6 +58,9 @@ public:
           "não pode ser aberta, gravada nem excluída até que o programa, aberto novamente, consiga "
           "desfazê-la; "
           "as outras podem ser usadas.";
+    static constexpr const char *AvisoPastaLigacao
+        = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
+          "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
 
     // Undoes or finishes the operations that were interrupted (ReservaDeclaracao::Retomar: a reserve
     // that cannot be put back holds back its own declaration only, and AvisosDeInicio tells it), removes
@@ -237,6 +240,7 @@ private:
     std::string m_pastaTravada; // the folder whose lock the store holds; empty when none
     std::string m_pastaReservada; // the folder of the running operation's reserve; empty when none
     std::vector<ReservaDeclaracao::Retomada> m_retomadas; // what the start did
+    std::vector<std::string> m_pastasLigacao; // key folders that are links, left alone
     std::array<std::optional<IdDeclaracao>, tipocache::Quantidade> m_cache;
     std::string m_namespaceURI;
     std::unique_ptr<Declaracao> m_declaracao;

@@ -80,8 +80,7 @@ void ReservaDeclaracao::Abrir(const std::string &dirDados, const std::string &ch
     Resolver(dirDados, chave);
     const std::string reserva = PastaReserva(dirDados, chave);
     std::error_code erro;
-    fs::create_directories(reserva, erro);
-    if (erro) {
+    if (!TArqTools::CriarPasta(dirDados, chave + "/" + NomePasta, erro)) {
         Descartar(dirDados, chave);
         Recusar(mensagens::xml::ErroGuardandoReserva, reserva, erro.value());
     }
@@ -106,7 +105,7 @@ void ReservaDeclaracao::Abrir(const std::string &dirDados, const std::string &ch
     registro += std::string(FimRegistro) + "\n";
     // The record comes before any second name: a reserve without it holds nothing to put back.
     if (!GravacaoSegura::GravarArquivo(CaminhoRegistro(dirDados, chave), registro,
-                                       GravacaoSegura::Ligacao::Recusar)) {
+                                       GravacaoSegura::Ligacao::RecusarComAPasta)) {
         const int causa = errno;
         Descartar(dirDados, chave);
         Recusar(mensagens::xml::ErroGuardandoReserva, CaminhoRegistro(dirDados, chave), causa);
@@ -143,7 +142,7 @@ std::vector<ReservaDeclaracao::Existente> ReservaDeclaracao::LerRegistro(const s
     if (!Entrada(registro, dados) || !S_ISREG(dados.st_mode))
         Danificada(registro, "não é um arquivo");
     std::string conteudo;
-    if (!LeituraArquivo::LerTudo(registro, conteudo))
+    if (!LeituraArquivo::LerTudo(registro, conteudo, LeituraArquivo::Ligacao::Recusar))
         Recusar(mensagens::xml::ErroDevolvendoReserva, registro, errno);
     std::vector<std::string_view> linhas = LeituraArquivo::SepararLinhas(conteudo);
     const bool inteiro = !linhas.empty() && linhas.back() == FimRegistro;
@@ -284,8 +283,10 @@ void ReservaDeclaracao::Descartar(const std::string &dirDados, const std::string
 void ReservaDeclaracao::RemoverPastaVazia(const std::string &dirDados, const std::string &chave)
 {
     std::error_code erro;
-    // Never recursive: a folder that still holds other files (a lock) stays where it is.
-    if (TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave), dirDados).empty())
+    // Never recursive: a folder that still holds other files (a lock) stays where it is, and a link in
+    // the folder's place is left as it was found.
+    if (TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave), dirDados).empty()
+        && !fs::is_symlink(dirDados + chave, erro))
         fs::remove(dirDados + chave, erro);
 }
 

@@ -39,9 +39,17 @@ bool ArquivoExiste(const std::string &caminho)
     return fs::is_regular_file(caminho, erro);
 }
 
+// A key folder that is a symbolic link holds no declaration of this data folder: nothing is read,
+// written or deleted through it.
+bool PastaEhLigacao(const std::string &chave, const std::string &dirDados)
+{
+    std::error_code erro;
+    return fs::is_symlink(dirDados + chave, erro);
+}
+
 std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
 {
-    if (!TArqTools::ChaveValida(id.GetIDDeclaracao()))
+    if (!TArqTools::ChaveValida(id.GetIDDeclaracao()) || PastaEhLigacao(id.GetIDDeclaracao(), dirDados))
         return "";
     std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo, dirDados);
     return ArquivoExiste(caminho) ? caminho : "";
@@ -77,13 +85,35 @@ TArqTools::ConteudoDados TArqTools::LerPastaDados(const std::string &dirDados)
     for (fs::directory_iterator item(dirDados, erro), fim; !erro && item != fim; item.increment(erro)) {
         std::string nome = item->path().filename().string();
         std::error_code e;
-        if (ChaveValida(nome) && item->is_directory(e))
+        if (ChaveValida(nome) && item->is_symlink(e))
+            conteudo.ligacoes.push_back(std::move(nome));
+        else if (ChaveValida(nome) && item->is_directory(e))
             conteudo.pastas.push_back(std::move(nome));
         else if (GravacaoSegura::NomeTemporario(nome) && item->is_regular_file(e) && !item->is_symlink(e))
             conteudo.temporarios.push_back(std::move(nome));
     }
     std::sort(conteudo.pastas.begin(), conteudo.pastas.end());
+    std::sort(conteudo.ligacoes.begin(), conteudo.ligacoes.end());
     return conteudo;
+}
+
+bool TArqTools::CriarPasta(const std::string &dirDados, const std::string &relativa, std::error_code &erro)
+{
+    erro.clear();
+    fs::path pasta(dirDados);
+    for (const fs::path &nivel : fs::path(relativa)) {
+        pasta /= nivel;
+        fs::create_directory(pasta, erro);
+        const fs::file_status estado = fs::symlink_status(pasta, erro);
+        if (erro)
+            return false;
+        if (fs::is_symlink(estado) || !fs::is_directory(estado)) {
+            erro = std::make_error_code(fs::is_symlink(estado) ? std::errc::too_many_symbolic_link_levels
+                                                               : std::errc::not_a_directory);
+            return false;
+        }
+    }
+    return true;
 }
 
 ListaStr TArqTools::ListarArquivosDeclaracao(const std::string &dirDados)
@@ -179,7 +209,7 @@ ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, cons
 void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados)
 {
     const std::string &chave = id.GetIDDeclaracao();
-    if (!ChaveValida(chave))
+    if (!ChaveValida(chave) || PastaEhLigacao(chave, dirDados))
         return;
     std::error_code erro;
     for (const char *prefixo : Prefixos)
@@ -196,7 +226,8 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
-    if (!ChaveValida(de) || !ChaveValida(para) || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
+    if (!ChaveValida(de) || !ChaveValida(para) || PastaEhLigacao(de, dirDados)
+        || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
         return;
     GravacaoSegura::Arquivos conjunto;
     for (const char *prefixo : Prefixos) {
@@ -204,7 +235,7 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
         if (!ArquivoExiste(fonte))
             continue;
         std::string bytes;
-        if (!LeituraArquivo::LerTudo(fonte, bytes))
+        if (!LeituraArquivo::LerTudo(fonte, bytes, LeituraArquivo::Ligacao::Recusar))
             throw ERepositorioXMLError(
                 FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {fonte})
                 + GravacaoSegura::Causa("", errno));
@@ -213,15 +244,13 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
         conjunto.emplace_back(CaminhoDocumento(para, prefixo, dirDados), std::move(bytes));
     }
     std::error_code erro;
-    fs::path pasta = dirDados + para;
-    fs::create_directories(pasta, erro);
-    if (erro || !fs::is_directory(pasta, erro))
+    if (!CriarPasta(dirDados, para, erro))
         throw ERepositorioXMLError(
-            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {pasta.string()})
-            + GravacaoSegura::Causa("", erro ? erro.value() : ENOTDIR));
+            FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {dirDados + para})
+            + GravacaoSegura::Causa("", erro.value()));
     // A declaration is its set of files: the target's old set stays whole until the new one is.
     std::string falhou;
-    if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::Recusar)) {
+    if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta)) {
         const int causa = errno;
         throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {falhou})
                                    + GravacaoSegura::Causa("", causa));

@@ -27,13 +27,19 @@ public:
     static ListaStr ComDeclaracao(const ListaStr &pastas, const std::string &dirDados);
 
     // What the start-up needs of the data folder, read in one listing: the folders whose names are
-    // keys, sorted by name, and the temporary files of writes at its top level.
+    // keys, sorted by name, and the temporary files of writes at its top level. A symbolic link with
+    // a key's name is no declaration folder: the program never reads or writes through it, and tells.
     struct ConteudoDados
     {
         ListaStr pastas;
         ListaStr temporarios;
+        ListaStr ligacoes;
     };
     static ConteudoDados LerPastaDados(const std::string &dirDados);
+    // Makes the folder `relativa` ("<key>" or "<key>/.reserva") of the data folder, each level that is
+    // missing; a symbolic link at any level below the data folder is left alone and refused (ELOOP),
+    // so nothing is ever made through it. False with `erro` set when the folder is not there.
+    static bool CriarPasta(const std::string &dirDados, const std::string &relativa, std::error_code &erro);
     // The same search, giving the DEC paths.
     static ListaStr ListarArquivosDeclaracao(const std::string &dirDados = ObterDirDados());
 

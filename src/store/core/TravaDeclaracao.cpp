@@ -204,7 +204,7 @@ bool TravaDeclaracao::AssumirAbandonada(const std::string &pasta, const std::str
     // Written whole under a name of this process and renamed over the old lock. Two programs that
     // found it gone both replace it, and the one whose lock stays holds it.
     const std::string minha = trava + "." + std::to_string(eu.pid);
-    if (!GravacaoSegura::GravarArquivo(minha, conteudo, GravacaoSegura::Ligacao::Recusar))
+    if (!GravacaoSegura::GravarArquivo(minha, conteudo, GravacaoSegura::Ligacao::RecusarComAPasta))
         return false;
     if (std::rename(minha.c_str(), trava.c_str()) != 0) {
         std::remove(minha.c_str());

@@ -89,6 +89,49 @@ TEST_F(GravacaoSeguraTest, LigacaoSeguidaConformeARegra)
     EXPECT_EQ(GravacaoSegura::Motivo(ELOOP), "é uma ligação simbólica, que não foi seguida nem alterada");
 }
 
+// A declaration's folder made a link to another folder is never written into: the write is refused and
+// the other folder keeps its file; the file-only rule still follows the folders above the file, as a
+// data folder reached through a link needs.
+TEST_F(GravacaoSeguraTest, PastaQueEhLigacaoRecusadaComAPasta)
+{
+    using Ligacao = GravacaoSegura::Ligacao;
+    teste::PastaTemporaria fora;
+    fora.Escrever("DEC.xml", "antigo");
+    fs::create_directory_symlink(fora.Caminho(), pasta / "chave");
+    const std::string arquivo = Caminho("chave/DEC.xml");
+    std::string falhou;
+    EXPECT_FALSE(GravacaoSegura::GravarArquivo(arquivo, "novo", Ligacao::RecusarComAPasta));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_FALSE(GravacaoSegura::GravarConjunto({{arquivo, "novo"}}, falhou, Ligacao::RecusarComAPasta));
+    EXPECT_EQ(errno, ELOOP);
+    EXPECT_FALSE(GravacaoSegura::LigacaoPermitida(arquivo, Ligacao::RecusarComAPasta));
+    EXPECT_EQ(fora.Ler("DEC.xml"), "antigo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(fora.Caminho()), fs::directory_iterator()), 1);
+
+    EXPECT_TRUE(GravacaoSegura::GravarArquivo(arquivo, "novo", Ligacao::Recusar));
+    EXPECT_EQ(fora.Ler("DEC.xml"), "novo");
+}
+
+// A file that is never written through a link is written in the folder opened when its content was
+// staged: a folder renamed and replaced by a link before the content takes its place leaves the link's
+// target untouched.
+TEST_F(GravacaoSeguraTest, EscritaFicaNaPastaAberta)
+{
+    teste::PastaTemporaria fora;
+    fora.Escrever("DEC.xml", "de fora");
+    fs::create_directory(pasta / "chave");
+    pasta.Escrever("chave/DEC.xml", "antigo");
+    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(Caminho("chave/DEC.xml"), "novo",
+                                                              GravacaoSegura::Ligacao::RecusarComAPasta);
+    ASSERT_TRUE(novo);
+    fs::rename(pasta / "chave", pasta / "movida");
+    fs::create_directory_symlink(fora.Caminho(), pasta / "chave");
+    ASSERT_TRUE(novo.Confirmar());
+    EXPECT_EQ(fora.Ler("DEC.xml"), "de fora");
+    EXPECT_EQ(pasta.Ler("movida/DEC.xml"), "novo");
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta / "movida"), fs::directory_iterator()), 1);
+}
+
 // A set whose second file cannot be written or renamed leaves every old file; a folder in a file's
 // place is never replaced.
 // A file written from pieces holds them in order, also past the count one system call takes and

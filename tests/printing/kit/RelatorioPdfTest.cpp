@@ -1,3 +1,4 @@
+#include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
@@ -436,6 +438,21 @@ TEST_F(RelatorioPdfTest, FalhaAoGravarNaoTocaNoArquivoExistente)
         {Linha {Celula::Valor([]() -> std::string { throw std::runtime_error("valor ilegível"); })}}));
     EXPECT_THROW(SaidaPdf::Gravar(relatorio, (pasta / "antigo.pdf").string()), std::runtime_error);
     EXPECT_EQ(pasta.Ler("antigo.pdf"), "conteúdo antigo");
+}
+
+// A link in the PDF's place that names a file out of the folder chosen is left alone, and so is
+// the file it names.
+TEST_F(RelatorioPdfTest, LigacaoParaForaDaPastaNaoEhSeguida)
+{
+    relatorio.Adicionar(SecaoFixa("unica", "ÚNICA", "um"));
+    teste::PastaTemporaria fora;
+    fora.Escrever("meu.txt", "meu arquivo");
+    std::filesystem::create_symlink(fora / "meu.txt", pasta / "relatorio.pdf");
+    EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>([&] { SaidaPdf::Gravar(relatorio, Arquivo()); }),
+              "Não foi possível criar o arquivo " + Arquivo()
+                  + " (é uma ligação simbólica, que não foi seguida nem alterada).");
+    EXPECT_EQ(fora.Ler("meu.txt"), "meu arquivo");
+    EXPECT_TRUE(std::filesystem::is_symlink(pasta / "relatorio.pdf"));
 }
 
 // The pages are laid out the same whatever the resolution of the device: the preview, a printer and

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -234,8 +236,8 @@ TEST_F(ReservaDeclaracaoTest, ReservaInteiraEDevolvida)
     EXPECT_EQ(programa.AvisosDeInicio().size(), 1u);
 }
 
-// The store never writes through a symbolic link planted in the data folder: the file it names stays
-// as it was, the link stays, and the message names the file.
+// The store never reads or writes through a symbolic link planted in the data folder: the file it
+// names stays as it was, the link stays, and the message names the file.
 TEST_F(ReservaDeclaracaoTest, LigacoesNaPastaDeDadosNaoSaoSeguidas)
 {
     const std::string ligacao = "é uma ligação simbólica";
@@ -254,9 +256,10 @@ TEST_F(ReservaDeclaracaoTest, LigacoesNaPastaDeDadosNaoSaoSeguidas)
 
     ambiente.Apagar("declaracoes.xml");
     fora.Escrever("meu.txt", antes);
-    plantar(AmbienteDeclaracoes::CaminhoDEC("A"));
     RepositorioZirkXML programa(ambiente.DirDados());
     programa.AbrirDeclaracao(a);
+    // Planted while the declaration is open.
+    plantar(AmbienteDeclaracoes::CaminhoDEC("A"));
     const std::string salvar
         = MensagemDaFalha<ERepositorioXMLError>([&] { programa.SalvarArquivoDeclaracao(); });
     EXPECT_NE(salvar.find(AmbienteDeclaracoes::CaminhoDEC("A") + ": " + ligacao), std::string::npos)
@@ -268,10 +271,41 @@ TEST_F(ReservaDeclaracaoTest, LigacoesNaPastaDeDadosNaoSaoSeguidas)
                             + AmbienteDeclaracoes::CaminhoDEC("A")),
               std::string::npos)
         << reservar;
+    // Nor is the declaration read through it.
+    EXPECT_THROW(programa.AbrirDeclaracao(a), ERepositorioXMLError);
     EXPECT_EQ(fora.Ler("meu.txt"), antes);
     EXPECT_TRUE(fs::is_symlink(ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("A")));
     EXPECT_FALSE(ambiente.Existe(Reserva));
     EXPECT_FALSE(ambiente.Existe(std::string("A/") + TravaDeclaracao::NomeArquivo));
+}
+
+// A key folder planted as a link to a folder of the user that holds a declaration is never read,
+// written or deleted through: the start leaves it out and says so once, and opening, creating,
+// reserving or deleting the declaration of that key leaves the user's folder as it was.
+TEST_F(ReservaDeclaracaoTest, PastaDeDeclaracaoQueEhLigacaoFicaDeFora)
+{
+    fs::rename(ambiente.DirDados() + "A", fora / "A");
+    fs::create_directory_symlink(fora / "A", ambiente.DirDados() + "A");
+    auto conteudoFora = [&] {
+        std::vector<std::string> arquivos;
+        for (const auto &item : fs::recursive_directory_iterator(fora / "A"))
+            arquivos.push_back(item.path().filename().string() + "=" + fora.Ler("A/" + item.path().filename().string()));
+        std::sort(arquivos.begin(), arquivos.end());
+        return arquivos;
+    };
+    const std::vector<std::string> original = conteudoFora();
+
+    RepositorioZirkXML programa(ambiente.DirDados());
+    const std::vector<std::string> avisos = programa.AvisosDeInicio();
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0].rfind("A pasta A, na pasta de dados, é uma ligação simbólica", 0), 0u) << avisos[0];
+    EXPECT_THROW(programa.AbrirDeclaracao(a), ERepositorioXMLError);
+    EXPECT_THROW(programa.RecuperarDeclaracao(a), ERepositorioXMLError);
+    EXPECT_THROW(programa.ReservarDeclaracao(a), ERepositorioXMLError);
+    programa.ExcluirDeclaracao(a);
+    EXPECT_EQ(conteudoFora(), original);
+    EXPECT_TRUE(fs::is_symlink(ambiente.DirDados() + "A"));
+    programa.AbrirDeclaracao(b);
 }
 
 } // namespace
