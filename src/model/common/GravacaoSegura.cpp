@@ -215,14 +215,16 @@ bool LigarComo(const fs::path &origem, const std::string &nome)
 
 bool RecusaLigacoes(GravacaoSegura::Ligacao ligacao)
 {
-    return ligacao == GravacaoSegura::Ligacao::Recusar || ligacao == GravacaoSegura::Ligacao::RecusarComAPasta;
+    return ligacao == GravacaoSegura::Ligacao::Recusar
+        || ligacao == GravacaoSegura::Ligacao::RecusarComAPasta;
 }
 
 // The file's folder opened for the writes in it; with `semLigacao` a link in the folder's place is
 // refused (ELOOP). -1 (errno set) when it cannot be opened.
 int AbrirPasta(const fs::path &arquivo, bool semLigacao)
 {
-    const int fd = ::open(PastaDe(arquivo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | (semLigacao ? O_NOFOLLOW : 0));
+    const int fd = ::open(PastaDe(arquivo).c_str(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC | (semLigacao ? O_NOFOLLOW : 0));
     if (fd < 0 && semLigacao && errno == ENOTDIR) {
         // A link to something that is no folder is still a link.
         struct stat entrada
@@ -238,14 +240,16 @@ int AbrirPasta(const fs::path &arquivo, bool semLigacao)
 // random characters; -1 (errno set) when none could be made.
 int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
 {
-    static constexpr std::string_view Letras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static constexpr std::string_view Letras
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device aleatorio;
     std::uniform_int_distribution<size_t> sorteio(0, Letras.size() - 1);
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
         temporario = "." + nome + ".";
         for (int i = 0; i < 6; ++i)
             temporario += Letras[sorteio(aleatorio)];
-        const int fd = ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd
+            = ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }

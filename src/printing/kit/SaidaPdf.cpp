@@ -1,24 +1,19 @@
 #include "printing/kit/SaidaPdf.h"
 
-#include "model/common/GravacaoSegura.h"
 #include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
 
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <cerrno>
+#include <filesystem>
 #include <stdexcept>
 
 namespace zirk::relatorio {
 
 int SaidaPdf::Gravar(const Relatorio &relatorio, const std::string &caminho)
 {
-    // As a delivery file or a copy: a link in the file's place is followed only to a file of the same
-    // folder the user chose, never out of it.
-    if (!GravacaoSegura::LigacaoPermitida(caminho, GravacaoSegura::Ligacao::NaPasta))
-        throw std::runtime_error("Não foi possível criar o arquivo " + caminho + GravacaoSegura::Causa("", ELOOP)
-                                 + ".");
+    RecusarLigacao(caminho);
     QSaveFile arquivo(QString::fromStdString(caminho));
     if (!arquivo.open(QIODevice::WriteOnly)) {
         throw std::runtime_error("Não foi possível criar o arquivo " + caminho + ".");
@@ -34,6 +29,14 @@ int SaidaPdf::Gravar(const Relatorio &relatorio, const std::string &caminho)
         throw std::runtime_error("Não foi possível gravar o arquivo " + caminho + ".");
     }
     return paginas;
+}
+
+void SaidaPdf::RecusarLigacao(const std::string &caminho)
+{
+    std::error_code erro;
+    if (std::filesystem::is_symlink(caminho, erro))
+        throw std::runtime_error("Não foi possível criar o arquivo " + caminho
+                                 + " (é uma ligação simbólica, que não foi seguida nem alterada).");
 }
 
 } // namespace zirk::relatorio

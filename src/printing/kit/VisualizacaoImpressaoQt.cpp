@@ -1,5 +1,7 @@
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include "printing/kit/SaidaPdf.h"
+
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -50,6 +52,8 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
         // once it has returned. The first pages are painted while the dialog is being shown, before
         // its loop runs, so the closing waits for the loop.
         try {
+            if (ParaArquivo(*destino))
+                SaidaPdf::RecusarLigacao(destino->outputFileName().toStdString());
             pintar(*destino);
         } catch (...) {
             if (!falha) {

@@ -528,8 +528,9 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
         EsqueletoDeclaracao::CriarVariacaoCambial(*this);
         std::error_code erro;
         if (!TArqTools::CriarPasta(m_dirDados, chave.GetIDDeclaracao(), erro))
-            throw ERepositorioXMLError(mensagens::xml::ErroSalvandoDeclaracao
-                                       + GravacaoSegura::Causa(m_dirDados + chave.GetIDDeclaracao(), erro.value()));
+            throw ERepositorioXMLError(
+                mensagens::xml::ErroSalvandoDeclaracao
+                + GravacaoSegura::Causa(m_dirDados + chave.GetIDDeclaracao(), erro.value()));
         Travar(chave);
         // The DEC file last: a declaration is listed by it, so it appears only once whole.
         SalvarArquivoGanhosCapital();

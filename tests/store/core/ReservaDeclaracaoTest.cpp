@@ -288,8 +288,10 @@ TEST_F(ReservaDeclaracaoTest, PastaDeDeclaracaoQueEhLigacaoFicaDeFora)
     fs::create_directory_symlink(fora / "A", ambiente.DirDados() + "A");
     auto conteudoFora = [&] {
         std::vector<std::string> arquivos;
-        for (const auto &item : fs::recursive_directory_iterator(fora / "A"))
-            arquivos.push_back(item.path().filename().string() + "=" + fora.Ler("A/" + item.path().filename().string()));
+        for (const auto &item : fs::directory_iterator(fora / "A")) {
+            const std::string nome = item.path().filename().string();
+            arquivos.push_back(nome + "=" + fora.Ler("A/" + nome));
+        }
         std::sort(arquivos.begin(), arquivos.end());
         return arquivos;
     };
