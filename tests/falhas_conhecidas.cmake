@@ -18,8 +18,6 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples"
-    # Real X keys: the month grid after the dependants' box, the fund grid's months, a pending field.
-    "Jornada.RendaVariavelEmVariosMeses"
     # Passes one run in three: the restore's question read back from the clipboard as it opens.
     "Jornada.CopiaDeSegurancaERestauracao"
     # Fails one run in three: keys typed ahead on the rural identification reach the next field (the
