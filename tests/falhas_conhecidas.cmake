@@ -17,12 +17,7 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasCompleta  # GetParam() = QuotasCompleta"
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
-    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples"
-    # Passes one run in three: the restore's question read back from the clipboard as it opens.
-    "Jornada.CopiaDeSegurancaERestauracao"
-    # Fails one run in three: keys typed ahead on the rural identification reach the next field (the
-    # DVN number ends up holding the area's digits), so the journey never leaves the sheet.
-    "Jornada.AtividadeRural")
+    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()

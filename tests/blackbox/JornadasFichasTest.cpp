@@ -647,11 +647,15 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     Ficha(Espolio, "saida da mudanca");
     Etapa("restauracao");
     Teclas("Ctrl+T");
-    EsperarJanela("Restauração");
+    const Window restauracao = EsperarJanela("Restauração");
     Digitar(copia.string());
     Teclas("Return");
+    // The question is read once it has the keyboard, never from the file dialog still closing; the
+    // box telling of the restore comes after the question has gone.
+    const Window pergunta = EsperarNovaCaixa(restauracao);
     ResponderCaixa("Deseja continuar", "Alt+S");
-    ResponderCaixa("", "Return");
+    EsperarNovaCaixa(pergunta);
+    ResponderCaixa("Restauração realizada com sucesso", "Return");
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"}});
