@@ -17,7 +17,11 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasCompleta  # GetParam() = QuotasCompleta"
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
-    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples")
+    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples"
+    # Fails about one run in five under load: a key typed at full speed (its press, with the Shift
+    # before it) never reaches the program while its release does, so a letter is missing from a field.
+    # Every journey meets it now and then; this one, the longest, most often.
+    "Jornada.AtividadeRural")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()
