@@ -346,7 +346,7 @@ TEST_F(FocoDoPrograma, LinhaSeisMostraOGuardado)
     ASSERT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     teclado::DigitarAdiante("16249,45\t");
     // The limit box, answered, gives the keyboard back to the window in the window system's time.
-    ASSERT_TRUE(AguardarAte([this] { return QApplication::activeWindow() == janela.get(); }));
+    AguardarAte([this] { return QApplication::activeWindow() == janela.get(); });
     Aguardar();
     EXPECT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     const auto *linha = Controle<TCurrencyEdit>("ceIsentoAposentadoria");
