@@ -18,14 +18,9 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasSimples  # GetParam() = QuotasSimples"
-    # Real X keys: the month grid after the dependants' box, the fund grid's months, a pending field.
-    "Jornada.RendimentosEGradeDosMeses"
-    "Jornada.RendaVariavelEmVariosMeses"
-    "Jornada.PendenciaLevaAoCampo"
-    # Passes one run in three: the restore's question read back from the clipboard as it opens.
-    "Jornada.CopiaDeSegurancaERestauracao"
-    # Fails one run in three: keys typed ahead on the rural identification reach the next field (the
-    # DVN number ends up holding the area's digits), so the journey never leaves the sheet.
+    # Fails about one run in five under load: a key typed at full speed (its press, with the Shift
+    # before it) never reaches the program while its release does, so a letter is missing from a field.
+    # Every journey meets it now and then; this one, the longest, most often.
     "Jornada.AtividadeRural")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)

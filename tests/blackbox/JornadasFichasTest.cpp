@@ -228,7 +228,8 @@ TEST_F(Jornada, BensDividasEDoacoes)
 }
 
 // The holder's incomes from legal entities (two sources), and the month grid of incomes from
-// individuals: January's row, then February's dependants refused with a box, typed again.
+// individuals: January's row, then February's dependants refused with a box (not a multiple of the
+// monthly amount per dependant), typed again for two dependants.
 TEST_F(Jornada, RendimentosEGradeDosMeses)
 {
     NovaCompleta();
@@ -248,7 +249,7 @@ TEST_F(Jornada, RendimentosEGradeDosMeses)
     Teclas("Return");
     EsperarJanelaPrincipal();
     Etapa("deducao de dependentes digitada de novo");
-    Digitar("264,1");
+    Digitar("252,72");
     Teclas("Return");
     Digitar("100");
     Teclas("Return");
@@ -263,7 +264,7 @@ TEST_F(Jornada, RendimentosEGradeDosMeses)
                      {"RendsPF/RendimentoPFExterior[1]", "RendExterior", "200"},
                      {"RendsPF/RendimentoPFExterior[1]", "CarneLeao", "35,2"},
                      {"RendsPF/RendimentoPFExterior[2]", "RendPF", "2000"},
-                     {"RendsPF/RendimentoPFExterior[2]", "DeducaoDependentes", "264,1"},
+                     {"RendsPF/RendimentoPFExterior[2]", "DeducaoDependentes", "252,72"},
                      {"RendsPF/RendimentoPFExterior[2]", "PensaoAlimenticia", "100"}});
 }
 
@@ -543,7 +544,11 @@ TEST_F(Jornada, PendenciaLevaAoCampo)
     EsperarJanelaPrincipal();
     Digitar("15031970");
     Tab();
+    // Leaving the sheet tells of the voter number left empty and of the two questions unanswered; the
+    // sheet is saved once both boxes are answered.
     SairDaFicha();
+    ResponderCaixa("título eleitoral em branco");
+    ResponderCaixa("devem ser respondidas");
     ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
 }
 
@@ -642,11 +647,15 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     Ficha(Espolio, "saida da mudanca");
     Etapa("restauracao");
     Teclas("Ctrl+T");
-    EsperarJanela("Restauração");
+    const Window restauracao = EsperarJanela("Restauração");
     Digitar(copia.string());
     Teclas("Return");
+    // The question is read once it has the keyboard, never from the file dialog still closing; the
+    // box telling of the restore comes after the question has gone.
+    const Window pergunta = EsperarNovaCaixa(restauracao);
     ResponderCaixa("Deseja continuar", "Alt+S");
-    ResponderCaixa("", "Return");
+    EsperarNovaCaixa(pergunta);
+    ResponderCaixa("Restauração realizada com sucesso", "Return");
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"}});

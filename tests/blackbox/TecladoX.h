@@ -1,30 +1,20 @@
 #pragma once
 
 #include "TelaX.h"
-
-#include <string>
-#include <vector>
+#include "common/x11/TeclasX.h"
 
 namespace zirk::caixapreta {
 
-// Keys pressed on the display as a keyboard would press them (XTEST): they reach whichever window
-// and control has the focus, through the window manager and the toolkit, as a person's keys do.
-class TecladoX
+// Keys pressed on the test's display as a keyboard would press them (XTEST), through the test's own
+// connection: the keys of the suites that press real keys (Digitar, Pressionar), under the name the
+// journeys know.
+class TecladoX : public teste::TeclasX
 {
 public:
-    explicit TecladoX(Display *conexao);
-
-    // Each character in turn, with Shift where the keyboard needs it.
-    void Digitar(const std::string &texto);
-    // A key with its modifiers, named as "Ctrl+N", "Shift+Tab", "Alt+D", "F5", "Return", "Space",
-    // "Left"; a single character names its key.
-    void Pressionar(const std::string &combinacao, int vezes = 1);
-
-private:
-    void Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores);
-    void Evento(unsigned char codigo, bool pressionada);
-
-    Display *m_conexao;
+    explicit TecladoX(Display *conexao)
+        : TeclasX(conexao)
+    {
+    }
 };
 
 } // namespace zirk::caixapreta

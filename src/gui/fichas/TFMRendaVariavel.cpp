@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -143,7 +144,29 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
         tbRendimentoPfMes->addTab(QString::fromLatin1(mes));
     connect(tbRendimentoPfMes, &QTabBar::currentChanged, this,
             [this](int indice) { SelecionarMes(indice + 1); });
+    LigarTeclasDoMes();
     Montar();
+}
+
+// Ctrl+PgDown and Ctrl+PgUp turn the month from any field of the sheet, as they turn the pages of tabs;
+// without them the grid took the keys as its own PgDown and PgUp, and the next value typed went to the
+// month's last or first market. The month's first market takes the keys typed next.
+void TFMRendaVariavel::LigarTeclasDoMes()
+{
+    const std::pair<QKeySequence, int> teclas[]
+        = {{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1}, {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto &[tecla, passo] : teclas) {
+        auto *atalho = new QShortcut(tecla, this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, passo = passo] {
+            const int mes = m_mes + passo;
+            if (mes < 1 || mes > Dezembro)
+                return;
+            SelecionarMes(mes);
+            sgMercados->setFocus(Qt::ShortcutFocusReason);
+            Grade().Selecionar(Grade().ColunaDoValor(0), 1);
+        });
+    }
 }
 
 TFMRendaVariavel::~TFMRendaVariavel() = default;

@@ -66,6 +66,7 @@ private:
     bool ConferirImpostoLei(RendaVariavel &mes);
     void Montar();
     void OrdenarTabulacao(QWidget *rolagem);
+    void LigarTeclasDoMes();
 
     int m_mes = 1;
     // The opening notice comes with a loading by the tree, not with a jump to a pending issue.

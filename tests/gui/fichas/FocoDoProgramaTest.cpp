@@ -5,6 +5,7 @@
 #include "AmbienteFicha.h"
 #include "Teclado.h"
 #include "common/model/TabelasRuraisDeTeste.h"
+#include "common/x11/TeclasX.h"
 #include "gui/ApresentadorMensagensQt.h"
 #include "gui/controles/TBevelLabel.h"
 #include "gui/controles/TCurrencyEdit.h"
@@ -23,21 +24,60 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace zirk::teste {
+
+namespace {
+
+// How long the window system may take to deliver a key or to activate a window on a loaded machine;
+// a journey that holds waits a few milliseconds.
+constexpr int LimiteMs = 5000;
+
+// Tells when the application has received a key of the X server: its shortcut check or its press (a
+// shortcut's key, or a key whose press opens a box, may never be followed by its release here). The
+// key is handled within its delivery, so once it has come, whatever it did has been done.
+class TeclaRecebida : public QObject
+{
+public:
+    explicit TeclaRecebida(unsigned codigo)
+        : m_codigo(codigo)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TeclaRecebida() override { qApp->removeEventFilter(this); }
+
+    bool Chegou() const { return m_chegou; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease)
+            && static_cast<QKeyEvent *>(evento)->nativeScanCode() == m_codigo)
+            m_chegou = true;
+        return false;
+    }
+
+private:
+    unsigned m_codigo;
+    bool m_chegou = false;
+};
+
+} // namespace
 
 class FocoDoPrograma : public AmbienteFicha
 {
@@ -54,6 +94,7 @@ protected:
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "runs on the X11 platform, under the display pool";
+        m_teclas = std::make_unique<TeclasX>();
     }
 
     static std::string NomeDoFoco()
@@ -62,19 +103,35 @@ protected:
         return foco ? foco->objectName().toStdString() : std::string();
     }
 
-    // Lets the window system's events run for a while: the activation given back after a box.
-    static void Aguardar(int milissegundos = 300)
+    // Lets the events that the last key or call queued run, and waits for the window system to
+    // activate a window when a box that closed left none active.
+    static void Aguardar() { teclado::Esperar(); }
+    // Waits for the condition, letting the window system's events run; false when it never held.
+    static bool AguardarAte(const std::function<bool()> &condicao)
     {
-        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(milissegundos);
-        while (std::chrono::steady_clock::now() < fim)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return QTest::qWaitFor(condicao, LimiteMs);
+    }
+    // Waits for the boxes still expected to have been answered and for the window system to have
+    // given the keyboard back to the main window.
+    void AguardarVoltaDasCaixas()
+    {
+        EXPECT_TRUE(AguardarAte([this] {
+            return respostas.Restantes() == 0 && QApplication::activeWindow() == janela.get();
+        })) << "the main window never took the keyboard back; the active window is "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                             : "none")
+            << ", answers left " << respostas.Restantes();
+        Aguardar();
     }
 
     // A key pressed on the X server itself: it reaches the program through the window system, its
-    // shortcuts first, as a person's key does.
-    static void TeclaNoServidor(const char *tecla)
+    // shortcuts first, as a person's key does. Done once the program has handled the key.
+    void TeclaNoServidor(const char *tecla)
     {
-        ASSERT_EQ(QProcess::execute("xdotool", {"key", "--clearmodifiers", tecla}), 0);
+        const TeclaRecebida recebida(m_teclas->CodigoDaTecla(tecla));
+        m_teclas->Pressionar(tecla);
+        ASSERT_TRUE(AguardarAte([&recebida] { return recebida.Chegou(); }))
+            << "the key " << tecla << " never reached the program";
         Aguardar();
     }
 
@@ -82,14 +139,12 @@ protected:
     // keyboard.
     template<class Caixa> void ResponderNoServidor(std::string *texto = nullptr)
     {
-        respostas.Quando<Caixa>([texto](Caixa &caixa) {
+        respostas.Quando<Caixa>([this, texto](Caixa &caixa) {
             if constexpr (std::is_base_of_v<QMessageBox, Caixa>)
                 if (texto)
                     *texto = caixa.text().toStdString();
-            const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (QApplication::activeWindow() != &caixa && std::chrono::steady_clock::now() < limite)
-                QApplication::processEvents(QEventLoop::AllEvents, 20);
-            QProcess::execute("xdotool", {"key", "--clearmodifiers", "Return"});
+            AguardarAte([&caixa] { return QApplication::activeWindow() == &caixa; });
+            m_teclas->Pressionar("Return");
         });
     }
 
@@ -108,11 +163,12 @@ protected:
     void AbrirPelaArvore(const char *titulo)
     {
         ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr);
-        Aguardar(100);
+        Aguardar();
     }
 
 private:
     std::shared_ptr<IApresentadorMensagens> m_anterior;
+    std::unique_ptr<TeclasX> m_teclas;
 };
 
 namespace {
@@ -153,7 +209,7 @@ TEST_P(MascaraFocadaPeloPrograma, RecebeAsTeclas)
         janela->MostrarCampo(id, Pendencia(true, caso.ficha, caso.campoPendente, "pendente", 0));
     else
         janela->IrParaFicha(caso.ficha);
-    Aguardar(100);
+    Aguardar();
     ASSERT_EQ(NomeDoFoco(), caso.controle);
     teclado::Digitar(QString::fromUtf8(caso.digitado));
     EXPECT_EQ(Digitos(caso.controle), caso.digitado);
@@ -231,9 +287,7 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     teclado::ResponderComTeclas<TFrPagamentosQuadro17_8_1>(respostas, {Qt::Key_Return});
     teclado::DigitarAdiante("13\t");
     // The window system gives the keyboard back to the window after the box, in its own time.
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (QApplication::activeWindow() != janela.get() && std::chrono::steady_clock::now() < limite)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(AguardarAte([this] { return QApplication::activeWindow() == janela.get(); }));
     Aguardar();
     ResponderNoServidor<TfrLimiteDeducao>();
     teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00");
@@ -258,7 +312,7 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     IrParaClasse("TfmRendPF");
-    Aguardar(100);
+    Aguardar();
     ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
     // Down to February; Enter walks right to the dependants' column.
     teclado::Seta(Qt::Key_Down);
@@ -271,7 +325,7 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     EXPECT_NE(atencao.find("126,36"), std::string::npos) << atencao;
     teclado::DigitarAdiante("252,72");
     teclado::Enter();
-    Aguardar(100);
+    Aguardar();
     SairDaFicha();
     const auto meses = NoDisco("RendsPF");
     ASSERT_EQ(meses.size(), 12u);
@@ -288,9 +342,11 @@ TEST_F(FocoDoPrograma, LinhaSeisMostraOGuardado)
                                    "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, "
                                    "Reforma e Pensão de Declarante com 65 Anos ou mais",
                                    "pendente", 0));
-    Aguardar(100);
+    Aguardar();
     ASSERT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     teclado::DigitarAdiante("16249,45\t");
+    // The limit box, answered, gives the keyboard back to the window in the window system's time.
+    AguardarAte([this] { return QApplication::activeWindow() == janela.get(); });
     Aguardar();
     EXPECT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     const auto *linha = Controle<TCurrencyEdit>("ceIsentoAposentadoria");
@@ -313,7 +369,7 @@ TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
         teclado::Enter();
     });
     TeclaNoServidor("Tab");
-    Aguardar(300);
+    AguardarVoltaDasCaixas();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_NE(informado.find("renda variável"), std::string::npos) << informado;
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
@@ -345,6 +401,9 @@ TEST_F(FocoDoPrograma, AjudaDoItemRealcado)
         ASSERT_NE(menu, nullptr) << "the menu opens";
         menu->setActiveAction(Acao(caso.item));
         TeclaNoServidor("F1");
+        // The topic's box opens once the menu has closed, and is answered.
+        AguardarAte([this] { return respostas.Restantes() == 0; });
+        Aguardar();
         respostas.Esquecer();
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
         EXPECT_NE(mostrado.find(caso.topico), std::string::npos) << mostrado;
@@ -362,6 +421,7 @@ TEST_F(FocoDoPrograma, PendenciaDaRendaVariavelSemAviso)
         ++avisos;
         teclado::Enter();
     });
+    // A notice would be shown while the sheet loads, before the jump returns.
     janela->MostrarCampo(id, Pendencia(true, "Renda Variável", "Imposto pago", "pendente", 3));
     Aguardar();
     respostas.Esquecer();
@@ -398,10 +458,10 @@ TEST_F(FocoDoPrograma, NovoBemEntraNaLocalizacaoPeloPrimeiro)
     teclado::Tab();
     ASSERT_EQ(teclado::Foco(), botoes.front());
     teclado::Seta(Qt::Key_Right);
-    Aguardar(100);
+    Aguardar();
     teclado::Esc();
     teclado::DigitarAdiante("249\tCASA NA PRAIA\t1000\t2000\t\t");
-    Aguardar(100);
+    Aguardar();
     ASSERT_EQ(NomeDoFoco(), "gbTipobem");
     ASSERT_EQ(dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString(), "2");
     teclado::DigitarAdiante("11\t\t");
@@ -418,7 +478,7 @@ TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
     janela->IrParaFicha("Dados e Identificação do Imóvel Explorado - Brasil");
-    Aguardar(100);
+    Aguardar();
     ASSERT_EQ(NomeDoFoco(), "gbCodImovel");
     std::vector<std::string> mostradas;
     respostas.Quando<QMessageBox>([&mostradas](QMessageBox &caixa) {
@@ -426,12 +486,13 @@ TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
         teclado::Enter();
     });
     teclado::Digitar("77");
-    Aguardar(100);
+    Aguardar();
     EXPECT_TRUE(mostradas.empty()) << mostradas.front();
     EXPECT_EQ(Controle<TBevelLabel>("bvlCodImovel")->Texto().toStdString(),
               "Código da Atividade Rural inválido.");
     teclado::Tab();
-    Aguardar();
+    AguardarAte([&mostradas] { return !mostradas.empty(); });
+    AguardarVoltaDasCaixas();
     respostas.Esquecer();
     EXPECT_EQ(mostradas, (std::vector<std::string> {"Código da Atividade Rural inválido."}));
     EXPECT_EQ(NomeDoFoco(), "gbCodImovel");

@@ -1,4 +1,4 @@
-#include "TecladoX.h"
+#include "common/x11/TeclasX.h"
 
 #include <X11/Xlib.h>
 
@@ -6,12 +6,13 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <stdexcept>
 #include <thread>
 
-namespace zirk::caixapreta {
+namespace zirk::teste {
 
 namespace {
 
@@ -60,75 +61,112 @@ KeySym SimboloDoCaractere(char32_t codigo)
     return codigo < 0x100 ? static_cast<KeySym>(codigo) : 0x1000000 + codigo;
 }
 
-} // namespace
-
-TecladoX::TecladoX(Display *conexao)
-    : m_conexao(conexao)
+void ConferirXTest(Display *conexao)
 {
     int evento = 0;
     int erro = 0;
     int maior = 0;
     int menor = 0;
-    if (!XTestQueryExtension(m_conexao, &evento, &erro, &maior, &menor))
+    if (!XTestQueryExtension(conexao, &evento, &erro, &maior, &menor))
         throw std::runtime_error("the X server has no XTEST extension: keys cannot be pressed");
 }
 
-void TecladoX::Evento(unsigned char codigo, bool pressionada)
+} // namespace
+
+TeclasX::TeclasX(Display *conexao)
+    : m_conexao(conexao)
+{
+    ConferirXTest(m_conexao);
+}
+
+TeclasX::TeclasX()
+    : m_conexao(XOpenDisplay(nullptr))
+    , m_propria(true)
+{
+    if (!m_conexao)
+        throw std::runtime_error("no X display to press keys on (DISPLAY is not set or not reachable)");
+    ConferirXTest(m_conexao);
+}
+
+TeclasX::~TeclasX()
+{
+    if (m_propria)
+        XCloseDisplay(m_conexao);
+}
+
+unsigned char TeclasX::Codigo(unsigned long simbolo) const
+{
+    const KeyCode codigo = XKeysymToKeycode(m_conexao, simbolo);
+    if (codigo == 0)
+        throw std::runtime_error("the keyboard of the display has no key for the symbol "
+                                 + std::to_string(simbolo));
+    return codigo;
+}
+
+void TeclasX::Evento(unsigned char codigo, bool pressionada)
 {
     XTestFakeKeyEvent(m_conexao, codigo, pressionada ? True : False, CurrentTime);
     XSync(m_conexao, False);
     std::this_thread::sleep_for(EntreTeclas);
 }
 
-void TecladoX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores)
+void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores)
 {
-    const KeyCode codigo = XKeysymToKeycode(m_conexao, simbolo);
-    if (codigo == 0)
-        throw std::runtime_error("the keyboard of the display has no key for the symbol "
-                                 + std::to_string(simbolo));
+    const unsigned char codigo = Codigo(simbolo);
     std::vector<KeySym> segurar = modificadores;
     // A symbol on the key's second level is typed with Shift.
     if (XkbKeycodeToKeysym(m_conexao, codigo, 0, 0) != simbolo
         && XkbKeycodeToKeysym(m_conexao, codigo, 0, 1) == simbolo)
         segurar.push_back(XK_Shift_L);
     for (KeySym modificador : segurar)
-        Evento(XKeysymToKeycode(m_conexao, modificador), true);
+        Evento(Codigo(modificador), true);
     Evento(codigo, true);
     Evento(codigo, false);
     for (auto modificador = segurar.rbegin(); modificador != segurar.rend(); ++modificador)
-        Evento(XKeysymToKeycode(m_conexao, *modificador), false);
+        Evento(Codigo(*modificador), false);
 }
 
-void TecladoX::Digitar(const std::string &texto)
+void TeclasX::Digitar(const std::string &texto)
 {
     for (char32_t codigo : CodigosDe(texto))
         Tocar(SimboloDoCaractere(codigo), {});
 }
 
-void TecladoX::Pressionar(const std::string &combinacao, int vezes)
+TeclasX::Combinacao TeclasX::Ler(const std::string &combinacao) const
 {
-    std::vector<KeySym> modificadores;
+    Combinacao lida {NoSymbol, {}};
     std::string resto = combinacao;
     for (size_t mais; (mais = resto.find('+')) != std::string::npos && mais + 1 < resto.size();) {
         const auto modificador = Modificadores().find(resto.substr(0, mais));
         if (modificador == Modificadores().end())
             throw std::invalid_argument("unknown modifier in '" + combinacao + "'");
-        modificadores.push_back(modificador->second);
+        lida.modificadores.push_back(modificador->second);
         resto = resto.substr(mais + 1);
     }
-    KeySym simbolo = NoSymbol;
     if (const auto nome = Nomes().find(resto); nome != Nomes().end())
-        simbolo = nome->second;
+        lida.simbolo = nome->second;
     else if (CodigosDe(resto).size() == 1)
         // A letter with a modifier is its key, whatever the case it was written in.
-        simbolo = SimboloDoCaractere(
-            modificadores.empty() ? CodigosDe(resto)[0] : std::tolower(static_cast<unsigned char>(resto[0])));
+        lida.simbolo = SimboloDoCaractere(lida.modificadores.empty()
+                                              ? CodigosDe(resto)[0]
+                                              : std::tolower(static_cast<unsigned char>(resto[0])));
     else
-        simbolo = XStringToKeysym(resto.c_str());
-    if (simbolo == NoSymbol)
+        lida.simbolo = XStringToKeysym(resto.c_str());
+    if (lida.simbolo == NoSymbol)
         throw std::invalid_argument("unknown key '" + combinacao + "'");
-    for (int i = 0; i < vezes; ++i)
-        Tocar(simbolo, modificadores);
+    return lida;
 }
 
-} // namespace zirk::caixapreta
+void TeclasX::Pressionar(const std::string &combinacao, int vezes)
+{
+    const Combinacao lida = Ler(combinacao);
+    for (int i = 0; i < vezes; ++i)
+        Tocar(lida.simbolo, lida.modificadores);
+}
+
+unsigned TeclasX::CodigoDaTecla(const std::string &combinacao) const
+{
+    return Codigo(Ler(combinacao).simbolo);
+}
+
+} // namespace zirk::teste

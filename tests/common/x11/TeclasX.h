@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Xlib's own header defines macros (None, Bool, Status) that clash with other headers: this header
+// names the connection's type only.
+struct _XDisplay;
+
+namespace zirk::teste {
+
+// Keys pressed on an X display as a keyboard would press them (XTEST): they reach whichever window
+// and control has the focus, through the window manager and the toolkit, as a person's keys do. The
+// suites that drive the program with real keys share it: the black-box suite, from a process of its
+// own, and the keyboard journeys of the gui suite, into the program running in the test itself.
+class TeclasX
+{
+public:
+    // Keys pressed through the caller's connection to the display.
+    explicit TeclasX(::_XDisplay *conexao);
+    // Keys pressed through a connection of its own to the display that DISPLAY names.
+    TeclasX();
+    ~TeclasX();
+    TeclasX(const TeclasX &) = delete;
+    TeclasX &operator=(const TeclasX &) = delete;
+
+    // Each character in turn, with Shift where the keyboard needs it.
+    void Digitar(const std::string &texto);
+    // A key with its modifiers, named as "Ctrl+N", "Shift+Tab", "Alt+D", "F5", "Return", "Space",
+    // "Left"; a single character names its key.
+    void Pressionar(const std::string &combinacao, int vezes = 1);
+    // The display's code of the key that the combination presses, without its modifiers: what the
+    // toolkit reports as the key's native scan code.
+    unsigned CodigoDaTecla(const std::string &combinacao) const;
+
+private:
+    struct Combinacao
+    {
+        unsigned long simbolo;
+        std::vector<unsigned long> modificadores;
+    };
+    Combinacao Ler(const std::string &combinacao) const;
+    void Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores);
+    void Evento(unsigned char codigo, bool pressionada);
+    unsigned char Codigo(unsigned long simbolo) const;
+
+    ::_XDisplay *m_conexao;
+    bool m_propria = false;
+};
+
+} // namespace zirk::teste
