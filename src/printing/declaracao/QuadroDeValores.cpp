@@ -62,6 +62,12 @@ QuadroDeValores &QuadroDeValores::Texto(std::string rotulo, std::string texto)
     return *this;
 }
 
+QuadroDeValores &QuadroDeValores::Acrescentar(const Banda &linhas)
+{
+    m_linhas.insert(m_linhas.end(), linhas.begin(), linhas.end());
+    return *this;
+}
+
 std::string QuadroDeValores::Ler(const Leitura &valor)
 {
     try {

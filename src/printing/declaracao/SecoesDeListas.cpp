@@ -293,7 +293,7 @@ Secao SecoesDeListas::DoacoesCampanha() const
 Secao SecoesDeListas::Conjuge(bool simplificada) const
 {
     zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
-    const auto valor = QuadroDeValores::LeitoresDe(conjuge);
+    const auto valor = LinhaDeValor::LeitoresDe(conjuge);
     using C = zirk::Conjuge;
     IFachadaZirk &fachada = m_fachada;
     const IdDeclaracao &id = m_id;

@@ -216,7 +216,7 @@ Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optio
 Secao SecoesDeRendimentos::Isentos() const
 {
     RendIsentosNaoTributaveis *isentos = m_fachada.RecuperarRendIsentosNaoTributaveis(m_id);
-    const auto valor = QuadroDeValores::LeitoresDe(isentos);
+    const auto valor = LinhaDeValor::LeitoresDe(isentos);
     using R = RendIsentosNaoTributaveis;
     QuadroDeValores antes;
     antes
@@ -272,7 +272,7 @@ Secao SecoesDeRendimentos::Isentos() const
 Secao SecoesDeRendimentos::Exclusiva() const
 {
     RendTribExclusiva *exclusiva = m_fachada.RecuperarRendTribExclusiva(m_id);
-    const auto valor = QuadroDeValores::LeitoresDe(exclusiva);
+    const auto valor = LinhaDeValor::LeitoresDe(exclusiva);
     using R = RendTribExclusiva;
     IFachadaZirk &fachada = m_fachada;
     const IdDeclaracao &id = m_id;

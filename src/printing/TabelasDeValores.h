@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/LinhaDeValor.h"
+
+#include <string>
+
+namespace zirk {
+
+class CalculosResumoCompleta;
+class CalculosResumoSimples;
+class CalculosTransporte;
+class Declaracao;
+class IFachadaZirk;
+class IdDeclaracao;
+class RendImpostoPago;
+
+// The captions and values of the declaration's summaries and boxes of values, one table each, in the
+// text mode's order; the report (printing/declaracao) and the text mode (printing/text) both print from
+// them. The records they read are filled by the caller and must outlive the table.
+class TabelasDeValores
+{
+public:
+    static TabelaDeValores ResumoCompleta(const CalculosResumoCompleta &resumo, Declaracao &declaracao);
+    static TabelaDeValores ResumoSimplificada(const CalculosResumoSimples &resumo, Declaracao &declaracao,
+                                              IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDeValores Transportes(const CalculosTransporte &transporte);
+    // The simplified model's other incomes and tax paid of the holder or of the dependants, with the
+    // place of the profits list; a record the facade could not give reads as failed values.
+    static TabelaDeValores DemaisRendimentos(const RendImpostoPago *rendimentos, bool dependentes);
+
+    // A bank code and its check digit as both prints show them: "código-dígito", or empty when both
+    // are.
+    static std::string ComDigito(const std::string &codigo, const std::string &digito);
+};
+
+} // namespace zirk
