@@ -6,7 +6,10 @@
 #include "model/declaration/CalculosTransporte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendImpostoPago.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendTribExclusiva.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -311,6 +314,114 @@ TabelaDeValores TabelasDeValores::DemaisRendimentos(const RendImpostoPago *rendi
     if (dependentes)
         tabela.push_back(Branco(SoTexto));
     return tabela;
+}
+
+TabelaDeValores TabelasDeValores::Isentos(const RendIsentosNaoTributaveis *isentos)
+{
+    using R = RendIsentosNaoTributaveis;
+    const auto v = LinhaDeValor::LeitoresDe(isentos);
+    const std::string outros = isentos ? isentos->GetIsentoDescricao() : "";
+    // clang-format off
+    return {
+        Valor("Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
+              "contraprestação de serviço",
+              v(&R::GetIsentoBolsa),
+              "Bolsa de estudo e pesquisa, desde que não represente\nvantagem ao doador e não caracterize "
+              "contraprestação\nde serviço"),
+        Valor("Capital das apólices de seguro ou pecúlio pago por morte do segurado, prêmio de seguro "
+              "restituído em qualquer caso e \nPecúlio recebido de entidades de previdência privada em "
+              "decorrência de morte ou invalidez permanente",
+              v(&R::GetIsentoPeculio),
+              "Capital das apólices de seguro ou pecúlio pago por\nmorte do segurado, prêmio de seguro "
+              "restituído em\nqualquer caso e Pecúlio recebido de entidades de\nprevidência privada em "
+              "decorrência de morte ou\ninvalidez permanente"),
+        Valor("Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por acidente de "
+              "trabalho e FGTS",
+              v(&R::GetIsentoIndenizacao),
+              "Indenizações por rescisão de contrato de trabalho,\ninclusive a título de PDV, e por acidente "
+              "de\ntrabalho e FGTS"),
+        Valor("Lucro na alienação de bens e/ou direitos de pequeno valor ou do único imóvel; lucro na venda de "
+              "imóvel residencial\npara aquisição de outro imóvel residencial; redução do ganho de capital",
+              v(&R::CalcularAvisoTotalTransporte),
+              "Lucro na alienação de bens e/ou direitos de pequeno\nvalor ou do único imóvel e redução do "
+              "ganho de \ncapital"),
+        Valor("Lucros e dividendos recebidos pelo titular e pelos dependentes", v(&R::GetIsentoLucros),
+              "Lucros e dividendos recebidos"),
+        {L::Tipo::Lista},
+        Valor("Parcela isenta de proventos de aposentadoria, reserva remunerada, reforma e pensão de "
+              "declarantes com 65 anos ou mais",
+              v(&R::GetIsentoAposentadoria),
+              "Parcela isenta de proventos de aposentadoria, reserva\nremunerada, reforma e pensão de "
+              "declarantes com\n65 anos ou mais"),
+        Valor("Pensão, proventos de aposentadoria ou reforma por moléstia grave ou aposentadoria ou reforma "
+              "por acidente em serviço",
+              v(&R::GetIsentoPensao),
+              "Pensão, proventos de aposentadoria ou reforma por\nmoléstia grave ou aposentadoria ou reforma "
+              "por\nacidente em serviço"),
+        Valor("Rendimentos de cadernetas de poupança e letras hipotecárias", v(&R::GetIsentoPoupanca),
+              "Rendimentos de cadernetas de poupança e letras \nhipotecárias"),
+        Valor("Rendimento de sócio ou titular de microempresa ou empresa de pequeno porte optante pelo "
+              "simples, exceto pro labore,\nAluguéis e Serviços Prestados",
+              v(&R::GetIsentoSocio),
+              "Rendimento de sócio ou titular de microempresa ou \nempresa de pequeno porte optante pelo "
+              "simples, exceto\npro labore,Aluguéis e Serviços Prestados"),
+        Valor("Transferências patrimoniais - doações, heranças, meações e dissolução da sociedade conjugal ou "
+              "unidade familiar",
+              v(&R::GetIsentoPatrimonio),
+              "Transferências patrimoniais - doações, heranças,\nmeações e dissolução da sociedade conjugal "
+              "ou unidade\nfamiliar"),
+        Valor("Parcela isenta correspondente à atividade rural", v(&R::CalcularIsentoRural)),
+        Valor(outros.empty() ? "Outros" : outros, v(&R::GetIsentoOutros)),
+        Valor("Demais rendimentos isentos e não-tributáveis dos dependentes", v(&R::ObterTotalDependentes),
+              "Rendimentos isentos e não-tributáveis dos dependentes"),
+        Branco(SoTexto),
+        Total("TOTAL", v(&R::CalcularTotal)),
+    };
+    // clang-format on
+}
+
+TabelaDeValores TabelasDeValores::Exclusivos(const RendTribExclusiva *exclusivos, IFachadaZirk &fachada,
+                                             const IdDeclaracao &id)
+{
+    using R = RendTribExclusiva;
+    const auto v = LinhaDeValor::LeitoresDe(exclusivos);
+    const std::string outros = exclusivos ? exclusivos->GetDescricaoOutros() : "";
+    IFachadaZirk &f = fachada;
+    // clang-format off
+    return {
+        Valor("13º salário", [&f, &id] { return f.CalcularTotalDecimoTerceiroPJ(id, false); }),
+        Valor("Ganhos de capital na alienação de bens e/ou direitos", v(&R::ObterGanhosCapital)),
+        Valor("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos em moeda "
+              "estrangeira",
+              v(&R::ObterMoedaEstrangeira),
+              "Ganhos de capital na alienação de bens, direitos e\naplicações financeiras adquiridos em moeda "
+              "estrangeira"),
+        Valor("Ganhos de capital na alienação de moeda estrangeira em espécie", v(&R::ObterMoedaEspecie),
+              "Ganhos de capital na alienação de moeda\nestrangeira em espécie"),
+        Valor("Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
+              "assemelhadas)",
+              v(&R::CalcularRendaVariavel),
+              "Ganhos líquidos em renda variável (bolsas de valores,\nde mercadorias, de futuros e "
+              "assemelhadas)"),
+        Valor("Rendimentos de aplicações financeiras", v(&R::GetRendAplicacoesFinanceiras)),
+        // The text mode's caption of an undescribed value ends in a colon.
+        Valor(outros.empty() ? "Outros" : outros, v(&R::GetOutros), outros.empty() ? "Outros:" : ""),
+        Valor("13º salário recebido pelos dependentes", v(&R::ObterDecimoTerceiroDependentes)),
+        Valor("Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13º salário",
+              v(&R::ObterTotalDependentes),
+              "Rendimentos sujeitos à tributação exclusiva/definitiva\ndos dependentes, exceto 13º salário"),
+        Total("TOTAL", v(&R::CalcularTotal)),
+    };
+    // clang-format on
+}
+
+std::pair<TabelaDeValores, TabelaDeValores>
+TabelasDeValores::AntesEDepoisDaLista(const TabelaDeValores &tabela)
+{
+    const auto lista = std::find_if(tabela.begin(), tabela.end(),
+                                    [](const LinhaDeValor &linha) { return linha.tipo == L::Tipo::Lista; });
+    return {TabelaDeValores(tabela.begin(), lista),
+            TabelaDeValores(lista == tabela.end() ? lista : lista + 1, tabela.end())};
 }
 
 } // namespace zirk

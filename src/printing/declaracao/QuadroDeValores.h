@@ -28,6 +28,13 @@ public:
     QuadroDeValores &Texto(std::string rotulo, std::string texto);
     // Lines of another shape, in their place among the box's.
     QuadroDeValores &Acrescentar(const relatorio::Banda &linhas);
+    // The lines of a table the report prints (the place of a list prints nothing); the bank block is
+    // set by `banco`.
+    QuadroDeValores &Acrescentar(const TabelaDeValores &tabela,
+                                 const std::function<relatorio::Banda(const LinhaDeValor &)> &banco = {});
+
+    // The value the report prints on a line of a table: a negative one as 0 where the table says so.
+    static Leitura ValorNoRelatorio(const LinhaDeValor &linha);
 
     const relatorio::Banda &Linhas() const { return m_linhas; }
 

@@ -92,16 +92,6 @@ Coluna EntradasBancarias(const InformacoesBancarias &banco, double aPagar)
     return entradas;
 }
 
-// The value the report prints on a line: a negative one as 0 where the table says so.
-QuadroDeValores::Leitura ValorNoRelatorio(const LinhaDeValor &linha)
-{
-    if (!linha.Tem(LinhaDeValor::ZeroNoRelatorio))
-        return linha.valor;
-    return [valor = linha.valor] {
-        return std::max(0.0, valor());
-    };
-}
-
 // One column of the complete summary's report (the right one or the left one) from its table.
 Coluna NaColunaDoResumo(const TabelaDeValores &tabela, bool direita)
 {
@@ -115,9 +105,10 @@ Coluna NaColunaDoResumo(const TabelaDeValores &tabela, bool direita)
             break;
         case LinhaDeValor::Tipo::Valor:
         case LinhaDeValor::Tipo::Total:
-            coluna.push_back({linha.rotulo,
-                              linha.texto ? linha.texto() : QuadroDeValores::Ler(ValorNoRelatorio(linha)),
-                              linha.tipo == LinhaDeValor::Tipo::Total});
+            coluna.push_back(
+                {linha.rotulo,
+                 linha.texto ? linha.texto() : QuadroDeValores::Ler(QuadroDeValores::ValorNoRelatorio(linha)),
+                 linha.tipo == LinhaDeValor::Tipo::Total});
             break;
         case LinhaDeValor::Tipo::Branco:
             coluna.push_back({});
@@ -134,39 +125,13 @@ Coluna NaColunaDoResumo(const TabelaDeValores &tabela, bool direita)
     return coluna;
 }
 
-// A box of values from its table: captions at the left, money at the right margin.
+// A box of values from its table, the bank block in its place.
 Banda NoQuadro(const TabelaDeValores &tabela)
 {
     QuadroDeValores quadro;
-    for (const LinhaDeValor &linha : tabela) {
-        if (!linha.NoRelatorio())
-            continue;
-        const std::vector<std::string> rotulo = linha.LinhasNoRelatorio();
-        switch (linha.tipo) {
-        case LinhaDeValor::Tipo::Cabeca:
-            quadro.Titulo(linha.rotulo);
-            break;
-        case LinhaDeValor::Tipo::Valor:
-            if (linha.texto)
-                quadro.Texto(linha.rotulo, linha.texto());
-            else if (rotulo.size() > 1)
-                quadro.Item(rotulo[0], rotulo[1], ValorNoRelatorio(linha));
-            else
-                quadro.Item(linha.rotulo, ValorNoRelatorio(linha));
-            break;
-        case LinhaDeValor::Tipo::Total:
-            quadro.Total(ValorNoRelatorio(linha), linha.rotulo);
-            break;
-        case LinhaDeValor::Tipo::Branco:
-            quadro.Acrescentar({Linha {Celula::Rotulo("")}});
-            break;
-        case LinhaDeValor::Tipo::Banco:
-            quadro.Acrescentar(SecoesDeResumo::InformacoesBancariasImpressas(*linha.banco, linha.valor()));
-            break;
-        case LinhaDeValor::Tipo::Lista:
-            break;
-        }
-    }
+    quadro.Acrescentar(tabela, [](const LinhaDeValor &banco) {
+        return SecoesDeResumo::InformacoesBancariasImpressas(*banco.banco, banco.valor());
+    });
     return quadro.Linhas();
 }
 
@@ -227,20 +192,17 @@ Secao SecoesDeResumo::ResumoSimplificada() const
 
 Secao SecoesDeResumo::RendImpostoPago(bool dependentes) const
 {
-    const TabelaDeValores tabela
-        = TabelasDeValores::DemaisRendimentos(m_fachada.RecuperarRendImpostoPago(m_id), dependentes);
-    const auto lista = std::find_if(tabela.begin(), tabela.end(), [](const LinhaDeValor &l) {
-        return l.tipo == LinhaDeValor::Tipo::Lista;
-    });
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
+        TabelasDeValores::DemaisRendimentos(m_fachada.RecuperarRendImpostoPago(m_id), dependentes));
     const SecoesDeRendimentos rendimentos(m_fachada, m_id);
     const char *tipo = dependentes ? "Dependente" : "Titular";
     return Secao(dependentes ? "srRendImpPagoSimplDep" : "srRendImpPagoSimplTit")
         .Linhas(ComTitulo(dependentes ? "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES"
                                       : "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR",
-                          NoQuadro(TabelaDeValores(tabela.begin(), lista))))
+                          NoQuadro(antes)))
         .ComLista(
             rendimentos.LucrosEDividendos(dependentes ? "jitpIsentosLucroDep" : "jitpIsentosLucroTit", tipo))
-        .Linhas(NoQuadro(TabelaDeValores(lista == tabela.end() ? lista : lista + 1, tabela.end())))
+        .Linhas(NoQuadro(depois))
         .MantidaJunta();
 }
 

@@ -395,27 +395,10 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosPFDependentes(ImpTexto &imp, IFa
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                         const IdDeclaracao &declaracao)
 {
-    const RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(declaracao);
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
+        TabelasDeValores::Isentos(fachada.RecuperarRendIsentosNaoTributaveis(declaracao)));
     ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
-    ImprimirItem(imp,
-                 {"Bolsa de estudo e pesquisa, desde que não represente",
-                  "vantagem ao doador e não caracterize contraprestação", "de serviço"},
-                 isentos.GetIsentoBolsa());
-    ImprimirItem(imp,
-                 {"Capital das apólices de seguro ou pecúlio pago por",
-                  "morte do segurado, prêmio de seguro restituído em",
-                  "qualquer caso e Pecúlio recebido de entidades de",
-                  "previdência privada em decorrência de morte ou", "invalidez permanente"},
-                 isentos.GetIsentoPeculio());
-    ImprimirItem(imp,
-                 {"Indenizações por rescisão de contrato de trabalho,",
-                  "inclusive a título de PDV, e por acidente de", "trabalho e FGTS"},
-                 isentos.GetIsentoIndenizacao());
-    ImprimirItem(imp,
-                 {"Lucro na alienação de bens e/ou direitos de pequeno",
-                  "valor ou do único imóvel e redução do ganho de ", "capital"},
-                 isentos.CalcularAvisoTotalTransporte());
-    ImprimirValor(imp, "Lucros e dividendos recebidos", isentos.GetIsentoLucros());
+    ImprimirTabela(imp, antes);
     auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
     ParaCadaItem(*lucros, [&](const RendLucrosDividendos &lucro) {
         imp.ImprimirTexto("   TIPO:" + Coluna(lucro.GetTipo(), 13));
@@ -424,61 +407,16 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
         imp.ImprimirTexto("   VALOR:" + Formatador::FormatarValor(lucro.GetValor()));
         imp.ImprimirTexto("  ");
     });
-    ImprimirItem(imp,
-                 {"Parcela isenta de proventos de aposentadoria, reserva",
-                  "remunerada, reforma e pensão de declarantes com", "65 anos ou mais"},
-                 isentos.GetIsentoAposentadoria());
-    ImprimirItem(imp,
-                 {"Pensão, proventos de aposentadoria ou reforma por",
-                  "moléstia grave ou aposentadoria ou reforma por", "acidente em serviço"},
-                 isentos.GetIsentoPensao());
-    ImprimirItem(imp, {"Rendimentos de cadernetas de poupança e letras ", "hipotecárias"},
-                 isentos.GetIsentoPoupanca());
-    ImprimirItem(imp,
-                 {"Rendimento de sócio ou titular de microempresa ou ",
-                  "empresa de pequeno porte optante pelo simples, exceto",
-                  "pro labore,Aluguéis e Serviços Prestados"},
-                 isentos.GetIsentoSocio());
-    ImprimirItem(imp,
-                 {"Transferências patrimoniais - doações, heranças,",
-                  "meações e dissolução da sociedade conjugal ou unidade", "familiar"},
-                 isentos.GetIsentoPatrimonio());
-    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", isentos.CalcularIsentoRural());
-    ImprimirValor(imp, isentos.GetIsentoDescricao().empty() ? "Outros" : isentos.GetIsentoDescricao(),
-                  isentos.GetIsentoOutros());
-    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis dos dependentes",
-                  isentos.ObterTotalDependentes());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL", isentos.CalcularTotal());
+    ImprimirTabela(imp, depois);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
                                                            const IdDeclaracao &declaracao)
 {
-    const RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(declaracao);
     ImprimirTitulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
-    ImprimirValor(imp, "13º salário", fachada.CalcularTotalDecimoTerceiroPJ(declaracao, false));
-    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos",
-                  exclusivos.ObterGanhosCapital());
-    ImprimirItem(imp,
-                 {"Ganhos de capital na alienação de bens, direitos e",
-                  "aplicações financeiras adquiridos em moeda estrangeira"},
-                 exclusivos.ObterMoedaEstrangeira());
-    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
-                 exclusivos.ObterMoedaEspecie());
-    ImprimirItem(imp,
-                 {"Ganhos líquidos em renda variável (bolsas de valores,",
-                  "de mercadorias, de futuros e assemelhadas)"},
-                 exclusivos.CalcularRendaVariavel());
-    ImprimirValor(imp, "Rendimentos de aplicações financeiras", exclusivos.GetRendAplicacoesFinanceiras());
-    ImprimirValor(imp, exclusivos.GetDescricaoOutros().empty() ? "Outros:" : exclusivos.GetDescricaoOutros(),
-                  exclusivos.GetOutros());
-    ImprimirValor(imp, "13º salário recebido pelos dependentes", exclusivos.ObterDecimoTerceiroDependentes());
-    ImprimirItem(
+    ImprimirTabela(
         imp,
-        {"Rendimentos sujeitos à tributação exclusiva/definitiva", "dos dependentes, exceto 13º salário"},
-        exclusivos.ObterTotalDependentes());
-    ImprimirValor(imp, "TOTAL", exclusivos.CalcularTotal());
+        TabelasDeValores::Exclusivos(fachada.RecuperarRendTribExclusiva(declaracao), fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada,
