@@ -62,10 +62,73 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
 namespace zirk {
+
+namespace {
+
+// One section of the text mode: the model that prints it, the flags of the selection that choose it
+// (any of them) and how it prints.
+struct SecaoDoTexto
+{
+    enum class Modelo { Ambos, Completo, Simplificado };
+
+    Modelo modelo;
+    std::vector<bool (SrVisible::*)() const> bandeiras;
+    std::function<void(ImpTexto &, IFachadaZirk &, const IdDeclaracao &)> imprimir;
+};
+
+// The sections in the text mode's order, which is its own; a model's rows that stand in the place of
+// the other model's follow them.
+const std::vector<SecaoDoTexto> &SecoesDoTexto()
+{
+    using I = ImpressaoDeclaracaoTXT;
+    using V = SrVisible;
+    using M = SecaoDoTexto::Modelo;
+    using Id = const IdDeclaracao &;
+    // clang-format off
+    static const std::vector<SecaoDoTexto> secoes {
+        {M::Ambos, {&V::GetIdentificacao}, &I::ImprimirIdentificacao},
+        {M::Completo, {&V::GetRendJuridica},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJ(imp, f, id, true); }},
+        {M::Simplificado, {&V::GetRendJuridicaSimpl},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJ(imp, f, id, false); }},
+        {M::Completo, {&V::GetRendJuridicaDep},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJDependentes(imp, f, id, true); }},
+        {M::Simplificado, {&V::GetRendJuridicaDepSimpl},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJDependentes(imp, f, id, false); }},
+        {M::Completo, {&V::GetRendFisica}, &I::ImprimirRendimentosPF},
+        {M::Completo, {&V::GetRendFisicaDep}, &I::ImprimirRendimentosPFDependentes},
+        {M::Completo, {&V::GetIsentos}, &I::ImprimirRendimentosIsentos},
+        {M::Completo, {&V::GetExclusiva}, &I::ImprimirRendimentosExclusivos},
+        {M::Completo, {&V::GetImpostoPago}, &I::ImprimirImpostoPago},
+        {M::Simplificado, {&V::GetDemaisRendTitSimpl}, &I::ImprimirDemaisRendimentosTitular},
+        {M::Simplificado, {&V::GetDemaisRendDepSimpl}, &I::ImprimirDemaisRendimentosDependentes},
+        {M::Simplificado, {&V::GetTransportesSimpl}, &I::ImprimirTransportes},
+        {M::Ambos, {&V::GetDependentes}, &I::ImprimirDependentes},
+        {M::Completo, {&V::GetPagamentos}, &I::ImprimirPagamentos},
+        {M::Ambos, {&V::GetBens}, &I::ImprimirBens},
+        {M::Ambos, {&V::GetDividas}, &I::ImprimirDividas},
+        {M::Ambos, {&V::GetConjugeComp, &V::GetConjugeSimp}, &I::ImprimirConjuge},
+        {M::Ambos, {&V::GetEspolio}, &I::ImprimirEspolio},
+        {M::Ambos, {&V::GetDoacoesCampanha}, &I::ImprimirDoacoesCampanha},
+        {M::Completo, {&V::GetResumo}, &I::ImprimirResumoCompleta},
+        {M::Simplificado, {&V::GetResumoSimpl}, &I::ImprimirResumoSimplificada},
+        {M::Ambos, {&V::GetAtividadeRuralBrasil},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirAtividadeRural(imp, f, id, false); }},
+        {M::Ambos, {&V::GetAtividadeRuralExterior},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirAtividadeRural(imp, f, id, true); }},
+        {M::Ambos, {&V::GetRendaVariavel}, &I::ImprimirRendaVariavel},
+        {M::Ambos, {&V::GetRendaVariavelPlanilha}, &I::ImprimirRendaVariavelPlanilha},
+    };
+    // clang-format on
+    return secoes;
+}
+
+} // namespace
 
 bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada,
                                                      const IdDeclaracao &declaracao, const SrVisible *selecao,
@@ -77,54 +140,16 @@ bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
     imp->DefinirAcentuacao(acentuacao);
     DefinirCabecalhoDeclaracao(*imp, declaracao);
 
-    const bool todas = selecao == nullptr;
-    auto marcada = [&](bool (SrVisible::*flag)() const) {
-        return todas || (selecao->*flag)();
-    };
-
     const bool completa = declaracao.GetCompleta();
-    auto secao = [&](bool (SrVisible::*flag)() const,
-                     void (*imprimir)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &)) {
-        if (marcada(flag))
-            imprimir(*imp, *fachada, declaracao);
-    };
-
-    secao(&SrVisible::GetIdentificacao, &ImprimirIdentificacao);
-    if (marcada(completa ? &SrVisible::GetRendJuridica : &SrVisible::GetRendJuridicaSimpl))
-        ImprimirRendimentosPJ(*imp, *fachada, declaracao, completa);
-    if (marcada(completa ? &SrVisible::GetRendJuridicaDep : &SrVisible::GetRendJuridicaDepSimpl))
-        ImprimirRendimentosPJDependentes(*imp, *fachada, declaracao, completa);
-    if (completa) {
-        secao(&SrVisible::GetRendFisica, &ImprimirRendimentosPF);
-        secao(&SrVisible::GetRendFisicaDep, &ImprimirRendimentosPFDependentes);
-        secao(&SrVisible::GetIsentos, &ImprimirRendimentosIsentos);
-        secao(&SrVisible::GetExclusiva, &ImprimirRendimentosExclusivos);
-        secao(&SrVisible::GetImpostoPago, &ImprimirImpostoPago);
-    } else {
-        secao(&SrVisible::GetDemaisRendTitSimpl, &ImprimirDemaisRendimentosTitular);
-        secao(&SrVisible::GetDemaisRendDepSimpl, &ImprimirDemaisRendimentosDependentes);
-        secao(&SrVisible::GetTransportesSimpl, &ImprimirTransportes);
+    for (const SecaoDoTexto &secao : SecoesDoTexto()) {
+        if (secao.modelo != SecaoDoTexto::Modelo::Ambos
+            && (secao.modelo == SecaoDoTexto::Modelo::Completo) != completa)
+            continue;
+        if (selecao == nullptr
+            || std::any_of(secao.bandeiras.begin(), secao.bandeiras.end(),
+                           [selecao](bool (SrVisible::*bandeira)() const) { return (selecao->*bandeira)(); }))
+            secao.imprimir(*imp, *fachada, declaracao);
     }
-    secao(&SrVisible::GetDependentes, &ImprimirDependentes);
-    if (completa)
-        secao(&SrVisible::GetPagamentos, &ImprimirPagamentos);
-    secao(&SrVisible::GetBens, &ImprimirBens);
-    secao(&SrVisible::GetDividas, &ImprimirDividas);
-    if (marcada(&SrVisible::GetConjugeComp) || marcada(&SrVisible::GetConjugeSimp))
-        ImprimirConjuge(*imp, *fachada, declaracao);
-    secao(&SrVisible::GetEspolio, &ImprimirEspolio);
-    secao(&SrVisible::GetDoacoesCampanha, &ImprimirDoacoesCampanha);
-    if (completa)
-        secao(&SrVisible::GetResumo, &ImprimirResumoCompleta);
-    else
-        secao(&SrVisible::GetResumoSimpl, &ImprimirResumoSimplificada);
-    if (marcada(&SrVisible::GetAtividadeRuralBrasil))
-        ImprimirAtividadeRural(*imp, *fachada, declaracao, false);
-    if (marcada(&SrVisible::GetAtividadeRuralExterior))
-        ImprimirAtividadeRural(*imp, *fachada, declaracao, true);
-    secao(&SrVisible::GetRendaVariavel, &ImprimirRendaVariavel);
-    secao(&SrVisible::GetRendaVariavelPlanilha, &ImprimirRendaVariavelPlanilha);
-
     return imp->EnviarImpressora();
 }
 
