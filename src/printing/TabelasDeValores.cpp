@@ -4,6 +4,7 @@
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
 #include "model/declaration/CalculosTransporte.h"
+#include "model/declaration/Conjuge.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -422,6 +423,35 @@ TabelasDeValores::AntesEDepoisDaLista(const TabelaDeValores &tabela)
                                     [](const LinhaDeValor &linha) { return linha.tipo == L::Tipo::Lista; });
     return {TabelaDeValores(tabela.begin(), lista),
             TabelaDeValores(lista == tabela.end() ? lista : lista + 1, tabela.end())};
+}
+
+TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool simplificada)
+{
+    using C = zirk::Conjuge;
+    const auto v = LinhaDeValor::LeitoresDe(conjuge);
+    TabelaDeValores tabela;
+    if (simplificada) {
+        tabela = {
+            Valor("Base de cálculo do imposto devido", v(&C::GetBaseCalculo)),
+            Valor("Imposto retido na fonte", v(&C::GetImpostoRetidoFonte)),
+            Valor("Carnê-leão e imposto complementar", v(&C::GetCarneLeao)),
+            Valor("Rendimentos isentos e não-tributáveis", v(&C::GetRendIsentos)),
+            Valor("Rendimentos sujeitos à tributação exclusiva(inclusive 13º salário)",
+                  v(&C::GetRendTribExclusiva),
+                  "Rendimentos sujeitos à tributação\nexclusiva(inclusive 13º salário)"),
+        };
+    } else {
+        tabela = {
+            Valor("Base de cálculo", v(&C::GetBaseCalculo)),
+            Valor("Total do imposto pago", v(&C::CalcularTotalImpostoPago)),
+            Valor("Rendimentos isentos e não-tributáveis", v(&C::GetRendIsentos)),
+            Valor("Rendimentos sujeitos à tributação exclusiva ( inclusive 13º salário)",
+                  v(&C::GetRendTribExclusiva), "Rendimentos sujeitos à tributação exclusiva"),
+        };
+    }
+    tabela.push_back(Branco(SoTexto));
+    tabela.push_back(Total("RESULTADO", v(&C::CalcularResultado)));
+    return tabela;
 }
 
 } // namespace zirk

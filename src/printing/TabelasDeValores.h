@@ -10,6 +10,7 @@ namespace zirk {
 class CalculosResumoCompleta;
 class CalculosResumoSimples;
 class CalculosTransporte;
+class Conjuge;
 class Declaracao;
 class IFachadaZirk;
 class IdDeclaracao;
@@ -35,6 +36,9 @@ public:
     static TabelaDeValores Isentos(const RendIsentosNaoTributaveis *isentos);
     static TabelaDeValores Exclusivos(const RendTribExclusiva *exclusivos, IFachadaZirk &fachada,
                                       const IdDeclaracao &id);
+
+    // The spouse's values in the layout of the model the spouse filed.
+    static TabelaDeValores Conjuge(const zirk::Conjuge *conjuge, bool simplificada);
 
     // The lines before the place of the list and those after it.
     static std::pair<TabelaDeValores, TabelaDeValores> AntesEDepoisDaLista(const TabelaDeValores &tabela);

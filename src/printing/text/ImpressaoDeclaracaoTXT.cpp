@@ -616,21 +616,7 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
     ImprimirRotulo(imp, "CPF do cônjuge", conjuge.GetCPFFormatado());
     // Only a spouse who answered "no" to the simplified model shows the short block; an unanswered
     // indicator shows the detailed one.
-    if (conjuge.GetEhSimplificada() != 0) {
-        ImprimirValor(imp, "Base de cálculo do imposto devido", conjuge.GetBaseCalculo());
-        ImprimirValor(imp, "Imposto retido na fonte", conjuge.GetImpostoRetidoFonte());
-        ImprimirValor(imp, "Carnê-leão e imposto complementar", conjuge.GetCarneLeao());
-        ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", conjuge.GetRendIsentos());
-        ImprimirItem(imp, {"Rendimentos sujeitos à tributação", "exclusiva(inclusive 13º salário)"},
-                     conjuge.GetRendTribExclusiva());
-    } else {
-        ImprimirValor(imp, "Base de cálculo", conjuge.GetBaseCalculo());
-        ImprimirValor(imp, "Total do imposto pago", conjuge.CalcularTotalImpostoPago());
-        ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", conjuge.GetRendIsentos());
-        ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva", conjuge.GetRendTribExclusiva());
-    }
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "RESULTADO", conjuge.CalcularResultado());
+    ImprimirTabela(imp, TabelasDeValores::Conjuge(&conjuge, conjuge.GetEhSimplificada() != 0));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
