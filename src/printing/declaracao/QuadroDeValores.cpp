@@ -2,6 +2,7 @@
 
 #include "model/common/Formatador.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace zirk {
@@ -60,6 +61,58 @@ QuadroDeValores &QuadroDeValores::Texto(std::string rotulo, std::string texto)
         Celula::Rotulo(std::move(rotulo)).Tamanho(TamanhoDoRotulo).Quebrando().Largura(LarguraDoRotulo),
         Celula::Rotulo(std::move(texto)).Em(LarguraDoRotulo).AteOFim().Direita()});
     return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Acrescentar(const Banda &linhas)
+{
+    m_linhas.insert(m_linhas.end(), linhas.begin(), linhas.end());
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
+                                              const std::function<Banda(const LinhaDeValor &)> &banco)
+{
+    using L = LinhaDeValor;
+    for (const L &linha : tabela) {
+        if (!linha.NoRelatorio())
+            continue;
+        const std::vector<std::string> rotulo = linha.LinhasNoRelatorio();
+        switch (linha.tipo) {
+        case L::Tipo::Cabeca:
+            Titulo(linha.rotulo);
+            break;
+        case L::Tipo::Valor:
+            if (linha.texto)
+                Texto(linha.rotulo, linha.texto());
+            else if (rotulo.size() > 1)
+                Item(rotulo[0], linha.rotulo.substr(rotulo[0].size() + 1), ValorNoRelatorio(linha));
+            else
+                Item(linha.rotulo, ValorNoRelatorio(linha));
+            break;
+        case L::Tipo::Total:
+            Total(ValorNoRelatorio(linha), linha.rotulo);
+            break;
+        case L::Tipo::Branco:
+            Acrescentar(Banda {Linha {Celula::Rotulo("")}});
+            break;
+        case L::Tipo::Banco:
+            if (banco)
+                Acrescentar(banco(linha));
+            break;
+        case L::Tipo::Lista:
+            break;
+        }
+    }
+    return *this;
+}
+
+QuadroDeValores::Leitura QuadroDeValores::ValorNoRelatorio(const LinhaDeValor &linha)
+{
+    if (!linha.Tem(LinhaDeValor::ZeroNoRelatorio))
+        return linha.valor;
+    return [valor = linha.valor] {
+        return std::max(0.0, valor());
+    };
 }
 
 std::string QuadroDeValores::Ler(const Leitura &valor)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "printing/LinhaDeValor.h"
 #include "printing/kit/Linha.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,24 +26,20 @@ public:
     QuadroDeValores &Titulo(std::string titulo);
     // A caption with a value that is not money (a count), at the same right margin.
     QuadroDeValores &Texto(std::string rotulo, std::string texto);
+    // Lines of another shape, in their place among the box's.
+    QuadroDeValores &Acrescentar(const relatorio::Banda &linhas);
+    // The lines of a table the report prints (the place of a list prints nothing); the bank block is
+    // set by `banco`.
+    QuadroDeValores &Acrescentar(const TabelaDeValores &tabela,
+                                 const std::function<relatorio::Banda(const LinhaDeValor &)> &banco = {});
+
+    // The value the report prints on a line of a table: a negative one as 0 where the table says so.
+    static Leitura ValorNoRelatorio(const LinhaDeValor &linha);
 
     const relatorio::Banda &Linhas() const { return m_linhas; }
 
     // The value in the Brazilian form, or empty when reading it fails.
     static std::string Ler(const Leitura &valor);
-    // Makes the readers of a sheet's values for its box: each one reads when the box is printed, and
-    // a sheet the facade could not give reads as a failed value, so its lines print empty.
-    template<class T> static auto LeitoresDe(T *registro)
-    {
-        return [registro](double (T::*leitura)() const) {
-            return [registro, leitura] {
-                if (!registro)
-                    throw std::runtime_error("Ficha da declaração indisponível.");
-                return (registro->*leitura)();
-            };
-        };
-    }
-
     // The note at the right of every title that carries money.
     static constexpr const char *ValoresEmReais = "(Valores em Reais)";
 

@@ -136,7 +136,7 @@ Secao SecoesDaDeclaracao::ImpostoPago() const
 {
     auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id));
     // Each value is read on its own: one that fails stays empty and the others still print.
-    const auto valor = QuadroDeValores::LeitoresDe(completa);
+    const auto valor = LinhaDeValor::LeitoresDe(completa);
     const auto ler = [&valor](double (DeclaracaoCompleta::*leitura)() const) {
         return QuadroDeValores::Ler(valor(leitura));
     };

@@ -16,6 +16,7 @@
 #include "model/declaration/FamiliaPagamentos.h"
 #include "model/declaration/Inventariante.h"
 #include "model/tables/IIteratorTabela.h"
+#include "printing/TabelasDeValores.h"
 #include "printing/declaracao/QuadroDeValores.h"
 #include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/Colunas.h"
@@ -293,31 +294,13 @@ Secao SecoesDeListas::DoacoesCampanha() const
 Secao SecoesDeListas::Conjuge(bool simplificada) const
 {
     zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
-    const auto valor = QuadroDeValores::LeitoresDe(conjuge);
-    using C = zirk::Conjuge;
-    IFachadaZirk &fachada = m_fachada;
-    const IdDeclaracao &id = m_id;
-    QuadroDeValores quadro;
-    if (simplificada) {
-        quadro.Item("Base de cálculo do imposto devido", valor(&C::GetBaseCalculo))
-            .Item("Imposto retido na fonte", valor(&C::GetImpostoRetidoFonte))
-            .Item("Carnê-leão e imposto complementar", valor(&C::GetCarneLeao))
-            .Item("Rendimentos isentos e não-tributáveis", valor(&C::GetRendIsentos))
-            .Item("Rendimentos sujeitos à tributação exclusiva(inclusive 13º salário)",
-                  valor(&C::GetRendTribExclusiva));
-    } else {
-        quadro.Item("Base de cálculo", valor(&C::GetBaseCalculo))
-            .Item("Total do imposto pago", valor(&C::CalcularTotalImpostoPago))
-            .Item("Rendimentos isentos e não-tributáveis", valor(&C::GetRendIsentos))
-            .Item("Rendimentos sujeitos à tributação exclusiva ( inclusive 13º salário)",
-                  valor(&C::GetRendTribExclusiva));
-    }
-    quadro.Total([&fachada, &id] { return fachada.CalcularTotalRendimentosConjuge(id); }, "RESULTADO");
+    const Banda quadro
+        = QuadroDeValores().Acrescentar(TabelasDeValores::Conjuge(conjuge, simplificada)).Linhas();
 
     Banda linhas = Titulo("INFORMAÇÕES DO CÔNJUGE", true);
     linhas.push_back(Linha {Celula::Rotulo("CPF do cônjuge: ").Negrito(),
                             Celula::Rotulo(conjuge ? conjuge->GetCPFFormatado() : "").AteOFim()});
-    linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
+    linhas.insert(linhas.end(), quadro.begin(), quadro.end());
     return Secao(simplificada ? "srConjugeSimp" : "srConjugeComp").Linhas(std::move(linhas)).MantidaJunta();
 }
 

@@ -9,6 +9,7 @@
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "printing/TabelasDeValores.h"
 #include "printing/declaracao/ItensDaLista.h"
 #include "printing/declaracao/QuadroDeValores.h"
 #include "printing/kit/CamposDoIterador.h"
@@ -75,12 +76,6 @@ constexpr std::array<ColunaMensal, 7> ColunasMensais {{
     {"LivroCaixa", &RendimentoPFExterior::GetLivroCaixa},
     {"CarneLeao", &RendimentoPFExterior::GetCarneLeao},
 }};
-
-// The description of an "other" line, or "Outros" when the person left it blank.
-std::string OuOutros(const std::string &descricao)
-{
-    return descricao.empty() ? "Outros" : descricao;
-}
 
 } // namespace
 
@@ -215,86 +210,25 @@ Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optio
 
 Secao SecoesDeRendimentos::Isentos() const
 {
-    RendIsentosNaoTributaveis *isentos = m_fachada.RecuperarRendIsentosNaoTributaveis(m_id);
-    const auto valor = QuadroDeValores::LeitoresDe(isentos);
-    using R = RendIsentosNaoTributaveis;
-    QuadroDeValores antes;
-    antes
-        .Item("Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
-              "contraprestação de serviço",
-              valor(&R::GetIsentoBolsa))
-        .Item("Capital das apólices de seguro ou pecúlio pago por morte do segurado, prêmio de seguro "
-              "restituído em qualquer caso e ",
-              "Pecúlio recebido de entidades de previdência privada em decorrência de morte ou invalidez "
-              "permanente",
-              valor(&R::GetIsentoPeculio))
-        .Item(
-            "Indenizações por rescisão de contrato de trabalho, inclusive a título de PDV, e por acidente de "
-            "trabalho e FGTS",
-            valor(&R::GetIsentoIndenizacao))
-        .Item(
-            "Lucro na alienação de bens e/ou direitos de pequeno valor ou do único imóvel; lucro na venda de "
-            "imóvel residencial",
-            "para aquisição de outro imóvel residencial; redução do ganho de capital",
-            valor(&R::CalcularAvisoTotalTransporte))
-        .Item("Lucros e dividendos recebidos pelo titular e pelos dependentes", valor(&R::GetIsentoLucros));
-    QuadroDeValores depois;
-    depois
-        .Item("Parcela isenta de proventos de aposentadoria, reserva remunerada, reforma e pensão de "
-              "declarantes com 65 anos ou mais",
-              valor(&R::GetIsentoAposentadoria))
-        .Item("Pensão, proventos de aposentadoria ou reforma por moléstia grave ou aposentadoria ou reforma "
-              "por acidente em serviço",
-              valor(&R::GetIsentoPensao))
-        .Item("Rendimentos de cadernetas de poupança e letras hipotecárias", valor(&R::GetIsentoPoupanca))
-        .Item("Rendimento de sócio ou titular de microempresa ou empresa de pequeno porte optante pelo "
-              "simples, exceto pro labore,",
-              "Aluguéis e Serviços Prestados", valor(&R::GetIsentoSocio))
-        .Item(
-            "Transferências patrimoniais - doações, heranças, meações e dissolução da sociedade conjugal ou "
-            "unidade familiar",
-            valor(&R::GetIsentoPatrimonio))
-        .Item("Parcela isenta correspondente à atividade rural", valor(&R::CalcularIsentoRural))
-        .Item(OuOutros(isentos ? isentos->GetIsentoDescricao() : ""), valor(&R::GetIsentoOutros))
-        .Item("Demais rendimentos isentos e não-tributáveis dos dependentes",
-              valor(&R::ObterTotalDependentes))
-        .Total(valor(&R::CalcularTotal));
-
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
+        TabelasDeValores::Isentos(m_fachada.RecuperarRendIsentosNaoTributaveis(m_id)));
     Banda inicio {TituloComValores("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS")};
-    inicio.insert(inicio.end(), antes.Linhas().begin(), antes.Linhas().end());
+    const Banda primeiros = QuadroDeValores().Acrescentar(antes).Linhas();
+    inicio.insert(inicio.end(), primeiros.begin(), primeiros.end());
     return Secao("srIsentos")
         .Linhas(std::move(inicio))
         .ComLista(LucrosEDividendos("jitpIsentosLucro", std::nullopt))
-        .Linhas(depois.Linhas())
+        .Linhas(QuadroDeValores().Acrescentar(depois).Linhas())
         .MantidaJunta();
 }
 
 Secao SecoesDeRendimentos::Exclusiva() const
 {
-    RendTribExclusiva *exclusiva = m_fachada.RecuperarRendTribExclusiva(m_id);
-    const auto valor = QuadroDeValores::LeitoresDe(exclusiva);
-    using R = RendTribExclusiva;
-    IFachadaZirk &fachada = m_fachada;
-    const IdDeclaracao &id = m_id;
-    QuadroDeValores quadro;
-    quadro.Item("13º salário", [&fachada, &id] { return fachada.CalcularTotalDecimoTerceiroPJ(id, false); })
-        .Item("Ganhos de capital na alienação de bens e/ou direitos", valor(&R::ObterGanhosCapital))
-        .Item("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos em moeda "
-              "estrangeira",
-              valor(&R::ObterMoedaEstrangeira))
-        .Item("Ganhos de capital na alienação de moeda estrangeira em espécie", valor(&R::ObterMoedaEspecie))
-        .Item("Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
-              "assemelhadas)",
-              valor(&R::CalcularRendaVariavel))
-        .Item("Rendimentos de aplicações financeiras", valor(&R::GetRendAplicacoesFinanceiras))
-        .Item(OuOutros(exclusiva ? exclusiva->GetDescricaoOutros() : ""), valor(&R::GetOutros))
-        .Item("13º salário recebido pelos dependentes", valor(&R::ObterDecimoTerceiroDependentes))
-        .Item("Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13º salário",
-              valor(&R::ObterTotalDependentes))
-        .Total(valor(&R::CalcularTotal));
-
+    const TabelaDeValores tabela
+        = TabelasDeValores::Exclusivos(m_fachada.RecuperarRendTribExclusiva(m_id), m_fachada, m_id);
     Banda linhas {TituloComValores("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA")};
-    linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
+    const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
+    linhas.insert(linhas.end(), quadro.begin(), quadro.end());
     return Secao("srExclusiva").Linhas(std::move(linhas)).MantidaJunta();
 }
 

@@ -28,14 +28,8 @@ public:
     // The bank lines of both summaries: with tax to pay the account is the one to debit, and the
     // automatic debit shows when chosen.
     static relatorio::Banda InformacoesBancariasImpressas(const InformacoesBancarias &banco, double aPagar);
-    // "código-dígito", or empty when both are.
-    static std::string ComDigito(const std::string &codigo, const std::string &digito);
 
 private:
-    // The smaller of the chosen number of quotas and the largest allowed, and the value of one.
-    std::string NumeroDeQuotas() const;
-    double ValorDaQuota() const;
-
     IFachadaZirk &m_fachada;
     const IdDeclaracao &m_id;
 };

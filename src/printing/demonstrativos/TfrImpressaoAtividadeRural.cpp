@@ -242,7 +242,7 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
                   return (resultado->*calcular)(id, exterior);
               };
           };
-    const auto ler = QuadroDeValores::LeitoresDe(resultado);
+    const auto ler = LinhaDeValor::LeitoresDe(resultado);
     QuadroDeValores quadro;
     quadro.Titulo("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
     if (exterior) {

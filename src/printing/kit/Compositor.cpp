@@ -3,6 +3,7 @@
 #include "printing/kit/DisposicaoTexto.h"
 #include "printing/kit/FonteDados.h"
 
+#include <QHashFunctions>
 #include <QPaintDevice>
 #include <QPointF>
 
@@ -92,8 +93,7 @@ Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto
     const double folga = Milimetros(FolgaHorizontalMm);
     const double largura = LarguraDaCelula(celula, canto.x(), item);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
-    item.disposicao = std::make_shared<const DisposicaoTexto>(item.texto, item.fonte, &m_dispositivo,
-                                                              larguraTexto, item.alinhamento, item.quebra);
+    item.disposicao = Dispor(celula, item.texto, larguraTexto, item.quebra);
     const double altura = item.disposicao->Altura();
     item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));
@@ -108,18 +108,42 @@ double Compositor::LarguraDaCelula(const Celula &celula, double x, const ItemDes
     if (celula.GetLargura() < 0) {
         return std::max(0.0, Largura() - x);
     }
-    const DisposicaoTexto natural(item.texto, item.fonte, &m_dispositivo, -1, item.alinhamento, false);
-    return natural.LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
+    return Dispor(celula, item.texto, -1, false)->LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
 }
 
-QFont Compositor::Fonte(const Celula &celula)
+std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave) const
 {
-    QFont fonte(FamiliaFonte);
-    fonte.setPointSizeF(celula.GetTamanho());
-    fonte.setBold(celula.GetNegrito());
-    // Without ligatures, so that "fi" stays two letters for whoever searches or copies the PDF.
-    fonte.setStyleStrategy(QFont::PreferNoShaping);
-    return fonte;
+    return qHashMulti(0, chave.texto, chave.fonte.first, chave.fonte.second, chave.largura,
+                      int(chave.alinhamento), chave.quebra);
+}
+
+std::shared_ptr<const DisposicaoTexto> Compositor::Dispor(const Celula &celula, const QString &texto,
+                                                          double largura, bool quebra) const
+{
+    ChaveDisposicao chave {
+        texto, {celula.GetTamanho(), celula.GetNegrito()}, largura, celula.GetAlinhamento(), quebra};
+    auto achada = m_disposicoes.find(chave);
+    if (achada == m_disposicoes.end()) {
+        auto disposicao = std::make_shared<const DisposicaoTexto>(texto, Fonte(celula), &m_dispositivo,
+                                                                  largura, chave.alinhamento, quebra);
+        achada = m_disposicoes.emplace(std::move(chave), std::move(disposicao)).first;
+    }
+    return achada->second;
+}
+
+const QFont &Compositor::Fonte(const Celula &celula) const
+{
+    const auto chave = std::make_pair(celula.GetTamanho(), celula.GetNegrito());
+    auto achada = m_fontes.find(chave);
+    if (achada == m_fontes.end()) {
+        QFont fonte(FamiliaFonte);
+        fonte.setPointSizeF(celula.GetTamanho());
+        fonte.setBold(celula.GetNegrito());
+        // Without ligatures, so that "fi" stays two letters for whoever searches or copies the PDF.
+        fonte.setStyleStrategy(QFont::PreferNoShaping);
+        achada = m_fontes.emplace(chave, QFont(fonte, &m_dispositivo)).first;
+    }
+    return achada->second;
 }
 
 } // namespace zirk::relatorio

@@ -3,11 +3,21 @@
 #include "printing/kit/Bloco.h"
 #include "printing/kit/Linha.h"
 
+#include <QFont>
+
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
 class QPaintDevice;
 class QPointF;
 
 namespace zirk::relatorio {
 
+class DisposicaoTexto;
 class FonteDados;
 
 // Lays bands out on a device: reads each cell's text, measures it in the cell's font and places it,
@@ -47,9 +57,33 @@ private:
                         Bloco &bloco) const;
     // Its own width, the room up to the right margin, or as wide as its text.
     double LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const;
-    static QFont Fonte(const Celula &celula);
+    // The cell's font, resolved for the device once per size and weight: a font made anew for each
+    // cell would look its face up again for every text laid out.
+    const QFont &Fonte(const Celula &celula) const;
+
+    // What a text, set in a font, a width and an alignment, is laid out into: the same for every cell
+    // that prints it (a mask, a code, a zero, a column head on every page), so it is laid out once
+    // per report and its lines are shared by every block that paints it.
+    struct ChaveDisposicao
+    {
+        QString texto;
+        std::pair<double, bool> fonte;
+        double largura;
+        Alinhamento alinhamento;
+        bool quebra;
+        bool operator==(const ChaveDisposicao &) const = default;
+    };
+    struct HashDisposicao
+    {
+        std::size_t operator()(const ChaveDisposicao &chave) const;
+    };
+    std::shared_ptr<const DisposicaoTexto> Dispor(const Celula &celula, const QString &texto, double largura,
+                                                  bool quebra) const;
 
     QPaintDevice &m_dispositivo;
+    mutable std::map<std::pair<double, bool>, QFont> m_fontes;
+    mutable std::unordered_map<ChaveDisposicao, std::shared_ptr<const DisposicaoTexto>, HashDisposicao>
+        m_disposicoes;
 };
 
 } // namespace zirk::relatorio

@@ -58,13 +58,77 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/EnderecoImpresso.h"
+#include "printing/TabelasDeValores.h"
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
 namespace zirk {
+
+namespace {
+
+// One section of the text mode: the model that prints it, the flags of the selection that choose it
+// (any of them) and how it prints.
+struct SecaoDoTexto
+{
+    enum class Modelo { Ambos, Completo, Simplificado };
+
+    Modelo modelo;
+    std::vector<bool (SrVisible::*)() const> bandeiras;
+    std::function<void(ImpTexto &, IFachadaZirk &, const IdDeclaracao &)> imprimir;
+};
+
+// The sections in the text mode's order, which is its own; a model's rows that stand in the place of
+// the other model's follow them.
+const std::vector<SecaoDoTexto> &SecoesDoTexto()
+{
+    using I = ImpressaoDeclaracaoTXT;
+    using V = SrVisible;
+    using M = SecaoDoTexto::Modelo;
+    using Id = const IdDeclaracao &;
+    // clang-format off
+    static const std::vector<SecaoDoTexto> secoes {
+        {M::Ambos, {&V::GetIdentificacao}, &I::ImprimirIdentificacao},
+        {M::Completo, {&V::GetRendJuridica},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJ(imp, f, id, true); }},
+        {M::Simplificado, {&V::GetRendJuridicaSimpl},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJ(imp, f, id, false); }},
+        {M::Completo, {&V::GetRendJuridicaDep},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJDependentes(imp, f, id, true); }},
+        {M::Simplificado, {&V::GetRendJuridicaDepSimpl},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirRendimentosPJDependentes(imp, f, id, false); }},
+        {M::Completo, {&V::GetRendFisica}, &I::ImprimirRendimentosPF},
+        {M::Completo, {&V::GetRendFisicaDep}, &I::ImprimirRendimentosPFDependentes},
+        {M::Completo, {&V::GetIsentos}, &I::ImprimirRendimentosIsentos},
+        {M::Completo, {&V::GetExclusiva}, &I::ImprimirRendimentosExclusivos},
+        {M::Completo, {&V::GetImpostoPago}, &I::ImprimirImpostoPago},
+        {M::Simplificado, {&V::GetDemaisRendTitSimpl}, &I::ImprimirDemaisRendimentosTitular},
+        {M::Simplificado, {&V::GetDemaisRendDepSimpl}, &I::ImprimirDemaisRendimentosDependentes},
+        {M::Simplificado, {&V::GetTransportesSimpl}, &I::ImprimirTransportes},
+        {M::Ambos, {&V::GetDependentes}, &I::ImprimirDependentes},
+        {M::Completo, {&V::GetPagamentos}, &I::ImprimirPagamentos},
+        {M::Ambos, {&V::GetBens}, &I::ImprimirBens},
+        {M::Ambos, {&V::GetDividas}, &I::ImprimirDividas},
+        {M::Ambos, {&V::GetConjugeComp, &V::GetConjugeSimp}, &I::ImprimirConjuge},
+        {M::Ambos, {&V::GetEspolio}, &I::ImprimirEspolio},
+        {M::Ambos, {&V::GetDoacoesCampanha}, &I::ImprimirDoacoesCampanha},
+        {M::Completo, {&V::GetResumo}, &I::ImprimirResumoCompleta},
+        {M::Simplificado, {&V::GetResumoSimpl}, &I::ImprimirResumoSimplificada},
+        {M::Ambos, {&V::GetAtividadeRuralBrasil},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirAtividadeRural(imp, f, id, false); }},
+        {M::Ambos, {&V::GetAtividadeRuralExterior},
+         [](ImpTexto &imp, IFachadaZirk &f, Id id) { I::ImprimirAtividadeRural(imp, f, id, true); }},
+        {M::Ambos, {&V::GetRendaVariavel}, &I::ImprimirRendaVariavel},
+        {M::Ambos, {&V::GetRendaVariavelPlanilha}, &I::ImprimirRendaVariavelPlanilha},
+    };
+    // clang-format on
+    return secoes;
+}
+
+} // namespace
 
 bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada,
                                                      const IdDeclaracao &declaracao, const SrVisible *selecao,
@@ -76,54 +140,16 @@ bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZir
     imp->DefinirAcentuacao(acentuacao);
     DefinirCabecalhoDeclaracao(*imp, declaracao);
 
-    const bool todas = selecao == nullptr;
-    auto marcada = [&](bool (SrVisible::*flag)() const) {
-        return todas || (selecao->*flag)();
-    };
-
     const bool completa = declaracao.GetCompleta();
-    auto secao = [&](bool (SrVisible::*flag)() const,
-                     void (*imprimir)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &)) {
-        if (marcada(flag))
-            imprimir(*imp, *fachada, declaracao);
-    };
-
-    secao(&SrVisible::GetIdentificacao, &ImprimirIdentificacao);
-    if (marcada(completa ? &SrVisible::GetRendJuridica : &SrVisible::GetRendJuridicaSimpl))
-        ImprimirRendimentosPJ(*imp, *fachada, declaracao, completa);
-    if (marcada(completa ? &SrVisible::GetRendJuridicaDep : &SrVisible::GetRendJuridicaDepSimpl))
-        ImprimirRendimentosPJDependentes(*imp, *fachada, declaracao, completa);
-    if (completa) {
-        secao(&SrVisible::GetRendFisica, &ImprimirRendimentosPF);
-        secao(&SrVisible::GetRendFisicaDep, &ImprimirRendimentosPFDependentes);
-        secao(&SrVisible::GetIsentos, &ImprimirRendimentosIsentos);
-        secao(&SrVisible::GetExclusiva, &ImprimirRendimentosExclusivos);
-        secao(&SrVisible::GetImpostoPago, &ImprimirImpostoPago);
-    } else {
-        secao(&SrVisible::GetDemaisRendTitSimpl, &ImprimirDemaisRendimentosTitular);
-        secao(&SrVisible::GetDemaisRendDepSimpl, &ImprimirDemaisRendimentosDependentes);
-        secao(&SrVisible::GetTransportesSimpl, &ImprimirTransportes);
+    for (const SecaoDoTexto &secao : SecoesDoTexto()) {
+        if (secao.modelo != SecaoDoTexto::Modelo::Ambos
+            && (secao.modelo == SecaoDoTexto::Modelo::Completo) != completa)
+            continue;
+        if (selecao == nullptr
+            || std::any_of(secao.bandeiras.begin(), secao.bandeiras.end(),
+                           [selecao](bool (SrVisible::*bandeira)() const) { return (selecao->*bandeira)(); }))
+            secao.imprimir(*imp, *fachada, declaracao);
     }
-    secao(&SrVisible::GetDependentes, &ImprimirDependentes);
-    if (completa)
-        secao(&SrVisible::GetPagamentos, &ImprimirPagamentos);
-    secao(&SrVisible::GetBens, &ImprimirBens);
-    secao(&SrVisible::GetDividas, &ImprimirDividas);
-    if (marcada(&SrVisible::GetConjugeComp) || marcada(&SrVisible::GetConjugeSimp))
-        ImprimirConjuge(*imp, *fachada, declaracao);
-    secao(&SrVisible::GetEspolio, &ImprimirEspolio);
-    secao(&SrVisible::GetDoacoesCampanha, &ImprimirDoacoesCampanha);
-    if (completa)
-        secao(&SrVisible::GetResumo, &ImprimirResumoCompleta);
-    else
-        secao(&SrVisible::GetResumoSimpl, &ImprimirResumoSimplificada);
-    if (marcada(&SrVisible::GetAtividadeRuralBrasil))
-        ImprimirAtividadeRural(*imp, *fachada, declaracao, false);
-    if (marcada(&SrVisible::GetAtividadeRuralExterior))
-        ImprimirAtividadeRural(*imp, *fachada, declaracao, true);
-    secao(&SrVisible::GetRendaVariavel, &ImprimirRendaVariavel);
-    secao(&SrVisible::GetRendaVariavelPlanilha, &ImprimirRendaVariavelPlanilha);
-
     return imp->EnviarImpressora();
 }
 
@@ -151,8 +177,8 @@ void ImpressaoDeclaracaoTXT::ImprimirValor(ImpTexto &imp, const std::string &rot
     ImprimirRotulo(imp, rotulo, Formatador::FormatarValor(valor), largura);
 }
 
-void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, std::initializer_list<std::string> textos,
-                                          double valor, bool cabecalhosPreenchidos)
+void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, const std::vector<std::string> &textos, double valor,
+                                          bool cabecalhosPreenchidos)
 {
     for (auto texto = textos.begin(); texto + 1 != textos.end(); ++texto)
         imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, LarguraRotulo) : *texto);
@@ -394,27 +420,10 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosPFDependentes(ImpTexto &imp, IFa
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                         const IdDeclaracao &declaracao)
 {
-    const RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(declaracao);
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
+        TabelasDeValores::Isentos(fachada.RecuperarRendIsentosNaoTributaveis(declaracao)));
     ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
-    ImprimirItem(imp,
-                 {"Bolsa de estudo e pesquisa, desde que não represente",
-                  "vantagem ao doador e não caracterize contraprestação", "de serviço"},
-                 isentos.GetIsentoBolsa());
-    ImprimirItem(imp,
-                 {"Capital das apólices de seguro ou pecúlio pago por",
-                  "morte do segurado, prêmio de seguro restituído em",
-                  "qualquer caso e Pecúlio recebido de entidades de",
-                  "previdência privada em decorrência de morte ou", "invalidez permanente"},
-                 isentos.GetIsentoPeculio());
-    ImprimirItem(imp,
-                 {"Indenizações por rescisão de contrato de trabalho,",
-                  "inclusive a título de PDV, e por acidente de", "trabalho e FGTS"},
-                 isentos.GetIsentoIndenizacao());
-    ImprimirItem(imp,
-                 {"Lucro na alienação de bens e/ou direitos de pequeno",
-                  "valor ou do único imóvel e redução do ganho de ", "capital"},
-                 isentos.CalcularAvisoTotalTransporte());
-    ImprimirValor(imp, "Lucros e dividendos recebidos", isentos.GetIsentoLucros());
+    ImprimirTabela(imp, antes);
     auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
     ParaCadaItem(*lucros, [&](const RendLucrosDividendos &lucro) {
         imp.ImprimirTexto("   TIPO:" + Coluna(lucro.GetTipo(), 13));
@@ -423,61 +432,16 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
         imp.ImprimirTexto("   VALOR:" + Formatador::FormatarValor(lucro.GetValor()));
         imp.ImprimirTexto("  ");
     });
-    ImprimirItem(imp,
-                 {"Parcela isenta de proventos de aposentadoria, reserva",
-                  "remunerada, reforma e pensão de declarantes com", "65 anos ou mais"},
-                 isentos.GetIsentoAposentadoria());
-    ImprimirItem(imp,
-                 {"Pensão, proventos de aposentadoria ou reforma por",
-                  "moléstia grave ou aposentadoria ou reforma por", "acidente em serviço"},
-                 isentos.GetIsentoPensao());
-    ImprimirItem(imp, {"Rendimentos de cadernetas de poupança e letras ", "hipotecárias"},
-                 isentos.GetIsentoPoupanca());
-    ImprimirItem(imp,
-                 {"Rendimento de sócio ou titular de microempresa ou ",
-                  "empresa de pequeno porte optante pelo simples, exceto",
-                  "pro labore,Aluguéis e Serviços Prestados"},
-                 isentos.GetIsentoSocio());
-    ImprimirItem(imp,
-                 {"Transferências patrimoniais - doações, heranças,",
-                  "meações e dissolução da sociedade conjugal ou unidade", "familiar"},
-                 isentos.GetIsentoPatrimonio());
-    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", isentos.CalcularIsentoRural());
-    ImprimirValor(imp, isentos.GetIsentoDescricao().empty() ? "Outros" : isentos.GetIsentoDescricao(),
-                  isentos.GetIsentoOutros());
-    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis dos dependentes",
-                  isentos.ObterTotalDependentes());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL", isentos.CalcularTotal());
+    ImprimirTabela(imp, depois);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
                                                            const IdDeclaracao &declaracao)
 {
-    const RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(declaracao);
     ImprimirTitulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
-    ImprimirValor(imp, "13º salário", fachada.CalcularTotalDecimoTerceiroPJ(declaracao, false));
-    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos",
-                  exclusivos.ObterGanhosCapital());
-    ImprimirItem(imp,
-                 {"Ganhos de capital na alienação de bens, direitos e",
-                  "aplicações financeiras adquiridos em moeda estrangeira"},
-                 exclusivos.ObterMoedaEstrangeira());
-    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
-                 exclusivos.ObterMoedaEspecie());
-    ImprimirItem(imp,
-                 {"Ganhos líquidos em renda variável (bolsas de valores,",
-                  "de mercadorias, de futuros e assemelhadas)"},
-                 exclusivos.CalcularRendaVariavel());
-    ImprimirValor(imp, "Rendimentos de aplicações financeiras", exclusivos.GetRendAplicacoesFinanceiras());
-    ImprimirValor(imp, exclusivos.GetDescricaoOutros().empty() ? "Outros:" : exclusivos.GetDescricaoOutros(),
-                  exclusivos.GetOutros());
-    ImprimirValor(imp, "13º salário recebido pelos dependentes", exclusivos.ObterDecimoTerceiroDependentes());
-    ImprimirItem(
+    ImprimirTabela(
         imp,
-        {"Rendimentos sujeitos à tributação exclusiva/definitiva", "dos dependentes, exceto 13º salário"},
-        exclusivos.ObterTotalDependentes());
-    ImprimirValor(imp, "TOTAL", exclusivos.CalcularTotal());
+        TabelasDeValores::Exclusivos(fachada.RecuperarRendTribExclusiva(declaracao), fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fachada,
@@ -496,18 +460,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFa
 {
     const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
     AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR (Valores em reais)");
-    ImprimirItem(imp, {"Total dos rendimentos tributáveis recebidos", "de pessoa física/exterior"},
-                 r.GetRendTribPFImpPago(), true);
-    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetImpComplementarPFImpPago());
-    ImprimirRotulo(imp, "Rendimentos isentos e não-tributáveis", "");
-    ImprimirValor(imp, "   Lucros e dividendos recebidos", r.GetLucrosDividendos());
-    ImprimirValor(imp, "   Demais rendimentos isentos e não-tributáveis", r.GetRendTribIsenNTribPFImpPago());
-    ImprimirItem(imp, {"13º salário recebido (rendimento sujeito à tributação", " exclusiva/definitiva)"},
-                 r.GetRendTribExcl13Titular(), true);
-    ImprimirItem(imp, {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
-                 r.GetRendTribExclPFImpPago(), true);
-    ImprimirItem(imp, {"Imposto de renda na fonte (Operações em ", "bolsa - Lei nº 11.033, de 2004)"},
-                 r.GetImpRendFonteTit(), true);
+    ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, false));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp, IFachadaZirk &fachada,
@@ -515,20 +468,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp,
 {
     const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
     AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES (Valores em reais)");
-    ImprimirItem(imp, {"Total dos rendimentos tributáveis recebidos ", "de pessoa física/exterior"},
-                 r.GetRendTribPFImpPagoDependentes(), true);
-    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetImpComplementarPFImpPagoDependentes());
-    ImprimirRotulo(imp, "Rendimentos isentos e não-tributáveis", "");
-    ImprimirValor(imp, "   Lucros e dividendos recebidos", r.GetLucrosDividendosDependentes());
-    ImprimirValor(imp, "   Demais rendimentos isentos e não-tributáveis",
-                  r.GetRendTribIsenNTribDependentes());
-    ImprimirItem(imp, {"13º salário recebido (rendimento sujeito à tributação ", "exclusiva/definitiva)"},
-                 r.GetRendTribExcl13Dependentes(), true);
-    ImprimirItem(imp, {"Rendimentos sujeitos à tributação exclusiva/definitiva", "exceto 13º salário"},
-                 r.GetRendTribExclDependentes(), true);
-    ImprimirItem(imp, {"Imposto de renda na fonte (Operações em", "bolsa - Lei nº 11.033, de 2004)"},
-                 r.GetImpRendFonteDep(), true);
-    ImprimirBranco(imp);
+    ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, true));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fachada,
@@ -537,27 +477,7 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
     CalculosTransporte t(declaracao);
     fachada.CalcularTransporte(t);
     ImprimirTitulo(imp, "TRANSPORTES (Valores em reais)");
-    ImprimirBranco(imp);
-    ImprimirRotulo(imp, "RENDIMENTO TRIBUTÁVEL", "");
-    ImprimirValor(imp, "Resultado tributável da atividade rural", t.GetResultadoTributavelAR());
-    ImprimirBranco(imp);
-    ImprimirRotulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS", "");
-    ImprimirValor(imp, "Parcela isenta correspondente à atividade rural", t.GetIsentoAtividadeRural());
-    ImprimirValor(imp, "Parcela isenta proveniente de ganhos de capital", t.GetIsentoGanhosCapital());
-    ImprimirItem(imp, {"Parcela isenta proveniente de ", "ganhos de capital moeda estrangeira"},
-                 t.GetIsentoVariacaoCambial(), true);
-    ImprimirValor(imp, "Subtotal", t.GetSubtotalIsentos());
-    ImprimirBranco(imp);
-    ImprimirRotulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA/DEFINITIVA", "");
-    ImprimirValor(imp, "Ganhos de capital na alienação de bens e/ou direitos", t.GetExclusivoGanhosCapital());
-    ImprimirItem(imp,
-                 {"Ganhos de capital na alienação de bens, direitos e ",
-                  "aplicações financeiras adquiridos em moeda estrangeira"},
-                 t.GetExclusivoBensVariacaoCambial(), true);
-    ImprimirItem(imp, {"Ganhos de capital na alienação de moeda", "estrangeira em espécie"},
-                 t.GetExclusivoEspecieVariacaoCambial(), true);
-    ImprimirValor(imp, "Ganhos líquidos em renda variável", t.GetGanhosLiquidosRendaVariavel());
-    ImprimirValor(imp, "Subtotal", t.GetSubtotalExclusivos());
+    ImprimirTabela(imp, TabelasDeValores::Transportes(t));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
@@ -696,21 +616,7 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
     ImprimirRotulo(imp, "CPF do cônjuge", conjuge.GetCPFFormatado());
     // Only a spouse who answered "no" to the simplified model shows the short block; an unanswered
     // indicator shows the detailed one.
-    if (conjuge.GetEhSimplificada() != 0) {
-        ImprimirValor(imp, "Base de cálculo do imposto devido", conjuge.GetBaseCalculo());
-        ImprimirValor(imp, "Imposto retido na fonte", conjuge.GetImpostoRetidoFonte());
-        ImprimirValor(imp, "Carnê-leão e imposto complementar", conjuge.GetCarneLeao());
-        ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", conjuge.GetRendIsentos());
-        ImprimirItem(imp, {"Rendimentos sujeitos à tributação", "exclusiva(inclusive 13º salário)"},
-                     conjuge.GetRendTribExclusiva());
-    } else {
-        ImprimirValor(imp, "Base de cálculo", conjuge.GetBaseCalculo());
-        ImprimirValor(imp, "Total do imposto pago", conjuge.CalcularTotalImpostoPago());
-        ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", conjuge.GetRendIsentos());
-        ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva", conjuge.GetRendTribExclusiva());
-    }
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "RESULTADO", conjuge.CalcularResultado());
+    ImprimirTabela(imp, TabelasDeValores::Conjuge(&conjuge, conjuge.GetEhSimplificada() != 0));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
@@ -729,12 +635,6 @@ void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachad
 
 namespace {
 
-// A code and its check digit joined by "-", or nothing when both are empty.
-std::string ComDigito(const std::string &codigo, const std::string &digito)
-{
-    return codigo.empty() && digito.empty() ? std::string() : codigo + "-" + digito;
-}
-
 // The bank data of a summary: the account is for a debit when there is tax to pay, for a credit
 // otherwise. `preenchidos` pads the labels to the label width, as the simplified summary does.
 void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &banco, double saldoAPagar,
@@ -746,8 +646,9 @@ void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &ban
     imp.ImprimirTexto("INFORMAÇÕES BANCÁRIAS");
     if (debito)
         imp.ImprimirTexto(std::string("Debito Automático: ") + (banco.GetDebitoAutomatico() ? "SIM" : "NÃO"));
-    const std::string agencia = ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia());
-    const std::string conta = ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente());
+    const std::string agencia = TabelasDeValores::ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia());
+    const std::string conta
+        = TabelasDeValores::ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente());
     if (preenchidos) {
         I::ImprimirRotulo(imp, "Banco: ", banco.GetCodigoBanco());
         I::ImprimirRotulo(imp, agencia.empty() ? "Agência:" : "Agência: ", agencia);
@@ -764,96 +665,47 @@ void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &ban
 
 } // namespace
 
+void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela)
+{
+    using L = LinhaDeValor;
+    for (const L &linha : tabela) {
+        if (!linha.NoTexto())
+            continue;
+        const bool preenchida = linha.Tem(L::PreenchidaNoTexto);
+        switch (linha.tipo) {
+        case L::Tipo::Cabeca:
+            if (preenchida)
+                ImprimirRotulo(imp, linha.rotulo, "");
+            else
+                imp.ImprimirTexto(linha.rotulo);
+            break;
+        case L::Tipo::Valor:
+        case L::Tipo::Total:
+            if (linha.texto)
+                ImprimirRotulo(imp, linha.LinhasNoTexto().back(), linha.texto());
+            else
+                ImprimirItem(imp, linha.LinhasNoTexto(), linha.valor(), preenchida);
+            break;
+        case L::Tipo::Branco:
+            ImprimirBranco(imp);
+            break;
+        case L::Tipo::Banco:
+            ImprimirInformacoesBancarias(imp, *linha.banco, linha.valor(), preenchida);
+            break;
+        case L::Tipo::Lista:
+            break;
+        }
+    }
+}
+
 void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk &fachada,
                                                     const IdDeclaracao &declaracao)
 {
     CalculosResumoCompleta r(declaracao);
     fachada.CalcularResumoCompleta(r);
-    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
-
     imp.ForcarSaltoPagina();
     ImprimirTitulo(imp, "RESUMO");
-    imp.ImprimirTexto("RENDIMENTOS TRIBUTÁVEIS");
-    ImprimirValor(imp, "Recebidos de pessoas jurídicas pelo titular", r.GetRendPJTitular());
-    ImprimirValor(imp, "Recebidos de pessoas jurídicas pelos dependentes", r.GetRendPJDependentes());
-    ImprimirValor(imp, "Recebidos de pessoas físicas pelo titular", r.GetRendPFTitular());
-    ImprimirValor(imp, "Recebidos de pessoas físicas pelos dependentes", r.GetRendPFDependentes());
-    ImprimirValor(imp, "Recebidos do exterior", r.GetRendExteriorTitular() + r.GetRendExteriorDependentes());
-    ImprimirValor(imp, "Resultado tributável da Atividade Rural", r.GetResultadoAtividadeRural());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL", r.GetTotalRendimentosTributaveis());
-    ImprimirBranco(imp);
-
-    imp.ImprimirTexto("DEDUÇÕES");
-    ImprimirValor(imp, "Contribuição à previdência oficial", r.GetPrevidenciaOficial());
-    ImprimirValor(imp, "Contribuição à previdência privada e FAPI", r.GetPrevidenciaPrivada());
-    ImprimirValor(imp, "Dependentes", r.GetDeducaoDependentes());
-    ImprimirValor(imp, "Despesas com instrução", r.GetDeducaoInstrucao());
-    ImprimirValor(imp, "Despesas médicas", r.GetDeducaoDespesasMedicas());
-    ImprimirValor(imp, "Pensão alimentícia judicial", r.GetPensaoAlimenticia());
-    ImprimirValor(imp, "Livro caixa", r.GetLivroCaixa());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL", r.GetTotalDeducoes());
-    ImprimirBranco(imp);
-
-    imp.ImprimirTexto("IMPOSTO DEVIDO");
-    ImprimirValor(imp, "Base de cálculo", r.GetBaseCalculo());
-    ImprimirValor(imp, "Imposto", r.GetImpostoTabela());
-    ImprimirValor(imp, "Dedução de incentivo", r.GetDeducaoIncentivo());
-    ImprimirValor(imp, "Imposto devido I", r.GetImpostoDevidoI());
-    ImprimirValor(imp, "Contribuição Prev. Social emp. doméstico", r.GetContribuicaoPrevidenciaria());
-    ImprimirValor(imp, "Imposto devido II", r.GetImpostoDevido());
-    ImprimirBranco(imp);
-
-    imp.ImprimirTexto("IMPOSTO PAGO");
-    ImprimirValor(imp, "Imposto retido na fonte do titular", r.GetImpostoRetidoFonteTitular());
-    ImprimirValor(imp, "Imposto retido na fonte dos dependentes", r.GetImpostoRetidoFontePJDependentes());
-    ImprimirValor(imp, "Carnê-Leão", r.GetCarneLeao());
-    ImprimirValor(imp, "Imposto complementar", r.GetImpostoComplementar());
-    ImprimirValor(imp, "Imposto Pago no exterior", r.GetImpostoPagoExteriorDedutivel());
-    ImprimirItem(imp, {"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
-                 r.GetImpostoRetidoFonteLei());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL", r.GetTotalImpostoPago());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "IMPOSTO A RESTITUIR", r.GetImpostoRestituir());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "SALDO DE IMPOSTO A PAGAR", r.GetSaldoImpostoPagar());
-    ImprimirBranco(imp);
-
-    imp.ImprimirTexto("PARCELAMENTO");
-    ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
-    ImprimirRotulo(imp, "Número de quotas", std::to_string(dec.CalcularNumeroQuotas()));
-    ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), false);
-    ImprimirBranco(imp);
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("IMPOSTO A PAGAR");
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "Ganho de Capital-Moeda em Espécie", r.GetImpostoEspecieVariacaoCambial());
-
-    ImprimirBranco(imp);
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("EVOLUÇÃO PATRIMONIAL");
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "Bens e direitos em 31/12/2005", r.GetBensAnoAnterior());
-    ImprimirValor(imp, "Bens e direitos em 31/12/2006", r.GetBensAnoAtual());
-    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2005", r.GetDividasAnoAnterior());
-    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2006", r.GetDividasAnoAtual());
-    ImprimirValor(imp, "Informações do cônjuge", r.GetResultadoConjuge());
-    ImprimirRotulo(imp, "DEMAIS INFORMAÇÕES", "");
-    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", r.GetTotalRendimentosIsentos());
-    ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva/definitiva",
-                  r.GetTotalRendimentosExclusivos());
-    ImprimirValor(imp, "Imposto pago sobre Ganhos de Capital", r.GetImpostoPagoGanhosCapital());
-    ImprimirItem(imp, {"Imposto pago Moeda Estrangeira - Bens, direitos e", "aplicações financeiras"},
-                 r.GetImpostoBensVariacaoCambial());
-    ImprimirItem(imp,
-                 {"Total do imposto retido na fonte (Operações em",
-                  "bolsa - Lei nº 11.033, de 2004), conforme", "dados informados pelo contribuinte"},
-                 r.GetTotalIRFonteLei11033());
-    ImprimirValor(imp, "Imposto pago sobre Renda Variável", r.GetImpostoPagoRendaVariavel());
-    ImprimirItem(imp, {"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "},
-                 r.GetDoacoesEleitorais());
+    ImprimirTabela(imp, TabelasDeValores::ResumoCompleta(r, *fachada.RecuperarDeclaracao(declaracao)));
     imp.ForcarSaltoPagina();
 }
 
@@ -862,59 +714,11 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
 {
     CalculosResumoSimples r(declaracao);
     fachada.CalcularResumoSimples(r);
-    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
-
     imp.ForcarSaltoPagina();
     ImprimirTitulo(imp, "RESUMO");
-    ImprimirItem(imp, {"Rendimentos tributáveis recebidos", "de pessoa jurídica pelo titular"},
-                 r.GetRendPJTitular());
-    ImprimirItem(imp, {"Rendimentos tributáveis recebidos de pessoa", "jurídica pelos dependentes"},
-                 r.GetRendPJDependentes());
-    ImprimirItem(imp, {"Rendimentos tributáveis recebidos de", "pessoa física/exterior"}, r.GetRendPF());
-    ImprimirValor(imp, "Resultado tributável da Atividade Rural", r.GetResultadoAtividadeRural());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL DE RENDIMENTOS TRIBUTÁVEIS", r.GetTotalRendimentosTributaveis());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "Desconto simplificado", r.GetDescontoSimplificado());
-    ImprimirValor(imp, "Base de cálculo do imposto", r.GetBaseCalculo());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "IMPOSTO DEVIDO", r.GetImpostoDevido());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "Imposto retido na fonte do titular", r.GetImpostoRetidoFonteTitular());
-    ImprimirValor(imp, "Carnê-leão e imposto complementar", r.GetCarneLeao());
-    ImprimirItem(imp, {"Imposto retido na fonte (Operações", "em bolsa - Lei nº 11.033, de 2004)"},
-                 r.GetImpostoRetidoFonteLei());
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "IMPOSTO A RESTITUIR", r.GetImpostoRestituir());
-    ImprimirValor(imp, "SALDO DO IMPOSTO A PAGAR", r.GetSaldoImpostoPagar());
-    ImprimirBranco(imp);
-
-    imp.ImprimirTexto("PARCELAMENTO");
-    ImprimirRotulo(imp, "Número de quotas", std::to_string(dec.CalcularNumeroQuotas()));
-    ImprimirValor(imp, "Valor da quota", dec.CalcularValorQuota());
-    ImprimirBranco(imp);
-    ImprimirInformacoesBancarias(imp, dec.GetInformacoesBancarias(), r.GetSaldoImpostoPagar(), true);
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "Imposto a pagar - Ganho de Capital moeda em espécie",
-                  r.GetImpostoEspecieVariacaoCambial());
-    ImprimirBranco(imp);
-
-    imp.ImprimirTexto("OUTRAS INFORMAÇÕES");
-    ImprimirValor(imp, "Rendimentos isentos e não-tributáveis", r.GetTotalRendimentosIsentos());
-    ImprimirValor(imp, "Rendimentos sujeitos à tributação exclusiva/definitiva",
-                  r.GetTotalRendimentosExclusivos());
-    ImprimirValor(imp, "Bens e direitos em 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao));
-    ImprimirValor(imp, "Bens e direitos em 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao));
-    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2005",
-                  fachada.CalcularTotalDividasAnoAnterior(declaracao));
-    ImprimirValor(imp, "Dívidas e ônus reais em 31/12/2006",
-                  fachada.CalcularTotalDividasAnoAtual(declaracao));
-    ImprimirItem(imp,
-                 {"Total do imposto retido na fonte  (Operações em",
-                  "bolsa - Lei nº 11.033, de 2004), conforme", "dados informados pelo contribuinte"},
-                 r.GetTotalIRFonteLei11033());
-    ImprimirItem(imp, {"Doações a Part. Políticos, ", "Comitês Financ. e Candidatos "},
-                 r.GetDoacoesEleitorais());
+    ImprimirTabela(imp,
+                   TabelasDeValores::ResumoSimplificada(r, *fachada.RecuperarDeclaracao(declaracao), fachada,
+                                                        declaracao));
     imp.ImprimirTraco();
     imp.ForcarSaltoPagina();
 }

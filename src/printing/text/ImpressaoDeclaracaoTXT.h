@@ -2,12 +2,13 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "printing/LinhaDeValor.h"
 #include "printing/SrVisible.h"
 #include "printing/text/ImpTexto.h"
 
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk {
 
@@ -98,8 +99,11 @@ public:
                               std::size_t largura = LarguraRotulo);
     // An item written as several texts: each but the last a heading, the last a label line with the
     // money value; some layouts pad those headings to the label width too.
-    static void ImprimirItem(ImpTexto &imp, std::initializer_list<std::string> textos, double valor,
+    static void ImprimirItem(ImpTexto &imp, const std::vector<std::string> &textos, double valor,
                              bool cabecalhosPreenchidos = false);
+    // The lines of a summary or a box of values that the text mode prints, in the table's order; the
+    // place of a list prints nothing (the section prints its list itself).
+    static void ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
 };

@@ -9,6 +9,7 @@
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/TabelasDeValores.h"
 #include "printing/declaracao/DeclaracaoImpressaDeTeste.h"
 
 #include <gtest/gtest.h>
@@ -180,9 +181,9 @@ TEST_F(SecoesDeResumoTest, ContaParaCreditoOuDebitoAutomatico)
               "INFORMAÇÕES BANCÁRIAS|Débito Automático: SIM|Banco||Agência||Conta para débito||");
     EXPECT_EQ(textos(SecoesDeResumo::InformacoesBancariasImpressas(banco, 0)),
               "INFORMAÇÕES BANCÁRIAS|Banco||Agência||Conta para crédito||");
-    EXPECT_EQ(SecoesDeResumo::ComDigito("1234", ""), "1234-");
-    EXPECT_EQ(SecoesDeResumo::ComDigito("", "7"), "-7");
-    EXPECT_EQ(SecoesDeResumo::ComDigito("", ""), "");
+    EXPECT_EQ(TabelasDeValores::ComDigito("1234", ""), "1234-");
+    EXPECT_EQ(TabelasDeValores::ComDigito("", "7"), "-7");
+    EXPECT_EQ(TabelasDeValores::ComDigito("", ""), "");
 }
 
 TEST_F(SecoesDeResumoTest, SimplificadaComSeusQuadrosEResumoIgualAoRegistro)

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+class InformacoesBancarias;
+
+// One line of a summary or of a box of values, as both prints of the declaration read it, the report
+// and the text mode: a heading, a caption with its value, a total, a blank line, the bank block or the
+// place of a list. Where the two layouts differ, its `diferencas` say how.
+struct LinhaDeValor
+{
+    enum class Tipo {
+        Cabeca,
+        Valor,
+        // A value the report sets in bold (under a rule in a box); the text mode prints it as a value.
+        Total,
+        Branco,
+        // The bank block: the account is the one to debit when `valor` (the tax to pay) is above 0.
+        Banco,
+        // Where the report sets the section's list; the text mode prints its list there on its own.
+        Lista,
+    };
+
+    // How the two layouts differ on this line; flags that add up.
+    enum Diferenca : unsigned {
+        Nenhuma = 0,
+        SoNoRelatorio = 1,
+        SoNoTexto = 2,
+        // The report prints a negative value as 0.
+        ZeroNoRelatorio = 4,
+        // The complete model's summary sets it in the report's right column.
+        NaDireita = 8,
+        // The text mode pads the heading, a caption's first lines or the bank captions to the label
+        // width.
+        PreenchidaNoTexto = 16,
+    };
+
+    Tipo tipo = Tipo::Valor;
+    // The report's caption; a "\n" starts the second line it prints on.
+    std::string rotulo;
+    // The text mode's caption where it differs, one text per printed line parted by "\n".
+    std::string rotuloNoTexto;
+    // Money, read when the line is printed.
+    std::function<double()> valor;
+    // A value that is not money (a count), in its place when given.
+    std::function<std::string()> texto;
+    unsigned diferencas = Nenhuma;
+    const InformacoesBancarias *banco = nullptr;
+
+    bool NoRelatorio() const { return !(diferencas & SoNoTexto); }
+    bool NoTexto() const { return !(diferencas & SoNoRelatorio); }
+    bool Tem(Diferenca diferenca) const { return (diferencas & diferenca) != 0; }
+    // The caption of each layout, one text per printed line.
+    std::vector<std::string> LinhasNoRelatorio() const { return Linhas(rotulo); }
+    std::vector<std::string> LinhasNoTexto() const
+    {
+        return Linhas(rotuloNoTexto.empty() ? rotulo : rotuloNoTexto);
+    }
+    static std::vector<std::string> Linhas(const std::string &rotulo);
+
+    // Makes the readers of a sheet's values for its box: each one reads when the box is printed, and
+    // a sheet the facade could not give reads as a failed value, so its lines print empty.
+    template<class T> static auto LeitoresDe(T *registro)
+    {
+        return [registro](double (T::*leitura)() const) {
+            return [registro, leitura] {
+                if (!registro)
+                    throw std::runtime_error("Ficha da declaração indisponível.");
+                return (registro->*leitura)();
+            };
+        };
+    }
+};
+
+using TabelaDeValores = std::vector<LinhaDeValor>;
+
+} // namespace zirk
