@@ -27,7 +27,9 @@ set(ZIRK_FALHAS_CONHECIDAS
     # Fails one run in three: keys typed ahead on the rural identification reach the next field (the
     # DVN number ends up holding the area's digits), so the journey never leaves the sheet.
     "Jornada.AtividadeRural"
-    # The whole declaration typed by keys: variable income's months and the sheets' first keys.
+    # The whole complete declaration typed by keys: every sheet holds what was typed, except the
+    # rectifying answer "Não", which the file has lost once the tax computation's refund account is typed
+    # and the sheet left (the answer is still there as the summary opens).
     "DeclaracaoInteira.Completa")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)

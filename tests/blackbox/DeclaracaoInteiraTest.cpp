@@ -148,7 +148,7 @@ protected:
                 {"PEDRO DA SILVA", um, "Nome"},
                 {"52998224725", um, "CPF"},
                 {"10052000", um, "DataNascimento", "10/05/2000"},
-                {"22", dois, "Codigo"},
+                {"21", dois, "Codigo"},
                 {"ANA DA SILVA", dois, "Nome"},
                 {"39053344705", dois, "CPF"},
                 {"03032003", dois, "DataNascimento", "03/03/2003", ""}};
@@ -302,6 +302,9 @@ protected:
         Preencher("apuracao do resultado " + local, apuracao);
 
         AbrirFicha(RebanhoAR, "rebanho " + local);
+        // The herd's sheet is one for both places and keeps the cell where the other place's walk
+        // ended: Ctrl+Home goes to the first.
+        Teclas("Ctrl+Home");
         const std::string bovinos = raiz + "RebanhosAR/RebanhoAR[1]";
         Preencher("rebanho " + local, {{"10", bovinos, "EstoqueInicial", "", "Return"},
                                        {"5", bovinos, "Aquisicoes", "", "Return"},
@@ -364,7 +367,7 @@ protected:
                 if (numero == 1) {
                     // From the tax paid back through the fields and the grid's 26 cells to the tabs.
                     std::string volta;
-                    for (int vez = 0; vez < 5 + 26 + 1; ++vez)
+                    for (int vez = 0; vez < 5 + 26; ++vez)
                         volta += "Shift+Tab ";
                     campos.back().depois = volta + "Right Tab";
                 }
