@@ -47,8 +47,21 @@ std::string Elemento(const std::string &lista, int posicao)
 
 // The sheets of each model's group, as the "Fichas" menu lists them.
 namespace completa {
-enum { Identificacao, RendPJ, RendPF, Isentos, Exclusivos, ImpostoPago, Dependentes, Pagamentos, Bens,
-       Dividas, Conjuge, Espolio, Doacoes };
+enum {
+    Identificacao,
+    RendPJ,
+    RendPF,
+    Isentos,
+    Exclusivos,
+    ImpostoPago,
+    Dependentes,
+    Pagamentos,
+    Bens,
+    Dividas,
+    Conjuge,
+    Espolio,
+    Doacoes
+};
 }
 namespace simplificada {
 enum { Identificacao, RendPJ, DemaisRendimentos, Transportes, Bens, Dividas, Conjuge, Espolio, Doacoes };
@@ -71,8 +84,8 @@ protected:
             for (std::string tecla; teclas >> tecla;)
                 Teclas(tecla);
             if (!campo.elemento.empty())
-                m_esperados.push_back(
-                    {campo.elemento, campo.atributo, campo.guardado.empty() ? campo.digitado : campo.guardado});
+                m_esperados.push_back({campo.elemento, campo.atributo,
+                                       campo.guardado.empty() ? campo.digitado : campo.guardado});
         }
         Foto(ficha + " digitada");
     }
@@ -144,45 +157,57 @@ protected:
     {
         const std::string um = "Dependentes/Dependente[1]";
         const std::string dois = "Dependentes/Dependente[2]";
-        return {{"21", um, "Codigo"},
-                {"PEDRO DA SILVA", um, "Nome"},
-                {"52998224725", um, "CPF"},
-                {"10052000", um, "DataNascimento", "10/05/2000"},
-                {"21", dois, "Codigo"},
-                {"ANA DA SILVA", dois, "Nome"},
-                {"39053344705", dois, "CPF"},
-                {"03032003", dois, "DataNascimento", "03/03/2003", ""}};
+        return {{"21", um, "Codigo"},         {"PEDRO DA SILVA", um, "Nome"},
+                {"52998224725", um, "CPF"},   {"10052000", um, "DataNascimento", "10/05/2000"},
+                {"21", dois, "Codigo"},       {"ANA DA SILVA", dois, "Nome"},
+                {"39053344705", dois, "CPF"}, {"03032003", dois, "DataNascimento", "03/03/2003", ""}};
     }
 
-    // Two sources: Tab from the 13th salary reaches the navigator, and Tab from it the next source.
-    static std::vector<CampoDigitado> RendPJTitular(const std::string &rendimento, const std::string &retido)
+    // Two sources: Tab from the last value (the 13th salary; the tax in the simplified model, which
+    // asks neither the social security nor the 13th salary) reaches the navigator, and Tab from it the
+    // next source.
+    static std::vector<CampoDigitado> RendPJTitular(bool completa, const std::string &rendimento,
+                                                    const std::string &retido)
     {
         const std::string um = "RendsPJ/Titular/RendPJ[1]";
         const std::string dois = "RendsPJ/Titular/RendPJ[2]";
-        return {{"EMPRESA UM", um, "NomeFontePagadora"},
-                {"11222333000181", um, "CGCCPF"},
-                {rendimento, um, "RedimentoPJ"},
-                {"1500", um, "PrevidenciaOficial"},
-                {retido, um, "ImpostoRetidoFonte"},
-                {"5000", um, "DecimoTerceiro", "", "Tab Tab"},
-                {"EMPRESA DOIS", dois, "NomeFontePagadora"},
-                {"12345678000195", dois, "CGCCPF"},
-                {"2500,5", dois, "RedimentoPJ"},
-                {"250", dois, "PrevidenciaOficial"},
-                {"100", dois, "ImpostoRetidoFonte"},
-                {"300", dois, "DecimoTerceiro", "", ""}};
+        std::vector<CampoDigitado> campos = {{"EMPRESA UM", um, "NomeFontePagadora"},
+                                             {"11222333000181", um, "CGCCPF"},
+                                             {rendimento, um, "RedimentoPJ"}};
+        if (completa)
+            campos.push_back({"1500", um, "PrevidenciaOficial"});
+        campos.push_back({retido, um, "ImpostoRetidoFonte"});
+        if (completa)
+            campos.push_back({"5000", um, "DecimoTerceiro"});
+        campos.back().depois = "Tab Tab";
+        campos.insert(campos.end(),
+                      {{"EMPRESA DOIS", dois, "NomeFontePagadora"},
+                       {"12345678000195", dois, "CGCCPF"},
+                       {"2500,5", dois, "RedimentoPJ"}});
+        if (completa)
+            campos.push_back({"250", dois, "PrevidenciaOficial"});
+        campos.push_back({"100", dois, "ImpostoRetidoFonte"});
+        if (completa)
+            campos.push_back({"300", dois, "DecimoTerceiro"});
+        campos.back().depois = "";
+        return campos;
     }
 
-    static std::vector<CampoDigitado> RendPJDependentes()
+    // The source of a dependant, whose CPF is typed first.
+    static std::vector<CampoDigitado> RendPJDependentes(bool completa, const std::string &cpf)
     {
         const std::string um = "RendsPJ/Dependente/RendPJ[1]";
-        return {{"52998224725", um, "CpfBeneficiario"},
-                {"EMPRESA TRES", um, "NomeFontePagadora"},
-                {"11222333000181", um, "CGCCPF"},
-                {"800", um, "RedimentoPJ"},
-                {"80", um, "PrevidenciaOficial"},
-                {"40", um, "ImpostoRetidoFonte"},
-                {"70", um, "DecimoTerceiro", "", ""}};
+        std::vector<CampoDigitado> campos = {{cpf, um, "CpfBeneficiario"},
+                                             {"EMPRESA TRES", um, "NomeFontePagadora"},
+                                             {"11222333000181", um, "CGCCPF"},
+                                             {"800", um, "RedimentoPJ"}};
+        if (completa)
+            campos.push_back({"80", um, "PrevidenciaOficial"});
+        campos.push_back({"40", um, "ImpostoRetidoFonte"});
+        if (completa)
+            campos.push_back({"70", um, "DecimoTerceiro"});
+        campos.back().depois = "";
+        return campos;
     }
 
     static std::vector<CampoDigitado> Bens()
@@ -216,10 +241,10 @@ protected:
     }
 
     // The spouse's CPF opens the question of the spouse's model, answered "Sim" by Space.
-    static std::vector<CampoDigitado> Conjuge()
+    static std::vector<CampoDigitado> Conjuge(const std::string &cpf)
     {
         const std::string c = "Contribuinte/Conjuge";
-        return {{"52998224725", c, "CPF"},
+        return {{cpf, c, "CPF"},
                 {"", c, "EhSimplificada", "S", "Space Tab"},
                 {"30000", c, "BaseCalculo"},
                 {"2500,5", c, "ImpostoRetidoFonte"},
@@ -243,7 +268,8 @@ protected:
         const std::string dois = "Eleicoes/Eleicao[2]";
         return {{"11222333000181", um, "NI"},
                 {"PARTIDO DO TESTE", um, "Descricao"},
-                {"500,5", um, "ValorDoacao", "", "Shift+Tab Shift+Tab Shift+Tab Right Right Right Right Space Tab"},
+                {"500,5", um, "ValorDoacao", "",
+                 "Shift+Tab Shift+Tab Shift+Tab Right Right Right Right Space Tab"},
                 {"12345678000195", dois, "NI"},
                 {"COMITE FINANCEIRO", dois, "Descricao"},
                 {"250", dois, "ValorDoacao", "", ""}};
@@ -256,10 +282,10 @@ protected:
         const bool brasil = local == "BRASIL";
         NotaSeVier("aviso da atividade rural " + local);
         const std::string imovel = raiz + "IdsAR/IdAR[1]";
-        std::vector<CampoDigitado> identificacao = {{brasil ? "10" : "11", imovel, "Codigo"},
-                                            {brasil ? "FAZENDA BOA VISTA" : "RANCHO GRANDE", imovel, "NomeImovel"},
-                                            {brasil ? "ESTRADA VELHA KM 12" : "CONDADO DE TRAVIS", imovel,
-                                             "LocalizacaoImovel"}};
+        std::vector<CampoDigitado> identificacao
+            = {{brasil ? "10" : "11", imovel, "Codigo"},
+               {brasil ? "FAZENDA BOA VISTA" : "RANCHO GRANDE", imovel, "NomeImovel"},
+               {brasil ? "ESTRADA VELHA KM 12" : "CONDADO DE TRAVIS", imovel, "LocalizacaoImovel"}};
         if (brasil)
             identificacao.push_back({"12345679", imovel, "NumeroDVN"});
         identificacao.push_back({brasil ? "1250,5" : "300", imovel, "Area"});
@@ -280,21 +306,23 @@ protected:
         } else {
             const std::string um = raiz + "RDsAR/RDAR[1]";
             const std::string dois = raiz + "RDsAR/RDAR[2]";
-            Preencher("receitas e despesas " + local, {{"249", um, "CodigoPais"},
-                                                      {"1000", um, "ReceitaBrutaTotal"},
-                                                      {"400", um, "DespesaCusteioInvestimento"},
-                                                      {"120,5", um, "ResultadoDolar"},
-                                                      {"063", dois, "CodigoPais", "63"},
-                                                      {"2000", dois, "ReceitaBrutaTotal"},
-                                                      {"500", dois, "DespesaCusteioInvestimento"},
-                                                      {"-30", dois, "ResultadoDolar", "", ""}});
+            Preencher("receitas e despesas " + local,
+                      {{"249", um, "CodigoPais"},
+                       {"1000", um, "ReceitaBrutaTotal"},
+                       {"400", um, "DespesaCusteioInvestimento"},
+                       {"120,5", um, "ResultadoDolar"},
+                       {"063", dois, "CodigoPais", "63"},
+                       {"2000", dois, "ReceitaBrutaTotal"},
+                       {"500", dois, "DespesaCusteioInvestimento"},
+                       {"-30", dois, "ResultadoDolar", "", ""}});
         }
 
         AbrirFicha(ResultadoAR, "apuracao do resultado " + local);
         const std::string resultado = raiz + "ResultadoAR";
-        // A loss of earlier years would make a simplified declaration ask to become a complete one.
+        // The loss of earlier years is no field of the simplified model, whose sheet opens on the next.
         std::vector<CampoDigitado> apuracao
-            = {{completa ? "5000" : "", resultado, "PrejuizoExercicioAnterior", completa ? "" : "0"}};
+            = {completa ? CampoDigitado {"5000", resultado, "PrejuizoExercicioAnterior"}
+                        : CampoDigitado {"", resultado, "PrejuizoExercicioAnterior", "0", ""}};
         if (!brasil)
             apuracao.push_back({"700", resultado, "OpcaoArbitramento"});
         apuracao.push_back({"1000", resultado, "ReceitaRecebidaAnoAtualVendaEntregaFutura"});
@@ -306,11 +334,12 @@ protected:
         // ended: Ctrl+Home goes to the first.
         Teclas("Ctrl+Home");
         const std::string bovinos = raiz + "RebanhosAR/RebanhoAR[1]";
-        Preencher("rebanho " + local, {{"10", bovinos, "EstoqueInicial", "", "Return"},
-                                       {"5", bovinos, "Aquisicoes", "", "Return"},
-                                       {"2", bovinos, "Nascidos", "", "Return"},
-                                       {"3", bovinos, "ConsumosPerdas", "", "Return"},
-                                       {"4", bovinos, "Vendas", "", "Return"}});
+        Preencher("rebanho " + local,
+                  {{"10", bovinos, "EstoqueInicial", "", "Return"},
+                   {"5", bovinos, "Aquisicoes", "", "Return"},
+                   {"2", bovinos, "Nascidos", "", "Return"},
+                   {"3", bovinos, "ConsumosPerdas", "", "Return"},
+                   {"4", bovinos, "Vendas", "", "Return"}});
 
         AbrirFicha(BensAR, "bens da atividade rural " + local);
         const std::string bem1 = raiz + "BensAR/BemAR[1]";
@@ -318,22 +347,25 @@ protected:
         std::vector<CampoDigitado> bens;
         if (!brasil)
             bens.push_back({"249", bem1, "PaisBem"});
-        bens.insert(bens.end(), {{brasil ? "10" : "12", bem1, "Codigo"},
-                                 {"CURRAL E GALPAO NA FAZENDA", bem1, "Discriminacao"},
-                                 {"150000", bem1, "ValorAnoAtual"}});
+        bens.insert(bens.end(),
+                    {{brasil ? "10" : "12", bem1, "Codigo"},
+                     {"CURRAL E GALPAO NA FAZENDA", bem1, "Discriminacao"},
+                     {"150000", bem1, "ValorAnoAtual"}});
         if (!brasil)
             bens.push_back({"063", bem2, "PaisBem", "63"});
-        bens.insert(bens.end(), {{brasil ? "14" : "16", bem2, "Codigo"},
-                                 {"ANIMAIS DE TRABALHO", bem2, "Discriminacao"},
-                                 {"80000,5", bem2, "ValorAnoAtual", "", ""}});
+        bens.insert(bens.end(),
+                    {{brasil ? "14" : "16", bem2, "Codigo"},
+                     {"ANIMAIS DE TRABALHO", bem2, "Discriminacao"},
+                     {"80000,5", bem2, "ValorAnoAtual", "", ""}});
         Preencher("bens da atividade rural " + local, bens);
 
         AbrirFicha(DividasAR, "dividas da atividade rural " + local);
         const std::string divida = raiz + "DividasAR/DividaAR[1]";
-        Preencher("dividas da atividade rural " + local, {{"BANCO RURAL SA, CUSTEIO", divida, "Discriminacao"},
-                                                          {"10000", divida, "ContraidaAnoAnterior"},
-                                                          {"5000", divida, "ContraidaAnoAtual"},
-                                                          {"3000", divida, "PagaAnoAtual", "", ""}});
+        Preencher("dividas da atividade rural " + local,
+                  {{"BANCO RURAL SA, CUSTEIO", divida, "Discriminacao"},
+                   {"10000", divida, "ContraidaAnoAnterior"},
+                   {"5000", divida, "ContraidaAnoAtual"},
+                   {"3000", divida, "PagaAnoAtual", "", ""}});
     }
 
     // The variable-income sheet month by month: two markets of each month, common and day-trade,
@@ -344,14 +376,17 @@ protected:
     {
         Etapa("renda variavel");
         NotaSeVier("aviso da renda variavel");
-        const auto mes = [](int numero) { return Elemento("RendaVariaveis/RendaVariavel", numero); };
+        const auto mes = [](int numero) {
+            return Elemento("RendaVariaveis/RendaVariavel", numero);
+        };
         for (int numero = 1; numero <= 12; ++numero) {
             const std::string comuns = mes(numero) + "/GCComuns";
             const std::string dayTrade = mes(numero) + "/GCDayTrade";
-            std::vector<CampoDigitado> campos = {{std::to_string(2000 + numero), comuns, "MercVistaAcoes"},
-                                         {"-" + std::to_string(100 + numero), dayTrade, "MercVistaAcoes"},
-                                         {std::to_string(10 * numero), comuns, "MercVistaOuro"},
-                                         {std::to_string(numero), dayTrade, "MercVistaOuro"}};
+            std::vector<CampoDigitado> campos
+                = {{std::to_string(2000 + numero), comuns, "MercVistaAcoes"},
+                   {"-" + std::to_string(100 + numero), dayTrade, "MercVistaAcoes"},
+                   {std::to_string(10 * numero), comuns, "MercVistaOuro"},
+                   {std::to_string(numero), dayTrade, "MercVistaOuro"}};
             if (numero == 1 || numero == 12) {
                 // The other 22 cells of the grid, then the month's fields.
                 campos.back().depois = "Tab";
@@ -378,15 +413,18 @@ protected:
         }
 
         AbrirFicha(Fundos, "fundos imobiliarios");
-        const auto fundo = [](int numero) { return Elemento("RendaVariaveisPlanilha/RendaVariavelPlanilha", numero); };
+        const auto fundo = [](int numero) {
+            return Elemento("RendaVariaveisPlanilha/RendaVariavelPlanilha", numero);
+        };
         std::vector<CampoDigitado> fundos = Meses([&](int numero) {
             return std::vector<CampoDigitado> {
-                {numero % 3 == 0 ? "-" + std::to_string(200 + numero) : std::to_string(1000 + numero), fundo(numero),
-                 "ResutadoLiqMes", "", "Return"}};
+                {numero % 3 == 0 ? "-" + std::to_string(200 + numero) : std::to_string(1000 + numero),
+                 fundo(numero), "ResutadoLiqMes", "", "Return"}};
         });
         fundos.push_back({"400", fundo(1), "ResutadoNegMesAnt", "", "Return"});
         for (CampoDigitado &pago : Meses([&](int numero) {
-                 return std::vector<CampoDigitado> {{std::to_string(20 + numero), fundo(numero), "ImpostoPago", "", "Return"}};
+                 return std::vector<CampoDigitado> {
+                     {std::to_string(20 + numero), fundo(numero), "ImpostoPago", "", "Return"}};
              }))
             fundos.push_back(std::move(pago));
         Preencher("fundos imobiliarios", fundos);
@@ -419,36 +457,36 @@ TEST_F(DeclaracaoInteira, Completa)
     Preencher("dependentes", Dependentes());
 
     AbrirFicha(completa::RendPJ, "rendimentos de PJ do titular");
-    Preencher("rendimentos de PJ do titular", RendPJTitular("60000", "40000"));
+    Preencher("rendimentos de PJ do titular", RendPJTitular(true, "60000", "40000"));
     AbrirFicha(1, "rendimentos de PJ dos dependentes");
-    Preencher("rendimentos de PJ dos dependentes", RendPJDependentes());
+    Preencher("rendimentos de PJ dos dependentes", RendPJDependentes(true, "52998224725"));
     AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
 
     // The month grid: each month's seven values left to right, then the next month.
     AbrirFicha(completa::RendPF, "rendimentos de PF do titular");
     Preencher("rendimentos de PF do titular", Meses([](int mes) {
                   const std::string linha = Elemento("RendsPF/RendimentoPFExterior", mes);
-                  return std::vector<CampoDigitado> {{std::to_string(1500 + mes), linha, "RendPF"},
-                                             {std::to_string(10 * mes), linha, "RendExterior"},
-                                             {"90", linha, "PrevidenciaOficial"},
-                                             // Two dependants: twice the month's deduction for each, which January has lower.
-                                             {mes == 1 ? "234" : "252,72", linha, "DeducaoDependentes"},
-                                             {"50", linha, "PensaoAlimenticia"},
-                                             {"20", linha, "LivroCaixa"},
-                                             {std::to_string(3 * mes), linha, "CarneLeao", "",
-                                              mes == 12 ? "" : "Tab"}};
+                  return std::vector<CampoDigitado> {
+                      {std::to_string(1500 + mes), linha, "RendPF"},
+                      {std::to_string(10 * mes), linha, "RendExterior"},
+                      {"90", linha, "PrevidenciaOficial"},
+                      // Two dependants: twice the month's deduction for each, which January has lower.
+                      {mes == 1 ? "234" : "252,72", linha, "DeducaoDependentes"},
+                      {"50", linha, "PensaoAlimenticia"},
+                      {"20", linha, "LivroCaixa"},
+                      {std::to_string(3 * mes), linha, "CarneLeao", "", mes == 12 ? "" : "Tab"}};
               }));
     AbrirFicha(1, "rendimentos de PF dos dependentes");
     NotaSeVier("como se preenche a ficha dos dependentes");
     Preencher("rendimentos de PF dos dependentes", Meses([](int mes) {
                   const std::string linha = Elemento("RendsPFDependente/RendimentoPFExterior", mes);
                   return std::vector<CampoDigitado> {{std::to_string(300 + mes), linha, "RendPF"},
-                                             {"", linha, "RendExterior", "0"},
-                                             {"", linha, "PrevidenciaOficial", "0"},
-                                             {"", linha, "DeducaoDependentes", "0"},
-                                             {"", linha, "PensaoAlimenticia", "0"},
-                                             {"", linha, "LivroCaixa", "0"},
-                                             {"", linha, "CarneLeao", "0", mes == 12 ? "" : "Tab"}};
+                                                     {"", linha, "RendExterior", "0"},
+                                                     {"", linha, "PrevidenciaOficial", "0"},
+                                                     {"", linha, "DeducaoDependentes", "0"},
+                                                     {"", linha, "PensaoAlimenticia", "0"},
+                                                     {"", linha, "LivroCaixa", "0"},
+                                                     {"", linha, "CarneLeao", "0", mes == 12 ? "" : "Tab"}};
               }));
     AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
 
@@ -456,32 +494,36 @@ TEST_F(DeclaracaoInteira, Completa)
     // Escape).
     AbrirFicha(completa::Isentos, "isentos");
     const std::string isento = "RendimentosIsento";
-    Preencher("isentos ate a linha 03", {{"100", isento, "IsentoBolsa"},
-                                         {"200", isento, "IsentoPeculio"},
-                                         {"300", isento, "IsentoIndenizacao"}});
+    Preencher("isentos ate a linha 03",
+              {{"100", isento, "IsentoBolsa"},
+               {"200", isento, "IsentoPeculio"},
+               {"300", isento, "IsentoIndenizacao"}});
     Etapa("ganhos de capital");
     const Window ganhos = EsperarCaixa();
-    Preencher("ganhos de capital", {{"1000", isento, "AvisoPequeno"}, {"2000", isento, "AvisoUnico", "", "Alt+O"}});
+    Preencher("ganhos de capital",
+              {{"1000", isento, "AvisoPequeno"}, {"2000", isento, "AvisoUnico", "", "Alt+O"}});
     EsperarOutraJanela(ganhos);
     EsperarJanelaPrincipal();
     Teclas("Tab");
     Caixa("lucros e dividendos", "Escape");
     EsperarJanelaPrincipal();
-    Preencher("isentos da linha 06", {SoTeclas("Tab"),
-                                      {"6000", isento, "IsentoAposentadoria"},
-                                      {"600", isento, "IsentoPensao"},
-                                      {"700", isento, "IsentoPoupanca"},
-                                      {"800", isento, "IsentoSocio"},
-                                      {"900", isento, "IsentoPatrimonio"},
-                                      {"RESGATE DE PIS", isento, "IsentoDescricao"},
-                                      {"1100", isento, "IsentoOutros", "", ""}});
+    Preencher("isentos da linha 06",
+              {SoTeclas("Tab"),
+               {"6000", isento, "IsentoAposentadoria"},
+               {"600", isento, "IsentoPensao"},
+               {"700", isento, "IsentoPoupanca"},
+               {"800", isento, "IsentoSocio"},
+               {"900", isento, "IsentoPatrimonio"},
+               {"RESGATE DE PIS", isento, "IsentoDescricao"},
+               {"1100", isento, "IsentoOutros", "", ""}});
 
     AbrirFicha(completa::Exclusivos, "exclusivos");
     const std::string exclusivo = "RendTribExclusiva";
-    Preencher("exclusivos", {{"1500,5", exclusivo, "RendAplicacoesFinanceiras"},
-                             {"PREMIO DE LOTERIA", exclusivo, "DescricaoOutros"},
-                             {"2000", exclusivo, "Outros"},
-                             {"300", exclusivo, "RendDependentes", "", ""}});
+    Preencher("exclusivos",
+              {{"1500,5", exclusivo, "RendAplicacoesFinanceiras"},
+               {"PREMIO DE LOTERIA", exclusivo, "DescricaoOutros"},
+               {"2000", exclusivo, "Outros"},
+               {"300", exclusivo, "RendDependentes", "", ""}});
 
     // Entering line 03 explains it in a box.
     AbrirFicha(completa::ImpostoPago, "imposto pago");
@@ -499,21 +541,22 @@ TEST_F(DeclaracaoInteira, Completa)
     // Code 03 opens the chooser of the dependant, whose first row Enter takes.
     Preencher("pagamento de instrucao", {{"03", p1, "Codigo"}});
     Caixa("dependente da instrucao");
-    Preencher("pagamentos", {{"COLEGIO SAO BENTO", p1, "Nome"},
-                             {"60701190000104", p1, "NIBeneficiario"},
-                             {"3000", p1, "ValorPago", "", "Tab Tab"},
-                             {"09", p2, "Codigo"},
-                             {"HOSPITAL SANTA CRUZ", p2, "Nome"},
-                             {"60701190000104", p2, "NIBeneficiario"},
-                             {"800", p2, "ValorPago"},
-                             {"100", p2, "ValorDedutivel", "", ""}});
+    Preencher("pagamentos",
+              {{"COLEGIO SAO BENTO", p1, "Nome"},
+               {"60701190000104", p1, "NIBeneficiario"},
+               {"3000", p1, "ValorPago", "", "Tab Tab"},
+               {"09", p2, "Codigo"},
+               {"HOSPITAL SANTA CRUZ", p2, "Nome"},
+               {"60701190000104", p2, "NIBeneficiario"},
+               {"800", p2, "ValorPago"},
+               {"100", p2, "ValorDedutivel", "", ""}});
 
     AbrirFicha(completa::Bens, "bens");
     Preencher("bens", Bens());
     AbrirFicha(completa::Dividas, "dividas");
     Preencher("dividas", Dividas());
     AbrirFicha(completa::Conjuge, "conjuge");
-    Preencher("conjuge", Conjuge());
+    Preencher("conjuge", Conjuge("52998224725"));
     AbrirFicha(completa::Espolio, "espolio");
     Preencher("espolio", Espolio());
     AbrirFicha(completa::Doacoes, "doacoes");
@@ -532,6 +575,97 @@ TEST_F(DeclaracaoInteira, Completa)
     Preencher("calculo do imposto", ContaDaRestituicao());
     AbrirFicha(OutrasInformacoes, "outras informacoes");
     Foto("outras informacoes");
+    ConferirTudo();
+}
+
+// The simplified model: every sheet of its group, the rural groups, variable income and the fund
+// sheet, and a balance to pay in three quotas by automatic debit with its account.
+TEST_F(DeclaracaoInteira, Simplificada)
+{
+    m_nome = "JOSE DOS SANTOS";
+    CriarDeclaracao("52998224725", m_nome, Modelo::Simplificada);
+    Preencher("identificacao", Identificacao());
+
+    AbrirFicha(simplificada::RendPJ, "rendimentos de PJ do titular");
+    Preencher("rendimentos de PJ do titular", RendPJTitular(false, "100000", "1000"));
+    AbrirFicha(1, "rendimentos de PJ dos dependentes");
+    Preencher("rendimentos de PJ dos dependentes", RendPJDependentes(false, "39053344705"));
+    AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
+
+    // Lines 01, 02, 03.2, 04 and 05 of each; entering line 06 explains it in a box, and line 06 is
+    // left by Shift+Tab before the menu is opened (as on "Imposto Pago"). Line 03.1 is filled by its
+    // button only.
+    const std::string demais = "RendImpostoPago";
+    AbrirFicha(simplificada::DemaisRendimentos, "demais rendimentos do titular");
+    Preencher("demais rendimentos do titular",
+              {{"5000", demais, "RendTribPFImpPago"},
+               {"400", demais, "ImpComplementarPFImpPago"},
+               {"3000", demais, "RendTribIsenNTribPFImpPago"},
+               {"2000", demais, "RendTribExcl13Titular"},
+               {"1000", demais, "RendTribExclPFImpPago"}});
+    Caixa("caixa da Lei 11.033 do titular");
+    Preencher("linha 06 do titular", {{"150", demais, "ImpRendFonteTit", "", "Shift+Tab"}});
+    AbrirFicha(1, "demais rendimentos dos dependentes");
+    Preencher("demais rendimentos dos dependentes",
+              {{"800", demais, "RendTribPFImpPagoDependentes"},
+               {"90", demais, "ImpComplementarPFImpPagoDependentes"},
+               {"70", demais, "RendTribIsenNTribDependentes"},
+               {"600", demais, "RendTribExcl13Dependentes"},
+               {"500", demais, "RendTribExclDependentes"}});
+    Caixa("caixa da Lei 11.033 dos dependentes");
+    Preencher("linha 06 dos dependentes", {{"20", demais, "ImpRendFonteDep", "", "Shift+Tab"}});
+    AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
+    AbrirFicha(simplificada::Transportes, "transportes");
+
+    AbrirFicha(simplificada::Bens, "bens");
+    Preencher("bens", Bens());
+    AbrirFicha(simplificada::Dividas, "dividas");
+    Preencher("dividas", Dividas());
+    AbrirFicha(simplificada::Conjuge, "conjuge");
+    Preencher("conjuge", Conjuge("11144477735"));
+    AbrirFicha(simplificada::Espolio, "espolio");
+    Preencher("espolio", Espolio());
+    AbrirFicha(simplificada::Doacoes, "doacoes");
+    Preencher("doacoes", Doacoes());
+
+    AbrirPeloMenu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+    AtividadeRural("BRASIL", false);
+    AbrirPeloMenu({"Alt+P", "R", "E"}, "atividade rural no exterior");
+    AtividadeRural("EXTERIOR", false);
+
+    AbrirPeloMenu({"Alt+P", "V"}, "renda variavel");
+    RendaVariavel();
+
+    // Three quotas by Up (the first beyond one tells how the others are charged), the automatic debit
+    // chosen by Space (a box tells what it means), then its account.
+    AbrirPeloMenu({"Alt+P", "D"}, "resumo");
+    Teclas("Up");
+    ResponderCaixa("SELIC");
+    Teclas("Up");
+    Teclas("Tab");
+    Teclas("Space");
+    ResponderCaixa("débito em conta");
+    Teclas("Tab");
+    m_esperados.push_back({"DadosDeclaracao", "NumeroQuotas", "3"});
+    m_esperados.push_back({"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"});
+    Preencher("conta do debito", ContaDaRestituicao());
+    AbrirPeloMenu({"Alt+P", "S"}, "saida do resumo");
+    ConferirTudo();
+}
+
+// The rectifying answer given on the taxpayer's sheet stays in the file once the refund's account is
+// typed on the tax computation, whose sheet was loaded with the key as it was before the answer.
+TEST_F(DeclaracaoInteira, RetificadoraFicaDepoisDaContaDaRestituicao)
+{
+    m_nome = "MARIA DA SILVA";
+    CriarDeclaracao("11144477735", m_nome, Modelo::Completa);
+    Preencher("identificacao", Identificacao());
+    AbrirFicha(completa::RendPJ, "rendimentos de PJ do titular");
+    Preencher("rendimentos de PJ do titular", RendPJTitular(true, "60000", "40000"));
+    AbrirPeloMenu({"Alt+P", "D"}, "resumo");
+    AbrirFicha(CalculoDoImposto, "calculo do imposto");
+    Preencher("calculo do imposto", ContaDaRestituicao());
+    AbrirFicha(OutrasInformacoes, "outras informacoes");
     ConferirTudo();
 }
 
