@@ -182,8 +182,14 @@ void TfmResultadoAR::AjustarAoConjunto()
     // Abroad the arbitration is typed; in Brasil the model works it out.
     Calculada(ceOpcaoPeloArbitramentoReceitaBruta, !m_exterior);
     ceOpcaoPeloArbitramentoReceitaBruta->SetSomentePositivo(m_exterior);
-    // Only the complete model offsets a loss of earlier years.
+    // Only the complete model offsets a loss of earlier years; the simplified one opens on the next
+    // field it types, so that the keys typed as the sheet opens reach a field.
     cePrejuizoExercicioAnterior->setEnabled(m_id.GetCompleta());
+    if (m_id.GetCompleta())
+        SetPrimeiroControle(cePrejuizoExercicioAnterior);
+    else
+        SetPrimeiroControle(m_exterior ? ceOpcaoPeloArbitramentoReceitaBruta
+                                       : ceReceitaRecebidaAnoExercicioVenda);
     SetNomeFicha(AtividadeRural::Ficha(ResultadoAR::Ficha, AtividadeRural::Pais(m_exterior)));
 }
 

@@ -96,11 +96,13 @@ void TfmResumoCalculo::CarregarPendencia(const IdDeclaracao &id, const Pendencia
     FocarCampoPendente(pendencia, bancos->CamposPendentes());
 }
 
+// The declaration's own key is written with it: the key this sheet was loaded with is an older copy,
+// which would undo answers given on other sheets since (the rectifying question among them).
 void TfmResumoCalculo::Salvar()
 {
     if (m_declaracao) {
         bancos->Guardar();
-        Fachada().SalvarDeclaracao(m_id);
+        Fachada().SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     }
     SetModificado(false);
 }
