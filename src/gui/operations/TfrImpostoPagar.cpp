@@ -15,7 +15,6 @@ TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, 
     , parcelamento(new TfrParcelamentoImposto(id.GetCompleta() ? "Completa" : "Simples", 0,
                                               [this](int) { m_modificado = true; }))
     , m_fachada(fachada)
-    , m_id(id)
     , m_declaracao(fachada.RecuperarDeclaracao(id))
     , m_bOK(new QPushButton(QString::fromUtf8("&OK")))
 {
@@ -59,8 +58,10 @@ void TfrImpostoPagar::Guardar()
         banco.Limpar();
         m_modificado = true;
     }
+    // Saved with the declaration's own key: the one this window was given may be an older copy, which
+    // would undo answers given on the sheets since.
     if (m_modificado)
-        m_fachada.SalvarDeclaracao(m_id);
+        m_fachada.SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     m_modificado = false;
 }
 

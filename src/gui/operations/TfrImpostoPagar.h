@@ -31,7 +31,6 @@ private:
     void Guardar();
 
     IFachadaZirk &m_fachada;
-    IdDeclaracao m_id;
     Declaracao *m_declaracao;
     QPushButton *m_bOK;
     bool m_modificado = false;

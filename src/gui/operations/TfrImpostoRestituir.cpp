@@ -30,7 +30,6 @@ TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclarac
     , bancos(new DadosBancarios("Restituicao", DadosBancarios::Modelo::Completa, [] {}))
     , bvlNomeBanco(NovosControles::Valor("bvlNomeBanco", Qt::AlignLeft))
     , m_fachada(fachada)
-    , m_id(id)
     , m_declaracao(fachada.RecuperarDeclaracao(id))
     , m_anteriores(m_declaracao->GetInformacoesBancarias())
 {
@@ -88,8 +87,9 @@ bool TfrImpostoRestituir::ConfirmarDadosRestituicao(IFachadaZirk &fachada, const
 {
     if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == Endereco::NoExterior) {
         TMsgErro::MostrarInformacao(AvisoExterior);
-        DadosBancarios::AgenciaNoExterior(fachada.RecuperarDeclaracao(id)->GetInformacoesBancarias());
-        fachada.SalvarDeclaracao(id);
+        Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
+        DadosBancarios::AgenciaNoExterior(declaracao->GetInformacoesBancarias());
+        fachada.SalvarDeclaracao(declaracao->GetIdDeclaracao());
         return true;
     }
     TfrImpostoRestituir janela(fachada, id, pai);
@@ -109,7 +109,8 @@ void TfrImpostoRestituir::ConferirBanco()
 void TfrImpostoRestituir::Confirmar()
 {
     bancos->Guardar();
-    m_fachada.SalvarDeclaracao(m_id);
+    // With the declaration's own key, as the quota window does.
+    m_fachada.SalvarDeclaracao(m_declaracao->GetIdDeclaracao());
     accept();
 }
 

@@ -53,7 +53,6 @@ private:
     void Confirmar();
 
     IFachadaZirk &m_fachada;
-    IdDeclaracao m_id;
     Declaracao *m_declaracao;
     InformacoesBancarias m_anteriores;
     QPushButton *m_bOK = nullptr;
