@@ -59,13 +59,6 @@ size_t DecimaisEscritos(const std::string &texto)
     return virgula == std::string::npos ? 0 : texto.size() - virgula - 1;
 }
 
-std::string SemSeparadores(std::string texto)
-{
-    std::erase(texto, Decimal);
-    std::erase(texto, Milhar);
-    return texto;
-}
-
 } // namespace
 
 TCampoTXT::TCampoTXT(std::string nome, const std::string &tipo, bool controle)
@@ -162,10 +155,50 @@ std::string TCampoTXT::GetConteudoFormatado() const
 
 void TCampoTXT::AcrescentarFormatado(std::string &linha) const
 {
-    if (Numerico())
-        linha += FormatarNumero();
-    else
+    if (Numerico()) {
+        if (!AcrescentarNumeroSimples(linha))
+            linha += FormatarNumero();
+    } else
         Texto::AcrescentarAjustado(linha, Texto::Aparado(m_conteudo), static_cast<size_t>(m_tamanho));
+}
+
+bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
+{
+    // The form every setter writes: an optional sign in front, digits with thousands separators and
+    // at most one decimal separator. Its columns are the sign, the zeros that fill the field, the
+    // digits and the decimals completed: FormatarNumero's result, written without a copy in between.
+    const std::string_view texto = Texto::Aparado(m_conteudo);
+    const bool negativo = !texto.empty() && texto[0] == '-';
+    size_t digitos = 0;
+    size_t decimais = 0;
+    bool virgula = false;
+    for (size_t i = negativo ? 1 : 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            ++digitos;
+            decimais += virgula ? 1 : 0;
+        } else if (c == Decimal && !virgula) {
+            virgula = true;
+        } else if (c != Milhar || virgula) {
+            return false;
+        }
+    }
+    const size_t completar = virgula && decimais < static_cast<size_t>(m_decimais)
+        ? static_cast<size_t>(m_decimais) - decimais
+        : 0;
+    const size_t colunas = (negativo ? 1 : 0) + digitos + completar;
+    if (colunas > static_cast<size_t>(m_tamanho))
+        return false;
+    const size_t inicio = linha.size();
+    linha.resize(inicio + static_cast<size_t>(m_tamanho), '0');
+    char *destino = linha.data() + inicio;
+    if (negativo)
+        *destino = '-';
+    destino += static_cast<size_t>(m_tamanho) - digitos - completar;
+    for (const char c : texto)
+        if (c >= '0' && c <= '9')
+            *destino++ = c;
+    return true;
 }
 
 std::string TCampoTXT::FormatarNumero() const
@@ -230,11 +263,13 @@ void TCampoTXT::SetConteudoDecimal(double valor)
         throw tamanhoMaior();
     std::string formatado = NumeroTexto::FormatarNumero(valor, m_decimais);
     // The number is written in ASCII: its bytes are its characters.
-    if (SemSeparadores(formatado).size() > static_cast<size_t>(m_tamanho))
+    const auto separadores = std::count_if(formatado.begin(), formatado.end(),
+                                           [](char c) { return c == Decimal || c == Milhar; });
+    if (formatado.size() - static_cast<size_t>(separadores) > static_cast<size_t>(m_tamanho))
         throw tamanhoMaior();
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + m_nome);
-    m_conteudo = formatado;
+    m_conteudo = std::move(formatado);
 }
 
 double TCampoTXT::GetConteudoDecimal() const
@@ -312,7 +347,9 @@ bool TCampoTXT::TemConteudo() const
         return false;
     if (!Numerico())
         return true;
-    const std::string colunas = FormatarNumero();
+    std::string colunas;
+    if (!AcrescentarNumeroSimples(colunas))
+        colunas = FormatarNumero();
     return std::any_of(colunas.begin(), colunas.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 

@@ -64,6 +64,9 @@ private:
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
+    // FormatarNumero appended to `linha` for the forms the setters write; false, with nothing
+    // appended, for any other (left to FormatarNumero and its refusals).
+    bool AcrescentarNumeroSimples(std::string &linha) const;
 
     std::string m_nome;
     int m_tamanho = 0;
