@@ -53,6 +53,9 @@ IndiceCampos::IndiceCampos(const std::vector<TCampoReg> &campos)
     size_t capacidade = 8;
     while (capacidade < 2 * campos.size())
         capacidade *= 2;
+    m_nomes.reserve(campos.size());
+    for (const TCampoReg &campo : campos)
+        m_nomes.push_back(campo.GetCampo().GetNome());
     m_entradas.resize(capacidade);
     m_mascara = capacidade - 1;
     for (size_t i = 0; i < campos.size(); ++i) {

@@ -22,6 +22,9 @@ public:
 
     // The place of the first field of that name, or Ausente.
     int Buscar(std::string_view nome) const;
+    // The name of the field in that place, as the layout spells it: kept here for as long as the
+    // index lives, for the fields of the layout's records to share (TCampoTXT::CompartilharNome).
+    const std::string &Nome(size_t lugar) const { return m_nomes[lugar]; }
 
 private:
     struct Entrada
@@ -33,6 +36,7 @@ private:
     // The slot of that name, or the free slot where it would go.
     size_t Posicao(std::string_view nome) const;
 
+    std::vector<std::string> m_nomes;
     std::vector<Entrada> m_entradas;
     size_t m_mascara = 0;
 };
