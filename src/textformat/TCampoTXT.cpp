@@ -110,9 +110,8 @@ void TCampoTXT::CompartilharNome(const std::string &nome)
 
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
-    // Codes, CPFs and numbers arrive as the file holds them, and are set on every record.
-    std::string normalizado
-        = Formatador::Normalizado(texto) ? std::string(texto) : Formatador::NormalizarTexto(texto);
+    // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
+    std::string normalizado = Texto::SoDigitos(texto) ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);
     const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
@@ -179,8 +178,13 @@ void TCampoTXT::AcrescentarFormatado(std::string &linha) const
     if (Numerico()) {
         if (!AcrescentarNumeroSimples(linha))
             linha += FormatarNumero();
-    } else
-        Texto::AcrescentarAjustado(linha, Texto::Aparado(m_conteudo), static_cast<size_t>(m_tamanho));
+        return;
+    }
+    // The content is ASCII, whichever setter wrote it: its bytes are its characters, cut to the
+    // field's columns and filled with blanks.
+    const std::string_view texto = Texto::Aparado(m_conteudo).substr(0, static_cast<size_t>(m_tamanho));
+    linha.append(texto);
+    linha.append(static_cast<size_t>(m_tamanho) - texto.size(), ' ');
 }
 
 bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const

@@ -201,16 +201,6 @@ std::string Formatador::NormalizarTexto(const std::string &texto)
     });
 }
 
-bool Formatador::Normalizado(std::string_view texto)
-{
-    for (const char c : texto) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80 || Normalizados[byte] != c)
-            return false;
-    }
-    return true;
-}
-
 std::string Formatador::TrocarInvalidos(const std::string &texto)
 {
     return Converter(texto, false, [](char32_t c, std::string &r) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace zirk {
 
@@ -21,8 +20,6 @@ public:
     static std::string LimparValorComSinal(const std::string &texto);
     // Upper case without accents; any other character becomes a blank, so the length never changes.
     static std::string NormalizarTexto(const std::string &texto);
-    // True when NormalizarTexto would give the text back unchanged.
-    static bool Normalizado(std::string_view texto);
     // Characters outside the accepted set become blanks; case and accents stay.
     static std::string TrocarInvalidos(const std::string &texto);
 
