@@ -61,12 +61,13 @@ std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const Li
 {
     std::vector<std::string> linhas;
     for (TRegistroTXT *registro : registros.Itens()) {
+        // An optional record with nothing in it leaves no line, so none is made for it.
+        if (registro->GetOpcional() && !registro->TemConteudo())
+            continue;
         // The header's number is sealed later, over the file's name too.
-        std::string linha = registro->GetCodigo() == CodigoCabecalho
-            ? registro->GerarLinha()
-            : TRegistroZirkTXT::LinhaComNumeroControle(*registro);
-        if (!registro->GetOpcional() || registro->TemConteudo())
-            linhas.push_back(std::move(linha));
+        linhas.push_back(registro->GetCodigo() == CodigoCabecalho
+                             ? registro->GerarLinha()
+                             : TRegistroZirkTXT::LinhaComNumeroControle(*registro));
     }
     return linhas;
 }

@@ -46,6 +46,8 @@ std::shared_ptr<const LayoutRegistro::Compilado> LayoutRegistro::Compilar(bool c
     compilado->campos = registro.GetCampos();
     compilado->tamanho = registro.TamanhoRegistro();
     compilado->indice = std::make_shared<IndiceCampos>(compilado->campos);
+    for (size_t lugar = 0; lugar < compilado->campos.size(); ++lugar)
+        compilado->campos[lugar].GetCampo().CompartilharNome(compilado->indice->Nome(lugar));
     return compilado;
 }
 

@@ -59,13 +59,6 @@ size_t DecimaisEscritos(const std::string &texto)
     return virgula == std::string::npos ? 0 : texto.size() - virgula - 1;
 }
 
-std::string SemSeparadores(std::string texto)
-{
-    std::erase(texto, Decimal);
-    std::erase(texto, Milhar);
-    return texto;
-}
-
 } // namespace
 
 TCampoTXT::TCampoTXT(std::string nome, const std::string &tipo, bool controle)
@@ -109,9 +102,16 @@ TCampoTXT::Tipo TCampoTXT::LerTipo(const std::string &tipo)
     return lido;
 }
 
+void TCampoTXT::CompartilharNome(const std::string &nome)
+{
+    m_nomeCompartilhado = &nome;
+    m_nome.clear();
+}
+
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
-    std::string normalizado = Formatador::NormalizarTexto(texto);
+    // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
+    std::string normalizado = Texto::SoDigitos(texto) ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);
     const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
@@ -119,11 +119,11 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     normalizado.erase(0, inicio);
     // A normalised text is ASCII: its bytes are its characters.
     if (normalizado.size() > static_cast<size_t>(m_tamanho))
-        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
+        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + GetNome()
                         + ")");
     if (SoSimOuNao()) {
         if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
-            throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + m_nome);
+            throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + GetNome());
         m_conteudo = normalizado.empty() ? std::string(" ") : std::move(normalizado);
         return;
     }
@@ -132,24 +132,37 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     m_conteudo = std::move(normalizado);
 }
 
+void TCampoTXT::SetConteudoDigitos(std::string digitos)
+{
+    // Digits that fit, in a number field, are what SetConteudo would keep; up to 18 of them always
+    // read as a number.
+    constexpr size_t MaisLongoSemConferir = 18;
+    if (!Numerico() || digitos.empty() || digitos.size() > std::min<size_t>(m_tamanho, MaisLongoSemConferir)
+        || !Texto::SoDigitos(digitos)) {
+        SetConteudo(digitos);
+        return;
+    }
+    m_conteudo = std::move(digitos);
+}
+
 void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
 {
     if (normalizado.empty())
-        throw ENumericoNaoPreenchido("Campo " + m_nome + " (numérico) em branco.");
+        throw ENumericoNaoPreenchido("Campo " + GetNome() + " (numérico) em branco.");
     const bool comDecimais = m_decimais > 0;
     const bool converte = comDecimais ? NumeroTexto::TextoParaReal(normalizado).has_value()
                                       : NumeroTexto::TextoParaInteiro(normalizado).has_value();
     if (!FormaNumerica(normalizado, comDecimais) || !converte)
-        throw EInvalido("Erro na atribuicao de " + Aspas + texto + Aspas + " ao campo " + m_nome);
+        throw EInvalido("Erro na atribuicao de " + Aspas + texto + Aspas + " ao campo " + GetNome());
     const size_t decimais = DecimaisEscritos(normalizado);
     if (decimais > static_cast<size_t>(m_decimais))
-        throw EInvalido("Quantidade de decimais maior que o permitido no campo " + m_nome);
+        throw EInvalido("Quantidade de decimais maior que o permitido no campo " + GetNome());
     // Written decimals are completed up to the field's own, so the columns must hold them too.
     long long colunas = static_cast<long long>(normalizado.size());
     if (normalizado.find(Decimal) != std::string::npos)
         colunas += m_decimais - static_cast<long long>(decimais) - 1;
     if (colunas > m_tamanho)
-        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
+        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + GetNome()
                         + ")");
 }
 
@@ -162,10 +175,55 @@ std::string TCampoTXT::GetConteudoFormatado() const
 
 void TCampoTXT::AcrescentarFormatado(std::string &linha) const
 {
-    if (Numerico())
-        linha += FormatarNumero();
-    else
-        Texto::AcrescentarAjustado(linha, Texto::Aparado(m_conteudo), static_cast<size_t>(m_tamanho));
+    if (Numerico()) {
+        if (!AcrescentarNumeroSimples(linha))
+            linha += FormatarNumero();
+        return;
+    }
+    // The content is ASCII, whichever setter wrote it: its bytes are its characters, cut to the
+    // field's columns and filled with blanks.
+    const std::string_view texto = Texto::Aparado(m_conteudo).substr(0, static_cast<size_t>(m_tamanho));
+    linha.append(texto);
+    linha.append(static_cast<size_t>(m_tamanho) - texto.size(), ' ');
+}
+
+bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
+{
+    // The form every setter writes: an optional sign in front, digits with thousands separators and
+    // at most one decimal separator. Its columns are the sign, the zeros that fill the field, the
+    // digits and the decimals completed: FormatarNumero's result, written without a copy in between.
+    const std::string_view texto = Texto::Aparado(m_conteudo);
+    const bool negativo = !texto.empty() && texto[0] == '-';
+    size_t digitos = 0;
+    size_t decimais = 0;
+    bool virgula = false;
+    for (size_t i = negativo ? 1 : 0; i < texto.size(); ++i) {
+        const char c = texto[i];
+        if (c >= '0' && c <= '9') {
+            ++digitos;
+            decimais += virgula ? 1 : 0;
+        } else if (c == Decimal && !virgula) {
+            virgula = true;
+        } else if (c != Milhar || virgula) {
+            return false;
+        }
+    }
+    const size_t completar = virgula && decimais < static_cast<size_t>(m_decimais)
+        ? static_cast<size_t>(m_decimais) - decimais
+        : 0;
+    const size_t colunas = (negativo ? 1 : 0) + digitos + completar;
+    if (colunas > static_cast<size_t>(m_tamanho))
+        return false;
+    const size_t inicio = linha.size();
+    linha.resize(inicio + static_cast<size_t>(m_tamanho), '0');
+    char *destino = linha.data() + inicio;
+    if (negativo)
+        *destino = '-';
+    destino += static_cast<size_t>(m_tamanho) - digitos - completar;
+    for (const char c : texto)
+        if (c >= '0' && c <= '9')
+            *destino++ = c;
+    return true;
 }
 
 std::string TCampoTXT::FormatarNumero() const
@@ -183,7 +241,7 @@ std::string TCampoTXT::FormatarNumero() const
     std::erase(texto, Milhar);
     // The content is ASCII, whichever setter wrote it: its bytes are its characters.
     if (texto.size() > static_cast<size_t>(m_tamanho + m_decimais))
-        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + m_nome
+        throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + GetNome()
                         + ")");
     if (texto.size() < static_cast<size_t>(m_tamanho))
         texto.insert(0, static_cast<size_t>(m_tamanho) - texto.size(), '0');
@@ -217,24 +275,26 @@ void TCampoTXT::SetConteudoDecimal(double valor)
 {
     if (m_tipo == 'I') {
         if (valor != 0 && valor != 1)
-            throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador (" + m_nome
-                            + ")");
+            throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador ("
+                            + GetNome() + ")");
         m_conteudo = valor == 1 ? "S" : "N";
         return;
     }
     // The message is made only for a refusal: values are set by the thousand.
     const auto tamanhoMaior = [&] {
-        return EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + m_nome);
+        return EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + GetNome());
     };
     if (!std::isfinite(valor))
         throw tamanhoMaior();
     std::string formatado = NumeroTexto::FormatarNumero(valor, m_decimais);
     // The number is written in ASCII: its bytes are its characters.
-    if (SemSeparadores(formatado).size() > static_cast<size_t>(m_tamanho))
+    const auto separadores = std::count_if(formatado.begin(), formatado.end(),
+                                           [](char c) { return c == Decimal || c == Milhar; });
+    if (formatado.size() - static_cast<size_t>(separadores) > static_cast<size_t>(m_tamanho))
         throw tamanhoMaior();
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
-        throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + m_nome);
-    m_conteudo = formatado;
+        throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + GetNome());
+    m_conteudo = std::move(formatado);
 }
 
 double TCampoTXT::GetConteudoDecimal() const
@@ -247,7 +307,7 @@ double TCampoTXT::GetConteudoDecimal() const
     if (m_tipo == 'C') {
         if (auto valor = NumeroTexto::TextoParaReal(m_conteudo))
             return *valor;
-        throw EInvalido("Erro acessando campo (" + m_nome + ") " + Aspas + "C" + Aspas + " como decimal.");
+        throw EInvalido("Erro acessando campo (" + GetNome() + ") " + Aspas + "C" + Aspas + " como decimal.");
     }
     return m_conteudo == "S" ? 1 : 0;
 }
@@ -256,13 +316,14 @@ void TCampoTXT::SetConteudoInteiro(int valor)
 {
     if (m_tipo == 'I') {
         if (valor != 0 && valor != 1)
-            throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + m_nome + ")");
+            throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + GetNome()
+                            + ")");
         m_conteudo = valor == 1 ? "S" : "N";
         return;
     }
     std::string texto = NumeroTexto::InteiroParaTexto(valor);
     if (texto.size() > static_cast<size_t>(m_tamanho))
-        throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + m_nome + ")");
+        throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + GetNome() + ")");
     m_conteudo = texto;
 }
 
@@ -273,11 +334,11 @@ int TCampoTXT::GetConteudoInteiro() const
     if (m_tipo == 'C') {
         std::string texto = Texto::Aparar(m_conteudo);
         if (texto.empty())
-            throw ENumericoNaoPreenchido("Campo numérico (" + m_nome + ") em branco.");
+            throw ENumericoNaoPreenchido("Campo numérico (" + GetNome() + ") em branco.");
         try {
             return ParaInteiro(texto);
         } catch (const EConvertError &) {
-            throw EInvalido("Erro acessando campo " + Aspas + "C" + Aspas + " (" + m_nome
+            throw EInvalido("Erro acessando campo " + Aspas + "C" + Aspas + " (" + GetNome()
                             + ") como inteiro.");
         }
     }
@@ -312,7 +373,9 @@ bool TCampoTXT::TemConteudo() const
         return false;
     if (!Numerico())
         return true;
-    const std::string colunas = FormatarNumero();
+    std::string colunas;
+    if (!AcrescentarNumeroSimples(colunas))
+        colunas = FormatarNumero();
     return std::any_of(colunas.begin(), colunas.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 

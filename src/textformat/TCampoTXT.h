@@ -29,7 +29,11 @@ public:
     // The typespec's parts, with the errors of the constructor.
     static Tipo LerTipo(const std::string &tipo);
 
-    const std::string &GetNome() const { return m_nome; }
+    const std::string &GetNome() const { return m_nomeCompartilhado ? *m_nomeCompartilhado : m_nome; }
+    // The field takes its name from `nome` rather than keeping a copy, as do its copies: a compiled
+    // layout's fields are copied into every record of the layout, by the thousand. `nome` must
+    // outlive the field and every copy of it.
+    void CompartilharNome(const std::string &nome);
     int GetTamanho() const { return m_tamanho; }
     int GetDecimais() const { return m_decimais; }
     char GetTipo() const { return m_tipo; }
@@ -38,6 +42,9 @@ public:
 
     // The path of every value read from a line: normalised for the file, trimmed and checked.
     void SetConteudo(const std::string &texto);
+    // A number the program computed, in digits alone (a control number): taken as it stands, or
+    // through SetConteudo, with its refusals, when it is anything else or does not fit.
+    void SetConteudoDigitos(std::string digitos);
     const std::string &GetConteudo() const { return m_conteudo; }
     // Exactly the text of the field's columns.
     std::string GetConteudoFormatado() const;
@@ -64,8 +71,13 @@ private:
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
+    // FormatarNumero appended to `linha` for the forms the setters write; false, with nothing
+    // appended, for any other (left to FormatarNumero and its refusals).
+    bool AcrescentarNumeroSimples(std::string &linha) const;
 
     std::string m_nome;
+    // The name shared with the field's layout, when set; then m_nome is empty.
+    const std::string *m_nomeCompartilhado = nullptr;
     int m_tamanho = 0;
     int m_decimais = 0;
     char m_tipo = 'C';

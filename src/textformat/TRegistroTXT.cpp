@@ -14,6 +14,7 @@ void TRegistroTXT::IniciarLayout(const std::string &codigo)
     m_codigo = codigo;
     m_campos.clear();
     m_indice.reset();
+    m_nomes.reset();
     m_posicao = 0;
 }
 
@@ -42,6 +43,7 @@ void TRegistroTXT::AssumirCampos(const std::vector<TCampoReg> &campos, int taman
 {
     m_campos = campos;
     m_posicao = tamanho;
+    m_nomes = indice;
     m_indice = std::move(indice);
 }
 
@@ -78,6 +80,11 @@ const TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome) const
             return &campo.GetCampo();
     }
     return nullptr;
+}
+
+TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome)
+{
+    return const_cast<TCampoTXT *>(std::as_const(*this).BuscarCampo(nome));
 }
 
 int TRegistroTXT::Inteiro(std::string_view nome) const

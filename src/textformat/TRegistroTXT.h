@@ -31,7 +31,8 @@ public:
     // Room for that many fields, so that a layout's fields are added without moving the others.
     void ReservarCampos(size_t quantos);
     // The fields of a compiled layout, placed from column 0, in place of any the record has, and
-    // their names' index; a field added afterwards is found again by comparing names.
+    // their names' index, which also keeps the names the fields share; a field added afterwards is
+    // found again by comparing names.
     void AssumirCampos(const std::vector<TCampoReg> &campos, int tamanho,
                        std::shared_ptr<const IndiceCampos> indice);
 
@@ -40,6 +41,7 @@ public:
     const TCampoTXT &ObterCampo(std::string_view nome) const;
     // The same field, or nullptr when missing.
     const TCampoTXT *BuscarCampo(std::string_view nome) const;
+    TCampoTXT *BuscarCampo(std::string_view nome);
     // The number a field of that name holds (TCampoTXT::GetConteudoInteiro): how readers key records
     // by item, origin or nature.
     int Inteiro(std::string_view nome) const;
@@ -69,6 +71,8 @@ protected:
 private:
     template<class Tipo> void Adicionar(const std::string &nome, const Tipo &tipo, bool controle);
 
+    // The index whose names the fields of a compiled layout share, for as long as they are here.
+    std::shared_ptr<const IndiceCampos> m_nomes;
     // The fields side by side in one block rather than one allocation each, since records are made
     // by the thousand. A field's address holds once the layout is complete.
     std::vector<TCampoReg> m_campos;

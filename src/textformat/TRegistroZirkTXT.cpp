@@ -75,7 +75,7 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
 {
     // Looked up before the line is made and required after it, so that a record without the field
     // fails as it always did, once its line is made.
-    const TCampoTXT *controle = registro.BuscarCampo(NomeControle);
+    TCampoTXT *controle = registro.BuscarCampo(NomeControle);
     // The line as GerarLinha makes it, with the bytes of the control field's columns noted.
     std::string linha;
     linha.reserve(static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0)));
@@ -94,8 +94,8 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
     // Every field holds its value normalised (TCampoTXT::SetConteudo), and pads it with blanks,
     // zeros and signs: the line is already as the file holds it, one byte a character, and its body
     // is hashed where it stands.
-    TCampoTXT &numero = registro.ObterCampo(NomeControle);
-    numero.SetConteudo(HashAdaptor::NumeroControle(std::string_view(linha).substr(0, corpo)));
+    TCampoTXT &numero = controle ? *controle : registro.ObterCampo(NomeControle);
+    numero.SetConteudoDigitos(HashAdaptor::NumeroControle(std::string_view(linha).substr(0, corpo)));
     linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
     return linha;
 }
