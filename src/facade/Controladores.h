@@ -1,11 +1,10 @@
 #pragma once
 
-// The whole classes of the facade's controllers; their names (and the aliases of the controllers
-// that only hold a registry) are in facade/ControladoresFwd.h.
+// The whole classes of the registries the facade holds and of the controllers a test may install in
+// place of their registries; their names are in facade/ControladoresFwd.h.
 
 #include "facade/Controlador.h"
 #include "facade/ControladorConjuge.h"
-#include "facade/ControladorDependente.h"
 #include "facade/ControladorIdentificacao.h"
 #include "facade/ControladorRendPJ.h"
 #include "facade/ControladoresFwd.h"
@@ -13,6 +12,7 @@
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroDeclaracoes.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroInventariantes.h"

@@ -2,6 +2,7 @@
 
 #include "facade/Controladores.h"
 #include "facade/FachadaZirk.h"
+#include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TIni.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
@@ -84,10 +85,8 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto repRendEspecificacao = grafo.Repositorio<RepositorioRendEspecificacaoXML>();
     auto repRendLucrosDividendos = grafo.Repositorio<RepositorioRendLucrosDividendosXML>();
 
-    // The estate executor is wired at once.
     auto inventariantes
         = std::make_shared<CadastroInventariantes>(grafo.Repositorio<RepositorioInventarianteXML>());
-    fachada.SetControladorInventariante(std::make_unique<ControladorInventariante>(inventariantes));
 
     auto repRendIsentos = grafo.Repositorio<RepositorioRendIsentosNaoTributaveisXML>();
     auto repRendTribExclusiva = grafo.Repositorio<RepositorioRendTribExclusivaXML>();
@@ -99,7 +98,7 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto pagamentos = std::make_shared<CadastroPagamentos>(grafo.Repositorio<RepositorioPagamentoXML>());
     auto alimentandos = std::make_shared<CadastroAlimentandos>(repAlimentando, pagamentos);
     auto rendPJ = std::make_shared<CadastroRendPJ>(grafo.Repositorio<RepositorioRendPJXML>());
-    // Shared by the controllers of the declarations, the summaries and the dependants; it lives as
+    // Shared by the facade, the summaries and the store; it lives as
     // long as the facade, which is the whole run.
     auto declaracoes = std::make_shared<CadastroDeclaracoes>(grafo.declaracoes);
     auto bens = std::make_shared<CadastroBens>(grafo.Repositorio<RepositorioBemXML>());
@@ -137,7 +136,7 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     // foreign-currency gains and profits and dividends; the exclusive-taxation record those of company
     // income, variable income, investment funds, capital gains and foreign-currency gains; the rural
     // result totals the monthly and per-country revenue and expenses of its declaration. The links do
-    // not own: the registries outlive every use through the controllers that hold them.
+    // not own: the registries outlive every use through the facade that holds them.
     repRendIsentos->SetCadastroResultadoAR(resultadoAR.get());
     repRendIsentos->SetCadastroGanhosCapital(ganhosCapital.get());
     repRendIsentos->SetCadastroVariacaoCambial(variacaoCambial.get());
@@ -186,43 +185,39 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
         .inventariantes = inventariantes.get(),
     });
 
-    fachada.SetControladorIdentificacao(
-        std::make_unique<ControladorIdentificacao>(contribuintes, tabelas, conjuges));
-    fachada.SetControladorConjuge(std::make_unique<ControladorConjuge>(conjuges));
-    fachada.SetControladorDependente(std::make_unique<ControladorDependente>(dependentes, declaracoes));
-    fachada.SetControladorAlimentando(std::make_unique<ControladorAlimentando>(alimentandos));
-    fachada.SetControladorDeclaracao(std::make_unique<ControladorDeclaracao>(declaracoes));
-    fachada.SetControladorRendPJ(std::make_unique<ControladorRendPJ>(rendPJ));
-    fachada.SetControladorBens(std::make_unique<ControladorBens>(bens));
-    fachada.SetControladorEleicoes(std::make_unique<ControladorEleicoes>(eleicoes));
-    fachada.SetControladorDividas(std::make_unique<ControladorDividas>(dividas));
-    fachada.SetControladorRendaVariavel(std::make_unique<ControladorRendaVariavel>(rendaVariavel));
-    fachada.SetControladorRendaVariavelPlanilha(
-        std::make_unique<ControladorRendaVariavelPlanilha>(rendaVariavelPlanilha));
-    fachada.SetControladorGanhosCapital(std::make_unique<ControladorGanhosCapital>(ganhosCapital));
-    fachada.SetControladorResumos(std::make_unique<ControladorResumos>(*declaracoes));
-    fachada.SetControladorRendImpostoPago(std::make_unique<ControladorRendImpostoPago>(rendImpostoPago));
-    fachada.SetControladorRendimentoPFExterior(
-        std::make_unique<ControladorRendimentoPFExterior>(rendimentosPFExterior));
-    fachada.SetControladorPagamentos(std::make_unique<ControladorPagamentos>(pagamentos));
-    fachada.SetControladorIdentificacaoAR(std::make_unique<ControladorIdentificacaoAR>(identificacaoAR));
-    fachada.SetControladorRendIsentosNaoTributaveis(
-        std::make_unique<ControladorRendIsentosNaoTributaveis>(rendIsentos));
-    fachada.SetControladorRendTribExclusiva(
-        std::make_unique<ControladorRendTribExclusiva>(rendTribExclusiva));
-    fachada.SetControladorBensAR(std::make_unique<ControladorBensAR>(bensAR));
-    fachada.SetControladorDividasAR(std::make_unique<ControladorDividasAR>(dividasAR));
-    fachada.SetControladorRebanhoAR(std::make_unique<ControladorRebanhoAR>(rebanhoAR));
-    fachada.SetControladorReceitasDespesasAR(
-        std::make_unique<ControladorReceitasDespesasAR>(receitasDespesasAR));
-    fachada.SetControladorReceitasDespesasExteriorAR(
-        std::make_unique<ControladorReceitasDespesasExteriorAR>(receitasDespesasExteriorAR));
-    fachada.SetControladorResultadoAR(std::make_unique<ControladorResultadoAR>(resultadoAR));
-    fachada.SetControladorVariacaoCambial(std::make_unique<ControladorVariacaoCambial>(variacaoCambial));
-    fachada.SetControladorRendEspecificacao(
-        std::make_unique<ControladorRendEspecificacao>(rendEspecificacoes));
-    fachada.SetControladorRendLucrosDividendos(
-        std::make_unique<ControladorRendLucrosDividendos>(rendLucrosDividendos));
+    // The facade holds each registry; they go in the reverse order: the summaries, which borrow the
+    // declarations' registry, before it. The table registry is the process's shared one, which
+    // every entity check also reads: the facade only lends it.
+    fachada.Instalar(declaracoes);
+    fachada.Instalar(std::make_shared<ControladorResumos>(*declaracoes));
+    fachada.Instalar(contribuintes);
+    fachada.Instalar(std::shared_ptr<CadastroTabelas>(&tabelas, [](CadastroTabelas *) {}));
+    fachada.Instalar(conjuges);
+    fachada.Instalar(dependentes);
+    fachada.Instalar(alimentandos);
+    fachada.Instalar(rendPJ);
+    fachada.Instalar(inventariantes);
+    fachada.Instalar(rendaVariavel);
+    fachada.Instalar(rendaVariavelPlanilha);
+    fachada.Instalar(bens);
+    fachada.Instalar(eleicoes);
+    fachada.Instalar(pagamentos);
+    fachada.Instalar(dividas);
+    fachada.Instalar(ganhosCapital);
+    fachada.Instalar(rendImpostoPago);
+    fachada.Instalar(rendIsentos);
+    fachada.Instalar(rendTribExclusiva);
+    fachada.Instalar(rendimentosPFExterior);
+    fachada.Instalar(identificacaoAR);
+    fachada.Instalar(rendEspecificacoes);
+    fachada.Instalar(rendLucrosDividendos);
+    fachada.Instalar(bensAR);
+    fachada.Instalar(dividasAR);
+    fachada.Instalar(rebanhoAR);
+    fachada.Instalar(receitasDespesasAR);
+    fachada.Instalar(receitasDespesasExteriorAR);
+    fachada.Instalar(resultadoAR);
+    fachada.Instalar(variacaoCambial);
 }
 
 } // namespace zirk

@@ -9,7 +9,7 @@ class IFachadaZirk;
 
 // The one place where the model's object graph is built: the XML store over a data folder, one
 // repository per part of the declaration, one registry over each with the links some of them need,
-// one controller over each registry, and the installation of the controllers in a facade. Only
+// and the installation of the registries in a facade. Only
 // class operations; no instance is ever made.
 class FabricaZirk
 {
@@ -19,9 +19,9 @@ public:
     // The process's facade (FachadaZirk::ObterInstancia).
     static std::shared_ptr<IFachadaZirk> ObterFachada();
 
-    // Builds the graph over the data folder `dirDados` (ending in '/') and installs every controller
+    // Builds the graph over the data folder `dirDados` (ending in '/') and installs every registry
     // in `fachada`. The reference tables are the process's shared registry: made here over the table
-    // files unless one is registered already. Catches nothing: a failure leaves the controllers
+    // files unless one is registered already. Catches nothing: a failure leaves the registries
     // installed before it.
     static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados);
     // The same over the data folder of the settings.

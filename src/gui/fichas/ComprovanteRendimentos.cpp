@@ -1,5 +1,10 @@
 #include "gui/fichas/ComprovanteRendimentos.h"
 
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -44,7 +49,7 @@ void ComprovanteRendimentos::IncluirRendimentoPJ(IFachadaZirk &fachada, const Id
 {
     if (!TemDadosFonte())
         return;
-    fachada.RecuperarRendimentosPJ(id, Dependente);
+    fachada.Lista<CadastroRendPJ>(id, Dependente).Recuperar();
     auto rendimento = std::make_unique<RendPJ>(id.GetCPF());
     rendimento->SetNomeFontePagadora(NomeFonte);
     rendimento->SetCGCCPF(NIFonte);
@@ -56,15 +61,15 @@ void ComprovanteRendimentos::IncluirRendimentoPJ(IFachadaZirk &fachada, const Id
     rendimento->SetEhDependente(Dependente);
     if (completa)
         rendimento->SetDecimoTerceiro(DecimoTerceiro);
-    fachada.IncluirRendimentoPJ(id, std::move(rendimento), Dependente);
-    fachada.SalvarRendimentosPJ(id, Dependente);
+    fachada.Lista<CadastroRendPJ>(id, Dependente).Incluir(std::move(rendimento));
+    fachada.Lista<CadastroRendPJ>(id, Dependente).Salvar();
 }
 
 void ComprovanteRendimentos::TransportarCompleta(IFachadaZirk &fachada, const IdDeclaracao &id) const
 {
     IncluirRendimentoPJ(fachada, id, true);
 
-    RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(id);
+    RendIsentosNaoTributaveis &isentos = *fachada.Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar();
     if (Dependente) {
         isentos.SetRendDependentes(isentos.GetRendDependentes() + TotalIsentos());
     } else {
@@ -78,16 +83,16 @@ void ComprovanteRendimentos::TransportarCompleta(IFachadaZirk &fachada, const Id
         isentos.SetIsentoDescricao(Preenchido(atual) ? atual + " ," + DescricaoOutrosIsentos + complemento
                                                      : DescricaoOutrosIsentos + complemento);
     }
-    fachada.SalvarRendIsentosNaoTributaveis(id);
+    fachada.Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
 
-    RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(id);
+    RendTribExclusiva &exclusivos = *fachada.Registro<CadastroRendTribExclusiva>(id).Recuperar();
     if (Dependente) {
         exclusivos.SetRendDependentes(exclusivos.GetRendDependentes() + OutrosExclusivos);
     } else {
         exclusivos.SetOutros(exclusivos.GetOutros() + OutrosExclusivos);
         exclusivos.SetDescricaoOutros(exclusivos.GetDescricaoOutros() + " " + DescricaoOutrosExclusivos);
     }
-    fachada.SalvarRendTribExclusiva(id);
+    fachada.Registro<CadastroRendTribExclusiva>(id).Salvar();
 
     if (PrevidenciaPrivada > 0 && Preenchido(CodigoPrevidenciaPrivada))
         IncluirPagamento(fachada, id, CodigoPrevidenciaPrivada, PrevidenciaPrivada);
@@ -98,7 +103,7 @@ void ComprovanteRendimentos::TransportarCompleta(IFachadaZirk &fachada, const Id
 void ComprovanteRendimentos::TransportarSimplificada(IFachadaZirk &fachada, const IdDeclaracao &id) const
 {
     IncluirRendimentoPJ(fachada, id, false);
-    RendImpostoPago &outros = *fachada.RecuperarRendImpostoPago(id);
+    RendImpostoPago &outros = *fachada.Registro<CadastroRendImpostoPago>(id).Recuperar();
     if (Dependente) {
         outros.SetRendTribIsenNTribDependentes(outros.GetRendTribIsenNTribDependentes() + TotalIsentos());
         outros.SetRendTribExcl13Dependentes(outros.GetRendTribExcl13Dependentes() + DecimoTerceiro);
@@ -108,19 +113,19 @@ void ComprovanteRendimentos::TransportarSimplificada(IFachadaZirk &fachada, cons
         outros.SetRendTribExclPFImpPago(outros.GetRendTribExclPFImpPago() + OutrosExclusivos);
         outros.SetRendTribExcl13Titular(outros.GetRendTribExcl13Titular() + DecimoTerceiro);
     }
-    fachada.SalvarRendImpostoPago(id);
+    fachada.Registro<CadastroRendImpostoPago>(id).Salvar();
 }
 
 void ComprovanteRendimentos::IncluirPagamento(IFachadaZirk &fachada, const IdDeclaracao &id,
                                               const std::string &codigo, double valor)
 {
     // The list is read before an item is added to it.
-    fachada.RecuperarPagamentos(id, 0);
+    fachada.Lista<CadastroPagamentos>(id).Recuperar(0);
     auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
     pagamento->SetValorPago(valor);
     pagamento->SetCodigo(codigo);
-    fachada.IncluirPagamento(id, std::move(pagamento));
-    fachada.SalvarPagamentos(id);
+    fachada.Lista<CadastroPagamentos>(id).Incluir(std::move(pagamento));
+    fachada.Lista<CadastroPagamentos>(id).Salvar();
 }
 
 } // namespace zirk

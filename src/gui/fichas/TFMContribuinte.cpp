@@ -14,6 +14,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/tables/DescricaoTabela.h"
@@ -83,9 +84,6 @@ std::string NomeDoTipo(const TGridBox &caixa, int linha)
     return Texto::Aparar(descricao.empty() ? Formatador::NormalizarTexto(caixa.GetCell(linha, 0))
                                            : descricao);
 }
-
-const OperacoesRegistro<Contribuinte> Operacoes
-    = {&IFachadaZirk::RecuperarContribuinte, &IFachadaZirk::SalvarContribuinte};
 
 Endereco &EnderecoDe(const Contribuinte &contribuinte)
 {
@@ -167,7 +165,7 @@ C DataNascimento(QLineEdit *edit)
 } // namespace
 
 TFMContribuinte::TFMContribuinte(QWidget *pai)
-    : FichaRegistro(Operacoes, pai)
+    : FichaRegistro(OperacoesRegistro<Contribuinte>::Da<CadastroContribuintes>(), pai)
     , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); })
 {
     RGTipoEndereco->setObjectName("RGTipoEndereco");

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/FamiliaDependentes.h"
 
@@ -10,9 +11,13 @@ namespace zirk {
 namespace {
 
 // The deletion is the facade's: it unlinks the payments and removes the items of the demonstratives.
-const OperacoesLista<Dependente> Operacoes = {
-    &IFachadaZirk::RecuperarDependentes, &IFachadaZirk::IncluirDependente, &IFachadaZirk::AtualizarDependente,
-    &IFachadaZirk::SalvarDependentes, &IFachadaZirk::ExcluirDependente};
+// The dependants' removal also takes their foreign-currency items with them.
+OperacoesLista<Dependente> Operacoes()
+{
+    auto operacoes = OperacoesLista<Dependente>::Da<CadastroDependentes>();
+    operacoes.excluir = &IFachadaZirk::ExcluirDependente;
+    return operacoes;
+}
 
 DescricaoLista Textos()
 {
@@ -34,7 +39,7 @@ bool PedeCPF(const std::string &codigo)
 } // namespace
 
 TFMDependentes::TFMDependentes(QWidget *pai)
-    : FichaLista(Operacoes, Textos(), pai)
+    : FichaLista(Operacoes(), Textos(), pai)
 {
     edNome->setObjectName("edNome");
     edNome->setMaxLength(60);
@@ -66,7 +71,9 @@ void TFMDependentes::LigarCampos()
     campos.Ligar(std::move(nome));
     campos.Ligar(CampoCPF());
     campos.Ligar(CampoData());
-    Total(lbTotal, &IFachadaZirk::CalcularDeducaoDependentes);
+    Total(lbTotal, [](IFachadaZirk &f, const IdDeclaracao &id) {
+        return f.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id);
+    });
     AtalhosNavegacao({gbTipoDep, edNome, meCPF, meData});
     // The navigator comes first in the tab order, before the code.
     Navegador()->SetTabStop(true);
@@ -121,7 +128,7 @@ std::unique_ptr<Dependente> TFMDependentes::NovoItem() const
 void TFMDependentes::AoInserir(Dependente &dependente)
 {
     dependente.SetChaveBeneficiario(
-        Fachada().RecuperarDependentes(Id(), OrdemAtual)->IncrementarUltimoNroOrdem());
+        Fachada().Lista<CadastroDependentes>(Id()).Recuperar(OrdemAtual)->IncrementarUltimoNroOrdem());
 }
 
 // The CPF follows the field at every key; leaving it checks the digits, or, without digits, whether

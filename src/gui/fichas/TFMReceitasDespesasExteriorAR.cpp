@@ -5,6 +5,7 @@
 #include "gui/controles/TGUITools.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "model/common/NumeroTexto.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 
 #include <QLabel>
@@ -17,13 +18,6 @@ using R = ReceitaDespesaExteriorAR;
 
 constexpr int DigitosPais = 3;
 constexpr const char *FormatoComSinal = ",0.00;-,0.00";
-
-const OperacoesLista<R> Operacoes
-    = {[](IFachadaZirk &fachada, const IdDeclaracao &id, int) {
-           return fachada.RecuperarReceitasDespesasExteriorAR(id);
-       },
-       &IFachadaZirk::IncluirReceitaDespesaExteriorAR, &IFachadaZirk::AtualizarReceitaDespesaExteriorAR,
-       &IFachadaZirk::SalvarReceitasDespesasExteriorAR, &IFachadaZirk::ExcluirReceitaDespesaExteriorAR};
 
 DescricaoLista Textos()
 {
@@ -42,7 +36,7 @@ std::string TresDigitos(int codigo)
 } // namespace
 
 TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
-    : FichaLista(Operacoes, Textos(), pai)
+    : FichaLista(OperacoesLista<R>::Da<CadastroReceitasDespesasExteriorAR>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 17503);
     SetNomeFicha(R::Ficha);
@@ -120,7 +114,7 @@ void TFMReceitasDespesasExteriorAR::TomarPais(R &item, const std::string &codigo
         bvPaisExt->SetTexto(std::string(CodigoPaisInvalido));
         throw EErroZirk(CodigoPaisInvalido);
     }
-    auto paises = Fachada().RecuperarReceitasDespesasExteriorAR(Id());
+    auto paises = Fachada().Lista<CadastroReceitasDespesasExteriorAR>(Id()).Recuperar();
     for (int i = 0; i < paises->Quantidade(); ++i) {
         if (paises->GetItem(i) != &item && paises->GetItem(i)->GetCodigoPais() == *numero) {
             MostrarPais(0);

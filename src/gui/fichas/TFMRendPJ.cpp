@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "model/common/Formatador.h"
+#include "model/declaration/CadastroRendPJ.h"
 
 #include <QRegularExpressionValidator>
 
@@ -21,18 +22,12 @@ constexpr const char *CampoFonte = "CNPJ/CPF da Principal Fonte Pagadora";
 
 OperacoesLista<RendPJ> Operacoes(bool dependentes)
 {
-    return {[=](IFachadaZirk &f, const IdDeclaracao &id, int) {
-                return f.RecuperarRendimentosPJ(id, dependentes);
-            },
-            [=](IFachadaZirk &f, const IdDeclaracao &id, std::unique_ptr<RendPJ> rendimento) {
-                f.IncluirRendimentoPJ(id, std::move(rendimento), dependentes);
-            },
-            // The list has no update of its own: the next save writes the item as it stands.
-            [](IFachadaZirk &, const IdDeclaracao &, RendPJ *) {},
-            [=](IFachadaZirk &f, const IdDeclaracao &id) { f.SalvarRendimentosPJ(id, dependentes); },
-            [=](IFachadaZirk &f, const IdDeclaracao &id, RendPJ *rendimento) {
-                f.ExcluirRendimentoPJ(id, rendimento, dependentes);
-            }};
+    auto operacoes = OperacoesLista<RendPJ>::Da<CadastroRendPJ>(dependentes);
+    // The list has no update of its own: the next save writes the item as it stands.
+    operacoes.atualizar = [](IFachadaZirk &, const IdDeclaracao &, RendPJ *) {
+    };
+    operacoes.mudarOrdenacao = nullptr;
+    return operacoes;
 }
 
 DescricaoLista Textos()

@@ -7,6 +7,7 @@
 #include "model/common/Formatador.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -74,8 +75,7 @@ void Escrever(TCurrencyEdit *edit, double valor)
 } // namespace
 
 TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
-    : FichaGrade({&IFachadaZirk::RecuperarRendaVariavel, &IFachadaZirk::SalvarRendaVariavel}, "sgMercados",
-                 pai)
+    : FichaGrade(OperacoesGrade<IIteratorRendaVariavel>::Da<CadastroRendaVariavel>(), "sgMercados", pai)
     , tbRendimentoPfMes(new QTabBar)
     , lGanhosPerdas(new QLabel)
     , meResultadoComum(NovosControles::Valor("meResultadoComum"))
@@ -309,27 +309,28 @@ void TFMRendaVariavel::HabilitarResultadoNegativo(bool habilitar)
 
 void TFMRendaVariavel::AtualizarCalculos()
 {
-    IFachadaZirk &fachada = Fachada();
+    auto &cadastro = Fachada().Cadastro<CadastroRendaVariavel>();
     const int mes = m_mes;
-    Escrever(meResultadoComum, fachada.CalcularResultadoMesOpComuns(Id(), mes));
-    Escrever(meResultadoDayTrade, fachada.CalcularResultadoMesDayTrade(Id(), mes));
-    if (mes > 1) {
-        Escrever(meNegativoOpComuns, fachada.CalcularResultNegAteMesAnteriorOpComuns(Id(), mes));
-        Escrever(meNegativoOpDayTrade, fachada.CalcularResultNegAteMesAnteriorOpDayTrade(Id(), mes));
-    }
-    Escrever(meBaseCalculoComum, fachada.CalcularBaseCalculoMesOpComuns(Id(), mes));
-    Escrever(meBaseCalculoDayTrade, fachada.CalcularBaseCalculoMesDayTrade(Id(), mes));
-    Escrever(mePrejuizoComum, fachada.CalcularPrejuizoCompensarMesOpComuns(Id(), mes));
-    Escrever(mePrejuizoDayTrade, fachada.CalcularPrejuizoCompensarMesDayTrade(Id(), mes));
-    Escrever(meImpostoDevidoComum, fachada.CalcularImpostoDevidoMesOpComuns(Id(), mes));
-    Escrever(meImpostoDevidoDayTrade, fachada.CalcularImpostoDevidoMesDayTrade(Id(), mes));
-    const double total = fachada.CalcularTotalImpostoDevidoMes(Id(), mes);
+    using M = CadastroRendaVariavel::Mercado;
+    // Each value of the month, of the common operations and of the day trade.
+    const auto mercados = [&](auto *comum, auto *dayTrade, auto valor) {
+        Escrever(comum, (cadastro.*valor)(Id(), mes, M::Comuns));
+        Escrever(dayTrade, (cadastro.*valor)(Id(), mes, M::DayTrade));
+    };
+    mercados(meResultadoComum, meResultadoDayTrade, &CadastroRendaVariavel::CalcularResultadoMes);
+    if (mes > 1)
+        mercados(meNegativoOpComuns, meNegativoOpDayTrade,
+                 &CadastroRendaVariavel::CalcularResultNegAteMesAnterior);
+    mercados(meBaseCalculoComum, meBaseCalculoDayTrade, &CadastroRendaVariavel::CalcularBaseCalculoMes);
+    mercados(mePrejuizoComum, mePrejuizoDayTrade, &CadastroRendaVariavel::CalcularPrejuizoCompensarMes);
+    mercados(meImpostoDevidoComum, meImpostoDevidoDayTrade, &CadastroRendaVariavel::CalcularImpostoDevidoMes);
+    const double total = cadastro.CalcularTotalImpostoDevidoMes(Id(), mes);
     Escrever(meRendaVarTotalDevido, total);
-    const double anteriores = fachada.CalcularIRFonteMesesAnterioresDayTrade(Id(), mes);
+    const double anteriores = cadastro.CalcularIRFonteMesesAnterioresDayTrade(Id(), mes);
     TravarImpostoLei(total <= anteriores + MesAtual()->GetIRFonteDayTradeMes());
     Escrever(meRendaVarFonteAnteriores, anteriores);
-    Escrever(meRendaVarFonteCompensar, fachada.CalcularIRFonteDayTradeACompensar(Id(), mes));
-    Escrever(MEImpostoPagarRendaVariavel, fachada.CalcularImpostoAPagarMes(Id(), mes));
+    Escrever(meRendaVarFonteCompensar, cadastro.CalcularIRFonteDayTradeACompensar(Id(), mes));
+    Escrever(MEImpostoPagarRendaVariavel, cadastro.CalcularImpostoAPagarMes(Id(), mes));
 }
 
 // With no tax left after the day-trade withholding, no withholding under the law can be told: the

@@ -3,6 +3,7 @@
 #include "gui/fichas/TFmEditarEspecificacaoLucrosDividendos.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 
 namespace zirk {
@@ -33,7 +34,7 @@ double TfmAuxiliarLucrosDividendos::TransportarLucros(IFachadaZirk &fachada, con
 
 std::vector<QuadroAuxiliar::Linha> TfmAuxiliarLucrosDividendos::Linhas() const
 {
-    auto itens = m_fachada.RecuperarRendLucrosDividendos(m_id, Lista);
+    auto itens = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Recuperar();
     std::vector<Linha> linhas;
     for (int i = 0; i < itens->Quantidade(); ++i) {
         const RendLucrosDividendos &item = *itens->GetItem(i);
@@ -52,32 +53,35 @@ std::vector<QuadroAuxiliar::Linha> TfmAuxiliarLucrosDividendos::Linhas() const
 bool TfmAuxiliarLucrosDividendos::Adicionar()
 {
     // The key is drawn before the editor opens, so a cancelled line leaves it used.
-    const int chave = m_fachada.RecuperarRendLucrosDividendos(m_id, Lista)->IncrementarUltimoNroOrdem();
+    const int chave
+        = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Recuperar()->IncrementarUltimoNroOrdem();
     auto item = TFmEditarEspecificacaoLucrosDividendos::NovoLucro(chave, m_modo, this);
     if (!item)
         return false;
-    m_fachada.IncluirRendLucrosDividendos(m_id, std::move(item), Lista);
-    m_fachada.SalvarRendLucrosDividendos(m_id, Lista);
+    m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Incluir(std::move(item));
+    m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Salvar();
     return true;
 }
 
 void TfmAuxiliarLucrosDividendos::Editar(int chave)
 {
-    RendLucrosDividendos *item = m_fachada.RecuperarRendLucrosDividendosPorChave(m_id, Lista, chave);
+    RendLucrosDividendos *item
+        = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).BuscarPorChave(chave);
     if (!item)
         return;
     TFmEditarEspecificacaoLucrosDividendos::EditarLucro(*item, m_modo, this);
-    m_fachada.AtualizarRendLucrosDividendos(m_id, item, Lista);
-    m_fachada.SalvarRendLucrosDividendos(m_id, Lista);
+    m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Atualizar(item);
+    m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Salvar();
 }
 
 void TfmAuxiliarLucrosDividendos::Excluir(int chave)
 {
-    RendLucrosDividendos *item = m_fachada.RecuperarRendLucrosDividendosPorChave(m_id, Lista, chave);
+    RendLucrosDividendos *item
+        = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).BuscarPorChave(chave);
     if (!item)
         return;
-    m_fachada.ExcluirRendLucrosDividendos(m_id, item, Lista);
-    m_fachada.SalvarRendLucrosDividendos(m_id, Lista);
+    m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Excluir(item);
+    m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Salvar();
 }
 
 } // namespace zirk

@@ -3,6 +3,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/fichas/TFmEditarEspecificacaoRendimentos.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/CadastroRendEspecificacoes.h"
 #include "model/declaration/FamiliaRendEspecificacoes.h"
 
 namespace zirk {
@@ -49,7 +50,7 @@ void TfmAuxiliarRendimentosTribExclusiva::Ligar(QAbstractButton *botao, TCurrenc
 
 std::vector<QuadroAuxiliar::Linha> TfmAuxiliarRendimentosTribExclusiva::Linhas() const
 {
-    auto itens = m_fachada.RecuperarRendEspecificacoes(m_id, m_lista);
+    auto itens = m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Recuperar();
     std::vector<Linha> linhas;
     for (int i = 0; i < itens->Quantidade(); ++i) {
         const RendEspecificacao &item = *itens->GetItem(i);
@@ -64,33 +65,36 @@ std::vector<QuadroAuxiliar::Linha> TfmAuxiliarRendimentosTribExclusiva::Linhas()
 bool TfmAuxiliarRendimentosTribExclusiva::Adicionar()
 {
     // The key is drawn before the editor opens, so a cancelled line leaves it used.
-    const int chave = m_fachada.RecuperarRendEspecificacoes(m_id, m_lista)->IncrementarUltimoNroOrdem();
+    const int chave
+        = m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Recuperar()->IncrementarUltimoNroOrdem();
     auto item = TFmEditarEspecificacaoRendimentos::NovaEspecificacao(chave, this);
     // A line without text or without a positive value is dropped silently.
     if (!item || QString::fromStdString(item->GetNome()).trimmed().isEmpty() || !(item->GetValor() > 0))
         return false;
-    m_fachada.IncluirRendEspecificacao(m_id, std::move(item), m_lista);
-    m_fachada.SalvarRendEspecificacoes(m_id, m_lista);
+    m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Incluir(std::move(item));
+    m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Salvar();
     return true;
 }
 
 void TfmAuxiliarRendimentosTribExclusiva::Editar(int chave)
 {
-    RendEspecificacao *item = m_fachada.RecuperarRendEspecificacaoPorChave(m_id, m_lista, chave);
+    RendEspecificacao *item
+        = m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).BuscarPorChave(chave);
     if (!item)
         return;
     TFmEditarEspecificacaoRendimentos::EditarEspecificacao(*item, this);
-    m_fachada.AtualizarRendEspecificacao(m_id, item, m_lista);
-    m_fachada.SalvarRendEspecificacoes(m_id, m_lista);
+    m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Atualizar(item);
+    m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Salvar();
 }
 
 void TfmAuxiliarRendimentosTribExclusiva::Excluir(int chave)
 {
-    RendEspecificacao *item = m_fachada.RecuperarRendEspecificacaoPorChave(m_id, m_lista, chave);
+    RendEspecificacao *item
+        = m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).BuscarPorChave(chave);
     if (!item)
         return;
-    m_fachada.ExcluirRendEspecificacao(m_id, item, m_lista);
-    m_fachada.SalvarRendEspecificacoes(m_id, m_lista);
+    m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Excluir(item);
+    m_fachada.Lista<CadastroRendEspecificacoes>(m_id, m_lista).Salvar();
 }
 
 } // namespace zirk

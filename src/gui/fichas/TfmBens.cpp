@@ -2,16 +2,13 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
+#include "model/declaration/CadastroBens.h"
 
 #include <QRadioButton>
 
 namespace zirk {
 
 namespace {
-
-const OperacoesLista<Bem> Operacoes
-    = {&IFachadaZirk::RecuperarBens, &IFachadaZirk::IncluirBem, &IFachadaZirk::AtualizarBem,
-       &IFachadaZirk::SalvarBens,    &IFachadaZirk::ExcluirBem, &IFachadaZirk::MudarOrdenacaoBens};
 
 DescricaoLista Textos()
 {
@@ -32,7 +29,7 @@ constexpr int DigitosPais = 3;
 } // namespace
 
 TfmBens::TfmBens(QWidget *pai)
-    : FichaLista(Operacoes, Textos(), pai)
+    : FichaLista(OperacoesLista<Bem>::Da<CadastroBens>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 7501);
     using C = CampoFicha<Bem>;
@@ -71,8 +68,8 @@ TfmBens::TfmBens(QWidget *pai)
         return false;
     };
     campos.Ligar(std::move(valorAtual));
-    Total(bvlTotalanoant, &IFachadaZirk::CalcularTotalBensAnoAnterior);
-    Total(bvlTotalanobase, &IFachadaZirk::CalcularTotalBensAnoAtual);
+    Total(bvlTotalanoant, SomaDe<CadastroBens>(&Bem::GetValorAnoAnterior));
+    Total(bvlTotalanobase, SomaDe<CadastroBens>(&Bem::GetValorAnoAtual));
     AtalhosNavegacao({gbTipobem, gbPaises, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
     connect(bRepetir, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { bRepetirClick(); }); });

@@ -3,14 +3,11 @@
 #include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
 #include "model/common/Texto.h"
+#include "model/rural/CadastroBensAR.h"
 
 namespace zirk {
 
 namespace {
-
-const OperacoesAR<BemAR, IIteratorBensAR> Operacoes
-    = {&IFachadaZirk::RecuperarBensAR, &IFachadaZirk::IncluirBemAR, &IFachadaZirk::AtualizarBemAR,
-       &IFachadaZirk::SalvarBensAR,    &IFachadaZirk::ExcluirBemAR, &IFachadaZirk::MudarOrdenacaoBensAR};
 
 DescricaoLista Textos()
 {
@@ -28,7 +25,7 @@ constexpr const char *CodigoPaisInvalido = "Código de país inválido";
 } // namespace
 
 TfmBensAR::TfmBensAR(QWidget *pai)
-    : FichaListaAR(Operacoes, BemAR::Ficha, Textos(), pai)
+    : FichaListaAR(OperacoesAR<BemAR>::Da<CadastroBensAR>(), BemAR::Ficha, Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 9506);
     using C = CampoFicha<BemAR>;

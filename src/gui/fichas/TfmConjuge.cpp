@@ -7,6 +7,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/FamiliaConjuge.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -46,7 +47,7 @@ int Resposta(const QButtonGroup *grupo)
 } // namespace
 
 TfmConjuge::TfmConjuge(QWidget *pai)
-    : FichaRegistro({&IFachadaZirk::RecuperarConjuge, &IFachadaZirk::SalvarConjuge}, pai)
+    : FichaRegistro(OperacoesRegistro<Conjuge>::Da<CadastroConjuges>(), pai)
 {
     SetNomeFicha(Conjuge::Ficha);
     rgPerguntaModelo->setObjectName("rgPerguntaModelo");

@@ -5,6 +5,8 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/FamiliaAlimentandos.h"
 #include "model/declaration/FamiliaDependentes.h"
 
@@ -114,7 +116,7 @@ int TfmDependentesAlimentandos::EscolherDependente(IFachadaZirk &fachada, const 
         botao->setVisible(false);
         botao->setEnabled(false);
     }
-    auto dependentes = fachada.RecuperarDependentes(id, 1);
+    auto dependentes = fachada.Lista<CadastroDependentes>(id).Recuperar(1);
     dialogo.Listar(Pessoas(*dependentes, &Dependente::GetChaveBeneficiario), chaveAtual);
     dialogo.bOk->setEnabled(dependentes->Quantidade() > 0);
     if (dialogo.exec() != QDialog::Accepted || dialogo.ChaveSelecionada() == 0)
@@ -129,13 +131,13 @@ int TfmDependentesAlimentandos::EscolherAlimentando(IFachadaZirk &fachada, const
     TfmDependentesAlimentandos dialogo(fachada, id, pai);
     dialogo.setWindowTitle("Despesas com instrução do alimentando");
     dialogo.labelTitulo->setText(TituloAlimentando);
-    dialogo.m_alimentandos = fachada.RecuperarAlimentandos(id);
+    dialogo.m_alimentandos = fachada.Lista<CadastroAlimentandos>(id).Recuperar();
     dialogo.Listar(Pessoas(*dialogo.m_alimentandos, &Alimentando::GetChave), chaveAtual);
     const bool aceito = dialogo.exec() == QDialog::Accepted;
-    fachada.SalvarAlimentandos(id);
+    fachada.Lista<CadastroAlimentandos>(id).Salvar();
     const int chave = aceito && dialogo.ChaveSelecionada() != 0 ? dialogo.ChaveSelecionada() : chaveAtual;
     // The payment's own alimentando may have been deleted meanwhile: no key of nobody is given back.
-    return chave != 0 && fachada.RecuperarAlimentandoPorChave(id, chave) ? chave : 0;
+    return chave != 0 && fachada.Lista<CadastroAlimentandos>(id).BuscarPorChave(chave) ? chave : 0;
 }
 
 // The row of the current key is selected; without it, the first one.
@@ -196,8 +198,8 @@ void TfmDependentesAlimentandos::Adicionar()
     const int linha = gridDependentes->rowCount();
     gridDependentes->insertRow(linha);
     MostrarLinha(linha, chave, nome.Nome());
-    m_fachada.IncluirAlimentando(m_id, std::move(alimentando));
-    m_fachada.SalvarAlimentandos(m_id);
+    m_fachada.Lista<CadastroAlimentandos>(m_id).Incluir(std::move(alimentando));
+    m_fachada.Lista<CadastroAlimentandos>(m_id).Salvar();
     gridDependentes->selectRow(linha);
     Habilitar();
 }
@@ -205,12 +207,12 @@ void TfmDependentesAlimentandos::Adicionar()
 // Asked first; the facade also unlinks the payments made for the person.
 void TfmDependentesAlimentandos::Excluir()
 {
-    Alimentando *alimentando = m_fachada.RecuperarAlimentandoPorChave(m_id, ChaveSelecionada());
+    Alimentando *alimentando = m_fachada.Lista<CadastroAlimentandos>(m_id).BuscarPorChave(ChaveSelecionada());
     if (!alimentando || TMsgErro::Confirmar(PerguntaExcluir) != ResultadoModal::Sim)
         return;
     const int linha = gridDependentes->currentRow();
-    m_fachada.ExcluirAlimentando(m_id, alimentando);
-    m_fachada.SalvarAlimentandos(m_id);
+    m_fachada.Lista<CadastroAlimentandos>(m_id).Excluir(alimentando);
+    m_fachada.Lista<CadastroAlimentandos>(m_id).Salvar();
     gridDependentes->removeRow(linha);
     if (gridDependentes->rowCount() > 0)
         gridDependentes->selectRow(std::min(linha, gridDependentes->rowCount() - 1));
@@ -222,7 +224,7 @@ void TfmDependentesAlimentandos::Excluir()
 // A name that breaks the rules of person names is told when typed and not kept.
 void TfmDependentesAlimentandos::Editar()
 {
-    Alimentando *alimentando = m_fachada.RecuperarAlimentandoPorChave(m_id, ChaveSelecionada());
+    Alimentando *alimentando = m_fachada.Lista<CadastroAlimentandos>(m_id).BuscarPorChave(ChaveSelecionada());
     if (!alimentando)
         return;
     TFmEditarNomeDependenteAlimentando nome(alimentando->GetChave(), alimentando->GetNome(), this);
@@ -235,7 +237,7 @@ void TfmDependentesAlimentandos::Editar()
     }
     alimentando->SetNome(nome.Nome());
     m_fachada.AtualizarAlimentando(m_id, alimentando);
-    m_fachada.SalvarAlimentandos(m_id);
+    m_fachada.Lista<CadastroAlimentandos>(m_id).Salvar();
     MostrarLinha(gridDependentes->currentRow(), alimentando->GetChave(), alimentando->GetNome());
 }
 

@@ -2,14 +2,11 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/controles/TGUITools.h"
+#include "model/declaration/CadastroDividas.h"
 
 namespace zirk {
 
 namespace {
-
-const OperacoesLista<Divida> Operacoes
-    = {&IFachadaZirk::RecuperarDividas, &IFachadaZirk::IncluirDivida, &IFachadaZirk::AtualizarDivida,
-       &IFachadaZirk::SalvarDividas,    &IFachadaZirk::ExcluirDivida, &IFachadaZirk::MudarOrdenacaoDividas};
 
 DescricaoLista Textos()
 {
@@ -27,7 +24,7 @@ DescricaoLista Textos()
 } // namespace
 
 TfmDividas::TfmDividas(QWidget *pai)
-    : FichaLista(Operacoes, Textos(), pai)
+    : FichaLista(OperacoesLista<Divida>::Da<CadastroDividas>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 57);
     using C = CampoFicha<Divida>;
@@ -39,8 +36,8 @@ TfmDividas::TfmDividas(QWidget *pai)
                           &Divida::SetValorAnoAnterior));
     campos.Ligar(C::Moeda(ceValorAnoBase, Divida::CampoValorAtual, &Divida::GetValorAnoAtual,
                           &Divida::SetValorAnoAtual));
-    Total(bvlTotalanoant, &IFachadaZirk::CalcularTotalDividasAnoAnterior);
-    Total(bvlTotalanobase, &IFachadaZirk::CalcularTotalDividasAnoAtual);
+    Total(bvlTotalanoant, SomaDe<CadastroDividas>(&Divida::GetValorAnoAnterior));
+    Total(bvlTotalanobase, SomaDe<CadastroDividas>(&Divida::GetValorAnoAtual));
     AtalhosNavegacao({gbTipoDivida, meDiscriminacao, ceValorAnoAnt, ceValorAnoBase});
     SetPrimeiroControle(gbTipoDivida);
 

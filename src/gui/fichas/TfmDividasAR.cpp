@@ -2,14 +2,11 @@
 
 #include "gui/AjudaZirk.h"
 #include "model/common/Texto.h"
+#include "model/rural/CadastroDividasAR.h"
 
 namespace zirk {
 
 namespace {
-
-const OperacoesAR<DividaAR, IIteratorDividasAR> Operacoes
-    = {&IFachadaZirk::RecuperarDividasAR, &IFachadaZirk::IncluirDividaAR, &IFachadaZirk::AtualizarDividaAR,
-       &IFachadaZirk::SalvarDividasAR, &IFachadaZirk::ExcluirDividaAR};
 
 DescricaoLista Textos()
 {
@@ -25,7 +22,7 @@ DescricaoLista Textos()
 } // namespace
 
 TfmDividasAR::TfmDividasAR(QWidget *pai)
-    : FichaListaAR(Operacoes, DividaAR::Ficha, Textos(), pai)
+    : FichaListaAR(OperacoesAR<DividaAR>::Da<CadastroDividasAR>(), DividaAR::Ficha, Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 63);
     using C = CampoFicha<DividaAR>;

@@ -2,14 +2,11 @@
 
 #include "gui/AjudaZirk.h"
 #include "model/common/TClasseStr.h"
+#include "model/declaration/CadastroEleicoes.h"
 
 namespace zirk {
 
 namespace {
-
-const OperacoesLista<Eleicao> Operacoes
-    = {&IFachadaZirk::RecuperarEleicoes, &IFachadaZirk::IncluirEleicao, &IFachadaZirk::AtualizarEleicao,
-       &IFachadaZirk::SalvarEleicoes, &IFachadaZirk::ExcluirEleicao};
 
 DescricaoLista Textos()
 {
@@ -28,7 +25,7 @@ constexpr int TamanhoCNPJFormatado = 18;
 } // namespace
 
 TfmEleicoes::TfmEleicoes(QWidget *pai)
-    : FichaLista(Operacoes, Textos(), pai)
+    : FichaLista(OperacoesLista<Eleicao>::Da<CadastroEleicoes>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 88);
     using C = CampoFicha<Eleicao>;

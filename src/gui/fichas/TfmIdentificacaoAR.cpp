@@ -4,17 +4,13 @@
 #include "gui/controles/TGUITools.h"
 #include "gui/fichas/TfrAvisoAberturaAR.h"
 #include "model/common/Texto.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
 
 #include <QVBoxLayout>
 
 namespace zirk {
 
 namespace {
-
-const OperacoesAR<IdentificacaoAR, IIteratorIdentificacaoAR> Operacoes
-    = {&IFachadaZirk::RecuperarIdentificacoesAR, &IFachadaZirk::IncluirIdentificacaoAR,
-       &IFachadaZirk::AtualizarIdentificacaoAR,  &IFachadaZirk::SalvarIdentificacoesAR,
-       &IFachadaZirk::ExcluirIdentificacaoAR,    &IFachadaZirk::MudarOrdenacaoIdentificacoesAR};
 
 DescricaoLista Textos()
 {
@@ -60,7 +56,8 @@ QWidget *Coluna(const char *rotulo, QWidget *controle, QLabel *lRotulo = nullptr
 } // namespace
 
 TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
-    : FichaListaAR(Operacoes, IdentificacaoAR::Ficha, Textos(), pai)
+    : FichaListaAR(OperacoesAR<IdentificacaoAR>::Da<CadastroIdentificacaoAR>(), IdentificacaoAR::Ficha,
+                   Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 17501);
     meArea->SetDecimalPlaces(1);

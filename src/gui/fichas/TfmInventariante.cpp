@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroInventariantes.h"
 
 namespace zirk {
 
@@ -22,7 +23,7 @@ void Avisar(const std::function<void()> &verificar)
 } // namespace
 
 TfmInventariante::TfmInventariante(QWidget *pai)
-    : FichaRegistro({&IFachadaZirk::RecuperarInventariante, &IFachadaZirk::SalvarInventariante}, pai)
+    : FichaRegistro(OperacoesRegistro<Inventariante>::Da<CadastroInventariantes>(), pai)
 {
     // The CPF stays stored when its digits do not check; the declarant's own CPF is taken back.
     C cpf = C::Mascarado(meCPFInventariante, "N.º do CPF do Inventariante",

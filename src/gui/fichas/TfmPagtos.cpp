@@ -7,6 +7,9 @@
 #include "gui/fichas/TfmDependentesAlimentandos.h"
 #include "gui/fichas/TfrLimiteDeducao.h"
 #include "model/declaration/Alimentando.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroPagamentos.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaPagamentos.h"
@@ -17,11 +20,6 @@
 namespace zirk {
 
 namespace {
-
-const OperacoesLista<Pagamento> Operacoes
-    = {&IFachadaZirk::RecuperarPagamentos, &IFachadaZirk::IncluirPagamento,
-       &IFachadaZirk::AtualizarPagamento,  &IFachadaZirk::SalvarPagamentos,
-       &IFachadaZirk::ExcluirPagamento,    &IFachadaZirk::MudarOrdenacaoPagamentos};
 
 DescricaoLista Textos()
 {
@@ -70,7 +68,7 @@ std::string Digitos(const QLineEdit *edit)
 } // namespace
 
 TfmPagtos::TfmPagtos(QWidget *pai)
-    : FichaLista(Operacoes, Textos(), pai)
+    : FichaLista(OperacoesLista<Pagamento>::Da<CadastroPagamentos>(), Textos(), pai)
 {
     AjudaZirk::DefinirContexto(this, 7001);
     leNomeDependenteAlimentando->setReadOnly(true);
@@ -209,10 +207,12 @@ CampoFicha<Pagamento> TfmPagtos::CampoPessoaEscolhida()
         std::string nome;
         const int chave = pagamento.GetChaveDependente();
         if (chave != 0 && Pagamento::PedeAlimentando(pagamento.GetCodigo())) {
-            if (const Alimentando *alimentando = Fachada().RecuperarAlimentandoPorChave(Id(), chave))
+            if (const Alimentando *alimentando
+                = Fachada().Lista<CadastroAlimentandos>(Id()).BuscarPorChave(chave))
                 nome = alimentando->GetNome();
         } else if (chave != 0 && Pagamento::PedeDependente(pagamento.GetCodigo())) {
-            if (const Dependente *dependente = Fachada().RecuperarDependentePorChave(Id(), chave))
+            if (const Dependente *dependente
+                = Fachada().Lista<CadastroDependentes>(Id()).BuscarPorChave(chave))
                 nome = dependente->GetNome();
         }
         leNomeDependenteAlimentando->setText(QString::fromStdString(nome));

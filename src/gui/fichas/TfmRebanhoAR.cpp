@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "model/rural/AtividadeRural.h"
+#include "model/rural/CadastroRebanhoAR.h"
 
 #include <array>
 #include <string_view>
@@ -47,10 +48,10 @@ DescricaoGrade Descricao(const std::function<RebanhoAR *(int)> &especie)
 
 TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
     : FichaGrade({[this](IFachadaZirk &fachada, const IdDeclaracao &id) {
-                      return fachada.RecuperarRebanhosAR(id, m_exterior);
+                      return fachada.Lista<CadastroRebanhoAR>(id, m_exterior).Recuperar();
                   },
                   [this](IFachadaZirk &fachada, const IdDeclaracao &id) {
-                      fachada.SalvarRebanhosAR(id, m_exterior);
+                      fachada.Lista<CadastroRebanhoAR>(id, m_exterior).Salvar();
                   }},
                  "sgARRebanho", pai)
 {

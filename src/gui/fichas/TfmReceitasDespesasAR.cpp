@@ -4,6 +4,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 #include "model/common/Excecoes.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
 
 #include <QHBoxLayout>
 
@@ -18,8 +19,8 @@ constexpr int LarguraValor = 202;
 } // namespace
 
 TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
-    : FichaGrade({&IFachadaZirk::RecuperarReceitasDespesasAR, &IFachadaZirk::SalvarReceitasDespesasAR},
-                 "sgARRecDesp", pai)
+    : FichaGrade(OperacoesGrade<IIteratorReceitasDespesasAR>::Da<CadastroReceitasDespesasAR>(), "sgARRecDesp",
+                 pai)
     , btnImportar(new QPushButton("&Importar"))
 {
     AjudaZirk::DefinirContexto(this, 17503);

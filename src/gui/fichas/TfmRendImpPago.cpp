@@ -6,6 +6,7 @@
 #include "gui/fichas/TfmImpPago.h"
 #include "gui/fichas/kit/FiltroEntrada.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/RendLucrosDividendos.h"
 
 #include <QLabel>
@@ -74,7 +75,7 @@ TfmRendImpPago::TfmRendImpPago(QWidget *pai)
 }
 
 TfmRendImpPago::TfmRendImpPago(bool dependentes, QWidget *pai)
-    : FichaRegistro({&IFachadaZirk::RecuperarRendImpostoPago, &IFachadaZirk::SalvarRendImpostoPago}, pai)
+    : FichaRegistro(OperacoesRegistro<RendImpostoPago>::Da<CadastroRendImpostoPago>(), pai)
     , ceIsento(NovosControles::Moeda(LinhasDe(dependentes).nomeIsento))
     , ce13(NovosControles::Moeda(LinhasDe(dependentes).nome13))
     , ceExclusivo(NovosControles::Moeda(LinhasDe(dependentes).nomeExclusivo))

@@ -5,6 +5,7 @@
 #include "gui/fichas/kit/DelegadoMeses.h"
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
 #include <QHeaderView>
@@ -146,7 +147,7 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
     if (!m_dependentes && FMImportacaoCarneLeao::MostraInicio(false)
         && !Fachada().TemValoresRendimentosPFExterior(id, false))
         OferecerImportacao(id, &FMImportacaoCarneLeao::OfertaDaFicha);
-    m_colecao = Fachada().RecuperarRendimentosPFExterior(id, m_dependentes);
+    m_colecao = Fachada().Lista<CadastroRendimentosPFExterior>(id, m_dependentes).Recuperar();
     m_modelo->Recarregar();
     SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));
     PosicionarPaineisGrupos();
@@ -204,7 +205,7 @@ void TfmRendPF::IrParaUltimaLinha()
 void TfmRendPF::Salvar()
 {
     if (m_colecao)
-        Fachada().SalvarRendimentosPFExterior(m_id, m_dependentes);
+        Fachada().Lista<CadastroRendimentosPFExterior>(m_id, m_dependentes).Salvar();
     SetModificado(false);
 }
 

@@ -4,6 +4,7 @@
 #include "gui/controles/TXStringGrid.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
+#include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
 #include <QLabel>
 
@@ -34,7 +35,7 @@ constexpr std::array<std::string_view, UltimaLinha> CamposPendentes = {"Resutado
 } // namespace
 
 TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
-    : FichaGrade({&IFachadaZirk::RecuperarRendaVariavelPlanilha, &IFachadaZirk::SalvarRendaVariavelPlanilha},
+    : FichaGrade(OperacoesGrade<IIteratorRendaVariavelPlanilha>::Da<CadastroRendaVariavelPlanilha>(),
                  "sgRendimentos", pai)
 {
     AjudaZirk::DefinirContexto(this, 11100);

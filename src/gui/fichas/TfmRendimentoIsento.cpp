@@ -9,6 +9,7 @@
 #include "gui/fichas/kit/LinhasNumeradas.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
 
 namespace zirk {
@@ -53,9 +54,8 @@ void ConferirLimiteAposentadoria(const R &registro)
 } // namespace
 
 TfmRendimentoIsento::TfmRendimentoIsento(QWidget *pai)
-    : FichaRegistro(
-        {&IFachadaZirk::RecuperarRendIsentosNaoTributaveis, &IFachadaZirk::SalvarRendIsentosNaoTributaveis},
-        pai)
+    : FichaRegistro(OperacoesRegistro<RendIsentosNaoTributaveis>::Da<CadastroRendIsentosNaoTributaveis>(),
+                    pai)
 {
     DefinirAjuda();
     Ligar();

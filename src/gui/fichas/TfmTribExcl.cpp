@@ -5,6 +5,7 @@
 #include "gui/fichas/TfmAuxiliarRendimentosTribExclusiva.h"
 #include "gui/fichas/kit/LinhasNumeradas.h"
 #include "model/common/NumeroTexto.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 
 namespace zirk {
 
@@ -38,7 +39,7 @@ C Conferido(TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, v
 } // namespace
 
 TfmTribExcl::TfmTribExcl(QWidget *pai)
-    : FichaRegistro({&IFachadaZirk::RecuperarRendTribExclusiva, &IFachadaZirk::SalvarRendTribExclusiva}, pai)
+    : FichaRegistro(OperacoesRegistro<RendTribExclusiva>::Da<CadastroRendTribExclusiva>(), pai)
 {
     AjudaZirk::DefinirContexto(this, 6001);
     AjudaZirk::DefinirContexto(

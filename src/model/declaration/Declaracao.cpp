@@ -310,19 +310,19 @@ double Declaracao::CalcularTotalImpostoPagoRendaVariavel()
 
 double Declaracao::CalcularBaseCalculoMesOpComuns(int mes)
 {
-    return m_rendaVariavel->CalcularBaseCalculoMesOpComuns(*m_id, mes);
+    return m_rendaVariavel->CalcularBaseCalculoMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns);
 }
 double Declaracao::CalcularBaseCalculoMesDayTrade(int mes)
 {
-    return m_rendaVariavel->CalcularBaseCalculoMesDayTrade(*m_id, mes);
+    return m_rendaVariavel->CalcularBaseCalculoMes(*m_id, mes, CadastroRendaVariavel::Mercado::DayTrade);
 }
 double Declaracao::CalcularImpostoDevidoMesOpComuns(int mes)
 {
-    return m_rendaVariavel->CalcularImpostoDevidoMesOpComuns(*m_id, mes);
+    return m_rendaVariavel->CalcularImpostoDevidoMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns);
 }
 double Declaracao::CalcularImpostoDevidoMesDayTrade(int mes)
 {
-    return m_rendaVariavel->CalcularImpostoDevidoMesDayTrade(*m_id, mes);
+    return m_rendaVariavel->CalcularImpostoDevidoMes(*m_id, mes, CadastroRendaVariavel::Mercado::DayTrade);
 }
 double Declaracao::CalcularTotalImpostoDevidoMes(int mes)
 {
@@ -342,19 +342,22 @@ double Declaracao::CalcularImpostoAPagarMes(int mes)
 }
 double Declaracao::CalcularPrejuizoCompensarMesOpComuns(int mes)
 {
-    return m_rendaVariavel->CalcularPrejuizoCompensarMesOpComuns(*m_id, mes);
+    return m_rendaVariavel->CalcularPrejuizoCompensarMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns);
 }
 double Declaracao::CalcularPrejuizoCompensarMesDayTrade(int mes)
 {
-    return m_rendaVariavel->CalcularPrejuizoCompensarMesDayTrade(*m_id, mes);
+    return m_rendaVariavel->CalcularPrejuizoCompensarMes(*m_id, mes,
+                                                         CadastroRendaVariavel::Mercado::DayTrade);
 }
 double Declaracao::CalcularResultNegAteMesAnteriorOpComuns(int mes)
 {
-    return m_rendaVariavel->CalcularResultNegAteMesAnteriorOpComuns(*m_id, mes);
+    return m_rendaVariavel->CalcularResultNegAteMesAnterior(*m_id, mes,
+                                                            CadastroRendaVariavel::Mercado::Comuns);
 }
 double Declaracao::CalcularResultNegAteMesAnteriorOpDayTrade(int mes)
 {
-    return m_rendaVariavel->CalcularResultNegAteMesAnteriorOpDayTrade(*m_id, mes);
+    return m_rendaVariavel->CalcularResultNegAteMesAnterior(*m_id, mes,
+                                                            CadastroRendaVariavel::Mercado::DayTrade);
 }
 double Declaracao::CalcularTotalBaseCalculo()
 {
@@ -494,8 +497,9 @@ double Declaracao::ObterRendimentosMenosDeducoes()
 bool Declaracao::TemOperacoesRendaVariavel()
 {
     for (int mes = 1; mes <= 12; ++mes)
-        if (m_rendaVariavel->CalcularResultadoMesOpComuns(*m_id, mes) != 0
-            || m_rendaVariavel->CalcularResultadoMesDayTrade(*m_id, mes) != 0)
+        if (m_rendaVariavel->CalcularResultadoMes(*m_id, mes, CadastroRendaVariavel::Mercado::Comuns) != 0
+            || m_rendaVariavel->CalcularResultadoMes(*m_id, mes, CadastroRendaVariavel::Mercado::DayTrade)
+                != 0)
             return true;
     return false;
 }

@@ -4,54 +4,30 @@
 
 namespace zirk {
 
-double CadastroRendaVariavel::CalcularResultadoMesOpComuns(const IdDeclaracao &id, int mes)
+double CadastroRendaVariavel::CalcularResultadoMes(const IdDeclaracao &id, int mes, Mercado mercado)
 {
-    return Calculo(id).Resultado(mes, Operacao::Comuns);
+    return Calculo(id).Resultado(mes, mercado);
 }
 
-double CadastroRendaVariavel::CalcularResultadoMesDayTrade(const IdDeclaracao &id, int mes)
+double CadastroRendaVariavel::CalcularResultNegAteMesAnterior(const IdDeclaracao &id, int mes,
+                                                              Mercado mercado)
 {
-    return Calculo(id).Resultado(mes, Operacao::DayTrade);
+    return Calculo(id).ResultNegAteMesAnterior(mes, mercado);
 }
 
-double CadastroRendaVariavel::CalcularResultNegAteMesAnteriorOpComuns(const IdDeclaracao &id, int mes)
+double CadastroRendaVariavel::CalcularBaseCalculoMes(const IdDeclaracao &id, int mes, Mercado mercado)
 {
-    return Calculo(id).ResultNegAteMesAnterior(mes, Operacao::Comuns);
+    return Calculo(id).BaseCalculo(mes, mercado);
 }
 
-double CadastroRendaVariavel::CalcularResultNegAteMesAnteriorOpDayTrade(const IdDeclaracao &id, int mes)
+double CadastroRendaVariavel::CalcularPrejuizoCompensarMes(const IdDeclaracao &id, int mes, Mercado mercado)
 {
-    return Calculo(id).ResultNegAteMesAnterior(mes, Operacao::DayTrade);
+    return Calculo(id).PrejuizoCompensar(mes, mercado);
 }
 
-double CadastroRendaVariavel::CalcularBaseCalculoMesOpComuns(const IdDeclaracao &id, int mes)
+double CadastroRendaVariavel::CalcularImpostoDevidoMes(const IdDeclaracao &id, int mes, Mercado mercado)
 {
-    return Calculo(id).BaseCalculo(mes, Operacao::Comuns);
-}
-
-double CadastroRendaVariavel::CalcularBaseCalculoMesDayTrade(const IdDeclaracao &id, int mes)
-{
-    return Calculo(id).BaseCalculo(mes, Operacao::DayTrade);
-}
-
-double CadastroRendaVariavel::CalcularPrejuizoCompensarMesOpComuns(const IdDeclaracao &id, int mes)
-{
-    return Calculo(id).PrejuizoCompensar(mes, Operacao::Comuns);
-}
-
-double CadastroRendaVariavel::CalcularPrejuizoCompensarMesDayTrade(const IdDeclaracao &id, int mes)
-{
-    return Calculo(id).PrejuizoCompensar(mes, Operacao::DayTrade);
-}
-
-double CadastroRendaVariavel::CalcularImpostoDevidoMesOpComuns(const IdDeclaracao &id, int mes)
-{
-    return Calculo(id).ImpostoDevido(mes, Operacao::Comuns);
-}
-
-double CadastroRendaVariavel::CalcularImpostoDevidoMesDayTrade(const IdDeclaracao &id, int mes)
-{
-    return Calculo(id).ImpostoDevido(mes, Operacao::DayTrade);
+    return Calculo(id).ImpostoDevido(mes, mercado);
 }
 
 double CadastroRendaVariavel::CalcularTotalImpostoDevidoMes(const IdDeclaracao &id, int mes)

@@ -13,17 +13,17 @@ class CadastroRendaVariavel : public CadastroIndiceFixo<FamiliaRendaVariavel>
 public:
     using CadastroIndiceFixo::CadastroIndiceFixo;
 
-    // ---- one month (`mes` 1 to 12; any other month gives 0)
-    double CalcularResultadoMesOpComuns(const IdDeclaracao &id, int mes);
-    double CalcularResultadoMesDayTrade(const IdDeclaracao &id, int mes);
-    double CalcularResultNegAteMesAnteriorOpComuns(const IdDeclaracao &id, int mes);
-    double CalcularResultNegAteMesAnteriorOpDayTrade(const IdDeclaracao &id, int mes);
-    double CalcularBaseCalculoMesOpComuns(const IdDeclaracao &id, int mes);
-    double CalcularBaseCalculoMesDayTrade(const IdDeclaracao &id, int mes);
-    double CalcularPrejuizoCompensarMesOpComuns(const IdDeclaracao &id, int mes);
-    double CalcularPrejuizoCompensarMesDayTrade(const IdDeclaracao &id, int mes);
-    double CalcularImpostoDevidoMesOpComuns(const IdDeclaracao &id, int mes);
-    double CalcularImpostoDevidoMesDayTrade(const IdDeclaracao &id, int mes);
+    // The market of a month's values: the common operations or the day trade.
+    using Mercado = CalculoRendaVariavel::Operacao;
+
+    // ---- one month (`mes` 1 to 12; any other month gives 0), of one market
+    double CalcularResultadoMes(const IdDeclaracao &id, int mes, Mercado mercado);
+    double CalcularResultNegAteMesAnterior(const IdDeclaracao &id, int mes, Mercado mercado);
+    double CalcularBaseCalculoMes(const IdDeclaracao &id, int mes, Mercado mercado);
+    double CalcularPrejuizoCompensarMes(const IdDeclaracao &id, int mes, Mercado mercado);
+    double CalcularImpostoDevidoMes(const IdDeclaracao &id, int mes, Mercado mercado);
+
+    // ---- one month, both markets
     double CalcularTotalImpostoDevidoMes(const IdDeclaracao &id, int mes);
     double CalcularIRFonteMesesAnterioresDayTrade(const IdDeclaracao &id, int mes);
     double CalcularIRFonteDayTradeACompensar(const IdDeclaracao &id, int mes);

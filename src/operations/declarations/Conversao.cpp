@@ -1,6 +1,10 @@
 #include "operations/declarations/Conversao.h"
 
 #include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
 #include "model/declaration/RendImpostoPago.h"
@@ -28,8 +32,8 @@ DeclaracaoCompleta &Completa(IFachadaZirk &fachada, const IdDeclaracao &id)
 template<class Preencher>
 void AlterarRendImpostoPago(IFachadaZirk &fachada, const IdDeclaracao &id, Preencher preencher)
 {
-    preencher(*fachada.RecuperarRendImpostoPago(id));
-    fachada.SalvarRendImpostoPago(id);
+    preencher(*fachada.Registro<CadastroRendImpostoPago>(id).Recuperar());
+    fachada.Registro<CadastroRendImpostoPago>(id).Salvar();
 }
 
 } // namespace
@@ -135,7 +139,8 @@ void Conversao::ZerarPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id
 
 void Conversao::TransferirIsentos(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    const RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(id);
+    const RendIsentosNaoTributaveis &isentos
+        = *fachada.Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar();
     const double titular = isentos.GetIsentoIndenizacao() + isentos.CalcularAvisoTotalInformado()
         + isentos.GetIsentoAposentadoria() + isentos.GetIsentoPensao() + isentos.GetIsentoPeculio()
         + isentos.GetIsentoPoupanca() + isentos.GetIsentoPatrimonio() + isentos.GetIsentoOutros()
@@ -153,7 +158,7 @@ void Conversao::TransferirIsentos(IFachadaZirk &fachada, const IdDeclaracao &id)
 
 void Conversao::TransferirTributacaoExclusiva(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    const RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(id);
+    const RendTribExclusiva &exclusivos = *fachada.Registro<CadastroRendTribExclusiva>(id).Recuperar();
     const double titular = exclusivos.GetOutros() + exclusivos.GetRendAplicacoesFinanceiras();
     const double decimoTerceiro = exclusivos.ObterDecimoTerceiroTitular();
     const double dependentes = exclusivos.ObterTotalDependentes();
@@ -177,20 +182,20 @@ void Conversao::TransferirImpostoFonteLei(IFachadaZirk &fachada, const IdDeclara
 
 void Conversao::RecuperarIsentosExclusivos(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    const RendImpostoPago &rendImpostoPago = *fachada.RecuperarRendImpostoPago(id);
+    const RendImpostoPago &rendImpostoPago = *fachada.Registro<CadastroRendImpostoPago>(id).Recuperar();
     const double lucros = SomarLucrosDividendos(fachada, id, Beneficiario::Todos);
-    RendIsentosNaoTributaveis &isentos = *fachada.RecuperarRendIsentosNaoTributaveis(id);
-    RendTribExclusiva &exclusivos = *fachada.RecuperarRendTribExclusiva(id);
+    RendIsentosNaoTributaveis &isentos = *fachada.Registro<CadastroRendIsentosNaoTributaveis>(id).Recuperar();
+    RendTribExclusiva &exclusivos = *fachada.Registro<CadastroRendTribExclusiva>(id).Recuperar();
     exclusivos.SetRendDependentes(rendImpostoPago.GetRendTribExclDependentes());
     isentos.SetRendDependentes(rendImpostoPago.GetRendTribIsenNTribDependentes());
     isentos.SetIsentoLucros(lucros);
-    fachada.SalvarRendIsentosNaoTributaveis(id);
-    fachada.SalvarRendTribExclusiva(id);
+    fachada.Registro<CadastroRendIsentosNaoTributaveis>(id).Salvar();
+    fachada.Registro<CadastroRendTribExclusiva>(id).Salvar();
 }
 
 void Conversao::RecuperarImpostoFonteLei(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    const RendImpostoPago &rendImpostoPago = *fachada.RecuperarRendImpostoPago(id);
+    const RendImpostoPago &rendImpostoPago = *fachada.Registro<CadastroRendImpostoPago>(id).Recuperar();
     const double impostoFonteLei
         = rendImpostoPago.GetImpRendFonteTit() + rendImpostoPago.GetImpRendFonteDep();
     Completa(fachada, id).SetImpRendaFonteLei(impostoFonteLei);
@@ -199,7 +204,8 @@ void Conversao::RecuperarImpostoFonteLei(IFachadaZirk &fachada, const IdDeclarac
 
 double Conversao::SomarLucrosDividendos(IFachadaZirk &fachada, const IdDeclaracao &id, Beneficiario quem)
 {
-    auto itens = fachada.RecuperarRendLucrosDividendos(id, FamiliaRendLucrosDividendos::Lista);
+    auto itens
+        = fachada.Lista<CadastroRendLucrosDividendos>(id, FamiliaRendLucrosDividendos::Lista).Recuperar();
     double soma = 0;
     for (int i = 0; itens && i < itens->Quantidade(); ++i) {
         const RendLucrosDividendos &item = *itens->GetItem(i);

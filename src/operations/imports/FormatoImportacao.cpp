@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/FamiliaDependentes.h"
 #include "operations/imports/ImportacaoArquivo.h"
 #include "textformat/RegistrosPorCodigo.h"
@@ -20,7 +21,7 @@ std::vector<std::string> FormatoImportacao::ArquivosDasPessoas(IFachadaZirk &fac
                                                                const std::string &extensao)
 {
     std::vector<std::string> nomes {NomeArquivo(id.GetCPF(), extensao)};
-    const auto dependentes = fachada.RecuperarDependentes(id, 1);
+    const auto dependentes = fachada.Lista<CadastroDependentes>(id).Recuperar(1);
     for (int i = 0; i < dependentes->Quantidade(); ++i)
         if (!dependentes->GetItem(i)->GetCPF().empty())
             nomes.push_back(NomeArquivo(dependentes->GetItem(i)->GetCPF(), extensao));

@@ -2,6 +2,8 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
@@ -35,7 +37,7 @@ void LoteAtividadeRural::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, 
 void LoteAtividadeRural::AplicarBrasil(IFachadaZirk &fachada, const IdDeclaracao &id) const
 {
     ResultadoAR *resultado = fachada.RecuperarResultadoAR(id, Brasil);
-    const auto meses = fachada.RecuperarReceitasDespesasAR(id);
+    const auto meses = fachada.Lista<CadastroReceitasDespesasAR>(id).Recuperar();
     for (size_t i = 0; i < m_meses.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
         ReceitaDespesaAR *mes = meses->BuscarPorMes(numero);
@@ -46,23 +48,23 @@ void LoteAtividadeRural::AplicarBrasil(IFachadaZirk &fachada, const IdDeclaracao
     }
     resultado->SetValorAdiantamentoAteAnoAnterior(m_adiantamentoAnterior);
     resultado->SetReceitaRecebidaAnoAtualVendaEntregaFutura(m_vendaEntregaFutura);
-    fachada.SalvarReceitasDespesasAR(id);
+    fachada.Lista<CadastroReceitasDespesasAR>(id).Salvar();
     fachada.SalvarResultadoAR(id, Brasil);
 }
 
 void LoteAtividadeRural::AplicarExterior(IFachadaZirk &fachada, const IdDeclaracao &id) const
 {
-    const auto paises = fachada.RecuperarReceitasDespesasExteriorAR(id);
+    const auto paises = fachada.Lista<CadastroReceitasDespesasExteriorAR>(id).Recuperar();
     for (int i = paises->Quantidade() - 1; i >= 0; --i)
-        fachada.ExcluirReceitaDespesaExteriorAR(id, paises->GetItem(i));
+        fachada.Lista<CadastroReceitasDespesasExteriorAR>(id).Excluir(paises->GetItem(i));
     for (const Pais &pais : m_paises) {
         auto item = std::make_unique<ReceitaDespesaExteriorAR>();
         item->SetCodigoPais(pais.codigo);
         item->SetReceitaBrutaTotal(pais.receitas);
         item->SetDespesaCusteioInvestimento(pais.despesas);
-        fachada.IncluirReceitaDespesaExteriorAR(id, std::move(item));
+        fachada.Lista<CadastroReceitasDespesasExteriorAR>(id).Incluir(std::move(item));
     }
-    fachada.SalvarReceitasDespesasExteriorAR(id);
+    fachada.Lista<CadastroReceitasDespesasExteriorAR>(id).Salvar();
 }
 
 } // namespace zirk

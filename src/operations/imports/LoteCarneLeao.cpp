@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
 #include <string>
@@ -33,7 +34,7 @@ LoteCarneLeao::LoteCarneLeao(std::vector<Mes> meses)
 
 void LoteCarneLeao::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &)
 {
-    ColecaoRendimentosPF *meses = fachada.RecuperarRendimentosPFExterior(id, Titular);
+    ColecaoRendimentosPF *meses = fachada.Lista<CadastroRendimentosPFExterior>(id, Titular).Recuperar();
     for (size_t i = 0; i < m_meses.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
         RendimentoPFExterior *item = meses->BuscarPorMes(numero);
@@ -42,7 +43,7 @@ void LoteCarneLeao::Aplicar(IFachadaZirk &fachada, const IdDeclaracao &id, const
         item->SetMes(numero);
         Copiar(m_meses[i], *item);
     }
-    fachada.SalvarRendimentosPFExterior(id, Titular);
+    fachada.Lista<CadastroRendimentosPFExterior>(id, Titular).Salvar();
 }
 
 } // namespace zirk

@@ -293,17 +293,19 @@ protected:
     {
         SCOPED_TRACE("mês " + std::to_string(mes));
         auto &c = cadastro;
+        constexpr auto comum = CadastroRendaVariavel::Mercado::Comuns;
+        constexpr auto dayTrade = CadastroRendaVariavel::Mercado::DayTrade;
         const std::vector<std::tuple<const char *, double, double>> valores {
-            {"resultado comum", c.CalcularResultadoMesOpComuns(id, mes), e.resultadoComuns},
-            {"negativo comum", c.CalcularResultNegAteMesAnteriorOpComuns(id, mes), e.negComuns},
-            {"base comum", c.CalcularBaseCalculoMesOpComuns(id, mes), e.baseComuns},
-            {"prejuízo comum", c.CalcularPrejuizoCompensarMesOpComuns(id, mes), e.prejuizoComuns},
-            {"imposto comum", c.CalcularImpostoDevidoMesOpComuns(id, mes), e.impostoComuns},
-            {"resultado day trade", c.CalcularResultadoMesDayTrade(id, mes), e.resultadoDayTrade},
-            {"negativo day trade", c.CalcularResultNegAteMesAnteriorOpDayTrade(id, mes), e.negDayTrade},
-            {"base day trade", c.CalcularBaseCalculoMesDayTrade(id, mes), e.baseDayTrade},
-            {"prejuízo day trade", c.CalcularPrejuizoCompensarMesDayTrade(id, mes), e.prejuizoDayTrade},
-            {"imposto day trade", c.CalcularImpostoDevidoMesDayTrade(id, mes), e.impostoDayTrade},
+            {"resultado comum", c.CalcularResultadoMes(id, mes, comum), e.resultadoComuns},
+            {"negativo comum", c.CalcularResultNegAteMesAnterior(id, mes, comum), e.negComuns},
+            {"base comum", c.CalcularBaseCalculoMes(id, mes, comum), e.baseComuns},
+            {"prejuízo comum", c.CalcularPrejuizoCompensarMes(id, mes, comum), e.prejuizoComuns},
+            {"imposto comum", c.CalcularImpostoDevidoMes(id, mes, comum), e.impostoComuns},
+            {"resultado day trade", c.CalcularResultadoMes(id, mes, dayTrade), e.resultadoDayTrade},
+            {"negativo day trade", c.CalcularResultNegAteMesAnterior(id, mes, dayTrade), e.negDayTrade},
+            {"base day trade", c.CalcularBaseCalculoMes(id, mes, dayTrade), e.baseDayTrade},
+            {"prejuízo day trade", c.CalcularPrejuizoCompensarMes(id, mes, dayTrade), e.prejuizoDayTrade},
+            {"imposto day trade", c.CalcularImpostoDevidoMes(id, mes, dayTrade), e.impostoDayTrade},
             {"imposto devido", c.CalcularTotalImpostoDevidoMes(id, mes), e.totalDevido},
             {"retenção anterior", c.CalcularIRFonteMesesAnterioresDayTrade(id, mes), e.irFonteAnteriores},
             {"retenção a compensar", c.CalcularIRFonteDayTradeACompensar(id, mes), e.irFonteACompensar},

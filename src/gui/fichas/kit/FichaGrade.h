@@ -7,12 +7,20 @@
 
 namespace zirk {
 
-// The facade's operations on the rows of a grid sheet: a member of the facade, or a call that adds an
-// argument of its own (the herds' set).
+// The facade's operations on the rows of a grid sheet: those of the door of the rows' registry (Da,
+// IFachadaZirk::Lista), or calls of the sheet's own (the herds' set, the one shown).
 template<class Iterador> struct OperacoesGrade
 {
     std::function<std::shared_ptr<Iterador>(IFachadaZirk &, const IdDeclaracao &)> recuperar;
     std::function<void(IFachadaZirk &, const IdDeclaracao &)> salvar;
+
+    template<class C> static OperacoesGrade Da()
+    {
+        return {[](IFachadaZirk &f, const IdDeclaracao &id) { return f.Lista<C>(id).Recuperar(); },
+                [](IFachadaZirk &f, const IdDeclaracao &id) {
+                    f.Lista<C>(id).Salvar();
+                }};
+    }
 };
 
 // A sheet whose data are the fixed rows of one family (the twelve months, the five species), shown in

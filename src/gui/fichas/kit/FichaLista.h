@@ -12,9 +12,9 @@
 
 namespace zirk {
 
-// The facade's operations on one list family, as a list sheet uses them.
-// Each is a member of the facade or a call that adds an argument of its own (the dependants flag of
-// the incomes); a list without searching by code gives a plain iterator.
+// The facade's operations on one list family, as a list sheet uses them: those of the family's door
+// (Da, IFachadaZirk::Lista), of which a sheet may replace one with a call of its own (the dependants'
+// removal, which takes their foreign-currency items with them).
 template<class T> struct OperacoesLista
 {
     using Iterador = IIteradorItens<T>;
@@ -26,10 +26,55 @@ template<class T> struct OperacoesLista
     Operacao<> salvar;
     Operacao<T *> excluir;
     Operacao<int> mudarOrdenacao = nullptr;
+
+    // The operations of the family of registry C, on the list that `chave` names for a family kept
+    // as several (the holder's or the dependants' incomes).
+    template<class C, class... Chave> static OperacoesLista Da(Chave... chave)
+    {
+        return Pela([chave...](IFachadaZirk &f, const IdDeclaracao &id) { return f.Lista<C>(id, chave...); });
+    }
+
+    // The operations of the door that `porta(fachada, id)` opens at each call (a rural list takes the
+    // set shown at that moment); the ordering where the registry offers one.
+    template<class Porta> static OperacoesLista Pela(Porta porta)
+    {
+        OperacoesLista operacoes;
+        operacoes.recuperar = [porta](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
+            return std::shared_ptr<Iterador>(porta(f, id).Recuperar(ordem));
+        };
+        operacoes.incluir = [porta](IFachadaZirk &f, const IdDeclaracao &id, std::unique_ptr<T> item) {
+            porta(f, id).Incluir(std::move(item));
+        };
+        operacoes.atualizar = [porta](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
+            porta(f, id).Atualizar(item);
+        };
+        operacoes.salvar = [porta](IFachadaZirk &f, const IdDeclaracao &id) {
+            porta(f, id).Salvar();
+        };
+        operacoes.excluir = [porta](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
+            porta(f, id).Excluir(item);
+        };
+        using PortaAberta
+            = decltype(porta(std::declval<IFachadaZirk &>(), std::declval<const IdDeclaracao &>()));
+        if constexpr (PortaAberta::Ordenavel)
+            operacoes.mudarOrdenacao = [porta](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
+                porta(f, id).MudarOrdenacao(ordem);
+            };
+        return operacoes;
+    }
 };
 
 // A total of the facade shown by a list sheet.
 using TotalLista = std::function<double(IFachadaZirk &, const IdDeclaracao &)>;
+
+// The total of a value of each item of the family of registry C (a getter, or any function of the
+// item), summed through the family's door.
+template<class C, class Valor> TotalLista SomaDe(Valor valor)
+{
+    return [valor](IFachadaZirk &f, const IdDeclaracao &id) {
+        return f.Lista<C>(id).Somar(valor);
+    };
+}
 
 // A sheet that shows one item of a list at a time. It walks the list with the navigator, starts a
 // new item that joins the list with its first edit (an untouched one is never in the list, its

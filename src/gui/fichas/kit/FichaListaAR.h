@@ -12,43 +12,18 @@
 
 namespace zirk {
 
-// The facade's operations on a family of the rural activity, each with the set it works on (false
-// Brasil, true Exterior).
-template<class T, class Iterador> struct OperacoesAR
+// The operations of a family of the rural activity (registry C), each on the set (false Brasil, true
+// Exterior) that `exterior` names at the moment of the call.
+template<class T> struct OperacoesAR
 {
-    std::shared_ptr<Iterador> (IFachadaZirk::*recuperar)(const IdDeclaracao &, bool, int);
-    void (IFachadaZirk::*incluir)(const IdDeclaracao &, std::unique_ptr<T>, bool);
-    void (IFachadaZirk::*atualizar)(const IdDeclaracao &, T *, bool);
-    void (IFachadaZirk::*salvar)(const IdDeclaracao &, bool);
-    void (IFachadaZirk::*excluir)(const IdDeclaracao &, T *, bool);
-    void (IFachadaZirk::*mudarOrdenacao)(const IdDeclaracao &, int, bool) = nullptr;
+    std::function<OperacoesLista<T>(std::function<bool()>)> ligar;
 
-    // The operations of a list sheet, each call on the set that `exterior` names at that moment.
-    OperacoesLista<T> Ligar(std::function<bool()> exterior) const
+    template<class C> static OperacoesAR Da()
     {
-        OperacoesLista<T> lista;
-        lista.recuperar = [r = recuperar, exterior](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
-            return std::shared_ptr<IIteradorItens<T>>((f.*r)(id, exterior(), ordem));
-        };
-        lista.incluir
-            = [i = incluir, exterior](IFachadaZirk &f, const IdDeclaracao &id, std::unique_ptr<T> item) {
-                  (f.*i)(id, std::move(item), exterior());
-              };
-        lista.atualizar = [a = atualizar, exterior](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
-            (f.*a)(id, item, exterior());
-        };
-        lista.salvar = [s = salvar, exterior](IFachadaZirk &f, const IdDeclaracao &id) {
-            (f.*s)(id, exterior());
-        };
-        lista.excluir = [e = excluir, exterior](IFachadaZirk &f, const IdDeclaracao &id, T *item) {
-            (f.*e)(id, item, exterior());
-        };
-        if (mudarOrdenacao)
-            lista.mudarOrdenacao
-                = [m = mudarOrdenacao, exterior](IFachadaZirk &f, const IdDeclaracao &id, int ordem) {
-                      (f.*m)(id, ordem, exterior());
-                  };
-        return lista;
+        return {[](std::function<bool()> exterior) {
+            return OperacoesLista<T>::Pela(
+                [exterior](IFachadaZirk &f, const IdDeclaracao &id) { return f.Lista<C>(id, exterior()); });
+        }};
     }
 };
 
@@ -63,11 +38,10 @@ public:
     using Base = FichaLista<T>;
 
     // `titulo` is the sheet's title without the set, which every loading appends.
-    template<class Iterador>
-    FichaListaAR(const OperacoesAR<T, Iterador> &operacoes, std::string titulo, DescricaoLista descricao,
+    FichaListaAR(const OperacoesAR<T> &operacoes, std::string titulo, DescricaoLista descricao,
                  QWidget *pai = nullptr)
-        : Base(operacoes.Ligar([this] { return m_exterior; }), std::move(descricao), pai)
-        , m_operacoes(operacoes.Ligar([this] { return m_exterior; }))
+        : Base(operacoes.ligar([this] { return m_exterior; }), std::move(descricao), pai)
+        , m_operacoes(operacoes.ligar([this] { return m_exterior; }))
         , m_titulo(std::move(titulo))
     {
     }

@@ -6,13 +6,24 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace zirk {
 
-// The facade's operations on a record of which the declaration has one.
+// The facade's operations on a record of which the declaration has one: those of the door of its
+// registry (Da, IFachadaZirk::Registro), or any two calls of the facade.
 template<class T> struct OperacoesRegistro
 {
-    T *(IFachadaZirk::*recuperar)(const IdDeclaracao &);
-    void (IFachadaZirk::*salvar)(const IdDeclaracao &);
+    std::function<T *(IFachadaZirk &, const IdDeclaracao &)> recuperar;
+    std::function<void(IFachadaZirk &, const IdDeclaracao &)> salvar;
+
+    template<class C> static OperacoesRegistro Da()
+    {
+        return {[](IFachadaZirk &f, const IdDeclaracao &id) { return f.Registro<C>(id).Recuperar(); },
+                [](IFachadaZirk &f, const IdDeclaracao &id) {
+                    f.Registro<C>(id).Salvar();
+                }};
+    }
 };
 
 // A sheet that shows the one record of its kind: the record comes from the facade on loading, each
@@ -36,7 +47,7 @@ public:
     {
         m_id = id;
         PreencherCaixas();
-        m_registro = (Fachada().*m_operacoes.recuperar)(id);
+        m_registro = m_operacoes.recuperar(Fachada(), id);
         if (m_registro)
             campos.Mostrar(*m_registro);
     }
@@ -49,7 +60,7 @@ public:
 
     void Salvar() override
     {
-        (Fachada().*m_operacoes.salvar)(m_id);
+        m_operacoes.salvar(Fachada(), m_id);
         SetModificado(false);
     }
 
@@ -61,7 +72,7 @@ protected:
     QGridLayout *Detalhe() const { return m_detalhe; }
     // Takes the record from the facade again, without showing it: after the store has had another
     // declaration open, the record read before is gone.
-    void Reler() { m_registro = (Fachada().*m_operacoes.recuperar)(m_id); }
+    void Reler() { m_registro = m_operacoes.recuperar(Fachada(), m_id); }
     const IdDeclaracao &Id() const { return m_id; }
 
     LigacaoCampos<T> campos;

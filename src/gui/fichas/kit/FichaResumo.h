@@ -43,7 +43,7 @@ public:
 
 protected:
     // A summary record filled by the facade's computation of its kind.
-    template<class Registro> static Calculo Calcular(void (IFachadaZirk::*calcular)(Registro &))
+    template<class Classe, class Registro> static Calculo Calcular(void (Classe::*calcular)(Registro &))
     {
         return [calcular](IFachadaZirk &fachada, const IdDeclaracao &id) {
             Registro registro(id);
