@@ -1,11 +1,13 @@
 #include "gui/AjudaZirk.h"
 
+#include "gui/GuardaExcecoes.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -118,13 +120,34 @@ void AjudaZirk::LigarBotao(QAbstractButton *botao, int contexto)
     QObject::connect(botao, &QAbstractButton::clicked, botao, [botao] { AbrirDe(botao); });
 }
 
-void AjudaZirk::InstalarTeclaF1()
+// The window system gives the key to the window under the menu, offering it to the shortcuts first:
+// while a menu of the window is open the key is the menu's, never the help button's shortcut nor the
+// help of the control that keeps the window's focus.
+bool AjudaZirk::AjudaDoMenu(QWidget &janela, QEvent *evento)
 {
-    static TeclaF1 *filtro = nullptr;
-    if (filtro || !qApp)
-        return;
-    filtro = new TeclaF1(qApp);
-    qApp->installEventFilter(filtro);
+    if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+        || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
+        return false;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    const QObject *dono = menu;
+    while (dono && dono != &janela)
+        dono = dono->parent();
+    if (!dono)
+        return false;
+    if (evento->type() == QEvent::ShortcutOverride) {
+        evento->accept();
+        return true;
+    }
+    const int contexto = ContextoDoItem(menu->activeAction());
+    while (QWidget *aberto = QApplication::activePopupWidget())
+        aberto->close();
+    QTimer::singleShot(0, &janela, [contexto] { GuardaExcecoes::Executar([contexto] { Abrir(contexto); }); });
+    return true;
+}
+
+void AjudaZirk::InstalarTeclaF1(QCoreApplication &aplicacao)
+{
+    aplicacao.installEventFilter(new TeclaF1(&aplicacao));
 }
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QWidget>
 
@@ -46,9 +47,12 @@ public:
     static QPushButton *Botao(QWidget *janela, int contexto);
     // A help button already in its window opens its own context.
     static void LigarBotao(QAbstractButton *botao, int contexto);
-    // F1 anywhere in the program opens the help of the focused control. Installed once on the
-    // application object.
-    static void InstalarTeclaF1();
+    // F1 on an item of an open menu of the window opens the item's help once the menus have closed;
+    // true when the event was that key (KeyPress or ShortcutOverride) and is taken.
+    static bool AjudaDoMenu(QWidget &janela, QEvent *evento);
+    // F1 anywhere in the program opens the help of the focused control: a filter the application
+    // object owns. Installed once, by the application object.
+    static void InstalarTeclaF1(QCoreApplication &aplicacao);
 };
 
 } // namespace zirk

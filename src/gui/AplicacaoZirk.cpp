@@ -2,20 +2,53 @@
 
 #include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
-#include "gui/FmPendenciaU.h"
+#include "gui/ApresentadorMensagensQt.h"
 #include "gui/GuardaExcecoes.h"
+#include "gui/InstanciaAnterior.h"
+#include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
+#include "model/common/TAcessibilidade.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "printing/text/ImpTexto.h"
+#include "printing/text/SistemaImpressaoQt.h"
+
+#include <QDir>
+#include <QIcon>
+#include <QTimer>
+
+#include <memory>
 
 namespace zirk {
 
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    AjudaZirk::InstalarTeclaF1();
-    // The windows never reach the program's facade themselves: the main window and the pending-issue
-    // windows are told where it comes from, and the main window hands it to each sheet and dialog.
-    TFMPrincipal::SetFonteFachada(&FabricaZirk::ObterFachada);
-    FmPendenciaU::SetFonteFachada(&FabricaZirk::ObterFachada);
+    AjudaZirk::InstalarTeclaF1(*this);
+}
+
+int AplicacaoZirk::Executar()
+{
+    InstanciaAnterior instancia;
+    // Another copy runs: it has been asked to come to the front, and this one ends unseen.
+    if (!instancia.VerificarInstanciaAnterior())
+        return 0;
+    setWindowIcon(QIcon(QDir(applicationDirPath()).filePath("dvn.ico")));
+    setApplicationName(TFMPrincipal::Titulo);
+    TIni::Create();
+    TAcessibilidade::Create();
+    TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
+    ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
+
+    // The windows never reach the program's facade themselves: the main window is told where it
+    // comes from and hands it to each sheet, dialog and pending-issue window.
+    TFMPrincipal janela(ServicosPrograma::DoPrograma(&FabricaZirk::ObterFachada));
+    connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
+    janela.show();
+    // For the start-up measurement: end as soon as the window has been shown.
+    if (arguments().contains("--sair-apos-mostrar"))
+        QTimer::singleShot(0, &janela, &QWidget::close);
+    return exec();
 }
 
 bool AplicacaoZirk::notify(QObject *destino, QEvent *evento)

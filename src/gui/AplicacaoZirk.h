@@ -4,8 +4,9 @@
 
 namespace zirk {
 
-// The application object of the program and the windows' composition root: it tells the windows
-// where the program's facade comes from. Every event goes through the exception guard, so that an
+// The application object of the program and its composition root: Executar builds the program (the
+// settings, the accessibility texts, the message boxes, the text printing, the services of the
+// windows and the main window) and runs it. Every event goes through the exception guard, so that an
 // exception raised in an event handler reaches the main window's handler instead of ending the run.
 class AplicacaoZirk : public QApplication
 {
@@ -13,6 +14,10 @@ class AplicacaoZirk : public QApplication
 
 public:
     AplicacaoZirk(int &argc, char **argv);
+
+    // The program's run, from the check for another running copy to the end of the event loop; its
+    // exit code.
+    int Executar();
 
     bool notify(QObject *destino, QEvent *evento) override;
 };

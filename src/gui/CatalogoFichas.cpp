@@ -103,18 +103,6 @@ std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
             {"TfmPagtos", Criador<TfmPagtos>()}};
 }
 
-std::map<std::string, CatalogoFichas::Criador> &Criadores()
-{
-    static std::map<std::string, CatalogoFichas::Criador> criadores = FichasDoPrograma();
-    return criadores;
-}
-
-std::map<std::string, std::weak_ptr<TFrameGenerico>> &Instancias()
-{
-    static std::map<std::string, std::weak_ptr<TFrameGenerico>> instancias;
-    return instancias;
-}
-
 bool Contem(const auto &lista, const std::string &classe)
 {
     return std::find(lista.begin(), lista.end(), classe) != lista.end();
@@ -122,18 +110,23 @@ bool Contem(const auto &lista, const std::string &classe)
 
 } // namespace
 
+CatalogoFichas::CatalogoFichas()
+    : m_criadores(FichasDoPrograma())
+{
+}
+
 void CatalogoFichas::Registrar(const std::string &classe, Criador criador)
 {
     if (criador) {
-        Criadores()[classe] = std::move(criador);
+        m_criadores[classe] = std::move(criador);
         return;
     }
     // Back to the program's own sheet, or to the placeholder.
     auto doPrograma = FichasDoPrograma();
     if (auto propria = doPrograma.find(classe); propria != doPrograma.end())
-        Criadores()[classe] = propria->second;
+        m_criadores[classe] = propria->second;
     else
-        Criadores().erase(classe);
+        m_criadores.erase(classe);
 }
 
 bool CatalogoFichas::InstanciaUnica(const std::string &classe)
@@ -141,16 +134,16 @@ bool CatalogoFichas::InstanciaUnica(const std::string &classe)
     return !Contem(ClassesOrdinarias, classe);
 }
 
-bool CatalogoFichas::Registrada(const std::string &classe)
+bool CatalogoFichas::Registrada(const std::string &classe) const
 {
-    return Criadores().contains(classe);
+    return m_criadores.contains(classe);
 }
 
 std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe, const std::string &titulo)
 {
     if (!InstanciaUnica(classe))
         return Fabricar(classe, titulo);
-    std::weak_ptr<TFrameGenerico> &instancia = Instancias()[classe];
+    std::weak_ptr<TFrameGenerico> &instancia = m_instancias[classe];
     if (auto viva = instancia.lock())
         return viva;
     auto nova = Fabricar(classe, titulo);
@@ -158,11 +151,12 @@ std::shared_ptr<TFrameGenerico> CatalogoFichas::Criar(const std::string &classe,
     return nova;
 }
 
-std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe, const std::string &titulo)
+std::shared_ptr<TFrameGenerico> CatalogoFichas::Fabricar(const std::string &classe,
+                                                         const std::string &titulo) const
 {
-    auto criador = Criadores().find(classe);
+    auto criador = m_criadores.find(classe);
     // Every node of the trees names a sheet the program has: a missing one is a fault of the build.
-    if (criador == Criadores().end())
+    if (criador == m_criadores.end())
         throw std::logic_error("Ficha não registrada: " + classe);
     auto ficha = criador->second();
     ficha->SetNomeFicha(titulo);

@@ -2,55 +2,42 @@
 
 #include "model/common/TClasseStr.h"
 
-#include <QPointer>
+#include <QLayout>
+
+#include <utility>
 
 namespace zirk {
 
-namespace {
-
-QPointer<TfmPendencia> &Atual()
+FmPendenciaU::FmPendenciaU(FonteFachada fonte, QWidget *donoDasCaixas)
+    : m_fonte(std::move(fonte))
+    , m_donoDasCaixas(donoDasCaixas)
 {
-    static QPointer<TfmPendencia> atual;
-    return atual;
 }
 
-FonteFachada &Fonte()
+FmPendenciaU::~FmPendenciaU()
 {
-    static FonteFachada fonte;
-    return fonte;
-}
-
-} // namespace
-
-void FmPendenciaU::SetFonteFachada(FonteFachada fonte)
-{
-    Fonte() = std::move(fonte);
+    Liberar();
 }
 
 TfmPendencia *FmPendenciaU::NovaJanela()
 {
-    return new TfmPendencia(Fonte() ? Fonte()() : nullptr);
-}
-
-TfmPendencia *FmPendenciaU::JanelaAtual()
-{
-    return Atual();
+    return new TfmPendencia(m_fonte ? m_fonte() : nullptr, m_donoDasCaixas);
 }
 
 int FmPendenciaU::VerificarPendencias(const IdDeclaracao &id)
 {
     TClasseStr::GravarLog("Verificando pendências de " + id.GetCPF());
-    Descartar(Atual());
-    Atual() = NovaJanela();
-    Atual()->SetDeclaracao(id);
-    return Atual()->Verificar();
+    Descartar(m_atual);
+    m_atual = NovaJanela();
+    m_atual->SetDeclaracao(id);
+    return m_atual->Verificar();
 }
 
 TPanelLink *FmPendenciaU::MostrarPendencias(const IdDeclaracao &id, IMostraCampos *mostraCampos, bool embutir)
 {
-    if (!Atual())
-        Atual() = NovaJanela();
-    TfmPendencia *janela = Atual();
+    if (!m_atual)
+        m_atual = NovaJanela();
+    TfmPendencia *janela = m_atual;
     janela->SetMostraCampos(mostraCampos);
     if (!janela->Declaracao() || !janela->Declaracao()->MesmaDeclaracao(id)) {
         janela->SetDeclaracao(id);
@@ -67,10 +54,35 @@ TPanelLink *FmPendenciaU::MostrarPendencias(const IdDeclaracao &id, IMostraCampo
     return nullptr;
 }
 
+void FmPendenciaU::ColocarNoPainel(QWidget &painel, TPanelLink *lista)
+{
+    if (m_listaDoPainel != lista)
+        DescartarListaDoPainel();
+    m_listaDoPainel = lista;
+    lista->setParent(&painel);
+    painel.layout()->addWidget(lista);
+    lista->show();
+}
+
+// The list may be the one being clicked: it goes later.
+void FmPendenciaU::DescartarListaDoPainel()
+{
+    TPanelLink *lista = m_listaDoPainel;
+    m_listaDoPainel = nullptr;
+    if (!lista)
+        return;
+    if (m_atual && m_atual->Lista() == lista) {
+        m_atual->RecolherLista();
+        return;
+    }
+    lista->hide();
+    lista->deleteLater();
+}
+
 void FmPendenciaU::Liberar()
 {
-    Descartar(Atual());
-    Atual() = nullptr;
+    Descartar(m_atual);
+    m_atual = nullptr;
 }
 
 // A window whose list another window shows must answer that list's clicks: it then goes with the

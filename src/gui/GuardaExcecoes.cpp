@@ -3,24 +3,20 @@
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace zirk {
 
-GuardaExcecoes::Tratador GuardaExcecoes::InstalarTratador(Tratador tratador)
-{
-    std::swap(TratadorInstalado(), tratador);
-    return tratador;
-}
-
 void GuardaExcecoes::Tratar(const std::exception &excecao) noexcept
 {
     try {
-        if (TratadorInstalado()) {
-            TratadorInstalado()(excecao);
-            return;
-        }
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + excecao.what());
+        EventoExcecao evento(excecao);
+        if (QCoreApplication *aplicacao = QCoreApplication::instance())
+            QCoreApplication::sendEvent(aplicacao, &evento);
+        if (!evento.isAccepted())
+            TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + excecao.what());
     } catch (const std::exception &falha) {
         TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + falha.what());
     } catch (...) {
@@ -31,12 +27,6 @@ void GuardaExcecoes::Tratar(const std::exception &excecao) noexcept
 void GuardaExcecoes::TratarDesconhecida() noexcept
 {
     Tratar(Exception(""));
-}
-
-GuardaExcecoes::Tratador &GuardaExcecoes::TratadorInstalado()
-{
-    static Tratador tratador;
-    return tratador;
 }
 
 } // namespace zirk

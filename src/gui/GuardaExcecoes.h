@@ -1,21 +1,19 @@
 #pragma once
 
+#include <QEvent>
+
 #include <exception>
-#include <functional>
 
 namespace zirk {
 
 // The one place where an exception stops on its way to the Qt event loop, which must never see one.
 // Slots and event handlers that can raise run through Executar; whatever escapes them anyway is caught
-// by AplicacaoZirk::notify. Both hand the exception to the handler that the main window installs.
+// by AplicacaoZirk::notify. Both send the exception to the application object as an EventoExcecao:
+// the main window, which filters the application's events, handles it; with no one to handle it, it
+// is only logged.
 class GuardaExcecoes
 {
 public:
-    using Tratador = std::function<void(const std::exception &)>;
-
-    // Returns the handler it replaces.
-    static Tratador InstalarTratador(Tratador tratador);
-
     template<class Acao> static void Executar(Acao &&acao) noexcept
     {
         try {
@@ -27,13 +25,32 @@ public:
         }
     }
 
-    // Hands the exception to the installed handler, or only logs it when there is none; a failure of
-    // the handler itself is logged and goes no further.
+    // Hands the exception to its handler, or only logs it when there is none; a failure of the handler
+    // itself is logged and goes no further.
     static void Tratar(const std::exception &excecao) noexcept;
 
 private:
     static void TratarDesconhecida() noexcept;
-    static Tratador &TratadorInstalado();
+};
+
+// An exception on its way to its handler. The handler accepts the event; one left unaccepted found
+// no handler.
+class EventoExcecao : public QEvent
+{
+public:
+    static constexpr QEvent::Type Tipo = static_cast<QEvent::Type>(QEvent::User + 100);
+
+    explicit EventoExcecao(const std::exception &excecao)
+        : QEvent(Tipo)
+        , m_excecao(excecao)
+    {
+        setAccepted(false);
+    }
+
+    const std::exception &Excecao() const { return m_excecao; }
+
+private:
+    const std::exception &m_excecao;
 };
 
 } // namespace zirk

@@ -7,10 +7,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QWidget;
 
 namespace zirk {
+
+class FmPendenciaU;
 
 // What a command of the menus and tool bars may ask of the main window, which hands itself to the
 // command: each command lives beside its dialog and never knows the window's class.
@@ -35,6 +38,11 @@ public:
     // Runs the step with the sheet shown saved and left before it and loaded again after it, so that
     // the sheet shows what the step changed.
     virtual void ComFichaRecarregada(const std::function<void()> &passo) = 0;
+    // The window's pending-issue window, which the commands check and show through.
+    virtual FmPendenciaU &Pendencias() = 0;
+    // Prints the receipt of a delivery file (the CPF formatted, the file's full path), as the program
+    // prints receipts.
+    virtual void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) = 0;
 };
 
 } // namespace zirk

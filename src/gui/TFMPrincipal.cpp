@@ -2,14 +2,10 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
-#include "gui/CatalogoFichas.h"
 #include "gui/CursorEspera.h"
 #include "gui/FechamentoDeclaracao.h"
-#include "gui/FmPendenciaU.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/Produto.h"
-#include "gui/TfrAcessibilidade.h"
-#include "gui/TfrSelecaoACB.h"
 #include "gui/avisos/AvisosPrograma.h"
 #include "gui/avisos/TfmAvisoTeste.h"
 #include "gui/avisos/TfmMostraQuadroAberturaFicha.h"
@@ -19,7 +15,6 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 #include "gui/operations/FMImportacaoGanhoCapital.h"
 #include "gui/operations/RestauracaoDaCopia.h"
-#include "gui/operations/ResultadoTransmissao.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "gui/operations/TfmGravarCopia.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
@@ -31,31 +26,21 @@
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 #include "model/common/ERepositorio.h"
 #include "model/common/Excecoes.h"
-#include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/IIteratorIdDeclaracao.h"
 #include "operations/declarations/Conversao.h"
-#include "printing/kit/VisualizacaoImpressaoQt.h"
-#include "printing/recibo/TfrImpressaoReciboRB.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 #include <filesystem>
 #include <system_error>
@@ -63,23 +48,6 @@
 namespace zirk {
 
 namespace {
-
-// The commands' keys belong to the window everywhere in it: Ctrl+A opens a declaration, also in a
-// text field, which would otherwise take the key to select its text. True when the field is kept
-// from the key.
-bool AtalhoDaJanela(const QWidget &janela, QObject *objeto, QEvent *evento)
-{
-    if (evento->type() != QEvent::ShortcutOverride || !objeto->isWidgetType()
-        || static_cast<QWidget *>(objeto)->window() != &janela)
-        return false;
-    const QKeySequence sequencia(static_cast<QKeyEvent *>(evento)->keyCombination());
-    for (const QAction *acao : janela.findChildren<QAction *>())
-        if (acao->isEnabled() && !acao->shortcut().isEmpty() && acao->shortcut() == sequencia) {
-            evento->ignore();
-            return true;
-        }
-    return false;
-}
 
 // A command's dialogs may close one inside the other at once (the model's choice inside the new
 // declaration's form): the window manager then hands the keyboard to a dialog already gone, and to no
@@ -91,14 +59,6 @@ void RetomarTeclado(QWidget &janela)
         janela.activateWindow();
 }
 
-TFMPrincipal *JanelaDoPrograma = nullptr;
-
-FonteFachada &FonteDoPrograma()
-{
-    static FonteFachada fonte;
-    return fonte;
-}
-
 constexpr int ContextoAjudaTela = 15505;
 constexpr const char *VoltarParaInicio = "Voltar para o início";
 constexpr const char *PerguntaEsconderArvore
@@ -107,63 +67,26 @@ constexpr const char *PerguntaEsconderArvore
       "botão%lCancelar ou, após clicar em OK, selecione no menu Ferramentas a opção%lMostrar relação de "
       "fichas.";
 
-// The colour of the desktop background behind the sheet titles, and the light yellow background
-// shown while no declaration is open.
-const QColor CorTitulo(0x3a, 0x6e, 0xa5);
-const QColor CorFundoImagem(0xff, 0xff, 0xe1);
-
-// The navigation menus caption items with the node texts as they are: no accelerators.
-QString SemAceleradores(const QString &texto)
-{
-    return QString(texto).replace('&', "&&");
-}
-
-std::vector<QTreeWidgetItem *> Irmaos(QTreeWidgetItem *no)
-{
-    std::vector<QTreeWidgetItem *> irmaos;
-    if (QTreeWidgetItem *pai = no->parent()) {
-        for (int i = 0; i < pai->childCount(); ++i)
-            irmaos.push_back(pai->child(i));
-        return irmaos;
-    }
-    QTreeWidget *arvore = no->treeWidget();
-    for (int i = 0; i < arvore->topLevelItemCount(); ++i)
-        irmaos.push_back(arvore->topLevelItem(i));
-    return irmaos;
-}
-
-QWidget *Painel(const char *nome, const QColor &cor)
-{
-    auto *painel = new QWidget;
-    painel->setObjectName(nome);
-    painel->setAutoFillBackground(true);
-    QPalette paleta = painel->palette();
-    paleta.setColor(QPalette::Window, cor);
-    painel->setPalette(paleta);
-    return painel;
-}
-
 } // namespace
 
-TFMPrincipal::TFMPrincipal(QWidget *pai)
+TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     : QMainWindow(pai)
+    , m_servicos(std::move(servicos))
     , m_barras(*this)
+    , m_regioes(*this, m_arvore.Controle())
+    , m_comandos(*this, m_barras)
+    , m_teclas(
+          *this, [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
+          [this] { focusNextChild(); })
+    , m_pendencias([this] { return FachadaDoPrograma(); }, this)
 {
-    JanelaDoPrograma = this;
-    // The accessibility boxes, shared by the whole program, go with the main window.
-    TfrAcessibilidade::SetDono(this);
-    TfrSelecaoACB::SetDono(this);
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
-    MontarRegioes();
     LigarComandos();
     LigarNavegacao();
-    LigarImportacaoDasFichas();
-    LigarImpressaoDoRecibo();
-    GuardaExcecoes::InstalarTratador([this](const std::exception &e) { ApplicationEventsException(e); });
     // Key preview: the window sees the keys of its controls first. Being the application's filter it
-    // also sees the tree's focus and the navigation buttons' clicks; a second filter on those
-    // controls would handle each of their events twice.
+    // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
+    // controls would handle twice, and the exceptions sent to the application.
     qApp->installEventFilter(this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
@@ -174,118 +97,14 @@ TFMPrincipal::~TFMPrincipal()
     qApp->removeEventFilter(this);
     ObservarFoco(false);
     // The pending-issue window follows its issues through this window.
-    FmPendenciaU::Liberar();
+    m_pendencias.Liberar();
     // The tree's sheets lie in the sheet area; they leave it before the window's children go.
     LimparArvore();
-    if (JanelaDoPrograma != this)
-        return;
-    TFrameGenerico::SetExecutorImportacao(nullptr);
-    ResultadoTransmissao::InstalarImpressao(nullptr);
-    GuardaExcecoes::InstalarTratador(nullptr);
-    JanelaDoPrograma = nullptr;
-}
-
-void TFMPrincipal::SetFonteFachada(FonteFachada fonte)
-{
-    FonteDoPrograma() = std::move(fonte);
 }
 
 std::shared_ptr<IFachadaZirk> TFMPrincipal::FachadaDoPrograma() const
 {
-    return m_fachada ? m_fachada : FonteDoPrograma()();
-}
-
-// The group a node stands in: for the rural sheets, the place they serve there.
-std::string TFMPrincipal::LocalDoNo(const QTreeWidgetItem *no)
-{
-    if (!no || !no->parent())
-        return ArvoreFichas::Brasil;
-    return no->parent()->text(0).toStdString();
-}
-
-void TFMPrincipal::MontarRegioes()
-{
-    m_pFundoImagem = Painel("pFundoImagem", CorFundoImagem);
-    m_fundos = new QStackedWidget(this);
-    m_fundos->addWidget(m_pFundoImagem);
-    m_fundos->addWidget(MontarFundoPrincipal());
-    setCentralWidget(m_fundos);
-}
-
-QWidget *TFMPrincipal::MontarFundoPrincipal()
-{
-    auto *fundo = new QWidget;
-    fundo->setObjectName("pFundoPrincipal");
-    m_tvTreeView = new QTreeWidget;
-    m_tvTreeView->setObjectName("tvTreeView");
-    m_tvTreeView->header()->hide();
-    // Long node texts scroll sideways instead of being cut short in the narrow panel.
-    m_tvTreeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_tvTreeView->header()->setStretchLastSection(false);
-    m_tvTreeView->setIndentation(19);
-    m_tvTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_tvTreeView->setMouseTracking(true); // hot tracking
-    m_pSelecaoFichas = new QWidget;
-    m_pSelecaoFichas->setObjectName("pSelecaoFichas");
-    auto *layoutArvore = new QVBoxLayout(m_pSelecaoFichas);
-    layoutArvore->setContentsMargins(0, 0, 0, 0);
-    layoutArvore->addWidget(m_tvTreeView);
-    m_splitterPrincipal = new QSplitter(Qt::Horizontal);
-    m_splitterPrincipal->setObjectName("splitterPrincipal");
-    m_splitterPrincipal->setChildrenCollapsible(false);
-    m_splitterPrincipal->addWidget(m_pSelecaoFichas);
-    m_splitterPrincipal->addWidget(MontarLadoConteudo());
-    m_splitterPrincipal->setStretchFactor(1, 1);
-    m_splitterPrincipal->setSizes({LarguraArvore, 800});
-    auto *layout = new QVBoxLayout(fundo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_splitterPrincipal);
-    return fundo;
-}
-
-QWidget *TFMPrincipal::MontarLadoConteudo()
-{
-    m_pFundoLadoConteudo = new QFrame;
-    m_pFundoLadoConteudo->setObjectName("pFundoLadoConteudo");
-    m_pTitulo = new QLabel;
-    m_pTitulo->setObjectName("pTitulo");
-    m_pTitulo->setMinimumHeight(21);
-    m_pTitulo->setContentsMargins(6, 1, 6, 1);
-    QFont fonte("Arial");
-    fonte.setPixelSize(16);
-    fonte.setBold(true);
-    m_pTitulo->setFont(fonte);
-    m_pFichas = new QScrollArea;
-    m_pFichas->setObjectName("pFichas");
-    m_pFichas->setWidgetResizable(true);
-    m_pFichas->setFrameShape(QFrame::NoFrame);
-    m_areaFichas = new QWidget;
-    m_areaFichas->setObjectName("areaFichas");
-    auto *layoutFichas = new QVBoxLayout(m_areaFichas);
-    layoutFichas->setContentsMargins(0, 0, 0, 0);
-    m_pFichas->setWidget(m_areaFichas);
-    m_paPendencias = Painel("paPendencias", Qt::white);
-    m_paPendencias->setMinimumHeight(140);
-    auto *layoutPendencias = new QVBoxLayout(m_paPendencias);
-    layoutPendencias->setContentsMargins(0, 0, 0, 0);
-    m_paPendencias->hide(); // the pending-issue panel is optional
-    m_splitterPendencia = new QSplitter(Qt::Vertical);
-    m_splitterPendencia->setObjectName("SplitterPendencia");
-    m_splitterPendencia->addWidget(m_pFichas);
-    m_splitterPendencia->addWidget(m_paPendencias);
-    m_splitterPendencia->setStretchFactor(0, 1);
-    auto *layout = new QVBoxLayout(m_pFundoLadoConteudo);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_pTitulo);
-    layout->addWidget(m_splitterPendencia, 1);
-    return m_pFundoLadoConteudo;
-}
-
-template<class Acao> void TFMPrincipal::Ligar(QAction *acao, Acao acaoProtegida)
-{
-    m_comandosLigados.insert(acao);
-    connect(acao, &QAction::triggered, this, [acaoProtegida] { GuardaExcecoes::Executar(acaoProtegida); });
+    return m_fachada ? m_fachada : m_servicos.fachada();
 }
 
 const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
@@ -408,8 +227,8 @@ void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
 
 void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 {
-    AlternarPreferencia("miMostrarInformaesdeAcessibilidade", &TIni::SetMostraAcessibilidade,
-                        &TIni::GetMostraAcessibilidade);
+    m_comandos.AlternarPreferencia("miMostrarInformaesdeAcessibilidade", &TIni::SetMostraAcessibilidade,
+                                   &TIni::GetMostraAcessibilidade);
     // "Voltar para o início" follows the preference at once.
     if (m_grupoAtual)
         ReconstruirMenuFichas();
@@ -417,26 +236,8 @@ void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 
 void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 {
-    AlternarPreferencia("miMostrarAnimacaoAbertura", &TIni::SetMostraAnimacaoAbertura,
-                        &TIni::GetMostraAnimacaoAbertura);
-}
-
-void TFMPrincipal::AlternarPreferencia(const char *item, void (TIni::*gravar)(bool),
-                                       bool (TIni::*ler)() const)
-{
-    QAction *acao = AcaoDe(item);
-    TIni &ini = TIni::Create();
-    // A checkable item has already turned its mark when its command runs; the mark it had is the
-    // opposite, so the stored value is the mark as it is now. The mark is set again from the file
-    // even when writing failed.
-    const bool desejado = acao->isChecked();
-    try {
-        (ini.*gravar)(desejado);
-    } catch (...) {
-        acao->setChecked((ini.*ler)());
-        throw;
-    }
-    acao->setChecked((ini.*ler)());
+    m_comandos.AlternarPreferencia("miMostrarAnimacaoAbertura", &TIni::SetMostraAnimacaoAbertura,
+                                   &TIni::GetMostraAnimacaoAbertura);
 }
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
@@ -464,75 +265,19 @@ void TFMPrincipal::LigarComandos()
     Ligar(m_barras.miMostrarTreeView, [this] { miMostrarTreeViewClick(false); });
     m_barras.tbTreeView->setChecked(true);
     m_barras.miMostrarTreeView->setChecked(true);
-    LigarIdasAFichas();
+    m_comandos.LigarIdasAFichas([this](const std::string &destino) { IrParaFicha(destino); });
     for (const Comando &comando : Comandos()) {
         for (const char *nome : comando.acoes)
             Ligar(AcaoDe(nome), [this, &comando] { ExecutarComando(comando); });
     }
     HabilitarComandosQuando(Comando::Sempre, true);
-    LigarMenuImpressao();
-    LigarAjuda();
-}
-
-// The print submenu and the print button open the print menu, whose receipt and fine DARF need no
-// stored declaration: both stay enabled.
-void TFMPrincipal::LigarMenuImpressao()
-{
-    for (QAction *abre : {AcaoDe("miImprimir"), m_barras.tbtImprimir}) {
-        m_comandosLigados.insert(abre);
-        Habilitar(abre, true);
-    }
-}
-
-void TFMPrincipal::LigarAjuda()
-{
-    Ligar(m_barras.tbtHelp, [this] { tbtHelpClick(); });
-    Habilitar(m_barras.tbtHelp, true);
-    const std::pair<const char *, int> fixas[] = {
-        {"miHelpConteudo", AjudaZirk::Conteudo},
-        {"miHelpInstrucoes", AjudaZirk::Instrucoes},
-        {"Comofazerpara2", AjudaZirk::ComoFazer},
-        {"miErrosFrequentes", AjudaZirk::ErrosFrequentes},
-        {"miFaq", AjudaZirk::PerguntasFrequentes},
-        {"InformaessobreAcessibilidade1", AjudaZirk::Acessibilidade},
-        {"miOutros", AjudaZirk::OutrosProgramas},
-    };
-    for (const auto &[nome, contexto] : fixas) {
-        Ligar(AcaoDe(nome), [contexto = contexto] { AjudaZirk::Abrir(contexto); });
-        Habilitar(nome, true);
-    }
+    m_comandos.LigarMenuImpressao();
+    m_comandos.LigarAjuda();
 }
 
 void TFMPrincipal::tbtHelpClick()
 {
     AjudaZirk::AbrirDe(QApplication::focusWidget());
-}
-
-// The help key on an item of an open menu of the window opens the item's help; the menus close first.
-// The window system gives the key to the window under the menu, offering it to the shortcuts first:
-// while a menu of the window is open the key is the menu's, never the help button's shortcut nor the
-// help of the control that keeps the window's focus.
-bool TFMPrincipal::AjudaDoMenu(QObject *, QEvent *evento)
-{
-    if ((evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
-        || static_cast<QKeyEvent *>(evento)->key() != Qt::Key_F1)
-        return false;
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    const QObject *dono = menu;
-    while (dono && dono != this)
-        dono = dono->parent();
-    if (!dono)
-        return false;
-    if (evento->type() == QEvent::ShortcutOverride) {
-        evento->accept();
-        return true;
-    }
-    const int contexto = AjudaZirk::ContextoDoItem(menu->activeAction());
-    while (QWidget *aberto = QApplication::activePopupWidget())
-        aberto->close();
-    QTimer::singleShot(0, this,
-                       [contexto] { GuardaExcecoes::Executar([contexto] { AjudaZirk::Abrir(contexto); }); });
-    return true;
 }
 
 void TFMPrincipal::AplicarConfiguracaoRegional()
@@ -542,101 +287,6 @@ void TFMPrincipal::AplicarConfiguracaoRegional()
     QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
     brasil.setNumberOptions(QLocale::DefaultNumberOptions);
     QLocale::setDefault(brasil);
-}
-
-bool TFMPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType() || m_entregandoTab)
-        return false;
-    auto *controle = static_cast<QWidget *>(objeto);
-    QWidget *foco = QApplication::focusWidget();
-    if (controle != (foco ? foco : this) || controle->window() != this)
-        return false;
-    const auto *tecla = static_cast<QKeyEvent *>(evento);
-    bool consumida = false;
-    GuardaExcecoes::Executar([&] {
-        consumida = FormKeyPress(controle, tecla->key(), tecla->modifiers())
-            || TfrSelecaoACB::SelecionarNaCaixa(controle, tecla->key(), tecla->modifiers());
-        if (!consumida)
-            FormKeyDown(tecla->key(), tecla->modifiers());
-    });
-    if (consumida || (tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab))
-        return consumida;
-    // The sheet hears of the Tab once Qt has moved the focus, before any key typed after it: the Tab
-    // is delivered here and now, so that a walk to the next item comes before the keys meant for it.
-    m_entregandoTab = true;
-    QCoreApplication::sendEvent(controle, evento);
-    m_entregandoTab = false;
-    GuardaExcecoes::Executar([this] { AoTabular(); });
-    return true;
-}
-
-bool TFMPrincipal::FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
-{
-    if ((tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
-        || (modificadores & ~Qt::KeypadModifier) != Qt::NoModifier)
-        return false;
-    // In a grid Enter keeps its own meaning.
-    for (QWidget *controle = foco; controle && controle != this; controle = controle->parentWidget())
-        if (qobject_cast<QAbstractItemView *>(controle))
-            return false;
-    focusNextChild();
-    return true;
-}
-
-void TFMPrincipal::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores)
-{
-    TFrameGenerico *ficha = m_declaracao ? FichaDoNo(m_tvTreeView->currentItem()) : nullptr;
-    if (!ficha)
-        return;
-    if (tecla == Qt::Key_F11 && modificadores == Qt::NoModifier) {
-        if (TIni::Create().GetMostraAcessibilidade())
-            AgendarAcessibilidade(ficha->GetNomeFicha());
-        return;
-    }
-    if (!(modificadores & Qt::ControlModifier))
-        return;
-    switch (tecla) {
-    case Qt::Key_Delete:
-        ficha->ExcluirLinha();
-        break;
-    case Qt::Key_Home:
-        ficha->IrParaInicio();
-        break;
-    case Qt::Key_End:
-        ficha->IrParaFim();
-        break;
-    case Qt::Key_Up:
-        ficha->IrParaPrimeiraLinha();
-        break;
-    case Qt::Key_Down:
-        ficha->IrParaUltimaLinha();
-        break;
-    default:
-        break;
-    }
-}
-
-void TFMPrincipal::AoTabular()
-{
-    if (!m_declaracao)
-        return;
-    if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
-        ficha->AoPressionarTab();
-}
-
-void TFMPrincipal::MostrarAcessibilidade(const std::string &titulo)
-{
-    TfrAcessibilidade::MostrarDaFicha(titulo);
-}
-
-// The box opens once the key has been delivered: a modal box inside the delivery would move the
-// focus, and the key, going on to the window, would be taken for a new one.
-void TFMPrincipal::AgendarAcessibilidade(const std::string &titulo)
-{
-    QTimer::singleShot(0, this, [this, titulo] {
-        GuardaExcecoes::Executar([this, &titulo] { MostrarAcessibilidade(titulo); });
-    });
 }
 
 void TFMPrincipal::tbtCalculadoraClick()
@@ -654,7 +304,7 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
         ficha->Desativar();
     passo();
     if (ficha)
-        ficha->Ativar(m_areaFichas, *m_declaracao);
+        ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
 }
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
@@ -679,12 +329,12 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     if (!m_declaracao)
         return;
     const IdDeclaracao id = *m_declaracao;
-    const int mostrado = Indice(m_tvTreeView->currentItem());
+    const int mostrado = m_arvore.Indice(Arvore()->currentItem());
     auto reabrir = [this, &id, mostrado] {
         const TFrameGenerico::SemOfertaDeImportacao semOferta;
         AtivarDeclaracao(id);
-        if (mostrado > 1 && mostrado < static_cast<int>(m_ordem.size()))
-            TreeViewChange(m_ordem[mostrado]);
+        if (mostrado > 1 && mostrado < static_cast<int>(m_arvore.Ordem().size()))
+            TreeViewChange(m_arvore.Ordem()[mostrado]);
     };
     AtivarDeclaracao(std::nullopt);
     try {
@@ -696,64 +346,22 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     reabrir();
 }
 
-// "&Imprimir Recibo" after a delivery prints the graphic receipt of the delivered file through the
-// print preview.
-void TFMPrincipal::LigarImpressaoDoRecibo()
+void TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arquivo)
 {
-    QPointer<TFMPrincipal> janela(this);
-    ResultadoTransmissao::InstalarImpressao([janela](const std::string &cpf, const std::string &arquivo) {
-        relatorio::VisualizacaoImpressaoQt visualizacao(janela);
-        const std::filesystem::path caminho(arquivo);
-        TfrImpressaoReciboRB::ImprimirRecibo(Formatador::FormatarCPF(cpf),
-                                             caminho.parent_path().string() + "/",
-                                             caminho.filename().string(), visualizacao);
-    });
+    if (m_servicos.imprimirRecibo)
+        m_servicos.imprimirRecibo(cpf, arquivo, this);
 }
 
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
 // the import closes and builds again, so the import runs after the sheet's click has returned; the
 // sheet is shown again afterwards (Importar).
-void TFMPrincipal::LigarImportacaoDasFichas()
+void TFMPrincipal::AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo)
 {
-    QPointer<TFMPrincipal> janela(this);
-    TFrameGenerico::SetExecutorImportacao([janela](TFrameGenerico::PassoImportacao passo) {
-        if (!janela)
-            return;
-        QTimer::singleShot(0, janela, [janela, passo] {
-            GuardaExcecoes::Executar([&janela, &passo] {
-                janela->Importar(
-                    [&janela, &passo](const IdDeclaracao &id) { passo(*janela->m_fachada, id, janela); });
-            });
+    QTimer::singleShot(0, this, [this, passo] {
+        GuardaExcecoes::Executar([this, &passo] {
+            Importar([this, &passo](const IdDeclaracao &id) { passo(*m_fachada, id, this); });
         });
     });
-}
-
-// The items of the "&Preenchimento" menu that go to a part of the tree.
-void TFMPrincipal::LigarIdasAFichas()
-{
-    const std::pair<const char *, const char *> idas[] = {
-        {"miCompleta", ArvoreFichas::Identificacao}, {"miSimplificada", ArvoreFichas::Identificacao},
-        {"miResumo", ArvoreFichas::Resumo},          {"miRuralBrasil", ArvoreFichas::Brasil},
-        {"miRuralExterior", ArvoreFichas::Exterior}, {"miGC", ArvoreFichas::GanhosCapital},
-        {"miTALV", ArvoreFichas::MoedaEstrangeira},  {"MiRendaVar", ArvoreFichas::RendaVariavelComum},
-    };
-    for (const auto &[nome, no] : idas) {
-        QAction *ida = AcaoDe(nome);
-        Ligar(ida, [this, destino = std::string(no)] { IrParaFicha(destino); });
-        ida->setEnabled(true);
-    }
-}
-
-QAction *TFMPrincipal::AcaoDe(const char *nome) const
-{
-    auto *acao = findChild<QAction *>(nome);
-    Q_ASSERT_X(acao, "TFMPrincipal::AcaoDe", nome);
-    return acao;
-}
-
-void TFMPrincipal::Habilitar(QAction *acao, bool habilitado)
-{
-    acao->setEnabled(habilitado && m_comandosLigados.count(acao) > 0);
 }
 
 // The settings are read where they are used. The accessibility texts and the opening animation come
@@ -772,7 +380,7 @@ void TFMPrincipal::FormCreate()
     // once; the window then starts without declarations, and each command that needs the store
     // tries again and says why it cannot.
     try {
-        m_fachada = FonteDoPrograma()();
+        m_fachada = m_servicos.fachada();
     } catch (const std::exception &falha) {
         TMsgErro::MostrarErro("%s", {std::string(falha.what())});
     }
@@ -829,7 +437,7 @@ void TFMPrincipal::closeEvent(QCloseEvent *evento)
 {
     // Leaving the program asks none of the close command's questions; the current sheet saves.
     GuardaExcecoes::Executar([this] { AtivarDeclaracao(std::nullopt); });
-    FmPendenciaU::Liberar();
+    m_pendencias.Liberar();
     QMainWindow::closeEvent(evento);
 }
 
@@ -843,7 +451,7 @@ void TFMPrincipal::changeEvent(QEvent *evento)
 void TFMPrincipal::FormActivate()
 {
     if (m_declaracao) {
-        if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+        if (TFrameGenerico *ficha = FichaDoNo(Arvore()->currentItem()))
             ficha->Atualizar();
     }
     HabilitarComandos();
@@ -853,11 +461,11 @@ void TFMPrincipal::LigarNavegacao()
 {
     Ligar(m_barras.tbAnterior, [this] { tbAnteriorClick(); });
     Ligar(m_barras.tbProximo, [this] { tbProximoClick(); });
-    connect(m_tvTreeView, &QTreeWidget::itemClicked, this,
+    connect(Arvore(), &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
     // The arrows of the tree, which has the focus, show the node they reach as a click does.
-    connect(m_tvTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *no) {
-        if (m_tvTreeView->hasFocus())
+    connect(Arvore(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *no) {
+        if (Arvore()->hasFocus())
             GuardaExcecoes::Executar([&] { TreeViewChange(no); });
     });
 }
@@ -880,9 +488,9 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
-    m_paPendencias->hide();
-    if (m_ordem.size() > 1)
-        TreeViewChange(m_ordem[1]);
+    m_regioes.paPendencias->hide();
+    if (m_arvore.Ordem().size() > 1)
+        TreeViewChange(m_arvore.Ordem()[1]);
     ObservarFoco(true);
 }
 
@@ -893,8 +501,8 @@ void TFMPrincipal::FecharDeclaracao()
     ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
-    if (m_declaracao && m_tvTreeView->isVisible() && m_tvTreeView->isEnabled())
-        m_tvTreeView->setFocus();
+    if (m_declaracao && Arvore()->isVisible() && Arvore()->isEnabled())
+        Arvore()->setFocus();
     const IdDeclaracao fechada = m_declaracao.value_or(IdDeclaracao());
     m_declaracao.reset();
     if (m_fichaAtual)
@@ -903,8 +511,8 @@ void TFMPrincipal::FecharDeclaracao()
     m_grupoAtual.reset();
     // The list of a closed declaration has nothing more to show, and a click in its window would open
     // a sheet of whatever declaration is open next.
-    DescartarListaDoPainel();
-    FmPendenciaU::Liberar();
+    m_pendencias.DescartarListaDoPainel();
+    m_pendencias.Liberar();
     AtualizarTela();
     if (m_fachada)
         m_fachada->LimparReferenciasRepositorio(fechada);
@@ -932,16 +540,11 @@ void TFMPrincipal::FecharAposErroDoRepositorio()
     }
 }
 
-bool TFMPrincipal::EmFundoImagem() const
-{
-    return m_fundos->currentIndex() == 0;
-}
-
 void TFMPrincipal::AtualizarTela()
 {
     const bool aberta = DeclaracaoAberta();
     const bool completa = aberta && m_declaracao->GetCompleta();
-    m_fundos->setCurrentIndex(aberta ? 1 : 0);
+    m_regioes.MostrarDeclaracao(aberta);
     m_barras.menuPreenchimento->menuAction()->setVisible(aberta);
     HabilitarComandosQuando(Comando::ComDeclaracaoAberta, aberta);
     for (QAction *acao :
@@ -949,7 +552,7 @@ void TFMPrincipal::AtualizarTela()
         Habilitar(acao, aberta);
     if (!aberta) {
         setWindowTitle(QString::fromUtf8(Produto) + ' ');
-        EsvaziarTitulo();
+        m_regioes.EsvaziarTitulo();
         m_barras.menuFichas->clear();
         m_barras.menuFichas->menuAction()->setVisible(false);
         return;
@@ -964,16 +567,6 @@ void TFMPrincipal::AtualizarTela()
                                           + " - " + m_declaracao->GetNome()));
 }
 
-// Without a sheet the title panel blends into the sheet area.
-void TFMPrincipal::EsvaziarTitulo()
-{
-    m_pTitulo->clear();
-    m_pTitulo->setAutoFillBackground(false);
-    m_pTitulo->setPalette(m_pFichas->palette());
-    m_pTitulo->setFrameStyle(QFrame::NoFrame);
-    m_pFundoLadoConteudo->setFrameStyle(QFrame::NoFrame);
-}
-
 void TFMPrincipal::HabilitarComandos()
 {
     std::shared_ptr<IIteratorIdDeclaracao> declaracoes
@@ -984,25 +577,7 @@ void TFMPrincipal::HabilitarComandos()
 
 void TFMPrincipal::AjustarMenusExercicio()
 {
-    const std::pair<const char *, const char *> legendas[] = {
-        {"miImportarExercAnterior", "Importar Dados da Declaração de 2006"},
-        {"miCarneLeao", "Importar Dados de Carnê-&Leão 2006"},
-        {"miImportarGC", "&Importar Dados de Ganhos de Capital 2006"},
-        {"miImportarME", "Importar Dados de Ganhos de Capital &Quenvix 2006"},
-        {"miSobre", "Sobre o ZIRK 2007"},
-        {"miCompleta", "Declaração &Completa"},
-    };
-    for (const auto &[nome, legenda] : legendas)
-        AcaoDe(nome)->setText(QString::fromUtf8(legenda));
-    for (const char *nome :
-         {"miConverter", "miMurbinho", "miFaq", "miPrintDarfBarras", "miDarfdemultaporentregaematraso",
-          "miComprovante", "popDarfBarras", "popDarfdeMultaporAtrasonaEntrega", "miErrosFrequentes"})
-        AcaoDe(nome)->setVisible(true);
-    findChild<QToolBar *>("tbSites")->setVisible(true);
-    m_barras.tbTutorial->setVisible(true);
-    m_barras.tbMurbinho->setVisible(true);
-    AcaoDe("mi80Anos")->setVisible(false);
-    m_barras.tb80Anos->setVisible(false);
+    m_comandos.AjustarMenusExercicio();
 }
 
 bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
@@ -1027,7 +602,7 @@ void TFMPrincipal::tbtFecharClick()
     bool conferido = true;
     if (id.GetCompleta()) {
         const double diferenca = TClasseStr::TruncarDuasCasas(declaracao->CalcularRendimentosMenosDeducoes());
-        conferido = FechamentoDeclaracao::ConferirDeducoes(diferenca, FmPendenciaU::VerificarPendencias(id));
+        conferido = FechamentoDeclaracao::ConferirDeducoes(diferenca, m_pendencias.VerificarPendencias(id));
         if (!conferido)
             IrParaFichaDoFechamento(ArvoreFichas::Pagamentos);
     }
@@ -1073,9 +648,10 @@ void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 {
     if (controle)
         TClasseStr::GravarLog(controle->objectName().toStdString());
-    if (!m_declaracao || !m_listaPendencias || !controle || !m_barras.miMostrarPendencias->isChecked())
+    if (!m_declaracao || !m_pendencias.ListaDoPainel() || !controle
+        || !m_barras.miMostrarPendencias->isChecked())
         return;
-    TFrameGenerico *selecionada = FichaDoNo(m_tvTreeView->currentItem());
+    TFrameGenerico *selecionada = FichaDoNo(Arvore()->currentItem());
     if (!selecionada)
         return;
     const std::string &titulo = selecionada->GetNomeFicha();
@@ -1084,7 +660,7 @@ void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
         return;
     }
     const QString tituloNaLista = QString::fromStdString(titulo);
-    for (const TLabelLink *linha : m_listaPendencias->Linhas()) {
+    for (const TLabelLink *linha : m_pendencias.ListaDoPainel()->Linhas()) {
         if (linha->Texto() == tituloNaLista) {
             tbtPendenciasClick();
             return;
@@ -1099,102 +675,34 @@ void TFMPrincipal::tbtPendenciasClick()
     if (!m_declaracao)
         return;
     const IdDeclaracao id = *m_declaracao;
-    FmPendenciaU::VerificarPendencias(id);
+    m_pendencias.VerificarPendencias(id);
     if (m_barras.miMostrarPendencias->isChecked()) {
         MostrarPainelPendencias(0);
-        ColocarNoPainel(FmPendenciaU::MostrarPendencias(id, this, true));
+        m_pendencias.ColocarNoPainel(*m_regioes.paPendencias, m_pendencias.MostrarPendencias(id, this, true));
     } else {
-        FmPendenciaU::MostrarPendencias(id, this, false);
+        m_pendencias.MostrarPendencias(id, this, false);
     }
-    if (TFrameGenerico *ficha = FichaDoNo(m_tvTreeView->currentItem()))
+    if (TFrameGenerico *ficha = FichaDoNo(Arvore()->currentItem()))
         ficha->Atualizar();
 }
 
 void TFMPrincipal::MostrarPainelPendencias(int altura)
 {
-    MostrarPainel(m_splitterPendencia, m_paPendencias,
-                  {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
-}
-
-// The panel shares its splitter with one other region, which keeps the rest of the room.
-void TFMPrincipal::MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
-                                 int tamanho)
-{
-    const bool mostrar = tamanho >= 0;
-    painel->setVisible(mostrar);
-    for (QAction *marca : marcas)
-        marca->setChecked(mostrar);
-    if (tamanho <= 0)
-        return;
-    QList<int> tamanhos = divisor->sizes();
-    const int total = tamanhos[0] + tamanhos[1];
-    const int posicao = divisor->indexOf(painel);
-    tamanhos[posicao] = tamanho;
-    tamanhos[1 - posicao] = std::max(total - tamanho, 1);
-    divisor->setSizes(tamanhos);
-}
-
-void TFMPrincipal::ColocarNoPainel(TPanelLink *lista)
-{
-    if (m_listaPendencias != lista)
-        DescartarListaDoPainel();
-    m_listaPendencias = lista;
-    lista->setParent(m_paPendencias);
-    m_paPendencias->layout()->addWidget(lista);
-    lista->show();
-}
-
-// The current pending window takes its own list back; a list of a replaced window goes, and its
-// window with it. It may be the list being clicked, hence later.
-void TFMPrincipal::DescartarListaDoPainel()
-{
-    TPanelLink *lista = m_listaPendencias;
-    m_listaPendencias = nullptr;
-    if (!lista)
-        return;
-    TfmPendencia *atual = FmPendenciaU::JanelaAtual();
-    if (atual && atual->Lista() == lista) {
-        atual->RecolherLista();
-        return;
-    }
-    lista->hide();
-    lista->deleteLater();
+    RegioesPrincipal::MostrarPainel(m_regioes.splitterPendencia, m_regioes.paPendencias,
+                                    {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
 }
 
 void TFMPrincipal::LimparArvore()
 {
     m_fichaAtual = nullptr;
-    for (auto &[no, dados] : m_fichas) {
-        dados.ficha->hide();
-        dados.ficha->setParent(nullptr);
-    }
-    m_fichas.clear();
-    m_ordem.clear();
-    m_tvTreeView->clear();
-    AjudaZirk::DefinirContexto(m_tvTreeView, 0);
+    m_arvore.Limpar();
 }
 
 void TFMPrincipal::MontarArvoreFichas()
 {
-    LimparArvore();
-    std::vector<QTreeWidgetItem *> ultimoPorNivel;
-    std::vector<QTreeWidgetItem *> expandir;
-    for (const NoArvore &linha : ArvoreFichas::Nos(m_declaracao && m_declaracao->GetCompleta())) {
-        ultimoPorNivel.resize(linha.nivel + 1);
-        QTreeWidgetItem *pai = linha.nivel > 0 ? ultimoPorNivel[linha.nivel - 1] : nullptr;
-        QTreeWidgetItem *no = NovoNo(pai, linha.texto);
-        ultimoPorNivel[linha.nivel] = no;
-        if (!linha.Grupo()) {
-            m_fichas[no] = {CatalogoFichas::Criar(linha.classe, linha.titulo), linha.classe, linha.titulo};
-            LigarFicha(*m_fichas[no].ficha);
-        }
-        if (linha.expandido)
-            expandir.push_back(no);
-    }
-    for (QTreeWidgetItem *no : expandir)
-        no->setExpanded(true);
-    if (!m_ordem.empty())
-        m_tvTreeView->setCurrentItem(m_ordem.front());
+    m_fichaAtual = nullptr;
+    m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo,
+                    [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
 }
 
 // A sheet the catalogue keeps may stand at several nodes: it is heard once.
@@ -1203,6 +711,8 @@ void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
     connect(&ficha, &TFrameGenerico::AlteracaoAvisada, this, &TFMPrincipal::AoAvisarAlteracao,
             Qt::UniqueConnection);
     connect(&ficha, &TFrameGenerico::ConversaoPedida, this, &TFMPrincipal::AoPedirConversao,
+            Qt::UniqueConnection);
+    connect(&ficha, &TFrameGenerico::ImportacaoPedida, this, &TFMPrincipal::AoPedirImportacao,
             Qt::UniqueConnection);
 }
 
@@ -1217,50 +727,17 @@ void TFMPrincipal::AoPedirConversao()
     QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { miConverterClick(); }); });
 }
 
-QTreeWidgetItem *TFMPrincipal::NovoNo(QTreeWidgetItem *pai, const std::string &texto)
-{
-    auto *no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(m_tvTreeView);
-    no->setText(0, QString::fromStdString(texto));
-    no->setToolTip(0, no->text(0));
-    m_ordem.push_back(no);
-    return no;
-}
-
-int TFMPrincipal::Indice(const QTreeWidgetItem *no) const
-{
-    auto posicao = std::find(m_ordem.begin(), m_ordem.end(), no);
-    return posicao == m_ordem.end() ? -1 : static_cast<int>(posicao - m_ordem.begin());
-}
-
-TFrameGenerico *TFMPrincipal::FichaDoNo(const QTreeWidgetItem *no) const
-{
-    auto dados = m_fichas.find(no);
-    return dados == m_fichas.end() ? nullptr : dados->second.ficha.get();
-}
-
-std::string TFMPrincipal::ClasseDoNo(const QTreeWidgetItem *no) const
-{
-    auto dados = m_fichas.find(no);
-    return dados == m_fichas.end() ? std::string() : dados->second.classe;
-}
-
 void TFMPrincipal::TreeViewChange(QTreeWidgetItem *no)
 {
-    if (!no)
-        return;
-    int indice = Indice(no);
-    while (indice >= 0 && indice < static_cast<int>(m_ordem.size()) && !FichaDoNo(m_ordem[indice]))
-        ++indice;
-    if (indice < 0 || indice >= static_cast<int>(m_ordem.size()))
-        return;
-    MostrarNo(m_ordem[indice]);
+    if (QTreeWidgetItem *ficha = m_arvore.FichaDesde(no))
+        MostrarNo(ficha);
 }
 
 void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
 {
     {
-        QSignalBlocker semMudanca(m_tvTreeView);
-        m_tvTreeView->setCurrentItem(no);
+        QSignalBlocker semMudanca(Arvore());
+        Arvore()->setCurrentItem(no);
     }
     TrocarFichaAtual(FichaDoNo(no));
     AtualizarGrupo(no->parent());
@@ -1281,11 +758,11 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
     ficha->SetFachada(FachadaDoPrograma());
-    ficha->Ativar(m_areaFichas, *m_declaracao);
+    ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
     // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).
-    AjudaZirk::DefinirContexto(m_tvTreeView, AjudaZirk::ContextoDe(ficha));
+    AjudaZirk::DefinirContexto(Arvore(), AjudaZirk::ContextoDe(ficha));
 }
 
 void TFMPrincipal::AtualizarGrupo(QTreeWidgetItem *grupo)
@@ -1317,7 +794,8 @@ void TFMPrincipal::ReconstruirMenuFichas()
 
 QAction *TFMPrincipal::ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no)
 {
-    QAction *item = menu->addAction(SemAceleradores(no->text(0)));
+    // The items show the node texts as they are: no accelerators.
+    QAction *item = menu->addAction(QString(no->text(0)).replace('&', "&&"));
     connect(item, &QAction::triggered, this,
             [this, no] { GuardaExcecoes::Executar([this, no] { MenuNavegacaoClick(no); }); });
     return item;
@@ -1327,46 +805,16 @@ void TFMPrincipal::HabilitarAnteriorProximo(const QTreeWidgetItem *no)
 {
     m_barras.tbAnterior->setEnabled(true);
     m_barras.tbProximo->setEnabled(true);
-    const int indice = Indice(no);
+    const int indice = m_arvore.Indice(no);
     if (indice == 1)
         m_barras.tbAnterior->setEnabled(false);
-    else if (indice == static_cast<int>(m_ordem.size()) - 1)
+    else if (indice == static_cast<int>(m_arvore.Ordem().size()) - 1)
         m_barras.tbProximo->setEnabled(false);
 }
 
 void TFMPrincipal::MostrarTitulo(const std::string &texto)
 {
-    m_pTitulo->setText(QString::fromStdString(texto));
-    m_pTitulo->setAutoFillBackground(true);
-    QPalette paleta = m_pTitulo->palette();
-    paleta.setColor(QPalette::Window, CorTitulo);
-    paleta.setColor(QPalette::WindowText, Qt::white);
-    m_pTitulo->setPalette(paleta);
-    m_pTitulo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_pFundoLadoConteudo->setFrameStyle(QFrame::Box | QFrame::Plain);
-}
-
-QTreeWidgetItem *TFMPrincipal::LocalizarNo(const std::string &texto) const
-{
-    const QString procurado = QString::fromStdString(texto);
-    for (QTreeWidgetItem *no : m_ordem) {
-        if (no->text(0) == procurado)
-            return no;
-    }
-    return nullptr;
-}
-
-// By the title the tree gave the node, not the sheet's current one: a rural sheet serves both places
-// and retitles itself for the place it shows. Where sheets share a title (the income from individuals
-// of the titular and of the dependants) the first in the tree is the one.
-QTreeWidgetItem *TFMPrincipal::LocalizarFicha(const std::string &titulo) const
-{
-    for (QTreeWidgetItem *no : m_ordem) {
-        auto dados = m_fichas.find(no);
-        if (dados != m_fichas.end() && dados->second.titulo == titulo)
-            return no;
-    }
-    return nullptr;
+    m_regioes.MostrarTitulo(texto);
 }
 
 // A group node leads to the first sheet after it.
@@ -1377,61 +825,36 @@ void TFMPrincipal::IrParaFicha(const std::string &texto)
 
 void TFMPrincipal::VoltarTopo()
 {
-    TreeViewChange(m_ordem.empty() ? nullptr : m_ordem.front());
+    TreeViewChange(m_arvore.Ordem().empty() ? nullptr : m_arvore.Ordem().front());
 }
 
 void TFMPrincipal::tbAnteriorClick()
 {
-    int indice = Indice(m_tvTreeView->currentItem()) - 1;
-    while (indice > 0 && !FichaDoNo(m_ordem[indice]))
-        --indice;
-    if (indice > 0)
-        MostrarNo(m_ordem[indice]);
+    if (QTreeWidgetItem *no = m_arvore.FichaAnterior())
+        MostrarNo(no);
 }
 
 void TFMPrincipal::tbProximoClick()
 {
-    const int total = static_cast<int>(m_ordem.size());
-    int indice = Indice(m_tvTreeView->currentItem()) + 1;
-    while (indice > 0 && indice < total && !FichaDoNo(m_ordem[indice]))
-        ++indice;
-    if (indice > 0 && indice < total)
-        MostrarNo(m_ordem[indice]);
+    if (QTreeWidgetItem *no = m_arvore.FichaSeguinte())
+        MostrarNo(no);
 }
 
-bool TFMPrincipal::tbAnteriorMouseDown(int x, int y)
+// A press on the lower right of the button lists the nodes before (after) the selected one.
+bool TFMPrincipal::ListarSeNaSeta(int x, int y, bool anteriores)
 {
     if (x < 15 || y < 18)
         return false;
-    ListarNavegacao(true);
+    ListarNavegacao(anteriores);
     return true;
 }
 
-bool TFMPrincipal::tbProximoMouseDown(int x, int y)
-{
-    if (x < 15 || y < 18)
-        return false;
-    ListarNavegacao(false);
-    return true;
-}
-
-// From the selected node up to the top level: the siblings before (or after) it, nearest first, then
-// those of its parent, and so on.
 void TFMPrincipal::ListarNavegacao(bool anteriores)
 {
     QMenu *menu = m_barras.menuNavegacao;
     menu->clear();
-    for (QTreeWidgetItem *no = m_tvTreeView->currentItem(); no; no = no->parent()) {
-        std::vector<QTreeWidgetItem *> irmaos = Irmaos(no);
-        auto posicao = std::find(irmaos.begin(), irmaos.end(), no) - irmaos.begin();
-        if (anteriores) {
-            for (auto i = posicao - 1; i >= 0; --i)
-                ItemDeNavegacao(menu, irmaos[i]);
-        } else {
-            for (auto i = posicao + 1; i < static_cast<long>(irmaos.size()); ++i)
-                ItemDeNavegacao(menu, irmaos[i]);
-        }
-    }
+    for (QTreeWidgetItem *no : m_arvore.NosDeNavegacao(anteriores))
+        ItemDeNavegacao(menu, no);
 }
 
 void TFMPrincipal::MenuNavegacaoClick(QTreeWidgetItem *no)
@@ -1439,11 +862,30 @@ void TFMPrincipal::MenuNavegacaoClick(QTreeWidgetItem *no)
     TreeViewChange(no);
 }
 
+// A failure of the handler itself is logged and goes no further: it would come back here.
+bool TFMPrincipal::ExcecaoDoPrograma(QEvent *evento)
+{
+    if (evento->type() != EventoExcecao::Tipo)
+        return false;
+    evento->accept();
+    try {
+        ApplicationEventsException(static_cast<EventoExcecao *>(evento)->Excecao());
+    } catch (const std::exception &falha) {
+        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + falha.what());
+    } catch (...) {
+        TClasseStr::GravarLog("EXCEÇÃO ---> ");
+    }
+    return true;
+}
+
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (TeclaDaJanela(objeto, evento) || AjudaDoMenu(objeto, evento) || AtalhoDaJanela(*this, objeto, evento))
+    if (ExcecaoDoPrograma(evento))
         return true;
-    if (objeto == m_tvTreeView && evento->type() == QEvent::FocusIn)
+    if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
+        || m_comandos.AtalhoDaJanela(objeto, evento))
+        return true;
+    if (objeto == Arvore() && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();
     if (evento->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(objeto, evento);
@@ -1480,13 +922,13 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
 
 void TFMPrincipal::MostrarRelacaoFichas(int largura)
 {
-    MostrarPainel(m_splitterPrincipal, m_pSelecaoFichas, {m_barras.miMostrarTreeView, m_barras.tbTreeView},
-                  largura);
+    RegioesPrincipal::MostrarPainel(m_regioes.splitterPrincipal, m_regioes.pSelecaoFichas,
+                                    {m_barras.miMostrarTreeView, m_barras.tbTreeView}, largura);
 }
 
 void TFMPrincipal::tvTreeViewEnter()
 {
-    if (QTreeWidgetItem *no = m_tvTreeView->currentItem())
+    if (QTreeWidgetItem *no = Arvore()->currentItem())
         TClasseStr::GravarLog("OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
 }
 
@@ -1506,12 +948,12 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     TFrameGenerico *ficha = no ? FichaDoNo(no) : nullptr;
     if (!ficha)
         return;
-    m_tvTreeView->setCurrentItem(no);
+    Arvore()->setCurrentItem(no);
     TrocarFichaAtual(ficha);
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
     ficha->SetFachada(FachadaDoPrograma());
-    ficha->AtivarPendencia(m_areaFichas, *m_declaracao, pendencia);
+    ficha->AtivarPendencia(m_regioes.areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
 

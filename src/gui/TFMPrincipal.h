@@ -1,26 +1,25 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/ArvoreDaJanela.h"
 #include "gui/BarrasPrincipal.h"
+#include "gui/ComandosPrincipal.h"
+#include "gui/FmPendenciaU.h"
 #include "gui/IJanelaComandos.h"
+#include "gui/RegioesPrincipal.h"
+#include "gui/ServicosPrograma.h"
 #include "gui/TFrameGenerico.h"
 #include "gui/TPanelLink.h"
+#include "gui/TeclasPrincipal.h"
 #include "gui/calculadora/Calculadora.h"
 #include "gui/calculadora/TfrmCalculadora.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
-#include <QScrollArea>
-#include <QSplitter>
-#include <QStackedWidget>
 #include <QTreeWidget>
 
 #include <exception>
 #include <functional>
-#include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -42,7 +41,7 @@ class TFMPrincipal : public QMainWindow, public IJanelaComandos
 
 public:
     static constexpr const char *Titulo = "ZIRK2007";
-    static constexpr int LarguraArvore = 169;
+    static constexpr int LarguraArvore = RegioesPrincipal::LarguraArvore;
     static constexpr const char *PerguntaFecharPrimeiro
         = "Para %s, é necessário fechar a atual. Deseja fechar?";
     static constexpr const char *AvisoTela
@@ -53,15 +52,14 @@ public:
           "Clique na guia Configurações e selecione a área da tela para 800 por 600 pixels ou superior e "
           "para fontes pequenas. ";
 
-    explicit TFMPrincipal(QWidget *pai = nullptr);
+    // The window takes what it uses from the services the composition root hands it, and hands on to
+    // its sheets, dialogs and commands what each uses.
+    explicit TFMPrincipal(ServicosPrograma servicos, QWidget *pai = nullptr);
     ~TFMPrincipal() override;
 
-    // Where every main window takes the program's facade from; handed by the composition root before
-    // the first window is made.
-    static void SetFonteFachada(FonteFachada fonte);
     // The place a rural sheet serves at a node: the text of the node's parent ("Brasil" or
     // "Exterior"); "Brasil" when there is none. Given to the sheet before it is activated.
-    static std::string LocalDoNo(const QTreeWidgetItem *no);
+    static std::string LocalDoNo(const QTreeWidgetItem *no) { return ArvoreDaJanela::LocalDoNo(no); }
 
     // What the commands ask of the window.
     QWidget *Janela() override { return this; }
@@ -90,17 +88,14 @@ public:
     // no sheet keeps its old data.
     void Importar(const std::function<void(const IdDeclaracao &)> &importacao) override;
     void ComFichaRecarregada(const std::function<void()> &passo) override;
-    void LigarImportacaoDasFichas();
-    void LigarImpressaoDoRecibo();
+    FmPendenciaU &Pendencias() override { return m_pendencias; }
+    void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void tbtFecharClick();
     void tbtPendenciasClick();
     void miMostrarQuadroAberturaFichaClick();
     void miMostrarInformaesdeAcessibilidadeClick();
     void miMostrarAnimacaoAberturaClick();
-    // Stores the opposite of the item's mark through `gravar`, then marks the item from `ler`, so
-    // that the mark always says what is stored.
-    void AlternarPreferencia(const char *item, void (TIni::*gravar)(bool), bool (TIni::*ler)() const);
     // The calculator: one window, created when none is open, shown without waiting; its numbers
     // stay with the main window when it is closed.
     void tbtCalculadoraClick();
@@ -112,9 +107,12 @@ public:
     void MontarArvoreFichas();
     // Shows the node's sheet or, for a group, the first sheet after it in tree order; no node, nothing.
     void TreeViewChange(QTreeWidgetItem *no);
-    QTreeWidgetItem *LocalizarNo(const std::string &texto) const;
+    QTreeWidgetItem *LocalizarNo(const std::string &texto) const { return m_arvore.LocalizarNo(texto); }
     // The first sheet node in tree order with that title, or none.
-    QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const;
+    QTreeWidgetItem *LocalizarFicha(const std::string &titulo) const
+    {
+        return m_arvore.LocalizarFicha(titulo);
+    }
     void IrParaFicha(const std::string &texto);
     void VoltarTopo();
     void MostrarTitulo(const std::string &texto);
@@ -125,48 +123,37 @@ public:
     void tbProximoClick();
     // A press on the lower right of the button lists the nodes before (after) the selected one;
     // returns whether it did, otherwise the press is a plain click.
-    bool tbAnteriorMouseDown(int x, int y);
-    bool tbProximoMouseDown(int x, int y);
+    bool tbAnteriorMouseDown(int x, int y) { return ListarSeNaSeta(x, y, true); }
+    bool tbProximoMouseDown(int x, int y) { return ListarSeNaSeta(x, y, false); }
     void MenuNavegacaoClick(QTreeWidgetItem *no);
     void MenuNavegacaoVoltarClick() { VoltarTopo(); }
     // From the tool button (doBotao) or the menu item, each of which has already toggled itself.
     void miMostrarTreeViewClick(bool doBotao);
     void tvTreeViewEnter();
 
-    // The keys the window sees before the focused control. Enter moves to the next control except in
-    // a grid (and is consumed); Ctrl with Delete, Home, End, Up or Down runs the sheet's line
-    // operation; F11 shows the sheet's accessibility text (Alt+S on a code box, its selection list, is
-    // consumed too). Returns whether the key was consumed.
-    bool FormKeyPress(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);
-    void FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores);
-    // After Tab has moved the focus, the sheet is told.
-    void AoTabular();
-    // The accessibility text of a sheet's title, or the notice that it has none.
-    void MostrarAcessibilidade(const std::string &titulo);
-    // The same, once the key that asked for it has been delivered.
-    void AgendarAcessibilidade(const std::string &titulo);
     // The help of the focused control, or of the nearest parent with a context.
     void tbtHelpClick();
     // Numbers, money and dates as in Brazil, whatever the system's regional settings.
     static void AplicarConfiguracaoRegional();
 
-    // Every exception that reaches the event loop.
+    // Every exception that reaches the event loop: the window handles the exceptions sent to the
+    // application object (EventoExcecao).
     void ApplicationEventsException(const std::exception &excecao);
     // Brings the window to the front, restoring it when minimised.
     void RestaurarJanela();
 
-    QTreeWidget *Arvore() const { return m_tvTreeView; }
+    QTreeWidget *Arvore() const { return m_arvore.Controle(); }
     TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
-    TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const;
-    std::string ClasseDoNo(const QTreeWidgetItem *no) const;
+    TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
+    std::string ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
     const BarrasPrincipal &Barras() const { return m_barras; }
-    QString TituloMostrado() const { return m_pTitulo->text(); }
-    QWidget *AreaFichas() const { return m_areaFichas; }
-    bool ArvoreVisivel() const { return !m_pSelecaoFichas->isHidden(); }
-    bool PainelPendenciasVisivel() const { return !m_paPendencias->isHidden(); }
-    TPanelLink *ListaDoPainel() const { return m_listaPendencias; }
+    QString TituloMostrado() const { return m_regioes.pTitulo->text(); }
+    QWidget *AreaFichas() const { return m_regioes.areaFichas; }
+    bool ArvoreVisivel() const { return !m_regioes.pSelecaoFichas->isHidden(); }
+    bool PainelPendenciasVisivel() const { return !m_regioes.paPendencias->isHidden(); }
+    TPanelLink *ListaDoPainel() const { return m_pendencias.ListaDoPainel(); }
     bool ObservandoFoco() const { return static_cast<bool>(m_observacaoFoco); }
-    bool EmFundoImagem() const;
+    bool EmFundoImagem() const { return m_regioes.EmFundoImagem(); }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -190,42 +177,28 @@ private:
     void ExecutarComando(const Comando &comando);
     void HabilitarComandosQuando(Comando::Quando quando, bool habilitado);
 
-    struct NoComFicha
-    {
-        std::shared_ptr<TFrameGenerico> ficha;
-        std::string classe;
-        // As the tree gave it; the sheet may retitle itself.
-        std::string titulo;
-    };
-
-    void MontarRegioes();
-    QWidget *MontarFundoPrincipal();
-    QWidget *MontarLadoConteudo();
     void LigarComandos();
     void LigarNavegacao();
-    void LigarIdasAFichas();
-    void LigarMenuImpressao();
-    void LigarAjuda();
-    bool AjudaDoMenu(QObject *objeto, QEvent *evento);
-    bool TeclaDaJanela(QObject *objeto, QEvent *evento);
-    // While a Tab is delivered by TeclaDaJanela itself.
-    bool m_entregandoTab = false;
-    template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida);
+    template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
+    {
+        m_comandos.Ligar(acao, acaoProtegida);
+    }
     void FormCreate();
     // The store's words on operations that had been interrupted, told once at the start.
     void AvisarOperacoesInterrompidas();
-    QAction *AcaoDe(const char *nome) const;
+    QAction *AcaoDe(const char *nome) const { return m_comandos.AcaoDe(nome); }
     // Commands without a handler yet stay disabled whatever the state says.
-    void Habilitar(QAction *acao, bool habilitado);
-    void Habilitar(const char *nome, bool habilitado) { Habilitar(AcaoDe(nome), habilitado); }
+    void Habilitar(QAction *acao, bool habilitado) { m_comandos.Habilitar(acao, habilitado); }
+    void Habilitar(const char *nome, bool habilitado) { m_comandos.Habilitar(nome, habilitado); }
     // What the sheets tell the window.
     void LigarFicha(TFrameGenerico &ficha);
     void AoAvisarAlteracao();
     void AoPedirConversao();
+    void AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo);
+    bool ExcecaoDoPrograma(QEvent *evento);
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
     void FecharAposErroDoRepositorio();
-    void EsvaziarTitulo();
     void ObservarFoco(bool observar);
 
     // The changes of focus made by the window itself while the object lives are not watched; the
@@ -244,15 +217,7 @@ private:
 
     void IrParaFichaDoFechamento(const std::string &titulo);
     void MostrarCampoPendente(const IdDeclaracao &id, const Pendencia &pendencia);
-    // Below 0 hides the panel, 0 shows it as it was, above 0 with that size; the menu item and the
-    // tool button that toggle it follow.
-    void MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
-                       int tamanho);
-    void ColocarNoPainel(TPanelLink *lista);
-    void DescartarListaDoPainel();
     void LimparArvore();
-    QTreeWidgetItem *NovoNo(QTreeWidgetItem *pai, const std::string &texto);
-    int Indice(const QTreeWidgetItem *no) const;
     void MostrarNo(QTreeWidgetItem *no);
     void AtivarFichaDoNo(QTreeWidgetItem *no);
     void TrocarFichaAtual(TFrameGenerico *ficha);
@@ -260,32 +225,26 @@ private:
     void ReconstruirMenuFichas();
     void HabilitarAnteriorProximo(const QTreeWidgetItem *no);
     void ListarNavegacao(bool anteriores);
+    // A press on the lower right of a navigation button lists the nodes before (after) the selected
+    // one; returns whether it did.
+    bool ListarSeNaSeta(int x, int y, bool anteriores);
     QAction *ItemDeNavegacao(QMenu *menu, QTreeWidgetItem *no);
 
+    ServicosPrograma m_servicos;
     BarrasPrincipal m_barras;
-    QStackedWidget *m_fundos = nullptr;
-    QWidget *m_pFundoImagem = nullptr;
-    QWidget *m_pSelecaoFichas = nullptr;
-    QTreeWidget *m_tvTreeView = nullptr;
-    QSplitter *m_splitterPrincipal = nullptr;
-    QFrame *m_pFundoLadoConteudo = nullptr;
-    QLabel *m_pTitulo = nullptr;
-    QScrollArea *m_pFichas = nullptr;
-    QWidget *m_areaFichas = nullptr;
-    QSplitter *m_splitterPendencia = nullptr;
-    QWidget *m_paPendencias = nullptr;
-    QPointer<TPanelLink> m_listaPendencias;
+    ArvoreDaJanela m_arvore;
+    RegioesPrincipal m_regioes;
+    ComandosPrincipal m_comandos;
+    TeclasPrincipal m_teclas;
     std::shared_ptr<IFachadaZirk> m_fachada;
-    std::set<const QAction *> m_comandosLigados;
     QMetaObject::Connection m_observacaoFoco;
 
     std::optional<IdDeclaracao> m_declaracao;
-    std::map<const QTreeWidgetItem *, NoComFicha> m_fichas;
-    std::vector<QTreeWidgetItem *> m_ordem; // every node in tree order
     TFrameGenerico *m_fichaAtual = nullptr;
     std::optional<QTreeWidgetItem *> m_grupoAtual;
     Calculadora m_calculadora;
     QPointer<TfrmCalculadora> m_frmCalculadora;
+    FmPendenciaU m_pendencias;
 };
 
 } // namespace zirk

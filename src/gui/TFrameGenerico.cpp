@@ -1,5 +1,7 @@
 #include "gui/TFrameGenerico.h"
 
+#include <QMetaMethod>
+
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 
@@ -43,12 +45,6 @@ void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const
 
 namespace {
 
-TFrameGenerico::ExecutorImportacao &ExecutorDoPrograma()
-{
-    static TFrameGenerico::ExecutorImportacao executor;
-    return executor;
-}
-
 bool &OfertasSuspensas()
 {
     static bool suspensas = false;
@@ -57,15 +53,10 @@ bool &OfertasSuspensas()
 
 } // namespace
 
-void TFrameGenerico::SetExecutorImportacao(ExecutorImportacao executor)
-{
-    ExecutorDoPrograma() = std::move(executor);
-}
-
 void TFrameGenerico::PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
 {
-    if (ExecutorDoPrograma())
-        ExecutorDoPrograma()(importacao);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TFrameGenerico::ImportacaoPedida)))
+        emit ImportacaoPedida(importacao);
     else
         importacao(Fachada(), id, this);
 }

@@ -63,10 +63,6 @@ public:
 
     // An import of a sibling program's file into the open declaration, asked for by a sheet.
     using PassoImportacao = std::function<void(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)>;
-    // The main window runs the sheets' imports: it closes the declaration meanwhile, since its sheets
-    // hold the data an import replaces, and shows the sheet of the same title again afterwards.
-    using ExecutorImportacao = std::function<void(PassoImportacao)>;
-    static void SetExecutorImportacao(ExecutorImportacao executor);
 
     // While one lives, no sheet offers an import by itself: the main window shows a sheet again after
     // an import, and the user, who has just had the import before him, would be offered it again
@@ -89,13 +85,17 @@ signals:
     // The declaration is to be converted to the other model; the sheet, which the conversion frees,
     // has finished with it.
     void ConversaoPedida();
+    // An import into the open declaration. The main window runs the sheets' imports: it closes the
+    // declaration meanwhile, since its sheets hold the data an import replaces, and shows the sheet of
+    // the same title again afterwards.
+    void ImportacaoPedida(const zirk::TFrameGenerico::PassoImportacao &passo);
 
 protected:
     // The facade handed to the sheet; none raises, naming the sheet.
     IFachadaZirk &Fachada();
 
-    // Runs the import through the main window's executor; without one (a sheet on its own) at once,
-    // over this sheet's facade.
+    // Asks whoever shows the sheet to run the import; when no one hears (a sheet on its own), runs it
+    // at once over this sheet's facade.
     void PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao);
     // An import a sheet offers by itself when it loads: at every load, except while the main window
     // shows the sheets again after an import.

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/AjudaZirk.h"
+#include "gui/CaixaDaJanela.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/TfrAcessibilidade.h"
 #include "gui/TfrSelecaoACB.h"
@@ -38,9 +39,10 @@ QLabel *Rotulo(const char *nome, const QString &texto, QWidget *pai)
 
 } // namespace
 
-TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, QWidget *donoDasCaixas, QWidget *pai)
     : QWidget(pai, Qt::Window)
     , m_fachada(std::move(fachada))
+    , m_donoDasCaixas(donoDasCaixas)
 {
     setObjectName("fmPendencia");
     setWindowTitle(QString::fromUtf8(Titulo));
@@ -215,9 +217,10 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_F11 && evento->modifiers() == Qt::NoModifier
         && TIni::Create().GetMostraAcessibilidade()) {
-        QTimer::singleShot(0, this, [] {
-            GuardaExcecoes::Executar(
-                [] { TfrAcessibilidade::MostrarDaFicha(TAcessibilidade::ChavePendencias); });
+        QTimer::singleShot(0, this, [this] {
+            GuardaExcecoes::Executar([this] {
+                TfrAcessibilidade::MostrarDaFicha(TAcessibilidade::ChavePendencias, DonoDasCaixas());
+            });
         });
         return;
     }
@@ -233,11 +236,16 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
     QWidget::keyPressEvent(evento);
 }
 
+QWidget &TfmPendencia::DonoDasCaixas()
+{
+    return m_donoDasCaixas ? *m_donoDasCaixas : *this;
+}
+
 // The list is filled from this window's last check. A check run again meanwhile may have replaced
 // the issues, or this window: the choice then belongs to none of them and is dropped.
 void TfmPendencia::SelecionarPendencia()
 {
-    TfrSelecaoACB &selecao = TfrSelecaoACB::Compartilhada();
+    auto &selecao = CaixaDaJanela<TfrSelecaoACB>(DonoDasCaixas());
     selecao.PreencherPendencias(m_pendencias);
     QPointer<TfmPendencia> janela(this);
     // A window closed meanwhile was replaced by a new check.

@@ -38,7 +38,10 @@ public:
     static constexpr int SemPendencias = 0, SomenteAvisos = 1, ComErros = 2;
 
     // The check reads the declaration through the facade; a window without one only shows and prints.
-    explicit TfmPendencia(std::shared_ptr<IFachadaZirk> fachada = nullptr, QWidget *pai = nullptr);
+    // The accessibility boxes it opens are those `donoDasCaixas` owns (the main window's); without
+    // one, its own.
+    explicit TfmPendencia(std::shared_ptr<IFachadaZirk> fachada = nullptr, QWidget *donoDasCaixas = nullptr,
+                          QWidget *pai = nullptr);
 
     void SetDeclaracao(const IdDeclaracao &id) { m_declaracao = id; }
     const std::optional<IdDeclaracao> &Declaracao() const { return m_declaracao; }
@@ -75,8 +78,10 @@ private:
     void MostrarSemPendencias();
     void MostrarPendencias();
     void MostrarContagens();
+    QWidget &DonoDasCaixas();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    QPointer<QWidget> m_donoDasCaixas;
     QWidget *m_paContainer = nullptr;
     QPointer<TPanelLink> m_lista;
     std::optional<IdDeclaracao> m_declaracao;

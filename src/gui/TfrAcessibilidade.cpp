@@ -1,9 +1,9 @@
 #include "gui/TfrAcessibilidade.h"
 
+#include "gui/CaixaDaJanela.h"
 #include "model/common/TAcessibilidade.h"
 
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -32,32 +32,9 @@ TfrAcessibilidade::TfrAcessibilidade(QWidget *pai)
     layout->addLayout(botoes);
 }
 
-namespace {
-
-QPointer<QWidget> &DonoCompartilhado()
+void TfrAcessibilidade::MostrarDaFicha(const std::string &chave, QWidget &dono)
 {
-    static QPointer<QWidget> dono;
-    return dono;
-}
-
-} // namespace
-
-void TfrAcessibilidade::SetDono(QWidget *dono)
-{
-    DonoCompartilhado() = dono;
-}
-
-TfrAcessibilidade &TfrAcessibilidade::Compartilhada()
-{
-    static QPointer<TfrAcessibilidade> caixa;
-    if (!caixa)
-        caixa = new TfrAcessibilidade(DonoCompartilhado());
-    return *caixa;
-}
-
-void TfrAcessibilidade::MostrarDaFicha(const std::string &chave)
-{
-    TfrAcessibilidade &caixa = Compartilhada();
+    auto &caixa = CaixaDaJanela<TfrAcessibilidade>(dono);
     caixa.MostrarTexto(TAcessibilidade::Create().ObterTexto(chave, TAcessibilidade::SecaoMensagens));
     caixa.exec();
 }

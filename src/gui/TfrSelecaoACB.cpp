@@ -1,5 +1,6 @@
 #include "gui/TfrSelecaoACB.h"
 
+#include "gui/CaixaDaJanela.h"
 #include "gui/controles/TGridBox.h"
 #include "model/common/TIni.h"
 
@@ -18,12 +19,6 @@ constexpr const char *BotaoDaSelecao = "zirkBotaoDaSelecao";
 QAbstractButton *BotaoDe(const QWidget &controle)
 {
     return qobject_cast<QAbstractButton *>(controle.property(BotaoDaSelecao).value<QObject *>());
-}
-
-QPointer<QWidget> &DonoCompartilhado()
-{
-    static QPointer<QWidget> dono;
-    return dono;
 }
 
 } // namespace
@@ -55,19 +50,6 @@ TfrSelecaoACB::TfrSelecaoACB(QWidget *pai)
     layout->addLayout(botoes);
 }
 
-void TfrSelecaoACB::SetDono(QWidget *dono)
-{
-    DonoCompartilhado() = dono;
-}
-
-TfrSelecaoACB &TfrSelecaoACB::Compartilhada()
-{
-    static QPointer<TfrSelecaoACB> lista;
-    if (!lista)
-        lista = new TfrSelecaoACB(DonoCompartilhado());
-    return *lista;
-}
-
 bool TfrSelecaoACB::PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores)
 {
     return tecla == Qt::Key_S && modificadores == Qt::AltModifier && TIni::Create().GetMostraAcessibilidade();
@@ -87,7 +69,7 @@ bool TfrSelecaoACB::SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModi
     if (!caixa || caixa->isReadOnly())
         return false;
     const int coluna = caixa->ColunaSelecaoAcessivel;
-    TfrSelecaoACB &lista = Compartilhada();
+    auto &lista = CaixaDaJanela<TfrSelecaoACB>(*foco->window());
     lista.PreencherLista(*caixa, coluna);
     if (lista.exec() != Accepted || !caixa)
         return true;

@@ -15,10 +15,10 @@ namespace zirk {
 class TGridBox;
 
 // The simple list that, for users of screen readers, stands in for the drop-down list of a code box
-// and for the pending-issue list (Alt+S, while the accessibility preference is on). One list serves
-// the whole run; each use fills it again. The list keeps the lines it was filled with, so that a
-// choice is applied only to the source that still gives those lines: a source that changed while
-// the list was open takes no choice.
+// and for the pending-issue list (Alt+S, while the accessibility preference is on). The main window
+// owns one list, which serves the whole run; each use fills it again. The list keeps the lines it was filled
+// with, so that a choice is applied only to the source that still gives those lines: a source that changed
+// while the list was open takes no choice.
 class TfrSelecaoACB : public QDialog
 {
     Q_OBJECT
@@ -33,15 +33,11 @@ public:
 
     explicit TfrSelecaoACB(QWidget *pai = nullptr);
 
-    // The program's list, made on first use as a child of its owner, which frees it.
-    static TfrSelecaoACB &Compartilhada();
-    // The window that owns the list made next: the main window hands itself when it is made.
-    static void SetDono(QWidget *dono);
-
     // Alt+S with the accessibility preference on.
     static bool PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores);
     // Alt+S on a code box: the column the box names (its descriptions unless told) in the list,
-    // shown modally; the row chosen is taken by the box as the box says (TGridBox). On a control
+    // shown modally in the list the box's window owns (CaixaDaJanela); the row chosen is taken by the
+    // box as the box says (TGridBox). On a control
     // given a button (AcionarBotao), Alt+S clicks the button. Returns whether the key was taken (the
     // focus was on such a control and it can be used).
     static bool SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);

@@ -102,7 +102,7 @@ protected:
     {
         AbrirFicha<TfmBens>(Bens);
         janela->tbtPendenciasClick();
-        TfmPendencia *pendencias = FmPendenciaU::JanelaAtual();
+        TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
         EXPECT_TRUE(pendencias && pendencias->isVisible());
         return pendencias;
     }
@@ -286,11 +286,11 @@ TEST_F(AcessibilidadeTest, PendenciasMudadasComAListaAbertaNaoRecebemAEscolha)
         SCOPED_TRACE(static_cast<int>(mudanca));
         janela->IrParaFicha(Bens);
         janela->tbtPendenciasClick();
-        QPointer<TfmPendencia> pendencias = FmPendenciaU::JanelaAtual();
+        QPointer<TfmPendencia> pendencias = janela->Pendencias().JanelaAtual();
         ASSERT_TRUE(pendencias && pendencias->isVisible());
         Escolher(0, [&](TfrSelecaoACB &) {
             if (mudanca == Mudanca::NovaJanela) {
-                FmPendenciaU::VerificarPendencias(id);
+                janela->Pendencias().VerificarPendencias(id);
             } else if (mudanca == Mudanca::NovaVerificacao) {
                 fachada->RecuperarContribuinte(id)->SetDataNascimento(DataHora::Codificar(1970, 5, 1));
                 pendencias->Verificar();

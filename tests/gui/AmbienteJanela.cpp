@@ -1,7 +1,7 @@
 #include "AmbienteJanela.h"
 
+#include "facade/FabricaZirk.h"
 #include "facade/FachadaZirk.h"
-#include "gui/FmPendenciaU.h"
 #include "gui/TFrameGenerico.h"
 #include "model/common/Cp1252.h"
 #include "model/common/TAcessibilidade.h"
@@ -32,7 +32,7 @@ AmbienteJanela::AmbienteJanela()
 
 AmbienteJanela::~AmbienteJanela()
 {
-    FmPendenciaU::Liberar();
+    pendencias.Liberar();
     FachadaZirk::SubstituirInstancia(m_fachadaAnterior);
 }
 
@@ -48,6 +48,20 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
     TIni::Iniciar(pasta.Texto());
     TAcessibilidade::Iniciar(pasta.Texto());
     AplicacaoQt::Garantir();
+}
+
+ServicosPrograma AmbienteJanela::Servicos() const
+{
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma(&FabricaZirk::ObterFachada);
+    servicos.catalogo = catalogo;
+    return servicos;
+}
+
+void AmbienteJanela::DesviarImportacoes(
+    TFrameGenerico &ficha, const std::function<void(const TFrameGenerico::PassoImportacao &)> &destino)
+{
+    QObject::disconnect(&ficha, &TFrameGenerico::ImportacaoPedida, nullptr, nullptr);
+    QObject::connect(&ficha, &TFrameGenerico::ImportacaoPedida, &ficha, destino);
 }
 
 std::vector<std::string> AmbienteJanela::LinhasDoLog() const

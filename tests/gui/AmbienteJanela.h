@@ -3,13 +3,18 @@
 #include "AmbienteOperacoes.h"
 #include "common/PastaTemporaria.h"
 #include "facade/IFachadaZirk.h"
+#include "gui/CatalogoFichas.h"
+#include "gui/FmPendenciaU.h"
+#include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
+#include "gui/TFrameGenerico.h"
 #include "model/common/TIni.h"
 
 #include <QAction>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +38,13 @@ protected:
 
     std::vector<std::string> LinhasDoLog() const;
 
+    // What the composition root hands the main window: the program's facade is the test's.
+    ServicosPrograma Servicos() const;
+    // The sheet's imports go to `destino` instead of the window that shows it.
+    static void
+    DesviarImportacoes(TFrameGenerico &ficha,
+                       const std::function<void(const TFrameGenerico::PassoImportacao &)> &destino);
+
     static IdDeclaracao Declaracao(bool completa)
     {
         IdDeclaracao id("12345678909");
@@ -43,6 +55,12 @@ protected:
     }
 
     PastaTemporaria pasta;
+    // The sheets of the main window made in the test: a test may put its own in place of a class's.
+    std::shared_ptr<CatalogoFichas> catalogo = std::make_shared<CatalogoFichas>();
+    // The pending-issue window of the dialogs shown without the main window.
+    FmPendenciaU pendencias {[this] {
+        return fachada;
+    }};
 
 private:
     std::shared_ptr<IFachadaZirk> m_fachadaAnterior;
@@ -57,14 +75,14 @@ protected:
     {
         const IdDeclaracao declaracao = Declaracao(completa);
         Guardar(declaracao.GetCPF(), declaracao.GetNome(), completa);
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->AtivarDeclaracao(declaracao);
     }
     // A declaration stored with nothing filled in, opened; its key stays in `id`.
     void AbrirGravada(bool completa = true)
     {
         id = Guardar("11144477735", "ANA DE SOUZA", completa);
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->AtivarDeclaracao(id);
     }
 

@@ -160,7 +160,7 @@ TEST_P(ArvoreFichasTest, CadaNoComSeuTextoClasseETitulo)
         EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), titulo);
         EXPECT_EQ(janela->TituloMostrado().toStdString(), titulo);
         EXPECT_FALSE(janela->FichaAtual()->isHidden());
-        EXPECT_TRUE(CatalogoFichas::Registrada(e.classe)) << e.classe;
+        EXPECT_TRUE(catalogo->Registrada(e.classe)) << e.classe;
     }
 }
 

@@ -17,7 +17,7 @@ class ComandosGravarConverterTest : public JanelaAberta
 // usual question; declined, nothing opens.
 TEST_F(ComandosGravarConverterTest, GravarParaEntregaFechaAAtualEAbreODialogo)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     for (const char *nome : {"miPreparar", "tbtPreparar"})
         EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
     AbrirGravada();

@@ -466,7 +466,7 @@ protected:
             guardadas[Simplificada] = Guardar("52998224725", "BIA DE SOUZA", false);
         }
         if (!janela) {
-            janela = std::make_unique<TFMPrincipal>();
+            janela = std::make_unique<TFMPrincipal>(Servicos());
             MostrarAtiva(*janela);
         }
         if (!janela->isVisible())

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(EstadoJanelaTest, SemDeclaracaoEComCadaModelo)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     EsperarSemDeclaracao();
 
     struct Caso
@@ -98,7 +98,7 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
         GravacaoSegura::DefinirSimuladorFalha(
             [&](const std::string &, GravacaoSegura::Etapa) { return caso.semGravacao; });
         mensagens->pedidos.clear();
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->FormActivate();
         EsperarSemDeclaracao();
         for (const char *nome : {"miAbrir", "miExcluir", "tbtAbrir"})
@@ -125,11 +125,11 @@ public:
 // A failure while the first sheet loads reaches the caller with the normal cursor back.
 TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
 {
-    CatalogoFichas::Registrar("TFMContribuinte", [] { return std::make_shared<FichaQueFalha>(); });
-    janela = std::make_unique<TFMPrincipal>();
+    catalogo->Registrar("TFMContribuinte", [] { return std::make_shared<FichaQueFalha>(); });
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_THROW(janela->AtivarDeclaracao(Declaracao(true)), Exception);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    CatalogoFichas::Registrar("TFMContribuinte", nullptr);
+    catalogo->Registrar("TFMContribuinte", nullptr);
     janela->AtivarDeclaracao(std::nullopt);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
@@ -138,7 +138,7 @@ TEST_F(EstadoJanelaTest, FalhaAoAbrirDevolveOCursor)
 TEST_F(EstadoJanelaTest, FecharEsqueceOQueNaoFoiGravado)
 {
     const IdDeclaracao id = Guardar("11144477735", "ANA DE SOUZA", true);
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     fachada->RecuperarDeclaracao(id)->SetDeclaracaoConjunta(1);
     janela->AtivarDeclaracao(std::nullopt);
@@ -153,12 +153,13 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
     {
         void Atualizar() override { chamadas.push_back("Atualizar"); }
     };
-    CatalogoFichas::Registrar("TfmBens", [] { return std::make_shared<FichaQueAtualiza>(); });
+    catalogo->Registrar("TfmBens", [] { return std::make_shared<FichaQueAtualiza>(); });
     struct Desfazer
     {
-        ~Desfazer() { CatalogoFichas::Registrar("TfmBens", nullptr); }
-    } desfazer;
-    janela = std::make_unique<TFMPrincipal>();
+        CatalogoFichas &catalogo;
+        ~Desfazer() { catalogo.Registrar("TfmBens", nullptr); }
+    } desfazer {*catalogo};
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(Guardar("11144477735", "ANA DE SOUZA"));
     janela->IrParaFicha("Bens e Direitos");
     auto *ficha = dynamic_cast<FichaDeTeste *>(janela->FichaAtual());
@@ -180,7 +181,7 @@ TEST_F(EstadoJanelaTest, AtivacaoAtualizaESairFechaSemPerguntar)
 TEST_F(EstadoJanelaTest, MenusDoExercicioEMarcasDasPreferencias)
 {
     Iniciar(true, false, true);
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_EQ(Acao("miImportarExercAnterior")->text().toStdString(), "Importar Dados da Declaração de 2006");
     EXPECT_EQ(Acao("miSobre")->text().toStdString(), "Sobre o ZIRK 2007");
     EXPECT_FALSE(Acao("mi80Anos")->isVisible());
@@ -208,7 +209,7 @@ TEST_F(EstadoJanelaTest, TelaPequenaOuFontesGrandes)
         {{1024, 768}, 120, true, true},  {{1024, 599}, 96, true, true},
     };
     for (const Caso &caso : casos) {
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->setWindowState(Qt::WindowNoState); // as the test platform's screen left it
         mensagens->pedidos.clear();
         janela->AjustarATela(caso.tela, caso.dpi);

@@ -79,7 +79,7 @@ TEST_F(FechamentoTest, DeducoesAcimaDosRendimentosComErrosFecha)
 // Commands on stored declarations close the open one first when the user agrees.
 TEST_F(FechamentoTest, FecharPrimeiro)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_TRUE(janela->FecharPrimeiro("abrir uma declaração"));
     EXPECT_TRUE(mensagens->pedidos.empty()) << "nothing open, nothing asked";
 

@@ -33,10 +33,11 @@ void FichaDeTeste::Salvar()
     salvos.push_back(nome->text().toStdString());
 }
 
-FichaRegistrada::FichaRegistrada(std::string classe)
-    : m_classe(std::move(classe))
+FichaRegistrada::FichaRegistrada(CatalogoFichas &catalogo, std::string classe)
+    : m_catalogo(catalogo)
+    , m_classe(std::move(classe))
 {
-    CatalogoFichas::Registrar(m_classe, [] { return std::make_shared<FichaDeTeste>(); });
+    m_catalogo.Registrar(m_classe, [] { return std::make_shared<FichaDeTeste>(); });
 }
 
 } // namespace zirk::teste

@@ -33,10 +33,11 @@ public:
 class FichaRegistrada
 {
 public:
-    explicit FichaRegistrada(std::string classe);
-    ~FichaRegistrada() { CatalogoFichas::Registrar(m_classe, nullptr); }
+    FichaRegistrada(CatalogoFichas &catalogo, std::string classe);
+    ~FichaRegistrada() { m_catalogo.Registrar(m_classe, nullptr); }
 
 private:
+    CatalogoFichas &m_catalogo;
     std::string m_classe;
 };
 

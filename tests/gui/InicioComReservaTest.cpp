@@ -39,7 +39,7 @@ protected:
 
     void Iniciar()
     {
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->FormActivate();
     }
 

@@ -64,7 +64,7 @@ TEST_F(JanelaAberta, JanelaComDeclaracaoAbertaEDesenhada)
 // The window without a declaration, its light yellow background alone, kept as a PNG beside the tests.
 TEST_F(JanelaAberta, JanelaSemDeclaracaoDesenhada)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->resize(1000, 680);
     janela->show();
     QApplication::processEvents();

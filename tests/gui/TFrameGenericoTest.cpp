@@ -95,8 +95,8 @@ TEST_F(TFrameGenericoTest, OperacoesDeTeclasNaoFazemNadaNaBase)
 // ordinary classes give a new sheet at every request.
 TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 {
-    auto primeira = CatalogoFichas::Criar("TfmBens", "Bens e Direitos");
-    auto segunda = CatalogoFichas::Criar("TfmBens", "outro título");
+    auto primeira = catalogo->Criar("TfmBens", "Bens e Direitos");
+    auto segunda = catalogo->Criar("TfmBens", "outro título");
     EXPECT_EQ(primeira, segunda);
     EXPECT_EQ(segunda->GetNomeFicha(), "Bens e Direitos");
     QPointer<TFrameGenerico> viva = primeira.get();
@@ -104,10 +104,10 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
     EXPECT_FALSE(viva.isNull());
     segunda.reset();
     EXPECT_TRUE(viva.isNull());
-    EXPECT_EQ(CatalogoFichas::Criar("TfmBens", "Bens e Direitos")->GetNomeFicha(), "Bens e Direitos");
+    EXPECT_EQ(catalogo->Criar("TfmBens", "Bens e Direitos")->GetNomeFicha(), "Bens e Direitos");
 
-    auto titular = CatalogoFichas::Criar("TFMRendPJ", "pelo Titular");
-    EXPECT_NE(titular, CatalogoFichas::Criar("TFMRendPJ", "pelo Titular"));
+    auto titular = catalogo->Criar("TFMRendPJ", "pelo Titular");
+    EXPECT_NE(titular, catalogo->Criar("TFMRendPJ", "pelo Titular"));
     EXPECT_FALSE(CatalogoFichas::InstanciaUnica("TfmRendaVariavelPlanilha"));
     EXPECT_TRUE(CatalogoFichas::InstanciaUnica("TFMRendaVariavel"));
 }
@@ -115,9 +115,9 @@ TEST_F(TFrameGenericoTest, UmaInstanciaPorClasse)
 // A class the program does not have is no sheet at all; once registered, it is made.
 TEST_F(TFrameGenericoTest, SoFichaRegistradaEhCriada)
 {
-    EXPECT_THROW(CatalogoFichas::Criar("TfmFichaFutura", "Futura"), std::logic_error);
-    FichaRegistrada registrada("TfmFichaFutura");
-    auto real = CatalogoFichas::Criar("TfmFichaFutura", "Ficha Futura");
+    EXPECT_THROW(catalogo->Criar("TfmFichaFutura", "Futura"), std::logic_error);
+    FichaRegistrada registrada(*catalogo, "TfmFichaFutura");
+    auto real = catalogo->Criar("TfmFichaFutura", "Ficha Futura");
     EXPECT_NE(dynamic_cast<FichaDeTeste *>(real.get()), nullptr);
     EXPECT_EQ(real->GetNomeFicha(), "Ficha Futura");
 }

@@ -34,11 +34,15 @@ public:
 class FichaComLinhasRegistrada
 {
 public:
-    FichaComLinhasRegistrada()
+    explicit FichaComLinhasRegistrada(CatalogoFichas &catalogo)
+        : m_catalogo(catalogo)
     {
-        CatalogoFichas::Registrar("TfmBens", [] { return std::make_shared<FichaComLinhas>(); });
+        m_catalogo.Registrar("TfmBens", [] { return std::make_shared<FichaComLinhas>(); });
     }
-    ~FichaComLinhasRegistrada() { CatalogoFichas::Registrar("TfmBens", nullptr); }
+    ~FichaComLinhasRegistrada() { m_catalogo.Registrar("TfmBens", nullptr); }
+
+private:
+    CatalogoFichas &m_catalogo;
 };
 
 // The main window with a test sheet on "Bens e Direitos", shown and active.
@@ -57,7 +61,7 @@ protected:
         ficha->chamadas.clear();
     }
 
-    FichaComLinhasRegistrada bens;
+    FichaComLinhasRegistrada bens {*catalogo};
     FichaDeTeste *ficha = nullptr;
 };
 
@@ -177,7 +181,7 @@ TEST_F(TeclasJanelaTest, AjudaPeloContextoDoControle)
 TEST_F(TeclasJanelaTest, ConfiguracaoBrasileiraDoProcesso)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     const QLocale local;
     EXPECT_EQ(local.toString(1234.5, 'f', 2).toStdString(), "1.234,50");
     EXPECT_EQ(local.toString(QDate(2006, 12, 31), QLocale::ShortFormat).toStdString(), "31/12/2006");

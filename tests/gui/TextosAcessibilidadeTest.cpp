@@ -30,12 +30,12 @@ protected:
     {
         AbrirGravada(completa);
         MostrarAtiva(*janela);
-        // The rural sheets of an empty declaration offer their import: here it goes nowhere.
-        TFrameGenerico::SetExecutorImportacao([](const TFrameGenerico::PassoImportacao &) {});
         std::set<std::string> titulos;
         for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no) {
             if (janela->ClasseDoNo(*no).empty())
                 continue;
+            // The rural sheets of an empty declaration offer their import: here it goes nowhere.
+            DesviarImportacoes(*janela->FichaDoNo(*no), [](const TFrameGenerico::PassoImportacao &) {});
             janela->TreeViewChange(*no);
             if (TFrameGenerico *ficha = janela->FichaAtual())
                 titulos.insert(ficha->GetNomeFicha());

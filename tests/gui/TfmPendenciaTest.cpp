@@ -44,9 +44,9 @@ protected:
 TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", true);
-    EXPECT_EQ(FmPendenciaU::VerificarPendencias(id), TfmPendencia::ComErros);
+    EXPECT_EQ(pendencias.VerificarPendencias(id), TfmPendencia::ComErros);
     EXPECT_EQ(LinhasDoLog().back(), "Verificando pendências de 11144477735");
-    TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
+    TfmPendencia *janelaPendencias = pendencias.JanelaAtual();
     ASSERT_NE(janelaPendencias, nullptr);
     EXPECT_FALSE(janelaPendencias->isVisible()) << "the check alone shows nothing";
     EXPECT_EQ(janelaPendencias->windowTitle().toStdString(), "Verificação de Pendências");
@@ -63,8 +63,8 @@ TEST_F(TfmPendenciaTest, DeclaracaoVaziaComSeusErrosEAvisos)
     EXPECT_EQ(janelaPendencias->findChild<QPushButton *>("BitBtnOK")->text(), "&OK");
 
     // Each check replaces the current window.
-    FmPendenciaU::VerificarPendencias(id);
-    EXPECT_NE(FmPendenciaU::JanelaAtual(), janelaPendencias);
+    pendencias.VerificarPendencias(id);
+    EXPECT_NE(pendencias.JanelaAtual(), janelaPendencias);
 }
 
 // A declaration whose identification passes every rule has nothing to list.
@@ -82,8 +82,8 @@ TEST_F(TfmPendenciaTest, DeclaracaoEmOrdemSemPendencias)
     declaracao->SetDeclaracaoConjunta(0);
     declaracao->SetMudancaEndereco(0);
 
-    EXPECT_EQ(FmPendenciaU::VerificarPendencias(id), TfmPendencia::SemPendencias);
-    TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
+    EXPECT_EQ(pendencias.VerificarPendencias(id), TfmPendencia::SemPendencias);
+    TfmPendencia *janelaPendencias = pendencias.JanelaAtual();
     EXPECT_EQ(janelaPendencias->lbNrErros->text(), "0");
     EXPECT_EQ(janelaPendencias->lbNrAvisos->text(), "0");
     EXPECT_TRUE(janelaPendencias->PaNotificacao->isHidden());
@@ -100,7 +100,7 @@ TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
     AbrirGravada();
     janela->IrParaFicha("Bens e Direitos");
     janela->tbtPendenciasClick();
-    TfmPendencia *janelaPendencias = FmPendenciaU::JanelaAtual();
+    TfmPendencia *janelaPendencias = janela->Pendencias().JanelaAtual();
     ASSERT_TRUE(janelaPendencias->isVisible());
 
     Clicar(janelaPendencias->Lista()->Linhas()[0]);
@@ -116,17 +116,17 @@ TEST_F(TfmPendenciaTest, CliqueNaPendenciaMostraSuaFicha)
 // A sheet that does not know the field says so through the window's handler.
 TEST_F(TfmPendenciaTest, CampoQueAFichaNaoTrataChegaAoTratador)
 {
-    FichaRegistrada contribuinte("TFMContribuinte");
+    FichaRegistrada contribuinte(*catalogo, "TFMContribuinte");
     Iniciar(false, true);
     AbrirGravada();
-    FmPendenciaU::VerificarPendencias(id);
-    FmPendenciaU::MostrarPendencias(id, janela.get(), false);
-    Clicar(LinhaDoCampo(FmPendenciaU::JanelaAtual()->Lista(), "CEP"));
+    janela->Pendencias().VerificarPendencias(id);
+    janela->Pendencias().MostrarPendencias(id, janela.get(), false);
+    Clicar(LinhaDoCampo(janela->Pendencias().JanelaAtual()->Lista(), "CEP"));
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto,
               "Mensagem de exceção não tratada :\r--> O campo pendente especificado não foi tratado pela "
               "ficha: Identificação do Contribuinte.");
-    EXPECT_TRUE(FmPendenciaU::JanelaAtual()->isVisible());
+    EXPECT_TRUE(janela->Pendencias().JanelaAtual()->isVisible());
 }
 
 // With the preference on, the list shows under the current sheet and the window stays hidden; the
@@ -138,7 +138,7 @@ TEST_F(TfmPendenciaTest, ComPendenciaAbertaAListaFicaNoPainel)
     EXPECT_FALSE(janela->PainelPendenciasVisivel());
     janela->tbtPendenciasClick();
     EXPECT_TRUE(janela->PainelPendenciasVisivel());
-    EXPECT_FALSE(FmPendenciaU::JanelaAtual()->isVisible());
+    EXPECT_FALSE(janela->Pendencias().JanelaAtual()->isVisible());
     QPointer<TPanelLink> primeira = janela->ListaDoPainel();
     ASSERT_NE(primeira, nullptr);
     EXPECT_EQ(primeira->Linhas().size(), 12u);
@@ -166,10 +166,10 @@ TEST_F(TfmPendenciaTest, FecharOuTrocarADeclaracaoLevaAJanelaDePendencias)
          {std::optional<IdDeclaracao>(), std::optional(outra)}) {
         janela->AtivarDeclaracao(id);
         janela->tbtPendenciasClick();
-        QPointer<TfmPendencia> janelaPendencias = FmPendenciaU::JanelaAtual();
+        QPointer<TfmPendencia> janelaPendencias = janela->Pendencias().JanelaAtual();
         ASSERT_TRUE(janelaPendencias && janelaPendencias->isVisible());
         janela->AtivarDeclaracao(seguinte);
-        EXPECT_EQ(FmPendenciaU::JanelaAtual(), nullptr);
+        EXPECT_EQ(janela->Pendencias().JanelaAtual(), nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(janelaPendencias.isNull()) << (seguinte ? "another declaration" : "closed");
     }
@@ -198,7 +198,7 @@ TEST_F(TfmPendenciaTest, SemPendenciaAbertaAJanelaAparece)
     janela->tbtPendenciasClick();
     EXPECT_FALSE(janela->PainelPendenciasVisivel());
     EXPECT_EQ(janela->ListaDoPainel(), nullptr);
-    EXPECT_TRUE(FmPendenciaU::JanelaAtual()->isVisible());
+    EXPECT_TRUE(janela->Pendencias().JanelaAtual()->isVisible());
 }
 
 } // namespace

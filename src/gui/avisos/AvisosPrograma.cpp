@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QLayout>
-#include <QPointer>
 #include <QScreen>
 
 namespace zirk {
@@ -134,9 +133,11 @@ void FmTutorialU::MostrarTutorial()
 
 AvisoComLink *FrPrincipalMemoria::MostrarMemoria(QWidget *principal)
 {
-    static QPointer<AvisoComLink> memoria;
+    // One notice per main window, which owns it and lasts the whole run.
+    auto *memoria = principal
+        ? principal->findChild<AvisoComLink *>(QString::fromUtf8(Memoria.nome), Qt::FindDirectChildrenOnly)
+        : nullptr;
     if (!memoria) {
-        // Owned by the main window, which lasts the whole run.
         memoria = new AvisoComLink(Memoria, principal);
         memoria->setWindowFlag(Qt::WindowStaysOnTopHint);
         memoria->setModal(false);

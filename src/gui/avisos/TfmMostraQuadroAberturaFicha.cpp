@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,12 +23,6 @@ constexpr const char *Explicacao
       "A relação dos quadros de abertura de fichas está no Ajuda.";
 constexpr const char *Pergunta = "Deseja que os quadros de abertura de fichas sejam mostrados ?";
 constexpr int LarguraTexto = 380;
-
-QPointer<TfmMostraQuadroAberturaFicha> &InstanciaCompartilhada()
-{
-    static QPointer<TfmMostraQuadroAberturaFicha> instancia;
-    return instancia;
-}
 
 QLabel *Texto(const char *texto, QWidget *pai)
 {
@@ -78,15 +71,15 @@ TfmMostraQuadroAberturaFicha *TfmMostraQuadroAberturaFicha::Mostrar(TIni &ini, Q
                                                                     QWidget *principal)
 {
     auto *janela = new TfmMostraQuadroAberturaFicha(ini, marca, principal);
-    InstanciaCompartilhada() = janela;
     janela->show();
     CentrarJanela(*janela, principal);
     return janela;
 }
 
-TfmMostraQuadroAberturaFicha *TfmMostraQuadroAberturaFicha::Compartilhada()
+TfmMostraQuadroAberturaFicha *TfmMostraQuadroAberturaFicha::Compartilhada(const QWidget &principal)
 {
-    return InstanciaCompartilhada();
+    const auto janelas = principal.findChildren<TfmMostraQuadroAberturaFicha *>(Qt::FindDirectChildrenOnly);
+    return janelas.isEmpty() ? nullptr : janelas.last();
 }
 
 // Escape answers No, as the question's cancel button does.

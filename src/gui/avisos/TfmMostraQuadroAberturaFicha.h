@@ -23,9 +23,10 @@ public:
 
     TfmMostraQuadroAberturaFicha(TIni &ini, QAction *marca, QWidget *pai);
 
-    // Makes a new window, the one the program shares from now on, and shows it.
+    // Makes a new window, the one the main window shows from now on, and shows it.
     static TfmMostraQuadroAberturaFicha *Mostrar(TIni &ini, QAction *marca, QWidget *principal);
-    static TfmMostraQuadroAberturaFicha *Compartilhada();
+    // The window the main window shows now (the last made that lives), or none.
+    static TfmMostraQuadroAberturaFicha *Compartilhada(const QWidget &principal);
 
     QPushButton *bSim() const { return m_sim; }
     QPushButton *bNao() const { return m_nao; }

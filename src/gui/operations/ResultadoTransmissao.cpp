@@ -1,27 +1,23 @@
 #include "gui/operations/ResultadoTransmissao.h"
 
+#include "gui/IJanelaComandos.h"
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "model/common/Formatador.h"
 #include "model/common/TMsgErro.h"
 
 #include <filesystem>
-#include <utility>
 
 namespace zirk {
 
-ResultadoTransmissao::Impressao &ResultadoTransmissao::Instalada()
+ResultadoTransmissao::Impressao ResultadoTransmissao::ImpressaoDe(IJanelaComandos &janela)
 {
-    static Impressao impressao;
-    return impressao;
-}
-
-ResultadoTransmissao::Impressao ResultadoTransmissao::InstalarImpressao(Impressao impressao)
-{
-    return std::exchange(Instalada(), std::move(impressao));
+    return [&janela](const std::string &cpf, const std::string &arquivo) {
+        janela.ImprimirRecibo(cpf, arquivo);
+    };
 }
 
 bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
-                                   const std::string &arquivo, AposImprimir apos)
+                                   const std::string &arquivo, const Impressao &imprimir, AposImprimir apos)
 {
     if (!entrega.Entregue()) {
         TMsgErro::MostrarErro("%s", {entrega.mensagem});
@@ -34,9 +30,9 @@ bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const
         return false;
     const ResultadoModal resposta
         = TMsgErro::PerguntarComBotoes("%s^", {mensagem}, Titulo, false, 0, Imprimir, Fechar);
-    if (resposta == ResultadoModal::Sim && Instalada()) {
+    if (resposta == ResultadoModal::Sim && imprimir) {
         const std::string cpf = std::filesystem::path(arquivo).filename().string().substr(0, 11);
-        Instalada()(Formatador::FormatarCPF(cpf), arquivo);
+        imprimir(Formatador::FormatarCPF(cpf), arquivo);
         if (apos == AposImprimir::AvisarFim)
             TMsgErro::MostrarInformacao("%s", {std::string(DialogoImpressaoEntregas::FimImpressao)});
     }

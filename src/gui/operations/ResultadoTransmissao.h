@@ -7,6 +7,8 @@
 
 namespace zirk {
 
+class IJanelaComandos;
+
 // What the user is told after handing a file to the transmission program, the same from the write
 // dialog and from the transmission dialog: a refusal in an error box; after a delivery, every step
 // that failed in an error box of its own, then, when the delivery was registered with its receipt,
@@ -25,14 +27,13 @@ public:
     // information box "Fim da impressão.", the write dialog's with nothing.
     enum class AposImprimir { Nada, AvisarFim };
 
-    // True when the file was delivered and registered with its receipt.
+    // The receipts printed as the window prints them.
+    static Impressao ImpressaoDe(IJanelaComandos &janela);
+    // True when the file was delivered and registered with its receipt. "&Imprimir Recibo" prints
+    // through `imprimir`, which the window that asked for the delivery hands (none: nothing printed).
     static bool Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
-                        const std::string &arquivo, AposImprimir apos = AposImprimir::Nada);
-    // The receipt's printing, installed by whoever prints receipts; returns the one it replaces.
-    static Impressao InstalarImpressao(Impressao impressao);
-
-private:
-    static Impressao &Instalada();
+                        const std::string &arquivo, const Impressao &imprimir,
+                        AposImprimir apos = AposImprimir::Nada);
 };
 
 } // namespace zirk

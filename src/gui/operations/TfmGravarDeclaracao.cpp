@@ -35,17 +35,20 @@ constexpr int ContextoAjuda = 15516;
 void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
 {
     {
-        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), &janela, janela.Janela());
-        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(janela.FachadaDaJanela(), &dialogo));
+        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Pendencias(), &janela, janela.Janela());
+        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(
+            janela.FachadaDaJanela(), ResultadoTransmissao::ImpressaoDe(janela), &dialogo));
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
-TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, IMostraCampos *mostraCampos,
-                                         QWidget *pai, std::shared_ptr<IGravacao> gravacao)
+TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, FmPendenciaU &pendencias,
+                                         IMostraCampos *mostraCampos, QWidget *pai,
+                                         std::shared_ptr<IGravacao> gravacao)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
+    , m_pendencias(pendencias)
     , m_mostraCampos(mostraCampos)
     , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada))
 {
@@ -260,10 +263,10 @@ bool TfmGravarDeclaracao::ImpostoConfirmado(const IdDeclaracao &id)
 
 bool TfmGravarDeclaracao::PendenciasPermitem(const IdDeclaracao &id)
 {
-    const int situacao = FmPendenciaU::VerificarPendencias(id);
+    const int situacao = m_pendencias.VerificarPendencias(id);
     if (situacao == ComErrosImpeditivos) {
         if (TMsgErro::Confirmar(ErrosImpeditivos) == ResultadoModal::Sim) {
-            FmPendenciaU::MostrarPendencias(id, m_mostraCampos, false);
+            m_pendencias.MostrarPendencias(id, m_mostraCampos, false);
             done(PendenciasAbertas);
         }
         return false;
@@ -273,7 +276,7 @@ bool TfmGravarDeclaracao::PendenciasPermitem(const IdDeclaracao &id)
     TMsgPendencia pergunta(this);
     const int resposta = pergunta.exec();
     if (resposta == TMsgPendencia::Corrigir) {
-        FmPendenciaU::MostrarPendencias(id, m_mostraCampos, false);
+        m_pendencias.MostrarPendencias(id, m_mostraCampos, false);
         done(Corrigir);
     }
     return resposta == TMsgPendencia::Gravar;

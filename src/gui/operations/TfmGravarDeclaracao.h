@@ -17,6 +17,8 @@
 
 namespace zirk {
 
+class FmPendenciaU;
+
 class IJanelaComandos;
 
 // "Gravação de Declaração": the user picks a stored declaration and a destination and writes its
@@ -66,9 +68,11 @@ public:
     // The main window's command, with the offer of the transmission after a recording.
     static void Comando(IJanelaComandos &janela);
 
+    // The pending issues are checked and shown through `pendencias` (the main window's);
     // mostraCampos follows a pending issue chosen in the pending-issue window (the main window).
-    TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, IMostraCampos *mostraCampos,
-                        QWidget *pai = nullptr, std::shared_ptr<IGravacao> gravacao = nullptr);
+    TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, FmPendenciaU &pendencias,
+                        IMostraCampos *mostraCampos, QWidget *pai = nullptr,
+                        std::shared_ptr<IGravacao> gravacao = nullptr);
     ~TfmGravarDeclaracao() override;
 
     void SetOfertaTransmissao(OfertaTransmissao oferta) { m_ofertaTransmissao = std::move(oferta); }
@@ -99,6 +103,7 @@ private:
     void VerificarEntregaAnterior();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    FmPendenciaU &m_pendencias;
     IMostraCampos *m_mostraCampos;
     std::shared_ptr<IGravacao> m_gravacao;
     OfertaTransmissao m_ofertaTransmissao;

@@ -14,7 +14,7 @@ namespace zirk {
 
 void TfrExcluir::Comando(IJanelaComandos &janela)
 {
-    FmPendenciaU::Liberar();
+    janela.Pendencias().Liberar();
     fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Janela());
     janela.FormActivate();
 }

@@ -52,9 +52,11 @@ QPushButton *TfrQuadro12_16::Botao(const char *nome, const char *texto, int resp
 }
 
 TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IFachadaZirk> fachada,
+                                                              ResultadoTransmissao::Impressao imprimir,
                                                               QWidget *pai)
 {
-    return [fachada, pai](const IdDeclaracao &id, const std::string &pasta, const std::string &arquivo) {
+    return [fachada, imprimir, pai](const IdDeclaracao &id, const std::string &pasta,
+                                    const std::string &arquivo) {
         if (!VelixaAdaptor::Instalado()) {
             TMsgErro::MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
             return;
@@ -71,7 +73,8 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
         const int certificado = resposta == SimComCertificado ? 1 : 0;
         const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(
             *fachada, arquivo, certificado, pai ? reinterpret_cast<void *>(pai->winId()) : nullptr);
-        ResultadoTransmissao::Mostrar(entrega, TransmissorTXT::MensagemEntrega(entrega, id), arquivo);
+        ResultadoTransmissao::Mostrar(entrega, TransmissorTXT::MensagemEntrega(entrega, id), arquivo,
+                                      imprimir);
     };
 }
 

@@ -24,14 +24,17 @@ void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
         return;
     }
     {
-        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), janela.Janela());
+        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), ResultadoTransmissao::ImpressaoDe(janela),
+                                        janela.Janela());
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
-TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada,
+                                                 ResultadoTransmissao::Impressao imprimir, QWidget *pai)
     : DialogoEntregas(std::move(fachada), Caption, Instrucao, pai)
+    , m_imprimir(std::move(imprimir))
 {
     setObjectName("TfrTransmitirDeclaracao");
     m_lbRecibo = AcrescentarDetalhe("lbRecibo");
@@ -169,7 +172,7 @@ void TfrTransmitirDeclaracao::TransmitirItem(size_t indice, int certificado)
     // Without a certificate the receipt's printing ends with its notice; with one, without.
     ResultadoTransmissao::Mostrar(
         entrega, TMsgErro::FmtMsgErr(TransmissorTXT::TextoTransmitida, {entrega.mensagem, entrega.recibo}),
-        arquivo,
+        arquivo, m_imprimir,
         certificado ? ResultadoTransmissao::AposImprimir::Nada
                     : ResultadoTransmissao::AposImprimir::AvisarFim);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/operations/DialogoEntregas.h"
+#include "gui/operations/ResultadoTransmissao.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,7 +30,9 @@ public:
     // the transmission program the user is told where to get it.
     static void Comando(IJanelaComandos &janela);
 
-    TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
+    // "&Imprimir Recibo" after a delivery prints through `imprimir` (none: nothing is printed).
+    TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada,
+                            ResultadoTransmissao::Impressao imprimir = {}, QWidget *pai = nullptr);
 
     void sbDriveClick(bool pastas) override;
     void ListarDeclaracoes(const std::string &pasta);
@@ -57,6 +60,7 @@ private:
     QPushButton *m_btTransmCert = nullptr;
     QPushButton *m_btSair = nullptr;
     QPushButton *m_bitBtn1 = nullptr;
+    ResultadoTransmissao::Impressao m_imprimir;
 };
 
 } // namespace zirk

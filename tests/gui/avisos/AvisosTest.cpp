@@ -35,7 +35,7 @@ class AvisosTest : public JanelaAberta
 protected:
     AvisosTest()
     {
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         m_anterior = AberturaEnderecos::Substituir([this](const QUrl &endereco) {
             abertos.push_back(endereco.toString().toStdString());
             return true;
@@ -197,7 +197,7 @@ TEST_F(AvisosTest, QuadroDeAberturaGravaAPreferenciaEMarcaOItem)
     };
     for (const Caso caso : {Caso {false, false}, Caso {true, true}}) {
         item->trigger();
-        QPointer<TfmMostraQuadroAberturaFicha> quadro = TfmMostraQuadroAberturaFicha::Compartilhada();
+        QPointer<TfmMostraQuadroAberturaFicha> quadro = TfmMostraQuadroAberturaFicha::Compartilhada(*janela);
         ASSERT_TRUE(quadro);
         EXPECT_TRUE(quadro->isVisible());
         EXPECT_EQ(quadro->windowTitle().toStdString(), "Informação");
@@ -211,7 +211,7 @@ TEST_F(AvisosTest, QuadroDeAberturaGravaAPreferenciaEMarcaOItem)
             std::string::npos);
     }
     item->trigger();
-    TfmMostraQuadroAberturaFicha::Compartilhada()->reject();
+    TfmMostraQuadroAberturaFicha::Compartilhada(*janela)->reject();
     EXPECT_FALSE(TIni::Create().GetMostraTelasMensagens());
     EXPECT_FALSE(item->isChecked());
 }
@@ -281,7 +281,7 @@ TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
                 aviso.grab().toImage().save(QString::fromStdString(ArquivoDeSaida("abertura.png").string())));
             caso.fechar(aviso);
         });
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         EXPECT_TRUE(visto);
         EXPECT_EQ(respostas.Restantes(), 0u);
         EXPECT_FALSE(QApplication::activeModalWidget()) << "the notice was closed, not left to the test";
@@ -300,7 +300,7 @@ TEST_F(AvisosTest, AberturaSemAPreferenciaNaoAparece)
         visto = true;
         aviso.reject();
     });
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     EXPECT_FALSE(visto);
     respostas.Esquecer();
 }

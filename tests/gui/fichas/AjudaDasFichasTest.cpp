@@ -86,7 +86,7 @@ TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
 TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
 {
     id = Guardar("11144477735", "ANA DE SOUZA", false);
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     MostrarAtiva(*janela);
     for (const auto &[classe, topico] :

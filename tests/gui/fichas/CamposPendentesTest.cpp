@@ -33,6 +33,7 @@ template<class Item> ListaPendencias PendenciasDe(const Item &item)
 // pending issue always lands on a field. Each entity is checked with every field wrong at once.
 TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
 {
+    CatalogoFichas catalogo;
     Bem bem;
     bem.SetLocalizacao(Bem::Exterior);
     bem.SetValorAnoAnterior(-1);
@@ -142,8 +143,8 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             }}};
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.classe);
-        ASSERT_TRUE(CatalogoFichas::Registrada(caso.classe));
-        auto ficha = CatalogoFichas::Criar(caso.classe, caso.classe);
+        ASSERT_TRUE(catalogo.Registrada(caso.classe));
+        auto ficha = catalogo.Criar(caso.classe, caso.classe);
         EXPECT_GE(caso.pendencias.size(), 3u);
         for (const Pendencia &pendencia : caso.pendencias)
             EXPECT_NE(caso.controle(*ficha, pendencia.Campo), nullptr) << pendencia.Campo;

@@ -17,14 +17,14 @@ protected:
         return dynamic_cast<FichaDeTeste *>(janela->FichaDoNo(No("Bens e Direitos")));
     }
 
-    FichaRegistrada bens {"TfmBens"};
+    FichaRegistrada bens {*catalogo, "TfmBens"};
 };
 
 // With no declaration open, the declaration is opened first, then its sheet is shown with
 // the focus on the field.
 TEST_F(MostrarCampoTest, AbreADeclaracaoEChegaAoCampo)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->show();
     QApplication::setActiveWindow(janela.get());
     janela->MostrarCampo(Declaracao(true), Pendencia(true, "Bens e Direitos", "Valor", "falta", 2));

@@ -269,7 +269,7 @@ const std::map<std::string, std::string> ValoresOutras = {
 TEST_F(ResumosTest, CompletaMostraOResumoDoModelo)
 {
     PreencherTodasAsLinhas();
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
@@ -298,7 +298,7 @@ TEST_F(ResumosTest, CompletaMostraOResumoDoModelo)
 TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
 {
     PreencherCompleta();
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
@@ -335,7 +335,7 @@ TEST_F(ResumosTest, RestituicaoNoExteriorVaiParaOBancoDoBrasil)
     Rendimento(false, 30000, 5000);
     fachada->RecuperarContribuinte(id)->GetEndereco().SetTipoEndereco(1);
     fachada->SalvarContribuinte(id);
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
@@ -380,7 +380,7 @@ TEST_F(ResumosTest, RestituicaoNoBrasilDepoisDeDebitoAutomatico)
         banco.SetCodigoAgencia("1234");
         banco.SetContaCorrente("56789");
         fachada->SalvarDeclaracao(id);
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->AtivarDeclaracao(id);
         janela->resize(1000, 700);
         MostrarAtiva(*janela);
@@ -447,7 +447,7 @@ TEST_F(ResumosTest, SimplificadaMostraOResumoDoModelo)
     fachada->SalvarRendImpostoPago(id);
     AtividadeRural();
     PatrimonioEDoacao();
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     janela->AtivarDeclaracao(id);
     janela->resize(1000, 700);
     MostrarAtiva(*janela);

@@ -450,7 +450,7 @@ TEST_F(TecladoListasTest, JanelaDePendenciasFechaComEsc)
 {
     AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
     teclado::Pressionar(Qt::Key_F5);
-    TfmPendencia *pendencias = FmPendenciaU::JanelaAtual();
+    TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
     ASSERT_NE(pendencias, nullptr);
     ASSERT_TRUE(pendencias->isVisible());
     MostrarAtiva(*pendencias);

@@ -26,7 +26,7 @@ protected:
     void AbrirDeclaracao(bool completa)
     {
         id = Guardar("11144477735", "ANA DE SOUZA", completa);
-        janela = std::make_unique<TFMPrincipal>();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
         janela->AtivarDeclaracao(id);
         janela->resize(1000, 760);
         MostrarAtiva(*janela);

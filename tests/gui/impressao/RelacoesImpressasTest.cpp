@@ -12,6 +12,7 @@
 #include "printing/kit/SaidaPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QCoreApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -28,6 +29,24 @@
 
 namespace zirk::teste {
 namespace {
+
+// Takes the exceptions on their way to their handler, as the main window does.
+class ExcecoesOuvidas : public QObject
+{
+public:
+    ExcecoesOuvidas() { QCoreApplication::instance()->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != EventoExcecao::Tipo)
+            return false;
+        erros.push_back(static_cast<EventoExcecao *>(evento)->Excecao().what());
+        evento->accept();
+        return true;
+    }
+
+    std::vector<std::string> erros;
+};
 
 // The two lists printed from the screens that show them: the stored declarations and the pending
 // issues, each to a PDF read back as text.
@@ -169,9 +188,7 @@ TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
-    std::vector<std::string> erros;
-    const auto anterior = GuardaExcecoes::InstalarTratador(
-        [&erros](const std::exception &erro) { erros.push_back(erro.what()); });
+    ExcecoesOuvidas ouvidas;
     Guardar("12345678909", "ANA DE SOUZA");
     // The person presses print in each preview.
     for (int vez = 0; vez < 2; ++vez)
@@ -180,8 +197,8 @@ TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
     abrir.findChild<QPushButton *>("bImprimir")->click();
     TfmPendencia pendencias;
     pendencias.findChild<QPushButton *>("BitBtnImprimir")->click();
-    GuardaExcecoes::InstalarTratador(anterior);
-    EXPECT_EQ(erros, std::vector<std::string>(2, relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora));
+    EXPECT_EQ(ouvidas.erros,
+              std::vector<std::string>(2, relatorio::VisualizacaoImpressaoQt::MensagemSemImpressora));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "AmbienteOperacoes.h"
 #include "Teclado.h"
 #include "gui/AjudaZirk.h"
+#include "gui/FmPendenciaU.h"
 #include "gui/TfmPendencia.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TfmAbrirDeclaracao.h"
@@ -42,6 +43,7 @@ protected:
 TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
 {
     Guardar("11144477735", "ANA DE SOUZA");
+    FmPendenciaU pendencias([this] { return fachada; });
     struct Caso
     {
         const char *nome;
@@ -54,7 +56,8 @@ TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
         {"abrir", [&] { return std::make_unique<TfmAbrirDeclaracao>(fachada); }, 11509},
         {"excluir", [&] { return std::make_unique<TfrExcluir>(fachada); }, 15511},
         {"pendências", [] { return std::make_unique<TfmPendencia>(); }, 16100},
-        {"gravar", [&] { return std::make_unique<TfmGravarDeclaracao>(fachada, nullptr); }, 15516},
+        {"gravar", [&] { return std::make_unique<TfmGravarDeclaracao>(fachada, pendencias, nullptr); },
+         15516},
         {"ano anterior", [] { return std::make_unique<TfrImpExercAnterior>(); }, 11506},
         {"cópia", [&] { return std::make_unique<TfmGravarCopia>(fachada, GravacaoCopia::Modo::DadosAtuais); },
          11515},

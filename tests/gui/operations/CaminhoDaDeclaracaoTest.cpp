@@ -57,7 +57,7 @@ protected:
 
 TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     MostrarAtiva(*janela);
     EXPECT_TRUE(Habilitado("miNova"));
     for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
@@ -85,7 +85,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
     // The check lists the issues of the empty declaration; one of them leads to its sheet.
     janela->IrParaFicha("Imposto Pago");
     Acao("tbtPendencias")->trigger();
-    TfmPendencia *pendencias = FmPendenciaU::JanelaAtual();
+    TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
     ASSERT_TRUE(pendencias->isVisible());
     EXPECT_EQ(pendencias->lbNrErros->text(), "11") << "the rectifying question too, left unanswered";
     EXPECT_EQ(pendencias->lbNrAvisos->text(), "1");
@@ -135,7 +135,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
     EXPECT_EQ(respostas.Restantes(), 0u);
     EsperarFechada();
     EXPECT_FALSE(ambiente.Existe(Cpf));
-    EXPECT_EQ(FmPendenciaU::JanelaAtual(), nullptr) << "its issues could open it again";
+    EXPECT_EQ(janela->Pendencias().JanelaAtual(), nullptr) << "its issues could open it again";
     for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir"})
         EXPECT_FALSE(Habilitado(nome)) << nome << " with nothing stored again";
 }
@@ -144,7 +144,7 @@ TEST_F(CaminhoDaDeclaracaoTest, NovaVerificadaFechadaAbertaEExcluida)
 // question leaves the open one and shows no form.
 TEST_F(CaminhoDaDeclaracaoTest, NovaCanceladaOuRecusada)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     // Last year's data is offered first; these declarations start empty.
     respostas.Quando<TfrImpExercAnterior>([](TfrImpExercAnterior &pergunta) { pergunta.bNao()->click(); });
     respostas.Quando<TfmNovaDeclaracao>([](TfmNovaDeclaracao &dialogo) { dialogo.bCancelar()->click(); });

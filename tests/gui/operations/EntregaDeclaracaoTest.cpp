@@ -71,7 +71,7 @@ protected:
     }
 
     // Made after the declarations are stored: its commands are enabled by what it finds.
-    void AbrirJanela() { janela = std::make_unique<TFMPrincipal>(); }
+    void AbrirJanela() { janela = std::make_unique<TFMPrincipal>(Servicos()); }
 
     void Comando(const char *nome) { janela->findChild<QAction *>(nome)->trigger(); }
     // A backup copy of the stored declaration, for a comparison of every field.

@@ -63,7 +63,7 @@ protected:
 
 TEST_F(ImportacoesTest, TheImportCommandsNeedAnOpenDeclaration)
 {
-    janela = std::make_unique<TFMPrincipal>();
+    janela = std::make_unique<TFMPrincipal>(Servicos());
     for (const char *nome : {"miCarneLeao", "miImportarGC", "miImportarME"})
         EXPECT_FALSE(Acao(nome)->isEnabled()) << nome;
     AbrirGravada();

@@ -34,13 +34,20 @@ protected:
             fs::create_directories(pasta / subpasta);
         fachada->LimparReferenciasRepositorio(IdDeclaracao());
     }
-    ~ReciboAposTransmissaoTest() override { ResultadoTransmissao::InstalarImpressao(nullptr); }
-
-    // After the main window, which installs the real printing.
-    void ContarImpressoes()
+    // The main window's services with the receipts' printing counted.
+    ServicosPrograma ServicosQueContam()
     {
-        ResultadoTransmissao::InstalarImpressao(
-            [this](const std::string &, const std::string &) { ++impressos; });
+        ServicosPrograma servicos = Servicos();
+        servicos.imprimirRecibo = [this](const std::string &, const std::string &, QWidget *) {
+            ++impressos;
+        };
+        return servicos;
+    }
+    ResultadoTransmissao::Impressao ContarImpressoes()
+    {
+        return [this](const std::string &, const std::string &) {
+            ++impressos;
+        };
     }
 
     bool AvisouFim()
@@ -59,8 +66,7 @@ protected:
 // picture at once; the receipt printed from there ends without a notice.
 TEST_F(ReciboAposTransmissaoTest, ListaDaGravacaoMostraATransmissaoNaHora)
 {
-    TFMPrincipal janela;
-    ContarImpressoes();
+    TFMPrincipal janela(ServicosQueContam());
     std::string recibo;
     int imagem = -1;
     respostas.Quando<TfmGravarDeclaracao>([&](TfmGravarDeclaracao &dialogo) {
@@ -89,7 +95,6 @@ TEST_F(ReciboAposTransmissaoTest, ListaDaGravacaoMostraATransmissaoNaHora)
 // with "Fim da impressão."; closed without printing, nothing follows.
 TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
 {
-    ContarImpressoes();
     for (const bool imprimir : {false, true}) {
         SCOPED_TRACE(imprimir);
         mensagens->pedidos.clear();
@@ -98,7 +103,7 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
             fs::create_directories(pasta / subpasta);
         }
         GeradorTXT(fachada).GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas());
-        TfrTransmitirDeclaracao transmissao(fachada);
+        TfrTransmitirDeclaracao transmissao(fachada, ContarImpressoes());
         transmissao.SbDriveC()->click();
         ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
         mensagens->respostas = {imprimir ? ResultadoModal::Sim : ResultadoModal::Nao};

@@ -59,7 +59,7 @@ protected:
 
     std::unique_ptr<TfmGravarDeclaracao> Dialogo()
     {
-        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, nullptr);
+        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, pendencias, nullptr);
         return dialogo;
     }
     static void Escolher(TfmGravarDeclaracao &dialogo, const char *unidade)

@@ -36,10 +36,9 @@ class FichaRegistroTest : public AmbienteFicha
 protected:
     FichaRegistroTest()
     {
-        CatalogoFichas::Registrar("TfmRendimentoIsento",
-                                  [] { return std::make_shared<FichaRegistroDeTeste>(); });
+        catalogo->Registrar("TfmRendimentoIsento", [] { return std::make_shared<FichaRegistroDeTeste>(); });
     }
-    ~FichaRegistroTest() override { CatalogoFichas::Registrar("TfmRendimentoIsento", nullptr); }
+    ~FichaRegistroTest() override { catalogo->Registrar("TfmRendimentoIsento", nullptr); }
 };
 
 // The record is read on loading, every edit marks the sheet, leaving writes it; a pending issue

@@ -143,10 +143,9 @@ TEST_F(VisorItensImportadosTest, ListaVaziaSemItemAntigo)
     ficha->AbrirLinha(0);
     ASSERT_EQ(ficha->pgItem->count(), 4);
     // An import that leaves no real estate.
-    TFrameGenerico::SetExecutorImportacao(
-        [this](const TFrameGenerico::PassoImportacao &) { fachada->LimparGanhosCapital(id); });
+    DesviarImportacoes(*ficha,
+                       [this](const TFrameGenerico::PassoImportacao &) { fachada->LimparGanhosCapital(id); });
     ficha->btnImportar->click();
-    TFrameGenerico::SetExecutorImportacao({});
 
     EXPECT_EQ(ficha->paginas->currentIndex(), 0);
     EXPECT_EQ(ficha->pgItem->count(), 0);
@@ -167,7 +166,7 @@ TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
     EXPECT_FALSE(ficha->btnAbrir->isEnabled());
     EXPECT_EQ(ficha->GetImportacao(), VisorItensImportados::Importacao::GanhosCapital);
     int pedidos = 0;
-    TFrameGenerico::SetExecutorImportacao([&](const TFrameGenerico::PassoImportacao &) {
+    DesviarImportacoes(*ficha, [&](const TFrameGenerico::PassoImportacao &) {
         ++pedidos;
         auto bem = std::make_unique<BemParticipacaoSocietariaGanhoCapital>();
         bem->SetNumeroItem(1);
@@ -177,7 +176,6 @@ TEST_F(VisorItensImportadosTest, ImportarChamaOGancho)
         fachada->SalvarParticipacoes(id);
     });
     ficha->btnImportar->click();
-    TFrameGenerico::SetExecutorImportacao({});
     ASSERT_EQ(pedidos, 1);
     EXPECT_EQ(Celula(ficha->sgRelacao, 0, 1), "ACME S.A.");
     ficha->AbrirLinha(0);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/CatalogoFichas.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace zirk {
+
+// What the composition root hands the main window, which hands on to each sheet, dialog and command
+// what it uses: nothing in the windows reaches for a process-wide service of ours.
+struct ServicosPrograma
+{
+    // Prints the receipt of a delivery file (the CPF formatted, the file's full path) over a window.
+    using ImpressaoRecibo
+        = std::function<void(const std::string &cpf, const std::string &arquivo, QWidget *pai)>;
+
+    // Where the program's facade comes from: called when the main window starts and again by a
+    // command when the store could not start then.
+    FonteFachada fachada;
+    ImpressaoRecibo imprimirRecibo;
+    // The sheets of the tree.
+    std::shared_ptr<CatalogoFichas> catalogo;
+
+    // The program's services over that facade: the receipts printed through the print preview, the
+    // program's sheets.
+    static ServicosPrograma DoPrograma(FonteFachada fachada);
+};
+
+} // namespace zirk
