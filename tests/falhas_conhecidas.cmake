@@ -6,8 +6,8 @@ set(ZIRK_FALHAS_CONHECIDAS
     # A refusal or limit box shown again when the window manager gives the window back its activation.
     "JornadasComCaixas.PagamentoAcimaDoLimiteSegueParaOProximo"
     "JornadasComCaixas.IsentoDaLinha06AcimaDoLimite"
-    "Fichas/TecladoModalTest.CodigoRecusadoGuardaAsTeclasSeguintes/Dividas  # GetParam() = Dividas"
-    "Fichas/TecladoModalTest.CodigoRecusadoGuardaAsTeclasSeguintes/Bens  # GetParam() = Bens"
+    # Shown once now; fail one run in three when the window manager gives the activation back to the
+    # main window only after the kit's wait, so that Ctrl+A finds no active window.
     "Fichas/CtrlANasFichas.AbreADeclaracao/DividaRecusada  # GetParam() = DividaRecusada"
     "Fichas/CtrlANasFichas.AbreADeclaracao/BemRecusado  # GetParam() = BemRecusado"
     # Line 03 of the tax paid entered by the keyboard's own Tab after the tax-abroad notice, without its box.
