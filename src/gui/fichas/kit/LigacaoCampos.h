@@ -120,6 +120,9 @@ private:
     // What the control holds as the user sees it, to tell whether anything was typed since a refusal.
     static QString Conteudo(const QWidget *controle)
     {
+        // A money field shows its value as typed or formatted: the value is what it holds.
+        if (const auto *moeda = qobject_cast<const TCurrencyEdit *>(controle))
+            return QString::number(moeda->Value(), 'f', 2);
         if (const auto *linha = qobject_cast<const QLineEdit *>(controle))
             return linha->text();
         if (const auto *texto = qobject_cast<const QPlainTextEdit *>(controle))
@@ -136,8 +139,8 @@ private:
     }
 
     // `aoRecusar` runs on a refusal, before its message shows; `avisar` off shows no message.
-    bool Executar(Campo &campo, const typename Campo::Passo &passo, const std::function<void()> &aoRecusar = {},
-                  bool avisar = true)
+    bool Executar(Campo &campo, const typename Campo::Passo &passo,
+                  const std::function<void()> &aoRecusar = {}, bool avisar = true)
     {
         T *item = m_atual();
         if (!item)
