@@ -6,6 +6,7 @@
 #include "gui/fichas/kit/FiltroSaida.h"
 #include "model/common/TMsgErro.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QString>
@@ -88,11 +89,14 @@ private:
         Campo *campo = CampoDe(controle);
         if (!campo || !campo->sair)
             return true;
-        // A person is told of a refusal once. The same field left again with nothing changed in it
-        // since (the program moving the focus to save the sheet, a second Tab after the box) runs
-        // its check without a box and is let go: what the check refused stays unstored.
+        // A person is told of a refusal once: the program moving the focus out of the fields to save
+        // the sheet after a refusal, with nothing changed in the field since, runs its check without a
+        // box and lets the sheet go; what the check refused stays unstored. Going to another field is
+        // checked again.
         const QString conteudo = Conteudo(campo->controle);
-        if (m_recusado == campo->controle && m_conteudoRecusado == conteudo) {
+        QWidget *destino = QApplication::focusWidget();
+        const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
+        if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
             Executar(*campo, campo->sair, {}, false);
             Esquecer();
             return true;
