@@ -13,20 +13,27 @@
 
 namespace zirk::teste::teclado {
 
-QWidget *Foco()
+namespace {
+
+bool ComGerenciadorDeJanelas()
 {
-    // A key pressed while no window is active yet (a box just closed) waits for the window manager to
-    // activate the one under it, as it reaches that window in a person's hands.
-    if (!QApplication::activeModalWidget())
-        EsperarJanelaAtiva();
+    return QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+// Letters go with the key of their upper case, as a keyboard names them; accented letters come as text
+// only, as a dead key's composition does.
+Qt::Key CodigoDe(QChar c)
+{
+    return c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
+}
+
+// Where a key goes now, without waiting for anything.
+QWidget *FocoAgora()
+{
     // An open menu takes the keys, as the window system gives them to it.
     if (QWidget *menu = QApplication::activePopupWidget())
         return menu->focusWidget() ? menu->focusWidget() : menu;
-    // A modal window takes the keys from the moment it shows; a window manager gives it the focus a
-    // moment later, which a key waits for, as a person's key reaches it once it is on the screen.
     if (QWidget *modal = QApplication::activeModalWidget()) {
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000);
         QWidget *foco = QApplication::focusWidget();
         if (foco && (foco == modal || modal->isAncestorOf(foco)))
             return foco;
@@ -35,6 +42,21 @@ QWidget *Foco()
     if (QWidget *foco = QApplication::focusWidget())
         return foco;
     return QApplication::activeWindow();
+}
+
+} // namespace
+
+QWidget *Foco()
+{
+    // A key pressed while no window is active yet (a box just closed) waits for the window manager to
+    // activate the one under it, as it reaches that window in a person's hands.
+    if (!QApplication::activeModalWidget())
+        EsperarJanelaAtiva();
+    // A modal window takes the keys from the moment it shows; a window manager gives it the focus a
+    // moment later, which a key waits for, as a person's key reaches it once it is on the screen.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && ComGerenciadorDeJanelas())
+        QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000);
+    return FocoAgora();
 }
 
 void Esperar()
@@ -70,11 +92,7 @@ void Digitar(const QString &texto)
         QWidget *alvo = Foco();
         if (!alvo)
             return;
-        // Letters go with the key of their upper case, as a keyboard names them; accented letters
-        // come as text only, as a dead key's composition does.
-        const Qt::Key codigo
-            = c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, alvo, codigo, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, alvo, CodigoDe(c), QString(c), Qt::NoModifier);
         Esperar();
     }
 }
@@ -119,12 +137,33 @@ private:
             Pressionar(caixa ? Qt::Key_Return : Qt::Key_Escape);
             return;
         }
-        if (CaixaAindaSemTeclado())
+        if (Assentando() || CaixaAindaSemTeclado() || JanelaAindaSemTeclado())
             return;
         m_esperasPorCaixa = 0;
         const Toque toque = m_fila.front();
         m_fila.pop_front();
+        // The key runs to its end first: a box it opens takes the next keys in its own loop, and when
+        // a box it answers closes, the program goes on from the box before the next key comes, as it
+        // does between a person's keys. Only the events the key posted run before the next one.
         toque();
+        m_assentando = true;
+        m_modalAoAssentar = QApplication::activeModalWidget();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        m_assentando = false;
+    }
+
+    // The events the last key posted are still running, unless one of them opened a box, which takes
+    // the next keys.
+    bool Assentando() const { return m_assentando && QApplication::activeModalWidget() == m_modalAoAssentar; }
+
+    // A box that closed leaves no window active until the window manager activates the one under it;
+    // the next key waits for that, a bounded while.
+    bool JanelaAindaSemTeclado()
+    {
+        const bool esperando = ComGerenciadorDeJanelas() && !QApplication::activeModalWidget()
+            && !QApplication::activeWindow() && !QApplication::activePopupWidget();
+        return esperando && ++m_esperasPorCaixa < MaximoEsperasPorCaixa;
     }
 
     // A person types into a box once it is there: while the window manager has not yet given a box
@@ -153,6 +192,9 @@ private:
     CaixaAoFim m_caixa;
     QPointer<QWidget> m_modalInicial;
     bool m_terminou = false;
+    // The events a key posted are running: the next key waits for them.
+    bool m_assentando = false;
+    QPointer<QWidget> m_modalAoAssentar;
     static constexpr int MaximoEsperasPorCaixa = 2000;
     int m_esperasPorCaixa = 0;
     QObject m_contexto;
@@ -160,21 +202,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// One key typed ahead, to where the focus is now; the typist waits for nothing in between.
+void EnviarTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores, const QString &texto = QString())
+{
+    QWidget *alvo = FocoAgora();
+    if (!alvo)
+        return;
+    if (texto.isEmpty())
+        QTest::keyClick(alvo, tecla, modificadores);
+    else
+        QTest::sendKeyEvent(QTest::Click, alvo, tecla, texto, modificadores);
+}
+
+} // namespace
+
 Toque Caractere(QChar caractere)
 {
     if (caractere == '\t')
         return [] {
-            Pressionar(Qt::Key_Tab);
+            EnviarTecla(Qt::Key_Tab, Qt::NoModifier);
         };
     return [caractere] {
-        Digitar(QString(caractere));
+        EnviarTecla(CodigoDe(caractere), Qt::NoModifier, QString(caractere));
     };
 }
 
 Toque Combinacao(const QKeySequence &sequencia)
 {
     return [sequencia] {
-        Pressionar(sequencia);
+        for (int i = 0; i < sequencia.count(); ++i)
+            EnviarTecla(sequencia[i].key(), sequencia[i].keyboardModifiers());
     };
 }
 

@@ -6,6 +6,11 @@
 #include "gui/fichas/kit/FiltroSaida.h"
 #include "model/common/TMsgErro.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -84,13 +89,49 @@ private:
         Campo *campo = CampoDe(controle);
         if (!campo || !campo->sair)
             return true;
+        // A person is told of a refusal once: the program moving the focus out of the fields to save
+        // the sheet after a refusal, with nothing changed in the field since, runs its check without a
+        // box and lets the sheet go; what the check refused stays unstored. Going to another field is
+        // checked again.
+        const QString conteudo = Conteudo(campo->controle);
+        QWidget *destino = QApplication::focusWidget();
+        const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
+        if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
+            Executar(*campo, campo->sair, {}, false);
+            Esquecer();
+            return true;
+        }
         // The focus is back on the refused control before its message shows: keys typed ahead of the
-        // box, and those that come as it closes, belong to that control and never to the next one. A
-        // leaving typed while the message still shows is checked again, never let through.
-        const bool aceito = Executar(*campo, campo->sair, [&] { m_filtro->Devolver(campo->controle); });
+        // box, and those that come as it closes, belong to that control and never to the next one.
+        const bool aceito = Executar(*campo, campo->sair, [&] {
+            m_filtro->Devolver(campo->controle);
+            m_recusado = campo->controle;
+            m_conteudoRecusado = conteudo;
+        });
         if (!aceito)
             m_filtro->Devolver(campo->controle);
+        else if (m_recusado == campo->controle)
+            Esquecer();
         return aceito;
+    }
+
+    void Esquecer()
+    {
+        m_recusado = nullptr;
+        m_conteudoRecusado.clear();
+    }
+
+    // What the control holds as the user sees it, to tell whether anything was typed since a refusal.
+    static QString Conteudo(const QWidget *controle)
+    {
+        // A money field shows its value as typed or formatted: the value is what it holds.
+        if (const auto *moeda = qobject_cast<const TCurrencyEdit *>(controle))
+            return QString::number(moeda->Value(), 'f', 2);
+        if (const auto *linha = qobject_cast<const QLineEdit *>(controle))
+            return linha->text();
+        if (const auto *texto = qobject_cast<const QPlainTextEdit *>(controle))
+            return texto->toPlainText();
+        return QString();
     }
 
     Campo *CampoDe(QWidget *controle) const
@@ -101,9 +142,9 @@ private:
         return nullptr;
     }
 
-    // `aoRecusar` runs on a refusal, before its message shows.
-    bool Executar(
-        Campo &campo, const typename Campo::Passo &passo, const std::function<void()> &aoRecusar = [] {})
+    // `aoRecusar` runs on a refusal, before its message shows; `avisar` off shows no message.
+    bool Executar(Campo &campo, const typename Campo::Passo &passo,
+                  const std::function<void()> &aoRecusar = {}, bool avisar = true)
     {
         T *item = m_atual();
         if (!item)
@@ -118,21 +159,30 @@ private:
                 }
                 aceito = true;
             } catch (const EAvisoZirk &aviso) {
-                TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+                if (avisar)
+                    TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
                 aceito = true;
             } catch (const EErroZirkComAjuda &erro) {
-                aoRecusar();
-                TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
-                                          TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
+                if (Recusar(aoRecusar, avisar))
+                    TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
+                                              TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
             } catch (const Ezirk &erro) {
-                aoRecusar();
-                TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                if (Recusar(aoRecusar, avisar))
+                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
             } catch (const EConvertError &erro) {
-                aoRecusar();
-                TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                if (Recusar(aoRecusar, avisar))
+                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
             }
         });
         return aceito;
+    }
+
+    // Runs what a refusal does before its message; whether the message shows.
+    static bool Recusar(const std::function<void()> &aoRecusar, bool avisar)
+    {
+        if (aoRecusar)
+            aoRecusar();
+        return avisar;
     }
 
     std::function<T *()> m_atual;
@@ -141,6 +191,9 @@ private:
     QObject m_contexto;
     std::unique_ptr<FiltroSaida> m_filtro;
     std::vector<std::unique_ptr<Campo>> m_campos;
+    // The field whose leaving was last refused with a box, and what it held then.
+    QWidget *m_recusado = nullptr;
+    QString m_conteudoRecusado;
 };
 
 } // namespace zirk
