@@ -161,7 +161,6 @@ public:
     std::string ClasseDoNo(const QTreeWidgetItem *no) const;
     const BarrasPrincipal &Barras() const { return m_barras; }
     QString TituloMostrado() const { return m_pTitulo->text(); }
-    QWidget *AreaFichas() const { return m_areaFichas; }
     bool ArvoreVisivel() const { return !m_pSelecaoFichas->isHidden(); }
     bool PainelPendenciasVisivel() const { return !m_paPendencias->isHidden(); }
     TPanelLink *ListaDoPainel() const { return m_listaPendencias; }
