@@ -44,7 +44,7 @@ std::string Copia(const std::string &restaurado, const std::string &pasta)
     std::filesystem::create_directories(pasta);
     GeradorTXT(fachada).GravarCopiaSeguranca(*id, pasta);
     fachada->LimparReferenciasRepositorio(*id);
-    return GeradorTXT::MontarNomeArquivo(*id, GeradorTXT::ExtensaoCopia, pasta);
+    return GeradorTXT::MontarNomeArquivo(*id, ArquivosEntrega::ExtensaoCopia, pasta);
 }
 
 } // namespace

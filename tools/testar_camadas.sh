@@ -5,8 +5,9 @@
 set -euo pipefail
 VERIFICAR="$(cd "$(dirname "$0")" && pwd)/verificar_camadas.sh"
 
-# One row per rule: a file of the scratch tree under src/ | the include it holds | what the check must
-# say. The rows that pass show the check is no wall that refuses everything.
+# One row per rule: a file of the scratch tree under src/ | the header it includes, or the whole include
+# line when it starts with "#" or a blank | what the check must say. The rows that pass show the check
+# is no wall that refuses everything.
 REGRAS=(
     "operations/Rascunho.cpp|printing/text/ImpTexto.h|falha"
     "operations/imports/Rascunho.cpp|printing/recibo/TfrImpressaoReciboRB.h|falha"
@@ -22,6 +23,15 @@ REGRAS=(
     "gui/AplicacaoZirk.cpp|facade/FabricaZirk.h|passa"
     "gui/fichas/Rascunho.cpp|facade/IFachadaZirk.h|passa"
     "operations/Rascunho.cpp|store/core/ERepositorioXMLError.h|passa"
+    "gui/Rascunho.cpp|#include <gui/TFMPrincipal.h>|falha"
+    "model/Rascunho.h|#include <store/core/IRepositorioZirkXML.h>|falha"
+    "operations/Rascunho.cpp|#  include \"printing/text/ImpTexto.h\"|falha"
+    "gui/fichas/Rascunho.cpp|#include  \"gui/TFMPrincipal.h\"|falha"
+    "textformat/Rascunho.cpp|  #include \"gui/TFrameGenerico.h\"|falha"
+    "gui/fichas/Rascunho.cpp|#include \"../TFMPrincipal.h\"|falha"
+    "gui/fichas/Rascunho.cpp|#include \"gui/fichas/../TFMPrincipal.h\"|falha"
+    "gui/Rascunho.cpp|#include <QWidget>|passa"
+    "model/Rascunho.cpp|#include <vector>|passa"
 )
 
 RASCUNHO="$(mktemp -d)"
@@ -39,7 +49,10 @@ for regra in "${REGRAS[@]}"; do
         falhas=1
         continue
     fi
-    echo "#include \"$proibida\"" >>"$arquivo"
+    case "$proibida" in
+    '#'* | ' '*) echo "$proibida" >>"$arquivo" ;;
+    *) echo "#include \"$proibida\"" >>"$arquivo" ;;
+    esac
     if saida="$("$VERIFICAR" "$RASCUNHO/src" 2>&1)"; then
         [ "$esperado" = passa ] && continue
         echo "A verificação de camadas aceitou '$proibida' em '$relativo'." >&2

@@ -18,6 +18,23 @@ declare -A ACIMA=(
 )
 
 falhas=0
+# Every include is spelled one way, so that the rules below see it: "#include" at the start of the
+# line, one space, the program's headers between quotes and named from src/. A spaced, indented or
+# angle-bracketed include of the program, or a path that climbs with "..", would slip past them.
+if grep -rnE '^[[:space:]]*#[[:space:]]*include' . --include='*.h' --include='*.cpp' \
+    | grep -vE '^[^:]+:[0-9]+:#include [<"][^[:space:]]'; then
+    echo 'Escreva "#include" no início da linha, seguido de um espaço e do caminho.' >&2
+    falhas=1
+fi
+PASTAS="model|store|facade|textformat|printing|operations|gui|app"
+if grep -rnE "#[[:space:]]*include[[:space:]]*<($PASTAS)/" . --include='*.h' --include='*.cpp'; then
+    echo 'Os cabeçalhos do programa são incluídos entre aspas ("model/..."), nunca entre <>.' >&2
+    falhas=1
+fi
+if grep -rnE '#[[:space:]]*include[[:space:]]*"([^"]*/)?\.\.?/' . --include='*.h' --include='*.cpp'; then
+    echo 'Os cabeçalhos do programa são incluídos pelo caminho a partir de src/, nunca por "../" ou "./".' >&2
+    falhas=1
+fi
 for camada in "${!ACIMA[@]}"; do
     [ -d "$camada" ] || continue
     for proibida in ${ACIMA[$camada]}; do

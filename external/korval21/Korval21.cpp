@@ -2,6 +2,7 @@
 
 #include "model/common/ArquivoIni.h"
 #include "model/common/Texto.h"
+#include "textformat/ArquivosEntrega.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
@@ -171,11 +172,6 @@ private:
     std::string m_conteudo;
 };
 
-std::string NomeRecibo(const std::string &arquivo)
-{
-    return std::filesystem::path(arquivo).replace_extension(".REC").string();
-}
-
 // Written whole under a temporary name, then renamed: a receipt is never half there.
 void GravarRecibo(const std::string &caminho, const std::string &conteudo)
 {
@@ -211,7 +207,7 @@ int32_t Enviar(const std::string &arquivo, std::string &mensagem, std::string &s
     if (estadoRecibo == "danificado")
         conteudo.resize(conteudo.find("\r\n") + 2 + 40);
     if (estadoRecibo != "ausente")
-        GravarRecibo(NomeRecibo(arquivo), conteudo);
+        GravarRecibo(zirk::ArquivosEntrega::Recibo(arquivo), conteudo);
     segundo = "0001";
     mensagem = comMulta ? "Declaração recebida após o prazo (substituto do Velixamar, sem rede)."
                         : "Declaração recebida (substituto do Velixamar, sem rede).";

@@ -148,7 +148,6 @@ public:
     std::string ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
     const BarrasPrincipal &Barras() const { return m_barras; }
     QString TituloMostrado() const { return m_regioes.pTitulo->text(); }
-    QWidget *AreaFichas() const { return m_regioes.areaFichas; }
     bool ArvoreVisivel() const { return !m_regioes.pSelecaoFichas->isHidden(); }
     bool PainelPendenciasVisivel() const { return !m_regioes.paPendencias->isHidden(); }
     TPanelLink *ListaDoPainel() const { return m_pendencias.ListaDoPainel(); }

@@ -2,6 +2,7 @@
 
 #include "model/common/Texto.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace zirk {
@@ -16,12 +17,46 @@ bool Existe(const fs::path &caminho)
     return fs::exists(caminho, erro);
 }
 
+constexpr int Retificadora = 1;
+
+std::string Tipo(bool retificadora)
+{
+    return retificadora ? "-RETIF" : "-ORIGI";
+}
+
 std::string ComExtensao(const std::string &arquivo, const char *extensao)
 {
     return fs::path(arquivo).replace_extension(extensao).string();
 }
 
 } // namespace
+
+std::string ArquivosEntrega::Nome(const IdDeclaracao &id, const std::string &extensao)
+{
+    return id.GetCPF() + "-" + Exercicio + Tipo(id.GetRetificadora() == Retificadora) + extensao;
+}
+
+std::vector<std::string> ArquivosEntrega::Mascaras(const char *exercicio)
+{
+    const std::string prefixo = std::string("???????????-") + exercicio;
+    std::vector<std::string> mascaras;
+    for (const char *extensao : {ExtensaoCopia, ExtensaoEntrega})
+        for (bool retificadora : {false, true})
+            mascaras.push_back(prefixo + Tipo(retificadora) + extensao);
+    return mascaras;
+}
+
+bool ArquivosEntrega::EhEntrega(const std::string &nome)
+{
+    constexpr size_t DigitosCPF = 11;
+    if (nome.size() < DigitosCPF
+        || !std::all_of(nome.begin(), nome.begin() + DigitosCPF, [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const std::string resto = nome.substr(DigitosCPF);
+    const std::string exercicio = std::string("-") + Exercicio;
+    return resto == exercicio + Tipo(false) + ExtensaoEntrega
+        || resto == exercicio + Tipo(true) + ExtensaoEntrega;
+}
 
 std::string ArquivosEntrega::Recibo(const std::string &arquivoEntrega)
 {

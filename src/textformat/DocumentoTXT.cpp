@@ -7,6 +7,7 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/common/TIni.h"
 #include "model/common/Texto.h"
+#include "textformat/ArquivosEntrega.h"
 
 #include <cerrno>
 #include <deque>
@@ -110,9 +111,9 @@ std::string DocumentoTXT::NomeCopia(const std::string &caminho)
     // The delivery file keeps its old version as ".BAK"; every other file adds ".BAK" to its whole
     // name, so that the backup copy (".DBK") never takes the delivery file's backup away.
     fs::path arquivo(caminho);
-    if (arquivo.extension() == ".DEC")
-        return arquivo.replace_extension(".BAK").string();
-    return caminho + ".BAK";
+    if (arquivo.extension() == ArquivosEntrega::ExtensaoEntrega)
+        return arquivo.replace_extension(ArquivosEntrega::ExtensaoAnterior).string();
+    return caminho + ArquivosEntrega::ExtensaoAnterior;
 }
 
 void DocumentoTXT::GravarCopiaTransmitida()

@@ -61,7 +61,6 @@ public:
     // Every line with the characters outside the file's set blank, case and accents kept.
     void NormalizarMantendoAcentos();
 
-    void MarcarAlterado() { m_alterado = true; }
     void DesligarBackup() { m_backup = false; }
 
     const std::vector<std::string> &GetLinhas() const { return m_linhas; }

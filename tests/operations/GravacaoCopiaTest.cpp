@@ -50,7 +50,8 @@ protected:
 TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
 {
     EXPECT_TRUE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
-    EXPECT_TRUE(fs::exists(GeradorTXT::MontarNomeArquivo(id, GeradorTXT::ExtensaoCopia, destino.Texto())));
+    EXPECT_TRUE(
+        fs::exists(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto())));
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Concluida)});
 
     // The overwrite question answered "Não" for the last one: cancelled, nothing claimed.
@@ -70,12 +71,12 @@ TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
 
     EXPECT_TRUE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
                                       destino.Texto()));
-    EXPECT_TRUE(fs::exists(destino / GeradorTXT::NomeArquivo(id, GeradorTXT::ExtensaoRecibo)));
+    EXPECT_TRUE(fs::exists(destino / ArquivosEntrega::Nome(id, ArquivosEntrega::ExtensaoRecibo)));
 
     mensagens->pedidos.clear();
     EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
                                        destino.Texto()));
-    const std::string origem = GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, ".DEC");
+    const std::string origem = GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, ".DEC");
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::NaoCopiado, {origem})});
 }
 

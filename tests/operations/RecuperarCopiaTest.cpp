@@ -65,7 +65,7 @@ protected:
     std::string Copia(const teste::PastaTemporaria &pasta)
     {
         GeradorTXT(fachada).GravarCopiaSeguranca(id, pasta.Texto());
-        return GeradorTXT::MontarNomeArquivo(id, GeradorTXT::ExtensaoCopia, pasta.Texto());
+        return GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta.Texto());
     }
     std::vector<std::string> Guardados() const
     {

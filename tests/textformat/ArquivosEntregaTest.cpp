@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace zirk {
@@ -41,6 +42,34 @@ TEST(ArquivosEntregaTest, ReciboDoArquivoEOQueUmLeitorToma)
         EXPECT_EQ(ArquivosEntrega::ReciboExistente(pasta + Entrega), pasta + caso.lido);
     }
     EXPECT_EQ(ArquivosEntrega::Declaracao("/dados/v1.2/" + Completo), "/dados/v1.2/" + Entrega);
+}
+
+// The one place the names are spelled: a declaration's files, the masks a folder is searched with
+// (this exercise's and last year's) and what the transmission takes for a delivery file.
+TEST(ArquivosEntregaTest, NomesEMascarasDoExercicio)
+{
+    IdDeclaracao id;
+    id.SetCPF("12345678909");
+    for (const auto &[retificadora, nome] : {std::pair {0, "12345678909-ZIRK-2007-2006-ORIGI.DBK"},
+                                             std::pair {1, "12345678909-ZIRK-2007-2006-RETIF.DBK"},
+                                             std::pair {255, "12345678909-ZIRK-2007-2006-ORIGI.DBK"}}) {
+        id.SetRetificadora(retificadora);
+        EXPECT_EQ(ArquivosEntrega::Nome(id, ArquivosEntrega::ExtensaoCopia), nome) << retificadora;
+    }
+    EXPECT_EQ(ArquivosEntrega::Mascaras(),
+              (std::vector<std::string> {
+                  "???????????-ZIRK-2007-2006-ORIGI.DBK", "???????????-ZIRK-2007-2006-RETIF.DBK",
+                  "???????????-ZIRK-2007-2006-ORIGI.DEC", "???????????-ZIRK-2007-2006-RETIF.DEC"}));
+    EXPECT_EQ(ArquivosEntrega::Mascaras(ArquivosEntrega::ExercicioAnterior).back(),
+              "???????????-ZIRK-2006-2005-RETIF.DEC");
+    for (const auto &[nome, entrega] :
+         {std::pair {Entrega, true}, std::pair {std::string("12345678909-ZIRK-2007-2006-ORIGI.DEC"), true},
+          std::pair {std::string("1234567890X-ZIRK-2007-2006-ORIGI.DEC"), false},
+          std::pair {std::string("012345678909-ZIRK-2007-2006-ORIGI.DEC"), false},
+          std::pair {std::string("12345678909-ZIRK-2006-2005-ORIGI.DEC"), false},
+          std::pair {std::string("12345678909-ZIRK-2007-2006-ORIGI.DBK"), false},
+          std::pair {Completo, false}})
+        EXPECT_EQ(ArquivosEntrega::EhEntrega(nome), entrega) << nome;
 }
 
 } // namespace

@@ -128,7 +128,6 @@ private:
     bool Marcada(const char *nome) const;
     SrVisible SelecaoDasPartes(bool completa) const;
     int PartesMarcadas(bool completa) const;
-    void Terminar();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     relatorio::IVisualizacaoImpressao &m_visualizacao;

@@ -63,7 +63,6 @@ public:
     // The selected rows in the order the list shows them.
     std::vector<QTreeWidgetItem *> ItensSelecionados() const;
     int ColunaOrdenacao() const { return m_colunaOrdenacao; }
-    bool OrdemDescendente() const { return m_ordDescendente; }
 
 protected:
     // The rows of the list; the stored declarations unless a subclass lists others.

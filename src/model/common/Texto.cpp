@@ -311,14 +311,6 @@ std::string Texto::ApararDireita(std::string_view s)
     return std::string(s.substr(0, f));
 }
 
-std::string Texto::ApararEsquerda(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size() && EhBrancoOuControle(s[i]))
-        ++i;
-    return std::string(s.substr(i));
-}
-
 std::string Texto::Maiusculas(std::string_view s)
 {
     std::string r(s);

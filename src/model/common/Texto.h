@@ -41,7 +41,6 @@ public:
     // The same part of the text, without a copy.
     static std::string_view Aparado(std::string_view texto);
     static std::string ApararDireita(std::string_view texto);
-    static std::string ApararEsquerda(std::string_view texto);
 
     // ASCII letters only; accented letters stay as they are.
     static std::string Maiusculas(std::string_view texto);

@@ -91,7 +91,6 @@ public:
         }
     }
 
-    int GetOrdenacao() const { return m_ordenacao; }
     // In the order of entry, whatever is on screen.
     const std::vector<T *> &Itens() const { return m_itens->Itens(); }
 

@@ -6,6 +6,7 @@
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 
 #include <filesystem>
 
@@ -26,8 +27,7 @@ void CopiarSeAusente(const std::string &origem, const std::string &pasta)
 
 std::vector<std::string> RecuperarCopia::Mascaras()
 {
-    const std::string prefixo = "???????????-ZIRK-2007-2006";
-    return {prefixo + "-ORIGI.DBK", prefixo + "-RETIF.DBK", prefixo + "-ORIGI.DEC", prefixo + "-RETIF.DEC"};
+    return ArquivosEntrega::Mascaras();
 }
 
 int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,

@@ -19,8 +19,6 @@ namespace zirk {
 
 namespace {
 
-constexpr int Retificadora = 1;
-
 std::string ComSeparador(const std::string &pasta)
 {
     if (!pasta.empty() && (pasta.back() == '/' || pasta.back() == '\\'))
@@ -46,12 +44,6 @@ void RemoverRestosDeGravacoes(const std::string &arquivo)
 GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada)
     : m_fachada(std::move(fachada))
 {
-}
-
-std::string GeradorTXT::NomeArquivo(const IdDeclaracao &id, const std::string &extensao)
-{
-    const char *tipo = id.GetRetificadora() == Retificadora ? "RETIF" : "ORIGI";
-    return id.GetCPF() + "-ZIRK-2007-2006-" + tipo + extensao;
 }
 
 std::string GeradorTXT::PastaDasGravadas()
@@ -89,12 +81,12 @@ std::string GeradorTXT::MontarNomeArquivo(const IdDeclaracao &id, const std::str
     } catch (const std::exception &) {
         throw EInvalido(CPFInvalido + id.GetCPF());
     }
-    return comSeparador + NomeArquivo(id, extensao);
+    return comSeparador + ArquivosEntrega::Nome(id, extensao);
 }
 
 std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta)
 {
-    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     RemoverRestosDeGravacoes(arquivo);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
         .GravarParaEntrega(id);
@@ -103,7 +95,7 @@ std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::
 
 bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::string &pasta)
 {
-    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     const std::string recibo = ArquivosEntrega::Recibo(arquivo);
     // A damaged file or a receipt of someone else's counts as not delivered there.
     try {
@@ -123,7 +115,7 @@ bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::stri
 
 bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta)
 {
-    const std::string arquivo = MontarNomeArquivo(id, ExtensaoCopia, pasta);
+    const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta);
     RemoverRestosDeGravacoes(arquivo);
     if (Existe(arquivo)
         && TMsgErro::Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
@@ -138,7 +130,7 @@ bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string 
 void GeradorTXT::GravarNumeroRecibo(const IdDeclaracao &id, const std::string &pasta,
                                     const std::string &recibo)
 {
-    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     if (!Existe(arquivo))
         return;
     // The file stays as it was when anything fails.
@@ -152,7 +144,7 @@ void GeradorTXT::GravarNumeroRecibo(const IdDeclaracao &id, const std::string &p
 
 void GeradorTXT::GravarCopiaTransmitida(const IdDeclaracao &id, const std::string &pasta)
 {
-    const std::string arquivo = MontarNomeArquivo(id, ExtensaoEntrega, pasta);
+    const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
         .GravarCopiaTransmitida();
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo), {}, m_fachada)

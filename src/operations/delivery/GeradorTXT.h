@@ -9,18 +9,15 @@
 
 namespace zirk {
 
-// Names and writes the files a user takes away: the delivery file (".DEC") and the backup copy
-// (".DBK"), both named "<CPF>-ZIRK-2007-2006-ORIGI" or "-RETIF" from the key, and the receipt file
-// (".REC") the transmission program leaves beside the delivery file. The records come from the
-// text-format repository; this class decides the names, the folder checks and which operation runs.
+// Writes the files a user takes away, named as ArquivosEntrega names them: the delivery file and the
+// backup copy; and reads the receipt the transmission program leaves beside the delivery file. The
+// records come from the text-format repository; this class decides the folders, their checks and
+// which operation runs.
 class GeradorTXT : public IGravacao
 {
 public:
     static constexpr const char *PastaGravadas = "GRAVADAS";
     static constexpr const char *PastaTransmitidas = "TRANSMITIDAS";
-    static constexpr const char *ExtensaoEntrega = ArquivosEntrega::ExtensaoEntrega;
-    static constexpr const char *ExtensaoCopia = ".DBK";
-    static constexpr const char *ExtensaoRecibo = ArquivosEntrega::ExtensaoRecibo;
     static constexpr const char *PastaNaoEncontrada = "Pasta de gravação não encontrada: ";
     static constexpr const char *MeioProtegido = "Meio magnético com defeito ou protegido contra gravação!";
     static constexpr const char *CPFInvalido = "CPF da Identificacao da Declaracao inválido: ";
@@ -40,8 +37,6 @@ public:
     // The file's full name in the folder, once the folder was found writable and the key's CPF valid.
     static std::string MontarNomeArquivo(const IdDeclaracao &id, const std::string &extensao,
                                          const std::string &pasta);
-    // The name without folder: "<CPF>-ZIRK-2007-2006-ORIGI<extensao>" ("RETIF" for a rectifying one).
-    static std::string NomeArquivo(const IdDeclaracao &id, const std::string &extensao);
     // The program's own folders of written and transmitted declarations, ending in '/'.
     static std::string PastaDasGravadas();
     static std::string PastaDasTransmitidas();

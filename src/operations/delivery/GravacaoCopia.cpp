@@ -23,7 +23,7 @@ bool Copiar(const std::string &origem, const std::string &destino)
 
 std::string Transmitida(const IdDeclaracao &id, const std::string &extensao)
 {
-    return GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, extensao);
+    return GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, extensao);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo mo
 
 bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const std::string &destino)
 {
-    for (const char *extensao : {GeradorTXT::ExtensaoEntrega, GeradorTXT::ExtensaoRecibo}) {
+    for (const char *extensao : {ArquivosEntrega::ExtensaoEntrega, ArquivosEntrega::ExtensaoRecibo}) {
         const std::string origem = Transmitida(id, extensao);
         if (!Copiar(origem, destino)) {
             TMsgErro::MostrarInformacao(NaoCopiado, {origem});
@@ -69,9 +69,9 @@ bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const std::string 
 
 bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id)
 {
-    const std::string recibo = Transmitida(id, GeradorTXT::ExtensaoRecibo);
+    const std::string recibo = Transmitida(id, ArquivosEntrega::ExtensaoRecibo);
     return fs::exists(recibo)
-        && ImportadorTXT::ReciboConfere(Transmitida(id, GeradorTXT::ExtensaoEntrega), recibo, id, false);
+        && ImportadorTXT::ReciboConfere(Transmitida(id, ArquivosEntrega::ExtensaoEntrega), recibo, id, false);
 }
 
 } // namespace zirk

@@ -20,12 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool Termina(const std::string &nome, const std::string &fim)
-{
-    return nome.size() == 11 + fim.size() && nome.compare(11, fim.size(), fim) == 0
-        && std::all_of(nome.begin(), nome.begin() + 11, [](char c) { return c >= '0' && c <= '9'; });
-}
-
 RepositorioDeclaracaoCentralTXT ArquivoEntrega(const std::string &arquivo)
 {
     return RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo);
@@ -60,7 +54,7 @@ std::vector<IdDeclaracaoPtr> TransmissorTXT::ListarDeclaracoesPasta(const std::s
     std::vector<std::string> nomes;
     for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro)) {
         const std::string nome = item->path().filename().string();
-        if (Termina(nome, Mascara1) || Termina(nome, Mascara2))
+        if (ArquivosEntrega::EhEntrega(nome))
             nomes.push_back(nome);
     }
     if (erro)

@@ -16,8 +16,6 @@ namespace zirk {
 class TransmissorTXT
 {
 public:
-    static constexpr const char *Mascara1 = "-ZIRK-2007-2006-ORIGI.DEC";
-    static constexpr const char *Mascara2 = "-ZIRK-2007-2006-RETIF.DEC";
     static constexpr const char *SemDeclaracao = "Unidade não contém declaração.";
     static constexpr const char *ErroDrive = "Erro de acesso ao drive.";
     static constexpr const char *Inexistente = "Declaração selecionada inexistente.";

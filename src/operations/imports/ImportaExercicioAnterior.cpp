@@ -7,6 +7,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "operations/imports/ImportadorTXT.h"
+#include "textformat/ArquivosEntrega.h"
 
 #include <filesystem>
 #include <set>
@@ -21,7 +22,7 @@ bool TemEntrega(const std::string &pasta)
 {
     std::error_code erro;
     for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro))
-        if (item->path().extension() == ".DEC")
+        if (item->path().extension() == ArquivosEntrega::ExtensaoEntrega)
             return true;
     return false;
 }
@@ -35,8 +36,7 @@ std::string ImportaExercicioAnterior::PastaPadrao()
 
 std::vector<std::string> ImportaExercicioAnterior::Mascaras()
 {
-    const std::string prefixo = "???????????-ZIRK-2006-2005";
-    return {prefixo + "-ORIGI.DBK", prefixo + "-RETIF.DBK", prefixo + "-ORIGI.DEC", prefixo + "-RETIF.DEC"};
+    return ArquivosEntrega::Mascaras(ArquivosEntrega::ExercicioAnterior);
 }
 
 bool ImportaExercicioAnterior::MesmoCPFDuasVezes(const std::vector<std::string> &arquivos)
@@ -52,7 +52,7 @@ bool ImportaExercicioAnterior::MesmoCPFDuasVezes(const std::vector<std::string> 
 bool ImportaExercicioAnterior::EhDeclaracao(const std::string &arquivo)
 {
     const std::string extensao = fs::path(arquivo).extension().string();
-    return extensao == ".DEC" || extensao == ".DBK";
+    return extensao == ArquivosEntrega::ExtensaoEntrega || extensao == ArquivosEntrega::ExtensaoCopia;
 }
 
 std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,

@@ -65,14 +65,13 @@ public:
 
     std::string Texto(const char *nome) { return Valor(nome); }
     int Inteiro(const char *nome, int padrao) { return ComoInteiro(Valor(nome), padrao); }
-    // For a value whose loss must fail the whole load (a row's key): raises EConvertError.
-    int InteiroEstrito(const char *nome) { return ComoInteiroEstrito(Valor(nome)); }
     double Real(const char *nome, double padrao = 0) { return ComoReal(Valor(nome), padrao); }
     TDateTime Data(const char *nome, TDateTime padrao = DataVazia) { return ComoData(Valor(nome), padrao); }
     bool Logico(const char *nome) { return ComoLogico(Valor(nome)); }
     int TriEstado(const char *nome) { return ComoTriEstado(Valor(nome)); }
 
     static int ComoInteiro(const char *texto, int padrao);
+    // For a value whose loss must fail the whole load (a row's key): raises EConvertError.
     static int ComoInteiroEstrito(const char *texto);
     static double ComoReal(const char *texto, double padrao);
     static TDateTime ComoData(const char *texto, TDateTime padrao);

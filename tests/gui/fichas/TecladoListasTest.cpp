@@ -530,7 +530,7 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
     EXPECT_EQ(pastaEscolhida, destino.string());
     ASSERT_FALSE(caixas.Textos().empty());
     EXPECT_EQ(caixas.Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
-    EXPECT_TRUE(std::filesystem::exists(destino / GeradorTXT::NomeArquivo(id, ".DBK")));
+    EXPECT_TRUE(std::filesystem::exists(destino / ArquivosEntrega::Nome(id, ".DBK")));
 }
 
 // In the print preview Tab reaches the tool buttons, and the print key prints: its dialog accepted with

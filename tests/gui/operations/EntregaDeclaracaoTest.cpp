@@ -78,7 +78,7 @@ protected:
     std::string CopiaAtual(const IdDeclaracao &id, const PastaTemporaria &destino)
     {
         GeradorTXT(fachada).GravarCopiaSeguranca(id, destino.Texto());
-        return LerArquivo(GeradorTXT::MontarNomeArquivo(id, GeradorTXT::ExtensaoCopia, destino.Texto()));
+        return LerArquivo(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto()));
     }
 
     // The stored declaration written into GRAVADAS through the main window's command, and
@@ -111,8 +111,8 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     GravarETransmitir();
 
     const std::string pastaEntrega = GeradorTXT::PastaDasTransmitidas();
-    const std::string arquivo = GeradorTXT::NomeArquivo(id, ".DEC");
-    ASSERT_TRUE(fs::exists(pastaEntrega + GeradorTXT::NomeArquivo(id, ".REC")));
+    const std::string arquivo = ArquivosEntrega::Nome(id, ".DEC");
+    ASSERT_TRUE(fs::exists(pastaEntrega + ArquivosEntrega::Nome(id, ".REC")));
     ASSERT_TRUE(TfrImpressaoReciboRB::TemNotificacaoMulta(pastaEntrega, arquivo));
     const std::string numero = OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo();
     ASSERT_FALSE(numero.empty());
@@ -149,7 +149,7 @@ TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
     for (const std::string &texto : textos)
         EXPECT_EQ(texto.find("transmitida com sucesso"), std::string::npos) << texto;
     EXPECT_TRUE(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
-    EXPECT_FALSE(fs::exists(GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, ".DEC")));
+    EXPECT_FALSE(fs::exists(GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, ".DEC")));
 }
 
 // Write for delivery and transmit at once, the receipt kept and the list showing it; a copy of the
@@ -160,13 +160,13 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     GravarETransmitir();
 
-    const std::string entrega = GeradorTXT::PastaDasGravadas() + GeradorTXT::NomeArquivo(id, ".DEC");
+    const std::string entrega = GeradorTXT::PastaDasGravadas() + ArquivosEntrega::Nome(id, ".DEC");
     const std::string hash
         = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, entrega).ObterHash();
     const IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
     EXPECT_EQ(guardada->GetRecibo(), hash);
     for (const char *extensao : {".DEC", ".REC"})
-        EXPECT_TRUE(fs::exists(GeradorTXT::PastaDasTransmitidas() + GeradorTXT::NomeArquivo(id, extensao)));
+        EXPECT_TRUE(fs::exists(GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, extensao)));
     const std::vector<std::string> textos = Mensagens();
     ASSERT_FALSE(textos.empty());
     EXPECT_NE(textos.back().find("Esta declaração foi transmitida com sucesso."), std::string::npos);
@@ -196,9 +196,9 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
         dialogo.bGravar()->click();
     });
     Comando("miGravar");
-    const std::string copia = (copias / GeradorTXT::NomeArquivo(id, ".DEC")).string();
+    const std::string copia = (copias / ArquivosEntrega::Nome(id, ".DEC")).string();
     ASSERT_TRUE(fs::exists(copia));
-    EXPECT_TRUE(fs::exists(copias / GeradorTXT::NomeArquivo(id, ".REC")));
+    EXPECT_TRUE(fs::exists(copias / ArquivosEntrega::Nome(id, ".REC")));
     EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Concluida));
 
     fachada->ExcluirDeclaracao(*guardada);
