@@ -2,7 +2,7 @@
 // writing a PDF of as many pages filled with as many lines of text.
 #include "bench/comum/DeclaracaoPesada.h"
 #include "bench/comum/TabelaRazoes.h"
-#include "printing/declaracao/TfrImpressaoDeclaracao.h"
+#include "printing/declaration/TfrImpressaoDeclaracao.h"
 
 #include <QGuiApplication>
 #include <QPainter>

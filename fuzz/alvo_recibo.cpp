@@ -12,7 +12,7 @@
 #include "operations/imports/ImportadorTXT.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
-#include "printing/recibo/TfrImpressaoReciboRB.h"
+#include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "textformat/DocumentoTXT.h"
 
 using namespace zirk;

@@ -1,7 +1,7 @@
 #include "gui/BarrasPrincipal.h"
 
 #include "gui/AjudaZirk.h"
-#include "gui/imagens/FiguraBruta.h"
+#include "gui/images/FiguraBruta.h"
 
 #include <QApplication>
 #include <QColorSpace>

@@ -1,7 +1,7 @@
 #include "gui/ServicosPrograma.h"
 
 #include "printing/kit/VisualizacaoImpressaoQt.h"
-#include "printing/recibo/TfrImpressaoReciboRB.h"
+#include "printing/receipt/TfrImpressaoReciboRB.h"
 
 #include <filesystem>
 #include <utility>

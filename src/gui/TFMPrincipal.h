@@ -11,8 +11,8 @@
 #include "gui/TFrameGenerico.h"
 #include "gui/TPanelLink.h"
 #include "gui/TeclasPrincipal.h"
-#include "gui/calculadora/Calculadora.h"
-#include "gui/calculadora/TfrmCalculadora.h"
+#include "gui/calculator/Calculadora.h"
+#include "gui/calculator/TfrmCalculadora.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/TfrAcessibilidade.h"
 #include "gui/TfrSelecaoACB.h"
-#include "gui/impressao/TfrImpressaoPendencias.h"
+#include "gui/printing/TfrImpressaoPendencias.h"
 #include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
 #include "model/declaration/Declaracao.h"

@@ -1,7 +1,7 @@
 #include "gui/TfrSelecaoACB.h"
 
 #include "gui/CaixaDaJanela.h"
-#include "gui/controles/TGridBox.h"
+#include "gui/controls/TGridBox.h"
 #include "model/common/TIni.h"
 
 #include <QHBoxLayout>

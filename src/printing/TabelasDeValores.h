@@ -19,7 +19,7 @@ class RendIsentosNaoTributaveis;
 class RendTribExclusiva;
 
 // The captions and values of the declaration's summaries and boxes of values, one table each, in the
-// text mode's order; the report (printing/declaracao) and the text mode (printing/text) both print from
+// text mode's order; the report (printing/declaration) and the text mode (printing/text) both print from
 // them. The records they read are filled by the caller and must outlive the table.
 class TabelasDeValores
 {

@@ -4,8 +4,8 @@
 #include "gui/FmPendenciaU.h"
 #include "gui/TfrAcessibilidade.h"
 #include "gui/TfrSelecaoACB.h"
-#include "gui/fichas/TfmBens.h"
-#include "gui/fichas/TfmBensAR.h"
+#include "gui/sheets/assetsdebts/TfmBens.h"
+#include "gui/sheets/rural/TfmBensAR.h"
 #include "model/common/DataHora.h"
 #include "model/declaration/Contribuinte.h"
 

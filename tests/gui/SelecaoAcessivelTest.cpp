@@ -1,9 +1,9 @@
 #include "AmbienteFicha.h"
 #include "gui/TfrSelecaoACB.h"
-#include "gui/controles/TBevelLabel.h"
-#include "gui/controles/TGridBox.h"
-#include "gui/fichas/TFMContribuinte.h"
-#include "gui/fichas/TfrOcupacaoPrincipal.h"
+#include "gui/controls/TBevelLabel.h"
+#include "gui/controls/TGridBox.h"
+#include "gui/sheets/identification/TFMContribuinte.h"
+#include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
 #include "model/declaration/Contribuinte.h"
 
 #include <gtest/gtest.h>

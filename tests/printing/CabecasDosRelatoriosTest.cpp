@@ -1,15 +1,15 @@
 #include "common/SaidaDeTeste.h"
 #include "common/printing/CabecasSobrepostas.h"
-#include "declaracao/DeclaracaoImpressaDeTeste.h"
+#include "declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/RendaVariavel.h"
-#include "printing/demonstrativos/TfrImpressaoAtividadeRural.h"
-#include "printing/demonstrativos/TfrImpressaoRendaVariavel.h"
 #include "printing/kit/Relatorio.h"
+#include "printing/statements/TfrImpressaoAtividadeRural.h"
+#include "printing/statements/TfrImpressaoRendaVariavel.h"
 
 #include <gtest/gtest.h>
 

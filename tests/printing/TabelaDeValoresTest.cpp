@@ -1,7 +1,7 @@
 #include "printing/LinhaDeValor.h"
 
 #include "common/PastaTemporaria.h"
-#include "printing/declaracao/QuadroDeValores.h"
+#include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 

@@ -3,7 +3,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
 #include "gui/Produto.h"
-#include "gui/impressao/TfrImpressaoAbrir.h"
+#include "gui/printing/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 

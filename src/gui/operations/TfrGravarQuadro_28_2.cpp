@@ -1,7 +1,7 @@
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 
 #include "gui/BotoesDialogo.h"
-#include "gui/fichas/kit/NovosControles.h"
+#include "gui/sheets/kit/NovosControles.h"
 
 #include <QGroupBox>
 #include <QLabel>

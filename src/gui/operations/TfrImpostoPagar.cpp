@@ -1,6 +1,6 @@
 #include "gui/operations/TfrImpostoPagar.h"
 
-#include "gui/avisos/CentrarJanela.h"
+#include "gui/notices/CentrarJanela.h"
 #include "model/declaration/InformacoesBancarias.h"
 
 #include <QGroupBox>

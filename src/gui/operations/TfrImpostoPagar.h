@@ -1,7 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/fichas/TfrParcelamentoImposto.h"
+#include "gui/sheets/summaries/TfrParcelamentoImposto.h"
 
 #include <QDialog>
 #include <QPushButton>

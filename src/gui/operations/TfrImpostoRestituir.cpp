@@ -2,8 +2,8 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/GuardaExcecoes.h"
-#include "gui/avisos/CentrarJanela.h"
-#include "gui/fichas/kit/NovosControles.h"
+#include "gui/notices/CentrarJanela.h"
+#include "gui/sheets/kit/NovosControles.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Contribuinte.h"
 

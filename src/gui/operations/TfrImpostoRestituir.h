@@ -1,8 +1,8 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
-#include "gui/controles/TBevelLabel.h"
-#include "gui/fichas/DadosBancarios.h"
+#include "gui/controls/TBevelLabel.h"
+#include "gui/sheets/summaries/DadosBancarios.h"
 #include "model/declaration/InformacoesBancarias.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "gui/IJanelaComandos.h"
 #include "model/common/TMsgErro.h"
-#include "printing/recibo/TfrImpressaoReciboRB.h"
+#include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 
 #include <QGroupBox>

@@ -2,7 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/Produto.h"
-#include "gui/fichas/kit/NovosControles.h"
+#include "gui/sheets/kit/NovosControles.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "gui/operations/TfrQuadro12_16.h"
 
 #include "gui/GuardaExcecoes.h"
-#include "gui/avisos/AvisosPrograma.h"
+#include "gui/notices/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"

@@ -4,7 +4,7 @@
 #include "gui/EscolhaPasta.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
-#include "gui/avisos/AvisosPrograma.h"
+#include "gui/notices/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"

@@ -6,7 +6,7 @@
 #include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/kit/SaidaImpressora.h"
 #include "printing/kit/SaidaPdf.h"
-#include "printing/recibo/TfrImpressaoReciboRB.h"
+#include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"

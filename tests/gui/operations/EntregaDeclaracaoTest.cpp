@@ -16,7 +16,7 @@
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "printing/darf/TfrImpressaoDarfMultaRB.h"
-#include "printing/recibo/TfrImpressaoReciboRB.h"
+#include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <QAction>

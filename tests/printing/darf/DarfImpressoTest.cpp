@@ -1,4 +1,4 @@
-#include "../declaracao/DeclaracaoImpressaDeTeste.h"
+#include "../declaration/DeclaracaoImpressaDeTeste.h"
 #include "model/common/Formatador.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/darf/DarfAdaptor.h"

@@ -1,0 +1,282 @@
+#include "gui/controls/TCurrencyEdit.h"
+
+#include "model/common/Excecoes.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Texto.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
+
+namespace zirk {
+
+namespace {
+
+bool CaractereDeNumero(char c)
+{
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e'
+        || c == NumeroTexto::SeparadorDecimal;
+}
+
+// A number being typed may end in its decimal separator ("12,").
+std::optional<double> LerNumero(std::string texto)
+{
+    if (!texto.empty() && texto.back() == NumeroTexto::SeparadorDecimal)
+        texto += '0';
+    return NumeroTexto::TextoParaReal(texto);
+}
+
+} // namespace
+
+TCurrencyEdit::TCurrencyEdit(QWidget *pai)
+    : QLineEdit(pai)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textEdited, this, [this] { AoEditar(); });
+    Mostrar(TextoFormatado());
+}
+
+std::string TCurrencyEdit::Limpar(const std::string &texto)
+{
+    std::string limpo = Texto::Aparar(texto);
+    std::erase(limpo, NumeroTexto::SeparadorMilhar);
+    if (limpo.empty())
+        return "0";
+    if (limpo == "-")
+        return "-0";
+    return limpo;
+}
+
+double TCurrencyEdit::Value() const
+{
+    auto lido = LerNumero(Limpar(text().toStdString()));
+    if (lido)
+        return AplicarFaixa(*lido);
+    // A display format of its own (a negative in parentheses) is no typed number.
+    return text().toStdString() == TextoFormatado() ? m_valor : m_minimo;
+}
+
+void TCurrencyEdit::SetValue(double valor)
+{
+    m_valor = AplicarFaixa(valor);
+    Mostrar(hasFocus() || m_editando ? TextoEdicao() : TextoFormatado());
+}
+
+void TCurrencyEdit::SetDecimalPlaces(int casas)
+{
+    m_casas = std::max(0, casas);
+    SetValue(m_valor);
+}
+
+void TCurrencyEdit::SetZeroEmpty(bool vazio)
+{
+    m_zeroVazio = vazio;
+    SetValue(m_valor);
+}
+
+void TCurrencyEdit::SetDisplayFormat(const std::string &formato)
+{
+    m_formato = formato;
+    SetValue(m_valor);
+}
+
+void TCurrencyEdit::SetFaixa(double minimo, double maximo)
+{
+    m_minimo = minimo;
+    m_maximo = maximo;
+}
+
+std::string TCurrencyEdit::TextoEdicao() const
+{
+    if (m_valor == 0 && m_zeroVazio)
+        return "";
+    std::string padrao = "0";
+    if (m_casas > 0)
+        padrao += "." + std::string(m_casas, '#');
+    return NumeroTexto::FormatarPadrao(m_valor, padrao);
+}
+
+std::string TCurrencyEdit::TextoFormatado() const
+{
+    if (m_formato.empty())
+        return NumeroTexto::RealParaTexto(m_valor);
+    return NumeroTexto::FormatarPadrao(m_valor, m_formato);
+}
+
+bool TCurrencyEdit::AceitaCaractere(QChar caractere) const
+{
+    if (caractere == '-' && m_somentePositivo)
+        return false;
+    QString candidato = text();
+    if (hasSelectedText())
+        candidato.replace(selectionStart(), selectedText().size(), caractere);
+    else
+        candidato.insert(cursorPosition(), caractere);
+    return TextoValido(Limpar(candidato.toStdString()));
+}
+
+bool TCurrencyEdit::TextoValido(const std::string &texto) const
+{
+    const auto separador = texto.find(NumeroTexto::SeparadorDecimal);
+    if (separador != std::string::npos) {
+        if (static_cast<int>(separador) + 1 > m_maxLength - m_casas)
+            return false;
+        const auto expoente = texto.find_first_of("Ee", separador);
+        const auto fim = expoente == std::string::npos ? texto.size() : expoente;
+        if (static_cast<int>(fim - separador - 1) > m_casas)
+            return false;
+    } else if (static_cast<int>(texto.size()) > m_maxLength - m_casas - 1) {
+        return false;
+    }
+    if (!std::all_of(texto.begin(), texto.end(), CaractereDeNumero))
+        return false;
+    auto numero = LerNumero(texto);
+    if (!numero)
+        return false;
+    return !(m_minimo >= 0 && m_maximo > 0 && *numero < 0);
+}
+
+void TCurrencyEdit::TomarTexto()
+{
+    const double lido = NumeroTexto::TextoParaRealOuErro(Limpar(text().toStdString()));
+    const double ajustado = AplicarFaixa(lido);
+    if (m_conferirSaida && ajustado != lido)
+        throw EErroZirk(std::string(MensagemFaixa) + NumeroTexto::FormatarFixo(m_minimo, m_casas) + " e "
+                        + NumeroTexto::FormatarFixo(m_maximo, m_casas));
+    m_valor = ajustado;
+}
+
+// Only while a range is set: a range the right way round clamps; one given upside down with a zero
+// end keeps only its other end.
+double TCurrencyEdit::AplicarFaixa(double valor) const
+{
+    if (m_maximo == m_minimo)
+        return valor;
+    if (m_maximo > m_minimo)
+        return std::clamp(valor, m_minimo, m_maximo);
+    if (m_maximo == 0 && valor < m_minimo)
+        return m_minimo;
+    if (m_minimo == 0 && valor > m_maximo)
+        return m_maximo;
+    return valor;
+}
+
+void TCurrencyEdit::Mostrar(const std::string &texto)
+{
+    m_textoAnterior = QString::fromStdString(texto);
+    setText(m_textoAnterior);
+}
+
+// An edit that did not come through the keys (a paste): a minus where none is allowed empties the
+// field, a text that is no number is put back as it was.
+void TCurrencyEdit::AoEditar()
+{
+    const std::string texto = text().toStdString();
+    if (m_somentePositivo && texto.find('-') != std::string::npos) {
+        Mostrar("");
+    } else if (!TextoValido(Limpar(texto))) {
+        Mostrar(m_textoAnterior.toStdString());
+        selectAll();
+        Recusar();
+        return;
+    }
+    m_textoAnterior = text();
+    emit Alterado();
+}
+
+void TCurrencyEdit::Recusar()
+{
+    if (m_bipar)
+        QApplication::beep();
+}
+
+void TCurrencyEdit::keyPressEvent(QKeyEvent *evento)
+{
+    if (evento->key() == Qt::Key_Escape) {
+        Mostrar(TextoEdicao());
+        selectAll();
+        evento->accept();
+        return;
+    }
+    const QString texto = evento->text();
+    const bool comando = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!comando && texto.size() == 1 && texto[0].unicode() >= 32 && !AceitaCaractere(texto[0])) {
+        Recusar();
+        evento->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(evento);
+}
+
+// The focus given back while the field was being left (a box of the sheet's check, a window that
+// took the activation) finds the text still being typed, not yet taken as the value: it stays.
+void TCurrencyEdit::focusInEvent(QFocusEvent *evento)
+{
+    QLineEdit::focusInEvent(evento);
+    if (!std::exchange(m_editando, true))
+        Mostrar(TextoEdicao());
+    if (evento->reason() == Qt::TabFocusReason || evento->reason() == Qt::BacktabFocusReason)
+        selectAll();
+}
+
+// The value is taken before the field is left; a refusal keeps the field, with its text selected.
+void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
+{
+    try {
+        TomarTexto();
+    } catch (const std::exception &erro) {
+        m_editando = false;
+        QLineEdit::focusOutEvent(evento);
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        QTimer::singleShot(0, this, [this] {
+            setFocus();
+            selectAll();
+        });
+        return;
+    }
+    QLineEdit::focusOutEvent(evento);
+    // The focus given back to the field meanwhile (or still its window's, gone to another window):
+    // the field is still being edited and shows the value as typed.
+    if (window()->focusWidget() == this) {
+        Mostrar(TextoEdicao());
+        return;
+    }
+    m_editando = false;
+    Mostrar(TextoFormatado());
+    setCursorPosition(0);
+}
+
+void TCurrencyEdit::dragEnterEvent(QDragEnterEvent *evento)
+{
+    dragMoveEvent(evento);
+}
+
+void TCurrencyEdit::dragMoveEvent(QDragMoveEvent *evento)
+{
+    if (evento->mimeData()->hasText() && !isReadOnly())
+        evento->acceptProposedAction();
+    else
+        evento->ignore();
+}
+
+void TCurrencyEdit::dropEvent(QDropEvent *evento)
+{
+    if (!evento->mimeData()->hasText() || isReadOnly()) {
+        evento->ignore();
+        return;
+    }
+    evento->acceptProposedAction();
+    setFocus();
+    SetValue(TClasseStr::ConverterTextoParaValor(evento->mimeData()->text().toStdString(),
+                                                 NumeroTexto::SeparadorDecimal));
+    m_textoAnterior = text();
+    emit Alterado();
+}
+
+} // namespace zirk

@@ -1,0 +1,167 @@
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TXStringGrid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace zirk {
+
+TEditorCelula::TEditorCelula(QObject *pai)
+    : TCellEditor(pai)
+{
+}
+
+TEditorCelula::~TEditorCelula()
+{
+    // The line going away takes the focus with it: that is no end of an editing.
+    m_editando = false;
+    delete m_linha;
+}
+
+QLineEdit *TEditorCelula::Linha()
+{
+    if (!m_linha) {
+        m_linha = new QLineEdit(Grid() ? Grid()->viewport() : nullptr);
+        m_linha->setObjectName(objectName() + "Linha");
+        m_linha->setFrame(false);
+        m_linha->setAlignment(Qt::AlignRight);
+        m_linha->hide();
+        m_linha->installEventFilter(this);
+    }
+    if (Grid() && m_linha->parentWidget() != Grid()->viewport())
+        m_linha->setParent(Grid()->viewport());
+    return m_linha;
+}
+
+void TEditorCelula::BeginEdit()
+{
+    TXStringGrid *grade = Grid();
+    if (!grade || m_escondendo)
+        return;
+    QLineEdit *linha = Linha();
+    // The character that started the editing replaces the text, as typing over a cell does; it is
+    // typed, so that the line's validator refuses it as it would any other key.
+    const QChar primeiro = grade->UltimoCaractere();
+    linha->setText(primeiro.isNull() ? grade->Cells(grade->ColunaEditada(), grade->LinhaEditada())
+                                     : QString());
+    if (!primeiro.isNull())
+        linha->insert(QString(primeiro));
+    m_editando = true;
+    linha->show();
+    linha->setFocus();
+    if (primeiro.isNull())
+        linha->selectAll();
+}
+
+void TEditorCelula::SetBounds(const QRect &retangulo)
+{
+    Linha()->setGeometry(retangulo.adjusted(1, 1, -1, -1));
+}
+
+// The grid ends the editing itself (a click on another cell, a new size): what was typed is not lost.
+void TEditorCelula::EndEdit()
+{
+    if (m_editando && Grid()) {
+        m_editando = false;
+        Grid()->SetEditText(Grid()->ColunaEditada(), Grid()->LinhaEditada(), m_linha->text());
+    }
+    Esconder();
+}
+
+void TEditorCelula::WindowDestroyed()
+{
+    m_editando = false;
+    delete m_linha;
+}
+
+void TEditorCelula::Concluir()
+{
+    if (m_editando)
+        Encerrar(0, Qt::NoModifier);
+}
+
+void TEditorCelula::Reler()
+{
+    if (!m_editando || !Grid())
+        return;
+    m_linha->setText(Grid()->Cells(Grid()->ColunaEditada(), Grid()->LinhaEditada()));
+    m_linha->selectAll();
+}
+
+void TEditorCelula::Encerrar(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    // Written while the editing is still the grid's, which is the only moment the cell is known.
+    m_editando = false;
+    SetValue(m_linha->text());
+    if (tecla == 0)
+        Esconder();
+    emit Terminou(tecla, modificadores);
+    // A key the grid's owner did not move on with leaves the grid on the same cell.
+    if (!m_editando)
+        Esconder();
+}
+
+void TEditorCelula::Esconder()
+{
+    m_editando = false;
+    if (!m_linha || !m_linha->isVisible())
+        return;
+    // The focus goes back to the grid, which shows no editor again until the user edits or moves.
+    // While a message box about the value is up, the line is still the one its window gives the
+    // focus back to: the grid takes that place, so that the keyboard is not left on a hidden line.
+    m_escondendo = true;
+    const bool focoDaJanela = m_linha->hasFocus() || m_linha->window()->focusWidget() == m_linha;
+    if (focoDaJanela && Grid())
+        Grid()->setFocus();
+    m_linha->hide();
+    m_escondendo = false;
+}
+
+bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
+{
+    // Only the line is watched, and it is known by what it is before it is compared: a line being
+    // destroyed is a QLineEdit no more, and the events of its end (the focus and the sight it loses)
+    // end no editing.
+    const auto *linha = qobject_cast<QLineEdit *>(objeto);
+    if (!linha || linha != m_linha || !m_editando)
+        return TCellEditor::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::FocusOut) {
+        // A box opened while typing (a key taken back) holds the keyboard for a moment only: the window
+        // gives the focus back to the line, and the editing goes on.
+        const bool caixa = static_cast<QFocusEvent *>(evento)->reason() == Qt::ActiveWindowFocusReason
+            && QApplication::activeModalWidget();
+        if (!caixa)
+            Concluir();
+        return false;
+    }
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Encerrar(Qt::Key_Return, tecla->modifiers());
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // With Ctrl the arrows are the window's commands (to the first or the last line), which have
+        // run before the key came here: the cell does not move as well.
+        if (tecla->modifiers() & Qt::ControlModifier)
+            return true;
+        Encerrar(tecla->key(), tecla->modifiers());
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        Encerrar(tecla->key(), tecla->modifiers());
+        return true;
+    case Qt::Key_Escape:
+        Esconder();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace zirk

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gui/controls/TCellEditor.h"
+
+#include <QPointer>
+
+class QLineEdit;
+
+namespace zirk {
+
+// A text cell editor: a line placed over the edited cell of its grid. What is typed reaches the cell
+// (SetValue) when the editing ends by Enter, Tab, Shift+Tab, Up or Down, or by the focus leaving the
+// line; Escape gives the cell its text back. The key that ended it is then announced, so that the
+// grid's owner moves on as it sees fit.
+class TEditorCelula : public TCellEditor
+{
+    Q_OBJECT
+
+public:
+    explicit TEditorCelula(QObject *pai = nullptr);
+    ~TEditorCelula() override;
+
+    // The line itself, for its validator and maximum length; made with the first editing.
+    QLineEdit *Linha();
+    bool Editando() const { return m_editando; }
+    // Ends an editing under way as leaving the line does: the text reaches the cell.
+    void Concluir();
+    // The editing under way takes the cell's text again (the cell was written meanwhile).
+    void Reler();
+
+    void BeginEdit() override;
+    void MouseDown(QMouseEvent *) override { }
+    void SetBounds(const QRect &retangulo) override;
+    void EndEdit() override;
+    void WindowDestroyed() override;
+
+signals:
+    // The editing ended by this key (Qt::Key_Return for Enter; 0 when the focus left the line).
+    void Terminou(int tecla, Qt::KeyboardModifiers modificadores);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void Encerrar(int tecla, Qt::KeyboardModifiers modificadores);
+    void Esconder();
+
+    QPointer<QLineEdit> m_linha;
+    bool m_editando = false;
+    bool m_escondendo = false;
+};
+
+} // namespace zirk

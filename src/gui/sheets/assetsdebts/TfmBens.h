@@ -1,0 +1,47 @@
+#pragma once
+
+#include "gui/sheets/kit/FichaLista.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/declaration/Bem.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace zirk {
+
+// The assets and rights: kind, where the asset lies (in Brazil, or abroad with its country),
+// description and the values at the end of 2005 and 2006, with their totals. Kinds "61" and "62"
+// fix the location.
+class TfmBens : public FichaLista<Bem>
+{
+public:
+    explicit TfmBens(QWidget *pai = nullptr);
+
+    TGridBox *gbTipobem = NovosControles::Codigo("gbTipobem", 2);
+    TBevelLabel *bvlTipobem = NovosControles::Valor("bvlTipobem", Qt::AlignLeft);
+    QGroupBox *rbLocalizacao = new QGroupBox("Localização");
+    QButtonGroup *grupoLocalizacao = new QButtonGroup(this);
+    TGridBox *gbPaises = NovosControles::Codigo("gbPaises", 3);
+    TBevelLabel *bvPais = NovosControles::Valor("bvPais", Qt::AlignLeft);
+    TMemo *meDiscriminacao = NovosControles::Memo("meDiscriminacao", 512);
+    TCurrencyEdit *ceValorAnoAnt = NovosControles::Moeda("ceValorAnoAnt");
+    TCurrencyEdit *ceValorAnoBase = NovosControles::Moeda("ceValorAnoBase");
+    QPushButton *bRepetir = new QPushButton("&Repetir");
+    TBevelLabel *bvlTotalanoant = NovosControles::Valor("bvlTotalanoant");
+    TBevelLabel *bvlTotalanobase = NovosControles::Valor("bvlTotalanobase");
+
+    void bRepetirClick();
+
+protected:
+    void PreencherCaixas() override;
+    void MostrarProprio(const Bem &bem) override;
+
+private:
+    CampoFicha<Bem> CampoPais();
+    void MontarTela();
+    void AplicarRegraLocalizacao(const std::string &codigo);
+    void MostrarPais(const Bem &bem);
+};
+
+} // namespace zirk

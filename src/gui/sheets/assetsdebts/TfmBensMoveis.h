@@ -1,0 +1,20 @@
+#pragma once
+
+#include "gui/sheets/kit/VisorBensGanhoCapital.h"
+#include "model/capitalgains/BemMovelGanhoCapital.h"
+
+namespace zirk {
+
+// The movable goods sold in the imported capital-gains demonstrative.
+class TfmBensMoveis : public VisorBensGanhoCapital<BemMovelGanhoCapital>
+{
+public:
+    static constexpr const char *Titulo = "Ganhos de Capital - Bens Móveis";
+
+    TfmBensMoveis();
+
+protected:
+    std::vector<AbaVista> AbasDe(const BemMovelGanhoCapital &bem) override;
+};
+
+} // namespace zirk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gui/sheets/kit/VisorBensGanhoCapital.h"
+#include "model/capitalgains/BemParticipacaoSocietariaGanhoCapital.h"
+
+namespace zirk {
+
+// The shares and quotas sold in the imported capital-gains demonstrative: a company instead of a
+// property, the kind of participation, the acquisition cost and the tax withheld at source.
+class TfmBensParticipacoes : public VisorBensGanhoCapital<BemParticipacaoSocietariaGanhoCapital>
+{
+public:
+    static constexpr const char *Titulo = "Ganhos de Capital - Participações Societárias";
+
+    TfmBensParticipacoes();
+
+protected:
+    QString Descricao(const BemParticipacaoSocietariaGanhoCapital &bem) const override
+    {
+        return Texto(bem.GetNomeSociedade());
+    }
+    std::vector<AbaVista> AbasDe(const BemParticipacaoSocietariaGanhoCapital &bem) override;
+};
+
+} // namespace zirk

@@ -1,0 +1,103 @@
+#include "gui/sheets/deductions/TfmEleicoes.h"
+
+#include "gui/AjudaZirk.h"
+#include "model/common/TClasseStr.h"
+#include "model/declaration/CadastroEleicoes.h"
+
+namespace zirk {
+
+namespace {
+
+DescricaoLista Textos()
+{
+    // Donations have neither ordering nor search.
+    DescricaoLista textos;
+    textos.rotuloDados = "Dados da doação de n° ";
+    textos.dicas = {"Primeira doação", "Doação anterior", "Próxima doação",
+                    "Última doação",   "Nova doação",     "Excluir doação"};
+    textos.perguntaExcluir = "Deseja excluir esta doação?";
+    return textos;
+}
+
+// Room for the CNPJ with its separators; typed, it takes its 14 digits.
+constexpr int TamanhoCNPJFormatado = 18;
+
+} // namespace
+
+TfmEleicoes::TfmEleicoes(QWidget *pai)
+    : FichaLista(OperacoesLista<Eleicao>::Da<CadastroEleicoes>(), Textos(), pai)
+{
+    AjudaZirk::DefinirContexto(this, 88);
+    using C = CampoFicha<Eleicao>;
+    campos.Ligar(CampoCNPJ());
+    campos.Ligar(C::Texto(meDescricao, Eleicao::CampoDescricao, &Eleicao::GetDescricao,
+                          &Eleicao::SetDescricao, &Eleicao::ValidarDescricao));
+    auto valor
+        = C::Moeda(ceValorDoacao, Eleicao::CampoValor, &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao);
+    valor.sair = [this](Eleicao &) {
+        if (GetModificado())
+            SalvarAtual();
+        return false;
+    };
+    campos.Ligar(std::move(valor));
+    AtalhosNavegacao({ceCNPJ, meDescricao, ceValorDoacao});
+    SetPrimeiroControle(ceCNPJ);
+    MontarTela();
+    // The navigator is the one way to a new donation from the keyboard: it comes first.
+    NavegadorNaOrdem(LugarDoNavegador::Primeiro, ceCNPJ);
+}
+
+CampoFicha<Eleicao> TfmEleicoes::CampoCNPJ()
+{
+    auto campo = CampoFicha<Eleicao>::Novo(ceCNPJ, Eleicao::CampoNI);
+    auto mostrar = [this](const std::string &ni) {
+        QSignalBlocker bloqueio(ceCNPJ);
+        ceCNPJ->setText(QString::fromStdString(TClasseStr::FormatarCNPJ(ni)));
+    };
+    auto digitos = [this] {
+        return TClasseStr::RetirarMascara(ceCNPJ->text().toStdString());
+    };
+    campo.mostrar = [=, this](const Eleicao &eleicao) {
+        mostrar(eleicao.GetNI());
+    };
+    campo.entrar = [=, this] {
+        QSignalBlocker bloqueio(ceCNPJ);
+        ceCNPJ->setText(QString::fromStdString(digitos()));
+    };
+    // Stored as typed, even when the check refuses it; shown with separators in every case.
+    campo.sair = [=](Eleicao &eleicao) {
+        const std::string ni = digitos();
+        mostrar(ni);
+        eleicao.ValidarNI(ni);
+        return false;
+    };
+    campo.ligar = [=, this](QObject *contexto, const CampoFicha<Eleicao>::Executor &executar) {
+        connect(ceCNPJ, &QLineEdit::textEdited, contexto, [=, this] {
+            executar([=](Eleicao &eleicao) {
+                if (eleicao.GetNI() == digitos())
+                    return false;
+                eleicao.SetNI(digitos());
+                return true;
+            });
+        });
+    };
+    return campo;
+}
+
+void TfmEleicoes::MontarTela()
+{
+    ceCNPJ->setObjectName("ceCNPJ");
+    ceCNPJ->setMaxLength(TamanhoCNPJFormatado);
+    ceCNPJ->setFixedWidth(ceCNPJ->fontMetrics().horizontalAdvance("00.000.000/0000-000") + 12);
+    meDescricao->setObjectName("meDescricao");
+    QGridLayout *grade = Detalhe();
+    grade->addWidget(new QLabel("CNPJ"), 0, 0);
+    grade->addWidget(ceCNPJ, 1, 0);
+    grade->addWidget(new QLabel("Nome do candidato, partido político ou comitê financeiro"), 2, 0, 1, 2);
+    grade->addWidget(meDescricao, 3, 0, 1, 2);
+    grade->addWidget(new QLabel("Valor"), 4, 0);
+    grade->addWidget(ceValorDoacao, 5, 0);
+    grade->setColumnStretch(1, 1);
+}
+
+} // namespace zirk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "gui/sheets/kit/FichaLista.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/declaration/Eleicao.h"
+
+namespace zirk {
+
+// The donations to parties, campaign committees and candidates: the recipient's CNPJ and name and
+// the amount. The CNPJ is kept as digits and shown with its separators outside editing.
+class TfmEleicoes : public FichaLista<Eleicao>
+{
+public:
+    explicit TfmEleicoes(QWidget *pai = nullptr);
+
+    QLineEdit *ceCNPJ = new QLineEdit;
+    QLineEdit *meDescricao = new QLineEdit;
+    TCurrencyEdit *ceValorDoacao = NovosControles::Moeda("ceValorDoacao");
+
+private:
+    CampoFicha<Eleicao> CampoCNPJ();
+    void MontarTela();
+};
+
+} // namespace zirk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "gui/sheets/kit/VisorVariacaoCambial.h"
+#include "model/foreigncurrency/Especie.h"
+
+#include <vector>
+
+namespace zirk {
+
+class CustoAlienacaoEspecie;
+class TZirkNavigator;
+
+// The sales of foreign cash: one item per currency and owner, with its totals and its alienation
+// records, shown one at a time and browsed with the navigator of the group "Consulta".
+class TfmVarCambialAlienacaoEspecie : public VisorVariacaoCambial<Especie>
+{
+public:
+    static constexpr const char *Titulo = "Moeda Estrangeira - Espécie";
+
+    TfmVarCambialAlienacaoEspecie();
+
+    // The navigator of the item shown; null on the list.
+    TZirkNavigator *Navegador() const;
+
+protected:
+    QString Descricao(const Especie &item) const override;
+    std::vector<AbaVista> AbasDe(const Especie &item) override;
+    QString NumeroNaLista(int numero) const override { return QStringLiteral("0%1").arg(numero); }
+    void AoMostrarItem(int numero) override;
+
+private:
+    // The record's values on the first tab; none clears them.
+    static std::vector<std::pair<QString, QString>> ValoresDoRegistro(const CustoAlienacaoEspecie *registro);
+    void MostrarRegistro(std::size_t indice);
+
+    // The records of the item shown, owned by the item.
+    std::vector<const CustoAlienacaoEspecie *> m_registros;
+    std::size_t m_atual = 0;
+};
+
+} // namespace zirk

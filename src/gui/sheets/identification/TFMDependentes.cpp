@@ -1,0 +1,195 @@
+#include "gui/sheets/identification/TFMDependentes.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/controls/TGUITools.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/FamiliaDependentes.h"
+
+namespace zirk {
+
+namespace {
+
+// The deletion is the facade's: it unlinks the payments and removes the items of the demonstratives.
+// The dependants' removal also takes their foreign-currency items with them.
+OperacoesLista<Dependente> Operacoes()
+{
+    auto operacoes = OperacoesLista<Dependente>::Da<CadastroDependentes>();
+    operacoes.excluir = &IFachadaZirk::ExcluirDependente;
+    return operacoes;
+}
+
+DescricaoLista Textos()
+{
+    return {"Dados do dependente n° ",
+            {"Primeiro dependente", "Dependente anterior", "Próximo dependente", "Último dependente",
+             "Novo dependente", "Excluir dependente"},
+            "Deseja excluir este dependente?"};
+}
+
+constexpr const char *CPFDoDeclarante
+    = "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante";
+
+// The relations whose dependant always has a CPF of his own.
+bool PedeCPF(const std::string &codigo)
+{
+    return codigo == "11" || codigo == "22" || codigo == "25" || codigo == "31";
+}
+
+} // namespace
+
+TFMDependentes::TFMDependentes(QWidget *pai)
+    : FichaLista(Operacoes(), Textos(), pai)
+{
+    edNome->setObjectName("edNome");
+    edNome->setMaxLength(60);
+    meCPF->setObjectName("meCPF");
+    meCPF->setInputMask("999.999.999-99;_");
+    meData->setObjectName("meData");
+    lCPF->setObjectName("lCPF");
+    lbAviso->setObjectName("lbAviso");
+    lbAviso->setWordWrap(true);
+    LigarCampos();
+    MontarDetalhe();
+    OrdemDosCampos({gbTipoDep, edNome, meCPF, meData});
+    SetPrimeiroControle(gbTipoDep);
+}
+
+void TFMDependentes::LigarCampos()
+{
+    using C = CampoFicha<Dependente>;
+    campos
+        .Ligar(C::Codigo(gbTipoDep, bvlTipoDep, Dependente::CampoCodigo, &Dependente::GetCodigo,
+                         &Dependente::SetCodigo, &Dependente::ValidarCodigo, Dependente::CodigoInvalido, 2))
+        .Depois([this](Dependente &dependente) { MostrarRotuloCPF(dependente.GetCodigo()); });
+    // A new dependant still untouched is not checked: the user may only be passing through it.
+    C nome = C::Texto(edNome, Dependente::CampoNome, &Dependente::GetNome, &Dependente::SetNome,
+                      &Dependente::ValidarNome);
+    nome.sair = [this, validar = nome.sair](Dependente &dependente) {
+        return !Inserindo() && validar(dependente);
+    };
+    campos.Ligar(std::move(nome));
+    campos.Ligar(CampoCPF());
+    campos.Ligar(CampoData());
+    Total(lbTotal, [](IFachadaZirk &f, const IdDeclaracao &id) {
+        return f.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id);
+    });
+    AtalhosNavegacao({gbTipoDep, edNome, meCPF, meData});
+    // The navigator comes first in the tab order, before the code.
+    Navegador()->SetTabStop(true);
+}
+
+void TFMDependentes::MontarDetalhe()
+{
+    QGridLayout *grade = Detalhe();
+    grade->addWidget(new QLabel("Código"), 0, 0);
+    grade->addWidget(gbTipoDep, 1, 0);
+    grade->addWidget(bvlTipoDep, 1, 1, 1, 2);
+    grade->addWidget(new QLabel("Nome"), 2, 0);
+    grade->addWidget(edNome, 3, 0, 1, 3);
+    grade->addWidget(lCPF, 4, 0);
+    grade->addWidget(new QLabel("Data de nascimento"), 4, 1);
+    grade->addWidget(meCPF, 5, 0);
+    grade->addWidget(meData, 5, 1);
+    grade->addWidget(labelDeducaoDependentes, 6, 1, Qt::AlignRight);
+    grade->addWidget(lbTotal, 6, 2);
+    grade->addWidget(lbAviso, 7, 0, 1, 3);
+    grade->setColumnStretch(2, 1);
+}
+
+void TFMDependentes::Carregar(const IdDeclaracao &id)
+{
+    FichaLista::Carregar(id);
+    const bool completa = id.GetCompleta();
+    labelDeducaoDependentes->setVisible(completa);
+    lbTotal->setVisible(completa);
+    lbAviso->setVisible(!completa);
+    AjudaZirk::DefinirContexto(this, completa ? 6501 : 6500);
+}
+
+void TFMDependentes::PreencherCaixas()
+{
+    if (gbTipoDep->Count() == 0)
+        TGUITools::PreencherTabela(*gbTipoDep, 20, 580, Fachada().RecuperarTabelaDependencias());
+}
+
+void TFMDependentes::MostrarProprio(const Dependente &dependente)
+{
+    MostrarRotuloCPF(dependente.GetCodigo());
+}
+
+// The declarant's CPF lets the dependant refuse it as his own.
+std::unique_ptr<Dependente> TFMDependentes::NovoItem() const
+{
+    return std::make_unique<Dependente>(Id().GetCPF());
+}
+
+// A dependant's key is the running number of the list, which the education payments point at.
+void TFMDependentes::AoInserir(Dependente &dependente)
+{
+    dependente.SetChaveBeneficiario(
+        Fachada().Lista<CadastroDependentes>(Id()).Recuperar(OrdemAtual)->IncrementarUltimoNroOrdem());
+}
+
+// The CPF follows the field at every key; leaving it checks the digits, or, without digits, whether
+// the relation and the age ask for one. The declarant's own CPF is refused and taken out; another
+// invalid CPF is refused but kept as typed.
+CampoFicha<Dependente> TFMDependentes::CampoCPF()
+{
+    using C = CampoFicha<Dependente>;
+    C campo = C::Mascarado(meCPF, Dependente::CampoCPF, &Dependente::GetCPF, &Dependente::SetCPF);
+    campo.sair = [this](Dependente &dependente) {
+        const std::string digitos = C::SemMascara(meCPF);
+        // A missing CPF is told but does not hold the user: the birth date, typed after it, may
+        // still free the dependant from having one.
+        if (digitos.empty()) {
+            try {
+                dependente.VerificarCPFObrigatorio();
+            } catch (const EErroZirk &erro) {
+                TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            }
+            return false;
+        }
+        try {
+            dependente.ValidarCPF(digitos);
+        } catch (const EErroZirk &erro) {
+            if (std::string(erro.what()) == CPFDoDeclarante) {
+                QSignalBlocker bloqueio(meCPF);
+                meCPF->clear();
+                Editar([](Dependente &d) { d.SetCPF(""); });
+            }
+            throw;
+        }
+        return false;
+    };
+    return campo;
+}
+
+// The date is stored once it is a date, even when the relation does not allow it: the age check
+// only tells, and keeps the focus on an error.
+CampoFicha<Dependente> TFMDependentes::CampoData()
+{
+    using C = CampoFicha<Dependente>;
+    C campo = C::Data(meData, Dependente::CampoData, &Dependente::GetDataNascimento,
+                      &Dependente::SetDataNascimento, &Dependente::ValidarDataNascimento);
+    campo.sair = [this, guardar = campo.sair](Dependente &dependente) {
+        if (guardar(dependente))
+            Editar([](Dependente &) {});
+        dependente.VerificarIdade(NascimentoDoDeclarante());
+        return false;
+    };
+    return campo;
+}
+
+void TFMDependentes::MostrarRotuloCPF(const std::string &codigo)
+{
+    lCPF->setText(PedeCPF(codigo) ? "CPF" : "CPF  (se houver)");
+}
+
+TDateTime TFMDependentes::NascimentoDoDeclarante()
+{
+    const Contribuinte *contribuinte = Fachada().RecuperarContribuinte(Id());
+    return contribuinte ? contribuinte->GetDataNascimento() : DataVazia;
+}
+
+} // namespace zirk

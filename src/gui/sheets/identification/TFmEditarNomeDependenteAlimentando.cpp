@@ -1,0 +1,64 @@
+#include "gui/sheets/identification/TFmEditarNomeDependenteAlimentando.h"
+
+#include "gui/BotoesDialogo.h"
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Validador.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(int chave, const std::string &nome,
+                                                                       QWidget *pai)
+    : QDialog(pai)
+{
+    setObjectName("TFmEditarNomeDependenteAlimentando");
+    setWindowTitle("Nome");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    eNome->setObjectName("eNome");
+    eNome->setMaxLength(60);
+    eNome->setText(QString::fromStdString(nome));
+    eCodigoDependenteAlimentando->setObjectName("eCodigoDependenteAlimentando");
+    eCodigoDependenteAlimentando->setText(QString::number(chave));
+    eCodigoDependenteAlimentando->setVisible(false);
+    eCodigoDependenteAlimentando->setEnabled(false);
+    auto *botoes = new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { accept(); });
+    bOk = botoes->Confirmar();
+    bCancelar = botoes->Cancelar();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Nome"));
+    layout->addWidget(eNome);
+    layout->addWidget(eCodigoDependenteAlimentando);
+    layout->addWidget(botoes);
+    setMinimumWidth(420);
+    connect(eNome, &QLineEdit::editingFinished, this, [this] { ConferirNome(); });
+}
+
+void TFmEditarNomeDependenteAlimentando::showEvent(QShowEvent *evento)
+{
+    QDialog::showEvent(evento);
+    eNome->setFocus();
+}
+
+void TFmEditarNomeDependenteAlimentando::done(int resultado)
+{
+    m_fechando = true;
+    QDialog::done(resultado);
+}
+
+// Going to Cancel, or the dialog closing, is no leaving that needs a valid name.
+void TFmEditarNomeDependenteAlimentando::ConferirNome()
+{
+    if (bCancelar->hasFocus() || m_fechando)
+        return;
+    try {
+        Validador::ValidarNome(Nome());
+    } catch (const ENomeInvalido &) {
+        TMsgErro::MostrarErro(NomeInvalido);
+    }
+}
+
+} // namespace zirk

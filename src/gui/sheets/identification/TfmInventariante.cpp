@@ -1,0 +1,80 @@
+#include "gui/sheets/identification/TfmInventariante.h"
+
+#include "gui/AjudaZirk.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/CadastroInventariantes.h"
+
+namespace zirk {
+
+namespace {
+
+using C = CampoFicha<Inventariante>;
+
+// A check whose failure is only told: the value stays stored and the user moves on.
+void Avisar(const std::function<void()> &verificar)
+{
+    try {
+        verificar();
+    } catch (const Ezirk &erro) {
+        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+    }
+}
+
+} // namespace
+
+TfmInventariante::TfmInventariante(QWidget *pai)
+    : FichaRegistro(OperacoesRegistro<Inventariante>::Da<CadastroInventariantes>(), pai)
+{
+    // The CPF stays stored when its digits do not check; the declarant's own CPF is taken back.
+    C cpf = C::Mascarado(meCPFInventariante, "N.º do CPF do Inventariante",
+                         &Inventariante::GetCPFInventariante, &Inventariante::SetCPFInventariante);
+    cpf.sair = [this](Inventariante &inventariante) {
+        const std::string digitos = C::SemMascara(meCPFInventariante);
+        if (!digitos.empty())
+            Avisar([&] { inventariante.ValidarCPFInventariante(digitos); });
+        try {
+            if (m_declaracao)
+                m_declaracao->ValidarCPFInventariante();
+        } catch (const Ezirk &) {
+            meCPFInventariante->clear();
+            inventariante.SetCPFInventariante("");
+            throw;
+        }
+        return false;
+    };
+    campos.Ligar(std::move(cpf));
+    C nome = C::Texto(eNomeInventariante, "Nome do Inventariante", &Inventariante::GetNomeInventariante,
+                      &Inventariante::SetNomeInventariante);
+    nome.sair = [this](Inventariante &inventariante) {
+        const std::string texto = TClasseStr::CompactarEspacos(eNomeInventariante->text().toStdString());
+        eNomeInventariante->setText(QString::fromStdString(texto));
+        const bool mudou = texto != inventariante.GetNomeInventariante();
+        inventariante.SetNomeInventariante(texto);
+        Avisar([&] { inventariante.ValidarNomeInventariante(texto); });
+        return mudou;
+    };
+    campos.Ligar(std::move(nome));
+    campos.Ligar(C::Texto(eEnderecoInventariante, "", &Inventariante::GetEndInventariante,
+                          &Inventariante::SetEndInventariante));
+    SetPrimeiroControle(meCPFInventariante);
+    AjudaZirk::DefinirContexto(this, 12001);
+
+    QGridLayout *grade = Detalhe();
+    grade->addWidget(new QLabel("Esta ficha deverá ser preenchida se a declaração for de espólio"), 0, 0, 1,
+                     2);
+    grade->addWidget(new QLabel("01. Nº do CPF do inventariante"), 1, 0);
+    grade->addWidget(meCPFInventariante, 2, 0);
+    grade->addWidget(new QLabel("02. Nome do inventariante"), 3, 0);
+    grade->addWidget(eNomeInventariante, 4, 0, 1, 2);
+    grade->addWidget(new QLabel("03. Endereço do inventariante"), 5, 0);
+    grade->addWidget(eEnderecoInventariante, 6, 0, 1, 2);
+    grade->setColumnStretch(1, 1);
+}
+
+void TfmInventariante::Carregar(const IdDeclaracao &id)
+{
+    m_declaracao = Fachada().RecuperarDeclaracao(id);
+    FichaRegistro::Carregar(id);
+}
+
+} // namespace zirk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "gui/sheets/kit/FichaRegistro.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/declaration/Declaracao.h"
+#include "model/declaration/Inventariante.h"
+
+namespace zirk {
+
+// The executor of a deceased declarant's estate: CPF, name and address.
+class TfmInventariante : public FichaRegistro<Inventariante>
+{
+public:
+    explicit TfmInventariante(QWidget *pai = nullptr);
+
+    void Carregar(const IdDeclaracao &id) override;
+
+    QLineEdit *meCPFInventariante = NovosControles::Linha("meCPFInventariante", 14, "999.999.999-99;_");
+    QLineEdit *eNomeInventariante = NovosControles::Linha("eNomeInventariante", 60);
+    QLineEdit *eEnderecoInventariante = NovosControles::Linha("eEnderecoInventariante", 70);
+
+private:
+    Declaracao *m_declaracao = nullptr;
+};
+
+} // namespace zirk

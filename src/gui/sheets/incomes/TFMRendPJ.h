@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gui/sheets/kit/FichaLista.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/declaration/RendPJ.h"
+
+namespace zirk {
+
+// The taxable incomes the holder received from legal entities, one paying source at a time, with
+// the totals and the main paying source. A new object is made with every tree.
+class TFMRendPJ : public FichaLista<RendPJ>
+{
+public:
+    explicit TFMRendPJ(QWidget *pai = nullptr);
+
+    QLineEdit *leNomeFonte = new QLineEdit;
+    QLineEdit *leNIFonte = new QLineEdit;
+    TCurrencyEdit *eRendimentos = NovosControles::Moeda("eRendimentos");
+    TCurrencyEdit *ePrevidenciaOficial = NovosControles::Moeda("ePrevidenciaOficial");
+    TCurrencyEdit *eImpostoFonte = NovosControles::Moeda("eImpostoFonte");
+    TCurrencyEdit *eDecimoTerceiro = NovosControles::Moeda("eDecimoTerceiro");
+    TBevelLabel *bvlPrincipalFonte = NovosControles::Valor("bvlPrincipalFonte", Qt::AlignCenter);
+    TBevelLabel *bvlTotalRendimentos = NovosControles::Valor("bvlTotalRendimentos");
+    TBevelLabel *bvlTotalPrevidenciaOficial = NovosControles::Valor("bvlTotalPrevidenciaOficial");
+    TBevelLabel *bvlTotalFonte = NovosControles::Valor("bvlTotalFonte");
+    TBevelLabel *bvlTotalDecimoTerceiro = NovosControles::Valor("bvlTotalDecimoTerceiro");
+
+    static constexpr const char *PerguntaImpostoSemRendimento
+        = "Foi informado Imposto Retido na Fonte sem valor de Rendimento Tributável.Confirma a informação ?";
+
+    void Carregar(const IdDeclaracao &id) override;
+    // Moving to another income first asks about tax withheld without income; leaving the sheet too.
+    void Navegar(TZirkNavigator::TNavigateBtn botao) override;
+    void AoDesativar() override;
+
+protected:
+    // The dependants' sheet: the same fields over the dependants' list.
+    TFMRendPJ(bool dependentes, QWidget *pai);
+
+    bool Dependentes() const { return m_dependentes; }
+    std::unique_ptr<RendPJ> NovoItem() const override;
+    void AoInserir(RendPJ &rendimento) override { rendimento.SetEhDependente(m_dependentes); }
+    void MostrarProprio(const RendPJ &rendimento) override;
+    // The next source shows with the focus on the navigator, where Tab out of the last amount took it.
+    QWidget *FocoAoAvancar() const override { return nullptr; }
+
+private:
+    void LigarCampos();
+    void MontarDetalhe();
+    // The pension and the 13th salary belong to the complete model only.
+    void MostrarModelo(bool completa);
+    void MostrarPrincipalFonte();
+    // Whether the action goes on: the question is asked for tax withheld without income until the
+    // user confirms such an income once; No leaves the user in the income field.
+    bool ConfirmarImpostoSemRendimento();
+
+    bool m_dependentes;
+    bool m_informado = false;
+    // Shared by the holder's and the dependants' sheets, cleared when either is made.
+    static inline bool s_impostoSemRendimentoConfirmado = false;
+    // The amount fields with their labels and totals, hidden in the simplified model.
+    std::vector<QWidget *> m_soCompleta;
+};
+
+} // namespace zirk

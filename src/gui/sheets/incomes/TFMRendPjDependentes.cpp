@@ -1,0 +1,42 @@
+#include "gui/sheets/incomes/TFMRendPjDependentes.h"
+
+#include "model/common/TMsgErro.h"
+
+namespace zirk {
+
+TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
+    : TFMRendPJ(true, pai)
+{
+    leCpfDependente->setObjectName("leCpfDependente");
+    // Shown with its mask, stored with digits only; it must differ from the paying source's. A refused
+    // CPF is told and kept, and does not hold the user, who may be on the way to another source or
+    // sheet; a new source still untouched is not checked at all.
+    auto cpf = CampoFicha<RendPJ>::Mascarado(leCpfDependente, "CPF do dependente",
+                                             &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario);
+    cpf.sair = [this](RendPJ &rendimento) {
+        const std::string digitos = CampoFicha<RendPJ>::SemMascara(leCpfDependente);
+        if (Inserindo() && digitos.empty())
+            return false;
+        try {
+            rendimento.ValidarCpfBeneficiario(digitos);
+            rendimento.ValidarCpfBeneficiarioDiferenteFonte();
+        } catch (const EErroZirk &erro) {
+            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        }
+        return false;
+    };
+    campos.Ligar(std::move(cpf));
+    AtalhosNavegacao({leCpfDependente});
+    SetPrimeiroControle(leCpfDependente);
+
+    QGridLayout *grade = Detalhe();
+    grade->addWidget(new QLabel("CPF do dependente"), 0, 0);
+    grade->addWidget(leCpfDependente, 1, 0);
+    // The dependant's CPF comes first in the tab order, then the paying source's fields, the navigator
+    // last.
+    OrdemDosCampos({leCpfDependente, leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte,
+                    eDecimoTerceiro},
+                   {Navegador()});
+}
+
+} // namespace zirk

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "gui/sheets/incomes/TFMRendPJ.h"
+#include "gui/sheets/kit/NovosControles.h"
+
+namespace zirk {
+
+// The dependants' incomes from legal entities: the holder's sheet over the dependants' list, with
+// the CPF of the dependant who received each income first.
+class TFMRendPjDependentes : public TFMRendPJ
+{
+public:
+    explicit TFMRendPjDependentes(QWidget *pai = nullptr);
+
+    QLineEdit *leCpfDependente = NovosControles::Linha("leCpfDependente", 14, "999.999.999-99;_");
+};
+
+} // namespace zirk

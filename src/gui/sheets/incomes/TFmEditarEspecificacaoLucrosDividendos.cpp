@@ -1,0 +1,122 @@
+#include "gui/sheets/incomes/TFmEditarEspecificacaoLucrosDividendos.h"
+
+#include "gui/BotoesDialogo.h"
+#include "gui/sheets/incomes/TfmAuxiliarLucrosDividendos.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/common/Formatador.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TMsgErro.h"
+#include "model/common/Validador.h"
+
+#include <QFormLayout>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(const std::string &modo,
+                                                                               QWidget *pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , cbTipo(new QComboBox)
+    , eCNPJ(new QLineEdit)
+    , eNome(NovosControles::Linha("eNome", 60))
+    , ceValorPago(NovosControles::Moeda("ceValorPago"))
+    , m_rotuloTipo(new QLabel("Beneficiário"))
+    , m_completa(modo == TfmAuxiliarLucrosDividendos::Completa)
+{
+    setWindowTitle("Lucros e Dividendos");
+    cbTipo->setObjectName("cbTipo");
+    cbTipo->addItems({RendLucrosDividendos::Titular, RendLucrosDividendos::Dependente});
+    cbTipo->setCurrentIndex(modo == TfmAuxiliarLucrosDividendos::Completa ? -1
+                                : modo == RendLucrosDividendos::Titular   ? 0
+                                                                          : 1);
+    const bool completa = m_completa;
+    eCNPJ->setObjectName("eCNPJ");
+    eCNPJ->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9./-]{0,18}"), eCNPJ));
+    auto *campos = new QFormLayout;
+    campos->addRow(m_rotuloTipo, cbTipo);
+    campos->addRow("CNPJ", eCNPJ);
+    campos->addRow("Fonte Pagadora", eNome);
+    campos->addRow("Valor", ceValorPago);
+    m_rotuloTipo->setVisible(completa);
+    cbTipo->setVisible(completa);
+    eNome->setMinimumWidth(320);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(campos);
+    layout->addWidget(new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { Confirmar(); }));
+}
+
+std::unique_ptr<RendLucrosDividendos>
+TFmEditarEspecificacaoLucrosDividendos::NovoLucro(int chave, const std::string &modo, QWidget *pai)
+{
+    TFmEditarEspecificacaoLucrosDividendos editor(modo, pai);
+    editor.m_chave = chave;
+    if (editor.exec() != QDialog::Accepted)
+        return nullptr;
+    auto item = std::make_unique<RendLucrosDividendos>();
+    editor.Escrever(*item);
+    return item;
+}
+
+bool TFmEditarEspecificacaoLucrosDividendos::EditarLucro(RendLucrosDividendos &item, const std::string &modo,
+                                                         QWidget *pai)
+{
+    TFmEditarEspecificacaoLucrosDividendos editor(modo, pai);
+    editor.Mostrar(item);
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+    editor.Escrever(item);
+    return true;
+}
+
+void TFmEditarEspecificacaoLucrosDividendos::Mostrar(const RendLucrosDividendos &item)
+{
+    m_chave = item.GetChave();
+    if (m_completa)
+        cbTipo->setCurrentIndex(item.GetTipo() == RendLucrosDividendos::Titular          ? 0
+                                    : item.GetTipo() == RendLucrosDividendos::Dependente ? 1
+                                                                                         : -1);
+    eCNPJ->setText(QString::fromStdString(Formatador::FormatarNI(item.GetCNPJ())));
+    eNome->setText(QString::fromStdString(item.GetNome()));
+    ceValorPago->SetValue(item.GetValor());
+}
+
+std::string TFmEditarEspecificacaoLucrosDividendos::Digitos() const
+{
+    return TClasseStr::RetirarMascara(eCNPJ->text().trimmed().toStdString());
+}
+
+void TFmEditarEspecificacaoLucrosDividendos::Confirmar()
+{
+    ceValorPago->TomarTexto();
+    const auto recusar = [](QWidget *campo, const char *mensagem) {
+        TMsgErro::MostrarErro(mensagem);
+        campo->setFocus();
+    };
+    const std::string cnpj = Digitos();
+    bool valido = !cnpj.empty();
+    try {
+        Validador::ValidarCNPJ(cnpj);
+    } catch (const std::exception &) {
+        valido = false;
+    }
+    if (!valido)
+        return recusar(eCNPJ, "CNPJ da fonte pagadora em branco ou inválido.");
+    if (!(ceValorPago->Value() > 0))
+        return recusar(ceValorPago, "Falta valor no campo de Lucros e dividendos recebidos.");
+    if (cbTipo->currentIndex() < 0)
+        return recusar(cbTipo, "É necessário preencher o campo Beneficiário.");
+    accept();
+}
+
+void TFmEditarEspecificacaoLucrosDividendos::Escrever(RendLucrosDividendos &item) const
+{
+    item.SetChave(m_chave);
+    item.SetTipo(cbTipo->currentIndex() == 0 ? RendLucrosDividendos::Titular
+                                             : RendLucrosDividendos::Dependente);
+    item.SetCNPJ(Digitos());
+    item.SetNome(eNome->text().toStdString());
+    item.SetValor(ceValorPago->Value());
+}
+
+} // namespace zirk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/controls/TCurrencyEdit.h"
+#include "model/declaration/RendLucrosDividendos.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+// The editor of one line of profits and dividends: beneficiary, paying company's CNPJ and name, and
+// value. "&Ok" is refused, with the field's message, until the CNPJ checks, the value is positive and
+// a beneficiary is chosen. Outside the mode "Completa" the beneficiary is the mode's and is not shown.
+class TFmEditarEspecificacaoLucrosDividendos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TFmEditarEspecificacaoLucrosDividendos(const std::string &modo, QWidget *pai = nullptr);
+
+    static std::unique_ptr<RendLucrosDividendos> NovoLucro(int chave, const std::string &modo,
+                                                           QWidget *pai = nullptr);
+    static bool EditarLucro(RendLucrosDividendos &item, const std::string &modo, QWidget *pai = nullptr);
+
+    QComboBox *cbTipo;
+    QLineEdit *eCNPJ;
+    QLineEdit *eNome;
+    TCurrencyEdit *ceValorPago;
+
+private:
+    void Mostrar(const RendLucrosDividendos &item);
+    void Escrever(RendLucrosDividendos &item) const;
+    void Confirmar();
+    std::string Digitos() const;
+
+    QLabel *m_rotuloTipo;
+    bool m_completa;
+    int m_chave = 0;
+};
+
+} // namespace zirk

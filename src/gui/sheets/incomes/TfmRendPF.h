@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/ModeloMeses.h"
+
+#include <QLabel>
+#include <QTableView>
+
+namespace zirk {
+
+class ColecaoRendimentosPF;
+
+// The twelve months of the taxable incomes the holder received from individuals and from abroad,
+// with the monthly deductions and the carnê-leão paid; every cell typed is stored in its month and
+// the months are written when the sheet is left. A new object is made with every tree.
+class TfmRendPF : public TFrameGenerico
+{
+    Q_OBJECT
+
+public:
+    // The columns of the grid, in order; their pending-issue labels are the same.
+    static constexpr const char *Colunas[]
+        = {"RendPF", "RendExterior", "PrevOficial", "Dependentes", "Pensao", "LivroCaixa", "CarneLeao"};
+
+    explicit TfmRendPF(QWidget *pai = nullptr);
+
+    void Carregar(const IdDeclaracao &id) override;
+    void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
+    void Salvar() override;
+    // The line commands of the main window: the current month emptied after a question, the last
+    // cell, the first and the last month of the current column.
+    void ExcluirLinha() override;
+    void IrParaFim() override;
+    void IrParaPrimeiraLinha() override;
+    void IrParaUltimaLinha() override;
+
+    static constexpr const char *PerguntaExcluirLinha = "Confirma a exclusão da linha?";
+
+    QTableView *SGRendimentos;
+    // The blue panels over the groups of columns: the months, "Rendimentos", "Deduções", "Carnê-Leão ".
+    std::vector<QLabel *> PaineisGrupos;
+    ModeloMeses *Modelo() const { return m_modelo; }
+
+protected:
+    // The dependants' sheet: the same grid over the sum of all dependants.
+    TfmRendPF(bool dependentes, QWidget *pai);
+
+    QLabel *lInformacao;
+    ColecaoRendimentosPF *Colecao() const { return m_colecao; }
+
+    void resizeEvent(QResizeEvent *evento) override;
+
+private:
+    std::vector<ColunaMeses> ColunasDaGrade();
+    QWidget *MontarPaineisGrupos();
+    void PosicionarPaineisGrupos();
+    void IrPara(int mes, int coluna);
+
+    bool m_dependentes;
+    IdDeclaracao m_id;
+    ColecaoRendimentosPF *m_colecao = nullptr;
+    ModeloMeses *m_modelo;
+};
+
+} // namespace zirk

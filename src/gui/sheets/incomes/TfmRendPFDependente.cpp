@@ -1,0 +1,42 @@
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
+
+#include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+
+#include <QLayout>
+
+namespace zirk {
+
+TfmRendPFDependente::TfmRendPFDependente(QWidget *pai)
+    : TfmRendPF(true, pai)
+{
+    lInformacao->setText(
+        "Devem ser relacionados nessa ficha os rendimentos mensais recebidos de pessoas físicas e "
+        "do exterior  de todos os dependentes, mesmo aqueles com valores menores do que o limite "
+        "mensal de isenção.");
+    btCpfDependente->setObjectName("btCpfDependente");
+    layout()->addWidget(btCpfDependente);
+    connect(btCpfDependente, &QPushButton::clicked, this, [this] { InformarCpfDependentes(); });
+}
+
+void TfmRendPFDependente::Carregar(const IdDeclaracao &id)
+{
+    TfmRendPF::Carregar(id);
+    if (TIni::Create().GetMostraTelasMensagens())
+        TMsgErro::MostrarInformacao(InformacaoDependentes);
+}
+
+void TfmRendPFDependente::InformarCpfDependentes()
+{
+    if (!Colecao())
+        return;
+    TfmRendPFCpfDependentes dialogo(Colecao()->GetCPFDependentes(), this);
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    Colecao()->GetCPFDependentes() = dialogo.Cpfs();
+    SetModificado(true);
+}
+
+} // namespace zirk

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "gui/sheets/kit/FichaRegistro.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+
+#include <QToolButton>
+
+namespace zirk {
+
+// The exempt and non-taxable incomes: ten typed lines, line 04 from the capital-gains dialog, line
+// 05 from the profits and dividends, line 11 from the rural results, three lines that may be
+// itemised, and the total. Leaving the sheet always saves it.
+class TfmRendimentoIsento : public FichaRegistro<RendIsentosNaoTributaveis>
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *CampoLucros = "Lucros e Dividendos Recebidos";
+    static constexpr const char *CampoDependentes = "Rendimento Isento Recebidos pelos Dependentes";
+
+    explicit TfmRendimentoIsento(QWidget *pai = nullptr);
+
+    void Carregar(const IdDeclaracao &id) override;
+    void CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia) override;
+
+    TCurrencyEdit *ceIsentoBolsa = NovosControles::Moeda("ceIsentoBolsa");
+    TCurrencyEdit *ceIsentoPeculio = NovosControles::Moeda("ceIsentoPeculio");
+    TCurrencyEdit *ceIsentoIndenizacao = NovosControles::Moeda("ceIsentoIndenizacao");
+    TCurrencyEdit *ceIsentoGanhos = NovosControles::Moeda("ceIsentoGanhos");
+    TCurrencyEdit *ceIsentoLucros = NovosControles::Moeda("ceIsentoLucros");
+    QToolButton *BtQuadroAuxiliarLucros = NovosControles::Quadro("BtQuadroAuxiliarLucros");
+    TCurrencyEdit *ceIsentoAposentadoria = NovosControles::Moeda("ceIsentoAposentadoria");
+    TCurrencyEdit *ceIsentoPensao = NovosControles::Moeda("ceIsentoPensao");
+    TCurrencyEdit *ceIsentoPoupanca = NovosControles::Moeda("ceIsentoPoupanca");
+    QToolButton *BtQuadroAuxiliarPoupanca = NovosControles::Quadro("BtQuadroAuxiliarPoupanca");
+    TCurrencyEdit *ceIsentoSocio = NovosControles::Moeda("ceIsentoSocio");
+    TCurrencyEdit *ceIsentoPatrimonio = NovosControles::Moeda("ceIsentoPatrimonio");
+    TBevelLabel *blIsentoRural = NovosControles::Valor("blIsentoRural");
+    QLineEdit *eIsentoDescricao = NovosControles::Linha("eIsentoDescricao", 60);
+    TCurrencyEdit *ceIsentoOutros = NovosControles::Moeda("ceIsentoOutros");
+    QToolButton *BtQuadroAuxiliarOutros = NovosControles::Quadro("BtQuadroAuxiliarOutros");
+    TCurrencyEdit *ceIsentosLucrosDependentes = NovosControles::Moeda("ceIsentosLucrosDependentes");
+    QToolButton *BtQuadroAuxiliarDepend = NovosControles::Quadro("BtQuadroAuxiliarDepend");
+    TBevelLabel *blIsentoTotal = NovosControles::Valor("blIsentoTotal");
+
+private:
+    void DefinirAjuda();
+    void Ligar();
+    void Dispor();
+    void MostrarTotal();
+    // Line 04: the sheet is saved, then the capital-gains dialog edits the record.
+    void AbrirGanhos(const std::string &campoPendente = "");
+    // Line 05: the profits and dividends of the holder and the dependants.
+    void TransportarLucros();
+};
+
+} // namespace zirk

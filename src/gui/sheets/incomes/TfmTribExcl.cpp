@@ -1,0 +1,144 @@
+#include "gui/sheets/incomes/TfmTribExcl.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/GuardaExcecoes.h"
+#include "gui/sheets/incomes/TfmAuxiliarRendimentosTribExclusiva.h"
+#include "gui/sheets/kit/LinhasNumeradas.h"
+#include "model/common/NumeroTexto.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
+
+namespace zirk {
+
+namespace {
+
+using R = RendTribExclusiva;
+using C = CampoFicha<R>;
+
+// A line carried from elsewhere, only shown.
+C Transportado(TBevelLabel *rotulo, double (R::*calcular)() const)
+{
+    C campo = C::Novo(rotulo, "");
+    campo.mostrar = [rotulo, calcular](const R &registro) {
+        rotulo->SetTexto(NumeroTexto::FormatarNumero((registro.*calcular)(), 2));
+    };
+    return campo;
+}
+
+// A typed line checked when left: a negative value is refused with the record's message.
+C Conferido(TCurrencyEdit *edit, const char *rotulo, double (R::*get)() const, void (R::*set)(double),
+            void (R::*validar)(double) const)
+{
+    C campo = C::Moeda(edit, rotulo, get, set);
+    campo.sair = [edit, validar](R &registro) {
+        (registro.*validar)(edit->Value());
+        return false;
+    };
+    return campo;
+}
+
+} // namespace
+
+TfmTribExcl::TfmTribExcl(QWidget *pai)
+    : FichaRegistro(OperacoesRegistro<RendTribExclusiva>::Da<CadastroRendTribExclusiva>(), pai)
+{
+    AjudaZirk::DefinirContexto(this, 6001);
+    AjudaZirk::DefinirContexto(
+        {BtQuadroAuxiliarAplicacoes, BtQuadroAuxiliarOutros, BtQuadroAuxiliarRendTribExc}, 3003);
+    Ligar();
+    Dispor();
+    SetPrimeiroControle(eAplicacoesFinanc);
+}
+
+void TfmTribExcl::Ligar()
+{
+    const auto total = [this](R &) {
+        MostrarTotal();
+    };
+    campos.Ligar(Transportado(bl13Salario, &R::ObterDecimoTerceiroTitular));
+    campos.Ligar(Transportado(blGanhosCapital, &R::ObterGanhosCapital));
+    campos.Ligar(Transportado(blMoedaEstrangeira, &R::ObterMoedaEstrangeira));
+    campos.Ligar(Transportado(blMoedaEspecie, &R::ObterMoedaEspecie));
+    campos.Ligar(Transportado(blRendaVariavel, &R::CalcularRendaVariavel));
+    campos.Ligar(Transportado(bl13salarioDep, &R::ObterDecimoTerceiroDependentes));
+    campos
+        .Ligar(Conferido(eAplicacoesFinanc, R::CampoAplicacoesFinanceiras, &R::GetRendAplicacoesFinanceiras,
+                         &R::SetRendAplicacoesFinanceiras, &R::ValidarAplicacoesFinanceiras))
+        .Depois(total);
+    campos.Ligar(C::Texto(eDescOutros, "", &R::GetDescricaoOutros, &R::SetDescricaoOutros));
+    campos.Ligar(Conferido(eValorOutros, R::CampoOutros, &R::GetOutros, &R::SetOutros, &R::ValidarOutros))
+        .Depois(total);
+    campos
+        .Ligar(
+            C::Moeda(eRendDependentes, CampoDependentes, &R::ObterTotalDependentes, &R::SetRendDependentes))
+        .Depois(total);
+
+    auto fachada = [this]() -> IFachadaZirk & {
+        return Fachada();
+    };
+    auto id = [this] {
+        return Id();
+    };
+    const auto conferir = [this](TCurrencyEdit *campo) {
+        return [this, campo] {
+            campos.Conferir(campo);
+        };
+    };
+    using Quadro = TfmAuxiliarRendimentosTribExclusiva;
+    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id,
+                  conferir(eAplicacoesFinanc));
+    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, conferir(eValorOutros),
+                  eDescOutros);
+    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id,
+                  conferir(eRendDependentes));
+}
+
+void TfmTribExcl::Dispor()
+{
+    LinhasNumeradas linhas(Detalhe());
+    linhas.Acrescentar("01.", "13° salário", bl13Salario);
+    linhas.Acrescentar("02.", "Ganhos de Capital na alienação de bens e/ou direitos", blGanhosCapital);
+    linhas.Acrescentar(
+        "03.",
+        "Ganhos de Capital na alienação de bens, direitos e aplicações financeiras adquiridos em "
+        "moeda estrangeira",
+        blMoedaEstrangeira);
+    linhas.Acrescentar("04.", "Ganhos de Capital na alienação de moeda estrangeira em espécie",
+                       blMoedaEspecie);
+    linhas.Acrescentar("05.",
+                       "Ganhos líquidos em renda variável (bolsas de valores, de mercadorias, de futuros e "
+                       "assemelhadas)",
+                       blRendaVariavel);
+    linhas.Acrescentar("06.", "Rendimentos de aplicações financeiras", eAplicacoesFinanc,
+                       BtQuadroAuxiliarAplicacoes);
+    linhas.AcrescentarOutros("07.", eDescOutros, eValorOutros, BtQuadroAuxiliarOutros);
+    linhas.Acrescentar("08.", "13° salário recebido pelos dependentes", bl13salarioDep);
+    linhas.Acrescentar(
+        "09.", "Rendimentos sujeitos à tributação exclusiva/definitiva dos dependentes, exceto 13° salário",
+        eRendDependentes, BtQuadroAuxiliarRendTribExc);
+    linhas.Acrescentar("", "TOTAL :", blTotal);
+}
+
+void TfmTribExcl::Carregar(const IdDeclaracao &id)
+{
+    FichaRegistro::Carregar(id);
+    SetPrimeiroControle(eAplicacoesFinanc);
+    if (Registro())
+        MostrarTotal();
+    // Leaving the sheet always saves it.
+    SetModificado(true);
+}
+
+void TfmTribExcl::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    Carregar(id);
+    // The dependants' line is the only one the check names; any other issue lands on line 06.
+    if (pendencia.Campo == CampoDependentes)
+        SetPrimeiroControle(eRendDependentes);
+}
+
+void TfmTribExcl::MostrarTotal()
+{
+    blTotal->SetTexto(NumeroTexto::FormatarNumero(Registro()->CalcularTotal(), 2));
+}
+
+} // namespace zirk

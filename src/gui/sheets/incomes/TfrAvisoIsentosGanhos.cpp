@@ -1,0 +1,123 @@
+#include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/sheets/kit/LigacaoCampos.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/common/NumeroTexto.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr const char *Texto
+    = "Caso não tenha preenchido o Demonstrativo de Ganhos de Capital por estar dispensado (veja Ajuda), e "
+      "tenha rendimentos isentos e não-tributáveis na alienação de bens e/ou direitos, preencha abaixo a "
+      "coluna da esquerda.\nInforme também os rendimentos isentos e não-tributáveis decorrentes de ganhos "
+      "de capital - moeda estrangeira (veja Ajuda).\nA coluna da direita é preenchida pelo próprio "
+      "programa com dados transportados do Demonstrativo de Ganhos de Capital.";
+
+using R = RendIsentosNaoTributaveis;
+using C = CampoFicha<R>;
+
+void Mostrar(TBevelLabel *rotulo, double valor)
+{
+    rotulo->SetTexto(NumeroTexto::FormatarNumero(valor, 2));
+}
+
+} // namespace
+
+TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro,
+                                             const std::string &campoPendente, QWidget *pai)
+    : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , ceAvisoPequeno(NovosControles::Moeda("ceAvisoPequeno"))
+    , ceAvisoUnico(NovosControles::Moeda("ceAvisoUnico"))
+    , ceAvisoOutros(NovosControles::Moeda("ceAvisoOutros"))
+    , ceAvisoMoeda(NovosControles::Moeda("ceAvisoMoeda"))
+    , blAvisoPequenoTransportado(NovosControles::Valor("blAvisoPequenoTransportado"))
+    , blAvisoUnicoTransportado(NovosControles::Valor("blAvisoUnicoTransportado"))
+    , blAvisoOutrosTransportado(NovosControles::Valor("blAvisoOutrosTransportado"))
+    , blAvisoTotalInformado(NovosControles::Valor("blAvisoTotalInformado"))
+    , blAvisoTotalTransportado(NovosControles::Valor("blAvisoTotalTransportado"))
+    , blAvisoTotalTransporte(NovosControles::Valor("blAvisoTotalTransporte"))
+    , m_registro(registro)
+    , m_campos(std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}))
+{
+    setWindowTitle("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital");
+    const auto totais = [this](R &) {
+        MostrarTotais();
+    };
+    m_campos->Ligar(C::Moeda(ceAvisoPequeno, CampoPequeno, &R::GetAvisoPequeno, &R::SetAvisoPequeno))
+        .Depois(totais);
+    m_campos->Ligar(C::Moeda(ceAvisoUnico, CampoUnico, &R::GetAvisoUnico, &R::SetAvisoUnico)).Depois(totais);
+    m_campos->Ligar(C::Moeda(ceAvisoOutros, CampoOutros, &R::GetAvisoOutros, &R::SetAvisoOutros))
+        .Depois(totais);
+    m_campos->Ligar(C::Moeda(ceAvisoMoeda, CampoMoeda, &R::GetAvisoMoeda, &R::SetAvisoMoeda)).Depois(totais);
+    m_campos->Mostrar(registro);
+    Mostrar(blAvisoPequenoTransportado, registro.ObterTransportePequeno());
+    Mostrar(blAvisoUnicoTransportado, registro.ObterTransporteUnico());
+    Mostrar(blAvisoOutrosTransportado, registro.ObterTransporteReducao());
+    MostrarTotais();
+
+    auto *texto = new QLabel(Texto);
+    texto->setWordWrap(true);
+    auto *grade = new QGridLayout;
+    grade->addWidget(new QLabel("<b>Ganhos de Capital</b>"), 0, 0);
+    grade->addWidget(new QLabel("Informados pelo Contribuinte"), 0, 1);
+    grade->addWidget(new QLabel("Transportados pelo Programa"), 0, 2);
+    const std::pair<const char *, std::pair<QWidget *, QWidget *>> linhas[]
+        = {{"A) Bens de pequeno valor", {ceAvisoPequeno, blAvisoPequenoTransportado}},
+           {"B) Único imóvel", {ceAvisoUnico, blAvisoUnicoTransportado}},
+           {"C) Outros bens imóveis (valor da redução)", {ceAvisoOutros, blAvisoOutrosTransportado}},
+           {"D) Moeda estrangeira em espécie", {ceAvisoMoeda, nullptr}},
+           {"TOTAIS", {blAvisoTotalInformado, blAvisoTotalTransportado}}};
+    int linha = 1;
+    for (const auto &[rotulo, controles] : linhas) {
+        grade->addWidget(new QLabel(rotulo), linha, 0);
+        grade->addWidget(controles.first, linha, 1);
+        if (controles.second)
+            grade->addWidget(controles.second, linha, 2);
+        ++linha;
+    }
+    grade->addWidget(new QLabel("Total a ser transportado para a linha 04"), linha, 0, 1, 2);
+    grade->addWidget(blAvisoTotalTransporte, linha, 2);
+    auto *ok = new QPushButton("&OK");
+    ok->setObjectName("bbOK");
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(texto);
+    layout->addLayout(grade);
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(ok);
+    botoes->addWidget(AjudaZirk::Botao(this, 5503));
+    layout->addLayout(botoes);
+    setMinimumWidth(620);
+
+    QWidget *primeiro = m_campos->ControleDe(campoPendente);
+    (primeiro ? primeiro : ceAvisoPequeno)->setFocus();
+}
+
+TfrAvisoIsentosGanhos::~TfrAvisoIsentosGanhos() = default;
+
+double TfrAvisoIsentosGanhos::Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
+                                       QWidget *pai)
+{
+    TfrAvisoIsentosGanhos dialogo(registro, campoPendente, pai);
+    dialogo.exec();
+    return registro.CalcularAvisoTotalTransporte();
+}
+
+void TfrAvisoIsentosGanhos::MostrarTotais()
+{
+    Mostrar(blAvisoTotalInformado, m_registro.CalcularAvisoTotalInformado());
+    Mostrar(blAvisoTotalTransportado, m_registro.CalcularAvisoTotalTransportado());
+    Mostrar(blAvisoTotalTransporte, m_registro.CalcularAvisoTotalTransporte());
+}
+
+} // namespace zirk

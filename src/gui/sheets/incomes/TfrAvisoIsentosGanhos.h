@@ -1,0 +1,58 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/controls/TBevelLabel.h"
+#include "gui/controls/TCurrencyEdit.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+
+template<class T> class LigacaoCampos;
+
+// The exempt capital gains of line 04: what the declarant informs beside what the capital-gains
+// and foreign-currency demonstratives carry, and their total for the line. It edits the record the
+// sheet shows; the sheet saves it.
+class TfrAvisoIsentosGanhos : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The labels by which pending issues name the rows.
+    static constexpr const char *CampoPequeno = "Bens de Pequeno Valor";
+    static constexpr const char *CampoUnico = "Único Imóvel";
+    static constexpr const char *CampoOutros = "Outros Bens Imóveis (Valor da Redução)";
+    static constexpr const char *CampoMoeda = "Moeda Estrangeira em Espécie";
+
+    TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
+                          QWidget *pai = nullptr);
+    ~TfrAvisoIsentosGanhos() override;
+
+    // Shows the dialog on the record, focused on the row of the pending field (when given), and gives
+    // the total for line 04.
+    static double Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente = "",
+                           QWidget *pai = nullptr);
+
+    TCurrencyEdit *ceAvisoPequeno;
+    TCurrencyEdit *ceAvisoUnico;
+    TCurrencyEdit *ceAvisoOutros;
+    TCurrencyEdit *ceAvisoMoeda;
+    TBevelLabel *blAvisoPequenoTransportado;
+    TBevelLabel *blAvisoUnicoTransportado;
+    TBevelLabel *blAvisoOutrosTransportado;
+    TBevelLabel *blAvisoTotalInformado;
+    TBevelLabel *blAvisoTotalTransportado;
+    TBevelLabel *blAvisoTotalTransporte;
+
+private:
+    void MostrarTotais();
+
+    RendIsentosNaoTributaveis &m_registro;
+    std::unique_ptr<LigacaoCampos<RendIsentosNaoTributaveis>> m_campos;
+};
+
+} // namespace zirk

@@ -1,0 +1,244 @@
+#include "gui/sheets/incomes/TfrWizardComprovante.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/GuardaExcecoes.h"
+#include "gui/IJanelaComandos.h"
+#include "gui/sheets/kit/FiltroSaida.h"
+#include "model/common/Formatador.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendPJ.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+// The help of each page, in page order.
+constexpr int AjudaDasPaginas[] = {14010, 14011, 14012, 14013, 14003};
+
+enum Pagina { Inicial, DadosFonte, Rendimentos, Isentos, TribExclusiva };
+
+std::string Texto(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+std::string Digitos(const QLineEdit *edit)
+{
+    return TClasseStr::RetirarMascara(edit->text().trimmed().toStdString());
+}
+
+} // namespace
+
+TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, QWidget *pai)
+    : QDialog(pai)
+    , pcWizard(new QStackedWidget)
+    , tabInicial(new TfmWizardComprovanteInicial)
+    , tabDadosFonte(new TfmWizardComprovanteDadosFonte)
+    , tabRendimentos(new TfmWizardComprovanteRendTributaveis)
+    , tabIsentos(new TfmWizardComprovanteRendIsentos)
+    , tabTribExclusiva(new TfmWizardComprovanteRendTribExclus)
+    , btVoltar(new QPushButton("< &Voltar"))
+    , btAvancar(new QPushButton("Ava&nçar >"))
+    , btCancelar(new QPushButton("&Cancelar"))
+    , m_fachada(fachada)
+    , m_id(std::move(id))
+    , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
+                                             [this](QWidget *controle) {
+                                                 if (controle == tabDadosFonte->leNIFonte)
+                                                     tabDadosFonte->leNIFonte->setText(QString::fromStdString(
+                                                         Digitos(tabDadosFonte->leNIFonte)));
+                                             }))
+{
+    setWindowTitle(Titulo);
+    for (QWidget *pagina : std::initializer_list<QWidget *> {tabInicial, tabDadosFonte, tabRendimentos,
+                                                             tabIsentos, tabTribExclusiva})
+        pcWizard->addWidget(pagina);
+    pcWizard->setObjectName("pcWizard");
+    btVoltar->setObjectName("btVoltar");
+    btAvancar->setObjectName("btAvancar");
+    btCancelar->setObjectName("btCancelar");
+    btAjuda = AjudaZirk::Botao(this, AjudaDasPaginas[Inicial]);
+    btAvancar->setDefault(true);
+    connect(btVoltar, &QPushButton::clicked, this, [this] { IrPara(pcWizard->currentIndex() - 1); });
+    connect(btAvancar, &QPushButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([this] { Avancar(); }); });
+    connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(tabInicial->rgTipoRendimento, &QButtonGroup::idClicked, this,
+            [this](int tipo) { EscolherTipoRendimento(tipo); });
+    connect(tabRendimentos->Tipos(), &QButtonGroup::idClicked, this,
+            [this] { tabRendimentos->eContribuicaoPrevidenciaPrivada->setFocus(); });
+    for (QWidget *controle : std::initializer_list<QWidget *> {
+             tabInicial->leCpfDependente, tabDadosFonte->leNIFonte, tabIsentos->eParcelaIsentaAposentadoria})
+        m_filtro->Observar(controle);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btVoltar);
+    botoes->addWidget(btAvancar);
+    botoes->addWidget(btCancelar);
+    botoes->addWidget(btAjuda);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(pcWizard, 1);
+    layout->addLayout(botoes);
+    resize(640, 460);
+
+    EscolherTipoRendimento(TfmWizardComprovanteInicial::Titular);
+    ConfigurarModelo(m_id.GetCompleta());
+    IrPara(Inicial);
+}
+
+TfrWizardComprovante::~TfrWizardComprovante() = default;
+
+void TfrWizardComprovante::Comando(IJanelaComandos &janela)
+{
+    if (!janela.DeclaracaoAtual())
+        return;
+    const IdDeclaracao id = *janela.DeclaracaoAtual();
+    janela.ComFichaRecarregada([&janela, &id] { Executar(*janela.FachadaDaJanela(), id, janela.Janela()); });
+}
+
+void TfrWizardComprovante::Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+{
+    TfrWizardComprovante assistente(fachada, id, pai);
+    assistente.exec();
+}
+
+void TfrWizardComprovante::ConfigurarModelo(bool completa)
+{
+    for (QWidget *controle : std::initializer_list<QWidget *> {
+             tabRendimentos->eContribuicaoPrevidenciaOficial, tabRendimentos->eContribuicaoPrevidenciaPrivada,
+             tabRendimentos->rgPrevidenciaPrivFAPI, tabRendimentos->ePensaoAlimenticia})
+        controle->setEnabled(completa);
+    tabIsentos->eIsentoDescricao->setVisible(completa);
+    tabTribExclusiva->eDescOutros->setVisible(completa);
+    tabIsentos->Label5->setText(completa ? "06. Outros (Especifique)" : "06. Outros");
+    tabTribExclusiva->lIsentoAposentadoria->setText(completa ? "02. Outros (Especifique)" : "02. Outros");
+    tabRendimentos->lAvisoSimplificda->setVisible(!completa);
+}
+
+void TfrWizardComprovante::IrPara(int pagina)
+{
+    if (pagina < Inicial || pagina > TribExclusiva)
+        return;
+    pcWizard->setCurrentIndex(pagina);
+    btVoltar->setEnabled(pagina > Inicial);
+    btAvancar->setText(pagina == TribExclusiva ? "&Finalizar" : "Ava&nçar >");
+    AjudaZirk::DefinirContexto({this, btAjuda}, AjudaDasPaginas[pagina]);
+    QWidget *primeiro[] = {nullptr, tabDadosFonte->leNomeFonte, tabRendimentos->eTotalRendimentos,
+                           tabIsentos->eParcelaIsentaAposentadoria, tabTribExclusiva->eDecimoTerceiro};
+    if (primeiro[pagina])
+        primeiro[pagina]->setFocus();
+}
+
+void TfrWizardComprovante::Avancar()
+{
+    if (pcWizard->currentIndex() == TribExclusiva)
+        return Finalizar();
+    // Leaving the deductions without the type of a private pension is told; the user may go on.
+    if (pcWizard->currentIndex() == Rendimentos && FaltaTipoPrevidencia())
+        TMsgErro::MostrarInformacao(FaltaTipo);
+    IrPara(pcWizard->currentIndex() + 1);
+}
+
+bool TfrWizardComprovante::FaltaTipoPrevidencia() const
+{
+    return tabRendimentos->eContribuicaoPrevidenciaPrivada->isEnabled()
+        && tabRendimentos->eContribuicaoPrevidenciaPrivada->Value() != 0
+        && tabRendimentos->TipoPrevidencia() < 0;
+}
+
+void TfrWizardComprovante::Finalizar()
+{
+    // Without its type the private pension would be dropped silently: the user chooses it first.
+    if (FaltaTipoPrevidencia()) {
+        TMsgErro::MostrarInformacao(FaltaTipo);
+        IrPara(Rendimentos);
+        tabRendimentos->rbPrevidencia->setFocus();
+        return;
+    }
+    Comprovante().Transportar(m_fachada, m_id);
+    TMsgErro::MostrarInformacao(Sucesso);
+    accept();
+}
+
+ComprovanteRendimentos TfrWizardComprovante::Comprovante() const
+{
+    for (TCurrencyEdit *campo : findChildren<TCurrencyEdit *>())
+        campo->TomarTexto();
+    ComprovanteRendimentos comprovante;
+    comprovante.Dependente = tabInicial->rbDependente->isChecked();
+    comprovante.CPFDependente = comprovante.Dependente ? Digitos(tabInicial->leCpfDependente) : "";
+    comprovante.NomeFonte = Texto(tabDadosFonte->leNomeFonte);
+    comprovante.NIFonte = Digitos(tabDadosFonte->leNIFonte);
+    comprovante.Rendimentos = tabRendimentos->eTotalRendimentos->Value();
+    comprovante.PrevidenciaOficial = tabRendimentos->eContribuicaoPrevidenciaOficial->Value();
+    comprovante.PrevidenciaPrivada = tabRendimentos->eContribuicaoPrevidenciaPrivada->Value();
+    const int tipo = tabRendimentos->TipoPrevidencia();
+    comprovante.CodigoPrevidenciaPrivada = tipo == TfmWizardComprovanteRendTributaveis::PrevidenciaPrivada
+        ? ComprovanteRendimentos::CodigoPrevidenciaPrivadaPadrao
+        : tipo == TfmWizardComprovanteRendTributaveis::FAPI ? ComprovanteRendimentos::CodigoFAPI
+                                                            : "";
+    comprovante.PensaoAlimenticia = tabRendimentos->ePensaoAlimenticia->Value();
+    comprovante.ImpostoRetidoFonte = tabRendimentos->eImpostoRetidoFonte->Value();
+    comprovante.ParcelaIsentaAposentadoria = tabIsentos->eParcelaIsentaAposentadoria->Value();
+    comprovante.DiariasAjudaCusto = tabIsentos->eDiariasAjudaCusto->Value();
+    comprovante.PensaoMolestiaGrave = tabIsentos->ePensaoPorMolestiaGrave->Value();
+    comprovante.TitularMicroEmpresa = tabIsentos->eValoresPagosTitularMicroEmpresa->Value();
+    comprovante.Indenizacoes = tabIsentos->eIndenizacoesRescisaoContrato->Value();
+    comprovante.OutrosIsentos = tabIsentos->eOutrosRendIsentos->Value();
+    comprovante.DescricaoOutrosIsentos = Texto(tabIsentos->eIsentoDescricao);
+    comprovante.DecimoTerceiro = tabTribExclusiva->eDecimoTerceiro->Value();
+    comprovante.OutrosExclusivos = tabTribExclusiva->eOutrosRendTribExclusiva->Value();
+    comprovante.DescricaoOutrosExclusivos = Texto(tabTribExclusiva->eDescOutros);
+    return comprovante;
+}
+
+void TfrWizardComprovante::EscolherTipoRendimento(int tipo)
+{
+    const bool dependente = tipo == TfmWizardComprovanteInicial::Dependente;
+    tabInicial->leCpfDependente->setVisible(dependente);
+    tabInicial->leCpfDependente->setEnabled(dependente);
+    tabInicial->lCpfDependente->setVisible(dependente);
+    if (dependente)
+        tabInicial->leCpfDependente->setFocus();
+}
+
+void TfrWizardComprovante::Sair(QWidget *controle)
+{
+    GuardaExcecoes::Executar([&] {
+        try {
+            if (controle == tabInicial->leCpfDependente) {
+                RendPJ().ValidarCpfBeneficiario(Digitos(tabInicial->leCpfDependente));
+            } else if (controle == tabDadosFonte->leNIFonte) {
+                const std::string numero = Digitos(tabDadosFonte->leNIFonte);
+                try {
+                    RendPJ().ValidarCGCCPF(numero);
+                } catch (const Ezirk &) {
+                    TMsgErro::MostrarAviso("Número de inscrição no CNPJ/CPF inválido.");
+                }
+                tabDadosFonte->leNIFonte->setText(QString::fromStdString(Formatador::FormatarNI(numero)));
+            } else if (controle == tabIsentos->eParcelaIsentaAposentadoria) {
+                tabIsentos->eParcelaIsentaAposentadoria->TomarTexto();
+                if (tabIsentos->eParcelaIsentaAposentadoria->Value()
+                    > RendIsentosNaoTributaveis::LimiteAposentadoria) {
+                    TMsgErro::MostrarAtencao("O valor desse campo não ser pode superior a R$"
+                                             + NumeroTexto::FormatarPadrao(
+                                                 RendIsentosNaoTributaveis::LimiteAposentadoria, "#,##0.00"));
+                    m_filtro->Devolver(tabIsentos->eParcelaIsentaAposentadoria);
+                }
+            }
+        } catch (const EAvisoZirk &aviso) {
+            TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+        } catch (const Ezirk &erro) {
+            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        }
+    });
+}
+
+} // namespace zirk

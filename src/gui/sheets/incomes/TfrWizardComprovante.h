@@ -1,0 +1,73 @@
+#pragma once
+
+#include "facade/IFachadaZirk.h"
+#include "gui/sheets/incomes/ComprovanteRendimentos.h"
+#include "gui/sheets/incomes/TfmWizardComprovanteDadosFonte.h"
+#include "gui/sheets/incomes/TfmWizardComprovanteInicial.h"
+#include "gui/sheets/incomes/TfmWizardComprovanteRendIsentos.h"
+#include "gui/sheets/incomes/TfmWizardComprovanteRendTribExclus.h"
+#include "gui/sheets/incomes/TfmWizardComprovanteRendTributaveis.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <memory>
+
+namespace zirk {
+
+class IJanelaComandos;
+
+class FiltroSaida;
+
+// "Assistente para preenchimento via Comprovante de Rendimentos": five pages in which the user types
+// one income statement; "&Finalizar" adds its values to the declaration's sheets. Nothing reaches the
+// declaration before it, and it is refused while a private-pension value has no type, which would
+// otherwise be dropped.
+class TfrWizardComprovante : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Titulo = "Assistente para preenchimento via Comprovante de Rendimentos";
+    static constexpr const char *FaltaTipo = "Informe o Tipo de Dedução.";
+    static constexpr const char *Sucesso = "Os dados foram transportados com sucesso.";
+
+    TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, QWidget *pai = nullptr);
+    ~TfrWizardComprovante() override;
+
+    static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+    // The main window's command over the open declaration, whose sheet shown then shows what the
+    // wizard added.
+    static void Comando(IJanelaComandos &janela);
+
+    // The statement as the pages hold it.
+    ComprovanteRendimentos Comprovante() const;
+
+    QStackedWidget *pcWizard;
+    TfmWizardComprovanteInicial *tabInicial;
+    TfmWizardComprovanteDadosFonte *tabDadosFonte;
+    TfmWizardComprovanteRendTributaveis *tabRendimentos;
+    TfmWizardComprovanteRendIsentos *tabIsentos;
+    TfmWizardComprovanteRendTribExclus *tabTribExclusiva;
+    QPushButton *btVoltar;
+    QPushButton *btAvancar;
+    QPushButton *btCancelar;
+    QPushButton *btAjuda;
+
+private:
+    void ConfigurarModelo(bool completa);
+    void IrPara(int pagina);
+    void Avancar();
+    void Finalizar();
+    // A private-pension value without its type; told, with the focus on the type.
+    bool FaltaTipoPrevidencia() const;
+    void Sair(QWidget *controle);
+    void EscolherTipoRendimento(int tipo);
+
+    IFachadaZirk &m_fachada;
+    IdDeclaracao m_id;
+    std::unique_ptr<FiltroSaida> m_filtro;
+};
+
+} // namespace zirk

@@ -1,0 +1,94 @@
+#include "gui/sheets/kit/DelegadoMeses.h"
+
+#include "gui/controls/TGUITools.h"
+#include "gui/sheets/kit/ModeloMeses.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TMsgErro.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace zirk {
+
+namespace {
+
+constexpr int EstiloSelecao = 2;
+constexpr int EstiloJanela = 3;
+// The length a cell's text grows to with digits and ','.
+constexpr int TamanhoCelula = 14;
+
+// '.' and '#' pass at any length ('#' is refused when the cell is left), digits and ',' while the
+// text is short enough; every other printable character is discarded.
+bool CaractereAceito(QChar caractere, qsizetype tamanho)
+{
+    if (caractere == '.' || caractere == '#')
+        return true;
+    return (caractere.isDigit() || caractere == ',') && tamanho < TamanhoCelula;
+}
+
+} // namespace
+
+DelegadoMeses::DelegadoMeses(QAbstractItemView *vista)
+    : QStyledItemDelegate(vista)
+    , m_vista(vista)
+{
+}
+
+void DelegadoMeses::paint(QPainter *pintor, const QStyleOptionViewItem &opcao,
+                          const QModelIndex &indice) const
+{
+    // The painter counts the header as row 0 and the month names as column 0.
+    const int estilo = opcao.state & QStyle::State_Selected ? EstiloSelecao : EstiloJanela;
+    TGUITools::DesenharCelulaMeses(*pintor, opcao.rect, estilo, indice.column() + 1, indice.row() + 1,
+                                   indice.data().toString(), true, opcao.palette);
+}
+
+void DelegadoMeses::setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const
+{
+    auto *linha = qobject_cast<QLineEdit *>(editor);
+    m_aceito = !linha || modelo->setData(indice, linha->text(), Qt::EditRole);
+}
+
+bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
+{
+    auto *editor = qobject_cast<QLineEdit *>(objeto);
+    if (!editor)
+        return QStyledItemDelegate::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::KeyPress) {
+        auto *tecla = static_cast<QKeyEvent *>(evento);
+        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
+            Avancar(editor);
+            return true;
+        }
+        const QString texto = tecla->text();
+        const bool comando = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        if (!comando && texto.size() == 1 && texto[0].isPrint()
+            && !CaractereAceito(texto[0], editor->text().size()))
+            return true;
+    } else if (evento->type() == QEvent::KeyRelease && !ModeloMeses::CabeNaCelula(editor->text())) {
+        editor->setText(editor->text().chopped(1));
+        TMsgErro::MostrarErro(ModeloMeses::ValorInvalido);
+    }
+    return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+// The cell stored; a value refused leaves the month as it was and the user in the cell.
+void DelegadoMeses::Avancar(QWidget *editor)
+{
+    const QModelIndex atual = m_vista->currentIndex();
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    if (!m_aceito) {
+        // The refusal's box took the activation while the editor had the focus; the window gets it
+        // back after the editor is gone, and the focus must find the grid, on the refused cell.
+        m_vista->setFocus();
+        return;
+    }
+    const CelulaGrade proxima = TClasseStr::AvancarCelulaHorizontal(
+        atual.column() + 1, atual.row() + 1, 1, m_vista->model()->columnCount(), 1, ModeloMeses::Meses);
+    m_vista->setCurrentIndex(m_vista->model()->index(proxima.linha - 1, proxima.coluna - 1));
+}
+
+} // namespace zirk

@@ -1,0 +1,258 @@
+#include "gui/sheets/kit/FichaListaBase.h"
+
+#include "gui/GuardaExcecoes.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace zirk {
+
+namespace {
+
+QGroupBox *Quadro(const QString &titulo, QWidget *conteudo)
+{
+    auto *quadro = new QGroupBox(titulo);
+    auto *layout = new QHBoxLayout(quadro);
+    layout->addWidget(conteudo);
+    return quadro;
+}
+
+} // namespace
+
+FichaListaBase::FichaListaBase(DescricaoLista descricao, QWidget *pai)
+    : TFrameGenerico(pai)
+    , m_descricao(std::move(descricao))
+    , m_navegador(new TZirkNavigator)
+    , m_lDados(new QLabel(m_descricao.rotuloDados))
+    , m_lNro(new QLabel)
+    , m_detalhe(new QGridLayout)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MontarTopo());
+    auto *titulo = new QHBoxLayout;
+    QFont negrito = m_lDados->font();
+    negrito.setBold(true);
+    m_lDados->setFont(negrito);
+    m_lNro->setFont(negrito);
+    m_lNro->setObjectName("lNro");
+    titulo->addWidget(m_lDados);
+    titulo->addWidget(m_lNro);
+    titulo->addStretch();
+    layout->addSpacing(6);
+    layout->addLayout(titulo);
+    layout->addLayout(m_detalhe);
+    layout->addStretch();
+}
+
+QWidget *FichaListaBase::MontarTopo()
+{
+    m_navegador->setObjectName("ZirkNavigator1");
+    m_navegador->SetVisibleButtons({TZirkNavigator::nbFirst, TZirkNavigator::nbPrior, TZirkNavigator::nbNext,
+                                    TZirkNavigator::nbLast, TZirkNavigator::nbInsert,
+                                    TZirkNavigator::nbDelete});
+    m_navegador->SetHints(m_descricao.dicas);
+    m_navegador->setFixedSize(6 * 28, 25);
+    connect(m_navegador, &TZirkNavigator::Antes, this, [this](TZirkNavigator::TNavigateBtn botao) {
+        GuardaExcecoes::Executar([&] { Navegar(botao); });
+    });
+    auto *topo = new QWidget;
+    auto *layout = new QHBoxLayout(topo);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Quadro("Consulta/Atualização", m_navegador));
+    if (m_descricao.Ordenavel()) {
+        layout->addWidget(MontarOrdem());
+        layout->addWidget(MontarPesquisa());
+    }
+    layout->addStretch();
+    return topo;
+}
+
+QWidget *FichaListaBase::MontarOrdem()
+{
+    auto *ordem = new QWidget;
+    auto *layout = new QVBoxLayout(ordem);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_rbNroitem = new QRadioButton("N° do item");
+    m_rbNroitem->setObjectName("rbNroitem");
+    m_rbNroitem->setChecked(true);
+    m_rbCodigo = new QRadioButton(m_descricao.rotuloOrdemCodigo);
+    m_rbCodigo->setObjectName("rbCodigo");
+    layout->addWidget(m_rbNroitem);
+    layout->addWidget(m_rbCodigo);
+    connect(m_rbNroitem, &QRadioButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([&] { Ordenar(false); }); });
+    connect(m_rbCodigo, &QRadioButton::clicked, this,
+            [this] { GuardaExcecoes::Executar([&] { Ordenar(true); }); });
+    return Quadro("Ordenar por:", ordem);
+}
+
+QWidget *FichaListaBase::MontarPesquisa()
+{
+    auto *pesquisa = new QWidget;
+    auto *layout = new QHBoxLayout(pesquisa);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_lPesquisar = new QLabel(m_descricao.pesquisaNumero);
+    m_ePesquisar = new QLineEdit("1");
+    m_ePesquisar->setObjectName("ePesquisar");
+    m_ePesquisar->setFixedWidth(m_ePesquisar->fontMetrics().horizontalAdvance("00000") + 12);
+    m_gbPesquisa = new TGridBox;
+    m_gbPesquisa->setObjectName("gbPesquisa");
+    m_gbPesquisa->setMaxLength(2);
+    m_gbPesquisa->setFixedWidth(m_gbPesquisa->fontMetrics().horizontalAdvance("0000") + 30);
+    m_gbPesquisa->hide();
+    layout->addWidget(m_lPesquisar);
+    layout->addWidget(m_ePesquisar);
+    layout->addWidget(m_gbPesquisa);
+    layout->addStretch();
+    connect(m_ePesquisar, &QLineEdit::textEdited, this,
+            [this] { GuardaExcecoes::Executar([&] { PesquisarNumero(); }); });
+    connect(m_gbPesquisa, &TGridBox::ItemClicado, this,
+            [this](int linha) { GuardaExcecoes::Executar([&] { PesquisarCodigo(linha); }); });
+    return Quadro("Pesquisar por", pesquisa);
+}
+
+void FichaListaBase::MostrarOrdem(bool porCodigo)
+{
+    if (!m_descricao.Ordenavel())
+        return;
+    m_rbNroitem->setChecked(!porCodigo);
+    m_rbCodigo->setChecked(porCodigo);
+    m_lDados->setVisible(!porCodigo);
+    m_lNro->setVisible(!porCodigo);
+    m_ePesquisar->setVisible(!porCodigo);
+    m_gbPesquisa->setVisible(porCodigo);
+    m_lPesquisar->setText(porCodigo ? m_descricao.pesquisaCodigo : m_descricao.pesquisaNumero);
+}
+
+// The search field takes as many digits as the count of items has.
+void FichaListaBase::MostrarNumero(int numero, int quantidade)
+{
+    const QString texto = QString::number(numero);
+    m_lNro->setText(texto);
+    if (!m_ePesquisar)
+        return;
+    m_ePesquisar->setMaxLength(static_cast<int>(QString::number(std::max(quantidade, 1)).size()));
+    m_ePesquisar->setText(texto);
+}
+
+void FichaListaBase::OrdemDosCampos(std::initializer_list<QWidget *> campos,
+                                    std::initializer_list<QWidget *> depois)
+{
+    m_campos.assign(campos);
+    std::vector<QWidget *> ordem(campos);
+    std::vector<QWidget *> seguintes(depois);
+    if (seguintes.empty())
+        for (QWidget *pesquisa : {static_cast<QWidget *>(m_ePesquisar), static_cast<QWidget *>(m_gbPesquisa)})
+            if (pesquisa && std::find(ordem.begin(), ordem.end(), pesquisa) == ordem.end())
+                seguintes.push_back(pesquisa);
+    ordem.insert(ordem.end(), seguintes.begin(), seguintes.end());
+    for (size_t i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+    m_origens.clear();
+    for (QWidget *controle : ordem) {
+        m_origens.insert(controle);
+        controle->installEventFilter(this);
+    }
+    m_navegador->installEventFilter(this);
+}
+
+void FichaListaBase::NavegadorNaOrdem(LugarDoNavegador lugar, QWidget *primeiro)
+{
+    m_navegador->SetTabStop(true);
+    m_navegador->installEventFilter(this);
+    m_primeiroCampo = primeiro;
+    std::vector<QWidget *> ordem;
+    if (m_rbNroitem)
+        ordem = {m_rbNroitem, m_rbCodigo};
+    m_ordemDepoisDoNavegador = lugar == LugarDoNavegador::Primeiro && !ordem.empty();
+    ordem.insert(m_ordemDepoisDoNavegador ? ordem.begin() : ordem.end(), m_navegador);
+    ordem.push_back(primeiro);
+    for (size_t i = 1; i < ordem.size(); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+QWidget *FichaListaBase::DepoisDoNavegador() const
+{
+    if (m_ordemDepoisDoNavegador)
+        return m_rbCodigo->isChecked() ? m_rbCodigo : m_rbNroitem;
+    for (QWidget *campo : m_campos)
+        if (campo->isVisible() && campo->isEnabled())
+            return campo;
+    return m_primeiroCampo;
+}
+
+bool FichaListaBase::EhCampo(const QWidget *controle) const
+{
+    for (const QWidget *w = controle; w && w != this; w = w->parentWidget())
+        if (std::find(m_campos.begin(), m_campos.end(), w) != m_campos.end())
+            return true;
+    return false;
+}
+
+// Qt has moved the focus when the control that had it is told: the control now focused is where the
+// leaving went. Going back (Shift+Tab), into a pop-up or to another window is no leaving of the item.
+void FichaListaBase::Deixado(const QWidget *controle, const QFocusEvent &evento)
+{
+    if (!m_origens.contains(controle))
+        return;
+    const Qt::FocusReason motivo = evento.reason();
+    // The focus going to another window (a box opened by the leaving itself, a menu) and coming back
+    // moves nothing: a leaving told before stays told.
+    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+        return;
+    QWidget *destino = QApplication::focusWidget();
+    const bool adiante = motivo != Qt::BacktabFocusReason;
+    m_saida = adiante && destino && destino->window() == window() && !EhCampo(destino) ? destino : nullptr;
+}
+
+// A box opened by the leaving (a limit passed) has had the activation meanwhile, and the window system
+// gives it back to the window in its own time: until then the focus is the window's own focus child.
+bool FichaListaBase::SaiuDoItem()
+{
+    const QWidget *foco = QApplication::focusWidget();
+    if (!foco || foco->window() != window())
+        foco = window()->focusWidget();
+    const bool saiu = m_saida && foco == m_saida;
+    m_saida = nullptr;
+    return saiu;
+}
+
+void FichaListaBase::AtalhosNavegacao(std::initializer_list<QWidget *> controles)
+{
+    for (QWidget *controle : controles)
+        controle->installEventFilter(this);
+}
+
+bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::FocusOut)
+        Deixado(static_cast<QWidget *>(objeto), *static_cast<QFocusEvent *>(evento));
+    if (evento->type() != QEvent::KeyPress)
+        return TFrameGenerico::eventFilter(objeto, evento);
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (objeto == m_navegador && tecla->key() == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier)
+        if (QWidget *seguinte = DepoisDoNavegador()) {
+            seguinte->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    if (tecla->modifiers() != Qt::AltModifier || !TIni::Create().GetMostraAcessibilidade())
+        return TFrameGenerico::eventFilter(objeto, evento);
+    const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},
+                                                                {Qt::Key_Q, TZirkNavigator::nbPrior},
+                                                                {Qt::Key_W, TZirkNavigator::nbNext}};
+    auto botao = botoes.find(tecla->key());
+    if (botao == botoes.end())
+        return TFrameGenerico::eventFilter(objeto, evento);
+    m_navegador->Pressionar(botao->second);
+    return true;
+}
+
+} // namespace zirk

@@ -1,0 +1,430 @@
+#include "gui/sheets/kit/GradeFicha.h"
+
+#include "gui/PintorCelula.h"
+#include "gui/calculator/TfrmCalculadora.h"
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TGUITools.h"
+#include "gui/controls/TXStringGrid.h"
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
+#include "model/common/TMsgErro.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+#include <utility>
+
+namespace zirk {
+
+namespace {
+
+// Digits, thousands points and one comma: what a money cell may be typed with; a grid with a column
+// of losses also takes a leading minus.
+constexpr const char *CaracteresMoeda = "[0-9.]*,?[0-9]*";
+constexpr const char *CaracteresMoedaComSinal = "-?[0-9.]*,?[0-9]*";
+constexpr int TamanhoMaximo = 14;
+
+// Cell styles of PintorCelula.
+constexpr int EstiloTitulo = 0;
+constexpr int EstiloFixo = 1;
+constexpr int EstiloSelecao = 2;
+constexpr int EstiloDados = 3;
+
+QString Formatar(double valor)
+{
+    return QString::fromStdString(NumeroTexto::FormatarNumero(valor, 2));
+}
+
+} // namespace
+
+ColunaRotulos ColunaRotulos::Meses(QString titulo)
+{
+    QStringList meses;
+    for (const char *mes : TGUITools::Meses)
+        meses << QString::fromLatin1(mes);
+    return {std::move(titulo), meses};
+}
+
+GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar)
+    : QObject(grade)
+    , m_grade(grade)
+    , m_descricao(std::move(descricao))
+    , m_aoEditar(std::move(aoEditar))
+    , m_editor(new TEditorCelula(this))
+{
+    m_editor->setObjectName(m_grade->objectName() + "Editor");
+    Montar();
+}
+
+void GradeFicha::Montar()
+{
+    const bool transposta = m_descricao.transposta;
+    m_grade->SetColCount(transposta ? 1 + Linhas() : PrimeiraColuna() + Valores());
+    m_grade->SetRowCount(transposta ? 1 + Valores() : 1 + Linhas() + (LinhaTotal() > 0 ? 1 : 0));
+    m_grade->SetFixedRows(1);
+    m_grade->SetFixedCols(PrimeiraColuna());
+    m_grade->MultiLine = true;
+    m_grade->ImmediateEditMode = true;
+    m_grade->DefaultDrawing = false;
+    m_grade->OnDrawCell = [this](QPainter &pintor, int coluna, int linha, const QRect &celula) {
+        Pintar(pintor, coluna, linha, celula);
+    };
+    m_grade->OnSelectCell = [this](int coluna, int linha) {
+        return Editavel(coluna, linha);
+    };
+    m_grade->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grade->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    MontarRotulos();
+    for (int coluna = PrimeiraColuna(); coluna < m_grade->ColCount(); ++coluna) {
+        m_grade->Columns()[coluna].Alignment = Qt::AlignRight;
+        if (transposta || m_descricao.colunas[coluna - PrimeiraColuna()].gravar)
+            m_grade->Columns()[coluna].SetEditor(m_editor);
+    }
+
+    const bool negativos = std::any_of(m_descricao.colunas.begin(), m_descricao.colunas.end(),
+                                       [](const ColunaGrade &coluna) { return coluna.negativos; });
+    QLineEdit *linha = m_editor->Linha();
+    linha->setMaxLength(TamanhoMaximo);
+    linha->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
+    linha->installEventFilter(this);
+    if (m_descricao.tabSaiDaGrade)
+        m_grade->installEventFilter(this);
+    m_grade->SetEditing(true);
+    m_grade->SetAlwaysShowEditor(true);
+    TfrmCalculadora::AceitarArrasto(m_grade);
+    connect(m_grade, &TXStringGrid::EditTextAlterado, this, &GradeFicha::Gravar);
+    connect(m_editor, &TEditorCelula::Terminou, this, &GradeFicha::Avancar);
+    const CelulaGrade primeira = Celula(0, 1);
+    Selecionar(primeira.coluna, primeira.linha);
+}
+
+// The titles and the fixed texts; transposed, the label column's texts head the columns and the value
+// columns' titles head the rows.
+void GradeFicha::MontarRotulos()
+{
+    if (m_descricao.transposta) {
+        const ColunaRotulos &rotulos = m_descricao.rotulos.front();
+        Escrever(0, 0, rotulos.titulo, false);
+        for (int linha = 1; linha <= Linhas(); ++linha)
+            Escrever(linha, 0, rotulos.textos.value(linha - 1), false);
+        for (int i = 0; i < Valores(); ++i)
+            Escrever(0, i + 1, m_descricao.colunas[i].titulo, false);
+        m_grade->Columns()[0].Alignment = Qt::AlignLeft;
+        return;
+    }
+    for (int i = 0; i < PrimeiraColuna(); ++i) {
+        const ColunaRotulos &rotulos = m_descricao.rotulos[i];
+        Escrever(i, 0, rotulos.titulo, false);
+        for (int linha = 1; linha <= Linhas(); ++linha)
+            Escrever(i, linha, rotulos.textos.value(linha - 1), false);
+        m_grade->Columns()[i].Alignment = rotulos.alinhamento;
+    }
+    if (LinhaTotal() > 0)
+        Escrever(0, LinhaTotal(), m_descricao.rotuloTotal, false);
+    for (int i = 0; i < Valores(); ++i)
+        Escrever(ColunaDoValor(i), 0, m_descricao.colunas[i].titulo, false);
+}
+
+CelulaGrade GradeFicha::Celula(int valor, int linha) const
+{
+    return m_descricao.transposta ? CelulaGrade {linha, valor + 1}
+                                  : CelulaGrade {ColunaDoValor(valor), linha};
+}
+
+void GradeFicha::Pintar(QPainter &pintor, int coluna, int linha, const QRect &celula)
+{
+    const QString texto = m_grade->Cells(coluna, linha);
+    if (linha == 0) {
+        PintorCelula::PintarCelula(pintor, celula, EstiloTitulo, Qt::AlignCenter | Qt::TextWordWrap, texto, 0,
+                                   0, m_grade->palette());
+        return;
+    }
+    const bool fixa = !Editavel(coluna, linha);
+    const bool selecionada = !fixa && coluna == m_grade->Col() && linha == m_grade->Row();
+    const int estilo = fixa ? EstiloFixo : selecionada ? EstiloSelecao : EstiloDados;
+    const Qt::Alignment alinhamento = m_grade->Columns()[coluna].Alignment;
+    const int flags
+        = alinhamento == Qt::AlignRight ? int(Qt::AlignRight) : int(alinhamento | Qt::TextWordWrap);
+    PintorCelula::PintarCelula(pintor, celula, estilo, flags, texto, 2, 2, m_grade->palette());
+}
+
+void GradeFicha::Escrever(int coluna, int linha, const QString &texto, bool editavel)
+{
+    m_grade->SetCells(coluna, linha, texto);
+    // Titles, fixed texts, totals and computed values are never made current, by mouse or by key.
+    QTableWidgetItem *celula = m_grade->item(linha, coluna);
+    celula->setFlags(editavel ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags);
+}
+
+void GradeFicha::Mostrar()
+{
+    Atualizar();
+    // An editing begun before shows what the cell holds now, never a text of the rows shown before.
+    m_editor->Reler();
+}
+
+void GradeFicha::Atualizar()
+{
+    for (int i = 0; i < Valores(); ++i) {
+        const ColunaGrade &coluna = m_descricao.colunas[i];
+        for (int linha = 1; linha <= Linhas(); ++linha)
+            if (Digitavel(coluna, linha)) {
+                const CelulaGrade celula = Celula(i, linha);
+                Escrever(celula.coluna, celula.linha, Formatar(coluna.ler(linha)), true);
+            }
+    }
+    MostrarCalculados();
+}
+
+void GradeFicha::MostrarCalculados()
+{
+    for (int i = 0; i < Valores(); ++i) {
+        const ColunaGrade &coluna = m_descricao.colunas[i];
+        for (int linha = 1; linha <= Linhas(); ++linha)
+            if (!Digitavel(coluna, linha)) {
+                const CelulaGrade celula = Celula(i, linha);
+                Escrever(celula.coluna, celula.linha,
+                         coluna.texto ? coluna.texto(linha) : Formatar(coluna.ler(linha)), false);
+            }
+        if (LinhaTotal() > 0)
+            Escrever(ColunaDoValor(i), LinhaTotal(), Formatar(Total(coluna)), false);
+    }
+    m_grade->viewport()->update();
+}
+
+double GradeFicha::Total(const ColunaGrade &coluna) const
+{
+    double total = 0;
+    for (int linha = 1; linha <= Linhas(); ++linha)
+        total += coluna.ler(linha);
+    return total;
+}
+
+void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
+{
+    m_recusado = false;
+    int modelo = 0;
+    const ColunaGrade *valor = ColunaDe(coluna, linha, &modelo);
+    if (!valor || !Digitavel(*valor, modelo))
+        return;
+    // Points are only thousands separators; an empty cell is zero; a minus only where losses are.
+    const std::string digitado = texto.trimmed().toStdString();
+    const std::string semMascara
+        = valor->negativos ? Formatador::LimparValorComSinal(digitado) : TClasseStr::RetirarMascara(digitado);
+    const std::string limpo = semMascara.empty() ? std::string("0") : semMascara;
+    const auto numero = NumeroTexto::TextoParaReal(limpo);
+    if (!numero || !ModeloMeses::CabeNaCelula(QString::fromStdString(limpo))) {
+        m_recusado = true;
+        Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
+        TMsgErro::MostrarErro(ValorInvalido);
+        return;
+    }
+    if (valor->conferir) {
+        try {
+            valor->conferir(modelo, *numero);
+        } catch (const Ezirk &recusa) {
+            m_recusado = true;
+            Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
+            TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
+            return;
+        }
+    }
+    valor->gravar(modelo, *numero);
+    Escrever(coluna, linha, Formatar(*numero), true);
+    MostrarCalculados();
+    if (m_aoEditar)
+        m_aoEditar();
+}
+
+void GradeFicha::Concluir()
+{
+    m_editor->Concluir();
+}
+
+void GradeFicha::Selecionar(int coluna, int linha)
+{
+    if (!Editavel(coluna, linha))
+        return;
+    // The cell already current after its editing was ended (another month shown): edited again at
+    // once when the grid has the focus, as a new current cell would be.
+    if (m_grade->Col() == coluna && m_grade->Row() == linha && m_grade->hasFocus())
+        static_cast<QAbstractItemView *>(m_grade)->edit(m_grade->currentIndex());
+    else
+        m_grade->setCurrentCell(linha, coluna);
+}
+
+bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha)
+{
+    const auto nome = std::find(nomes.begin(), nomes.end(), campo);
+    if (nome == nomes.end())
+        return false;
+    const CelulaGrade celula = Celula(static_cast<int>(nome - nomes.begin()), linha);
+    Selecionar(celula.coluna, celula.linha);
+    return true;
+}
+
+void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    if (std::exchange(m_recusado, false) && m_descricao.recusadoFicaNaCelula) {
+        Selecionar(m_grade->Col(), m_grade->Row());
+        return;
+    }
+    const bool recuar
+        = tecla == Qt::Key_Backtab || (tecla == Qt::Key_Tab && (modificadores & Qt::ShiftModifier));
+    const bool moveSe = tecla == Qt::Key_Return || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab
+        || tecla == Qt::Key_Up || tecla == Qt::Key_Down;
+    if (!moveSe)
+        return;
+    const CelulaGrade atual {m_grade->Col(), m_grade->Row()};
+    CelulaGrade destino = Vizinha(atual, tecla, recuar);
+    // Computed cells between the typed ones are passed over in the same direction.
+    for (int passo = 0;
+         passo < m_grade->ColCount() * m_grade->RowCount() && !Editavel(destino.coluna, destino.linha);
+         ++passo)
+        destino = Vizinha(destino, tecla, recuar);
+    const bool tab = tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
+    if (tab && m_descricao.tabSaiDaGrade && SairPeloTab(atual, destino, recuar)) {
+        m_grade->SairDaGrade(!recuar);
+        return;
+    }
+    Selecionar(destino.coluna, destino.linha);
+}
+
+CelulaGrade GradeFicha::Vizinha(CelulaGrade celula, int tecla, bool recuar) const
+{
+    const Bloco b = BlocoEditavel();
+    const int c = celula.coluna;
+    const int l = celula.linha;
+    if (recuar)
+        return TClasseStr::RecuarCelulaHorizontal(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
+                                                  b.ultimaLinha);
+    if (tecla == Qt::Key_Up)
+        return TClasseStr::RecuarCelulaVertical(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
+                                                b.ultimaLinha);
+    if (tecla == Qt::Key_Down)
+        return TClasseStr::AvancarCelulaVertical(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
+                                                 b.ultimaLinha);
+    return TClasseStr::AvancarCelulaHorizontal(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
+                                               b.ultimaLinha);
+}
+
+// Whether the walk from `atual` to `destino` went round the grid's end (Tab) or start (Shift+Tab).
+bool GradeFicha::SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar) const
+{
+    const auto ordem = [](CelulaGrade celula) {
+        return std::make_pair(celula.linha, celula.coluna);
+    };
+    return recuar ? ordem(destino) >= ordem(atual) : ordem(destino) <= ordem(atual);
+}
+
+bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == m_grade) {
+        if (evento->type() == QEvent::FocusIn)
+            EntrarPeloTab(static_cast<QFocusEvent *>(evento)->reason());
+        return QObject::eventFilter(objeto, evento);
+    }
+    if (objeto != m_editor->Linha())
+        return QObject::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::KeyPress)
+        return !AceitaTecla(*static_cast<QKeyEvent *>(evento));
+    if (evento->type() == QEvent::KeyRelease)
+        ConferirDigitado();
+    return QObject::eventFilter(objeto, evento);
+}
+
+// Characters the sheet's rule refuses never reach the cell; the keys that end the editing always do.
+// The rule judges the text the key would leave in the cell: what is selected goes, as typing over it
+// does.
+bool GradeFicha::AceitaTecla(const QKeyEvent &tecla) const
+{
+    if (!m_descricao.aceitaCaractere)
+        return true;
+    const QString texto = tecla.text();
+    const bool apagar = tecla.key() == Qt::Key_Backspace;
+    if (!apagar && !(texto.size() == 1 && texto[0].isPrint()))
+        return true;
+    const QLineEdit *linha = m_editor->Linha();
+    QString produzido = linha->text();
+    int cursor = linha->cursorPosition();
+    if (linha->hasSelectedText()) {
+        cursor = linha->selectionStart();
+        produzido.remove(cursor, linha->selectionLength());
+    } else if (apagar && cursor > 0) {
+        produzido.remove(--cursor, 1);
+    }
+    if (!apagar)
+        produzido.insert(cursor, texto[0]);
+    return m_descricao.aceitaCaractere(produzido, apagar ? QChar('\b') : texto[0]);
+}
+
+// Checked after every key, as the value grows: a key that left more than 11 integer or 2 decimal
+// digits is taken back (the text's last character) and told.
+void GradeFicha::ConferirDigitado()
+{
+    QLineEdit *linha = m_editor->Linha();
+    if (!m_editor->Editando() || ModeloMeses::CabeNaCelula(linha->text()))
+        return;
+    linha->setText(linha->text().chopped(1));
+    TMsgErro::MostrarErro(ValorInvalido);
+}
+
+// Entered by Tab from the control before it, the grid starts on its first value cell; by Shift+Tab
+// from the one after it, on its last.
+void GradeFicha::EntrarPeloTab(Qt::FocusReason razao)
+{
+    if (razao != Qt::TabFocusReason && razao != Qt::BacktabFocusReason)
+        return;
+    const Bloco b = BlocoEditavel();
+    CelulaGrade celula = razao == Qt::TabFocusReason ? CelulaGrade {b.primeiraColuna, b.primeiraLinha}
+                                                     : CelulaGrade {b.ultimaColuna, b.ultimaLinha};
+    const int tecla = razao == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab;
+    for (int passo = 0;
+         passo < m_grade->ColCount() * m_grade->RowCount() && !Editavel(celula.coluna, celula.linha); ++passo)
+        celula = Vizinha(celula, tecla, razao == Qt::BacktabFocusReason);
+    m_grade->setCurrentCell(celula.linha, celula.coluna);
+}
+
+bool GradeFicha::Editavel(int coluna, int linha) const
+{
+    int modelo = 0;
+    const ColunaGrade *valor = ColunaDe(coluna, linha, &modelo);
+    return valor && Digitavel(*valor, modelo);
+}
+
+bool GradeFicha::Digitavel(const ColunaGrade &coluna, int linha)
+{
+    return coluna.gravar && (!coluna.editavel || coluna.editavel(linha));
+}
+
+const ColunaGrade *GradeFicha::ColunaDe(int coluna, int linha, int *linhaModelo) const
+{
+    const bool transposta = m_descricao.transposta;
+    const int indice = transposta ? linha - 1 : coluna - PrimeiraColuna();
+    const int modelo = transposta ? coluna : linha;
+    if (indice < 0 || indice >= Valores() || modelo < 1 || modelo > Linhas())
+        return nullptr;
+    if (linhaModelo)
+        *linhaModelo = modelo;
+    return &m_descricao.colunas[indice];
+}
+
+GradeFicha::Bloco GradeFicha::BlocoEditavel() const
+{
+    int ultimo = 0;
+    for (int i = 0; i < Valores(); ++i)
+        if (m_descricao.colunas[i].gravar)
+            ultimo = i;
+    const CelulaGrade primeira = Celula(0, 1);
+    const CelulaGrade ultima = Celula(ultimo, Linhas());
+    return {primeira.coluna, ultima.coluna, primeira.linha, ultima.linha};
+}
+
+} // namespace zirk

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "gui/sheets/kit/ColunaGrade.h"
+#include "gui/sheets/kit/ModeloMeses.h"
+#include "model/common/TClasseStr.h"
+
+#include <QObject>
+#include <QRect>
+#include <QStringList>
+
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QKeyEvent;
+class QPainter;
+
+namespace zirk {
+
+class TEditorCelula;
+class TXStringGrid;
+
+// A column of fixed texts at the left of a grid sheet (the months, the species' codes and names).
+struct ColunaRotulos
+{
+    QString titulo;
+    QStringList textos;
+    Qt::Alignment alinhamento = Qt::AlignHCenter;
+
+    // The twelve months, "Jan" to "Dez".
+    static ColunaRotulos Meses(QString titulo = QStringLiteral("Mês"));
+};
+
+// What a grid sheet shows: its fixed columns, its value columns over the rows of the model and, with
+// `rotuloTotal`, a last row of the columns' totals.
+struct DescricaoGrade
+{
+    std::vector<ColunaRotulos> rotulos;
+    std::vector<ColunaGrade> colunas;
+    QString rotuloTotal;
+    // Whether a character typed (Backspace as '\b') may give the cell the text `produzido`, the one the
+    // key would leave in it (a selection replaced, Backspace done); when not given, any character a
+    // money value is written with.
+    std::function<bool(const QString &produzido, QChar caractere)> aceitaCaractere;
+    // A refused value keeps the selection on its cell, to be typed again, instead of moving on.
+    bool recusadoFicaNaCelula = false;
+    // Tab on the last value cell and Shift+Tab on the first leave the grid for the sheet's next or
+    // previous control, and the grid entered by them starts on its first or last value cell; otherwise
+    // they wrap within the grid.
+    bool tabSaiDaGrade = false;
+    // The model's rows run across (the months as columns, under the title of the first label column)
+    // and the value columns down, their titles in the first column.
+    bool transposta = false;
+};
+
+// The grid of a sheet whose rows are the model's fixed rows and whose cells are the rows' fields.
+// Row 0 holds the titles; rows 1 to n are the model's rows (columns 1 to n when `transposta`). While a
+// cell is typed, a key that leaves more than 11 integer or 2 decimal digits is taken back with
+// "Valor Inválido!". Every cell typed is converted and stored in its row when its editing ends (Enter,
+// Tab, an arrow, a click elsewhere, leaving the grid or the sheet): a text that is no money value is
+// refused with "Valor Inválido!", a value the column's rule refuses with the rule's message; a refused
+// cell shows its stored value again and no other cell is touched (with `recusadoFicaNaCelula` the
+// editing starts again on that cell). Computed cells and the totals are read from the model after
+// every stored value. Enter and Tab move to the next value cell to the right, Shift+Tab to the left,
+// Up and Down up and down, all wrapping within the value cells and passing over the computed ones. A
+// number the calculator drops on a value cell is stored as if typed there.
+class GradeFicha : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *ValorInvalido = ModeloMeses::ValorInvalido;
+
+    // `aoEditar` follows every stored value (the sheet marks itself modified).
+    GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar);
+
+    // Every cell written again from the model (another declaration, another set).
+    void Mostrar();
+    // Every cell written again from the same rows read anew; an editing under way keeps what was typed.
+    void Atualizar();
+    // Ends an editing under way: its text is stored as leaving the cell would.
+    void Concluir();
+    // Makes the value cell of the row (from 1) and the column current, to be edited when the grid
+    // takes the focus.
+    void Selecionar(int coluna, int linha);
+    // Makes current the row's cell of the value column named `campo` among `nomes` (the value columns'
+    // names, in order), as Selecionar does; false when `campo` names none of them.
+    bool SelecionarCampo(std::span<const std::string_view> nomes, std::string_view campo, int linha);
+    // The grid column of the value column (from 0), in a grid that is not transposed.
+    int ColunaDoValor(int valor) const { return PrimeiraColuna() + valor; }
+    // The grid cell of the value column (from 0) in the model's row (from 1).
+    CelulaGrade Celula(int valor, int linha) const;
+
+    TXStringGrid *Grade() const { return m_grade; }
+    TEditorCelula *Editor() const { return m_editor; }
+    int Linhas() const { return static_cast<int>(m_descricao.rotulos.front().textos.size()); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    // The value cells' block, in grid cells.
+    struct Bloco
+    {
+        int primeiraColuna, ultimaColuna, primeiraLinha, ultimaLinha;
+    };
+
+    void Montar();
+    void MontarRotulos();
+    void Pintar(QPainter &pintor, int coluna, int linha, const QRect &celula);
+    void Escrever(int coluna, int linha, const QString &texto, bool editavel);
+    void Gravar(int coluna, int linha, const QString &texto);
+    void MostrarCalculados();
+    void Avancar(int tecla, Qt::KeyboardModifiers modificadores);
+    CelulaGrade Vizinha(CelulaGrade celula, int tecla, bool recuar) const;
+    bool SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar) const;
+    bool AceitaTecla(const QKeyEvent &tecla) const;
+    void ConferirDigitado();
+    void EntrarPeloTab(Qt::FocusReason razao);
+    bool Editavel(int coluna, int linha) const;
+    static bool Digitavel(const ColunaGrade &coluna, int linha);
+    double Total(const ColunaGrade &coluna) const;
+    // The value column and the model's row of a grid cell; nullptr for a title, a fixed text or a total.
+    const ColunaGrade *ColunaDe(int coluna, int linha, int *linhaModelo = nullptr) const;
+    int PrimeiraColuna() const
+    {
+        return m_descricao.transposta ? 1 : static_cast<int>(m_descricao.rotulos.size());
+    }
+    int Valores() const { return static_cast<int>(m_descricao.colunas.size()); }
+    Bloco BlocoEditavel() const;
+    int LinhaTotal() const { return m_descricao.rotuloTotal.isEmpty() ? -1 : Linhas() + 1; }
+
+    TXStringGrid *m_grade;
+    DescricaoGrade m_descricao;
+    std::function<void()> m_aoEditar;
+    TEditorCelula *m_editor;
+    // The value of the editing that just ended was refused: the cell is typed again.
+    bool m_recusado = false;
+};
+
+} // namespace zirk

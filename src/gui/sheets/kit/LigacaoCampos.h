@@ -1,0 +1,199 @@
+#pragma once
+
+#include "gui/GuardaExcecoes.h"
+#include "gui/TFrameGenerico.h"
+#include "gui/sheets/kit/CampoFicha.h"
+#include "gui/sheets/kit/FiltroSaida.h"
+#include "model/common/TMsgErro.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace zirk {
+
+// The fields of a sheet bound to the item it shows. It is the one place where a field's signals
+// reach the item and where a field is checked when the user leaves it: a step that changes the item
+// is followed by the field's own rules and by AoEditar (the sheet stores the item and marks itself
+// modified); a refusal shows the field's message, and a refused leaving gives the focus back. Nothing
+// that a step raises goes further than its message.
+template<class T> class LigacaoCampos
+{
+public:
+    using Campo = CampoFicha<T>;
+
+    // `atual` gives the item shown, or nullptr; `aoEditar` follows every change of it.
+    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar)
+        : m_atual(std::move(atual))
+        , m_aoEditar(std::move(aoEditar))
+        , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
+                                                 [this](QWidget *controle) { Entrar(controle); }))
+    {
+    }
+
+    Campo &Ligar(Campo campo)
+    {
+        m_campos.push_back(std::make_unique<Campo>(std::move(campo)));
+        Campo *ligado = m_campos.back().get();
+        if (ligado->ligar)
+            ligado->ligar(&m_contexto,
+                          [this, ligado](const typename Campo::Passo &passo) { Executar(*ligado, passo); });
+        if (ligado->sair || ligado->entrar)
+            m_filtro->Observar(ligado->controle);
+        return *ligado;
+    }
+
+    // Every field shows the item, without its signals reaching the item.
+    void Mostrar(const T &item) const
+    {
+        for (const auto &campo : m_campos)
+            campo->mostrar(item);
+    }
+
+    // The control of a pending issue's field label, nullptr when no field has it.
+    QWidget *ControleDe(const std::string &rotulo) const
+    {
+        for (const auto &campo : m_campos)
+            if (campo->rotulo == rotulo)
+                return campo->controle;
+        return nullptr;
+    }
+
+    TFrameGenerico::CamposPendencia CamposPendentes() const
+    {
+        TFrameGenerico::CamposPendencia campos;
+        for (const auto &campo : m_campos)
+            if (!campo->rotulo.empty())
+                campos.emplace_back(campo->rotulo, campo->controle);
+        return campos;
+    }
+
+    // Runs the check of a field's leaving as the user leaving it would; returns whether it passed.
+    bool Conferir(QWidget *controle) { return Sair(controle); }
+
+private:
+    void Entrar(QWidget *controle)
+    {
+        Campo *campo = CampoDe(controle);
+        if (campo && campo->entrar)
+            campo->entrar();
+    }
+
+    bool Sair(QWidget *controle)
+    {
+        Campo *campo = CampoDe(controle);
+        if (!campo || !campo->sair)
+            return true;
+        // A person is told of a refusal once: the program moving the focus out of the fields to save
+        // the sheet after a refusal, with nothing changed in the field since, runs its check without a
+        // box and lets the sheet go; what the check refused stays unstored. Going to another field is
+        // checked again.
+        const QString conteudo = Conteudo(campo->controle);
+        QWidget *destino = QApplication::focusWidget();
+        const bool paraOutroCampo = destino && destino != campo->controle && CampoDe(destino);
+        if (m_recusado == campo->controle && m_conteudoRecusado == conteudo && !paraOutroCampo) {
+            Executar(*campo, campo->sair, {}, false);
+            Esquecer();
+            return true;
+        }
+        // The focus is back on the refused control before its message shows: keys typed ahead of the
+        // box, and those that come as it closes, belong to that control and never to the next one.
+        const bool aceito = Executar(*campo, campo->sair, [&] {
+            m_filtro->Devolver(campo->controle);
+            m_recusado = campo->controle;
+            m_conteudoRecusado = conteudo;
+        });
+        if (!aceito)
+            m_filtro->Devolver(campo->controle);
+        else if (m_recusado == campo->controle)
+            Esquecer();
+        return aceito;
+    }
+
+    void Esquecer()
+    {
+        m_recusado = nullptr;
+        m_conteudoRecusado.clear();
+    }
+
+    // What the control holds as the user sees it, to tell whether anything was typed since a refusal.
+    static QString Conteudo(const QWidget *controle)
+    {
+        // A money field shows its value as typed or formatted: the value is what it holds.
+        if (const auto *moeda = qobject_cast<const TCurrencyEdit *>(controle))
+            return QString::number(moeda->Value(), 'f', 2);
+        if (const auto *linha = qobject_cast<const QLineEdit *>(controle))
+            return linha->text();
+        if (const auto *texto = qobject_cast<const QPlainTextEdit *>(controle))
+            return texto->toPlainText();
+        return QString();
+    }
+
+    Campo *CampoDe(QWidget *controle) const
+    {
+        for (const auto &campo : m_campos)
+            if (campo->controle == controle || campo->controle->isAncestorOf(controle))
+                return campo.get();
+        return nullptr;
+    }
+
+    // `aoRecusar` runs on a refusal, before its message shows; `avisar` off shows no message.
+    bool Executar(Campo &campo, const typename Campo::Passo &passo,
+                  const std::function<void()> &aoRecusar = {}, bool avisar = true)
+    {
+        T *item = m_atual();
+        if (!item)
+            return true;
+        bool aceito = false;
+        GuardaExcecoes::Executar([&] {
+            try {
+                if (passo(*item)) {
+                    for (const auto &regra : campo.depois)
+                        regra(*item);
+                    m_aoEditar();
+                }
+                aceito = true;
+            } catch (const EAvisoZirk &aviso) {
+                if (avisar)
+                    TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+                aceito = true;
+            } catch (const EErroZirkComAjuda &erro) {
+                if (Recusar(aoRecusar, avisar))
+                    TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
+                                              TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
+            } catch (const Ezirk &erro) {
+                if (Recusar(aoRecusar, avisar))
+                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            } catch (const EConvertError &erro) {
+                if (Recusar(aoRecusar, avisar))
+                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            }
+        });
+        return aceito;
+    }
+
+    // Runs what a refusal does before its message; whether the message shows.
+    static bool Recusar(const std::function<void()> &aoRecusar, bool avisar)
+    {
+        if (aoRecusar)
+            aoRecusar();
+        return avisar;
+    }
+
+    std::function<T *()> m_atual;
+    std::function<void()> m_aoEditar;
+    // The connections and the filter end with the binding, before the controls they watch.
+    QObject m_contexto;
+    std::unique_ptr<FiltroSaida> m_filtro;
+    std::vector<std::unique_ptr<Campo>> m_campos;
+    // The field whose leaving was last refused with a box, and what it held then.
+    QWidget *m_recusado = nullptr;
+    QString m_conteudoRecusado;
+};
+
+} // namespace zirk

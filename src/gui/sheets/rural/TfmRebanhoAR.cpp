@@ -1,0 +1,110 @@
+#include "gui/sheets/rural/TfmRebanhoAR.h"
+
+#include "gui/AjudaZirk.h"
+#include "model/rural/AtividadeRural.h"
+#include "model/rural/CadastroRebanhoAR.h"
+
+#include <array>
+#include <string_view>
+
+namespace zirk {
+
+namespace {
+
+constexpr int AlturaLinha = 24;
+constexpr int LarguraPadrao = 67;
+constexpr int LarguraCodigo = 30;
+constexpr int LarguraEspecie = 157;
+// A count has at most 8 integer digits; the final stock adds three of them.
+constexpr const char *MaiorRebanho = "999.999.999,99";
+
+// The pending-issue labels of the five quantities, in the order of their columns.
+constexpr std::array<std::string_view, 5> CamposPendentes
+    = {"Estoque Inicial", "Aquisições no Ano", "Nascidos no Ano", "Consumo e Perdas", "Vendas no Ano"};
+
+DescricaoGrade Descricao(const std::function<RebanhoAR *(int)> &especie)
+{
+    using R = RebanhoAR;
+    return {{{"Cód.", {"1", "2", "3", "4", "5"}},
+             {"Espécie",
+              {"Bovinos e bufalinos", "Suínos", "Caprinos e ovinos", "Asininos, equinos e muares", "Outros"},
+              Qt::AlignLeft}},
+            {ColunaGrade::De<R>("Estoque inicial", especie, &R::GetEstoqueInicial, &R::SetEstoqueInicial,
+                                &R::ValidarEstoqueInicial),
+             ColunaGrade::De<R>("Aquisições no ano", especie, &R::GetAquisicoes, &R::SetAquisicoes,
+                                &R::ValidarAquisicoes),
+             ColunaGrade::De<R>("Nascidos no ano", especie, &R::GetNascidos, &R::SetNascidos,
+                                &R::ValidarNascidos),
+             ColunaGrade::De<R>("Consumo e perdas", especie, &R::GetConsumosPerdas, &R::SetConsumosPerdas,
+                                &R::ValidarConsumosPerdas),
+             ColunaGrade::De<R>("Vendas no ano", especie, &R::GetVendas, &R::SetVendas, &R::ValidarVendas),
+             ColunaGrade::De<R>("Estoque final", especie, &R::GetEstoqueFinal)},
+            {},
+            &TfmRebanhoAR::AceitaCaractere,
+            true};
+}
+
+} // namespace
+
+TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
+    : FichaGrade({[this](IFachadaZirk &fachada, const IdDeclaracao &id) {
+                      return fachada.Lista<CadastroRebanhoAR>(id, m_exterior).Recuperar();
+                  },
+                  [this](IFachadaZirk &fachada, const IdDeclaracao &id) {
+                      fachada.Lista<CadastroRebanhoAR>(id, m_exterior).Salvar();
+                  }},
+                 "sgARRebanho", pai)
+{
+    AjudaZirk::DefinirContexto(this, 9505);
+    SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
+    MontarGrade(
+        Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
+        {{LarguraCodigo, LarguraEspecie}, LarguraPadrao, AlturaLinha, 3, QString::fromLatin1(MaiorRebanho)},
+        {CamposPendentes.begin(), CamposPendentes.end()});
+    Dispor(this);
+}
+
+bool TfmRebanhoAR::AceitaCaractere(const QString &produzido, QChar caractere)
+{
+    // Taking characters away never gives a text the rules forbid: a count can always be corrected.
+    if (caractere == QLatin1Char('\b'))
+        return true;
+    constexpr int Cheia = 12;
+    constexpr int SoVirgula = 8;
+    // What the cell held around the key, a selection typed over already gone.
+    const qsizetype antes = produzido.size() - 1;
+    const bool virgula = caractere == QLatin1Char(',');
+    if (antes == SoVirgula && !virgula)
+        return false;
+    if (virgula && produzido.count(QLatin1Char(',')) > 1)
+        return false;
+    if (caractere == QLatin1Char('.'))
+        return true;
+    const bool digito = caractere >= QLatin1Char('0') && caractere <= QLatin1Char('9');
+    return (digito || virgula) && antes < Cheia;
+}
+
+// One object serves both sets: what was typed in the set shown before is stored in it and written
+// before the other set is read.
+void TfmRebanhoAR::AntesDeLer(const IdDeclaracao &)
+{
+    const bool exterior = GetLocal() == AtividadeRural::Exterior;
+    if (Linhas() && exterior != m_exterior) {
+        Salvar();
+        SetModificado(false);
+    }
+    m_exterior = exterior;
+    SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Pais(exterior));
+}
+
+void TfmRebanhoAR::Atualizar()
+{
+    if (!Linhas())
+        return;
+    Reler();
+    // The window's activation, also when a box about the cell being typed closes, comes here: what is
+    // being typed stays.
+    Grade().Atualizar();
+}
+
+} // namespace zirk

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "gui/sheets/kit/FichaGrade.h"
+#include "model/rural/IIteratorRebanhoAR.h"
+
+namespace zirk {
+
+// The movement of the herd of the five species in the year, in the set of the node it is shown for
+// (Brasil or Exterior); one object serves both. The stock at the end of the year is the model's
+// computation, never stored. Every cell typed is checked against the herd's balance and stored in its
+// species; the herds are written when the sheet is left or the set changes.
+class TfmRebanhoAR : public FichaGrade<IIteratorRebanhoAR>
+{
+    Q_OBJECT
+
+public:
+    explicit TfmRebanhoAR(QWidget *pai = nullptr);
+
+    void Atualizar() override;
+
+    // Whether a character typed (Backspace as '\b') may give a herd cell the text `produzido`, the one
+    // the key leaves in it (a selection typed over): digits and ',' while the cell held at most 11
+    // characters besides, one ',' only, '.' and Backspace always, and besides exactly 8 characters
+    // nothing but ','.
+    static bool AceitaCaractere(const QString &produzido, QChar caractere);
+
+    TXStringGrid *sgARRebanho = Tabela();
+    bool Exterior() const { return m_exterior; }
+
+protected:
+    void AntesDeLer(const IdDeclaracao &id) override;
+
+private:
+    bool m_exterior = false;
+};
+
+} // namespace zirk

@@ -1,0 +1,69 @@
+#include "gui/sheets/rural/TfmReceitasDespesasAR.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/GuardaExcecoes.h"
+#include "gui/operations/FMImportacaoAtividadeRural.h"
+#include "model/common/Excecoes.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+
+#include <QHBoxLayout>
+
+namespace zirk {
+
+namespace {
+
+constexpr int AlturaLinha = 19;
+constexpr int LarguraMes = 101;
+constexpr int LarguraValor = 202;
+
+} // namespace
+
+TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
+    : FichaGrade(OperacoesGrade<IIteratorReceitasDespesasAR>::Da<CadastroReceitasDespesasAR>(), "sgARRecDesp",
+                 pai)
+    , btnImportar(new QPushButton("&Importar"))
+{
+    AjudaZirk::DefinirContexto(this, 17503);
+    SetNomeFicha(Titulo);
+    std::function<ReceitaDespesaAR *(int)> mes = [this](int numero) {
+        return Linhas()->BuscarPorMes(numero);
+    };
+    using R = ReceitaDespesaAR;
+    DescricaoGrade descricao {
+        {ColunaRotulos::Meses()},
+        {ColunaGrade::De<R>("Receita bruta mensal", mes, &R::GetReceitaBrutaMensal, &R::SetReceitaBrutaMensal,
+                            &R::ValidarValor),
+         ColunaGrade::De<R>("Despesas de custeio/investimento", mes, &R::GetDespesaCusteioInvestimento,
+                            &R::SetDespesaCusteioInvestimento, &R::ValidarValor)},
+        "Total"};
+    MontarGrade(std::move(descricao), {{LarguraMes}, LarguraValor, AlturaLinha, 3}, {"Receitas", "Despesas"});
+
+    btnImportar->setObjectName("btnImportar");
+    connect(btnImportar, &QPushButton::clicked, this, [this] {
+        GuardaExcecoes::Executar([this] { PedirImportacao(Id(), &FMImportacaoAtividadeRural::PeloBotao); });
+    });
+    auto *botoes = new QHBoxLayout;
+    botoes->addWidget(btnImportar);
+    botoes->addStretch(1);
+    Dispor(this, nullptr, botoes);
+}
+
+void TfmReceitasDespesasAR::AntesDeLer(const IdDeclaracao &id)
+{
+    SetNomeFicha(Titulo);
+    if (!Fachada().TemValoresReceitasDespesasAR(id))
+        OferecerImportacao(id, &FMImportacaoAtividadeRural::OfertaDaFicha);
+}
+
+// A month the rows do not have is a damaged file, not a field to show.
+void TfmReceitasDespesasAR::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    if (pendencia.Campo != "Mês") {
+        FichaGrade::CarregarPendencia(id, pendencia);
+        return;
+    }
+    Carregar(id);
+    throw Exception(MesInvalido + GetNomeFicha());
+}
+
+} // namespace zirk

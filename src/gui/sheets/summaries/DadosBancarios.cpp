@@ -1,0 +1,280 @@
+#include "gui/sheets/summaries/DadosBancarios.h"
+
+#include "gui/GuardaExcecoes.h"
+#include "gui/controls/TGUITools.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/InformacoesBancarias.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace zirk {
+
+namespace {
+
+constexpr int Sim = 0;
+constexpr int Nao = 1;
+constexpr const char *BancoExterior = "001";
+constexpr const char *AgenciaExterior = "0686";
+constexpr const char *DVAgenciaExterior = "6";
+
+QLineEdit *Linha(const std::string &nome, int tamanho)
+{
+    return NovosControles::Linha(nome.c_str(), tamanho);
+}
+
+} // namespace
+
+DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, QWidget *pai)
+    : QWidget(pai)
+    , lb2quota(new QLabel("Débito automático (a partir da 2ª quota)?"))
+    , rbSim(new QRadioButton("Sim"))
+    , rbNao(new QRadioButton("Não"))
+    , gbBancos(NovosControles::Codigo("gbBancos", 3))
+    , eAgencia(Linha(std::string("eAgencia") + sufixo, 5))
+    , eDVAgencia(Linha(std::string("eDvAgencia") + sufixo, 1))
+    , eConta(Linha(std::string("eConta") + sufixo, 13))
+    , eDVConta(Linha(std::string("eDvConta") + sufixo, 2))
+    , lConta(new QLabel)
+    , m_modelo(modelo)
+    , m_debito(new QButtonGroup(this))
+    , m_gravar(std::move(gravar))
+    , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); }, [](QWidget *) {}))
+{
+    setObjectName("DadosBancarios");
+    lConta->setText(LegendaConta(true));
+    rbSim->setObjectName("cbDebitoAutomaticoSim");
+    rbNao->setObjectName("cbDebitoAutomaticoNao");
+    m_debito->addButton(rbSim, Sim);
+    m_debito->addButton(rbNao, Nao);
+    connect(m_debito, &QButtonGroup::idClicked, this,
+            [this](int escolha) { GuardaExcecoes::Executar([&] { EscolherDebito(escolha); }); });
+    for (QWidget *controle :
+         std::initializer_list<QWidget *> {gbBancos, eAgencia, eDVAgencia, eConta, eDVConta})
+        m_filtro->Observar(controle);
+    Dispor();
+}
+
+DadosBancarios::~DadosBancarios() = default;
+
+void DadosBancarios::Dispor()
+{
+    auto *grade = new QGridLayout(this);
+    grade->setContentsMargins(0, 0, 0, 0);
+    auto *escolha = new QHBoxLayout;
+    escolha->addWidget(rbSim);
+    escolha->addWidget(rbNao);
+    escolha->addStretch();
+    grade->addWidget(lb2quota, 0, 0, 1, 3);
+    grade->addLayout(escolha, 1, 0, 1, 3);
+    grade->addWidget(new QLabel("<b>INFORMAÇÕES BANCÁRIAS</b>"), 2, 0, 1, 3);
+    grade->addWidget(new QLabel("Banco "), 3, 0);
+    grade->addWidget(gbBancos, 3, 1);
+    grade->addWidget(new QLabel("Agência    -   DV"), 4, 0);
+    grade->addWidget(eAgencia, 4, 1);
+    grade->addWidget(eDVAgencia, 4, 2);
+    grade->addWidget(lConta, 5, 0);
+    grade->addWidget(eConta, 5, 1);
+    grade->addWidget(eDVConta, 5, 2);
+    eDVAgencia->setMaximumWidth(40);
+    eDVConta->setMaximumWidth(40);
+    grade->setColumnStretch(0, 1);
+}
+
+void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Declaracao &declaracao)
+{
+    m_fachada = &fachada;
+    m_declaracao = &declaracao;
+    const double saldo = declaracao.CalcularSaldoImposto();
+    m_restituir = saldo < 0 ? -saldo : 0;
+    m_pagar = saldo > 0 ? saldo : 0;
+    bool exterior = false;
+    if (m_restituir > 0) {
+        exterior = fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == 1;
+        lConta->setText(LegendaConta(false));
+        // An account given for the debit of quotas is no account chosen for a refund.
+        const bool eraDebito = Dados().GetDebitoAutomatico();
+        Dados().SetDebitoAutomatico(false);
+        HabilitarDebito(false);
+        HabilitarBancos(!exterior);
+        if (exterior) {
+            Dados().Limpar();
+            AgenciaNoExterior(Dados());
+        } else if (eraDebito && m_modelo == Modelo::Simplificada) {
+            Dados().Limpar();
+        }
+    } else if (m_pagar > 0) {
+        lConta->setText(LegendaConta(true));
+        const bool debito = !Retificadora() && declaracao.GetNumeroQuotas() >= 2;
+        HabilitarDebito(debito);
+        if (debito) {
+            QSignalBlocker bloqueio(m_debito);
+            (Dados().GetDebitoAutomatico() ? rbSim : rbNao)->setChecked(true);
+        } else {
+            Dados().Limpar();
+        }
+        HabilitarBancos(debito && Dados().GetDebitoAutomatico());
+    } else {
+        lConta->setText(LegendaConta(m_modelo == Modelo::Simplificada));
+        HabilitarDebito(false);
+        HabilitarBancos(false);
+        Dados().Limpar();
+    }
+    // The account abroad left from an earlier refund is no account of the taxpayer's.
+    if (!exterior && Dados().GetCodigoBanco() == BancoExterior
+        && Dados().GetCodigoAgencia() == AgenciaExterior)
+        Dados().Limpar();
+    MostrarDados();
+}
+
+QString DadosBancarios::LegendaConta(bool debito) const
+{
+    const QString conta = debito ? "Conta para débito" : "Conta para crédito";
+    return m_modelo == Modelo::Simplificada ? conta : conta + "  -  DV";
+}
+
+void DadosBancarios::QuotasMudaram(int quotas)
+{
+    if (!m_declaracao || !(m_pagar > 0))
+        return;
+    if (quotas < 2 || Retificadora()) {
+        HabilitarDebito(false);
+        HabilitarBancos(false);
+        return;
+    }
+    if (!rbSim->isEnabled()) {
+        HabilitarDebito(true);
+        rbNao->setChecked(true);
+        HabilitarBancos(false);
+    }
+}
+
+void DadosBancarios::Guardar()
+{
+    if (!m_declaracao || !(m_restituir > 0 || m_pagar > 0))
+        return;
+    Dados().SetDebitoAutomatico(rbSim->isChecked());
+    Dados().SetCodigoBanco(gbBancos->text().toStdString());
+    Dados().SetCodigoAgencia(eAgencia->text().toStdString());
+    Dados().SetDVAgencia(eDVAgencia->text().toStdString());
+    Dados().SetContaCorrente(eConta->text().toStdString());
+    Dados().SetDVContaCorrente(eDVConta->text().toStdString());
+}
+
+void DadosBancarios::AgenciaNoExterior(InformacoesBancarias &dados)
+{
+    dados.SetCodigoBanco(BancoExterior);
+    dados.SetCodigoAgencia(AgenciaExterior);
+    dados.SetDVAgencia(DVAgenciaExterior);
+}
+
+QWidget *DadosBancarios::ControleDe(const std::string &rotulo) const
+{
+    if (rotulo == CampoBanco)
+        return gbBancos;
+    if (rotulo == CampoAgencia)
+        return eAgencia;
+    if (rotulo == CampoConta)
+        return eConta;
+    return nullptr;
+}
+
+QWidget *DadosBancarios::PrimeiroControle(QWidget *quotas) const
+{
+    return !gbBancos->isEnabled() && quotas->isEnabled() ? quotas : gbBancos;
+}
+
+std::vector<std::pair<std::string, QWidget *>> DadosBancarios::CamposPendentes() const
+{
+    std::vector<std::pair<std::string, QWidget *>> campos;
+    for (const char *rotulo : {CampoBanco, CampoAgencia, CampoConta})
+        campos.emplace_back(rotulo, ControleDe(rotulo));
+    return campos;
+}
+
+void DadosBancarios::EscolherDebito(int escolha)
+{
+    if (!m_declaracao)
+        return;
+    if (escolha == Sim)
+        TMsgErro::MostrarInformacao(AvisoDebito);
+    Dados().SetDebitoAutomatico(escolha == Sim);
+    if (escolha == Nao)
+        Dados().Limpar();
+    HabilitarBancos(escolha == Sim);
+    m_gravar();
+}
+
+void DadosBancarios::HabilitarDebito(bool habilitar)
+{
+    lb2quota->setEnabled(habilitar);
+    rbSim->setEnabled(habilitar);
+    rbNao->setEnabled(habilitar);
+    if (!habilitar)
+        LimparEscolha();
+}
+
+void DadosBancarios::LimparEscolha()
+{
+    QSignalBlocker bloqueio(m_debito);
+    m_debito->setExclusive(false);
+    rbSim->setChecked(false);
+    rbNao->setChecked(false);
+    m_debito->setExclusive(true);
+}
+
+void DadosBancarios::HabilitarBancos(bool habilitar)
+{
+    if (habilitar && m_fachada) {
+        if (rbSim->isChecked())
+            TGUITools::PreencherBancosDebito(*gbBancos, 40, 260, *m_fachada);
+        else
+            TGUITools::PreencherBancos(*gbBancos, 40, 260, *m_fachada);
+    }
+    for (QLineEdit *controle : {static_cast<QLineEdit *>(gbBancos), eAgencia, eDVAgencia, eConta, eDVConta}) {
+        controle->setEnabled(habilitar);
+        if (!habilitar)
+            controle->clear();
+    }
+}
+
+void DadosBancarios::MostrarDados()
+{
+    gbBancos->setText(QString::fromStdString(Dados().GetCodigoBanco()));
+    eAgencia->setText(QString::fromStdString(Dados().GetCodigoAgencia()));
+    eDVAgencia->setText(QString::fromStdString(Dados().GetDVAgencia()));
+    eConta->setText(QString::fromStdString(Dados().GetContaCorrente()));
+    eDVConta->setText(QString::fromStdString(Dados().GetDVContaCorrente()));
+}
+
+void DadosBancarios::Sair(QWidget *controle)
+{
+    if (!m_declaracao)
+        return;
+    if (controle == gbBancos) {
+        const std::string codigo = gbBancos->text().trimmed().toStdString();
+        if (!codigo.empty() && gbBancos->IndexOfCell(0, codigo) < 0) {
+            TMsgErro::MostrarErro(BancoInvalido);
+            m_filtro->Devolver(gbBancos);
+            return;
+        }
+        gbBancos->SelecionarCodigo(codigo);
+        Dados().SetCodigoBanco(codigo);
+    } else if (controle == eAgencia) {
+        Dados().SetCodigoAgencia(eAgencia->text().toStdString());
+    } else if (controle == eDVAgencia) {
+        Dados().SetDVAgencia(eDVAgencia->text().toStdString());
+    } else if (controle == eConta) {
+        Dados().SetContaCorrente(eConta->text().toStdString());
+    } else if (controle == eDVConta) {
+        Dados().SetDVContaCorrente(eDVConta->text().toStdString());
+    }
+    m_gravar();
+}
+
+} // namespace zirk

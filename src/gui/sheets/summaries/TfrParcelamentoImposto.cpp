@@ -1,0 +1,106 @@
+#include "gui/sheets/summaries/TfrParcelamentoImposto.h"
+
+#include "gui/GuardaExcecoes.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "model/common/NumeroTexto.h"
+#include "model/common/TMsgErro.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace zirk {
+
+namespace {
+
+std::string Nome(const char *base, const char *sufixo)
+{
+    return std::string(base) + sufixo;
+}
+
+} // namespace
+
+TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoAjuda,
+                                               std::function<void(int)> aoMudar, QWidget *pai)
+    : QWidget(pai)
+    , lImpostoPagar(new QLabel("<b>SALDO DE IMPOSTO A PAGAR</b>"))
+    , blImpostoPagar(NovosControles::Valor(Nome("blImpostoPagar", sufixo).c_str()))
+    , eQuotas(new QSpinBox)
+    , blValorQuota(NovosControles::Valor(Nome("blValorQuota", sufixo).c_str()))
+    , m_contextoAjuda(contextoAjuda)
+    , m_aoMudar(std::move(aoMudar))
+{
+    setObjectName("TfrParcelamentoImposto");
+    eQuotas->setObjectName(QString::fromStdString(Nome("eQuotas", sufixo)));
+    eQuotas->setRange(0, 99);
+    eQuotas->setMaximumWidth(eQuotas->fontMetrics().horizontalAdvance("9999") + 40);
+    // Changed by the arrows only.
+    eQuotas->findChild<QLineEdit *>()->setReadOnly(true);
+    connect(eQuotas, &QSpinBox::valueChanged, this,
+            [this](int valor) { GuardaExcecoes::Executar([&] { Mudou(valor); }); });
+    auto *grade = new QGridLayout(this);
+    grade->setContentsMargins(0, 0, 0, 0);
+    lImpostoPagar->setObjectName("lImpostoPagar");
+    grade->addWidget(lImpostoPagar, 0, 0);
+    grade->addWidget(blImpostoPagar, 0, 1);
+    grade->addWidget(new QLabel("<b>PARCELAMENTO</b>"), 1, 0, 1, 2);
+    grade->addWidget(new QLabel("Número de quotas (até 8)"), 2, 0);
+    grade->addWidget(eQuotas, 2, 1, Qt::AlignRight);
+    grade->addWidget(new QLabel("Valor da quota"), 3, 0);
+    grade->addWidget(blValorQuota, 3, 1);
+    grade->setColumnStretch(0, 1);
+}
+
+void TfrParcelamentoImposto::Carregar(Declaracao &declaracao)
+{
+    m_declaracao = &declaracao;
+    m_mudancas = 0;
+    const double saldo = std::max(declaracao.CalcularSaldoImposto(), 0.0);
+    blImpostoPagar->SetTexto(NumeroTexto::FormatarNumero(saldo, 2));
+    eQuotas->setEnabled(saldo > 0);
+    const int guardadas = declaracao.GetNumeroQuotas();
+    // The maximum also fixes the stored number.
+    const int maximo = declaracao.CalcularMaximoQuotas();
+    const int quotas = maximo < guardadas ? maximo : declaracao.GetNumeroQuotas();
+    if (quotas != eQuotas->value())
+        eQuotas->setValue(quotas);
+    else
+        MostrarValorQuota();
+    m_mudancas = 1;
+}
+
+void TfrParcelamentoImposto::Mudou(int valor)
+{
+    if (!m_declaracao)
+        return;
+    if (m_mudancas == 1) {
+        TMsgErro::MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
+                                  m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);
+        m_mudancas = 2;
+    }
+    if (eQuotas->isEnabled()) {
+        const int maximo = m_declaracao->CalcularMaximoQuotas();
+        int quotas = std::max(valor, 1);
+        if (quotas > maximo) {
+            quotas = maximo;
+            TMsgErro::MostrarInformacao(AvisoMaximo);
+        }
+        if (quotas != valor) {
+            QSignalBlocker bloqueio(eQuotas);
+            eQuotas->setValue(quotas);
+        }
+        m_declaracao->SetNumeroQuotas(quotas);
+    }
+    MostrarValorQuota();
+    m_aoMudar(eQuotas->value());
+}
+
+void TfrParcelamentoImposto::MostrarValorQuota()
+{
+    blValorQuota->SetTexto(NumeroTexto::FormatarNumero(m_declaracao->CalcularValorQuota(), 2));
+}
+
+} // namespace zirk

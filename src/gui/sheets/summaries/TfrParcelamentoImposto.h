@@ -1,0 +1,57 @@
+#pragma once
+
+#include "gui/controls/TBevelLabel.h"
+#include "model/declaration/Declaracao.h"
+
+#include <QSpinBox>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace zirk {
+
+// The quotas of the balance to pay: the balance, the number of quotas (1 up to the declaration's
+// maximum, changed by the arrows only) and the value of a quota. A change of the number is stored in
+// the declaration at once and told to the hosting sheet, which keeps the automatic debit in step.
+class TfrParcelamentoImposto : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *AvisoSelic
+        = "O pagamento da primeira quota ou quota única até a data de vencimento não sofre qualquer "
+          "acréscimo. Nas demais quotas, mesmo se recolhidas no prazo legal, serão acrescidos juros SELIC "
+          "calculados de 01/05/2007 até o mês anterior ao do pagamento e 1% no mês do pagamento.";
+    static constexpr const char *AvisoMaximo
+        = "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 8 (oito) quotas, desde "
+          "que cada uma não seja inferior a R$ 50,00.";
+
+    // `sufixo` names the controls ("Completa", "Simples"); `contextoAjuda` of the SELIC box (0: no Help
+    // button); `aoMudar` gets every number of quotas stored.
+    TfrParcelamentoImposto(const char *sufixo, int contextoAjuda, std::function<void(int)> aoMudar,
+                           QWidget *pai = nullptr);
+
+    // Shows the declaration's balance and quotas; a stored number above the maximum becomes the
+    // maximum. The user's first change after it tells how the later quotas bear interest.
+    void Carregar(Declaracao &declaracao);
+
+    // The caption of the balance: the sheet that shows the frame may name it in its own words.
+    QLabel *lImpostoPagar;
+    TBevelLabel *blImpostoPagar;
+    QSpinBox *eQuotas;
+    TBevelLabel *blValorQuota;
+
+private:
+    void Mudou(int valor);
+    void MostrarValorQuota();
+
+    Declaracao *m_declaracao = nullptr;
+    int m_contextoAjuda;
+    std::function<void(int)> m_aoMudar;
+    // 0 while loading, 1 until the user's first change, 2 after it.
+    int m_mudancas = 0;
+};
+
+} // namespace zirk

@@ -1,0 +1,374 @@
+#include "gui/sheets/variableincome/TFMRendaVariavel.h"
+
+#include "gui/AjudaZirk.h"
+#include "gui/sheets/kit/NovosControles.h"
+#include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
+#include "model/common/Excecoes.h"
+#include "model/common/Formatador.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "model/variableincome/CadastroRendaVariavel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace zirk {
+
+namespace {
+
+constexpr int AlturaLinha = 20;
+constexpr int LarguraMercado = 260;
+constexpr int LarguraValor = 120;
+constexpr int Dezembro = 12;
+constexpr const char *FormatoComSinal = ",0.00;-,0.00";
+
+constexpr std::array<const char *, 12> Abreviaturas
+    = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+constexpr std::array<const char *, 12> NomesMeses
+    = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "MAIO",     "JUNHO",
+       "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
+
+// The thirteen markets in the order of their rows and of GanhosLiquidosPerdas::Mercado.
+QStringList Mercados()
+{
+    return {QStringLiteral("Mercado à vista - ações"),
+            QStringLiteral("Mercado à vista - ouro"),
+            QStringLiteral("Mercado à vista - ouro at. fin. fora bolsa"),
+            QStringLiteral("Mercado de opções - ações"),
+            QStringLiteral("Mercado de opções - ouro"),
+            QStringLiteral("Mercado de opções - fora de bolsa"),
+            QStringLiteral("Mercado de opções - outros"),
+            QStringLiteral("Mercado futuro - dólar dos EUA"),
+            QStringLiteral("Mercado futuro - índices"),
+            QStringLiteral("Mercado futuro - juros"),
+            QStringLiteral("Mercado futuro - outros"),
+            QStringLiteral("Mercado a termo - ações/ouro"),
+            QStringLiteral("Mercado a termo - outros")};
+}
+
+TCurrencyEdit *Digitado(const char *nome, bool comSinal)
+{
+    TCurrencyEdit *edit = NovosControles::Moeda(nome);
+    edit->SetDisplayFormat(comSinal ? FormatoComSinal : ",0.00;");
+    return edit;
+}
+
+void Escrever(TBevelLabel *rotulo, double valor)
+{
+    rotulo->SetTexto(Formatador::FormatarValor(valor));
+}
+
+void Escrever(TCurrencyEdit *edit, double valor)
+{
+    QSignalBlocker bloqueio(edit);
+    edit->SetValue(valor);
+}
+
+} // namespace
+
+TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
+    : FichaGrade(OperacoesGrade<IIteratorRendaVariavel>::Da<CadastroRendaVariavel>(), "sgMercados", pai)
+    , tbRendimentoPfMes(new QTabBar)
+    , lGanhosPerdas(new QLabel)
+    , meResultadoComum(NovosControles::Valor("meResultadoComum"))
+    , meResultadoDayTrade(NovosControles::Valor("meResultadoDayTrade"))
+    , meNegativoOpComuns(Digitado("meNegativoOpComuns", false))
+    , meNegativoOpDayTrade(Digitado("meNegativoOpDayTrade", false))
+    , meBaseCalculoComum(NovosControles::Valor("meBaseCalculoComum"))
+    , meBaseCalculoDayTrade(NovosControles::Valor("meBaseCalculoDayTrade"))
+    , mePrejuizoComum(NovosControles::Valor("mePrejuizoComum"))
+    , mePrejuizoDayTrade(NovosControles::Valor("mePrejuizoDayTrade"))
+    , meImpostoDevidoComum(NovosControles::Valor("meImpostoDevidoComum"))
+    , meImpostoDevidoDayTrade(NovosControles::Valor("meImpostoDevidoDayTrade"))
+    , meRendaVarTotalDevido(NovosControles::Valor("meRendaVarTotalDevido"))
+    , meRendaVarFonteAnteriores(NovosControles::Valor("meRendaVarFonteAnteriores"))
+    , meIRFonteDayTradeMes(Digitado("meIRFonteDayTradeMes", false))
+    , meRendaVarFonteCompensar(NovosControles::Valor("meRendaVarFonteCompensar"))
+    , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false))
+    , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
+    , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false))
+    , m_campos([this] { return MesAtual(); }, [this] { Editado(); })
+{
+    AjudaZirk::DefinirContexto(this, 11001);
+    SetNomeFicha(Titulo);
+    tbRendimentoPfMes->setObjectName("tbRendimentoPfMes");
+    lGanhosPerdas->setObjectName("lGanhosPerdas");
+
+    // The two values of a market row: the month's common or day-trade operations.
+    auto coluna = [this](const char *titulo, bool dayTrade) {
+        auto valores = [this, dayTrade](int) -> GanhosLiquidosPerdas & {
+            RendaVariavel &mes = *MesAtual();
+            return dayTrade ? mes.GetGCDayTrade() : mes.GetGCComuns();
+        };
+        using M = GanhosLiquidosPerdas::Mercado;
+        ColunaGrade grade {
+            QString::fromUtf8(titulo), [valores](int linha) { return valores(linha).GetValor(M(linha - 1)); },
+            [valores](int linha, double valor) { valores(linha).SetValor(M(linha - 1), valor); },
+            [](int, double valor) {
+                RendaVariavel::ValidarValor(valor);
+            }};
+        grade.negativos = true;
+        return grade;
+    };
+    DescricaoGrade mercados {{{QStringLiteral("Tipo de Mercado/Ativo"), Mercados(), Qt::AlignLeft}},
+                             {coluna("Operações Comuns", false), coluna("Operações Day-Trade", true)},
+                             {}};
+    // The markets are the first fields of the month, not the whole sheet: Tab goes on to the fields
+    // under them.
+    mercados.tabSaiDaGrade = true;
+    MontarGrade(std::move(mercados), {{LarguraMercado}, LarguraValor, AlturaLinha, 2});
+
+    using C = CampoFicha<RendaVariavel>;
+    using R = RendaVariavel;
+    m_campos.Ligar(C::Moeda(meNegativoOpComuns, "", &R::GetResultNegAteMesAnteriorOpComuns,
+                            &R::SetResultNegAteMesAnteriorOpComuns));
+    m_campos.Ligar(C::Moeda(meNegativoOpDayTrade, "", &R::GetResultNegAteMesAnteriorOpDayTrade,
+                            &R::SetResultNegAteMesAnteriorOpDayTrade));
+    m_campos.Ligar(C::Moeda(meIRFonteDayTradeMes, "", &R::GetIRFonteDayTradeMes, &R::SetIRFonteDayTradeMes));
+    C lei = C::Moeda(meImpRendaFonteLei, "", &R::GetImpostoRendaFonteLei, &R::SetImpostoRendaFonteLei);
+    lei.sair = [this](RendaVariavel &mes) {
+        return ConferirImpostoLei(mes);
+    };
+    m_campos.Ligar(std::move(lei));
+    m_campos.Ligar(C::Moeda(MEImpostoPagoRendaVariavel, "", &R::GetImpostoPago, &R::SetImpostoPago));
+
+    for (const char *mes : Abreviaturas)
+        tbRendimentoPfMes->addTab(QString::fromLatin1(mes));
+    connect(tbRendimentoPfMes, &QTabBar::currentChanged, this,
+            [this](int indice) { SelecionarMes(indice + 1); });
+    LigarTeclasDoMes();
+    Montar();
+}
+
+// Ctrl+PgDown and Ctrl+PgUp turn the month from any field of the sheet, as they turn the pages of tabs;
+// without them the grid took the keys as its own PgDown and PgUp, and the next value typed went to the
+// month's last or first market. The month's first market takes the keys typed next.
+void TFMRendaVariavel::LigarTeclasDoMes()
+{
+    const std::pair<QKeySequence, int> teclas[]
+        = {{QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1}, {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto &[tecla, passo] : teclas) {
+        auto *atalho = new QShortcut(tecla, this);
+        atalho->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(atalho, &QShortcut::activated, this, [this, passo = passo] {
+            const int mes = m_mes + passo;
+            if (mes < 1 || mes > Dezembro)
+                return;
+            SelecionarMes(mes);
+            sgMercados->setFocus(Qt::ShortcutFocusReason);
+            Grade().Selecionar(Grade().ColunaDoValor(0), 1);
+        });
+    }
+}
+
+TFMRendaVariavel::~TFMRendaVariavel() = default;
+
+void TFMRendaVariavel::Montar()
+{
+    QFont negrito = lGanhosPerdas->font();
+    negrito.setBold(true);
+    lGanhosPerdas->setFont(negrito);
+
+    auto *resultados = new QGridLayout;
+    int linha = 0;
+    auto par = [&](const char *rotulo, QWidget *comum, QWidget *dayTrade) {
+        resultados->addWidget(new QLabel(QString::fromUtf8(rotulo)), linha, 0);
+        comum->setFixedWidth(LarguraValor);
+        dayTrade->setFixedWidth(LarguraValor);
+        resultados->addWidget(comum, linha, 1);
+        resultados->addWidget(dayTrade, linha, 2);
+        ++linha;
+    };
+    auto um = [&](const char *rotulo, QWidget *valor) {
+        resultados->addWidget(new QLabel(QString::fromUtf8(rotulo)), linha, 0);
+        valor->setFixedWidth(LarguraValor);
+        resultados->addWidget(valor, linha, 2);
+        ++linha;
+    };
+    par("RESULTADO LÍQUIDO DO MÊS", meResultadoComum, meResultadoDayTrade);
+    par("Resultado negativo até mês anterior", meNegativoOpComuns, meNegativoOpDayTrade);
+    par("BASE DE CÁLCULO DO IMPOSTO", meBaseCalculoComum, meBaseCalculoDayTrade);
+    par("Prejuízo a compensar", mePrejuizoComum, mePrejuizoDayTrade);
+    auto *aliquotaComum = NovosControles::Valor("meAliquotaOutrosComum", Qt::AlignCenter);
+    auto *aliquotaDayTrade = NovosControles::Valor("meAliquotaOutrosDtrade", Qt::AlignCenter);
+    aliquotaComum->SetTexto(QStringLiteral("15%"));
+    aliquotaDayTrade->SetTexto(QStringLiteral("20%"));
+    par("Alíquota do imposto", aliquotaComum, aliquotaDayTrade);
+    par("IMPOSTO DEVIDO", meImpostoDevidoComum, meImpostoDevidoDayTrade);
+    auto *consolidacao = new QLabel(QStringLiteral("CONSOLIDAÇÃO DO MÊS"));
+    consolidacao->setObjectName("lRendaVarConsolida");
+    consolidacao->setFont(negrito);
+    resultados->addWidget(consolidacao, linha++, 0);
+    um("Total do imposto devido", meRendaVarTotalDevido);
+    um("IR fonte de Day-Trade meses anteriores", meRendaVarFonteAnteriores);
+    um("IR fonte de Day-Trade no mês", meIRFonteDayTradeMes);
+    um("IR fonte de Day-Trade a compensar", meRendaVarFonteCompensar);
+    um("Imposto renda na fonte (Lei nº 11.033, de 2004)", meImpRendaFonteLei);
+    um("Imposto a pagar", MEImpostoPagarRendaVariavel);
+    um("Imposto pago", MEImpostoPagoRendaVariavel);
+    // The values stand under the grid's two columns.
+    resultados->setHorizontalSpacing(0);
+    resultados->setColumnMinimumWidth(0, LarguraMercado + 2);
+    resultados->setColumnStretch(3, 1);
+
+    auto *conteudo = new QWidget;
+    Dispor(conteudo, lGanhosPerdas, resultados);
+    auto *rolagem = new QScrollArea;
+    rolagem->setObjectName("ScrollBox1");
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(conteudo);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(tbRendimentoPfMes);
+    layout->addWidget(rolagem, 1);
+    OrdenarTabulacao(rolagem);
+}
+
+// The month is chosen from the keyboard on its tabs (Left and Right), before the month's fields: the
+// markets, common before day-trade, the two carried negative results (January only), then the
+// withholding of the month, the withholding under the law and the tax paid.
+void TFMRendaVariavel::OrdenarTabulacao(QWidget *rolagem)
+{
+    tbRendimentoPfMes->setFocusPolicy(Qt::StrongFocus);
+    rolagem->setFocusPolicy(Qt::NoFocus);
+    QWidget *const ordem[]
+        = {tbRendimentoPfMes,    sgMercados,         meNegativoOpComuns,        meNegativoOpDayTrade,
+           meIRFonteDayTradeMes, meImpRendaFonteLei, MEImpostoPagoRendaVariavel};
+    for (std::size_t i = 1; i < std::size(ordem); ++i)
+        setTabOrder(ordem[i - 1], ordem[i]);
+}
+
+// Every load starts in January of the open declaration; no month of a declaration shown before
+// stays in the sheet.
+void TFMRendaVariavel::MostrarLinhas()
+{
+    {
+        QSignalBlocker bloqueio(tbRendimentoPfMes);
+        tbRendimentoPfMes->setCurrentIndex(0);
+    }
+    CarregarMes(1);
+    ExibirAvisoAbertura();
+    Grade().Selecionar(Grade().ColunaDoValor(0), 1);
+}
+
+// Who must fill the demonstrative is told at every load, while the opening boxes are wanted.
+void TFMRendaVariavel::ExibirAvisoAbertura()
+{
+    if (m_avisoNaAbertura && TIni::Create().GetMostraTelasMensagens())
+        TfrAvisoRendaVariavel::Mostrar(window());
+}
+
+void TFMRendaVariavel::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pendencia)
+{
+    const QScopedValueRollback semAviso(m_avisoNaAbertura, false);
+    Carregar(id);
+    if (pendencia.Item >= 1 && pendencia.Item <= Dezembro)
+        SelecionarMes(pendencia.Item);
+}
+
+void TFMRendaVariavel::SelecionarMes(int mes)
+{
+    if (!Linhas() || mes < 1 || mes > Dezembro)
+        return;
+    Salvar();
+    CarregarMes(mes);
+}
+
+void TFMRendaVariavel::CarregarMes(int mes)
+{
+    m_mes = mes;
+    {
+        QSignalBlocker bloqueio(tbRendimentoPfMes);
+        tbRendimentoPfMes->setCurrentIndex(mes - 1);
+    }
+    lGanhosPerdas->setText(QString::fromUtf8(TituloMes) + QString::fromUtf8(NomesMeses[mes - 1]));
+    m_campos.Mostrar(*MesAtual());
+    Grade().Mostrar();
+    HabilitarResultadoNegativo(mes == 1);
+    AtualizarCalculos();
+}
+
+// The carried negative results are typed in January only; later months show the model's.
+void TFMRendaVariavel::HabilitarResultadoNegativo(bool habilitar)
+{
+    for (TCurrencyEdit *edit : {meNegativoOpComuns, meNegativoOpDayTrade}) {
+        edit->setReadOnly(!habilitar);
+        edit->setEnabled(habilitar);
+        edit->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
+    }
+}
+
+void TFMRendaVariavel::AtualizarCalculos()
+{
+    auto &cadastro = Fachada().Cadastro<CadastroRendaVariavel>();
+    const int mes = m_mes;
+    using M = CadastroRendaVariavel::Mercado;
+    // Each value of the month, of the common operations and of the day trade.
+    const auto mercados = [&](auto *comum, auto *dayTrade, auto valor) {
+        Escrever(comum, (cadastro.*valor)(Id(), mes, M::Comuns));
+        Escrever(dayTrade, (cadastro.*valor)(Id(), mes, M::DayTrade));
+    };
+    mercados(meResultadoComum, meResultadoDayTrade, &CadastroRendaVariavel::CalcularResultadoMes);
+    if (mes > 1)
+        mercados(meNegativoOpComuns, meNegativoOpDayTrade,
+                 &CadastroRendaVariavel::CalcularResultNegAteMesAnterior);
+    mercados(meBaseCalculoComum, meBaseCalculoDayTrade, &CadastroRendaVariavel::CalcularBaseCalculoMes);
+    mercados(mePrejuizoComum, mePrejuizoDayTrade, &CadastroRendaVariavel::CalcularPrejuizoCompensarMes);
+    mercados(meImpostoDevidoComum, meImpostoDevidoDayTrade, &CadastroRendaVariavel::CalcularImpostoDevidoMes);
+    const double total = cadastro.CalcularTotalImpostoDevidoMes(Id(), mes);
+    Escrever(meRendaVarTotalDevido, total);
+    const double anteriores = cadastro.CalcularIRFonteMesesAnterioresDayTrade(Id(), mes);
+    TravarImpostoLei(total <= anteriores + MesAtual()->GetIRFonteDayTradeMes());
+    Escrever(meRendaVarFonteAnteriores, anteriores);
+    Escrever(meRendaVarFonteCompensar, cadastro.CalcularIRFonteDayTradeACompensar(Id(), mes));
+    Escrever(MEImpostoPagarRendaVariavel, cadastro.CalcularImpostoAPagarMes(Id(), mes));
+}
+
+// With no tax left after the day-trade withholding, no withholding under the law can be told: the
+// field shows 0,00 and so does the month.
+void TFMRendaVariavel::TravarImpostoLei(bool travar)
+{
+    if (travar) {
+        if (meImpRendaFonteLei->hasFocus())
+            MEImpostoPagoRendaVariavel->setFocus();
+        MesAtual()->SetImpostoRendaFonteLei(0);
+        Escrever(meImpRendaFonteLei, 0);
+    }
+    QFont fonte = meImpRendaFonteLei->font();
+    fonte.setBold(travar);
+    meImpRendaFonteLei->setFont(fonte);
+    meImpRendaFonteLei->setReadOnly(travar);
+    meImpRendaFonteLei->setEnabled(!travar);
+}
+
+// The withholding under the law cannot pass the tax due less the day-trade withholding; a larger
+// one is told and stored as 0, the field keeping what was typed until the month is shown again.
+bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
+{
+    const double lei = mes.GetImpostoRendaFonteLei();
+    const double limite = Fachada().CalcularTotalImpostoDevidoMes(Id(), m_mes) - mes.GetIRFonteDayTradeMes()
+        - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
+    if (lei <= 0 || lei <= limite)
+        return false;
+    TMsgErro::MostrarInformacao(LeiMaiorQueDevido);
+    mes.SetImpostoRendaFonteLei(0);
+    return true;
+}
+
+// The month's computed lines follow every typed value at once.
+void TFMRendaVariavel::Editado()
+{
+    SetModificado(true);
+    AtualizarCalculos();
+}
+
+} // namespace zirk

@@ -1,0 +1,127 @@
+#include "printing/declaration/QuadroDeValores.h"
+
+#include "model/common/Formatador.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace zirk {
+
+using namespace relatorio;
+
+namespace {
+
+// The caption takes what the value leaves, in a smaller type so that the long legal captions fit one
+// line; one that still does not fit wraps instead of running under the value.
+constexpr double LarguraDoRotulo = 85;
+constexpr double TamanhoDoRotulo = 7;
+
+Celula TextoDoValor(const QuadroDeValores::Leitura &valor)
+{
+    return Celula::Rotulo(QuadroDeValores::Ler(valor)).Em(LarguraDoRotulo).AteOFim().Direita();
+}
+
+} // namespace
+
+QuadroDeValores &QuadroDeValores::Item(std::string rotulo, Leitura valor)
+{
+    m_linhas.push_back(Linha {
+        Celula::Rotulo(std::move(rotulo)).Tamanho(TamanhoDoRotulo).Quebrando().Largura(LarguraDoRotulo),
+        TextoDoValor(valor)});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Item(std::string rotulo, std::string continuacao, Leitura valor)
+{
+    Item(std::move(rotulo), std::move(valor));
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(continuacao))
+                                  .Tamanho(TamanhoDoRotulo)
+                                  .Quebrando()
+                                  .Largura(LarguraDoRotulo)});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Total(Leitura valor, std::string rotulo)
+{
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(rotulo)).Negrito().Largura(LarguraDoRotulo),
+                              TextoDoValor(valor).Negrito()}
+                           .ReguaAcima());
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Titulo(std::string titulo)
+{
+    m_linhas.push_back(Linha {Celula::Rotulo(std::move(titulo)).Negrito().AteOFim()});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Texto(std::string rotulo, std::string texto)
+{
+    m_linhas.push_back(Linha {
+        Celula::Rotulo(std::move(rotulo)).Tamanho(TamanhoDoRotulo).Quebrando().Largura(LarguraDoRotulo),
+        Celula::Rotulo(std::move(texto)).Em(LarguraDoRotulo).AteOFim().Direita()});
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Acrescentar(const Banda &linhas)
+{
+    m_linhas.insert(m_linhas.end(), linhas.begin(), linhas.end());
+    return *this;
+}
+
+QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
+                                              const std::function<Banda(const LinhaDeValor &)> &banco)
+{
+    using L = LinhaDeValor;
+    for (const L &linha : tabela) {
+        if (!linha.NoRelatorio())
+            continue;
+        const std::vector<std::string> rotulo = linha.LinhasNoRelatorio();
+        switch (linha.tipo) {
+        case L::Tipo::Cabeca:
+            Titulo(linha.rotulo);
+            break;
+        case L::Tipo::Valor:
+            if (linha.texto)
+                Texto(linha.rotulo, linha.texto());
+            else if (rotulo.size() > 1)
+                Item(rotulo[0], linha.rotulo.substr(rotulo[0].size() + 1), ValorNoRelatorio(linha));
+            else
+                Item(linha.rotulo, ValorNoRelatorio(linha));
+            break;
+        case L::Tipo::Total:
+            Total(ValorNoRelatorio(linha), linha.rotulo);
+            break;
+        case L::Tipo::Branco:
+            Acrescentar(Banda {Linha {Celula::Rotulo("")}});
+            break;
+        case L::Tipo::Banco:
+            if (banco)
+                Acrescentar(banco(linha));
+            break;
+        case L::Tipo::Lista:
+            break;
+        }
+    }
+    return *this;
+}
+
+QuadroDeValores::Leitura QuadroDeValores::ValorNoRelatorio(const LinhaDeValor &linha)
+{
+    if (!linha.Tem(LinhaDeValor::ZeroNoRelatorio))
+        return linha.valor;
+    return [valor = linha.valor] {
+        return std::max(0.0, valor());
+    };
+}
+
+std::string QuadroDeValores::Ler(const Leitura &valor)
+{
+    try {
+        return Formatador::FormatarValor(valor());
+    } catch (const std::exception &) {
+        return {};
+    }
+}
+
+} // namespace zirk

@@ -1,0 +1,235 @@
+#include "printing/declaration/SecoesDeRendimentos.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/Formatador.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/declaration/ColecaoRendimentosPF.h"
+#include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+#include "model/declaration/RendLucrosDividendos.h"
+#include "model/declaration/RendTribExclusiva.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "printing/TabelasDeValores.h"
+#include "printing/declaration/ItensDaLista.h"
+#include "printing/declaration/QuadroDeValores.h"
+#include "printing/kit/CamposDoIterador.h"
+#include "printing/kit/CamposPorNome.h"
+#include "printing/kit/Colunas.h"
+
+#include <array>
+#include <memory>
+
+namespace zirk {
+
+using namespace relatorio;
+
+namespace {
+
+// The monthly table: the month, then seven money columns of the same width.
+constexpr double LarguraDoMes = 9;
+constexpr double LarguraDaColuna = 13;
+
+Celula NaColuna(int coluna, Celula celula)
+{
+    celula = celula.Em(LarguraDoMes + coluna * LarguraDaColuna).Direita();
+    return coluna == 6 ? celula.AteOFim() : celula.Largura(LarguraDaColuna);
+}
+
+Celula Cabeca(int coluna, const char *texto)
+{
+    return NaColuna(coluna, Celula::Rotulo(texto).Negrito());
+}
+
+// A section's title with the money note at its right.
+Linha TituloComValores(const std::string &titulo)
+{
+    return Linha::Titulo(titulo, QuadroDeValores::ValoresEmReais);
+}
+
+// The title and the heads of the monthly table, some of them on two or three lines.
+Banda CabecalhoMensal(bool dependentes)
+{
+    Banda cabecalho {TituloComValores(
+        dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
+                    : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR")};
+    cabecalho.push_back(Linha {Cabeca(0, "PESSOA FÍSICA"), Cabeca(1, "EXTERIOR"), Cabeca(2, "PREVIDÊNCIA"),
+                               Cabeca(3, "DEPENDENTES"), Cabeca(4, "PENSÃO"), Cabeca(5, "LIVRO CAIXA"),
+                               Cabeca(6, "CARNÊ-LEÃO")});
+    cabecalho.push_back(Linha {Cabeca(2, "OFICIAL"), Cabeca(4, "ALIMENTÍCIA"), Cabeca(6, "Darf pago")});
+    cabecalho.push_back(Linha {Cabeca(6, "cód. 0190")}.ReguaAbaixo());
+    return cabecalho;
+}
+
+// Each column of the monthly table: its field and how the month's item answers it.
+struct ColunaMensal
+{
+    const char *campo;
+    double (RendimentoPFExterior::*valor)() const;
+};
+
+constexpr std::array<ColunaMensal, 7> ColunasMensais {{
+    {"PessoaFisica", &RendimentoPFExterior::GetRendPF},
+    {"Exterior", &RendimentoPFExterior::GetRendExterior},
+    {"Previdencia", &RendimentoPFExterior::GetPrevidenciaOficial},
+    {"Dependentes", &RendimentoPFExterior::GetDeducaoDependentes},
+    {"Pensao", &RendimentoPFExterior::GetPensaoAlimenticia},
+    {"LivroCaixa", &RendimentoPFExterior::GetLivroCaixa},
+    {"CarneLeao", &RendimentoPFExterior::GetCarneLeao},
+}};
+
+} // namespace
+
+SecoesDeRendimentos::SecoesDeRendimentos(IFachadaZirk &fachada, const IdDeclaracao &id)
+    : m_fachada(fachada)
+    , m_id(id)
+{
+}
+
+std::string SecoesDeRendimentos::Mes(int registro)
+{
+    static const std::array<const char *, 12> meses {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                                     "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+    return registro >= 0 && registro < 12 ? meses[std::size_t(registro)] : "";
+}
+
+Lista SecoesDeRendimentos::Meses(bool dependentes) const
+{
+    ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, dependentes);
+    auto fonte = std::make_shared<CamposPorNome>(
+        [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
+    fonte->Campo("Mes", [](int registro) { return Mes(registro); });
+    for (const ColunaMensal &coluna : ColunasMensais) {
+        fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {
+            const RendimentoPFExterior *mes = colecao->BuscarPorMes(registro + 1);
+            return mes ? Formatador::FormatarValor((mes->*valor)()) : "";
+        });
+    }
+
+    std::vector<Celula> linha {Celula::Campo("Mes").Largura(LarguraDoMes)};
+    for (int coluna = 0; coluna < int(ColunasMensais.size()); ++coluna)
+        linha.push_back(NaColuna(coluna, Celula::Campo(ColunasMensais[std::size_t(coluna)].campo)));
+
+    Lista lista(dependentes ? "jitpRendFisicaDep" : "jitpRendFisica", fonte);
+    lista.Cabecalho(CabecalhoMensal(dependentes))
+        .Detalhe({Linha(std::move(linha))})
+        .Rodape(TotaisMensais(dependentes));
+    return lista;
+}
+
+Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
+{
+    const auto total = [](double valor) {
+        return Celula::Rotulo(Formatador::FormatarValor(valor));
+    };
+    IFachadaZirk &f = m_fachada;
+    const IdDeclaracao &id = m_id;
+    return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes),
+                   NaColuna(0, total(f.CalcularTotalRendPF(id, dependentes))),
+                   NaColuna(1, total(f.CalcularTotalRendExterior(id, dependentes))),
+                   NaColuna(2, total(f.CalcularTotalPrevidenciaOficialPF(id, dependentes))),
+                   NaColuna(3, total(f.CalcularTotalDeducaoDependentesMensal(id, dependentes))),
+                   NaColuna(4, total(f.CalcularTotalPensaoAlimenticia(id, dependentes))),
+                   NaColuna(5, total(f.CalcularTotalLivroCaixa(id, dependentes))),
+                   NaColuna(6, total(f.CalcularTotalCarneLeao(id, dependentes)))}
+                .ReguaAcima()};
+}
+
+Lista SecoesDeRendimentos::CPFDosDependentes() const
+{
+    ColecaoRendimentosPF *colecao = m_fachada.RecuperarRendimentosPFExterior(m_id, true);
+    auto fonte = std::make_shared<CamposPorNome>(
+        [colecao] { return colecao ? int(colecao->GetCPFDependentes().size()) : 0; });
+    fonte->Campo("Cpf", [colecao](int registro) {
+        return Formatador::FormatarNI(colecao->GetCPFDependentes()[std::size_t(registro)]);
+    });
+    Lista lista("jitpDepRendFisicaDep", fonte);
+    lista.Cabecalho({Linha {Celula::Rotulo("CPF dos dependentes").Negrito()}})
+        .Detalhe({Linha {Celula::Campo("Cpf").Em(2)}})
+        .SemRepetirCabecalho();
+    // Without any CPF there is nothing to head.
+    lista.Mostrar(fonte->Quantidade() > 0);
+    return lista;
+}
+
+Secao SecoesDeRendimentos::RendFisica(bool dependentes) const
+{
+    Secao secao(dependentes ? "srRendFisicaDep" : "srRendFisica");
+    secao.ComLista(Meses(dependentes));
+    if (dependentes)
+        secao.ComLista(CPFDosDependentes());
+    // The twelve months and their totals read as one table: never parted by a page break.
+    secao.MantidaJunta();
+    return secao;
+}
+
+std::vector<RendLucrosDividendos *>
+SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos *itens,
+                                             const std::string &tipo)
+{
+    std::vector<RendLucrosDividendos *> filtrados;
+    for (RendLucrosDividendos *item : ItensDaLista<RendLucrosDividendos>::De(itens))
+        if (item->GetTipo() == tipo)
+            filtrados.push_back(item);
+    return filtrados;
+}
+
+Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const
+{
+    auto todos = m_fachada.RecuperarRendLucrosDividendos(m_id, "RendLucrosDividendos");
+    auto itens = std::make_shared<ItensDaLista<RendLucrosDividendos>>(
+        tipo ? FiltrarLucrosDividendos(todos.get(), *tipo)
+             : ItensDaLista<RendLucrosDividendos>::De(todos.get()));
+    using R = RendLucrosDividendos;
+    auto fonte = CamposDoIterador(itens,
+                                  {{"Tipo",
+                                    [](const R &r) {
+                                        return r.GetTipo();
+                                    }},
+                                   {"CNPJ",
+                                    [](const R &r) {
+                                        return Formatador::FormatarCNPJ(r.GetCNPJ());
+                                    }},
+                                   {"nomeFonte",
+                                    [](const R &r) {
+                                        return r.GetNome();
+                                    }},
+                                   {"valor", [](const R &r) {
+                                        return Formatador::FormatarValor(r.GetValor());
+                                    }}});
+
+    const Colunas colunas({{"Beneficiário", "Tipo", 18},
+                           {"CNPJ", "CNPJ", 20},
+                           {"Fonte Pagadora", "nomeFonte", 44, false, true},
+                           {"Valor", "valor", 0, true}});
+    Lista lista(nome, fonte);
+    lista.Cabecalho({colunas.Cabecas()}).Detalhe({colunas.Campos()});
+    // An empty list prints nothing, not even its heads.
+    lista.Mostrar(fonte->Quantidade() > 0);
+    return lista;
+}
+
+Secao SecoesDeRendimentos::Isentos() const
+{
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
+        TabelasDeValores::Isentos(m_fachada.RecuperarRendIsentosNaoTributaveis(m_id)));
+    Banda inicio {TituloComValores("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS")};
+    const Banda primeiros = QuadroDeValores().Acrescentar(antes).Linhas();
+    inicio.insert(inicio.end(), primeiros.begin(), primeiros.end());
+    return Secao("srIsentos")
+        .Linhas(std::move(inicio))
+        .ComLista(LucrosEDividendos("jitpIsentosLucro", std::nullopt))
+        .Linhas(QuadroDeValores().Acrescentar(depois).Linhas())
+        .MantidaJunta();
+}
+
+Secao SecoesDeRendimentos::Exclusiva() const
+{
+    const TabelaDeValores tabela
+        = TabelasDeValores::Exclusivos(m_fachada.RecuperarRendTribExclusiva(m_id), m_fachada, m_id);
+    Banda linhas {TituloComValores("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA")};
+    const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
+    linhas.insert(linhas.end(), quadro.begin(), quadro.end());
+    return Secao("srExclusiva").Linhas(std::move(linhas)).MantidaJunta();
+}
+
+} // namespace zirk

@@ -1,0 +1,43 @@
+#include "printing/statements/ImpressaoDemonstrativo.h"
+
+#include "model/common/IdDeclaracao.h"
+#include "printing/CabecalhoImpresso.h"
+#include "printing/kit/SaidaImpressora.h"
+#include "printing/kit/SaidaPdf.h"
+
+namespace zirk {
+
+using relatorio::Relatorio;
+
+ImpressaoDemonstrativo::ImpressaoDemonstrativo(IFachadaZirk &fachada)
+    : m_fachada(fachada)
+{
+}
+
+void ImpressaoDemonstrativo::DefinirPapel(bool carta)
+{
+    m_papel = carta ? relatorio::Papel::Carta() : relatorio::Papel::A4();
+}
+
+Relatorio ImpressaoDemonstrativo::NovoRelatorio(const IdDeclaracao &id, const std::string &nomeDocumento,
+                                                const std::string &titulo) const
+{
+    Relatorio relatorio;
+    relatorio.DefinirPapel(m_papel);
+    relatorio.DefinirNomeDocumento(id.GetCPFFormatado() + "-" + nomeDocumento + "-" + "ZIRK" + "2007");
+    relatorio.DefinirCabecalhoPagina(CabecalhoImpresso(id, titulo));
+    return relatorio;
+}
+
+bool ImpressaoDemonstrativo::Enviar(const std::optional<Relatorio> &relatorio,
+                                    relatorio::IVisualizacaoImpressao &visualizacao)
+{
+    return relatorio && relatorio::SaidaImpressora::Imprimir(*relatorio, visualizacao);
+}
+
+int ImpressaoDemonstrativo::Gravar(const std::optional<Relatorio> &relatorio, const std::string &caminho)
+{
+    return relatorio ? relatorio::SaidaPdf::Gravar(*relatorio, caminho) : 0;
+}
+
+} // namespace zirk

@@ -1,0 +1,131 @@
+#include "printing/statements/TfrImpressaoRendaVariavelPlanilha.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/Formatador.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "printing/NomesImpressos.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+
+namespace zirk {
+
+using namespace relatorio;
+
+namespace {
+
+constexpr std::array<const char *, 12> Prefixos {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
+                                                 "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
+
+struct LinhaDaPlanilha
+{
+    const char *rotulo;
+    const char *chave;
+    std::function<std::string(const RendaVariavelPlanilha &)> valor;
+};
+
+std::function<std::string(const RendaVariavelPlanilha &)> Valor(double (RendaVariavelPlanilha::*getter)()
+                                                                    const)
+{
+    return [getter](const RendaVariavelPlanilha &mes) {
+        return Formatador::FormatarValor((mes.*getter)());
+    };
+}
+
+const std::vector<LinhaDaPlanilha> &Linhas()
+{
+    static const std::vector<LinhaDaPlanilha> linhas {
+        {"Resultado Líquido do Mês", "ResultLiqMes", Valor(&RendaVariavelPlanilha::GetResutadoLiqMes)},
+        {"Resultado negativo até o mês anterior", "ResultNegAteMesAnt",
+         Valor(&RendaVariavelPlanilha::GetResutadoNegMesAnt)},
+        {"Base de cálculo do imposto", "BaseCalculoImposto",
+         Valor(&RendaVariavelPlanilha::GetBaseCalculoImposto)},
+        {"Prejuízo a compensar", "PrejuizoCompensar", Valor(&RendaVariavelPlanilha::GetPrejuizoCompensar)},
+        // The rate as a whole percentage: 0.2 prints "20 %".
+        {"Alíquota do Imposto", "AliquotaImposto",
+         [](const RendaVariavelPlanilha &mes) {
+             return std::to_string(std::lround(mes.GetAliquotaImposto() * 100)) + " %";
+         }},
+        {"Imposto devido", "ImpostoDevido", Valor(&RendaVariavelPlanilha::GetImpostoDevido)},
+        {"Imposto pago", "ImpostoPago", Valor(&RendaVariavelPlanilha::GetImpostoPago)},
+    };
+    return linhas;
+}
+
+constexpr double LarguraRotulo = 16;
+constexpr double LarguraMes = 7;
+constexpr double TamanhoGrade = 6.5;
+
+Banda Grade()
+{
+    std::vector<Celula> cabecas {Celula::Rotulo("").Largura(LarguraRotulo)};
+    for (const char *mes : MesesPorExtenso)
+        cabecas.push_back(Celula::Rotulo(mes).Negrito().Tamanho(TamanhoGrade).Largura(LarguraMes).Direita());
+    Banda grade {
+        Linha {
+            Celula::Rotulo("GANHOS LÍQUIDOS OU PERDAS - OPERAÇÕES FUNDOS INVESTIMENTO IMOBILIÁRIO").Negrito(),
+            Celula::Rotulo("(Valores em Reais)").AteOFim().Direita()}
+            .ReguaAbaixo(),
+        Linha(std::move(cabecas)).ReguaAbaixo(),
+    };
+    for (const LinhaDaPlanilha &linha : Linhas()) {
+        std::vector<Celula> celulas {
+            Celula::Rotulo(linha.rotulo).Tamanho(TamanhoGrade).Largura(LarguraRotulo)};
+        for (const char *prefixo : Prefixos)
+            celulas.push_back(Celula::Campo(std::string(prefixo) + "_" + linha.chave)
+                                  .Tamanho(TamanhoGrade)
+                                  .Largura(LarguraMes)
+                                  .Direita());
+        grade.push_back(Linha(std::move(celulas)));
+    }
+    return grade;
+}
+
+} // namespace
+
+TfrImpressaoRendaVariavelPlanilha::TfrImpressaoRendaVariavelPlanilha(IFachadaZirk &fachada)
+    : ImpressaoDemonstrativo(fachada)
+{
+}
+
+std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavelPlanilha::Campos(const IdDeclaracao &id)
+{
+    std::shared_ptr<IIteratorRendaVariavelPlanilha> meses = m_fachada.RecuperarRendaVariavelPlanilha(id);
+    auto campos = std::make_shared<CamposPorNome>([] { return 1; });
+    for (std::size_t i = 0; i < Prefixos.size(); ++i) {
+        const int numero = static_cast<int>(i) + 1;
+        for (const LinhaDaPlanilha &linha : Linhas()) {
+            campos->Campo(std::string(Prefixos[i]) + "_" + linha.chave, [meses, numero, &linha](int) {
+                const RendaVariavelPlanilha *mes = meses->BuscarPorMes(numero);
+                return mes ? linha.valor(*mes) : std::string();
+            });
+        }
+    }
+    return campos;
+}
+
+std::optional<Relatorio> TfrImpressaoRendaVariavelPlanilha::Montar(const IdDeclaracao &id)
+{
+    if (!m_fachada.RecuperarRendaVariavelPlanilha(id)->TemValores())
+        return std::nullopt;
+    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", "RESUMO DE APURAÇÃO - RENDA VARIÁVEL");
+    relatorio.DefinirPaisagem(true);
+    // The footer of this form is empty.
+    relatorio.DefinirRodapePagina({});
+    relatorio.Adicionar(Secao("srRendaVariavelPlanilha").Valores(Campos(id)).Linhas(Grade()));
+    return relatorio;
+}
+
+bool TfrImpressaoRendaVariavelPlanilha::Imprimir(const IdDeclaracao &id, IVisualizacaoImpressao &visualizacao)
+{
+    return Enviar(Montar(id), visualizacao);
+}
+
+int TfrImpressaoRendaVariavelPlanilha::GravarPdf(const IdDeclaracao &id, const std::string &caminho)
+{
+    return Gravar(Montar(id), caminho);
+}
+
+} // namespace zirk

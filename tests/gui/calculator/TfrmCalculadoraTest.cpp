@@ -1,0 +1,234 @@
+#include "gui/calculator/TfrmCalculadora.h"
+#include "AmbienteFicha.h"
+#include "common/SaidaDeTeste.h"
+#include "gui/controls/TCellEditor.h"
+#include "gui/controls/TLCD.h"
+#include "gui/controls/TXStringGrid.h"
+#include "gui/sheets/incomes/TFMRendPJ.h"
+#include "gui/sheets/incomes/TfmRendPF.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zirk::teste {
+namespace {
+
+class TfrmCalculadoraTest : public AmbienteFicha
+{
+protected:
+    // The main window's command opens the calculator; a drag carries the display to `alvo`, at `ponto`.
+    TfrmCalculadora *AbrirCalculadora()
+    {
+        Acao("tbtCalculadora")->trigger();
+        QApplication::processEvents();
+        return janela->JanelaCalculadora();
+    }
+
+    static void Apertar(TfrmCalculadora *calculadora, std::initializer_list<const char *> botoes)
+    {
+        for (const char *nome : botoes)
+            calculadora->findChild<QPushButton *>(nome)->click();
+    }
+
+    // What a drag ends with over the target: entering, moving, and the drop when it was accepted.
+    static bool Soltar(QWidget *alvo, QPoint ponto, const QMimeData *dados)
+    {
+        QDragEnterEvent entrada(ponto, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &entrada);
+        QDragMoveEvent movimento(ponto, Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &movimento);
+        if (!movimento.isAccepted())
+            return false;
+        QDropEvent soltura(QPointF(ponto), Qt::CopyAction, dados, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(alvo, &soltura);
+        QApplication::processEvents();
+        return soltura.isAccepted();
+    }
+
+    // The drags the calculator starts end on `alvo`, at `ponto`.
+    static void ArrastarPara(TfrmCalculadora *calculadora, QWidget *alvo, QPoint ponto, bool *aceito)
+    {
+        calculadora->Arrastar = [=](QMimeData *dados) {
+            std::unique_ptr<QMimeData> posse(dados);
+            *aceito = Soltar(alvo, ponto, dados);
+        };
+    }
+};
+
+// The buttons and the keyboard work the numbers; a negative result shows in red with its sign in the
+// first cell; the tape lists the operations. Closed and opened again, the window shows the last number
+// on an empty tape, with the memory as it was. The window is kept as a PNG beside the tests.
+TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
+{
+    AbrirGravada();
+    MostrarAtiva(*janela);
+    TfrmCalculadora *calculadora = AbrirCalculadora();
+    ASSERT_NE(calculadora, nullptr);
+    EXPECT_TRUE(calculadora->isVisible());
+    EXPECT_TRUE(calculadora->windowFlags() & Qt::WindowStaysOnTopHint);
+    Apertar(calculadora, {"Bt1", "Bt2", "BtSom", "Bt3", "BtRes"});
+    EXPECT_EQ(calculadora->LlDisplay->Value(), "        15,00");
+    EXPECT_EQ(calculadora->MeFita->toPlainText(), "          12+\n           3 \n        15,00=");
+    Apertar(calculadora, {"BtMSom"});
+    EXPECT_TRUE(calculadora->LbMemoria->isVisible());
+
+    Digitar(calculadora, "3-");
+    EXPECT_TRUE(calculadora->LbSub->isVisible());
+    Digitar(calculadora, "5");
+    Tecla(calculadora, Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(calculadora->LlDisplay->Value(), "-        2,00");
+    EXPECT_EQ(calculadora->LlDisplay->OnColor(), QColor(Qt::red));
+    EXPECT_FALSE(calculadora->LbSub->isVisible());
+    Digitar(calculadora, "m+");
+    calculadora->adjustSize();
+    const QImage imagem = calculadora->grab().toImage();
+    EXPECT_TRUE(imagem.save(QString::fromStdString(ArquivoDeSaida("calculadora.png").string())));
+
+    Tecla(calculadora, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(janela->JanelaCalculadora(), nullptr) << "Escape closes the window, which is freed";
+    calculadora = AbrirCalculadora();
+    ASSERT_NE(calculadora, nullptr);
+    EXPECT_EQ(calculadora->LlDisplay->Value(), "-        2,00");
+    EXPECT_TRUE(calculadora->MeFita->toPlainText().isEmpty());
+    EXPECT_FALSE(calculadora->LbMemoria->isVisible());
+    Apertar(calculadora, {"BtMR"});
+    EXPECT_EQ(calculadora->LlDisplay->Value(), "        13,00") << "the memory outlived the window: 15 - 2";
+}
+
+// "&Transportar" carries the display into a money field of a sheet: the field takes its number and
+// the sheet stores it, so the file holds it once the sheet is left.
+TEST_F(TfrmCalculadoraTest, TransporteParaCampoMonetario)
+{
+    auto *ficha = AbrirFicha<TFMRendPJ>("pelo Titular");
+    ASSERT_NE(ficha, nullptr);
+    Preencher(ficha->leNomeFonte, "EMPRESA UM", ficha->eImpostoFonte);
+    TfrmCalculadora *calculadora = AbrirCalculadora();
+    Digitar(calculadora, "1234,5");
+    EXPECT_EQ(calculadora->LlDisplay->Value(), "       1.234,5");
+    bool aceito = false;
+    ArrastarPara(calculadora, ficha->eRendimentos, QPoint(5, 5), &aceito);
+    calculadora->BtTransportar->click();
+    EXPECT_TRUE(aceito);
+    EXPECT_DOUBLE_EQ(ficha->eRendimentos->Value(), 1234.5);
+    EXPECT_EQ(janela->focusWidget(), ficha->eRendimentos) << "the field takes the focus";
+    EXPECT_EQ(ficha->bvlTotalRendimentos->Texto().toStdString(), "1.234,50");
+    SairDaFicha();
+    auto fontes = NoDisco("RendsPJ/Titular");
+    ASSERT_EQ(fontes.size(), 1u);
+    EXPECT_EQ(fontes[0].at("RedimentoPJ"), "1234,5");
+}
+
+// A press on the display drags it onto the month grid: a month's cell takes the number (its blanks
+// and separators read away), the total row follows, the total row itself takes nothing; the file holds
+// the month once the sheet is left.
+TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
+{
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    for (QTreeWidgetItemIterator no(janela->Arvore()); *no; ++no)
+        if (janela->ClasseDoNo(*no) == "TfmRendPF") {
+            janela->TreeViewChange(*no);
+            break;
+        }
+    auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    QTableView *grade = ficha->SGRendimentos;
+    TfrmCalculadora *calculadora = AbrirCalculadora();
+    Digitar(calculadora, "1250*2=");
+    EXPECT_EQ(calculadora->LlDisplay->Value(), "      2.500,00");
+
+    bool aceito = false;
+    const QPoint fevereiro = grade->visualRect(ficha->Modelo()->index(1, 0)).center();
+    ArrastarPara(calculadora, grade->viewport(), fevereiro, &aceito);
+    Clicar(calculadora->LlDisplay);
+    EXPECT_TRUE(aceito);
+    EXPECT_EQ(grade->currentIndex(), ficha->Modelo()->index(1, 0));
+    EXPECT_EQ(ficha->Modelo()->index(1, 0).data().toString(), "2.500,00");
+    EXPECT_EQ(ficha->Modelo()->index(12, 0).data().toString(), "2.500,00") << "the total row";
+
+    const QPoint total = grade->visualRect(ficha->Modelo()->index(12, 0)).center();
+    ArrastarPara(calculadora, grade->viewport(), total, &aceito);
+    Clicar(calculadora->PaDisplay);
+    EXPECT_FALSE(aceito);
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    SairDaFicha();
+    auto meses = NoDisco("RendsPF");
+    ASSERT_EQ(meses.size(), 12u);
+    EXPECT_EQ(meses[1].at("RendPF"), "2500");
+}
+
+// The grids of the herd, the fund sheet and the rural receipts take the calculator's number on a cell
+// that is typed, as if typed there, and refuse it on a computed cell or a total.
+TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
+{
+    struct Caso
+    {
+        const char *titulo;
+        QPoint celula, calculada;
+        const char *lista;
+        std::size_t item;
+        const char *atributo;
+    };
+    const Caso casos[] = {
+        {"Movimentação do Rebanho - Brasil",
+         {3, 2},
+         {7, 2},
+         "ATIVIDADERURAL_BRASIL/RebanhosAR",
+         1,
+         "Aquisicoes"},
+        {"Operações Fundos Invest. Imob.", {2, 7}, {2, 3}, "RendaVariaveisPlanilha", 1, "ImpostoPago"},
+        {"Receitas e Despesas - Brasil",
+         {1, 2},
+         {1, 13},
+         "ATIVIDADERURAL_BRASIL/RDsAR",
+         1,
+         "ReceitaBrutaMensal"},
+    };
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    TfrmCalculadora *calculadora = AbrirCalculadora();
+    ASSERT_NE(calculadora, nullptr);
+    Digitar(calculadora, "1250*2=");
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        // The receipts offer their import first, left unused.
+        if (std::string(caso.titulo).starts_with("Receitas"))
+            DeixandoAImportacao([&] { janela->IrParaFicha(caso.titulo); });
+        else
+            janela->IrParaFicha(caso.titulo);
+        auto *grade = janela->FichaAtual()->findChild<TXStringGrid *>();
+        ASSERT_NE(grade, nullptr);
+        const auto centro = [grade](QPoint celula) {
+            return grade->visualRect(grade->model()->index(celula.y(), celula.x())).center();
+        };
+        bool aceito = false;
+        ArrastarPara(calculadora, grade->viewport(), centro(caso.calculada), &aceito);
+        Clicar(calculadora->LlDisplay);
+        EXPECT_FALSE(aceito) << "a computed cell";
+        ArrastarPara(calculadora, grade->viewport(), centro(caso.celula), &aceito);
+        Clicar(calculadora->LlDisplay);
+        EXPECT_TRUE(aceito);
+        EXPECT_EQ(std::make_pair(grade->Col(), grade->Row()),
+                  std::make_pair(caso.celula.x(), caso.celula.y()));
+        EXPECT_EQ(grade->Cells(caso.celula.x(), caso.celula.y()).toStdString(), "2.500,00");
+        SairDaFicha();
+        const auto itens = NoDisco(caso.lista);
+        ASSERT_GT(itens.size(), caso.item);
+        EXPECT_EQ(itens[caso.item].at(caso.atributo), "2500");
+    }
+    EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,213 @@
+#include "AmbienteFicha.h"
+#include "gui/AjudaZirk.h"
+#include "gui/TPanelLink.h"
+#include "gui/sheets/identification/TFMContribuinte.h"
+#include "gui/sheets/incomes/TfmRendPF.h"
+#include "model/declaration/RendimentoPFExterior.h"
+
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+class AjudaDasFichasTest : public AmbienteFicha
+{
+protected:
+    void Abrir()
+    {
+        AbrirGravada();
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+    }
+
+    // F1 on the control of that name in the sheet shown: the topic the help was asked at.
+    std::string TopicoDoF1(const char *controle)
+    {
+        auto *alvo = janela->FichaAtual()->findChild<QWidget *>(controle);
+        if (!alvo)
+            return std::string("no control ") + controle;
+        alvo->setFocus();
+        QApplication::processEvents();
+        mensagens->pedidos.clear();
+        Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : alvo, Qt::Key_F1);
+        if (mensagens->pedidos.size() != 1)
+            return "no help asked";
+        const std::string &texto = mensagens->pedidos[0].texto;
+        const auto inicio = texto.find("(tópico ");
+        return inicio == std::string::npos ? texto
+                                           : texto.substr(inicio + 9, texto.find(')', inicio) - inicio - 9);
+    }
+
+    TFMContribuinte *Contribuinte() const { return dynamic_cast<TFMContribuinte *>(janela->FichaAtual()); }
+};
+
+// F1 on a control opens its own topic, or its sheet's when it has none; the tree asks for the topic of
+// the sheet shown, which for some sheets follows the model of the declaration.
+TEST_F(AjudaDasFichasTest, F1NosControlesDasFichas)
+{
+    struct Caso
+    {
+        const char *classe;
+        const char *controle;
+        const char *topico;
+        const char *arvore;
+    };
+    const Caso casos[] = {
+        {"TFMContribuinte", "LBLEDTContribuinte", "3002", "3001"},
+        {"TFMContribuinte", "LBLEDTDataNascimento", "3005", "3001"},
+        {"TFMContribuinte", "CBCodigoNaturezaOcupacao", "3004", "3001"},
+        {"TFMContribuinte", "LBLEDTEndereco", "3003", "3001"},
+        {"TFMContribuinte", "LBLEDTCEP", "3003", "3001"},
+        {"TfmBens", "gbTipobem", "7501", "7501"},
+        {"TFMRendPJ", "eRendimentos", "3902", "3902"},
+        {"TFMRendPjDependentes", "eRendimentos", "3901", "3901"},
+        {"TFMDependentes", "gbTipoDep", "6501", "6501"},
+        {"TfmRendimentoIsento", "ceIsentoPeculio", "5502", "5501"},
+        {"TfmRendimentoIsento", "ceIsentoOutros", "5511", "5501"},
+        {"TfmRendPF", "SGRendimentos", "4001", "4001"},
+        {"TfmImpPago", "ceImpPagoExt", "4501", "4501"},
+        {"TfmResultadoAR", "cePrejuizoExercicioAnterior", "9015", "9504"},
+    };
+    Abrir();
+    for (const Caso &caso : casos) {
+        IrParaClasse(caso.classe);
+        EXPECT_EQ(TopicoDoF1(caso.controle), caso.topico) << caso.classe << " " << caso.controle;
+        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), std::stoi(caso.arvore)) << caso.classe;
+    }
+    // The itemising buttons take no focus; their topic is asked from them all the same.
+    IrParaClasse("TfmRendimentoIsento");
+    EXPECT_EQ(AjudaZirk::ContextoDe(janela->FichaAtual()->findChild<QWidget *>("BtQuadroAuxiliarLucros")),
+              3003);
+}
+
+TEST_F(AjudaDasFichasTest, SimplificadaTemTopicosProprios)
+{
+    id = Guardar("11144477735", "ANA DE SOUZA", false);
+    janela = std::make_unique<TFMPrincipal>(Servicos());
+    janela->AtivarDeclaracao(id);
+    MostrarAtiva(*janela);
+    for (const auto &[classe, topico] :
+         {std::pair {"TFMRendPJ", 10502}, {"TFMRendPjDependentes", 10504}, {"TfmTransportes", 13501}}) {
+        IrParaClasse(classe);
+        EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), topico) << classe;
+    }
+    janela->AtivarDeclaracao(std::nullopt);
+    EXPECT_EQ(AjudaZirk::ContextoDe(janela->Arvore()), AjudaZirk::Conteudo) << "no sheet, no topic";
+}
+
+// While the address is abroad its controls tell the address abroad; back in Brazil, the address.
+TEST_F(AjudaDasFichasTest, EnderecoNoExteriorMudaOTopico)
+{
+    Abrir();
+    IrParaClasse("TFMContribuinte");
+    TFMContribuinte *ficha = Contribuinte();
+    ASSERT_NE(ficha, nullptr);
+    const std::vector<QWidget *> seguem = {ficha->LBLEDTCEP,         ficha->gbPaises, ficha->LBLEDTEndereco,
+                                           ficha->LBLEDTDDDTelefone, ficha->btCEP,    ficha->RGTipoEndereco};
+    for (const auto &[tipo, topico] : {std::pair {"No Exterior", 83}, {"No Brasil", 3003}}) {
+        Marcar(ficha->RGTipoEndereco, tipo);
+        for (QWidget *controle : seguem)
+            EXPECT_EQ(AjudaZirk::ContextoDe(controle), topico)
+                << tipo << " " << controle->objectName().toStdString();
+        EXPECT_EQ(AjudaZirk::ContextoDe(ficha->gbMunicipio), 3003) << "never shown abroad";
+        EXPECT_EQ(AjudaZirk::ContextoDe(ficha->LBLEDTContribuinte), 3002);
+    }
+}
+
+// In the street-type and municipality boxes a letter takes the first row that begins with it (in upper
+// case), and the choice reaches the file; a letter no row begins with changes nothing.
+TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
+{
+    Abrir();
+    IrParaClasse("TFMContribuinte");
+    TFMContribuinte *ficha = Contribuinte();
+    ASSERT_NE(ficha, nullptr);
+    const auto primeiraCom = [](const TGridBox *caixa, char letra) {
+        for (int i = 0; i < caixa->Count(); ++i)
+            if (!caixa->GetCell(i, 0).empty() && caixa->GetCell(i, 0)[0] == letra)
+                return i;
+        return -1;
+    };
+    const auto semLinha = [&](const TGridBox *caixa) {
+        for (char letra = 'A'; letra <= 'Z'; ++letra)
+            if (primeiraCom(caixa, letra) < 0)
+                return letra;
+        return '\0';
+    };
+
+    TGridBox *tipo = ficha->gbTipoLogradouros;
+    const int rua = primeiraCom(tipo, 'R');
+    ASSERT_GE(rua, 0);
+    tipo->setFocus();
+    Digitar(tipo, "r");
+    EXPECT_EQ(tipo->ItemIndex(), rua);
+    EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0));
+    const char nenhuma = semLinha(tipo);
+    ASSERT_NE(nenhuma, '\0');
+    Digitar(tipo, QString(QChar(nenhuma)).toLower());
+    EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0)) << "no row: no change";
+    Tecla(tipo, Qt::Key_1, Qt::NoModifier, "1");
+    EXPECT_EQ(tipo->text().toStdString(), "1") << "other keys are typed as usual";
+
+    Preencher(ficha->GBuf, "sp", ficha->LBLEDTEndereco);
+    TGridBox *municipio = ficha->gbMunicipio;
+    ASSERT_TRUE(municipio->isEnabled());
+    const int comS = primeiraCom(municipio, 'S');
+    ASSERT_GE(comS, 0);
+    municipio->setFocus();
+    Digitar(municipio, "s");
+    EXPECT_EQ(municipio->text().toStdString(), municipio->GetCell(comS, 0));
+    ficha->LBLEDTEndereco->setFocus();
+    QApplication::processEvents();
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco/Municipio").at("Descricao"),
+              municipio->GetCell(comS, 0));
+}
+
+// The holder's month grid tells the main window after each cell, so that the pending-issue panel
+// follows what is typed: the issue of the book-keeping above the income goes once the income is typed.
+TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
+{
+    Iniciar(false, false, true);
+    Abrir();
+    IrParaClasse("TfmRendPF");
+    auto *ficha = dynamic_cast<TfmRendPF *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    const auto digitar = [&](int coluna, const QString &texto) {
+        const QModelIndex celula = ficha->Modelo()->index(0, coluna);
+        ficha->SGRendimentos->setFocus();
+        ficha->SGRendimentos->setCurrentIndex(celula);
+        ficha->SGRendimentos->edit(celula);
+        QWidget *editor = QApplication::focusWidget();
+        if (auto *linha = qobject_cast<QLineEdit *>(editor))
+            linha->selectAll();
+        Digitar(editor, texto);
+        Tecla(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    };
+    const auto fichaPendente = [&] {
+        const TPanelLink *lista = janela->ListaDoPainel();
+        if (!lista)
+            return false;
+        for (const TLabelLink *linha : lista->Linhas())
+            if (linha->Texto() == QString::fromUtf8(RendimentoPFExterior::Ficha))
+                return true;
+        return false;
+    };
+    digitar(5, "100");
+    janela->tbtPendenciasClick();
+    ASSERT_TRUE(fichaPendente()) << "the book-keeping above the income";
+    ficha->SGRendimentos->setFocus();
+    QApplication::processEvents();
+    // A value that arrives without any change of focus (as one dropped from the calculator).
+    const TPanelLink *antes = janela->ListaDoPainel();
+    ASSERT_TRUE(ficha->Modelo()->setData(ficha->Modelo()->index(0, 0), "500", Qt::EditRole));
+    EXPECT_NE(janela->ListaDoPainel(), antes) << "checked again";
+    EXPECT_FALSE(fichaPendente());
+}
+
+} // namespace
+} // namespace zirk::teste

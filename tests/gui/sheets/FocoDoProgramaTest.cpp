@@ -1,0 +1,502 @@
+// Where the keys go when the program, not the user, has put the focus somewhere: a sheet's first
+// control, a pending field, the field a box gives the focus back to, the control after a box that a
+// leaving opened. Keys only, on the window system's own platform, with the program's own message boxes
+// answered by keys typed to whatever has the focus.
+#include "AmbienteFicha.h"
+#include "Teclado.h"
+#include "common/model/TabelasRuraisDeTeste.h"
+#include "common/x11/TeclasX.h"
+#include "gui/ApresentadorMensagensQt.h"
+#include "gui/controls/TBevelLabel.h"
+#include "gui/controls/TCurrencyEdit.h"
+#include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
+#include "gui/sheets/deductions/TfrLimiteDeducao.h"
+#include "gui/sheets/incomes/TfrAvisoExterior.h"
+#include "gui/sheets/kit/FichaListaBase.h"
+#include "gui/sheets/variableincome/TfrAvisoRendaVariavel.h"
+#include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
+#include "model/declaration/Conjuge.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Eleicao.h"
+#include "model/declaration/Inventariante.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace zirk::teste {
+
+namespace {
+
+// How long the window system may take to deliver a key or to activate a window on a loaded machine;
+// a journey that holds waits a few milliseconds.
+constexpr int LimiteMs = 5000;
+
+// Tells when the application has received a key of the X server: its shortcut check or its press (a
+// shortcut's key, or a key whose press opens a box, may never be followed by its release here). The
+// key is handled within its delivery, so once it has come, whatever it did has been done.
+class TeclaRecebida : public QObject
+{
+public:
+    explicit TeclaRecebida(unsigned codigo)
+        : m_codigo(codigo)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TeclaRecebida() override { qApp->removeEventFilter(this); }
+
+    bool Chegou() const { return m_chegou; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        const QEvent::Type tipo = evento->type();
+        if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease)
+            && static_cast<QKeyEvent *>(evento)->nativeScanCode() == m_codigo)
+            m_chegou = true;
+        return false;
+    }
+
+private:
+    unsigned m_codigo;
+    bool m_chegou = false;
+};
+
+} // namespace
+
+class FocoDoPrograma : public AmbienteFicha
+{
+protected:
+    FocoDoPrograma()
+        : m_anterior(TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>()))
+    {
+    }
+    ~FocoDoPrograma() override { TMsgErro::InstalarApresentador(m_anterior); }
+
+    // The window system gives the activation back after a box in its own time; what these journeys
+    // show happens only there.
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "runs on the X11 platform, under the display pool";
+        m_teclas = std::make_unique<TeclasX>();
+    }
+
+    static std::string NomeDoFoco()
+    {
+        QWidget *foco = teclado::Foco();
+        return foco ? foco->objectName().toStdString() : std::string();
+    }
+
+    // Lets the events that the last key or call queued run, and waits for the window system to
+    // activate a window when a box that closed left none active.
+    static void Aguardar() { teclado::Esperar(); }
+    // Waits for the condition, letting the window system's events run; false when it never held.
+    static bool AguardarAte(const std::function<bool()> &condicao)
+    {
+        return QTest::qWaitFor(condicao, LimiteMs);
+    }
+    // Waits for the boxes still expected to have been answered and for the window system to have
+    // given the keyboard back to the main window.
+    void AguardarVoltaDasCaixas()
+    {
+        EXPECT_TRUE(AguardarAte([this] {
+            return respostas.Restantes() == 0 && QApplication::activeWindow() == janela.get();
+        })) << "the main window never took the keyboard back; the active window is "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                             : "none")
+            << ", answers left " << respostas.Restantes();
+        Aguardar();
+    }
+
+    // A key pressed on the X server itself: it reaches the program through the window system, its
+    // shortcuts first, as a person's key does. Done once the program has handled the key.
+    void TeclaNoServidor(const char *tecla)
+    {
+        const TeclaRecebida recebida(m_teclas->CodigoDaTecla(tecla));
+        m_teclas->Pressionar(tecla);
+        ASSERT_TRUE(AguardarAte([&recebida] { return recebida.Chegou(); }))
+            << "the key " << tecla << " never reached the program";
+        Aguardar();
+    }
+
+    // A box answered by Enter pressed on the X server, once the window system has given it the
+    // keyboard.
+    template<class Caixa> void ResponderNoServidor(std::string *texto = nullptr)
+    {
+        respostas.Quando<Caixa>([this, texto](Caixa &caixa) {
+            if constexpr (std::is_base_of_v<QMessageBox, Caixa>)
+                if (texto)
+                    *texto = caixa.text().toStdString();
+            AguardarAte([&caixa] { return QApplication::activeWindow() == &caixa; });
+            m_teclas->Pressionar("Return");
+        });
+    }
+
+    template<class T = QWidget> T *Controle(const char *nome) const
+    {
+        return janela->FichaAtual() ? janela->FichaAtual()->findChild<T *>(nome) : nullptr;
+    }
+
+    // The digits a line shows, without the mask's separators and blanks.
+    std::string Digitos(const char *nome) const
+    {
+        const auto *linha = Controle<QLineEdit>(nome);
+        return linha ? linha->text().remove(QRegularExpression("\\D")).toStdString() : std::string("?");
+    }
+
+    void AbrirPelaArvore(const char *titulo)
+    {
+        ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr);
+        Aguardar();
+    }
+
+private:
+    std::shared_ptr<IApresentadorMensagens> m_anterior;
+    std::unique_ptr<TeclasX> m_teclas;
+};
+
+namespace {
+
+// A mask edit focused by the program takes the keys as one reached by Tab does: from its first free
+// position.
+struct MascaraFocada
+{
+    const char *nome;
+    const char *ficha;
+    // The pending field the program jumps to; empty: the sheet's first control.
+    const char *campoPendente;
+    const char *controle;
+    const char *digitado;
+};
+
+void PrintTo(const MascaraFocada &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+const MascaraFocada Mascaras[] = {
+    {"CpfDoConjuge", Conjuge::Ficha, "", "MEcpfConjuge", "52998224725"},
+    {"CpfDoInventariante", Inventariante::Ficha, "", "meCPFInventariante", "52998224725"},
+    {"DataDeNascimentoPendente", Contribuinte::Ficha, "Data de Nascimento", "LBLEDTDataNascimento",
+     "15031970"},
+};
+
+class MascaraFocadaPeloPrograma : public FocoDoPrograma, public ::testing::WithParamInterface<MascaraFocada>
+{
+};
+
+TEST_P(MascaraFocadaPeloPrograma, RecebeAsTeclas)
+{
+    const MascaraFocada &caso = GetParam();
+    AbrirPelaArvore(Contribuinte::Ficha);
+    if (*caso.campoPendente)
+        janela->MostrarCampo(id, Pendencia(true, caso.ficha, caso.campoPendente, "pendente", 0));
+    else
+        janela->IrParaFicha(caso.ficha);
+    Aguardar();
+    ASSERT_EQ(NomeDoFoco(), caso.controle);
+    teclado::Digitar(QString::fromUtf8(caso.digitado));
+    EXPECT_EQ(Digitos(caso.controle), caso.digitado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichas, MascaraFocadaPeloPrograma, ::testing::ValuesIn(Mascaras),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// Donations have no other way to a new item than the navigator: Shift+Tab from the CNPJ reaches it,
+// Right walks to its insert button and Space presses it; Tab goes on to the new donation's CNPJ.
+TEST_F(FocoDoPrograma, SegundaDoacaoPeloNavegador)
+{
+    AbrirPelaArvore("Doações a Part. Políticos, Comitês Financ. e Candidatos");
+    ASSERT_EQ(NomeDoFoco(), "ceCNPJ");
+    teclado::DigitarAdiante("11222333000181\tPARTIDO UM\t100");
+    teclado::ShiftTab(3);
+    ASSERT_EQ(NomeDoFoco(), "ZirkNavigator1");
+    teclado::Seta(Qt::Key_Right, 4);
+    teclado::Espaco();
+    teclado::Tab();
+    ASSERT_EQ(NomeDoFoco(), "ceCNPJ");
+    teclado::DigitarAdiante("11444777000161\tPARTIDO DOIS\t200");
+    teclado::ShiftTab();
+    SairDaFicha();
+    std::vector<std::string> gravadas;
+    for (const auto &doacao : NoDisco("Eleicoes"))
+        gravadas.push_back(doacao.at("NI") + " " + doacao.at("Descricao"));
+    EXPECT_EQ(gravadas,
+              (std::vector<std::string> {"11222333000181 PARTIDO UM", "11444777000161 PARTIDO DOIS"}));
+}
+
+// The navigator has its place in each list sheet's tab order: what Tab visits from it.
+struct NavegadorNaOrdem
+{
+    const char *nome;
+    const char *ficha;
+    // Shift+Tab from the first control to the navigator.
+    int voltas;
+    std::vector<std::string> depois;
+};
+
+void PrintTo(const NavegadorNaOrdem &caso, std::ostream *saida)
+{
+    *saida << caso.nome;
+}
+
+const NavegadorNaOrdem Navegadores[] = {
+    {"Bens", "Bens e Direitos", 2, {"rbCodigo", "gbTipobem"}},
+    {"Dividas", "Dívidas e Ônus Reais", 1, {"gbTipoDivida"}},
+    {"Pagamentos", Pagamento::Ficha, 2, {"rbCodigo", "gbTipopagto"}},
+};
+
+class NavegadorEhParadaDeTab : public FocoDoPrograma, public ::testing::WithParamInterface<NavegadorNaOrdem>
+{
+};
+
+TEST_P(NavegadorEhParadaDeTab, SegueAFicha)
+{
+    const NavegadorNaOrdem &caso = GetParam();
+    AbrirPelaArvore(caso.ficha);
+    teclado::ShiftTab(caso.voltas);
+    ASSERT_EQ(NomeDoFoco(), "ZirkNavigator1");
+    EXPECT_EQ(teclado::OrdemDeFoco(static_cast<int>(caso.depois.size())), caso.depois);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fichas, NavegadorEhParadaDeTab, ::testing::ValuesIn(Navegadores),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// A private pension above the limit: the limit box, answered, and the Tab walk goes on to a new
+// payment with the focus in its code; the next payment typed is whole in the file.
+TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
+{
+    AbrirPelaArvore(Pagamento::Ficha);
+    ASSERT_EQ(NomeDoFoco(), "gbTipopagto");
+    teclado::ResponderComTeclas<TFrPagamentosQuadro17_8_1>(respostas, {Qt::Key_Return});
+    teclado::DigitarAdiante("13\t");
+    // The window system gives the keyboard back to the window after the box, in its own time.
+    ASSERT_TRUE(AguardarAte([this] { return QApplication::activeWindow() == janela.get(); }));
+    Aguardar();
+    ResponderNoServidor<TfrLimiteDeducao>();
+    teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00");
+    TeclaNoServidor("Tab");
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    ASSERT_EQ(NomeDoFoco(), "gbTipopagto")
+        << dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString();
+    teclado::DigitarAdiante("10\tESCOLA ABC\t11444777000161\t500\t");
+    SairDaFicha();
+    std::vector<std::string> gravados;
+    for (const auto &pagamento : NoDisco("Pagamentos"))
+        gravados.push_back(pagamento.at("Codigo") + " " + pagamento.at("Nome"));
+    EXPECT_EQ(gravados, (std::vector<std::string> {"13 PREVIDENCIA XYZ", "10 ESCOLA ABC"}));
+}
+
+// A monthly dependants' deduction refused: the attention box, answered, gives the focus back to the
+// cell, and what is typed next goes there.
+TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
+{
+    const TFrameGenerico::SemOfertaDeImportacao semOferta;
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    IrParaClasse("TfmRendPF");
+    Aguardar();
+    ASSERT_EQ(NomeDoFoco(), "SGRendimentos");
+    // Down to February; Enter walks right to the dependants' column.
+    teclado::Seta(Qt::Key_Down);
+    for (int coluna = 0; coluna < 3; ++coluna)
+        teclado::Enter();
+    std::string atencao;
+    ResponderNoServidor<QMessageBox>(&atencao);
+    teclado::DigitarAdiante("250");
+    TeclaNoServidor("Return");
+    EXPECT_NE(atencao.find("126,36"), std::string::npos) << atencao;
+    teclado::DigitarAdiante("252,72");
+    teclado::Enter();
+    Aguardar();
+    SairDaFicha();
+    const auto meses = NoDisco("RendsPF");
+    ASSERT_EQ(meses.size(), 12u);
+    EXPECT_EQ(meses[1].at("DeducaoDependentes"), "252,72");
+}
+
+// Line 06 above its limit: the box, answered, gives the focus back to the line, which shows what is
+// stored.
+TEST_F(FocoDoPrograma, LinhaSeisMostraOGuardado)
+{
+    AbrirPelaArvore(RendIsentosNaoTributaveis::Ficha);
+    janela->MostrarCampo(id,
+                         Pendencia(true, RendIsentosNaoTributaveis::Ficha,
+                                   "Parcela  Isenta de Proventos de Aposentadoria, Reserva Remunerada, "
+                                   "Reforma e Pensão de Declarante com 65 Anos ou mais",
+                                   "pendente", 0));
+    Aguardar();
+    ASSERT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
+    teclado::DigitarAdiante("16249,45\t");
+    // The limit box, answered, gives the keyboard back to the window in the window system's time.
+    AguardarAte([this] { return QApplication::activeWindow() == janela.get(); });
+    Aguardar();
+    EXPECT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
+    const auto *linha = Controle<TCurrencyEdit>("ceIsentoAposentadoria");
+    ASSERT_NE(linha, nullptr);
+    EXPECT_DOUBLE_EQ(linha->Value(), 16249.45) << linha->text().toStdString();
+}
+
+// The tax-abroad notice, opened by leaving line 02 with Tab, and then line 03's own box, which comes
+// on every entry.
+TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
+{
+    AbrirPelaArvore("Imposto Pago");
+    ASSERT_EQ(NomeDoFoco(), "ceImpComplemen");
+    teclado::Tab();
+    teclado::Digitar("100");
+    std::string informado;
+    ResponderNoServidor<TfrAvisoExterior>();
+    respostas.Quando<QMessageBox>([&informado](QMessageBox &caixa) {
+        informado = caixa.text().toStdString();
+        teclado::Enter();
+    });
+    TeclaNoServidor("Tab");
+    AguardarVoltaDasCaixas();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_NE(informado.find("renda variável"), std::string::npos) << informado;
+    EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
+}
+
+// F1 on a highlighted item of a menu opened from the keyboard opens that item's topic, never the one
+// of the control under the menu.
+TEST_F(FocoDoPrograma, AjudaDoItemRealcado)
+{
+    AbrirPelaArvore(Contribuinte::Ficha);
+    struct Caso
+    {
+        const char *menu;
+        const char *item;
+        const char *topico;
+    };
+    for (const Caso &caso :
+         {Caso {"Alt+D", "miNova", "(tópico 16020)"}, Caso {"Alt+D", "MiInternet", "(tópico 17010)"},
+          Caso {"Alt+T", "miCalculadora", "(tópico 16090)"},
+          Caso {"Alt+A", "miHelpInstrucoes", "(tópico 10010)"}}) {
+        SCOPED_TRACE(caso.item);
+        std::string mostrado;
+        respostas.Quando<QMessageBox>([&mostrado](QMessageBox &caixa) {
+            mostrado = caixa.text().toStdString();
+            teclado::Enter();
+        });
+        teclado::Pressionar(QKeySequence(caso.menu));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "the menu opens";
+        menu->setActiveAction(Acao(caso.item));
+        TeclaNoServidor("F1");
+        // The topic's box opens once the menu has closed, and is answered.
+        AguardarAte([this] { return respostas.Restantes() == 0; });
+        Aguardar();
+        respostas.Esquecer();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu closes";
+        EXPECT_NE(mostrado.find(caso.topico), std::string::npos) << mostrado;
+    }
+}
+
+// A jump to a pending issue of the variable-income sheet shows its month at once, without the notice
+// that a loading by the tree shows.
+TEST_F(FocoDoPrograma, PendenciaDaRendaVariavelSemAviso)
+{
+    TIni::Create().SetMostraTelasMensagens(true);
+    AbrirPelaArvore(Contribuinte::Ficha);
+    int avisos = 0;
+    respostas.Quando<TfrAvisoRendaVariavel>([&avisos](TfrAvisoRendaVariavel &) {
+        ++avisos;
+        teclado::Enter();
+    });
+    // A notice would be shown while the sheet loads, before the jump returns.
+    janela->MostrarCampo(id, Pendencia(true, "Renda Variável", "Imposto pago", "pendente", 3));
+    Aguardar();
+    respostas.Esquecer();
+    EXPECT_EQ(avisos, 0);
+    ASSERT_NE(janela->FichaAtual(), nullptr);
+    EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), "Renda Variável");
+}
+
+// An unanswered question of the taxpayer's sheet is entered on "Não" and stays unanswered.
+TEST_F(FocoDoPrograma, PerguntaSemRespostaEntraNoNao)
+{
+    AbrirPelaArvore(Contribuinte::Ficha);
+    auto *ocupacao = Controle<QWidget>("LBLDescricaoOcupacaoPrincipal");
+    ASSERT_NE(ocupacao, nullptr);
+    ocupacao->setFocus(Qt::TabFocusReason);
+    teclado::Tab();
+    auto *botao = qobject_cast<QRadioButton *>(teclado::Foco());
+    ASSERT_NE(botao, nullptr);
+    EXPECT_EQ(botao->parentWidget()->objectName().toStdString(), "RGEnderecoDiferente");
+    EXPECT_EQ(botao->text().toStdString(), "Não");
+    EXPECT_FALSE(botao->isChecked());
+}
+
+// A new asset's location is entered on "Brasil", whatever button the asset before had the focus on.
+TEST_F(FocoDoPrograma, NovoBemEntraNaLocalizacaoPeloPrimeiro)
+{
+    AbrirPelaArvore("Bens e Direitos");
+    teclado::DigitarAdiante("11	");
+    auto *local = Controle<QWidget>("rbLocalizacao");
+    ASSERT_NE(local, nullptr);
+    const auto botoes = local->findChildren<QRadioButton *>();
+    ASSERT_EQ(botoes.size(), 2);
+    // The arrow goes to "Exterior", which opens the country list; Esc closes it.
+    teclado::Tab();
+    ASSERT_EQ(teclado::Foco(), botoes.front());
+    teclado::Seta(Qt::Key_Right);
+    Aguardar();
+    teclado::Esc();
+    teclado::DigitarAdiante("249\tCASA NA PRAIA\t1000\t2000\t\t");
+    Aguardar();
+    ASSERT_EQ(NomeDoFoco(), "gbTipobem");
+    ASSERT_EQ(dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString(), "2");
+    teclado::DigitarAdiante("11\t\t");
+    EXPECT_EQ(teclado::Foco(), botoes.front());
+}
+
+// A wrong activity code is told by the description while it is typed, and by its message when the
+// box is left.
+TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
+{
+    AcrescentarTabelasRurais(*tabelas);
+    const TFrameGenerico::SemOfertaDeImportacao semOferta;
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    janela->IrParaFicha("Dados e Identificação do Imóvel Explorado - Brasil");
+    Aguardar();
+    ASSERT_EQ(NomeDoFoco(), "gbCodImovel");
+    std::vector<std::string> mostradas;
+    respostas.Quando<QMessageBox>([&mostradas](QMessageBox &caixa) {
+        mostradas.push_back(caixa.text().toStdString());
+        teclado::Enter();
+    });
+    teclado::Digitar("77");
+    Aguardar();
+    EXPECT_TRUE(mostradas.empty()) << mostradas.front();
+    EXPECT_EQ(Controle<TBevelLabel>("bvlCodImovel")->Texto().toStdString(),
+              "Código da Atividade Rural inválido.");
+    teclado::Tab();
+    AguardarAte([&mostradas] { return !mostradas.empty(); });
+    AguardarVoltaDasCaixas();
+    respostas.Esquecer();
+    EXPECT_EQ(mostradas, (std::vector<std::string> {"Código da Atividade Rural inválido."}));
+    EXPECT_EQ(NomeDoFoco(), "gbCodImovel");
+}
+
+} // namespace
+} // namespace zirk::teste

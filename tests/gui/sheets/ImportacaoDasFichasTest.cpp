@@ -1,0 +1,162 @@
+#include "AmbienteFicha.h"
+#include "gui/operations/FMImportacaoAtividadeRural.h"
+#include "gui/operations/FMImportacaoCarneLeao.h"
+#include "gui/operations/FMImportacaoGanhoCapital.h"
+#include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
+#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
+#include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/rural/TFMReceitasDespesasExteriorAR.h"
+#include "gui/sheets/rural/TfmReceitasDespesasAR.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+// "&Importar" on a sheet reaches its import's start screen through the main window, which closes the
+// declaration while the import runs and shows the same sheet again afterwards.
+class ImportacaoDasFichasTest : public AmbienteFicha
+{
+protected:
+    // Clicks the sheet's button and closes the start screen that comes; answers its caption.
+    std::string Importar(QPushButton *botao)
+    {
+        std::string legenda;
+        respostas.Quando<TFMImportacaoTelaInicialGenerica>(
+            [&legenda](TFMImportacaoTelaInicialGenerica &inicio) {
+                legenda = inicio.windowTitle().toStdString();
+                inicio.bbRetorna()->click();
+            });
+        botao->click();
+        // The import runs once the click has returned.
+        for (int vez = 0; vez < 20 && respostas.Restantes() > 0; ++vez)
+            QApplication::processEvents(QEventLoop::AllEvents, 100);
+        QApplication::processEvents();
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        return legenda;
+    }
+
+    // Lets the events run a while: an import asked for meanwhile runs, and a start screen without
+    // an answer fails the test.
+    // To the node of a sheet by its class: the holder's and the dependants' incomes share their texts.
+    static void Esperar()
+    {
+        for (int vez = 0; vez < 10; ++vez)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+};
+
+constexpr const char *TituloRendPF = "Rendimentos Tributáveis Recebidos de Pessoas Físicas e do Exterior";
+
+// An empty sheet offers its import by itself through the main window at every load: not when it is
+// shown again after the import, but again when it is left and shown again, for as long as the
+// declaration holds none of its values.
+TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
+{
+    struct Caso
+    {
+        const char *classe;
+        const char *titulo;
+        std::string legenda;
+    };
+    const Caso casos[] = {
+        {"TfmRendPF", TituloRendPF, FMImportacaoCarneLeao::TextosInicio().caption},
+        {"TfmReceitasDespesasAR", TfmReceitasDespesasAR::Titulo,
+         FMImportacaoAtividadeRural::TextosInicio().caption},
+        {"TFMReceitasDespesasExteriorAR", "Receitas e Despesas - Exterior",
+         FMImportacaoAtividadeRural::TextosInicio().caption},
+    };
+    TIni::Create().SetMostraTelasMensagens(true);
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        std::vector<std::string> legendas;
+        auto fechar = [&legendas](TFMImportacaoTelaInicialGenerica &inicio) {
+            legendas.push_back(inicio.windowTitle().toStdString());
+            inicio.bbRetorna()->click();
+        };
+        respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
+        IrParaClasse(caso.classe);
+        TFrameGenerico *antes = janela->FichaAtual();
+        Esperar();
+        EXPECT_EQ(legendas, std::vector<std::string> {caso.legenda});
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        // The declaration was closed for the import and the sheet built again.
+        ASSERT_NE(janela->FichaAtual(), nullptr);
+        EXPECT_NE(janela->FichaAtual(), antes);
+        EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
+        janela->IrParaFicha("Imposto Pago");
+        respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
+        IrParaClasse(caso.classe);
+        Esperar();
+        EXPECT_EQ(legendas, (std::vector<std::string> {caso.legenda, caso.legenda}));
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
+    }
+}
+
+// The holder's incomes sheet leaves its offer to the preference of the opening screens; the
+// declaration stays open meanwhile.
+TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
+{
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    TIni::Create().SetMostraTelasMensagens(false);
+    IrParaClasse("TfmRendPF");
+    TFrameGenerico *ficha = janela->FichaAtual();
+    ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);
+    Esperar();
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+}
+
+TEST_F(ImportacaoDasFichasTest, CadaFichaChegaASuaImportacaoEVoltaASiMesma)
+{
+    struct Caso
+    {
+        const char *titulo;
+        std::function<QPushButton *(TFrameGenerico *)> botao;
+        std::string legenda;
+        // The empty declaration's rural sheets offer their import by themselves at every load.
+        bool oferta;
+    };
+    const Caso casos[] = {
+        {TfmReceitasDespesasAR::Titulo,
+         [](TFrameGenerico *f) { return dynamic_cast<TfmReceitasDespesasAR &>(*f).btnImportar; },
+         FMImportacaoAtividadeRural::TextosInicio().caption, true},
+        {"Receitas e Despesas - Exterior",
+         [](TFrameGenerico *f) { return dynamic_cast<TFMReceitasDespesasExteriorAR &>(*f).btnImportar; },
+         FMImportacaoAtividadeRural::TextosInicio().caption, true},
+        {"Ganhos de Capital - Bens Imóveis",
+         [](TFrameGenerico *f) { return dynamic_cast<TfmBensImoveis &>(*f).btnImportar; },
+         FMImportacaoGanhoCapital::TextosInicio(0).caption, false},
+    };
+    AbrirGravada();
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.titulo);
+        if (caso.oferta)
+            respostas.Quando<TFMImportacaoTelaInicialGenerica>(
+                [](TFMImportacaoTelaInicialGenerica &inicio) { inicio.bbRetorna()->click(); });
+        janela->IrParaFicha(caso.titulo);
+        Esperar();
+        EXPECT_EQ(respostas.Restantes(), 0u);
+        TFrameGenerico *ficha = janela->FichaAtual();
+        ASSERT_NE(ficha, nullptr);
+        const QString titulo = janela->TituloMostrado();
+        // The sheet goes with the tree while the import runs.
+        EXPECT_EQ(Importar(caso.botao(ficha)), caso.legenda);
+        ASSERT_NE(janela->FichaAtual(), nullptr);
+        EXPECT_EQ(janela->TituloMostrado(), titulo);
+    }
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,184 @@
+#include "gui/sheets/identification/TFMDependentes.h"
+#include "AmbienteFicha.h"
+#include "common/SaidaDeTeste.h"
+#include "model/common/TClasseStr.h"
+#include "model/declaration/Pagamento.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+class TFMDependentesTest : public AmbienteFicha
+{
+protected:
+    TFMDependentes *Abrir()
+    {
+        ficha = AbrirFicha<TFMDependentes>(Dependente::Ficha);
+        return ficha;
+    }
+
+    // A dependant typed whole, in the order of the fields, the date left for the code box.
+    void Digitar(const QString &codigo, const QString &nome, const QString &cpf, const QString &data)
+    {
+        Preencher(ficha->gbTipoDep, codigo, ficha->edNome);
+        Preencher(ficha->edNome, nome, ficha->meCPF);
+        Preencher(ficha->meCPF, cpf, ficha->meData);
+        Preencher(ficha->meData, data, ficha->gbTipoDep);
+    }
+
+    TFMDependentes *ficha = nullptr;
+};
+
+// Two dependants typed and left: the file holds them as typed, each with its own running key, and
+// the deduction follows the count and is hidden in the simplified model; the sheet drawn with them is
+// kept as a PNG beside the tests.
+TEST_F(TFMDependentesTest, DigitadosGravadosComTotal)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");
+    EXPECT_TRUE(ficha->gbTipoDep->hasFocus());
+    Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");
+    EXPECT_EQ(ficha->lbTotal->Texto().toStdString(), "1.516,32");
+    EXPECT_EQ(ficha->lCPF->text().toStdString(), "CPF  (se houver)");
+    ficha->Navegar(TZirkNavigator::nbInsert);
+    Digitar("11", "MARIA DE SOUZA", "39053344705", "10/10/1990");
+    EXPECT_EQ(ficha->lCPF->text().toStdString(), "CPF");
+    EXPECT_EQ(ficha->lbTotal->Texto().toStdString(), "3.032,64");
+    EXPECT_FALSE(ficha->lbAviso->isVisibleTo(ficha));
+    ficha->Navegar(TZirkNavigator::nbFirst);
+    QApplication::processEvents();
+    EXPECT_TRUE(
+        ficha->grab().toImage().save(QString::fromStdString(ArquivoDeSaida("dependentes.png").string())));
+    SairDaFicha();
+
+    const auto dependentes = NoDisco("Dependentes");
+    ASSERT_EQ(dependentes.size(), 2u);
+    EXPECT_EQ(dependentes[0].at("Codigo"), "21");
+    EXPECT_EQ(dependentes[0].at("Nome"), "JOAO DE SOUZA");
+    EXPECT_EQ(dependentes[0].at("CPF"), "52998224725");
+    EXPECT_EQ(dependentes[0].at("DataNascimento"), "15/03/2000");
+    EXPECT_EQ(dependentes[1].at("Codigo"), "11");
+    EXPECT_NE(dependentes[0].at("ChaveBeneficiario"), dependentes[1].at("ChaveBeneficiario"));
+    EXPECT_EQ(Mensagens(), std::vector<std::string> {});
+
+    IdDeclaracao simplificada = id;
+    simplificada.SetCompleta(false);
+    ficha->Carregar(simplificada);
+    EXPECT_FALSE(ficha->lbTotal->isVisibleTo(ficha));
+    EXPECT_TRUE(ficha->lbAviso->isVisibleTo(ficha));
+    // The cap of the simplified discount of this year.
+    EXPECT_NE(ficha->lbAviso->text().indexOf("R$11.167,20"), -1);
+}
+
+// The CPF that the relation and the age ask for, on leaving the empty CPF field: a student of code
+// 22 always; a spouse born in 1985 or before, or without a date, but not one born in 1986.
+TEST_F(TFMDependentesTest, CPFPedidoPelaRelacaoEIdade)
+{
+    struct Caso
+    {
+        const char *codigo;
+        const char *data;
+        bool pede;
+    };
+    Abrir();
+    for (const Caso &caso : {Caso {"22", "01/01/1984", true}, Caso {"11", "01/01/1985", true},
+                             Caso {"11", "", true}, Caso {"11", "01/01/1986", false}}) {
+        SCOPED_TRACE(std::string(caso.codigo) + " " + caso.data);
+        mensagens->pedidos.clear();
+        Preencher(ficha->gbTipoDep, caso.codigo, ficha->meData);
+        Preencher(ficha->meData, caso.data, ficha->meCPF);
+        mensagens->pedidos.clear();
+        Preencher(ficha->meCPF, "", ficha->meData);
+        EXPECT_EQ(Mensagens(),
+                  caso.pede ? std::vector<std::string> {"CPF do dependente em branco ou inválido."}
+                            : std::vector<std::string> {});
+    }
+}
+
+// The declarant's own CPF is refused and taken out of the field and of the dependant; another
+// invalid CPF is refused but kept as typed.
+TEST_F(TFMDependentesTest, CPFRecusado)
+{
+    Abrir();
+    Preencher(ficha->gbTipoDep, "21", ficha->meCPF);
+    Preencher(ficha->meCPF, "11144477735", ficha->meData);
+    EXPECT_EQ(ficha->Atual()->GetCPF(), "");
+    EXPECT_EQ(TClasseStr::RetirarMascara(ficha->meCPF->text().toStdString()), "");
+    Preencher(ficha->meCPF, "12345678901", ficha->meData);
+    EXPECT_EQ(ficha->Atual()->GetCPF(), "12345678901");
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].texto,
+              "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante.");
+}
+
+// A birth date that the relation does not allow is shown with its message and the focus stays,
+// but the date is kept as typed and reaches the file; a date that does not exist is refused.
+TEST_F(TFMDependentesTest, DataIncompativelFicaComMensagem)
+{
+    Abrir();
+    Preencher(ficha->gbTipoDep, "21", ficha->edNome);
+    Preencher(ficha->edNome, "JOAO DE SOUZA", ficha->meData);
+    Preencher(ficha->meData, "01/01/1970", ficha->gbTipoDep);
+    EXPECT_TRUE(ficha->meData->hasFocus());
+    EXPECT_EQ(Mensagens(), std::vector<std::string> {"Data de nascimento incompatível."});
+    Preencher(ficha->meData, "31/02/2000", ficha->gbTipoDep);
+    EXPECT_TRUE(ficha->meData->hasFocus());
+    EXPECT_EQ(mensagens->pedidos.size(), 2u);
+    SairDaFicha();
+    EXPECT_EQ(NoDisco("Dependentes").at(0).at("DataNascimento"), "01/01/1970");
+}
+
+// Deleting asks first and goes through the facade: the education payment made for the dependant
+// loses its link, in the file too; the sheet is left on a new dependant.
+TEST_F(TFMDependentesTest, ExcluirDesvinculaPagamentos)
+{
+    Abrir();
+    Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");
+    const int chave = ficha->Atual()->GetChaveBeneficiario();
+    auto pagamento = std::make_unique<Pagamento>(id.GetCPF());
+    pagamento->SetCodigo("03");
+    pagamento->SetChaveDependente(chave);
+    pagamento->SetValorPago(100);
+    fachada->IncluirPagamento(id, std::move(pagamento));
+    fachada->SalvarPagamentos(id);
+    ficha->Navegar(TZirkNavigator::nbInsert);
+    ASSERT_EQ(NoDisco("Pagamentos").at(0).at("ChaveDependente"), std::to_string(chave));
+
+    ficha->Navegar(TZirkNavigator::nbFirst);
+    mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
+    ficha->Navegar(TZirkNavigator::nbDelete);
+    EXPECT_EQ(ficha->Quantidade(), 1);
+    ficha->Navegar(TZirkNavigator::nbDelete);
+    EXPECT_TRUE(ficha->Inserindo());
+    EXPECT_EQ(
+        Mensagens(),
+        (std::vector<std::string> {"Deseja excluir este dependente?", "Deseja excluir este dependente?"}));
+    SairDaFicha();
+    EXPECT_TRUE(NoDisco("Dependentes").empty());
+    EXPECT_EQ(NoDisco("Pagamentos").at(0).at("ChaveDependente"), "0");
+}
+
+// A pending issue opens the sheet on its dependant with its field focused.
+TEST_F(TFMDependentesTest, PendenciaFocaOCampo)
+{
+    Abrir();
+    Digitar("21", "JOAO DE SOUZA", "52998224725", "15/03/2000");
+    ficha->Navegar(TZirkNavigator::nbInsert);
+    Digitar("24", "ANA", "", "01/01/2001");
+    SairDaFicha();
+    mensagens->pedidos.clear();
+    for (const char *campo :
+         {Dependente::CampoCodigo, Dependente::CampoNome, Dependente::CampoCPF, Dependente::CampoData}) {
+        SCOPED_TRACE(campo);
+        const Pendencia pendencia(true, Dependente::Ficha, campo, "", 2);
+        ficha->CarregarPendencia(id, pendencia);
+        EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
+        EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->ControleDe(campo));
+    }
+}
+
+} // namespace
+} // namespace zirk::teste

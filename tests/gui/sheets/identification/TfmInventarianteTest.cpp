@@ -1,0 +1,90 @@
+#include "gui/sheets/identification/TfmInventariante.h"
+#include "AmbienteFicha.h"
+#include "gui/GuardaExcecoes.h"
+#include "model/common/GravacaoSegura.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+class TfmInventarianteTest : public AmbienteFicha
+{
+protected:
+    TfmInventariante *Abrir()
+    {
+        ficha = AbrirFicha<TfmInventariante>(Inventariante::Ficha);
+        return ficha;
+    }
+
+    TfmInventariante *ficha = nullptr;
+};
+
+// CPF, name with its blanks compacted and address reach the file; a pending issue lands on its field.
+TEST_F(TfmInventarianteTest, DigitadosChegamAoDisco)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    Preencher(ficha->meCPFInventariante, "52998224725", ficha->eNomeInventariante);
+    Preencher(ficha->eNomeInventariante, "JOAO   DA SILVA", ficha->eEnderecoInventariante);
+    Preencher(ficha->eEnderecoInventariante, "RUA DAS FLORES, 10", ficha->meCPFInventariante);
+    EXPECT_EQ(ficha->eNomeInventariante->text().toStdString(), "JOAO DA SILVA");
+    SairDaFicha();
+    EXPECT_TRUE(mensagens->pedidos.empty()) << mensagens->pedidos[0].texto;
+    const auto gravado = RegistroNoDisco("Inventariante");
+    EXPECT_EQ(gravado.at("CPFInventariante"), "52998224725");
+    EXPECT_EQ(gravado.at("NomeInventariante"), "JOAO DA SILVA");
+    EXPECT_EQ(gravado.at("EndInventariante"), "RUA DAS FLORES, 10");
+
+    janela->MostrarCampo(id, Pendencia(true, Inventariante::Ficha, "Nome do Inventariante", "falta", 0));
+    EXPECT_TRUE(ficha->eNomeInventariante->hasFocus());
+}
+
+// A CPF whose digits do not check is told and kept; the declarant's own CPF is told, emptied and
+// not stored; a blank name is refused only while there is a CPF.
+TEST_F(TfmInventarianteTest, CpfInvalidoOuDoContribuinte)
+{
+    Abrir();
+    Preencher(ficha->meCPFInventariante, "52998224700", ficha->eEnderecoInventariante);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "52998224700");
+    EXPECT_EQ(ficha->meCPFInventariante->text().toStdString(), "529.982.247-00");
+
+    mensagens->pedidos.clear();
+    Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("Falta nome do inventariante"), std::string::npos);
+
+    mensagens->pedidos.clear();
+    Preencher(ficha->meCPFInventariante, id.GetCPF().c_str(), ficha->eEnderecoInventariante);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("O CPF do Inventariante não pode ser o mesmo do Contribuinte"),
+              std::string::npos);
+    EXPECT_EQ(ficha->Registro()->GetCPFInventariante(), "");
+    EXPECT_TRUE(ficha->meCPFInventariante->hasFocus());
+
+    mensagens->pedidos.clear();
+    Preencher(ficha->eNomeInventariante, "", ficha->eEnderecoInventariante);
+    EXPECT_TRUE(mensagens->pedidos.empty());
+}
+
+// The store failing while an edited sheet is left closes the declaration: the store's message comes
+// first, the close does not stop at the save that fails again, and the window has no declaration.
+TEST_F(TfmInventarianteTest, ErroDoRepositorioAoSairFechaADeclaracao)
+{
+    Abrir();
+    Preencher(ficha->eEnderecoInventariante, "RUA A", ficha->meCPFInventariante);
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    GuardaExcecoes::Executar([this] { SairDaFicha(); });
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+
+    EXPECT_FALSE(janela->DeclaracaoAberta());
+    EXPECT_EQ(janela->FichaAtual(), nullptr);
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].tipo, TipoMensagem::Erro);
+    EXPECT_NE(mensagens->pedidos[0].texto.find("Repositório XML"), std::string::npos)
+        << mensagens->pedidos[0].texto;
+    EXPECT_EQ(mensagens->pedidos[1].texto, "A declaração atual foi fechada.");
+}
+
+} // namespace
+} // namespace zirk::teste

@@ -1,0 +1,275 @@
+#include "AmbienteFicha.h"
+#include "RespostasModais.h"
+#include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
+#include "gui/sheets/incomes/TfmRendPFDependente.h"
+#include "model/declaration/RendimentoPFExterior.h"
+
+#include <QImage>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zirk::teste {
+namespace {
+
+constexpr int ColunaRendPF = 0;
+constexpr int ColunaDependentes = 3;
+constexpr int ColunaCarneLeao = 6;
+
+class TfmRendPFTest : public AmbienteFicha
+{
+protected:
+    // The node of the class: the titles of the holder's and the dependants' sheets are the same.
+    template<class Ficha> Ficha *AbrirDaClasse(const char *classe)
+    {
+        AbrirGravada();
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        IrParaClasse(classe);
+        ficha = dynamic_cast<Ficha *>(janela->FichaAtual());
+        return dynamic_cast<Ficha *>(ficha);
+    }
+
+    // Types into a cell as the user does: the cell's editor takes the text and Enter ends it.
+    void DigitarCelula(int mes, int coluna, const QString &texto)
+    {
+        const QModelIndex celula = ficha->Modelo()->index(mes - 1, coluna);
+        ficha->SGRendimentos->setFocus();
+        ficha->SGRendimentos->setCurrentIndex(celula);
+        ficha->SGRendimentos->edit(celula);
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, ficha->SGRendimentos) << "the cell opened no editor";
+        if (auto *linha = qobject_cast<QLineEdit *>(editor))
+            linha->selectAll();
+        Digitar(editor, texto);
+        Tecla(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    std::string Celula(int linha, int coluna) const
+    {
+        return ficha->Modelo()->index(linha, coluna).data().toString().toStdString();
+    }
+
+    TfmRendPF *ficha = nullptr;
+};
+
+// Values typed in the cells reach their months, the total row adds them up, and the file holds the
+// twelve months after the sheet is left; the grid drawn with them is kept as a PNG beside the tests.
+TEST_F(TfmRendPFTest, MesesDigitadosTotalizadosEGravados)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    EXPECT_EQ(ficha->Modelo()->rowCount(), 13);
+    EXPECT_EQ(ficha->Modelo()->columnCount(), 7);
+    DigitarCelula(1, ColunaRendPF, "1500,5");
+    DigitarCelula(12, ColunaRendPF, "1000");
+    DigitarCelula(3, ColunaCarneLeao, "35,2");
+    EXPECT_EQ(Celula(0, ColunaRendPF), "1.500,50");
+    EXPECT_EQ(Celula(12, ColunaRendPF), "2.500,50") << "the total row";
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    const QImage imagem = ficha->grab().toImage();
+    EXPECT_TRUE(imagem.save(
+        QString::fromStdString((std::filesystem::current_path() / "rendimentos_pf.png").string())));
+    SairDaFicha();
+
+    auto meses = NoDisco("RendsPF");
+    ASSERT_EQ(meses.size(), 12u);
+    EXPECT_EQ(meses[0].at("Mes"), "1");
+    EXPECT_EQ(meses[0].at("RendPF"), "1500,5");
+    EXPECT_EQ(meses[11].at("RendPF"), "1000");
+    EXPECT_EQ(meses[2].at("CarneLeao"), "35,2");
+}
+
+// A text that is no number, '#' among them, is refused with "Valor Inválido!" and the month keeps
+// its value; letters never reach the cell.
+TEST_F(TfmRendPFTest, ValorInvalidoRecusado)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    DigitarCelula(2, ColunaRendPF, "10");
+    for (const char *texto : {"1,2,3", "1#2"}) {
+        mensagens->pedidos.clear();
+        DigitarCelula(2, ColunaRendPF, texto);
+        ASSERT_EQ(mensagens->pedidos.size(), 1u) << texto;
+        EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
+        EXPECT_EQ(Celula(1, ColunaRendPF), "10,00") << texto;
+    }
+    mensagens->pedidos.clear();
+    DigitarCelula(3, ColunaRendPF, "7abc");
+    EXPECT_TRUE(mensagens->pedidos.empty());
+    EXPECT_EQ(Celula(2, ColunaRendPF), "7,00");
+}
+
+// A twelfth integer digit or a third decimal is taken back at once with "Valor Inválido!"; Enter
+// stores the cell and moves right, from the last column to the next month and from December to
+// January; a refused value keeps the cell.
+TEST_F(TfmRendPFTest, TeclasDaGrade)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    DigitarCelula(1, ColunaRendPF, "123456789012");
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, "Valor Inválido!");
+    EXPECT_EQ(Celula(0, ColunaRendPF), "12.345.678.901,00");
+    DigitarCelula(1, ColunaRendPF, "1,234");
+    EXPECT_EQ(Celula(0, ColunaRendPF), "1,23");
+
+    DigitarCelula(1, ColunaRendPF, "5");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaRendPF + 1));
+    DigitarCelula(1, ColunaCarneLeao, "6");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(1, ColunaRendPF));
+    DigitarCelula(12, ColunaCarneLeao, "7");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaRendPF));
+    DigitarCelula(5, ColunaRendPF, "1#");
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaRendPF));
+}
+
+// The dependants' deduction is a multiple of the monthly amount per dependant: 126,36, and 117,00
+// in January; another value is refused with the amount of its month.
+TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    struct Caso
+    {
+        int mes;
+        const char *valor;
+        const char *recusa;
+    };
+    const Caso casos[]
+        = {{3, "252,72", nullptr},
+           {3, "250", "O valor mensal para cada dependente é R$126,36. Corrija o valor informado."},
+           {1, "234", nullptr},
+           {1, "252,72", "O valor mensal para cada dependente é R$117,00. Corrija o valor informado."}};
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        mensagens->pedidos.clear();
+        const std::string antes = Celula(caso.mes - 1, ColunaDependentes);
+        DigitarCelula(caso.mes, ColunaDependentes, caso.valor);
+        if (!caso.recusa) {
+            EXPECT_TRUE(mensagens->pedidos.empty());
+            continue;
+        }
+        ASSERT_EQ(mensagens->pedidos.size(), 1u);
+        EXPECT_EQ(mensagens->pedidos[0].texto, caso.recusa);
+        EXPECT_EQ(Celula(caso.mes - 1, ColunaDependentes), antes);
+    }
+    EXPECT_EQ(Celula(12, ColunaDependentes), "486,72");
+    SairDaFicha();
+    auto meses = NoDisco("RendsPFDependente");
+    ASSERT_GE(meses.size(), 12u);
+    EXPECT_EQ(meses[0].at("DeducaoDependentes"), "234");
+    EXPECT_EQ(meses[2].at("DeducaoDependentes"), "252,72");
+}
+
+// A pending issue opens on its month and column; a field the sheet has not is refused by name.
+TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Dependentes", "", 5));
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(4, ColunaDependentes));
+    EXPECT_EQ(ficha->GetPrimeiroControle(), ficha->SGRendimentos);
+    EXPECT_THROW(ficha->CarregarPendencia(id, Pendencia(true, RendimentoPFExterior::Ficha, "Outro", "", 1)),
+                 std::exception);
+}
+
+// The line commands of the main window: Ctrl+Delete empties the current month after its question,
+// Ctrl+End goes to the last cell, Ctrl+Up and Ctrl+Down to the first and last month of the column.
+TEST_F(TfmRendPFTest, ComandosDeLinha)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    DigitarCelula(4, ColunaRendPF, "300");
+    DigitarCelula(4, ColunaCarneLeao, "20");
+    ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(3, ColunaDependentes));
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Nao, ResultadoModal::Sim};
+    ficha->ExcluirLinha();
+    EXPECT_EQ(Celula(3, ColunaCarneLeao), "20,00") << "answered No";
+    ficha->ExcluirLinha();
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, TfmRendPF::PerguntaExcluirLinha);
+    EXPECT_EQ(Celula(3, ColunaRendPF), "0,00");
+    EXPECT_EQ(Celula(12, ColunaCarneLeao), "0,00");
+
+    ficha->IrParaFim();
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(11, ColunaCarneLeao));
+    ficha->SGRendimentos->setCurrentIndex(ficha->Modelo()->index(5, ColunaDependentes));
+    ficha->IrParaPrimeiraLinha();
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(0, ColunaDependentes));
+    ficha->IrParaUltimaLinha();
+    EXPECT_EQ(ficha->SGRendimentos->currentIndex(), ficha->Modelo()->index(11, ColunaDependentes));
+    SairDaFicha();
+    EXPECT_EQ(NoDisco("RendsPF")[3].at("RendPF"), "0");
+}
+
+// The blue panels over the groups of columns span exactly their columns.
+TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(ficha->PaineisGrupos.size(), 4u);
+    EXPECT_EQ(ficha->PaineisGrupos[1]->text(), "Rendimentos");
+    EXPECT_EQ(ficha->PaineisGrupos[2]->text(), "Deduções");
+    auto *grade = ficha->SGRendimentos;
+    auto esquerdaDa = [&](int coluna) {
+        return grade->viewport()
+            ->mapTo(ficha, grade->visualRect(ficha->Modelo()->index(0, coluna)).topLeft())
+            .x();
+    };
+    auto noPainel = [&](int painel) {
+        return ficha->PaineisGrupos[painel]->mapTo(ficha, QPoint(0, 0)).x();
+    };
+    EXPECT_NEAR(noPainel(1), esquerdaDa(ColunaRendPF), 1);
+    EXPECT_NEAR(noPainel(2), esquerdaDa(2), 1);
+    EXPECT_NEAR(noPainel(3), esquerdaDa(ColunaCarneLeao), 1);
+    EXPECT_NEAR(noPainel(3) + ficha->PaineisGrupos[3]->width(),
+                esquerdaDa(ColunaCarneLeao) + grade->columnWidth(ColunaCarneLeao), 1);
+}
+
+// Each loading of the dependants' sheet tells how it is filled in, while the preference is on.
+TEST_F(TfmRendPFTest, InformacaoDosDependentes)
+{
+    TIni::Create().SetMostraTelasMensagens(true);
+    ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
+    SairDaFicha();
+    IrParaClasse("TfmRendPFDependente");
+    std::size_t notas = 0;
+    for (const auto &pedido : mensagens->pedidos)
+        notas += pedido.texto == TfmRendPFDependente::InformacaoDependentes ? 1 : 0;
+    EXPECT_EQ(notas, 2u);
+}
+
+// The dependants' CPFs: an invalid one keeps the dialog open with its message, a CPF added twice
+// is listed once, one left in the field is added by Ok, and the list reaches the file.
+TEST_F(TfmRendPFTest, CpfsDosDependentes)
+{
+    auto *dependentes = AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente");
+    ASSERT_NE(dependentes, nullptr);
+    bool abertoAposInvalido = false;
+    RespostasModais respostas;
+    respostas.Quando<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes &dialogo) {
+        auto *ok = dialogo.findChild<QPushButton *>("bOk");
+        Digitar(dialogo.MEcpf, "12345678900");
+        ok->click();
+        abertoAposInvalido = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;
+        dialogo.MEcpf->clear();
+        for (int vez = 0; vez < 2; ++vez) {
+            Digitar(dialogo.MEcpf, "12345678909");
+            dialogo.btAdicionar->click();
+        }
+        Digitar(dialogo.MEcpf, "11144477735");
+        ok->click();
+    });
+    dependentes->btCpfDependente->click();
+    EXPECT_TRUE(abertoAposInvalido);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, std::string(TfmRendPFCpfDependentes::CpfInvalido) + ".");
+    SairDaFicha();
+    std::vector<std::string> cpfs;
+    for (auto &item : NoDisco("RendsPFDependente"))
+        if (item.contains("CPF"))
+            cpfs.push_back(item["CPF"]);
+    EXPECT_EQ(cpfs, (std::vector<std::string> {"12345678909", "11144477735"}));
+}
+
+} // namespace
+} // namespace zirk::teste

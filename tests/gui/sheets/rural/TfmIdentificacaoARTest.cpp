@@ -1,0 +1,143 @@
+#include "gui/sheets/rural/TfmIdentificacaoAR.h"
+#include "AmbienteFicha.h"
+#include "common/model/TabelasRuraisDeTeste.h"
+#include "gui/sheets/rural/TfrAvisoAberturaAR.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+constexpr const char *IdBrasil = "Dados e Identificação do Imóvel Explorado - Brasil";
+constexpr const char *IdExterior = "Dados e Identificação do Imóvel Explorado - Exterior";
+
+class TfmIdentificacaoARTest : public AmbienteFicha
+{
+protected:
+    void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
+
+    TfmIdentificacaoAR *Ir(const char *titulo)
+    {
+        janela->IrParaFicha(titulo);
+        QApplication::processEvents();
+        return dynamic_cast<TfmIdentificacaoAR *>(janela->FichaAtual());
+    }
+
+    void DigitarImovel(TfmIdentificacaoAR *f, const char *codigo, const char *nome, const char *dvn,
+                       const char *area, const char *participacao, const char *condicao)
+    {
+        Preencher(f->gbCodImovel, codigo, f->eNomeImovel);
+        Preencher(f->eNomeImovel, nome, f->eLocalizacao);
+        Preencher(f->eLocalizacao, "ESTRADA VELHA KM 12", f->meArea);
+        if (*dvn)
+            Preencher(f->eNumeroDVN, dvn, f->meArea);
+        Preencher(f->meArea, area, f->meParticipacao);
+        Preencher(f->meParticipacao, participacao, f->gbCondExploracao);
+        Preencher(f->gbCondExploracao, condicao, f->gbCodImovel);
+    }
+};
+
+// Both sets typed: the number at the land registry is asked for in Brasil only, each node shows
+// its own properties, and the file holds each set in its own element.
+TEST_F(TfmIdentificacaoARTest, ImoveisDeCadaConjuntoEmSeuElemento)
+{
+    auto *ficha = AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_TRUE(ficha->gbCodImovel->hasFocus());
+    EXPECT_TRUE(ficha->eNumeroDVN->isVisible());
+    DigitarImovel(ficha, "10", "FAZENDA BOA VISTA", "12345679", "1250,5", "100", "1");
+    EXPECT_EQ(ficha->bvlCodImovel->Texto().toStdString(), "Agricultura");
+    EXPECT_EQ(ficha->bvlCondExploracao->Texto().toStdString(), "Proprietário");
+
+    ASSERT_EQ(Ir(IdExterior), ficha);
+    EXPECT_EQ(ficha->GetNomeFicha(), IdExterior);
+    EXPECT_FALSE(ficha->eNumeroDVN->isVisible());
+    EXPECT_EQ(ficha->eNomeImovel->text().toStdString(), "");
+    DigitarImovel(ficha, "11", "ESTANCIA DEL SUR", "", "300", "50", "2");
+
+    Ir(IdBrasil);
+    EXPECT_EQ(ficha->Quantidade(), 1);
+    EXPECT_EQ(ficha->eNomeImovel->text().toStdString(), "FAZENDA BOA VISTA");
+    SairDaFicha();
+
+    const auto brasil = NoDisco("ATIVIDADERURAL_BRASIL/IdsAR");
+    ASSERT_EQ(brasil.size(), 1u);
+    EXPECT_EQ(brasil[0].at("NomeImovel"), "FAZENDA BOA VISTA");
+    EXPECT_EQ(brasil[0].at("NumeroDVN"), "12345679");
+    EXPECT_EQ(brasil[0].at("Area"), "1250,5");
+    const auto exterior = NoDisco("ATIVIDADERURAL_EXTERIOR/IdsAR");
+    ASSERT_EQ(exterior.size(), 1u);
+    EXPECT_EQ(exterior[0].at("NomeImovel"), "ESTANCIA DEL SUR");
+    EXPECT_EQ(exterior[0].at("CondicaoExploracao"), "2");
+    EXPECT_EQ(exterior[0].at("Pais"), "Exterior");
+}
+
+// The checks of leaving a field: the activities that require a name say so in the sheet's words,
+// and the share a condition allows is told while the condition stays as typed.
+TEST_F(TfmIdentificacaoARTest, ConferenciasAoSair)
+{
+    auto *ficha = AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
+    ficha->gbCodImovel->setFocus();
+    Digitar(ficha->gbCodImovel, "1");
+    EXPECT_EQ(ficha->bvlCodImovel->Texto().toStdString(), "") << "a code is checked only whole";
+    Digitar(ficha->gbCodImovel, "2");
+    EXPECT_EQ(ficha->bvlCodImovel->Texto().toStdString(), "Extração vegetal");
+    ficha->eNomeImovel->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(ficha->Atual()->GetCodigo(), "12");
+    Preencher(ficha->eNomeImovel, "", ficha->eLocalizacao);
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(mensagens->pedidos[0].texto,
+              "Para códigos 10,11 ou 12, é obrigatória a informação do nome do imóvel.");
+    EXPECT_TRUE(ficha->eNomeImovel->hasFocus());
+    Preencher(ficha->eNomeImovel, "SITIO", ficha->meParticipacao);
+    Preencher(ficha->meParticipacao, "100", ficha->gbCondExploracao);
+    Preencher(ficha->gbCondExploracao, "2", ficha->gbCodImovel);
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[1].texto,
+              "Para condomínio ou parceria, o percentual de participação não pode ser de 100%.");
+    EXPECT_EQ(ficha->Atual()->GetCondicaoExploracao(), "2");
+    EXPECT_TRUE(ficha->gbCodImovel->hasFocus());
+}
+
+// A pending issue opens the node of its set with its field focused.
+TEST_F(TfmIdentificacaoARTest, PendenciaFocaOCampo)
+{
+    AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
+    const std::tuple<const char *, const char *, const char *> casos[]
+        = {{IdBrasil, TfmIdentificacaoAR::CampoNumeroDVN, "eNumeroDVN"},
+           {IdExterior, TfmIdentificacaoAR::CampoCondicao, "gbCondExploracao"},
+           {IdBrasil, TfmIdentificacaoAR::CampoArea, "meArea"},
+           {IdExterior, TfmIdentificacaoAR::CampoNome, "eNomeImovel"}};
+    for (const auto &[titulo, campo, controle] : casos) {
+        SCOPED_TRACE(campo);
+        janela->MostrarCampo(id, Pendencia(true, titulo, campo, "falta", 1));
+        QApplication::processEvents();
+        EXPECT_EQ(janela->FichaAtual()->GetNomeFicha(), titulo);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), controle);
+    }
+}
+
+// With the notices on, the sheet shows who must fill in the demonstrative at its first opening, not
+// at the second, again at the third.
+TEST_F(TfmIdentificacaoARTest, AvisoACadaDuasAberturas)
+{
+    TIni::Create().SetMostraTelasMensagens(true);
+    respostas.Quando<TfrAvisoAberturaAR>([](TfrAvisoAberturaAR &aviso) {
+        EXPECT_TRUE(aviso.lItens->text().contains("Atividade Rural Exterior"));
+        aviso.bOK->click();
+    });
+    AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    SairDaFicha();
+    Ir(IdBrasil);
+    SairDaFicha();
+    respostas.Quando<TfrAvisoAberturaAR>([](TfrAvisoAberturaAR &aviso) { aviso.bOK->click(); });
+    Ir(IdExterior);
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    TIni::Create().SetMostraTelasMensagens(false);
+}
+
+} // namespace
+} // namespace zirk::teste

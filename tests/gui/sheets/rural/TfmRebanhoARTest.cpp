@@ -1,0 +1,215 @@
+#include "gui/sheets/rural/TfmRebanhoAR.h"
+#include "AmbienteFicha.h"
+#include "facade/FabricaZirk.h"
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TXStringGrid.h"
+#include "gui/sheets/kit/GradeFicha.h"
+#include "model/common/NumeroTexto.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+constexpr const char *Brasil = "Movimentação do Rebanho - Brasil";
+constexpr const char *Exterior = "Movimentação do Rebanho - Exterior";
+constexpr const char *RebanhosBrasil = "ATIVIDADERURAL_BRASIL/RebanhosAR";
+constexpr const char *RebanhosExterior = "ATIVIDADERURAL_EXTERIOR/RebanhosAR";
+constexpr int EstoqueFinal = 7;
+
+class TfmRebanhoARTest : public AmbienteFicha
+{
+protected:
+    TfmRebanhoAR *Abrir()
+    {
+        ficha = AbrirFicha<TfmRebanhoAR>(Brasil);
+        return ficha;
+    }
+
+    TXStringGrid *Grade() const { return ficha->sgARRebanho; }
+    QLineEdit *Editor() const { return ficha->Grade().Editor()->Linha(); }
+
+    void Celula(const QString &texto, int tecla = Qt::Key_Return)
+    {
+        ASSERT_TRUE(Editor()->hasFocus());
+        Editor()->selectAll();
+        Digitar(Editor(), texto);
+        if (tecla)
+            Tecla(Editor(), tecla);
+        QApplication::processEvents();
+    }
+
+    // The five quantities of a species typed in its row, from the first value cell.
+    void Linha(int especie, const std::array<const char *, 5> &quantidades)
+    {
+        ficha->Grade().Selecionar(2, especie);
+        Grade()->setFocus();
+        for (const char *quantidade : quantidades)
+            Celula(quantidade);
+    }
+
+    TfmRebanhoAR *ficha = nullptr;
+};
+
+// The final stock of each species is the herd's own computation, shown as soon as a cell is stored.
+TEST_F(TfmRebanhoARTest, EstoqueFinalSegueOModelo)
+{
+    struct Caso
+    {
+        int especie;
+        std::array<const char *, 5> quantidades;
+        const char *estoqueFinal;
+    };
+    const Caso casos[] = {
+        {1, {"10", "5", "2", "3", "4"}, "10,00"},
+        {2, {"1.000", "0", "250", "1.250", "0"}, "0,00"},
+        {3, {"7,5", "0", "0", "0", "2,25"}, "5,25"},
+        {5, {"0", "12", "0", "0", "0"}, "12,00"},
+    };
+    ASSERT_NE(Abrir(), nullptr);
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(caso.especie);
+        Linha(caso.especie, caso.quantidades);
+        EXPECT_EQ(Grade()->Cells(EstoqueFinal, caso.especie).toStdString(), caso.estoqueFinal);
+        EXPECT_EQ(Grade()->Cells(EstoqueFinal, caso.especie).toStdString(),
+                  NumeroTexto::FormatarNumero(FabricaZirk::ObterFachada()
+                                                  ->RecuperarRebanhosAR(id, false)
+                                                  ->BuscarPorCodigo(caso.especie)
+                                                  ->GetEstoqueFinal(),
+                                              2));
+    }
+    EXPECT_EQ(Grade()->Cells(1, 3).toStdString(), "Caprinos e ovinos");
+    SairDaFicha();
+    const auto rebanhos = NoDisco(RebanhosBrasil);
+    ASSERT_EQ(rebanhos.size(), 5u);
+    EXPECT_EQ(rebanhos[0].at("EstoqueInicial"), "10");
+    EXPECT_EQ(rebanhos[0].at("Vendas"), "4");
+    EXPECT_EQ(rebanhos[2].at("Vendas"), "2,25");
+}
+
+// Sales above what the herd had are refused with the herd's message; the cell shows the stored value
+// again and the final stock stays that of the stored values.
+TEST_F(TfmRebanhoARTest, SaldoNegativoRecusado)
+{
+    Abrir();
+    Linha(1, {"10", "0", "0", "0", "15"});
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_TRUE(mensagens->pedidos[0].texto.starts_with(
+        "O total de consumo/perdas mais vendas não pode ser maior que o estoque inicial mais aquisições mais "
+        "nascimentos"));
+    EXPECT_EQ(Grade()->Cells(6, 1).toStdString(), "0,00");
+    EXPECT_EQ(Grade()->Cells(EstoqueFinal, 1).toStdString(), "10,00");
+}
+
+// A quantity that breaks the balance, left in its cell when the sheet is left, is refused alone: the
+// other quantities reach the file.
+TEST_F(TfmRebanhoARTest, SaldoNegativoAoSairNaoPerdeOsOutros)
+{
+    Abrir();
+    Celula("10");
+    Celula("5");
+    ficha->Grade().Selecionar(6, 1);
+    Celula("40", 0);
+    SairDaFicha();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    const auto rebanho = NoDisco(RebanhosBrasil)[0];
+    EXPECT_EQ(rebanho.at("EstoqueInicial"), "10");
+    EXPECT_EQ(rebanho.at("Aquisicoes"), "5");
+    EXPECT_EQ(rebanho.at("Vendas"), "0");
+}
+
+// One object serves both sets. What is typed in one, even a cell still being edited when the other
+// node is chosen, is stored in that set only, and each set reaches its own element of the file.
+TEST_F(TfmRebanhoARTest, BrasilEExteriorSeparados)
+{
+    Abrir();
+    Celula("7");
+    Celula("3", 0);
+    janela->IrParaFicha(Exterior);
+    ASSERT_EQ(janela->FichaAtual(), ficha) << "one object for both nodes";
+    EXPECT_TRUE(ficha->Exterior());
+    EXPECT_EQ(ficha->GetNomeFicha(), Exterior);
+    EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "0,00");
+    EXPECT_EQ(Grade()->Cells(3, 1).toStdString(), "0,00");
+    ficha->Grade().Selecionar(2, 1);
+    Celula("9", 0);
+    janela->IrParaFicha(Brasil);
+    EXPECT_EQ(Grade()->Cells(2, 1).toStdString(), "7,00");
+    EXPECT_EQ(Grade()->Cells(3, 1).toStdString(), "3,00");
+    SairDaFicha();
+
+    EXPECT_EQ(NoDisco(RebanhosBrasil)[0].at("EstoqueInicial"), "7");
+    EXPECT_EQ(NoDisco(RebanhosBrasil)[0].at("Aquisicoes"), "3");
+    EXPECT_EQ(NoDisco(RebanhosExterior)[0].at("EstoqueInicial"), "9");
+    EXPECT_EQ(NoDisco(RebanhosExterior)[0].at("Aquisicoes"), "0");
+}
+
+// A pending issue of the Exterior herd opens that set on the cell of its species and quantity.
+TEST_F(TfmRebanhoARTest, PendenciaFocaACelula)
+{
+    Abrir();
+    SairDaFicha();
+    janela->MostrarCampo(id, Pendencia(true, Exterior, "Vendas no Ano", "falta", 3));
+    EXPECT_EQ(janela->FichaAtual(), ficha);
+    EXPECT_TRUE(ficha->Exterior());
+    EXPECT_EQ(Grade()->Col(), 6);
+    EXPECT_EQ(Grade()->Row(), 3);
+    EXPECT_TRUE(Editor()->hasFocus());
+    EXPECT_THROW(ficha->CarregarPendencia(id, Pendencia(true, Exterior, "Estoque final", "x", 1)), Exception);
+}
+
+} // namespace
+} // namespace zirk::teste
+
+namespace zirk::teste {
+namespace {
+
+// The keys a herd cell takes, judged on the text the key leaves in it: at most 12 characters of digits
+// and one comma (points always, as thousands marks), and a ninth character only when it is the comma.
+// A count selected whole, as the arrows leave it, is typed over, and Backspace always passes.
+TEST(TfmRebanhoARTeclas, CaracteresAceitos)
+{
+    struct Caso
+    {
+        const char *celula;
+        bool selecionada;
+        char caractere;
+        bool aceito;
+    };
+    const Caso casos[] = {
+        {"", false, '1', true},
+        {"1234567", false, '8', true},
+        {"12345678", false, '9', false},
+        {"12345678", false, ',', true},
+        {"12345678", false, '.', false},
+        {"12345678", false, '\b', true},
+        {"1.000,00", false, '5', false},
+        {"1.000,00", true, '5', true},
+        {"1.000,00", true, '\b', true},
+        {"9.999,99", true, ',', true},
+        {"12345678,12", false, '3', true},
+        {"12345678,123", false, '4', false},
+        {"12345678,123", false, ',', false},
+        {"12345678,123", false, '\b', true},
+        {"12345678,123", false, '.', true},
+        {"12345678,123", true, '4', true},
+        {"1,5", false, ',', false},
+        {"12", false, 'a', false},
+        {"12", false, '-', false},
+        {"123", false, '\b', true},
+    };
+    for (const Caso &caso : casos) {
+        SCOPED_TRACE(std::string(caso.celula) + (caso.selecionada ? " selected" : "") + " + "
+                     + caso.caractere);
+        // The text the key leaves at the end of the cell, or in place of the whole cell selected.
+        QString produzido = caso.selecionada ? QString() : QString::fromUtf8(caso.celula);
+        if (caso.caractere == '\b')
+            produzido.chop(1);
+        else
+            produzido += QLatin1Char(caso.caractere);
+        EXPECT_EQ(TfmRebanhoAR::AceitaCaractere(produzido, QChar(caso.caractere)), caso.aceito);
+    }
+}
+
+} // namespace
+} // namespace zirk::teste

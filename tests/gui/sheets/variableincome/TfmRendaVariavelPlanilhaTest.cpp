@@ -1,0 +1,141 @@
+#include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
+#include "AmbienteFicha.h"
+#include "gui/controls/TEditorCelula.h"
+#include "gui/controls/TXStringGrid.h"
+#include "gui/sheets/kit/GradeFicha.h"
+
+#include <gtest/gtest.h>
+
+namespace zirk::teste {
+namespace {
+
+constexpr const char *Meses = "RendaVariaveisPlanilha";
+// Grid rows: the month's names, then the seven lines; the months are the columns 1 to 12.
+enum { Resultado = 1, Negativo, Base, Prejuizo, Aliquota, Devido, Pago };
+
+class TfmRendaVariavelPlanilhaTest : public AmbienteFicha
+{
+protected:
+    TfmRendaVariavelPlanilha *Abrir()
+    {
+        ficha = AbrirFicha<TfmRendaVariavelPlanilha>("Operações Fundos Invest. Imob.");
+        return ficha;
+    }
+
+    TXStringGrid *Grade() const { return ficha->sgRendimentos; }
+    QLineEdit *Editor() const { return ficha->Grade().Editor()->Linha(); }
+
+    void Celula(int linha, int mes, const QString &texto, int tecla = Qt::Key_Return)
+    {
+        ficha->Grade().Selecionar(mes, linha);
+        Grade()->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(Editor()->hasFocus());
+        Editor()->selectAll();
+        Digitar(Editor(), texto);
+        Tecla(Editor(), tecla);
+        QApplication::processEvents();
+    }
+
+    std::string Em(int linha, int mes) const { return Grade()->Cells(mes, linha).toStdString(); }
+    // The line and the month of the current cell.
+    std::pair<int, int> Atual() const { return {Grade()->Row(), Grade()->Col()}; }
+
+    TfmRendaVariavelPlanilha *ficha = nullptr;
+};
+
+// The loss rolls forward: the grid computes every line and the file holds each of them.
+TEST_F(TfmRendaVariavelPlanilhaTest, PrejuizoPassaAoMesSeguinte)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    Celula(Resultado, 1, "-500");
+    Celula(Resultado, 2, "800");
+    Celula(Resultado, 3, "0,01");
+    Celula(Pago, 2, "-60");
+    struct Linha
+    {
+        int mes;
+        const char *negativo, *base, *prejuizo, *devido;
+    };
+    const Linha linhas[] = {{1, "0,00", "0,00", "500,00", "0,00"},
+                            {2, "500,00", "300,00", "0,00", "60,00"},
+                            {3, "0,00", "0,01", "0,00", "0,00"}};
+    for (const Linha &l : linhas) {
+        SCOPED_TRACE(l.mes);
+        EXPECT_EQ(Em(Negativo, l.mes), l.negativo);
+        EXPECT_EQ(Em(Base, l.mes), l.base);
+        EXPECT_EQ(Em(Prejuizo, l.mes), l.prejuizo);
+        EXPECT_EQ(Em(Aliquota, l.mes), "20%");
+        EXPECT_EQ(Em(Devido, l.mes), l.devido);
+    }
+    EXPECT_EQ(Em(Pago, 2), "60,00") << "a minus is kept only in the result";
+    SairDaFicha();
+
+    const auto meses = NoDisco(Meses);
+    ASSERT_EQ(meses.size(), 12u);
+    EXPECT_EQ(meses[0].at("ResutadoLiqMes"), "-500");
+    EXPECT_EQ(meses[0].at("PrejuizoCompensar"), "500");
+    EXPECT_EQ(meses[1].at("ResutadoNegMesAnt"), "500");
+    EXPECT_EQ(meses[1].at("BaseCalculoImposto"), "300");
+    EXPECT_EQ(meses[1].at("ImpostoDevido"), "60");
+    EXPECT_EQ(meses[1].at("ImpostoPago"), "60");
+    EXPECT_EQ(meses[1].at("AliquotaImposto"), "0,2");
+}
+
+// A key that gives a third decimal or a twelfth integer digit is taken back with "Valor Inválido!";
+// the rest of the value is stored, and the months after it follow.
+TEST_F(TfmRendaVariavelPlanilhaTest, DigitoAMaisVoltaAoDigitar)
+{
+    Abrir();
+    Celula(Resultado, 1, "-100");
+    EXPECT_EQ(Em(Negativo, 2), "100,00");
+    Celula(Resultado, 1, "-1,999");
+    Celula(Pago, 4, "123456789012");
+    ASSERT_EQ(mensagens->pedidos.size(), 2u);
+    EXPECT_EQ(mensagens->pedidos[0].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(mensagens->pedidos[1].texto, GradeFicha::ValorInvalido);
+    EXPECT_EQ(Em(Resultado, 1), "-1,99");
+    EXPECT_EQ(Em(Negativo, 2), "1,99");
+    EXPECT_EQ(Em(Pago, 4), "12.345.678.901,00");
+    SairDaFicha();
+    EXPECT_EQ(NoDisco(Meses)[0].at("ResutadoLiqMes"), "-1,99");
+    EXPECT_EQ(NoDisco(Meses)[3].at("ImpostoPago"), "12345678901");
+}
+
+// Enter walks a line through the months and the typed cells only: from December's result to January's
+// carried loss, from there to January's tax paid (the later months' carried loss and the computed lines
+// are passed over), and from December's tax paid back to January's result.
+TEST_F(TfmRendaVariavelPlanilhaTest, EnterPulaCalculadas)
+{
+    Abrir();
+    EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 1));
+    Celula(Resultado, 1, "1");
+    EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 2));
+    Celula(Resultado, 12, "5");
+    EXPECT_EQ(Atual(), std::make_pair(int(Negativo), 1));
+    Celula(Negativo, 1, "2");
+    EXPECT_EQ(Atual(), std::make_pair(int(Pago), 1));
+    Celula(Pago, 2, "3");
+    EXPECT_EQ(Atual(), std::make_pair(int(Pago), 3));
+    Celula(Pago, 12, "4");
+    EXPECT_EQ(Atual(), std::make_pair(int(Resultado), 1));
+}
+
+// Clearing a month after the question resets it and computes the following months again.
+TEST_F(TfmRendaVariavelPlanilhaTest, ExcluirLinhaLimpaOMes)
+{
+    Abrir();
+    Celula(Resultado, 1, "-300");
+    Celula(Resultado, 2, "500");
+    ficha->Grade().Selecionar(1, Resultado);
+    mensagens->respostas.push_back(ResultadoModal::Sim);
+    ficha->ExcluirLinha();
+    EXPECT_EQ(Em(Resultado, 1), "0,00");
+    EXPECT_EQ(Em(Negativo, 2), "0,00");
+    EXPECT_EQ(Em(Devido, 2), "100,00");
+    SairDaFicha();
+    EXPECT_EQ(NoDisco(Meses)[1].at("ImpostoDevido"), "100");
+}
+
+} // namespace
+} // namespace zirk::teste
