@@ -71,11 +71,17 @@ public:
     {
         Chamar([&](auto &...chave) { m_cadastro.MudarOrdenacao(m_id, chave..., ordenacao); });
     }
+    // Whether the registry names its search BuscarPorChave (the others call it LocalizarPorChave).
+    static constexpr bool BuscaPorNome
+        = requires(Cadastro & cadastro, const IdDeclaracao &id, Chave &...chave, int nroOrdem)
+    {
+        cadastro.BuscarPorChave(id, chave..., nroOrdem);
+    };
     // The first item, in the order of entry, with the running key `nroOrdem`; nullptr when none.
     auto BuscarPorChave(int nroOrdem) const
     {
         return Chamar([&](auto &...chave) {
-            if constexpr (requires { m_cadastro.BuscarPorChave(m_id, chave..., nroOrdem); })
+            if constexpr (BuscaPorNome)
                 return m_cadastro.BuscarPorChave(m_id, chave..., nroOrdem);
             else
                 return m_cadastro.LocalizarPorChave(m_id, chave..., nroOrdem);
