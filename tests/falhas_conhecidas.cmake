@@ -25,6 +25,9 @@ set(ZIRK_FALHAS_CONHECIDAS
     # before it) never reaches the program while its release does, so a letter is missing from a field.
     # Every journey meets it now and then; this one, the longest, most often.
     "Jornada.AtividadeRural"
+    # The same lost key in the folder tree of the backup copy sends the copy to another folder (seen:
+    # "/" and "/bin", the run being root's), and every later run then meets that copy's question.
+    "Jornada.CopiaDeSegurancaERestauracao"
     # The whole declaration of each model typed by keys: every typed value reaches the file but the
     # rectifying answer "Não", which the file loses when the summary's account is stored after the
     # other sheets were typed (the answer is set once in memory and kept there; the file's key is
