@@ -21,7 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char *SufixoTemporario = ".XXXXXX";
+// A temporary file is named "." + the file's name + "." + this many random characters.
+constexpr size_t LetrasAleatorias = 6;
 // A temporary file this old belongs to a write that will never finish.
 constexpr auto IdadeAbandono = std::chrono::minutes(10);
 
@@ -101,19 +102,14 @@ fs::path PastaDe(const fs::path &arquivo)
     return arquivo.has_parent_path() ? arquivo.parent_path() : fs::path(".");
 }
 
-// The name pattern of every temporary file: "." + the file's name + six random characters.
-std::string ModeloTemporario(const fs::path &arquivo)
-{
-    return (PastaDe(arquivo) / ("." + arquivo.filename().string() + SufixoTemporario)).string();
-}
-
-// The permissions a new version gets: the old file's, or the usual ones for a new file.
-mode_t Permissoes(const fs::path &destino)
+// The permissions a new version of the file `nome` of the folder `pasta` gets (AT_FDCWD: a path):
+// the old file's, or the usual ones for a new file. `opcoes` as fstatat's (AT_SYMLINK_NOFOLLOW).
+mode_t Permissoes(int pasta, const char *nome, int opcoes)
 {
     struct stat atual
     {
     };
-    if (::stat(destino.c_str(), &atual) == 0 && S_ISREG(atual.st_mode))
+    if (::fstatat(pasta, nome, &atual, opcoes) == 0 && S_ISREG(atual.st_mode))
         return atual.st_mode & 07777;
     mode_t mascara = ::umask(0);
     ::umask(mascara);
@@ -173,7 +169,7 @@ bool Copiar(const fs::path &origem, const std::string &destino)
     int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    if (const int causa = Encher(fd, destino, {bytes}, Permissoes(origem))) {
+    if (const int causa = Encher(fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0))) {
         errno = causa;
         Descartar(destino);
         return false;
@@ -190,19 +186,54 @@ bool SegundoNome(const fs::path &origem, const std::string &outro)
     return Copiar(origem, outro);
 }
 
+// A new temporary file in the open folder, never through a link, with a free name of the temporary
+// files' form; -1 (errno set) when none could be made.
+int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
+{
+    static constexpr std::string_view Letras
+        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device aleatorio;
+    std::uniform_int_distribution<size_t> sorteio(0, Letras.size() - 1);
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        temporario = "." + nome + ".";
+        for (size_t i = 0; i < LetrasAleatorias; ++i)
+            temporario += Letras[sorteio(aleatorio)];
+        const int fd
+            = ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// A free name of the temporary files' form beside `arquivo`, for a second name given next (the file
+// is made and removed again); empty (errno set) when the folder takes no file.
+std::string NomeLivre(const fs::path &arquivo)
+{
+    const int pasta = ::open(PastaDe(arquivo).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (pasta < 0)
+        return {};
+    std::string nome;
+    const int fd = CriarTemporario(pasta, arquivo.filename().string(), nome);
+    const int causa = errno;
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlinkat(pasta, nome.c_str(), 0);
+    }
+    ::close(pasta);
+    errno = causa;
+    return fd < 0 ? std::string() : (PastaDe(arquivo) / nome).string();
+}
+
 // A second name for the file `origem`, given atomically: `nome` is replaced, never missing. No
 // data is copied where the medium makes hard links, so that this needs no room on the disk.
 bool LigarComo(const fs::path &origem, const std::string &nome)
 {
     if (Falhar(nome, GravacaoSegura::Etapa::Renomeacao))
         return false;
-    std::string temporario = ModeloTemporario(nome);
-    int fd = ::mkstemp(temporario.data());
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    ::unlink(temporario.c_str());
-    if (!SegundoNome(origem, temporario))
+    const std::string temporario = NomeLivre(nome);
+    if (temporario.empty() || !SegundoNome(origem, temporario))
         return false;
     if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
         const int causa = errno;
@@ -236,45 +267,10 @@ int AbrirPasta(const fs::path &arquivo, bool semLigacao)
     return fd;
 }
 
-// A new temporary file in the open folder, never through a link, named "." + the file's name + six
-// random characters; -1 (errno set) when none could be made.
-int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
-{
-    static constexpr std::string_view Letras
-        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device aleatorio;
-    std::uniform_int_distribution<size_t> sorteio(0, Letras.size() - 1);
-    for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        temporario = "." + nome + ".";
-        for (int i = 0; i < 6; ++i)
-            temporario += Letras[sorteio(aleatorio)];
-        const int fd
-            = ::openat(pasta, temporario.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-// The permissions a new version of the folder's file gets: the old file's, or the usual ones.
-mode_t PermissoesNaPasta(int pasta, const std::string &nome)
-{
-    struct stat atual
-    {
-    };
-    if (::fstatat(pasta, nome.c_str(), &atual, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(atual.st_mode))
-        return atual.st_mode & 07777;
-    mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    return 0666 & ~mascara;
-}
-
 } // namespace
 
-GravacaoSegura::Preparado::Preparado(std::string destino, std::string temporario, int erro)
+GravacaoSegura::Preparado::Preparado(std::string destino, int erro)
     : m_destino(std::move(destino))
-    , m_temporario(std::move(temporario))
     , m_erro(erro)
 {
 }
@@ -299,12 +295,8 @@ GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
 
 GravacaoSegura::Preparado::~Preparado()
 {
-    if (!m_temporario.empty()) {
-        if (m_pasta >= 0)
-            ::unlinkat(m_pasta, m_temporario.c_str(), 0);
-        else
-            ::unlink(m_temporario.c_str());
-    }
+    if (!m_temporario.empty())
+        ::unlinkat(m_pasta, m_temporario.c_str(), 0);
     FecharPasta();
 }
 
@@ -320,19 +312,13 @@ bool GravacaoSegura::Preparado::Confirmar()
         errno = m_erro;
         return false;
     }
-    const bool renomeado = !Falhar(m_destino, Etapa::Renomeacao)
-        && (m_pasta >= 0 ? ::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str())
-                         : std::rename(m_temporario.c_str(), m_destino.c_str()))
-            == 0;
-    if (!renomeado) {
+    if (Falhar(m_destino, Etapa::Renomeacao)
+        || ::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str()) != 0) {
         m_erro = errno;
         return false;
     }
     m_temporario.clear();
-    if (m_pasta >= 0)
-        ::fsync(m_pasta);
-    else
-        SincronizarPasta(m_destino);
+    ::fsync(m_pasta);
     FecharPasta();
     return true;
 }
@@ -367,60 +353,49 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, s
     return Preparar(caminho, Partes {conteudo}, ligacao);
 }
 
-GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &caminho, const Partes &partes,
+GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &caminho,
+                                                          const std::string &destino, const Partes &partes,
                                                           Ligacao ligacao)
 {
-    const fs::path arquivo(caminho);
-    const std::string nome = arquivo.filename().string();
-    const int pasta = AbrirPasta(arquivo, ligacao == Ligacao::RecusarComAPasta);
+    const std::string nome = fs::path(destino).filename().string();
+    const int pasta = AbrirPasta(destino, ligacao == Ligacao::RecusarComAPasta);
     if (pasta < 0)
-        return Preparado(caminho, "", errno);
+        return Preparado(destino, errno);
+    // A folder in the file's place is never replaced by a file, nor a link where links are refused.
     struct stat atual
     {
     };
     if (::fstatat(pasta, nome.c_str(), &atual, AT_SYMLINK_NOFOLLOW) == 0
-        && (S_ISLNK(atual.st_mode) || S_ISDIR(atual.st_mode))) {
+        && ((S_ISLNK(atual.st_mode) && RecusaLigacoes(ligacao)) || S_ISDIR(atual.st_mode))) {
         ::close(pasta);
-        return Preparado(caminho, "", S_ISLNK(atual.st_mode) ? ELOOP : EISDIR);
+        return Preparado(destino, S_ISDIR(atual.st_mode) ? EISDIR : ELOOP);
     }
     std::string temporario;
     const int fd = CriarTemporario(pasta, nome, temporario);
     if (fd < 0) {
         const int causa = errno;
         ::close(pasta);
-        return Preparado(caminho, "", causa);
+        return Preparado(destino, causa);
     }
-    if (const int causa = Encher(fd, caminho, partes, PermissoesNaPasta(pasta, nome))) {
+    if (const int causa = Encher(fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW))) {
         ::unlinkat(pasta, temporario.c_str(), 0);
         ::close(pasta);
-        return Preparado(caminho, "", causa);
+        return Preparado(destino, causa);
     }
-    return Preparado(caminho, pasta, nome, std::move(temporario));
+    return Preparado(destino, pasta, nome, std::move(temporario));
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
                                                    Ligacao ligacao)
 {
     // Refused, a link stays as it is; the new file is renamed over the name itself in the folder
-    // opened, so a link planted meanwhile is replaced, never written through.
+    // opened, so a link planted meanwhile is replaced, never written through. Followed, the file
+    // written is the one the link names.
     if (RecusaLigacoes(ligacao))
-        return PrepararNaPasta(caminho, partes, ligacao);
+        return PrepararNaPasta(caminho, caminho, partes, ligacao);
     if (!LigacaoPermitida(caminho, ligacao))
-        return Preparado(caminho, "", ELOOP);
-    const fs::path destino = Resolver(caminho);
-    std::error_code erro;
-    // A folder in the file's place is never replaced by a file.
-    if (fs::is_directory(destino, erro))
-        return Preparado(destino.string(), "", EISDIR);
-    std::string temporario = ModeloTemporario(destino);
-    int fd = ::mkstemp(temporario.data());
-    if (fd < 0)
-        return Preparado(destino.string(), "", errno);
-    if (const int causa = Encher(fd, caminho, partes, Permissoes(destino))) {
-        ::unlink(temporario.c_str());
-        return Preparado(destino.string(), "", causa);
-    }
-    return Preparado(destino.string(), std::move(temporario), 0);
+        return Preparado(caminho, ELOOP);
+    return PrepararNaPasta(caminho, Resolver(caminho).string(), partes, ligacao);
 }
 
 bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo, Ligacao ligacao)
@@ -457,13 +432,8 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
         std::string guardado;
         std::error_code erro;
         if (fs::exists(novos[i].Destino(), erro)) {
-            guardado = ModeloTemporario(novos[i].Destino());
-            int fd = ::mkstemp(guardado.data());
-            if (fd >= 0) {
-                ::close(fd);
-                ::unlink(guardado.c_str());
-            }
-            if (fd < 0 || !SegundoNome(novos[i].Destino(), guardado)) {
+            guardado = NomeLivre(novos[i].Destino());
+            if (guardado.empty() || !SegundoNome(novos[i].Destino(), guardado)) {
                 const int causa = errno;
                 falhou = arquivos[i].first;
                 esquecerAntigos();
@@ -529,7 +499,7 @@ bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
 
 bool GravacaoSegura::NomeTemporario(const std::string &nome)
 {
-    const size_t sufixo = std::strlen(SufixoTemporario);
+    const size_t sufixo = LetrasAleatorias + 1;
     return nome.size() > sufixo + 1 && nome[0] == '.' && nome[nome.size() - sufixo] == '.';
 }
 

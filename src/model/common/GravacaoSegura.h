@@ -14,10 +14,9 @@ namespace zirk {
 // with a symbolic link in the file's place is the caller's choice (Ligacao): a file the user placed
 // himself (the settings) may be a link kept elsewhere, which keeps pointing where it did; the data
 // folder's files are the program's own and never written through a link; a file written into a folder
-// the user chose is written through a link only when it names a file of that same folder. A file
-// never written through a link is written through its folder's descriptor: the folder is opened once,
-// and the temporary file and the rename happen in it, even should its name be made to point elsewhere
-// meanwhile.
+// the user chose is written through a link only when it names a file of that same folder. Every file
+// is written through its folder's descriptor: the folder is opened once, and the temporary file and
+// the rename happen in it, even should its name be made to point elsewhere meanwhile.
 class GravacaoSegura
 {
 public:
@@ -52,14 +51,15 @@ public:
 
     private:
         friend class GravacaoSegura;
-        Preparado(std::string destino, std::string temporario, int erro);
+        // Content that could not be staged, for the system's cause `erro`.
+        Preparado(std::string destino, int erro);
+        // Content whole under the name `temporario` of the open folder `pasta`, to take the name `nome`.
         Preparado(std::string destino, int pasta, std::string nome, std::string temporario);
         void FecharPasta();
 
         std::string m_destino;
-        std::string m_temporario;
+        std::string m_temporario; // in m_pasta; empty when there is nothing to confirm
         int m_erro;
-        // When written through the folder's descriptor: the folder, and the names in it.
         int m_pasta = -1;
         std::string m_nome;
     };
@@ -124,8 +124,10 @@ public:
     static void DefinirSimuladorFalha(SimuladorFalha simulador);
 
 private:
-    // Preparar for a file never written through a link, through its folder's descriptor.
-    static Preparado PrepararNaPasta(const std::string &caminho, const Partes &partes, Ligacao ligacao);
+    // Stages the content for the file `destino` (`caminho`, or the file its link names) through the
+    // descriptor of its folder; `caminho` is the name the test's simulator is asked about.
+    static Preparado PrepararNaPasta(const std::string &caminho, const std::string &destino,
+                                     const Partes &partes, Ligacao ligacao);
 };
 
 } // namespace zirk

@@ -286,7 +286,7 @@ void ReservaDeclaracao::RemoverPastaVazia(const std::string &dirDados, const std
     // Never recursive: a folder that still holds other files (a lock) stays where it is, and a link in
     // the folder's place is left as it was found.
     if (TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave), dirDados).empty()
-        && !fs::is_symlink(dirDados + chave, erro))
+        && !TArqTools::PastaEhLigacao(chave, dirDados))
         fs::remove(dirDados + chave, erro);
 }
 

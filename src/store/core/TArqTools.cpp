@@ -39,17 +39,10 @@ bool ArquivoExiste(const std::string &caminho)
     return fs::is_regular_file(caminho, erro);
 }
 
-// A key folder that is a symbolic link holds no declaration of this data folder: nothing is read,
-// written or deleted through it.
-bool PastaEhLigacao(const std::string &chave, const std::string &dirDados)
-{
-    std::error_code erro;
-    return fs::is_symlink(dirDados + chave, erro);
-}
-
 std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
 {
-    if (!TArqTools::ChaveValida(id.GetIDDeclaracao()) || PastaEhLigacao(id.GetIDDeclaracao(), dirDados))
+    if (!TArqTools::ChaveValida(id.GetIDDeclaracao())
+        || TArqTools::PastaEhLigacao(id.GetIDDeclaracao(), dirDados))
         return "";
     std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo, dirDados);
     return ArquivoExiste(caminho) ? caminho : "";
@@ -95,6 +88,12 @@ TArqTools::ConteudoDados TArqTools::LerPastaDados(const std::string &dirDados)
     std::sort(conteudo.pastas.begin(), conteudo.pastas.end());
     std::sort(conteudo.ligacoes.begin(), conteudo.ligacoes.end());
     return conteudo;
+}
+
+bool TArqTools::PastaEhLigacao(const std::string &chave, const std::string &dirDados)
+{
+    std::error_code erro;
+    return fs::is_symlink(dirDados + chave, erro);
 }
 
 bool TArqTools::CriarPasta(const std::string &dirDados, const std::string &relativa, std::error_code &erro)

@@ -40,6 +40,9 @@ public:
     // missing; a symbolic link at any level below the data folder is left alone and refused (ELOOP),
     // so nothing is ever made through it. False with `erro` set when the folder is not there.
     static bool CriarPasta(const std::string &dirDados, const std::string &relativa, std::error_code &erro);
+    // Whether the key's folder is a symbolic link: it holds no declaration of this data folder, and
+    // nothing is read, written or deleted through it.
+    static bool PastaEhLigacao(const std::string &chave, const std::string &dirDados);
     // The same search, giving the DEC paths.
     static ListaStr ListarArquivosDeclaracao(const std::string &dirDados = ObterDirDados());
 
