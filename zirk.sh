@@ -205,6 +205,14 @@ listar_perfil() {
         | grep -E '^ *[0-9,]+ ' | grep -v -e '(100.0%)' | head -n "$PERFIL_LINHAS" | cut -c1-220
 }
 
+# Puts a built file in a program folder: a hard link where the folder shares the build's file system
+# (each black-box journey lays out a folder of its own, and a copy of the program is some 200 MB),
+# a copy elsewhere. The linker writes a new file on each build, so a link never changes under a
+# running program.
+colocar_na_pasta() {
+    ln -f "$1" "$2" 2>/dev/null || cp -f "$1" "$2"
+}
+
 # Lays out a program folder as the program expects it: the reference tables, the data, delivery and
 # transmitted folders, the accessibility texts, the settings files, and the built program with the
 # DARF library and the icon beside it. The settings files are made once and kept.
@@ -227,9 +235,9 @@ montar_pasta_programa() {
             > "$pasta/PLIXOR32.INI"
     fi
     # The program looks for its icon beside its own file, so it runs from the program folder.
-    cp -f "$compilado/zirk2007" "$pasta/zirk2007"
+    colocar_na_pasta "$compilado/zirk2007" "$pasta/zirk2007"
     # The DARF-with-bar-code library is looked for beside the program only.
-    cp -f "$compilado/libtarvel32.so" "$pasta/libtarvel32.so"
+    colocar_na_pasta "$compilado/libtarvel32.so" "$pasta/libtarvel32.so"
     cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
 }
 
