@@ -194,7 +194,8 @@ void PreencherAtividadeRural(IFachadaZirk &f, const IdDeclaracao &id)
 
 } // namespace
 
-DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves, bool completa)
+DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves, bool completa,
+                                   std::shared_ptr<CadastroTabelas> tabelas)
     : m_id(Id)
 {
     m_id.SetCompleta(completa);
@@ -206,7 +207,10 @@ DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves,
     for (const std::string &chave : outrasChaves)
         EscreverDeclaracaoVazia(m_dados, chave);
     m_fachada = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*m_fachada, m_dados);
+    if (tabelas)
+        FabricaZirk::MontarFachada(*m_fachada, m_dados, std::move(tabelas));
+    else
+        FabricaZirk::MontarFachada(*m_fachada, m_dados);
     PreencherListas(*m_fachada, m_id);
     PreencherRendimentos(*m_fachada, m_id);
     PreencherMeses(*m_fachada, m_id);

@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace zirk {
+class CadastroTabelas;
+}
+
 namespace zirk::bench {
 
 // The heavy declaration every benchmark measures: 1,000 assets, 500 payments, 100 dependants,
@@ -22,8 +26,10 @@ public:
     static const IdDeclaracao Id;
 
     // The model of the heavy declaration is the one of the key it is first reached with: Id, which is
-    // simplified, unless `completa` asks for the complete model.
-    explicit DeclaracaoPesada(const std::vector<std::string> &outrasChaves = {}, bool completa = false);
+    // simplified, unless `completa` asks for the complete model. The facade holds `tabelas`, or else
+    // the distributed table files.
+    explicit DeclaracaoPesada(const std::vector<std::string> &outrasChaves = {}, bool completa = false,
+                              std::shared_ptr<CadastroTabelas> tabelas = nullptr);
     ~DeclaracaoPesada();
     DeclaracaoPesada(const DeclaracaoPesada &) = delete;
     DeclaracaoPesada &operator=(const DeclaracaoPesada &) = delete;

@@ -76,6 +76,13 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada)
 
 void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados)
 {
+    MontarFachada(fachada, dirDados,
+                  std::make_shared<CadastroTabelas>(std::make_shared<RepositorioTabelasArquivo>()));
+}
+
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
+                                std::shared_ptr<CadastroTabelas> tabelas)
+{
     const Grafo grafo(dirDados);
 
     auto repContribuinte = grafo.Repositorio<RepositorioContribuinteXML>();
@@ -93,7 +100,6 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     auto repResultadoAR = grafo.Repositorio<RepositorioResultadoARXML>();
 
     auto contribuintes = std::make_shared<CadastroContribuintes>(repContribuinte);
-    CadastroTabelas &tabelas = CadastroTabelas::Create(std::make_shared<RepositorioTabelasArquivo>());
     auto conjuges = std::make_shared<CadastroConjuges>(repConjuge);
     auto pagamentos = std::make_shared<CadastroPagamentos>(grafo.Repositorio<RepositorioPagamentoXML>());
     auto alimentandos = std::make_shared<CadastroAlimentandos>(repAlimentando, pagamentos);
@@ -156,6 +162,7 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     // The store hands every declaration object it returns the registries of its parts; one registry
     // serves the seven itemised income lists. The references do not own.
     grafo.declaracoes->SetCadastros({
+        .tabelas = tabelas.get(),
         .contribuintes = contribuintes.get(),
         .conjuges = conjuges.get(),
         .rendPJ = rendPJ.get(),
@@ -186,12 +193,11 @@ void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDad
     });
 
     // The facade holds each registry; they go in the reverse order: the summaries, which borrow the
-    // declarations' registry, before it. The table registry is the process's shared one, which
-    // every entity check also reads: the facade only lends it.
+    // declarations' registry, before it.
     fachada.Instalar(declaracoes);
     fachada.Instalar(std::make_shared<ControladorResumos>(*declaracoes));
     fachada.Instalar(contribuintes);
-    fachada.Instalar(std::shared_ptr<CadastroTabelas>(&tabelas, [](CadastroTabelas *) {}));
+    fachada.Instalar(std::move(tabelas));
     fachada.Instalar(conjuges);
     fachada.Instalar(dependentes);
     fachada.Instalar(alimentandos);

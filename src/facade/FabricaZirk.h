@@ -5,6 +5,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 class IFachadaZirk;
 
 // The one place where the model's object graph is built: the XML store over a data folder, one
@@ -20,9 +22,12 @@ public:
     static std::shared_ptr<IFachadaZirk> ObterFachada();
 
     // Builds the graph over the data folder `dirDados` (ending in '/') and installs every registry
-    // in `fachada`. The reference tables are the process's shared registry: made here over the table
-    // files unless one is registered already. Catches nothing: a failure leaves the registries
-    // installed before it.
+    // in `fachada`, with the reference tables `tabelas`: the facade holds them and the store hands
+    // them to every declaration it returns, whose checks read them. Catches nothing: a failure
+    // leaves the registries installed before it.
+    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
+                              std::shared_ptr<CadastroTabelas> tabelas);
+    // The same with the program's table files.
     static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados);
     // The same over the data folder of the settings.
     static void MontarFachada(IFachadaZirk &fachada);

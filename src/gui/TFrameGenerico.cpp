@@ -4,6 +4,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
+#include "model/tables/CadastroTabelas.h"
 
 #include <QLayout>
 
@@ -83,6 +84,11 @@ IFachadaZirk &TFrameGenerico::Fachada()
     if (!m_fachada)
         throw Exception(SemFachada + m_nomeFicha);
     return *m_fachada;
+}
+
+const CadastroTabelas &TFrameGenerico::Tabelas()
+{
+    return Fachada().Cadastro<CadastroTabelas>();
 }
 
 void TFrameGenerico::Desativar()

@@ -14,6 +14,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // Base of every data-entry sheet. The main window hands the sheet its facade, places the active sheet
 // in its sheet area with Ativar (or AtivarPendencia, to land on a pending field) and leaves it with
 // Desativar, which saves the sheet only when it holds edits. The key operations are called by the
@@ -93,6 +95,18 @@ signals:
 protected:
     // The facade handed to the sheet; none raises, naming the sheet.
     IFachadaZirk &Fachada();
+    // The reference tables the facade holds, which the entities' checks of codes read.
+    const CadastroTabelas &Tabelas();
+    // An entity's check of a code as a field's check: it reads the tables of this sheet's facade
+    // when it runs.
+    template<class T>
+    std::function<void(const T &, const std::string &)>
+    ComTabelas(void (T::*validar)(const std::string &, const CadastroTabelas &) const)
+    {
+        return [this, validar](const T &item, const std::string &texto) {
+            (item.*validar)(texto, Tabelas());
+        };
+    }
 
     // Asks whoever shows the sheet to run the import; when no one hears (a sheet on its own), runs it
     // at once over this sheet's facade.

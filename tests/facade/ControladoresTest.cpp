@@ -53,7 +53,7 @@ TEST(ControladorIdentificacaoTest, OCadastroDeConjugesVaiComOUltimoControlador)
     std::weak_ptr<CadastroConjuges> vigia = conjuges;
     auto fachada = std::make_unique<FachadaZirk>();
     fachada->SetControladorIdentificacao(std::make_unique<ControladorIdentificacao>(
-        std::make_shared<CadastroContribuintes>(contribuintes), CadastroTabelas::Instancia(), conjuges));
+        std::make_shared<CadastroContribuintes>(contribuintes), tabelas.Cadastro(), conjuges));
     fachada->SetControladorConjuge(std::make_unique<ControladorConjuge>(conjuges));
     conjuges.reset();
 

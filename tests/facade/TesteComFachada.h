@@ -28,7 +28,7 @@ protected:
     std::shared_ptr<FachadaZirk> Montar() const
     {
         auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, ambiente.DirDados());
+        FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado());
         return nova;
     }
 

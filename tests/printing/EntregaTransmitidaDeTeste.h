@@ -41,7 +41,7 @@ protected:
     {
         ambiente.EscreverDeclaracao("A", "Ana");
         fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
+        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF(Cpf);
         id.SetCompleta(true);

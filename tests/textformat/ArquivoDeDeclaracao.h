@@ -73,7 +73,7 @@ protected:
     std::shared_ptr<FachadaZirk> Restaurar(const std::string &nome)
     {
         auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados());
+        FabricaZirk::MontarFachada(*destino, vazio.DirDados(), tabelas.Compartilhado());
         RepositorioDeclaracaoCentralTXT repositorio = Repositorio(nome, destino);
         IdDeclaracaoPtr chave = repositorio.LerIdDeclaracao();
         repositorio.LerDeclaracao(*chave);

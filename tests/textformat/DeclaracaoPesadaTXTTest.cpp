@@ -41,7 +41,7 @@ std::vector<std::string> Comparaveis(std::vector<std::string> linhas, bool semDe
 TEST(DeclaracaoPesadaTXTTest, EntregaECopiaRestauradasDaoAMesmaDeclaracao)
 {
     teste::TabelasDeTeste tabelas;
-    bench::DeclaracaoPesada pesada;
+    bench::DeclaracaoPesada pesada({}, false, tabelas.Compartilhado());
     pesada.Fachada().RecuperarDeclaracao(bench::DeclaracaoPesada::Id)->GetIdDeclaracao().SetCPF(Cpf);
     const std::string entrega = pesada.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DEC");
     const std::string copia = pesada.Caminho(Cpf + "-ZIRK-2007-2006-ORIGI.DBK");
@@ -54,7 +54,7 @@ TEST(DeclaracaoPesadaTXTTest, EntregaECopiaRestauradasDaoAMesmaDeclaracao)
         SCOPED_TRACE(arquivo);
         teste::AmbienteDeclaracoes vazio;
         auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados());
+        FabricaZirk::MontarFachada(*destino, vazio.DirDados(), tabelas.Compartilhado());
         RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, destino);
         IdDeclaracaoPtr chave = lido.LerIdDeclaracao();
         lido.LerDeclaracao(*chave);

@@ -305,7 +305,8 @@ void Validador::ValidarCEP(const std::string &cep)
         throw ECepInvalido(CepInvalido);
 }
 
-void Validador::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio)
+void Validador::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio,
+                                    const CadastroTabelas &tabelas)
 {
     // Only ECepInvalido leaves this check for bad data (the table's own failures pass through): a
     // CEP that is not a number is refused with the format message, never as a conversion error.
@@ -315,7 +316,7 @@ void Validador::ValidarCEPMunicipio(const std::string &cep, const std::string &c
     if (!numero) // digits beyond the range of an integer
         throw ECepInvalido(CepInvalido);
 
-    IteratorCEP faixas = CadastroTabelas::Instancia().ObterCeps();
+    IteratorCEP faixas = tabelas.ObterCeps();
     while (faixas->TemProximo()) {
         const Cep &faixa = *faixas->Proximo();
         if (Texto::Aparar(faixa.GetCodigoMunicipio()) == codigoMunicipio && CepNaFaixa(*numero, faixa))
@@ -345,41 +346,36 @@ bool Validador::DataInformada(TDateTime data)
     return data > DataVazia;
 }
 
-void Validador::ValidarNaturezaOcupacao(const std::string &codigo)
+void Validador::ValidarNaturezaOcupacao(const std::string &codigo, const CadastroTabelas &tabelas)
 {
-    CadastroTabelas &cadastro = CadastroTabelas::Instancia();
-    cadastro.VerificarCodigo(codigo, *cadastro.ObterNaturezaOcupacao());
+    tabelas.VerificarCodigo(codigo, *tabelas.ObterNaturezaOcupacao());
 }
 
-void Validador::ValidarOcupacaoPrincipal(const std::string &codigo)
+void Validador::ValidarOcupacaoPrincipal(const std::string &codigo, const CadastroTabelas &tabelas)
 {
-    CadastroTabelas::Instancia().VerificarElementoComposto(ElementoTabela(codigo, ""));
+    tabelas.VerificarElementoComposto(ElementoTabela(codigo, ""));
 }
 
-void Validador::ValidarUF(const std::string &codigo)
+void Validador::ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas)
 {
-    CadastroTabelas &cadastro = CadastroTabelas::Instancia();
-    cadastro.VerificarCodigo(codigo, *cadastro.ObterUFs());
+    tabelas.VerificarCodigo(codigo, *tabelas.ObterUFs());
 }
 
-void Validador::ValidarRepresentacao(const std::string &codigo)
+void Validador::ValidarRepresentacao(const std::string &codigo, const CadastroTabelas &tabelas)
 {
-    CadastroTabelas &cadastro = CadastroTabelas::Instancia();
     Representacao representacao;
     representacao.SetCodigo(codigo);
-    cadastro.VerificarRepresentacao(representacao, *cadastro.ObterRepresentacoes());
+    tabelas.VerificarRepresentacao(representacao, *tabelas.ObterRepresentacoes());
 }
 
-void Validador::ValidarCondicaoExploracao(const std::string &codigo)
+void Validador::ValidarCondicaoExploracao(const std::string &codigo, const CadastroTabelas &tabelas)
 {
-    CadastroTabelas &cadastro = CadastroTabelas::Instancia();
-    cadastro.VerificarCodigo(codigo, *cadastro.ObterCondicoesExploracao());
+    tabelas.VerificarCodigo(codigo, *tabelas.ObterCondicoesExploracao());
 }
 
-void Validador::ValidarTipoAtividadeRural(const std::string &codigo)
+void Validador::ValidarTipoAtividadeRural(const std::string &codigo, const CadastroTabelas &tabelas)
 {
-    CadastroTabelas &cadastro = CadastroTabelas::Instancia();
-    cadastro.VerificarCodigo(codigo, *cadastro.ObterTipoAtividadesRurais());
+    tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoAtividadesRurais());
 }
 
 } // namespace zirk

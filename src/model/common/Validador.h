@@ -6,9 +6,11 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The field checks that more than one entity needs. Each check returns nothing and raises one
 // exception of the EInvalido family with a fixed message when the value is refused; the checks of
-// table codes raise ElementoTabelaInvalidoException (and ECadastroTabelas without a table registry).
+// table codes raise ElementoTabelaInvalidoException (and whatever error the tables raise).
 class Validador
 {
 public:
@@ -35,17 +37,19 @@ public:
     static void ValidarDDD(const std::string &ddd);
     static void ValidarDDI(const std::string &ddi);
     static void ValidarCEP(const std::string &cep);
-    static void ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio);
+    static void ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio,
+                                    const CadastroTabelas &tabelas);
     static void ValidarValor(double valor);
     static void ValidarValorNaoNegativo(double valor);
     static bool DataInformada(TDateTime data);
 
-    static void ValidarNaturezaOcupacao(const std::string &codigo);
-    static void ValidarOcupacaoPrincipal(const std::string &codigo);
-    static void ValidarUF(const std::string &codigo);
-    static void ValidarRepresentacao(const std::string &codigo);
-    static void ValidarCondicaoExploracao(const std::string &codigo);
-    static void ValidarTipoAtividadeRural(const std::string &codigo);
+    // The codes of the reference tables, looked up in `tabelas`.
+    static void ValidarNaturezaOcupacao(const std::string &codigo, const CadastroTabelas &tabelas);
+    static void ValidarOcupacaoPrincipal(const std::string &codigo, const CadastroTabelas &tabelas);
+    static void ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas);
+    static void ValidarRepresentacao(const std::string &codigo, const CadastroTabelas &tabelas);
+    static void ValidarCondicaoExploracao(const std::string &codigo, const CadastroTabelas &tabelas);
+    static void ValidarTipoAtividadeRural(const std::string &codigo, const CadastroTabelas &tabelas);
 };
 
 } // namespace zirk

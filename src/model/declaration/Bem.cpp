@@ -6,14 +6,10 @@
 
 namespace zirk {
 
-void Bem::ValidarCodigo(const std::string &codigo) const
+void Bem::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] {
-            auto &tabelas = CadastroTabelas::Instancia();
-            tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBens());
-        },
-        CodigoInvalido);
+        [&] { tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBens()); }, CodigoInvalido);
 }
 
 void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
@@ -22,18 +18,17 @@ void Bem::ValidarDiscriminacao(const std::string &discriminacao) const
         throw EErroZirk("Discriminação do bem não pode ser omitida");
 }
 
-void Bem::ValidarCodigoPais(int codigoPais) const
+void Bem::ValidarCodigoPais(int codigoPais, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { CadastroTabelas::Instancia().VerificarPais(std::to_string(codigoPais)); },
-        "Código de pais inválido");
+        [&] { tabelas.VerificarPais(std::to_string(codigoPais)); }, "Código de pais inválido");
 }
 
-void Bem::Validar(ListaPendencias &pendencias, int item) const
+void Bem::Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
     coletor.Verificar(CampoTipo, [&] {
-        ValidarCodigo(m_codigo);
+        ValidarCodigo(m_codigo, tabelas);
         if ((m_localizacao == Exterior && m_codigo == "61") || (m_localizacao == Brasil && m_codigo == "62"))
             throw EErroZirk("Código do bem incompatível com a localização");
     });
@@ -41,7 +36,7 @@ void Bem::Validar(ListaPendencias &pendencias, int item) const
         coletor.Verificar(CampoPais, [&] {
             if (m_codigoPais == 0)
                 throw EErroZirk("Falta informar o país de localização do bem");
-            ValidarCodigoPais(m_codigoPais);
+            ValidarCodigoPais(m_codigoPais, tabelas);
         });
     coletor.Verificar(CampoDiscriminacao, [&] { ValidarDiscriminacao(m_discriminacao); });
     if (m_valorAnoAnterior == 0 && m_valorAnoAtual == 0)

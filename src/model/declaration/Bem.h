@@ -6,6 +6,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // An asset or right of the sheet "Bens e Direitos": its kind, description, where it lies and its
 // value on 31/12/2005 and 31/12/2006.
 class Bem
@@ -37,12 +39,12 @@ public:
     void SetValorAnoAtual(double valor) { m_valorAnoAtual = valor; }
 
     // Checks of a candidate value; each raises EErroZirk with the field's message.
-    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const;
     void ValidarDiscriminacao(const std::string &discriminacao) const;
-    void ValidarCodigoPais(int codigoPais) const;
+    void ValidarCodigoPais(int codigoPais, const CadastroTabelas &tabelas) const;
 
     // Appends the pending issues of this asset, as row `item` of the sheet.
-    void Validar(ListaPendencias &pendencias, int item) const;
+    void Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const;
 
 private:
     std::string m_discriminacao;

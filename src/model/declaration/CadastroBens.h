@@ -5,6 +5,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 class CadastroBens : public CadastroLista<FamiliaBens>
 {
 public:
@@ -12,7 +14,10 @@ public:
 
     double CalcularTotalAnoAnterior(const IdDeclaracao &id) { return Somar(id, &Bem::GetValorAnoAnterior); }
     double CalcularTotalAnoAtual(const IdDeclaracao &id) { return Somar(id, &Bem::GetValorAnoAtual); }
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { ValidarItens(id, pendencias); }
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
+    {
+        ValidarItens(id, pendencias, tabelas);
+    }
 };
 
 } // namespace zirk

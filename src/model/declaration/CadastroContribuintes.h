@@ -4,6 +4,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 class CadastroContribuintes : public CadastroRegistro<Contribuinte>
 {
 public:
@@ -13,7 +15,10 @@ public:
     }
 
     bool PodeAbrirDeclaracao(const IdDeclaracao &id) { return GetRepositorio().PodeAbrirDeclaracao(id); }
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { Recuperar(id)->Validar(pendencias); }
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
+    {
+        Recuperar(id)->Validar(pendencias, tabelas);
+    }
 };
 
 } // namespace zirk

@@ -9,6 +9,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The dependants' registry: the deduction per dependant, the check of all dependants against the
 // taxpayer's birth date, the lookup by running key, and a removal that also unlinks the dependant's
 // education payments and drops the dependant's capital-gains items.
@@ -22,9 +24,10 @@ public:
     // Number of dependants times the deduction per dependant, not cut.
     double CalcularDeducaoDependentes(const IdDeclaracao &id);
     // `referencia` is the taxpayer's birth date, which the age rule of parents compares with.
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, TDateTime referencia)
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, TDateTime referencia,
+                 const CadastroTabelas &tabelas)
     {
-        ValidarItens(id, pendencias, referencia);
+        ValidarItens(id, pendencias, referencia, tabelas);
     }
 
 protected:

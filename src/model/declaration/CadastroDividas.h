@@ -5,6 +5,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 class CadastroDividas : public CadastroLista<FamiliaDividas>
 {
 public:
@@ -15,7 +17,10 @@ public:
         return Somar(id, &Divida::GetValorAnoAnterior);
     }
     double CalcularTotalAnoAtual(const IdDeclaracao &id) { return Somar(id, &Divida::GetValorAnoAtual); }
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { ValidarItens(id, pendencias); }
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
+    {
+        ValidarItens(id, pendencias, tabelas);
+    }
 };
 
 } // namespace zirk

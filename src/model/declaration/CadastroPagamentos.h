@@ -8,6 +8,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The payments' registry: totals by payment code and the deductions of the complete model, the
 // education paid for each dependant and alimentando, the main beneficiaries of medical expenses and
 // alimony, and the unlinking of the payments of a person being deleted.
@@ -97,7 +99,10 @@ public:
     // there is none above 0.
     std::string ObterBeneficiarioPensaoAlimenticia(const IdDeclaracao &id);
 
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { ValidarItens(id, pendencias); }
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
+    {
+        ValidarItens(id, pendencias, tabelas);
+    }
 
 private:
     double SomarCodigos(const IdDeclaracao &id, std::initializer_list<const char *> codigos);

@@ -7,6 +7,7 @@ namespace zirk {
 
 void CadastrosDeclaracao::Entregar(Declaracao &declaracao) const
 {
+    declaracao.SetTabelas(tabelas);
     declaracao.SetCadastroContribuintes(contribuintes);
     declaracao.SetCadastroConjuges(conjuges);
     declaracao.SetCadastroRendPJ(rendPJ);

@@ -8,11 +8,15 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The registries of the model, built once by the composition root and handed to the store in one
 // piece; the store hands them to every declaration object it returns, each model the ones it uses.
 // Not owned. A new family is one member here, one line in Entregar and one where the root fills it.
 struct CadastrosDeclaracao
 {
+    // The reference tables, which the checks of every part read.
+    const CadastroTabelas *tabelas = nullptr;
     CadastroContribuintes *contribuintes = nullptr;
     CadastroConjuges *conjuges = nullptr;
     CadastroRendPJ *rendPJ = nullptr;

@@ -43,15 +43,17 @@ void Contribuinte::ValidarTituloEleitoral(const std::string &numero) const
     RelancarNaFicha<ETituloEleitorInvalido, EAvisoZirk>([&] { Validador::ValidarTituloEleitor(numero); });
 }
 
-void Contribuinte::ValidarNaturezaOcupacao(const std::string &codigo) const
+void Contribuinte::ValidarNaturezaOcupacao(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     if (codigo == NaturezaEspolio)
         throw ENaturezaOcupacaoEspolio();
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarNaturezaOcupacao(codigo); },
-                                                     "Código de Natureza da Ocupação em branco ou inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { Validador::ValidarNaturezaOcupacao(codigo, tabelas); },
+        "Código de Natureza da Ocupação em branco ou inválido");
 }
 
-void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza) const
+void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza,
+                                            const CadastroTabelas &tabelas) const
 {
     if (natureza == NaturezaEspolio) {
         if (!ocupacao.empty())
@@ -60,18 +62,18 @@ void Contribuinte::ValidarOcupacaoPrincipal(const std::string &ocupacao, const s
     }
     if (AceitaQualquerOcupacao(natureza))
         return;
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarOcupacaoPrincipal(ocupacao); },
-                                                     "Código de Ocupação Principal em branco ou inválido");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { Validador::ValidarOcupacaoPrincipal(ocupacao, tabelas); },
+        "Código de Ocupação Principal em branco ou inválido");
 }
 
-void Contribuinte::ValidarCodigoPais(const std::string &codigo) const
+void Contribuinte::ValidarCodigoPais(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { CadastroTabelas::Instancia().VerificarPais(codigo); },
-        "Endereço inválido. Código do país em branco ou inválido");
+        [&] { tabelas.VerificarPais(codigo); }, "Endereço inválido. Código do país em branco ou inválido");
 }
 
-void Contribuinte::Validar(ListaPendencias &pendencias) const
+void Contribuinte::Validar(ListaPendencias &pendencias, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Ficha, 0);
     coletor.Verificar("Data de Nascimento", [&] {
@@ -80,22 +82,22 @@ void Contribuinte::Validar(ListaPendencias &pendencias) const
         ValidarDataNascimento(DataHora::DataParaTexto(m_dataNascimento));
     });
     coletor.Verificar("Código de Ocupação Principal", [&] {
-        ValidarOcupacaoPrincipal(m_ocupacaoPrincipal.GetCodigo(), m_naturezaOcupacao.GetCodigo());
+        ValidarOcupacaoPrincipal(m_ocupacaoPrincipal.GetCodigo(), m_naturezaOcupacao.GetCodigo(), tabelas);
     });
     coletor.Verificar("Título Eleitoral", [&] { ValidarTituloEleitoral(m_tituloEleitoral); });
     if (m_endereco->NoExteriorInformado())
-        coletor.Verificar("Código do País", [&] { ValidarCodigoPais(m_endereco->GetCodigoPais()); });
+        coletor.Verificar("Código do País", [&] { ValidarCodigoPais(m_endereco->GetCodigoPais(), tabelas); });
     // The estate signal of nature 81 is no issue here; a damaged table still reaches the caller.
     coletor.Verificar("Código de Natureza da Ocupação", [&] {
         try {
-            ValidarNaturezaOcupacao(m_naturezaOcupacao.GetCodigo());
+            ValidarNaturezaOcupacao(m_naturezaOcupacao.GetCodigo(), tabelas);
         } catch (const ENaturezaOcupacaoEspolio &) {
         }
     });
     ColetorPendencias(pendencias, Conjuge::Ficha, 0).Verificar("CPF do Cônjuge", [&] {
         m_conjuge->ValidarCPF(m_conjuge->GetCPF());
     });
-    m_endereco->Validar(pendencias);
+    m_endereco->Validar(pendencias, tabelas);
 }
 
 } // namespace zirk

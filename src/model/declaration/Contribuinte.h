@@ -11,6 +11,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The declarant's identification sheet: birth date, voter registration, nature of occupation and
 // main occupation, with the address and the spouse's data. A record always has its address and its
 // spouse (empty ones when nothing was read), so its checks never meet a missing part.
@@ -39,11 +41,12 @@ public:
     // A warning (EAvisoZirk).
     void ValidarTituloEleitoral(const std::string &numero) const;
     // Nature "81" (estate) raises ENaturezaOcupacaoEspolio at once, a signal for the sheet.
-    void ValidarNaturezaOcupacao(const std::string &codigo) const;
-    void ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza) const;
-    void ValidarCodigoPais(const std::string &codigo) const;
+    void ValidarNaturezaOcupacao(const std::string &codigo, const CadastroTabelas &tabelas) const;
+    void ValidarOcupacaoPrincipal(const std::string &ocupacao, const std::string &natureza,
+                                  const CadastroTabelas &tabelas) const;
+    void ValidarCodigoPais(const std::string &codigo, const CadastroTabelas &tabelas) const;
 
-    void Validar(ListaPendencias &pendencias) const;
+    void Validar(ListaPendencias &pendencias, const CadastroTabelas &tabelas) const;
 
 private:
     TDateTime m_dataNascimento;

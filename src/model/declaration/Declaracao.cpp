@@ -26,6 +26,7 @@
 #include "model/rural/CadastroReceitasDespesasAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"
+#include "model/tables/CadastroTabelas.h"
 #include "model/variableincome/CadastroRendaVariavel.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
@@ -720,6 +721,13 @@ void Declaracao::ValidarIdentificacaoAR()
 
 // ---- the pending-issue check
 
+const CadastroTabelas &Declaracao::Tabelas() const
+{
+    if (!m_tabelas)
+        throw ECadastroTabelas(mensagens::CadastroTabelasNaoConfigurado);
+    return *m_tabelas;
+}
+
 // Every step in its fixed order; an issue found by one step never keeps the steps after it from
 // running, while a store or table error stops the check (the issues found so far stay in the list).
 void Declaracao::VerificarPendencias(ListaPendencias &lista)
@@ -735,13 +743,14 @@ void Declaracao::VerificarAtividadeRural(ListaPendencias &lista)
     const IdDeclaracao &id = *m_id;
     VerificarPasso(lista, "Dados e Identificação do Imóvel Explorado - Brasil", "Código da Atividade",
                    [&] { ValidarIdentificacaoAR(); });
-    VerificarCadastro(lista, IdentificacaoAR::Ficha, [&] { m_identificacaoAR->Validar(id, lista); });
+    VerificarCadastro(lista, IdentificacaoAR::Ficha,
+                      [&] { m_identificacaoAR->Validar(id, lista, Tabelas()); });
     VerificarCadastro(lista, ReceitaDespesaAR::Ficha, [&] { m_receitasAR->Validar(id, lista); });
     VerificarCadastro(lista, ReceitaDespesaExteriorAR::Ficha,
-                      [&] { m_receitasExteriorAR->Validar(id, lista); });
+                      [&] { m_receitasExteriorAR->Validar(id, lista, Tabelas()); });
     VerificarCadastro(lista, ResultadoAR::Ficha, [&] { m_resultadoAR->Validar(id, lista); });
     VerificarCadastro(lista, RebanhoAR::Ficha, [&] { m_rebanhoAR->Validar(id, lista); });
-    VerificarCadastro(lista, BemAR::Ficha, [&] { m_bensAR->Validar(id, lista); });
+    VerificarCadastro(lista, BemAR::Ficha, [&] { m_bensAR->Validar(id, lista, Tabelas()); });
     VerificarCadastro(lista, DividaAR::Ficha, [&] { m_dividasAR->Validar(id, lista); });
 }
 
@@ -753,7 +762,7 @@ void Declaracao::VerificarIdentificacao(ListaPendencias &lista)
                    [&] { IdDeclaracao::ValidarCPF(GetCPF()); });
     VerificarPasso(lista, FichaIdentificacao, "Nome do Contribuinte",
                    [&] { IdDeclaracao::ValidarNome(GetNome()); });
-    VerificarCadastro(lista, Contribuinte::Ficha, [&] { m_contribuintes->Validar(*m_id, lista); });
+    VerificarCadastro(lista, Contribuinte::Ficha, [&] { m_contribuintes->Validar(*m_id, lista, Tabelas()); });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é em conjunto\"",
                    [&] { ValidarRespostaDeclaracaoConjunta(m_declaracaoConjunta); });
     VerificarPasso(lista, FichaIdentificacao, "Pergunta \"Esta declaração é retificadora\"",
@@ -784,9 +793,9 @@ void Declaracao::VerificarEspolioEBanco(ListaPendencias &lista)
 void Declaracao::VerificarDemaisFichas(ListaPendencias &lista)
 {
     const IdDeclaracao &id = *m_id;
-    VerificarCadastro(lista, Bem::Ficha, [&] { m_bens->Validar(id, lista); });
+    VerificarCadastro(lista, Bem::Ficha, [&] { m_bens->Validar(id, lista, Tabelas()); });
     VerificarCadastro(lista, Eleicao::Ficha, [&] { m_eleicoes->Validar(id, lista); });
-    VerificarCadastro(lista, Divida::Ficha, [&] { m_dividas->Validar(id, lista); });
+    VerificarCadastro(lista, Divida::Ficha, [&] { m_dividas->Validar(id, lista, Tabelas()); });
     VerificarCadastro(lista, RendPJ::FichaTitular, [&] { m_rendPJ->Validar(id, lista); });
     VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_rendaVariavel->Validar(id, lista); });
     VerificarCadastro(lista, RendaVariavel::Ficha, [&] { m_planilha->Validar(id, lista); });

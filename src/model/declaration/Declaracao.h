@@ -15,6 +15,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The root of one declaration: the answers that belong to the whole declaration, the chosen quotas,
 // the receipts and the bank data, and the registries of its parts, through which it computes the
 // tax, the balance and the quotas, saves and loads every part and runs the pending-issue check.
@@ -52,6 +54,8 @@ public:
     virtual double CalcularTotalImpostoPago();
 
     // ---- wiring
+    // The reference tables that the checks of the declaration's parts read.
+    void SetTabelas(const CadastroTabelas *tabelas) { m_tabelas = tabelas; }
     void SetCadastroContribuintes(CadastroContribuintes *cadastro) { m_contribuintes = cadastro; }
     void SetCadastroInventariantes(CadastroInventariantes *cadastro) { m_inventariantes = cadastro; }
     void SetCadastroConjuges(CadastroConjuges *cadastro) { m_conjuges = cadastro; }
@@ -255,7 +259,11 @@ protected:
         VerificarPasso(pendencias, ficha, "", validar);
     }
 
+    // The tables handed in; raises ECadastroTabelas when none were.
+    const CadastroTabelas &Tabelas() const;
+
     IdDeclaracao *m_id;
+    const CadastroTabelas *m_tabelas = nullptr;
     CadastroContribuintes *m_contribuintes = nullptr;
     CadastroInventariantes *m_inventariantes = nullptr;
     CadastroConjuges *m_conjuges = nullptr;

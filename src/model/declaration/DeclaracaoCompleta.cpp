@@ -397,7 +397,7 @@ void DeclaracaoCompleta::VerificarPendencias(ListaPendencias &lista)
     Declaracao::VerificarPendencias(lista);
     VerificarRendimentos(lista);
     VerificarImpostoPago(lista);
-    VerificarCadastro(lista, Pagamento::Ficha, [&] { m_pagamentos->Validar(*m_id, lista); });
+    VerificarCadastro(lista, Pagamento::Ficha, [&] { m_pagamentos->Validar(*m_id, lista, Tabelas()); });
     TotaisDaEntrega::Verificar(*this, "Cálculo do Imposto", lista);
 }
 
@@ -411,7 +411,8 @@ void DeclaracaoCompleta::VerificarRendimentos(ListaPendencias &lista)
     VerificarCadastro(lista, RendTribExclusiva::Ficha, [&] { m_exclusivos->Validar(id, lista); });
     VerificarCadastro(lista, Dependente::Ficha, [&] {
         const Contribuinte *contribuinte = GetContribuinte();
-        m_dependentes->Validar(id, lista, contribuinte ? contribuinte->GetDataNascimento() : DataVazia);
+        m_dependentes->Validar(id, lista, contribuinte ? contribuinte->GetDataNascimento() : DataVazia,
+                               Tabelas());
     });
 }
 

@@ -21,14 +21,10 @@ Dependente::Dependente(std::string cpfDeclarante)
 {
 }
 
-void Dependente::ValidarCodigo(const std::string &codigo) const
+void Dependente::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] {
-            auto &tabelas = CadastroTabelas::Instancia();
-            tabelas.VerificarCodigo(codigo, *tabelas.ObterDependencias());
-        },
-        CodigoInvalido);
+        [&] { tabelas.VerificarCodigo(codigo, *tabelas.ObterDependencias()); }, CodigoInvalido);
 }
 
 void Dependente::ValidarCPF(const std::string &cpf) const
@@ -94,10 +90,11 @@ void Dependente::VerificarDezAnosMaisVelho(TDateTime referencia) const
         throw EAvisoZirk("Data de nascimento incompatível.");
 }
 
-void Dependente::Validar(ListaPendencias &pendencias, int item, TDateTime referencia) const
+void Dependente::Validar(ListaPendencias &pendencias, int item, TDateTime referencia,
+                         const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.Verificar(CampoCodigo, [&] { ValidarCodigo(m_codigo); });
+    coletor.Verificar(CampoCodigo, [&] { ValidarCodigo(m_codigo, tabelas); });
     coletor.Verificar(CampoNome, [&] {
         if (m_nome.empty())
             throw EErroZirk("Falta nome do dependente");

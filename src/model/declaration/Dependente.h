@@ -7,6 +7,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // A dependant of the sheet "Dependentes": relation code, name, birth date and CPF, with the running
 // key that the education payments made for the dependant point at.
 class Dependente
@@ -37,7 +39,7 @@ public:
     void SetDataNascimento(TDateTime valor) { m_dataNascimento = valor; }
 
     // Checks of a candidate value; each raises EErroZirk with the field's message.
-    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const;
     void ValidarCPF(const std::string &cpf) const;
     void ValidarDataNascimento(const std::string &data) const;
     void ValidarNome(const std::string &nome) const;
@@ -48,7 +50,8 @@ public:
     void VerificarIdade(TDateTime referencia) const;
 
     // Appends the pending issues of this dependant, as row `item` of the sheet.
-    void Validar(ListaPendencias &pendencias, int item, TDateTime referencia) const;
+    void Validar(ListaPendencias &pendencias, int item, TDateTime referencia,
+                 const CadastroTabelas &tabelas) const;
 
 private:
     void VerificarDezAnosMaisVelho(TDateTime referencia) const;

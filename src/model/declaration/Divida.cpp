@@ -7,14 +7,10 @@
 
 namespace zirk {
 
-void Divida::ValidarCodigo(const std::string &codigo) const
+void Divida::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] {
-            auto &tabelas = CadastroTabelas::Instancia();
-            tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoDivida());
-        },
-        CodigoInvalido);
+        [&] { tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoDivida()); }, CodigoInvalido);
 }
 
 void Divida::ValidarDiscriminacao(const std::string &discriminacao) const
@@ -24,10 +20,11 @@ void Divida::ValidarDiscriminacao(const std::string &discriminacao) const
             "Preencha o campo de descrição com nome do credor, seu CNPJ ou CPF e a natureza da dívida");
 }
 
-void Divida::Validar(ListaPendencias &pendencias, int item) const
+void Divida::Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido, [&] { ValidarCodigo(m_codigo); });
+    coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido,
+                                     [&] { ValidarCodigo(m_codigo, tabelas); });
     coletor.VerificarComTexto<std::exception>(CampoDiscriminacao, true,
                                               "Discriminação da dívida não pode ser omitida",
                                               [&] { ValidarDiscriminacao(m_discriminacao); });

@@ -6,6 +6,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // A debt or real charge of the sheet "Dívidas e Ônus Reais", on 31/12/2005 and 31/12/2006.
 class Divida
 {
@@ -28,10 +30,10 @@ public:
     double GetValorAnoAtual() const { return m_valorAnoAtual; }
     void SetValorAnoAtual(double valor) { m_valorAnoAtual = valor; }
 
-    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const;
     void ValidarDiscriminacao(const std::string &discriminacao) const;
 
-    void Validar(ListaPendencias &pendencias, int item) const;
+    void Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const;
 
 private:
     std::string m_discriminacao;

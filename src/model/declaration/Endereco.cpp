@@ -41,11 +41,12 @@ void Endereco::ValidarCEP(const std::string &cep) const
     RelancarNaFicha<ECepInvalido>([&] { Validador::ValidarCEP(cep); });
 }
 
-void Endereco::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio) const
+void Endereco::ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio,
+                                   const CadastroTabelas &tabelas) const
 {
     if (cep.empty())
         return;
-    RelancarNaFicha<ECepInvalido>([&] { Validador::ValidarCEPMunicipio(cep, codigoMunicipio); });
+    RelancarNaFicha<ECepInvalido>([&] { Validador::ValidarCEPMunicipio(cep, codigoMunicipio, tabelas); });
 }
 
 void Endereco::ValidarCodigoArea(const std::string &codigo) const
@@ -75,22 +76,22 @@ void Endereco::ValidarEmail(const std::string &email) const
     RelancarNaFicha<EEmail>([&] { Validador::ValidarEmail(email); });
 }
 
-void Endereco::ValidarUF(const std::string &codigo) const
+void Endereco::ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarUF(codigo); },
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarUF(codigo, tabelas); },
                                                      "UF em branco ou sigla inválida");
 }
 
-void Endereco::ValidarCodigoExterior(const std::string &codigo) const
-{
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarRepresentacao(codigo); },
-                                                     "Código do exterior em branco/inválido");
-}
-
-void Endereco::ValidarCodigoPais(const std::string &codigo) const
+void Endereco::ValidarCodigoExterior(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { CadastroTabelas::Instancia().VerificarPais(codigo); }, "Código do país em branco ou inválido");
+        [&] { Validador::ValidarRepresentacao(codigo, tabelas); }, "Código do exterior em branco/inválido");
+}
+
+void Endereco::ValidarCodigoPais(const std::string &codigo, const CadastroTabelas &tabelas) const
+{
+    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { tabelas.VerificarPais(codigo); },
+                                                     "Código do país em branco ou inválido");
 }
 
 bool Endereco::VerificarRepeticao(const std::string &texto)
@@ -102,7 +103,7 @@ bool Endereco::VerificarRepeticao(const std::string &texto)
     return false;
 }
 
-void Endereco::Validar(ListaPendencias &pendencias) const
+void Endereco::Validar(ListaPendencias &pendencias, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Contribuinte::Ficha, 0);
     bool exterior = NoExteriorInformado();
@@ -119,14 +120,15 @@ void Endereco::Validar(ListaPendencias &pendencias) const
     if (VerificarRepeticao(m_numero))
         coletor.Adicionar(true, "Número", "Número inválido");
     if (exterior)
-        coletor.Verificar("Cod. EX", [&] { ValidarCodigoExterior(m_codigoExterior); });
+        coletor.Verificar("Cod. EX", [&] { ValidarCodigoExterior(m_codigoExterior, tabelas); });
     else
-        coletor.Verificar("UF", [&] { ValidarUF(m_uf.GetCodigo()); });
+        coletor.Verificar("UF", [&] { ValidarUF(m_uf.GetCodigo(), tabelas); });
     if (!exterior) {
         coletor.Verificar("CEP", [&] { ValidarCEP(m_cep); });
         if (!m_cep.empty())
-            coletor.VerificarComTexto<Ezirk>("CEP", false, "CEP não pertence ao município.",
-                                             [&] { ValidarCEPMunicipio(m_cep, m_municipio.GetCodigo()); });
+            coletor.VerificarComTexto<Ezirk>("CEP", false, "CEP não pertence ao município.", [&] {
+                ValidarCEPMunicipio(m_cep, m_municipio.GetCodigo(), tabelas);
+            });
     }
     if (exterior && Texto::Aparar(m_cidade).empty())
         coletor.Adicionar(true, "Cidade", "Endereço inválido. Falta nome da cidade");

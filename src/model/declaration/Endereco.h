@@ -7,6 +7,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The declarant's address, in Brazil or abroad.
 class Endereco
 {
@@ -55,19 +57,20 @@ public:
     bool NoExteriorInformado() const { return m_tipoEndereco == NoExterior; }
 
     void ValidarCEP(const std::string &cep) const;
-    void ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio) const;
+    void ValidarCEPMunicipio(const std::string &cep, const std::string &codigoMunicipio,
+                             const CadastroTabelas &tabelas) const;
     // Warnings (EAvisoZirk): the country code abroad, the area code in Brazil.
     void ValidarDDDFone(const std::string &codigo) const;
     void ValidarDDDFax(const std::string &codigo) const;
     void ValidarEmail(const std::string &email) const;
-    void ValidarUF(const std::string &codigo) const;
-    void ValidarCodigoExterior(const std::string &codigo) const;
-    void ValidarCodigoPais(const std::string &codigo) const;
+    void ValidarUF(const std::string &codigo, const CadastroTabelas &tabelas) const;
+    void ValidarCodigoExterior(const std::string &codigo, const CadastroTabelas &tabelas) const;
+    void ValidarCodigoPais(const std::string &codigo, const CadastroTabelas &tabelas) const;
 
     // Four equal characters in a row that are not digits (blanks count).
     static bool VerificarRepeticao(const std::string &texto);
 
-    void Validar(ListaPendencias &pendencias) const;
+    void Validar(ListaPendencias &pendencias, const CadastroTabelas &tabelas) const;
 
 private:
     void ValidarCodigoArea(const std::string &codigo) const;

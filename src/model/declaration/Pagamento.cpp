@@ -75,14 +75,10 @@ void Pagamento::SetNIBeneficiario(const std::string &valor)
     m_niBeneficiario = TClasseStr::RetirarMascara(valor);
 }
 
-void Pagamento::ValidarCodigo(const std::string &codigo) const
+void Pagamento::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException, Ezirk>(
-        [&] {
-            auto &tabelas = CadastroTabelas::Instancia();
-            tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoPagamentos());
-        },
-        CodigoInvalido);
+        [&] { tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoPagamentos()); }, CodigoInvalido);
 }
 
 void Pagamento::ValidarNIT(const std::string &nit) const
@@ -141,12 +137,12 @@ void Pagamento::ValidarValorDedutivel(double valor) const
         throw EErroZirk(DedutivelMaiorQuePago);
 }
 
-void Pagamento::Validar(ListaPendencias &pendencias, int item) const
+void Pagamento::Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
     // Without a code of the table nothing else of the row can be judged.
     if (!coletor.VerificarComTexto<Ezirk>(CampoCodigo, true, CodigoInvalido,
-                                          [&] { ValidarCodigo(m_codigo); }))
+                                          [&] { ValidarCodigo(m_codigo, tabelas); }))
         return;
     if (m_codigo == CodigoEmpregadoDomestico)
         ValidarEmpregadoDomestico(coletor);

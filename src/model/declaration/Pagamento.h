@@ -6,6 +6,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 class ColetorPendencias;
 
 // A payment or donation of the sheet "Pagamentos e Doações Efetuados": its code from the table of
@@ -54,7 +56,7 @@ public:
 
     // Checks of a candidate value; the rules that depend on the code read the stored code.
     // A code outside the table raises the base Ezirk, neither error nor warning.
-    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const;
     void ValidarNIT(const std::string &nit) const;
     // A warning for a bad CPF/CNPJ on the codes that ask for one; an error when it is the declarant's.
     void ValidarNIBeneficiario(const std::string &ni) const;
@@ -65,7 +67,7 @@ public:
     void ValidarValorDedutivel(double valor) const;
 
     // Appends the pending issues of this payment, as row `item` of the sheet.
-    void Validar(ListaPendencias &pendencias, int item) const;
+    void Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const;
 
 private:
     void ValidarBeneficiario(ColetorPendencias &coletor) const;

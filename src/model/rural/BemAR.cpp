@@ -8,24 +8,16 @@
 
 namespace zirk {
 
-void BemAR::ValidarCodigo(const std::string &codigo) const
+void BemAR::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] {
-            auto &tabelas = CadastroTabelas::Instancia();
-            tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBensAR());
-        },
-        "Código de bem inválido");
+        [&] { tabelas.VerificarCodigo(codigo, *tabelas.ObterTipoBensAR()); }, "Código de bem inválido");
 }
 
-void BemAR::ValidarPaisBem(const std::string &paisBem) const
+void BemAR::ValidarPaisBem(const std::string &paisBem, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] {
-            auto &tabelas = CadastroTabelas::Instancia();
-            tabelas.VerificarCodigo(paisBem, *tabelas.ObterPaises());
-        },
-        "Código de país inválido");
+        [&] { tabelas.VerificarCodigo(paisBem, *tabelas.ObterPaises()); }, "Código de país inválido");
 }
 
 void BemAR::ValidarDiscriminacao(const std::string &discriminacao) const
@@ -36,13 +28,13 @@ void BemAR::ValidarDiscriminacao(const std::string &discriminacao) const
             "quando for o caso.");
 }
 
-void BemAR::Validar(ListaPendencias &pendencias, int item) const
+void BemAR::Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, AtividadeRural::Ficha(Ficha, m_pais), item);
-    coletor.Verificar("Tipo do Bem", [&] { ValidarCodigo(m_codigo); });
+    coletor.Verificar("Tipo do Bem", [&] { ValidarCodigo(m_codigo, tabelas); });
     if (m_pais == AtividadeRural::Exterior)
         coletor.Verificar("Pais do Bem", [&] {
-            ValidarPaisBem(TClasseStr::PreencherComZeros(std::to_string(m_paisBem), '\0', '\0', 3));
+            ValidarPaisBem(TClasseStr::PreencherComZeros(std::to_string(m_paisBem), '\0', '\0', 3), tabelas);
         });
     coletor.Verificar("Descricao do Bem", [&] { ValidarDiscriminacao(m_discriminacao); });
     coletor.VerificarValorNaoNegativo("Valor do Bem", m_valorAnoAtual);

@@ -6,6 +6,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // An asset of the rural activity, of the set Brasil or Exterior (`Pais`), with its value on 31/12 of
 // the base year; an asset abroad also names its country (`PaisBem`).
 class BemAR
@@ -24,12 +26,12 @@ public:
     double GetValorAnoAtual() const { return m_valorAnoAtual; }
     void SetValorAnoAtual(double valor) { m_valorAnoAtual = valor; }
 
-    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const;
     // The country code as the text of three digits.
-    void ValidarPaisBem(const std::string &paisBem) const;
+    void ValidarPaisBem(const std::string &paisBem, const CadastroTabelas &tabelas) const;
     void ValidarDiscriminacao(const std::string &discriminacao) const;
 
-    void Validar(ListaPendencias &pendencias, int item) const;
+    void Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const;
 
 private:
     std::string m_pais;

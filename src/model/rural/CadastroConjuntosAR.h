@@ -11,11 +11,13 @@ template<FamiliaDeLista F> class CadastroConjuntosAR : public CadastroListasPorC
 public:
     using CadastroListasPorChave<F, bool>::CadastroListasPorChave;
 
-    // The records of Brasil, then those of Exterior, each set numbered from 1.
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
+    // The records of Brasil, then those of Exterior, each set numbered from 1; `extras` go to each
+    // record's check (the reference tables of the families whose codes are in a table).
+    template<class... Extras>
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const Extras &...extras)
     {
         for (bool exterior : {false, true})
-            this->ValidarItens(id, exterior, pendencias);
+            this->ValidarItens(id, exterior, pendencias, extras...);
     }
 
 protected:

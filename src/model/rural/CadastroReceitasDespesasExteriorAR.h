@@ -5,6 +5,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The countries of the set Exterior, with the year's totals (each country in its own currency; the
 // dollar results are what the result of the set adds up).
 class CadastroReceitasDespesasExteriorAR : protected CadastroLista<FamiliaReceitasDespesasExteriorAR>
@@ -33,7 +35,10 @@ public:
     {
         return Somar(id, &ReceitaDespesaExteriorAR::GetResultadoDolar);
     }
-    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias) { ValidarItens(id, pendencias); }
+    void Validar(const IdDeclaracao &id, ListaPendencias &pendencias, const CadastroTabelas &tabelas)
+    {
+        ValidarItens(id, pendencias, tabelas);
+    }
 };
 
 } // namespace zirk

@@ -25,17 +25,18 @@ bool Entre(const std::string &codigo, std::span<const std::string_view> codigos)
 }
 } // namespace
 
-void IdentificacaoAR::ValidarCodigo() const
+void IdentificacaoAR::ValidarCodigo(const CadastroTabelas &tabelas) const
 {
     if (m_codigo.empty())
         throw EErroZirk("Informe primeiramente o código da atividade.");
-    ValidarCodigo(m_codigo);
+    ValidarCodigo(m_codigo, tabelas);
 }
 
-void IdentificacaoAR::ValidarCodigo(const std::string &codigo) const
+void IdentificacaoAR::ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarTipoAtividadeRural(codigo); },
-                                                     "Código da Atividade Rural inválido.");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { Validador::ValidarTipoAtividadeRural(codigo, tabelas); },
+        "Código da Atividade Rural inválido.");
 }
 
 void IdentificacaoAR::ExigirPelaAtividade(bool informado, const char *mensagem,
@@ -73,15 +74,17 @@ void IdentificacaoAR::ValidarParticipacao(double percentual) const
         throw EErroZirk("Percentual de participação não pode ser negativo.");
 }
 
-void IdentificacaoAR::ValidarCondicaoNaTabela(const std::string &condicao) const
+void IdentificacaoAR::ValidarCondicaoNaTabela(const std::string &condicao,
+                                              const CadastroTabelas &tabelas) const
 {
-    RelancarNaFicha<ElementoTabelaInvalidoException>([&] { Validador::ValidarCondicaoExploracao(condicao); },
-                                                     "Condição da Exploração inválida.");
+    RelancarNaFicha<ElementoTabelaInvalidoException>(
+        [&] { Validador::ValidarCondicaoExploracao(condicao, tabelas); }, "Condição da Exploração inválida.");
 }
 
-void IdentificacaoAR::ValidarCondicaoExploracao(const std::string &condicao) const
+void IdentificacaoAR::ValidarCondicaoExploracao(const std::string &condicao,
+                                                const CadastroTabelas &tabelas) const
 {
-    ValidarCondicaoNaTabela(condicao);
+    ValidarCondicaoNaTabela(condicao, tabelas);
     if (condicao == "1" && m_participacao != 100)
         throw EErroZirk("Para proprietário único ou posseiro, o percentual de participação é sempre 100%.");
     if ((condicao == "2" || condicao == "3") && m_participacao >= 100)
@@ -95,15 +98,16 @@ void IdentificacaoAR::ValidarNumeroDVN(const std::string &numero) const
         throw EAvisoZirk("Número do imóvel na DVN inválido.");
 }
 
-void IdentificacaoAR::Validar(ListaPendencias &pendencias, int item) const
+void IdentificacaoAR::Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, AtividadeRural::Ficha(Ficha, m_pais), item);
-    coletor.Verificar("Código da Atividade", [&] { ValidarCodigo(); });
+    coletor.Verificar("Código da Atividade", [&] { ValidarCodigo(tabelas); });
     coletor.Verificar("Nome do Imóvel", [&] { ValidarNomeImovel(m_nomeImovel); });
     coletor.Verificar("Localização do Imóvel", [&] { ValidarLocalizacaoImovel(m_localizacaoImovel); });
     coletor.Verificar("Área do Imóvel", [&] { ValidarArea(m_area); });
     coletor.Verificar("Percentual de Participação", [&] { ValidarParticipacao(m_participacao); });
-    coletor.Verificar("Condição de Exploração", [&] { ValidarCondicaoExploracao(m_condicaoExploracao); });
+    coletor.Verificar("Condição de Exploração",
+                      [&] { ValidarCondicaoExploracao(m_condicaoExploracao, tabelas); });
     if (AtividadeRural::EhBrasil(m_pais))
         coletor.Verificar("Número do Imóvel na DVN", [&] { ValidarNumeroDVN(m_numeroDVN); });
 }

@@ -8,6 +8,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // One property explored in the rural activity, of the set Brasil or Exterior (`Pais`): the kind of
 // activity, the property, the declarant's share and condition, and its number at the land registry.
 class IdentificacaoAR
@@ -33,22 +35,22 @@ public:
     void SetPais(const std::string &valor) { m_pais = valor; }
 
     // The stored activity code: typed and in the table.
-    void ValidarCodigo() const;
+    void ValidarCodigo(const CadastroTabelas &tabelas) const;
     // An activity code as typed, before it is stored: in the table.
-    void ValidarCodigo(const std::string &codigo) const;
+    void ValidarCodigo(const std::string &codigo, const CadastroTabelas &tabelas) const;
     // Name, location and area are required or warned about by the stored activity code.
     void ValidarNomeImovel(const std::string &nome) const;
     void ValidarLocalizacaoImovel(const std::string &localizacao) const;
     void ValidarArea(double area) const;
     void ValidarParticipacao(double percentual) const;
     // The condition in the table, and the share it allows (with the stored `Participacao`).
-    void ValidarCondicaoExploracao(const std::string &condicao) const;
+    void ValidarCondicaoExploracao(const std::string &condicao, const CadastroTabelas &tabelas) const;
     // A condition as typed, before it is stored: in the table only.
-    void ValidarCondicaoNaTabela(const std::string &condicao) const;
+    void ValidarCondicaoNaTabela(const std::string &condicao, const CadastroTabelas &tabelas) const;
     // Eight digits, the last a check digit; a wrong number is only a warning.
     void ValidarNumeroDVN(const std::string &numero) const;
 
-    void Validar(ListaPendencias &pendencias, int item) const;
+    void Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const;
 
 private:
     void ExigirPelaAtividade(bool informado, const char *mensagem,

@@ -9,11 +9,10 @@
 
 namespace zirk {
 
-void ReceitaDespesaExteriorAR::ValidarCodigoPais(int codigoPais) const
+void ReceitaDespesaExteriorAR::ValidarCodigoPais(int codigoPais, const CadastroTabelas &tabelas) const
 {
     RelancarNaFicha<ElementoTabelaInvalidoException>(
-        [&] { CadastroTabelas::Instancia().VerificarPais(std::to_string(codigoPais)); },
-        "Código inválido de país");
+        [&] { tabelas.VerificarPais(std::to_string(codigoPais)); }, "Código inválido de país");
 }
 
 void ReceitaDespesaExteriorAR::ValidarValor(double valor) const
@@ -27,10 +26,11 @@ void ReceitaDespesaExteriorAR::ValidarResultadoDolar(double valor) const
         [&] { Validador::ValidarValor(TClasseStr::TruncarDuasCasas(valor)); });
 }
 
-void ReceitaDespesaExteriorAR::Validar(ListaPendencias &pendencias, int item) const
+void ReceitaDespesaExteriorAR::Validar(ListaPendencias &pendencias, int item,
+                                       const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Ficha, item);
-    coletor.Verificar("Pais", [&] { ValidarCodigoPais(m_codigoPais); });
+    coletor.Verificar("Pais", [&] { ValidarCodigoPais(m_codigoPais, tabelas); });
     coletor.Verificar("Receita bruta anual - moeda estrangeira", [&] { ValidarValor(m_receitaBrutaTotal); });
     coletor.Verificar("Despesas custeio/investimento - moeda estrangeira",
                       [&] { ValidarValor(m_despesaCusteioInvestimento); });

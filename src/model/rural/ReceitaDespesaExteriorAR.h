@@ -4,6 +4,8 @@
 
 namespace zirk {
 
+class CadastroTabelas;
+
 // The rural activity of the year in one country of the set Exterior: revenue and expenses in the
 // country's currency, and the result converted to US dollars as the declarant typed it.
 class ReceitaDespesaExteriorAR
@@ -23,12 +25,12 @@ public:
     double GetResultadoIOriginal() const { return m_receitaBrutaTotal - m_despesaCusteioInvestimento; }
 
     // The code, filled with zeros to three digits, in the table of countries.
-    void ValidarCodigoPais(int codigoPais) const;
+    void ValidarCodigoPais(int codigoPais, const CadastroTabelas &tabelas) const;
     void ValidarValor(double valor) const;
     // A loss abroad is a negative result: any sign, within the size of the field and to the cent.
     void ValidarResultadoDolar(double valor) const;
 
-    void Validar(ListaPendencias &pendencias, int item) const;
+    void Validar(ListaPendencias &pendencias, int item, const CadastroTabelas &tabelas) const;
 
 private:
     int m_codigoPais = 0;

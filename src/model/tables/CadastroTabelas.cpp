@@ -7,12 +7,6 @@ namespace zirk {
 
 namespace {
 
-std::unique_ptr<CadastroTabelas> &Compartilhado()
-{
-    static std::unique_ptr<CadastroTabelas> instancia;
-    return instancia;
-}
-
 // Stops at the first row with the code.
 template<class T> bool Contem(IIteradorSequencial<T> &tabela, const std::string &codigo)
 {
@@ -39,32 +33,13 @@ CadastroTabelas::CadastroTabelas(std::shared_ptr<IRepositorioTabelas> repositori
     m_repositorio->SetIgnorarErroChecksum(false);
 }
 
-CadastroTabelas &CadastroTabelas::Create(std::shared_ptr<IRepositorioTabelas> repositorio)
-{
-    if (!Compartilhado())
-        Compartilhado().reset(new CadastroTabelas(std::move(repositorio)));
-    return *Compartilhado();
-}
-
-CadastroTabelas &CadastroTabelas::Instancia()
-{
-    if (!Compartilhado())
-        throw ECadastroTabelas(mensagens::CadastroTabelasNaoConfigurado);
-    return *Compartilhado();
-}
-
-void CadastroTabelas::Liberar()
-{
-    Compartilhado().reset();
-}
-
-void CadastroTabelas::VerificarElemento(const ElementoTabela &elemento, IIteratorTabela &tabela)
+void CadastroTabelas::VerificarElemento(const ElementoTabela &elemento, IIteratorTabela &tabela) const
 {
     if (!Contem(tabela, elemento.GetCodigo()))
         throw ElementoTabelaInvalidoException();
 }
 
-void CadastroTabelas::VerificarElementoComposto(const ElementoTabela &elemento)
+void CadastroTabelas::VerificarElementoComposto(const ElementoTabela &elemento) const
 {
     IteratorTabela grupos = ObterOcupacaoPrincipal();
     bool achou = false;
@@ -77,18 +52,18 @@ void CadastroTabelas::VerificarElementoComposto(const ElementoTabela &elemento)
         throw ElementoTabelaInvalidoException();
 }
 
-void CadastroTabelas::VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela)
+void CadastroTabelas::VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela) const
 {
     VerificarElemento(ElementoTabela(codigo, ""), tabela);
 }
 
-void CadastroTabelas::VerificarPais(const std::string &codigo)
+void CadastroTabelas::VerificarPais(const std::string &codigo) const
 {
     VerificarCodigo(Texto::PreencherEsquerda(Texto::Aparar(codigo), 3, '0'), *ObterPaises());
 }
 
 void CadastroTabelas::VerificarRepresentacao(const Representacao &representacao,
-                                             IIteratorRepresentacao &tabela)
+                                             IIteratorRepresentacao &tabela) const
 {
     if (!Contem(tabela, representacao.GetCodigo()))
         throw ElementoTabelaInvalidoException();

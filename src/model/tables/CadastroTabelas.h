@@ -11,47 +11,43 @@ namespace zirk {
 class CadastroTabelas
 {
 public:
-    // Makes the shared registry over the repository (a damaged table always raises); when it exists
-    // already, returns it unchanged.
-    static CadastroTabelas &Create(std::shared_ptr<IRepositorioTabelas> repositorio);
-    // The shared registry; raises ECadastroTabelas when none was made.
-    static CadastroTabelas &Instancia();
-    // Drops the shared registry (at the end of the run, and between tests).
-    static void Liberar();
+    // Over the repository; a damaged table always raises.
+    explicit CadastroTabelas(std::shared_ptr<IRepositorioTabelas> repositorio);
 
-    IteratorTabela ObterNaturezaOcupacao() { return m_repositorio->RecuperarNaturezaOcupacao(); }
-    IteratorTabela ObterOcupacaoPrincipal() { return m_repositorio->RecuperarOcupacaoPrincipal(); }
-    IteratorRepresentacao ObterRepresentacoes() { return m_repositorio->RecuperarRepresentacoes(); }
-    IteratorCEP ObterCeps() { return m_repositorio->RecuperarCeps(); }
-    IteratorTabela ObterUFs() { return m_repositorio->RecuperarUFs(); }
-    IteratorTabela ObterMunicipios() { return m_repositorio->RecuperarMunicipios(); }
-    IteratorTabela ObterPaises() { return m_repositorio->RecuperarPaises(); }
-    IteratorTabela ObterTipoLogradouros() { return m_repositorio->RecuperarTipoLogradouros(); }
-    IteratorTabela ObterDependencias() { return m_repositorio->RecuperarDependencias(); }
-    IteratorTabela ObterTipoBens() { return m_repositorio->RecuperarTipoBens(); }
-    IteratorTabela ObterTipoBensAR() { return m_repositorio->RecuperarTipoBensAR(); }
-    IteratorTabela ObterTipoDivida() { return m_repositorio->RecuperarTipoDivida(); }
-    IteratorTabela ObterTipoPagamentos() { return m_repositorio->RecuperarTipoPagamentos(); }
-    IteratorTabela ObterTipoAtividadesRurais() { return m_repositorio->RecuperarTipoAtividadesRurais(); }
-    IteratorTabela ObterCondicoesExploracao() { return m_repositorio->RecuperarCondicoesExploracao(); }
-    IteratorTabela ObterBancos() { return m_repositorio->RecuperarBancos(); }
-    IteratorTabela ObterBancosDebito() { return m_repositorio->RecuperarBancosDebito(); }
+    IteratorTabela ObterNaturezaOcupacao() const { return m_repositorio->RecuperarNaturezaOcupacao(); }
+    IteratorTabela ObterOcupacaoPrincipal() const { return m_repositorio->RecuperarOcupacaoPrincipal(); }
+    IteratorRepresentacao ObterRepresentacoes() const { return m_repositorio->RecuperarRepresentacoes(); }
+    IteratorCEP ObterCeps() const { return m_repositorio->RecuperarCeps(); }
+    IteratorTabela ObterUFs() const { return m_repositorio->RecuperarUFs(); }
+    IteratorTabela ObterMunicipios() const { return m_repositorio->RecuperarMunicipios(); }
+    IteratorTabela ObterPaises() const { return m_repositorio->RecuperarPaises(); }
+    IteratorTabela ObterTipoLogradouros() const { return m_repositorio->RecuperarTipoLogradouros(); }
+    IteratorTabela ObterDependencias() const { return m_repositorio->RecuperarDependencias(); }
+    IteratorTabela ObterTipoBens() const { return m_repositorio->RecuperarTipoBens(); }
+    IteratorTabela ObterTipoBensAR() const { return m_repositorio->RecuperarTipoBensAR(); }
+    IteratorTabela ObterTipoDivida() const { return m_repositorio->RecuperarTipoDivida(); }
+    IteratorTabela ObterTipoPagamentos() const { return m_repositorio->RecuperarTipoPagamentos(); }
+    IteratorTabela ObterTipoAtividadesRurais() const
+    {
+        return m_repositorio->RecuperarTipoAtividadesRurais();
+    }
+    IteratorTabela ObterCondicoesExploracao() const { return m_repositorio->RecuperarCondicoesExploracao(); }
+    IteratorTabela ObterBancos() const { return m_repositorio->RecuperarBancos(); }
+    IteratorTabela ObterBancosDebito() const { return m_repositorio->RecuperarBancosDebito(); }
 
     // Raise ElementoTabelaInvalidoException unless a row, from the iterator's cursor on, has the code.
-    void VerificarElemento(const ElementoTabela &elemento, IIteratorTabela &tabela);
+    void VerificarElemento(const ElementoTabela &elemento, IIteratorTabela &tabela) const;
     // The same against the second-level occupations under every first-level one.
-    void VerificarElementoComposto(const ElementoTabela &elemento);
-    void VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela);
+    void VerificarElementoComposto(const ElementoTabela &elemento) const;
+    void VerificarRepresentacao(const Representacao &representacao, IIteratorRepresentacao &tabela) const;
     // VerificarElemento for a bare code.
-    void VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela);
+    void VerificarCodigo(const std::string &codigo, IIteratorTabela &tabela) const;
     // A country code, trimmed and filled with '0' on the left to three digits, against table Paises.
-    void VerificarPais(const std::string &codigo);
+    void VerificarPais(const std::string &codigo) const;
 
     IRepositorioTabelas &GetRepositorio() { return *m_repositorio; }
 
 private:
-    explicit CadastroTabelas(std::shared_ptr<IRepositorioTabelas> repositorio);
-
     std::shared_ptr<IRepositorioTabelas> m_repositorio;
 };
 

@@ -39,6 +39,7 @@ CadastrosEmMemoria::CadastrosEmMemoria()
 
 void CadastrosEmMemoria::Montar(Declaracao &declaracao)
 {
+    declaracao.SetTabelas(&tabelas.Cadastro());
     declaracao.SetCadastroContribuintes(&contribuintes);
     declaracao.SetCadastroInventariantes(&inventariantes);
     declaracao.SetCadastroConjuges(&conjuges);

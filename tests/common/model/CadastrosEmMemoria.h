@@ -3,6 +3,7 @@
 #include "common/model/DemonstrativosDeTeste.h"
 #include "common/model/RendimentosPFMemoria.h"
 #include "common/model/RepositorioRegistroMemoria.h"
+#include "common/model/TabelasDeTeste.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroBens.h"
 #include "model/declaration/CadastroContribuintes.h"
@@ -144,6 +145,7 @@ struct CadastrosEmMemoria : DemonstrativosDeTeste
     void Montar(DeclaracaoSaida &declaracao);
 
     IdDeclaracao id {"1"};
+    TabelasDeTeste tabelas;
 
     std::shared_ptr<ListaPossuidora<BemImovelGanhoCapital>> bensImoveis
         = std::make_shared<ListaPossuidora<BemImovelGanhoCapital>>();

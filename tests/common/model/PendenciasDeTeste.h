@@ -46,11 +46,12 @@ std::vector<ResumoPendencia> PendenciasDe(const T &entidade, int item, const Ext
 }
 
 // The same for a record whose sheet depends on its data (the Brasil or Exterior set).
-template<class T>
-std::vector<ResumoPendencia> PendenciasNaFicha(const T &registro, const std::string &ficha, int item = 1)
+template<class T, class... Extras>
+std::vector<ResumoPendencia> PendenciasNaFicha(const T &registro, const std::string &ficha, int item = 1,
+                                               const Extras &...extras)
 {
     ListaPendencias lista;
-    registro.Validar(lista, item);
+    registro.Validar(lista, item, extras...);
     return Resumir(lista, ficha, item);
 }
 

@@ -61,13 +61,7 @@ TabelasDeTeste::TabelasDeTeste()
                             {"20", "Profissionais liberais", {{"201", "Médico"}, {"202", "Advogado"}}}});
     r.SetRepresentacoes(
         {{"001", "ALEMANHA", "BERLIM", "Embaixada"}, {"002", "PORTUGAL", "LISBOA", "Consulado"}});
-    CadastroTabelas::Liberar();
-    CadastroTabelas::Create(m_repositorio);
-}
-
-TabelasDeTeste::~TabelasDeTeste()
-{
-    CadastroTabelas::Liberar();
+    m_cadastro = std::make_shared<CadastroTabelas>(m_repositorio);
 }
 
 } // namespace zirk::teste

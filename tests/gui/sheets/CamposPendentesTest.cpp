@@ -22,10 +22,11 @@ namespace {
 
 using CamposPendentesTest = AmbienteOperacoes;
 
-template<class Item> ListaPendencias PendenciasDe(const Item &item)
+// `extras` go to the item's check (the reference tables of the items whose codes are in a table).
+template<class Item, class... Extras> ListaPendencias PendenciasDe(const Item &item, const Extras &...extras)
 {
     ListaPendencias pendencias;
-    item.Validar(pendencias, 1);
+    item.Validar(pendencias, 1, extras...);
     return pendencias;
 }
 
@@ -82,14 +83,14 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
     dependente.SetCPF("11144477735");
     dependente.SetNome("X");
     ListaPendencias pendenciasDependente;
-    dependente.Validar(pendenciasDependente, 1, DataVazia);
+    dependente.Validar(pendenciasDependente, 1, DataVazia, tabelas.Cadastro());
     ListaPendencias pendenciasPagamento;
     for (const char *codigo : {"03", "18"}) {
         Pagamento pagamento("11144477735");
         pagamento.SetCodigo(codigo);
         pagamento.SetNIBeneficiario("11144477735");
         pagamento.SetValorDedutivel(-1);
-        pagamento.Validar(pendenciasPagamento, 1);
+        pagamento.Validar(pendenciasPagamento, 1, tabelas.Cadastro());
     }
     struct Caso
     {
@@ -98,11 +99,11 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
         std::function<QWidget *(TFrameGenerico &, const std::string &)> controle;
     };
     const std::vector<Caso> casos
-        = {{"TfmBens", PendenciasDe(bem),
+        = {{"TfmBens", PendenciasDe(bem, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmBens &>(f).ControleDe(r);
             }},
-           {"TfmDividas", PendenciasDe(divida),
+           {"TfmDividas", PendenciasDe(divida, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividas &>(f).ControleDe(r);
             }},
@@ -110,7 +111,7 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmEleicoes &>(f).ControleDe(r);
             }},
-           {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais),
+           {"TFMReceitasDespesasExteriorAR", PendenciasDe(pais, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMReceitasDespesasExteriorAR &>(f).ControleDe(r);
             }},
@@ -118,7 +119,7 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TFMRendPjDependentes &>(f).ControleDe(r);
             }},
-           {"TfmBensAR", PendenciasDe(bemAR),
+           {"TfmBensAR", PendenciasDe(bemAR, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmBensAR &>(f).ControleDe(r);
             }},
@@ -126,7 +127,7 @@ TEST_F(CamposPendentesTest, CadaCampoDasVerificacoesTemSeuControle)
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmDividasAR &>(f).ControleDe(r);
             }},
-           {"TfmIdentificacaoAR", PendenciasDe(imovel),
+           {"TfmIdentificacaoAR", PendenciasDe(imovel, tabelas.Cadastro()),
             [](TFrameGenerico &f, const std::string &r) {
                 return dynamic_cast<TfmIdentificacaoAR &>(f).ControleDe(r);
             }},

@@ -503,7 +503,6 @@ class ValidadorTabelas : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CadastroTabelas::Liberar();
         repositorio = std::make_shared<teste::RepositorioTabelasMemoria>();
         repositorio->SetNaturezaOcupacao(
             {{"11", "Empregado de empresa do setor privado"}, {"81", "Espólio"}});
@@ -526,12 +525,11 @@ protected:
             {"5555", "60000000", "6099999X"},
             {"5555", "61000000", "61999999"},
         });
-        CadastroTabelas::Create(repositorio);
+        tabelas = std::make_unique<CadastroTabelas>(repositorio);
     }
 
-    void TearDown() override { CadastroTabelas::Liberar(); }
-
     std::shared_ptr<teste::RepositorioTabelasMemoria> repositorio;
+    std::unique_ptr<CadastroTabelas> tabelas;
 };
 
 TEST_F(ValidadorTabelas, CEPMunicipio)
@@ -556,7 +554,8 @@ TEST_F(ValidadorTabelas, CEPMunicipio)
         {"", "9701", Invalido},         {"999999999999999999999", "9701", Invalido},
     };
     for (const CasoCep &c : casos)
-        EXPECT_EQ(MensagemDaFalha<ECepInvalido>([&] { Validador::ValidarCEPMunicipio(c.cep, c.municipio); }),
+        EXPECT_EQ(MensagemDaFalha<ECepInvalido>(
+                      [&] { Validador::ValidarCEPMunicipio(c.cep, c.municipio, *tabelas); }),
                   c.mensagem)
             << c.cep << " " << c.municipio;
 }
@@ -564,8 +563,8 @@ TEST_F(ValidadorTabelas, CEPMunicipio)
 TEST_F(ValidadorTabelas, FalhaDaTabelaChegaAoChamador)
 {
     repositorio->SetFalha(std::make_exception_ptr(EInOutBasesError::ErroChecksum("Ceps.txt")));
-    EXPECT_THROW(Validador::ValidarCEPMunicipio("70040010", "9701"), EInOutBasesError);
-    EXPECT_THROW(Validador::ValidarUF("DF"), EInOutBasesError);
+    EXPECT_THROW(Validador::ValidarCEPMunicipio("70040010", "9701", *tabelas), EInOutBasesError);
+    EXPECT_THROW(Validador::ValidarUF("DF", *tabelas), EInOutBasesError);
 }
 
 TEST_F(ValidadorTabelas, CodigosDasTabelas)
@@ -573,7 +572,7 @@ TEST_F(ValidadorTabelas, CodigosDasTabelas)
     struct CasoTabela
     {
         const char *nome;
-        void (*validar)(const std::string &);
+        void (*validar)(const std::string &, const CadastroTabelas &);
         std::vector<std::string> aceitos, recusados;
     };
     const CasoTabela casos[] = {
@@ -592,33 +591,17 @@ TEST_F(ValidadorTabelas, CodigosDasTabelas)
         // Twice each: every check walks a fresh iterator from the first row.
         for (int vez = 0; vez < 2; ++vez) {
             for (const std::string &codigo : c.aceitos)
-                EXPECT_EQ(MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo); }),
-                          Aceito)
+                EXPECT_EQ(
+                    MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo, *tabelas); }),
+                    Aceito)
                     << c.nome << " " << codigo;
             for (const std::string &codigo : c.recusados)
-                EXPECT_EQ(MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo); }),
-                          "Elemento não encontrado na tabela")
+                EXPECT_EQ(
+                    MensagemDaFalha<ElementoTabelaInvalidoException>([&] { c.validar(codigo, *tabelas); }),
+                    "Elemento não encontrado na tabela")
                     << c.nome << " '" << codigo << "'";
         }
     }
-}
-
-TEST(ValidadorSemTabelas, CadastroNaoCriado)
-{
-    CadastroTabelas::Liberar();
-    const std::string Mensagem = "Singleton do Cadastro de Tabelas não configurado.";
-    void (*checagens[])(const std::string &) = {
-        Validador::ValidarNaturezaOcupacao,
-        Validador::ValidarOcupacaoPrincipal,
-        Validador::ValidarUF,
-        Validador::ValidarRepresentacao,
-        Validador::ValidarCondicaoExploracao,
-        Validador::ValidarTipoAtividadeRural,
-    };
-    for (auto validar : checagens)
-        EXPECT_EQ(MensagemDaFalha<ECadastroTabelas>([&] { validar("1"); }), Mensagem);
-    EXPECT_EQ(MensagemDaFalha<ECadastroTabelas>([] { Validador::ValidarCEPMunicipio("70040010", "9701"); }),
-              Mensagem);
 }
 
 } // namespace

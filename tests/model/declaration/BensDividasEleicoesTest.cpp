@@ -23,19 +23,6 @@ std::ostream &operator<<(std::ostream &os, const Item &i)
     return os << (i.erro ? "erro" : "aviso") << " [" << i.campo << "] " << i.mensagem;
 }
 
-template<class T> std::vector<Item> Pendencias(const T &entidade, int item = 1)
-{
-    ListaPendencias lista;
-    entidade.Validar(lista, item);
-    std::vector<Item> r;
-    for (const auto &p : lista) {
-        EXPECT_EQ(p.Ficha, T::Ficha);
-        EXPECT_EQ(p.Item, item);
-        r.push_back({p.Erro, p.Campo, p.Mensagem});
-    }
-    return r;
-}
-
 Bem NovoBem(const std::string &codigo, int localizacao, int pais, const std::string &descricao,
             double anterior, double atual)
 {
@@ -52,6 +39,23 @@ Bem NovoBem(const std::string &codigo, int localizacao, int pais, const std::str
 class FamiliasTest : public ::testing::Test
 {
 protected:
+    // The item's issues; an item whose check reads the reference tables reads the test's.
+    template<class T> std::vector<Item> Pendencias(const T &entidade, int item = 1) const
+    {
+        ListaPendencias lista;
+        if constexpr (requires { entidade.Validar(lista, item, tabelas.Cadastro()); })
+            entidade.Validar(lista, item, tabelas.Cadastro());
+        else
+            entidade.Validar(lista, item);
+        std::vector<Item> r;
+        for (const auto &p : lista) {
+            EXPECT_EQ(p.Ficha, T::Ficha);
+            EXPECT_EQ(p.Item, item);
+            r.push_back({p.Erro, p.Campo, p.Mensagem});
+        }
+        return r;
+    }
+
     teste::TabelasDeTeste tabelas;
 };
 
@@ -113,21 +117,19 @@ TEST_F(FamiliasTest, RegrasDoBem)
 TEST_F(FamiliasTest, ChecagensDoBemLevantamErro)
 {
     Bem b;
-    EXPECT_THROW(b.ValidarCodigo("13"), EErroZirk);
-    EXPECT_NO_THROW(b.ValidarCodigo("21"));
+    const CadastroTabelas &t = tabelas.Cadastro();
+    EXPECT_THROW(b.ValidarCodigo("13", t), EErroZirk);
+    EXPECT_NO_THROW(b.ValidarCodigo("21", t));
     EXPECT_THROW(b.ValidarDiscriminacao(""), EErroZirk);
-    EXPECT_NO_THROW(b.ValidarCodigoPais(105));
-    EXPECT_THROW(b.ValidarCodigoPais(1058), EErroZirk);
+    EXPECT_NO_THROW(b.ValidarCodigoPais(105, t));
+    EXPECT_THROW(b.ValidarCodigoPais(1058, t), EErroZirk);
 }
 
 TEST_F(FamiliasTest, TabelaDanificadaChegaAoChamador)
 {
     tabelas->SetFalha(std::make_exception_ptr(EInOutBasesError::ErroChecksum("TipoBens.txt")));
     ListaPendencias lista;
-    EXPECT_THROW(Bem().Validar(lista, 1), EInOutBasesError);
-    tabelas->SetFalha(nullptr);
-    CadastroTabelas::Liberar();
-    EXPECT_THROW(Bem().Validar(lista, 1), ECadastroTabelas);
+    EXPECT_THROW(Bem().Validar(lista, 1, tabelas.Cadastro()), EInOutBasesError);
 }
 
 TEST_F(FamiliasTest, RegrasDaDivida)
@@ -227,7 +229,7 @@ TEST_F(CadastrosTest, ChecagemNumeraPelaOrdemDeEntradaEDeixaAOrdemDeEntrada)
     ASSERT_EQ(it->Primeiro(), b); // shown by code: B before A
 
     ListaPendencias lista;
-    bens.Validar(id, lista);
+    bens.Validar(id, lista, tabelas.Cadastro());
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].Item, 1); // A, entered first
     EXPECT_EQ(lista[1].Item, 2);
@@ -264,7 +266,7 @@ TEST_F(CadastrosTest, DividasEDoacoes)
     EXPECT_DOUBLE_EQ(doacoes.CalcularTotalDoacoes(id), 300.75);
 
     ListaPendencias lista;
-    dividas.Validar(id, lista);
+    dividas.Validar(id, lista, tabelas.Cadastro());
     doacoes.Validar(id, lista);
     ASSERT_EQ(lista.size(), 8u); // code and description of each debt, CNPJ and name of each donation
     EXPECT_EQ(lista[2].Item, 2);

@@ -45,13 +45,13 @@ protected:
     std::vector<Item> Pendencias(const Contribuinte &c)
     {
         ListaPendencias lista;
-        c.Validar(lista);
+        c.Validar(lista, tabelas.Cadastro());
         return Itens(lista);
     }
     std::vector<Item> Pendencias(const Endereco &e)
     {
         ListaPendencias lista;
-        e.Validar(lista);
+        e.Validar(lista, tabelas.Cadastro());
         return Itens(lista);
     }
 
@@ -100,7 +100,8 @@ TEST_F(ContribuinteTest, NaturezaEOcupacao)
         c->SetOcupacaoPrincipal({caso.ocupacao, ""});
         EXPECT_EQ(Pendencias(*c), caso.esperado) << caso.natureza << "/" << caso.ocupacao;
     }
-    EXPECT_THROW(ContribuinteEmOrdem()->ValidarNaturezaOcupacao("81"), ENaturezaOcupacaoEspolio);
+    EXPECT_THROW(ContribuinteEmOrdem()->ValidarNaturezaOcupacao("81", tabelas.Cadastro()),
+                 ENaturezaOcupacaoEspolio);
 }
 
 TEST_F(ContribuinteTest, DataETituloEleitoral)
@@ -171,10 +172,7 @@ TEST_F(ContribuinteTest, TabelaDanificadaNaoPassaComoSemPendencia)
     c->GetEndereco().SetTipoEndereco(Endereco::NoExterior);
     tabelas->SetFalha(std::make_exception_ptr(EInOutBasesError::ErroChecksum("Paises.txt")));
     ListaPendencias lista;
-    EXPECT_THROW(c->Validar(lista), EInOutBasesError);
-    CadastroTabelas::Liberar();
-    c->GetEndereco().SetTipoEndereco(Endereco::NoBrasil);
-    EXPECT_THROW(c->Validar(lista), ECadastroTabelas);
+    EXPECT_THROW(c->Validar(lista, tabelas.Cadastro()), EInOutBasesError);
 }
 
 TEST_F(ContribuinteTest, RegrasDoEndereco)
@@ -382,7 +380,7 @@ TEST_F(ContribuinteTest, CadastrosValidamORegistroDaDeclaracao)
     CadastroContribuintes contribuintes(repositorio);
     IdDeclaracao id("1");
     ListaPendencias lista;
-    contribuintes.Validar(id, lista);
+    contribuintes.Validar(id, lista, tabelas.Cadastro());
     EXPECT_EQ(lista.at(0).Mensagem, "Data de nascimento em branco");
     contribuintes.Salvar(id);
     EXPECT_EQ(repositorio->salvamentos, 1);

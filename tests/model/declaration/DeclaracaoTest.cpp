@@ -1,3 +1,4 @@
+#include "common/FalhaEsperada.h"
 #include "common/model/CadastrosEmMemoria.h"
 #include "common/model/ContribuinteEmOrdem.h"
 #include "common/model/RepositorioDeclaracaoFalso.h"
@@ -586,6 +587,16 @@ TEST_F(DeclaracaoTest, ErroDoRepositorioInterrompeAVerificacao)
     for (const Pendencia &p : lista)
         EXPECT_EQ(p.Ficha.rfind(IdentificacaoAR::Ficha, 0), 0u)
             << "nothing after the failing step ran: " << p.Ficha;
+}
+
+// The checks of the parts read the tables the declaration was handed: without them the check stops,
+// saying so, and no part passes as free of issues.
+TEST_F(DeclaracaoTest, SemTabelasAVerificacaoPara)
+{
+    declaracao.SetTabelas(nullptr);
+    ListaPendencias lista;
+    EXPECT_EQ(teste::MensagemDaFalha<ECadastroTabelas>([&] { declaracao.VerificarPendencias(lista); }),
+              "Singleton do Cadastro de Tabelas não configurado.");
 }
 
 TEST_F(DeclaracaoTest, VerificacoesNomeadasDaFichaDeIdentificacao)

@@ -83,7 +83,8 @@ TEST_F(DependenteTest, RegrasDeIdadeECPFPorRelacao)
          {{false, CampoData, Incompativel}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasDe(caso.dependente, 2, contribuinte), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasDe(caso.dependente, 2, contribuinte, tabelas.Cadastro()), caso.esperado)
+            << caso.nome;
 }
 
 TEST_F(DependenteTest, PaisComparamComADataDoContribuinte)
@@ -151,14 +152,15 @@ TEST_F(DependenteTest, CamposDaLinha)
          {{true, CampoCPF, "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante"}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasDe(caso.dependente, 1, DataVazia), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasDe(caso.dependente, 1, DataVazia, tabelas.Cadastro()), caso.esperado)
+            << caso.nome;
 }
 
 TEST_F(DependenteTest, ChecagensLevantamErro)
 {
     Dependente d(Declarante);
-    EXPECT_THROW(d.ValidarCodigo("99"), EErroZirk);
-    EXPECT_NO_THROW(d.ValidarCodigo("31"));
+    EXPECT_THROW(d.ValidarCodigo("99", tabelas.Cadastro()), EErroZirk);
+    EXPECT_NO_THROW(d.ValidarCodigo("31", tabelas.Cadastro()));
     EXPECT_THROW(d.ValidarCPF(""), EErroZirk);
     EXPECT_THROW(d.ValidarDataNascimento("31/02/2000"), EErroZirk);
     EXPECT_THROW(d.ValidarNome("A1"), EErroZirk);
@@ -302,13 +304,13 @@ TEST_F(CadastroDependentesTest, ChecagemComADataDoContribuinte)
         pai->SetDataNascimento(Data(1, 6, 1950));
     }
     ListaPendencias lista;
-    dependentes.Validar(id, lista, Data(1, 3, 1960));
+    dependentes.Validar(id, lista, Data(1, 3, 1960), tabelas.Cadastro());
     ASSERT_EQ(lista.size(), 2u);
     EXPECT_EQ(lista[0].Item, 1);
     EXPECT_EQ(lista[1].Item, 2);
     EXPECT_FALSE(lista[1].Erro);
     lista.clear();
-    dependentes.Validar(id, lista, Data(1, 7, 1960));
+    dependentes.Validar(id, lista, Data(1, 7, 1960), tabelas.Cadastro());
     EXPECT_TRUE(lista.empty());
 }
 

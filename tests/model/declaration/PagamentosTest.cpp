@@ -128,7 +128,7 @@ TEST_F(PagamentoTest, RegrasDoPagamentoPorCodigo)
          {{true, CampoDedutivel, "Parte fracionária com mais de dois dígitos"}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasDe(*caso.pagamento, 3), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasDe(*caso.pagamento, 3, tabelas.Cadastro()), caso.esperado) << caso.nome;
 }
 
 TEST_F(PagamentoTest, ChecagemDoCPFCNPJDoBeneficiarioPorCodigo)
@@ -170,13 +170,13 @@ TEST_F(PagamentoTest, ChecagensDeCampo)
 {
     Pagamento p(Declarante);
     try {
-        p.ValidarCodigo("19");
+        p.ValidarCodigo("19", tabelas.Cadastro());
         FAIL();
     } catch (const Ezirk &e) {
         EXPECT_EQ(typeid(e), typeid(Ezirk)) << "neither error nor warning";
         EXPECT_EQ(e.Mensagem(), CodigoInvalido);
     }
-    EXPECT_NO_THROW(p.ValidarCodigo("18"));
+    EXPECT_NO_THROW(p.ValidarCodigo("18", tabelas.Cadastro()));
     EXPECT_NO_THROW(p.ValidarNIT("123")) << "no code yet: the NIT is not looked at";
     p.SetCodigo("18");
     EXPECT_EQ(teste::MensagemDaFalha<EErroZirk>([&] { p.ValidarNIT("12345678910"); }),
@@ -384,7 +384,7 @@ TEST_F(CadastroPagamentosTest, ChecagemNumeraPelaOrdemDeEntrada)
     Incluir("01", CpfValido, 5);
     pagamentos.Recuperar(id, OrdemCodigo);
     ListaPendencias lista;
-    pagamentos.Validar(id, lista);
+    pagamentos.Validar(id, lista, tabelas.Cadastro());
     ASSERT_EQ(lista.size(), 1u);
     EXPECT_EQ(lista[0].Item, 1);
     EXPECT_EQ(lista[0].Campo, CampoValor);

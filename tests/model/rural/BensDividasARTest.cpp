@@ -79,11 +79,12 @@ TEST_F(BensDividasARTest, RegrasDoBem)
          {{true, ValorBem, "Parte fracionária com mais de dois dígitos"}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasNaFicha(caso.bem, caso.ficha, 2), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasNaFicha(caso.bem, caso.ficha, 2, tabelas.Cadastro()), caso.esperado)
+            << caso.nome;
 
     BemAR semDescricao = Bem("Brasil", "01", 0, 1);
     semDescricao.SetDiscriminacao("");
-    EXPECT_EQ(teste::PendenciasNaFicha(semDescricao, FichaBensBrasil),
+    EXPECT_EQ(teste::PendenciasNaFicha(semDescricao, FichaBensBrasil, 1, tabelas.Cadastro()),
               (std::vector<ResumoPendencia> {{true, DescricaoBem, DescricaoBemFalta}}));
 }
 
@@ -155,7 +156,7 @@ TEST_F(CadastrosBensDividasARTest, BensDosDoisConjuntos)
     EXPECT_EQ(tresExterior->GetPais(), "Exterior");
 
     ListaPendencias lista;
-    bens.Validar(id, lista);
+    bens.Validar(id, lista, tabelas.Cadastro());
     ASSERT_EQ(lista.size(), 1u) << "the asset of Exterior is checked with its country, 249";
     EXPECT_EQ(lista[0].Ficha, FichaBensBrasil);
     EXPECT_EQ(lista[0].Campo, ValorBem);

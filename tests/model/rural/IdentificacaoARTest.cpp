@@ -72,7 +72,7 @@ TEST_F(IdentificacaoARTest, ImovelNovoDoBrasilPedeCodigoCondicaoENumero)
 {
     IdentificacaoAR brasil;
     brasil.SetPais("Brasil");
-    EXPECT_EQ(teste::PendenciasNaFicha(brasil, FichaBrasil),
+    EXPECT_EQ(teste::PendenciasNaFicha(brasil, FichaBrasil, 1, tabelas.Cadastro()),
               (std::vector<ResumoPendencia> {
                   {true, Codigo, "Informe primeiramente o código da atividade."},
                   {true, Condicao, CondicaoInvalida},
@@ -80,13 +80,13 @@ TEST_F(IdentificacaoARTest, ImovelNovoDoBrasilPedeCodigoCondicaoENumero)
               }));
     IdentificacaoAR exterior;
     exterior.SetPais("Exterior");
-    EXPECT_EQ(teste::PendenciasNaFicha(exterior, FichaExterior, 3),
+    EXPECT_EQ(teste::PendenciasNaFicha(exterior, FichaExterior, 3, tabelas.Cadastro()),
               (std::vector<ResumoPendencia> {
                   {true, Codigo, "Informe primeiramente o código da atividade."},
                   {true, Condicao, CondicaoInvalida},
               }));
     // Any other text counts as abroad, with no number to check.
-    EXPECT_EQ(teste::PendenciasNaFicha(IdentificacaoAR(), FichaExterior).size(), 2u);
+    EXPECT_EQ(teste::PendenciasNaFicha(IdentificacaoAR(), FichaExterior, 1, tabelas.Cadastro()).size(), 2u);
 }
 
 TEST_F(IdentificacaoARTest, NomeLocalizacaoEAreaSegundoAAtividade)
@@ -113,13 +113,15 @@ TEST_F(IdentificacaoARTest, NomeLocalizacaoEAreaSegundoAAtividade)
         {"16", {{true, Codigo, "Código da Atividade Rural inválido."}}},
     };
     for (const Caso &caso : casos) {
-        EXPECT_EQ(teste::PendenciasNaFicha(ImovelSemDados(caso.codigo), FichaBrasil), caso.esperado)
+        EXPECT_EQ(teste::PendenciasNaFicha(ImovelSemDados(caso.codigo), FichaBrasil, 1, tabelas.Cadastro()),
+                  caso.esperado)
             << caso.codigo;
         // With the property filled in, only the code's own issue stays.
         std::vector<ResumoPendencia> doCodigo;
         std::ranges::copy_if(caso.esperado, std::back_inserter(doCodigo),
                              [](const ResumoPendencia &p) { return p.campo == Codigo; });
-        EXPECT_EQ(teste::PendenciasNaFicha(Imovel(caso.codigo), FichaBrasil), doCodigo) << caso.codigo;
+        EXPECT_EQ(teste::PendenciasNaFicha(Imovel(caso.codigo), FichaBrasil, 1, tabelas.Cadastro()), doCodigo)
+            << caso.codigo;
     }
 }
 
@@ -160,7 +162,7 @@ TEST_F(IdentificacaoARTest, ParticipacaoECondicaoDeExploracao)
         IdentificacaoAR imovel = Imovel("10");
         imovel.SetParticipacao(caso.participacao);
         imovel.SetCondicaoExploracao(caso.condicao);
-        EXPECT_EQ(teste::PendenciasNaFicha(imovel, FichaBrasil), caso.esperado)
+        EXPECT_EQ(teste::PendenciasNaFicha(imovel, FichaBrasil, 1, tabelas.Cadastro()), caso.esperado)
             << caso.participacao << " / " << caso.condicao;
     }
 }
@@ -184,13 +186,13 @@ TEST_F(IdentificacaoARTest, DigitoDoNumeroNaDVN)
             << numero;
 }
 
-TEST_F(IdentificacaoARTest, TabelasQueFaltamChegamAoChamador)
+TEST_F(IdentificacaoARTest, FalhaDaTabelaChegaAoChamador)
 {
-    CadastroTabelas::Liberar();
+    tabelas->SetFalha(std::make_exception_ptr(EInOutBasesError::ErroChecksum("AtividadesRurais.txt")));
     IdentificacaoAR imovel = Imovel("10");
-    EXPECT_THROW(imovel.ValidarCodigo(), ECadastroTabelas);
+    EXPECT_THROW(imovel.ValidarCodigo(tabelas.Cadastro()), EInOutBasesError);
     ListaPendencias lista;
-    EXPECT_THROW(imovel.Validar(lista, 1), ECadastroTabelas);
+    EXPECT_THROW(imovel.Validar(lista, 1, tabelas.Cadastro()), EInOutBasesError);
 }
 
 // The registry over a repository that holds both sets.
@@ -218,7 +220,7 @@ TEST_F(CadastroIdentificacaoARTest, ChecaBrasilEDepoisExteriorCadaUmDesde1NaFich
     Incluir("16", true, "Brasil");
 
     ListaPendencias lista;
-    imoveis.Validar(id, lista);
+    imoveis.Validar(id, lista, tabelas.Cadastro());
     ASSERT_EQ(lista.size(), 4u);
     EXPECT_EQ(lista[0].Campo, DVN);
     EXPECT_EQ(lista[0].Item, 1);

@@ -91,7 +91,8 @@ TEST_F(ReceitasDespesasARTest, PaisDoExteriorEPrejuizoEmDolar)
         {"resultado grande demais", Pais(249, 0, 0, -100000000000.0), {{true, ResultadoDolar, ExcedeCampo}}},
     };
     for (const Caso &caso : casos)
-        EXPECT_EQ(teste::PendenciasNaFicha(caso.pais, FichaExterior, 2), caso.esperado) << caso.nome;
+        EXPECT_EQ(teste::PendenciasNaFicha(caso.pais, FichaExterior, 2, tabelas.Cadastro()), caso.esperado)
+            << caso.nome;
 
     EXPECT_EQ(Pais(249, 1000.5, 3000.25, 0).GetResultadoIOriginal(), -1999.75);
 }
@@ -165,7 +166,7 @@ TEST_F(CadastrosReceitasDespesasARTest, PaisesDoExterior)
     EXPECT_DOUBLE_EQ(paises.CalcularTotalResultadoDolar(id), 934.56);
 
     ListaPendencias pendencias;
-    paises.Validar(id, pendencias);
+    paises.Validar(id, pendencias, tabelas.Cadastro());
     EXPECT_EQ(teste::Resumir(pendencias, FichaExterior, 2),
               (std::vector<ResumoPendencia> {{true, "Pais", "Código inválido de país"}}));
 

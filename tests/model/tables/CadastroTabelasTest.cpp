@@ -11,31 +11,15 @@ class CadastroTabelasTest : public teste::PastaTabelasTest
 {
 };
 
-TEST_F(CadastroTabelasTest, InstanciaSemCadastroConfigurado)
+TEST_F(CadastroTabelasTest, LeDoRepositorioRecebido)
 {
-    CadastroTabelas::Liberar();
-    try {
-        CadastroTabelas::Instancia();
-        FAIL() << "no registry was made";
-    } catch (const ECadastroTabelas &erro) {
-        EXPECT_STREQ(erro.what(), "Singleton do Cadastro de Tabelas não configurado.");
-    }
-}
-
-TEST_F(CadastroTabelasTest, UmaUnicaInstancia)
-{
-    CadastroTabelas &criado = Cadastro();
-    EXPECT_EQ(&CadastroTabelas::Instancia(), &criado);
-    // A second creation keeps the first registry and its repository.
-    auto outro = std::make_shared<RepositorioTabelasArquivo>();
-    EXPECT_EQ(&CadastroTabelas::Create(outro), &criado);
-    EXPECT_EQ(&criado.GetRepositorio(), repositorio.get());
+    EXPECT_EQ(&Cadastro().GetRepositorio(), repositorio.get());
 }
 
 TEST_F(CadastroTabelasTest, CodigoComparadoExatamente)
 {
     Escrever("UFs", {"RJRio de Janeiro", "SPSão Paulo"});
-    CadastroTabelas &cadastro = CadastroTabelas::Create(repositorio);
+    CadastroTabelas &cadastro = Cadastro();
     EXPECT_NO_THROW(cadastro.VerificarElemento(ElementoTabela("SP", ""), *cadastro.ObterUFs()));
     for (const char *codigo : {"sp", "SP ", " SP", "S", ""}) {
         SCOPED_TRACE(codigo);

@@ -18,14 +18,13 @@
 namespace zirk::teste {
 
 // A tables folder of its own for each test: the settings point at it, and a fresh file repository
-// reads from it. The shared registry, the settings and the write-failure hook are put back afterwards.
+// reads from it. The settings and the write-failure hook are put back afterwards.
 class PastaTabelasTest : public ::testing::Test
 {
 protected:
     PastaTabelasTest() { ApontarTabelas(pasta.Texto()); }
     ~PastaTabelasTest() override
     {
-        CadastroTabelas::Liberar();
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
         TIni::Iniciar(std::filesystem::current_path().string());
     }
@@ -42,7 +41,13 @@ protected:
         EscreverTabela(pasta, nome, linhas, trailerCorreto);
     }
 
-    CadastroTabelas &Cadastro() { return CadastroTabelas::Create(repositorio); }
+    // The registry over the test's repository, made at the first call.
+    CadastroTabelas &Cadastro()
+    {
+        if (!cadastro)
+            cadastro = std::make_unique<CadastroTabelas>(repositorio);
+        return *cadastro;
+    }
 
     // Code and description of every row from the iterator's cursor on.
     static std::vector<std::pair<std::string, std::string>> Linhas(IIteratorTabela &tabela)
@@ -57,6 +62,7 @@ protected:
 
     PastaTemporaria pasta;
     std::shared_ptr<RepositorioTabelasArquivo> repositorio = std::make_shared<RepositorioTabelasArquivo>();
+    std::unique_ptr<CadastroTabelas> cadastro;
 };
 
 using ListaLinhas = std::vector<std::pair<std::string, std::string>>;

@@ -33,7 +33,7 @@ class RelatorioDaDeclaracaoPesadaTeste : public ::testing::TestWithParam<bool>
 {
 protected:
     RelatorioDaDeclaracaoPesadaTeste()
-        : pesada({}, GetParam())
+        : pesada({}, GetParam(), tabelas.Compartilhado())
     {
         teste::AplicacaoQt::Garantir();
     }

@@ -94,7 +94,7 @@ class ImpressaoDeclaracaoPesadaTXTTeste : public ::testing::TestWithParam<bool>
 {
 protected:
     ImpressaoDeclaracaoPesadaTXTTeste()
-        : pesada({}, GetParam())
+        : pesada({}, GetParam(), tabelas.Compartilhado())
         , sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
         , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
         , id(pesada.Chave())

@@ -65,7 +65,7 @@ protected:
         // "S" is the same person's declaration in the simplified model.
         ambiente.EscreverDeclaracao("S", "Ana");
         fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados());
+        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
         id.SetCompleta(true);

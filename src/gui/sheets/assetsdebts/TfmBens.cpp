@@ -35,7 +35,7 @@ TfmBens::TfmBens(QWidget *pai)
     using C = CampoFicha<Bem>;
     campos
         .Ligar(C::Codigo(gbTipobem, bvlTipobem, Bem::CampoTipo, &Bem::GetCodigo, &Bem::SetCodigo,
-                         &Bem::ValidarCodigo, Bem::CodigoInvalido, 2))
+                         ComTabelas(&Bem::ValidarCodigo), Bem::CodigoInvalido, 2))
         .Depois([this](Bem &bem) { AplicarRegraLocalizacao(bem.GetCodigo()); });
     // A whole kind typed fixes the location at once: the Tab that follows must find the location
     // already closed, or the focus would go to a choice that closes under it.
@@ -90,7 +90,7 @@ CampoFicha<Bem> TfmBens::CampoPais()
         bem.SetCodigoPais(codigo ? static_cast<int>(*codigo) : 0);
         if (!codigo)
             throw EErroZirk(Bem::CodigoInvalido);
-        bem.ValidarCodigoPais(bem.GetCodigoPais());
+        bem.ValidarCodigoPais(bem.GetCodigoPais(), Tabelas());
         MostrarPais(bem);
         return true;
     };

@@ -29,7 +29,8 @@ TfmDividas::TfmDividas(QWidget *pai)
     AjudaZirk::DefinirContexto(this, 57);
     using C = CampoFicha<Divida>;
     campos.Ligar(C::Codigo(gbTipoDivida, bvlTipoDivida, Divida::CampoCodigo, &Divida::GetCodigo,
-                           &Divida::SetCodigo, &Divida::ValidarCodigo, Divida::CodigoInvalido, 2));
+                           &Divida::SetCodigo, ComTabelas(&Divida::ValidarCodigo), Divida::CodigoInvalido,
+                           2));
     campos.Ligar(C::Texto(meDiscriminacao, Divida::CampoDiscriminacao, &Divida::GetDiscriminacao,
                           &Divida::SetDiscriminacao, &Divida::ValidarDiscriminacao));
     campos.Ligar(C::Moeda(ceValorAnoAnt, Divida::CampoValorAnterior, &Divida::GetValorAnoAnterior,

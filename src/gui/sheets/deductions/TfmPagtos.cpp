@@ -169,7 +169,8 @@ CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
 {
     using C = CampoFicha<Pagamento>;
     C campo = C::Codigo(gbTipopagto, bvlTipopagto, Pagamento::CampoCodigo, &Pagamento::GetCodigo,
-                        &Pagamento::SetCodigo, &Pagamento::ValidarCodigo, Pagamento::CodigoInvalido, 2);
+                        &Pagamento::SetCodigo, ComTabelas(&Pagamento::ValidarCodigo),
+                        Pagamento::CodigoInvalido, 2);
     // A whole code typed is the code at once: the Tab that follows must find the fields it asks for
     // (the person of an education payment) already open to the focus.
     campo.ligar

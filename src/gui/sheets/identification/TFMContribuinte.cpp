@@ -243,7 +243,7 @@ void TFMContribuinte::LigarOcupacao()
             ElementoTabela(codigo, linha < 0 ? "" : CBCodigoNaturezaOcupacao->GetCell(linha, 1)));
         try {
             if (!Texto::Aparar(codigo).empty())
-                contribuinte.ValidarNaturezaOcupacao(codigo);
+                contribuinte.ValidarNaturezaOcupacao(codigo, Tabelas());
             if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
                 TMsgErro::MostrarInformacao(SemOcupacao);
             HabilitarOcupacao(true);
@@ -283,7 +283,8 @@ void TFMContribuinte::LigarOcupacao()
             return false;
         GuardarOcupacao(contribuinte, codigo);
         SoAvisar([&] {
-            contribuinte.ValidarOcupacaoPrincipal(codigo, contribuinte.GetNaturezaOcupacao().GetCodigo());
+            contribuinte.ValidarOcupacaoPrincipal(codigo, contribuinte.GetNaturezaOcupacao().GetCodigo(),
+                                                  Tabelas());
         });
         return true;
     };
@@ -500,10 +501,10 @@ void TFMContribuinte::EsquecerCep(Endereco &endereco)
 }
 
 // The CEP outside the municipality's ranges is only told: it stays stored.
-void TFMContribuinte::ConferirCepDoMunicipio(const Endereco &endereco) const
+void TFMContribuinte::ConferirCepDoMunicipio(const Endereco &endereco)
 {
     try {
-        endereco.ValidarCEPMunicipio(endereco.GetCEP(), endereco.GetMunicipio().GetCodigo());
+        endereco.ValidarCEPMunicipio(endereco.GetCEP(), endereco.GetMunicipio().GetCodigo(), Tabelas());
     } catch (const Exception &) {
         TMsgErro::MostrarAviso(CepForaDoMunicipio);
     }
@@ -539,7 +540,7 @@ void TFMContribuinte::LigarExterior()
         gbPaises->SelecionarCodigo(codigo);
         const bool mudou = codigo != item.GetCodigoPais();
         item.SetCodigoPais(codigo);
-        SoAvisar([&] { item.ValidarCodigoPais(codigo); });
+        SoAvisar([&] { item.ValidarCodigoPais(codigo, Tabelas()); });
         return mudou;
     };
     endereco(std::move(pais));

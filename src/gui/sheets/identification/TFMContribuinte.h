@@ -97,7 +97,7 @@ private:
     // The CEP ranges of a municipality; a municipality of one CEP gives it to the field.
     void PreencherCep(Endereco &endereco, const std::string &municipio);
     void EsquecerCep(Endereco &endereco);
-    void ConferirCepDoMunicipio(const Endereco &endereco) const;
+    void ConferirCepDoMunicipio(const Endereco &endereco);
     void LimparDadosBancarios();
     void LigarDeclaracao();
     void Dispor();

@@ -60,7 +60,8 @@ void TFMDependentes::LigarCampos()
     using C = CampoFicha<Dependente>;
     campos
         .Ligar(C::Codigo(gbTipoDep, bvlTipoDep, Dependente::CampoCodigo, &Dependente::GetCodigo,
-                         &Dependente::SetCodigo, &Dependente::ValidarCodigo, Dependente::CodigoInvalido, 2))
+                         &Dependente::SetCodigo, ComTabelas(&Dependente::ValidarCodigo),
+                         Dependente::CodigoInvalido, 2))
         .Depois([this](Dependente &dependente) { MostrarRotuloCPF(dependente.GetCodigo()); });
     // A new dependant still untouched is not checked: the user may only be passing through it.
     C nome = C::Texto(edNome, Dependente::CampoNome, &Dependente::GetNome, &Dependente::SetNome,

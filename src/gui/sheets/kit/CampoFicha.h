@@ -59,7 +59,9 @@ template<class T> struct CampoFicha
 
     template<class V> using Getter = V (T::*)() const;
     template<class V> using Setter = void (T::*)(V);
-    using Validacao = void (T::*)(const std::string &) const;
+    // The entity's check of a text: a member of T, or a call that hands it what else it reads (the
+    // reference tables, FichaBase::ComTabelas).
+    using Validacao = std::function<void(const T &, const std::string &)>;
 
     // A money field: every edit stores the value.
     static CampoFicha Moeda(TCurrencyEdit *edit, std::string rotulo, Getter<double> get, Setter<double> set)
@@ -98,7 +100,7 @@ template<class T> struct CampoFicha
         };
         if (validar)
             campo.sair = [=](T &item) {
-                (item.*validar)(LerTexto(edit));
+                validar(item, LerTexto(edit));
                 return false;
             };
         return campo;
@@ -117,7 +119,7 @@ template<class T> struct CampoFicha
         };
         if (validar)
             campo.sair = [=](T &item) {
-                (item.*validar)(SemMascara(edit));
+                validar(item, SemMascara(edit));
                 return false;
             };
         return campo;
@@ -163,7 +165,7 @@ template<class T> struct CampoFicha
                     if (static_cast<int>(texto.size()) != tamanho)
                         return false;
                     try {
-                        (item.*validar)(texto);
+                        validar(item, texto);
                     } catch (const Ezirk &) {
                         if (avisaAoDigitar)
                             recusar();
@@ -256,7 +258,7 @@ template<class T> struct CampoFicha
                 QSignalBlocker bloqueio(edit);
                 edit->setText(QString::fromStdString(texto));
             }
-            (item.*validar)(texto);
+            validar(item, texto);
             return Trocar(item, get, set, DataHora::TextoParaDataOuErro(texto));
         };
         return campo;

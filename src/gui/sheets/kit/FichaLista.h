@@ -386,9 +386,9 @@ private:
     {
         const std::string codigo = gbPesquisa()->GetCell(linha, 0).substr(0, 2);
         try {
-            if constexpr (requires { m_atual->ValidarCodigo(codigo); })
+            if constexpr (requires { m_atual->ValidarCodigo(codigo, this->Tabelas()); })
                 if (m_atual)
-                    m_atual->ValidarCodigo(codigo);
+                    m_atual->ValidarCodigo(codigo, this->Tabelas());
             auto busca = std::dynamic_pointer_cast<IIteradorBusca<T>>(m_iterador);
             if (T *achado = busca ? busca->BuscarPorCodigo(codigo) : nullptr) {
                 Largar();

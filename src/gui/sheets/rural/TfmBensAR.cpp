@@ -32,7 +32,7 @@ TfmBensAR::TfmBensAR(QWidget *pai)
     campos.Ligar(C::CodigoNumerico(gbPaises, bvPais, CampoPais, &BemAR::GetPaisBem, &BemAR::SetPaisBem,
                                    CodigoPaisInvalido, 3));
     campos.Ligar(C::Codigo(gbTipobemAR, bvlTipobem, CampoTipo, &BemAR::GetCodigo, &BemAR::SetCodigo,
-                           &BemAR::ValidarCodigo, CodigoBemInvalido, 2));
+                           ComTabelas(&BemAR::ValidarCodigo), CodigoBemInvalido, 2));
     auto discriminacao
         = C::Texto(meDiscriminacao, CampoDiscriminacao, &BemAR::GetDiscriminacao, &BemAR::SetDiscriminacao);
     // An untouched asset is left freely: it is dropped.

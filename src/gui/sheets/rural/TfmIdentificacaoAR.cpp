@@ -81,7 +81,9 @@ void TfmIdentificacaoAR::LigarCampos()
     // A wrong activity code is told while typing by its description only, by its message on leaving.
     campos.Ligar(C::Codigo(
         gbCodImovel, bvlCodImovel, CampoCodigo, &IdentificacaoAR::GetCodigo, &IdentificacaoAR::SetCodigo,
-        static_cast<C::Validacao>(&IdentificacaoAR::ValidarCodigo), CodigoInvalido, 2, false));
+        ComTabelas(static_cast<void (IdentificacaoAR::*)(const std::string &, const CadastroTabelas &) const>(
+            &IdentificacaoAR::ValidarCodigo)),
+        CodigoInvalido, 2, false));
     auto nome
         = C::Texto(eNomeImovel, CampoNome, &IdentificacaoAR::GetNomeImovel, &IdentificacaoAR::SetNomeImovel);
     nome.sair
@@ -118,14 +120,14 @@ void TfmIdentificacaoAR::LigarCampos()
     auto condicao
         = C::Codigo(gbCondExploracao, bvlCondExploracao, CampoCondicao,
                     &IdentificacaoAR::GetCondicaoExploracao, &IdentificacaoAR::SetCondicaoExploracao,
-                    &IdentificacaoAR::ValidarCondicaoNaTabela, CondicaoInvalida, 1);
+                    ComTabelas(&IdentificacaoAR::ValidarCondicaoNaTabela), CondicaoInvalida, 1);
     // The share the condition allows is told on leaving, and the condition stays as typed so that the
     // share can be corrected.
-    condicao.sair = [sairCodigo = condicao.sair](IdentificacaoAR &imovel) {
+    condicao.sair = [this, sairCodigo = condicao.sair](IdentificacaoAR &imovel) {
         const bool mudou = sairCodigo(imovel);
         if (!imovel.GetCondicaoExploracao().empty()) {
             try {
-                imovel.ValidarCondicaoExploracao(imovel.GetCondicaoExploracao());
+                imovel.ValidarCondicaoExploracao(imovel.GetCondicaoExploracao(), Tabelas());
             } catch (const EErroZirk &erro) {
                 TMsgErro::MostrarErro("%s", {std::string(erro.what())});
             }
