@@ -21,12 +21,6 @@ namespace {
 
 constexpr const char *NomeIndice = "declaracoes.xml";
 
-std::function<void()> &Bipe()
-{
-    static std::function<void()> bipe;
-    return bipe;
-}
-
 std::string CaminhoDocumento(const std::string &chave, const char *prefixo,
                              const std::string &dirDados = TArqTools::ObterDirDados())
 {
@@ -256,14 +250,14 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
     }
 }
 
-bool TArqTools::UnidadePronta(const std::string &pasta)
+bool TArqTools::UnidadePronta(const std::string &pasta, const std::function<void()> &bipe)
 {
     std::error_code erro;
     [[maybe_unused]] fs::space_info espaco = fs::space(pasta, erro);
     if (!erro)
         return true;
-    if (Bipe())
-        Bipe()();
+    if (bipe)
+        bipe();
     return false;
 }
 
@@ -294,11 +288,6 @@ bool TArqTools::DiscoVazio(const std::string &pasta)
 std::string TArqTools::ObterNomeArquivoTabela(int numero)
 {
     return TDefRepositorios::ObterNomeArquivo(numero);
-}
-
-void TArqTools::DefinirBipe(std::function<void()> bipe)
-{
-    Bipe() = std::move(bipe);
 }
 
 } // namespace zirk

@@ -95,8 +95,8 @@ public:
                                          const AjusteDEC &ajustarDEC = {});
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
-    // beeps and returns false.
-    static bool UnidadePronta(const std::string &pasta);
+    // sounds the caller's beep (the window's; none is silent) and returns false.
+    static bool UnidadePronta(const std::string &pasta, const std::function<void()> &bipe = {});
     // Creates the file and, when that works, closes and deletes it. Returns true WHEN THE CREATION
     // FAILED, with the system's error in `codigo` (3 when the folder does not exist); false and 0
     // when it worked. A file that already exists is only opened for writing, never deleted.
@@ -106,9 +106,6 @@ public:
 
     // The path of a reference-table file: the tables folder, the table's name and ".txt".
     static std::string ObterNomeArquivoTabela(int numero);
-
-    // The windows install the system's message beep here; without one the beep is silent.
-    static void DefinirBipe(std::function<void()> bipe);
 
     // The code TestarGravacao gives when the folder of the file does not exist.
     static constexpr int CodigoCaminhoNaoEncontrado = 3;

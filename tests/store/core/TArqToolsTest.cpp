@@ -201,13 +201,14 @@ TEST_F(TArqToolsTest, TestarGravacao)
 TEST_F(TArqToolsTest, SondasDeUnidade)
 {
     int bipes = 0;
-    TArqTools::DefinirBipe([&] { ++bipes; });
-    EXPECT_TRUE(TArqTools::UnidadePronta(D));
+    const auto bipe = [&] {
+        ++bipes;
+    };
+    EXPECT_TRUE(TArqTools::UnidadePronta(D, bipe));
     EXPECT_EQ(bipes, 0);
-    EXPECT_FALSE(TArqTools::UnidadePronta(D + "nao-existe"));
+    EXPECT_FALSE(TArqTools::UnidadePronta(D + "nao-existe", bipe));
     EXPECT_EQ(bipes, 1);
-    TArqTools::DefinirBipe(nullptr);
-    EXPECT_FALSE(TArqTools::UnidadePronta(D + "nao-existe")); // without a beep installed
+    EXPECT_FALSE(TArqTools::UnidadePronta(D + "nao-existe")); // without a beep
 
     EXPECT_TRUE(TArqTools::DiscoVazio(D + "nao-existe")) << "sizes that cannot be read count as empty";
     ambiente.Escrever("ocupa.bin", std::string(65536, 'x'));
