@@ -53,19 +53,23 @@ namespace {
 constexpr std::array<std::string_view, 5> ClassesOrdinarias
     = {"TFMRendPJ", "TFMRendPjDependentes", "TfmRendPF", "TfmRendPFDependente", "TfmRendaVariavelPlanilha"};
 
-template<class Ficha> CatalogoFichas::Criador Criador()
+// Each sheet made gets `partes`.
+template<class Ficha, class... Partes> CatalogoFichas::Criador Criador(Partes... partes)
 {
-    return [] {
-        return std::make_shared<Ficha>();
+    return [partes...] {
+        return std::make_shared<Ficha>(partes...);
     };
 }
 
-// The sheets of this version, by class; every other class of the tree is a placeholder.
-std::map<std::string, CatalogoFichas::Criador> FichasDoPrograma()
+// The sheets of this version, by class; every other class of the tree is a placeholder. The
+// holder's and the dependants' incomes from legal entities share the answer about tax withheld
+// without income.
+std::map<std::string, CatalogoFichas::Criador>
+FichasDoPrograma(const std::shared_ptr<bool> &impostoSemRendimentoConfirmado)
 {
     return {{"TFMContribuinte", Criador<TFMContribuinte>()},
-            {"TFMRendPJ", Criador<TFMRendPJ>()},
-            {"TFMRendPjDependentes", Criador<TFMRendPjDependentes>()},
+            {"TFMRendPJ", Criador<TFMRendPJ>(impostoSemRendimentoConfirmado)},
+            {"TFMRendPjDependentes", Criador<TFMRendPjDependentes>(impostoSemRendimentoConfirmado)},
             {"TfmBens", Criador<TfmBens>()},
             {"TfmRendPF", Criador<TfmRendPF>()},
             {"TfmRendPFDependente", Criador<TfmRendPFDependente>()},
@@ -111,7 +115,7 @@ bool Contem(const auto &lista, const std::string &classe)
 } // namespace
 
 CatalogoFichas::CatalogoFichas()
-    : m_criadores(FichasDoPrograma())
+    : m_criadores(FichasDoPrograma(m_impostoSemRendimentoConfirmado))
 {
 }
 
@@ -122,7 +126,7 @@ void CatalogoFichas::Registrar(const std::string &classe, Criador criador)
         return;
     }
     // Back to the program's own sheet, or to the placeholder.
-    auto doPrograma = FichasDoPrograma();
+    auto doPrograma = FichasDoPrograma(m_impostoSemRendimentoConfirmado);
     if (auto propria = doPrograma.find(classe); propria != doPrograma.end())
         m_criadores[classe] = propria->second;
     else

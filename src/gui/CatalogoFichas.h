@@ -34,6 +34,8 @@ public:
 private:
     std::shared_ptr<TFrameGenerico> Fabricar(const std::string &classe, const std::string &titulo) const;
 
+    // What the income sheets it makes share (TFMRendPJ); before the creators, which take it.
+    std::shared_ptr<bool> m_impostoSemRendimentoConfirmado = std::make_shared<bool>(false);
     std::map<std::string, Criador> m_criadores;
     std::map<std::string, std::weak_ptr<TFrameGenerico>> m_instancias;
 };

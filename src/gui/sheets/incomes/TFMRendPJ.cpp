@@ -48,15 +48,21 @@ TotalLista TotalDe(double (IFachadaZirk::*total)(const IdDeclaracao &, bool), bo
 } // namespace
 
 TFMRendPJ::TFMRendPJ(QWidget *pai)
-    : TFMRendPJ(false, pai)
+    : TFMRendPJ(std::make_shared<bool>(false), pai)
 {
 }
 
-TFMRendPJ::TFMRendPJ(bool dependentes, QWidget *pai)
+TFMRendPJ::TFMRendPJ(std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
+    : TFMRendPJ(false, std::move(impostoSemRendimentoConfirmado), pai)
+{
+}
+
+TFMRendPJ::TFMRendPJ(bool dependentes, std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
     : FichaLista(Operacoes(dependentes), Textos(), pai)
     , m_dependentes(dependentes)
+    , m_impostoSemRendimentoConfirmado(std::move(impostoSemRendimentoConfirmado))
 {
-    s_impostoSemRendimentoConfirmado = false;
+    *m_impostoSemRendimentoConfirmado = false;
     leNomeFonte->setObjectName("leNomeFonte");
     leNomeFonte->setMaxLength(60);
     leNIFonte->setObjectName("leNIFonte");
@@ -174,14 +180,14 @@ void TFMRendPJ::AoDesativar()
 bool TFMRendPJ::ConfirmarImpostoSemRendimento()
 {
     const RendPJ *rendimento = Atual();
-    if (s_impostoSemRendimentoConfirmado || !rendimento || rendimento->GetImpostoRetidoFonte() <= 0
+    if (*m_impostoSemRendimentoConfirmado || !rendimento || rendimento->GetImpostoRetidoFonte() <= 0
         || rendimento->GetRendimentos() != 0)
         return true;
     if (TMsgErro::Confirmar(PerguntaImpostoSemRendimento) == ResultadoModal::Nao) {
         eRendimentos->setFocus();
         return false;
     }
-    s_impostoSemRendimentoConfirmado = true;
+    *m_impostoSemRendimentoConfirmado = true;
     return true;
 }
 

@@ -11,7 +11,11 @@ namespace zirk {
 class TFMRendPJ : public FichaLista<RendPJ>
 {
 public:
+    // With an answer to the question about tax withheld without income of its own.
     explicit TFMRendPJ(QWidget *pai = nullptr);
+    // With the answer it shares with the dependants' sheet of its tree (the catalogue's), which it
+    // clears.
+    explicit TFMRendPJ(std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai = nullptr);
 
     QLineEdit *leNomeFonte = new QLineEdit;
     QLineEdit *leNIFonte = new QLineEdit;
@@ -35,7 +39,7 @@ public:
 
 protected:
     // The dependants' sheet: the same fields over the dependants' list.
-    TFMRendPJ(bool dependentes, QWidget *pai);
+    TFMRendPJ(bool dependentes, std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai);
 
     bool Dependentes() const { return m_dependentes; }
     std::unique_ptr<RendPJ> NovoItem() const override;
@@ -56,8 +60,8 @@ private:
 
     bool m_dependentes;
     bool m_informado = false;
-    // Shared by the holder's and the dependants' sheets, cleared when either is made.
-    static inline bool s_impostoSemRendimentoConfirmado = false;
+    // Shared by the holder's and the dependants' sheets of a tree, cleared when either is made.
+    std::shared_ptr<bool> m_impostoSemRendimentoConfirmado;
     // The amount fields with their labels and totals, hidden in the simplified model.
     std::vector<QWidget *> m_soCompleta;
 };

@@ -5,7 +5,12 @@
 namespace zirk {
 
 TFMRendPjDependentes::TFMRendPjDependentes(QWidget *pai)
-    : TFMRendPJ(true, pai)
+    : TFMRendPjDependentes(std::make_shared<bool>(false), pai)
+{
+}
+
+TFMRendPjDependentes::TFMRendPjDependentes(std::shared_ptr<bool> impostoSemRendimentoConfirmado, QWidget *pai)
+    : TFMRendPJ(true, std::move(impostoSemRendimentoConfirmado), pai)
 {
     leCpfDependente->setObjectName("leCpfDependente");
     // Shown with its mask, stored with digits only; it must differ from the paying source's. A refused

@@ -11,6 +11,9 @@ class TFMRendPjDependentes : public TFMRendPJ
 {
 public:
     explicit TFMRendPjDependentes(QWidget *pai = nullptr);
+    // With the answer about tax withheld without income it shares with the holder's sheet.
+    explicit TFMRendPjDependentes(std::shared_ptr<bool> impostoSemRendimentoConfirmado,
+                                  QWidget *pai = nullptr);
 
     QLineEdit *leCpfDependente = NovosControles::Linha("leCpfDependente", 14, "999.999.999-99;_");
 };
