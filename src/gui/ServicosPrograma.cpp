@@ -24,7 +24,8 @@ void ImprimirReciboNaVisualizacao(const std::string &cpf, const std::string &arq
 
 ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada)
 {
-    return {std::move(fachada), &ImprimirReciboNaVisualizacao, std::make_shared<CatalogoFichas>()};
+    return {std::move(fachada), &ImprimirReciboNaVisualizacao, std::make_shared<CatalogoFichas>(),
+            std::make_shared<OfertasDeImportacao>()};
 }
 
 } // namespace zirk

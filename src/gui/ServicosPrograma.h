@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/OfertasDeImportacao.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +26,8 @@ struct ServicosPrograma
     ImpressaoRecibo imprimirRecibo;
     // The sheets of the tree.
     std::shared_ptr<CatalogoFichas> catalogo;
+    // Whether the sheets' own offers of an import are taken now.
+    std::shared_ptr<OfertasDeImportacao> ofertasImportacao;
 
     // The program's services over that facade: the receipts printed through the print preview, the
     // program's sheets.

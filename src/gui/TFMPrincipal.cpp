@@ -331,7 +331,7 @@ void TFMPrincipal::Importar(const std::function<void(const IdDeclaracao &)> &imp
     const IdDeclaracao id = *m_declaracao;
     const int mostrado = m_arvore.Indice(Arvore()->currentItem());
     auto reabrir = [this, &id, mostrado] {
-        const TFrameGenerico::SemOfertaDeImportacao semOferta;
+        const OfertasDeImportacao::Suspensao semOferta(*m_servicos.ofertasImportacao);
         AtivarDeclaracao(id);
         if (mostrado > 1 && mostrado < static_cast<int>(m_arvore.Ordem().size()))
             TreeViewChange(m_arvore.Ordem()[mostrado]);
@@ -355,8 +355,10 @@ void TFMPrincipal::ImprimirRecibo(const std::string &cpf, const std::string &arq
 // The sheets' imports ("&Importar") run as the menu's do. The sheet that asks lies in the tree, which
 // the import closes and builds again, so the import runs after the sheet's click has returned; the
 // sheet is shown again afterwards (Importar).
-void TFMPrincipal::AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo)
+void TFMPrincipal::AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo, bool oferecida)
 {
+    if (oferecida && m_servicos.ofertasImportacao->Suspensas())
+        return;
     QTimer::singleShot(0, this, [this, passo] {
         GuardaExcecoes::Executar([this, &passo] {
             Importar([this, &passo](const IdDeclaracao &id) { passo(*m_fachada, id, this); });

@@ -193,7 +193,7 @@ private:
     void LigarFicha(TFrameGenerico &ficha);
     void AoAvisarAlteracao();
     void AoPedirConversao();
-    void AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo);
+    void AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo, bool oferecida);
     bool ExcecaoDoPrograma(QEvent *evento);
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();

@@ -44,39 +44,22 @@ void TFrameGenerico::AtivarPendencia(QWidget *pai, const IdDeclaracao &id, const
     FocarPrimeiroControle();
 }
 
-namespace {
-
-bool &OfertasSuspensas()
-{
-    static bool suspensas = false;
-    return suspensas;
-}
-
-} // namespace
-
 void TFrameGenerico::PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
 {
-    if (isSignalConnected(QMetaMethod::fromSignal(&TFrameGenerico::ImportacaoPedida)))
-        emit ImportacaoPedida(importacao);
-    else
-        importacao(Fachada(), id, this);
-}
-
-TFrameGenerico::SemOfertaDeImportacao::SemOfertaDeImportacao()
-    : m_anterior(OfertasSuspensas())
-{
-    OfertasSuspensas() = true;
-}
-
-TFrameGenerico::SemOfertaDeImportacao::~SemOfertaDeImportacao()
-{
-    OfertasSuspensas() = m_anterior;
+    Encaminhar(id, importacao, false);
 }
 
 void TFrameGenerico::OferecerImportacao(const IdDeclaracao &id, const PassoImportacao &importacao)
 {
-    if (!OfertasSuspensas())
-        PedirImportacao(id, importacao);
+    Encaminhar(id, importacao, true);
+}
+
+void TFrameGenerico::Encaminhar(const IdDeclaracao &id, const PassoImportacao &importacao, bool oferecida)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&TFrameGenerico::ImportacaoPedida)))
+        emit ImportacaoPedida(importacao, oferecida);
+    else
+        importacao(Fachada(), id, this);
 }
 
 IFachadaZirk &TFrameGenerico::Fachada()

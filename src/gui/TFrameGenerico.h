@@ -66,21 +66,6 @@ public:
     // An import of a sibling program's file into the open declaration, asked for by a sheet.
     using PassoImportacao = std::function<void(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)>;
 
-    // While one lives, no sheet offers an import by itself: the main window shows a sheet again after
-    // an import, and the user, who has just had the import before him, would be offered it again
-    // for ever.
-    class SemOfertaDeImportacao
-    {
-    public:
-        SemOfertaDeImportacao();
-        ~SemOfertaDeImportacao();
-        SemOfertaDeImportacao(const SemOfertaDeImportacao &) = delete;
-        SemOfertaDeImportacao &operator=(const SemOfertaDeImportacao &) = delete;
-
-    private:
-        bool m_anterior;
-    };
-
 signals:
     // A value changed which may add or remove a pending issue, as a change of focus may.
     void AlteracaoAvisada();
@@ -90,7 +75,9 @@ signals:
     // An import into the open declaration. The main window runs the sheets' imports: it closes the
     // declaration meanwhile, since its sheets hold the data an import replaces, and shows the sheet of
     // the same title again afterwards.
-    void ImportacaoPedida(const zirk::TFrameGenerico::PassoImportacao &passo);
+    // `oferecida` tells an import the sheet offers by itself at its load, which whoever runs the
+    // imports may leave (OfertasDeImportacao).
+    void ImportacaoPedida(const zirk::TFrameGenerico::PassoImportacao &passo, bool oferecida);
 
 protected:
     // The facade handed to the sheet; none raises, naming the sheet.
@@ -111,8 +98,8 @@ protected:
     // Asks whoever shows the sheet to run the import; when no one hears (a sheet on its own), runs it
     // at once over this sheet's facade.
     void PedirImportacao(const IdDeclaracao &id, const PassoImportacao &importacao);
-    // An import a sheet offers by itself when it loads: at every load, except while the main window
-    // shows the sheets again after an import.
+    // An import a sheet offers by itself when it loads: asked for as such, so that the main window
+    // can leave it while it shows the sheets again after an import; run at once when no one hears.
     void OferecerImportacao(const IdDeclaracao &id, const PassoImportacao &importacao);
 
     // Makes the control of the issue's field the first control; a label the sheet does not know
@@ -124,6 +111,8 @@ protected:
     void AvisarAlteracao() { emit AlteracaoAvisada(); }
 
 private:
+    // Emits the import for whoever hears, or runs it at once.
+    void Encaminhar(const IdDeclaracao &id, const PassoImportacao &importacao, bool oferecida);
     void ColocarEm(QWidget *pai);
     bool PrimeiroControleFocavel() const;
     void FocarPrimeiroControle();

@@ -54,6 +54,7 @@ ServicosPrograma AmbienteJanela::Servicos() const
 {
     ServicosPrograma servicos = ServicosPrograma::DoPrograma(&FabricaZirk::ObterFachada);
     servicos.catalogo = catalogo;
+    servicos.ofertasImportacao = ofertas;
     return servicos;
 }
 

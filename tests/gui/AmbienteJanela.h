@@ -57,6 +57,8 @@ protected:
     PastaTemporaria pasta;
     // The sheets of the main window made in the test: a test may put its own in place of a class's.
     std::shared_ptr<CatalogoFichas> catalogo = std::make_shared<CatalogoFichas>();
+    // The offers of imports of the windows the test opens; a test leaves them with a Suspensao.
+    std::shared_ptr<OfertasDeImportacao> ofertas = std::make_shared<OfertasDeImportacao>();
     // The pending-issue window of the dialogs shown without the main window.
     FmPendenciaU pendencias {[this] {
         return fachada;

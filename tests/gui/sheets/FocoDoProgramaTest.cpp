@@ -307,7 +307,7 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
 // cell, and what is typed next goes there.
 TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
 {
-    const TFrameGenerico::SemOfertaDeImportacao semOferta;
+    const OfertasDeImportacao::Suspensao semOferta(*ofertas);
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
@@ -473,7 +473,7 @@ TEST_F(FocoDoPrograma, NovoBemEntraNaLocalizacaoPeloPrimeiro)
 TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
 {
     AcrescentarTabelasRurais(*tabelas);
-    const TFrameGenerico::SemOfertaDeImportacao semOferta;
+    const OfertasDeImportacao::Suspensao semOferta(*ofertas);
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);

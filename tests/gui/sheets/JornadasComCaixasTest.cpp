@@ -40,7 +40,7 @@ class JornadasComCaixas : public AmbienteFicha
 protected:
     void Abrir(const char *titulo)
     {
-        const TFrameGenerico::SemOfertaDeImportacao semOferta;
+        const OfertasDeImportacao::Suspensao semOferta(*ofertas);
         ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr);
         teclado::Esperar();
     }

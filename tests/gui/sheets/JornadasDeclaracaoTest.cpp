@@ -293,7 +293,7 @@ protected:
     // A sheet that offers an import is shown as after one: the offer has its own tests.
     void AbrirRoteiro(const char *titulo, const char *classe, bool completa = true)
     {
-        const TFrameGenerico::SemOfertaDeImportacao semOferta;
+        const OfertasDeImportacao::Suspensao semOferta(*ofertas);
         if (classe) {
             AbrirGravada(completa);
             janela->resize(1000, 700);

@@ -21,7 +21,7 @@ protected:
         SairDaFicha();
         {
             // Shown again as after an import: the load offers nothing more.
-            const TFrameGenerico::SemOfertaDeImportacao semOferta;
+            const OfertasDeImportacao::Suspensao semOferta(*ofertas);
             janela->IrParaFicha(Titulo);
         }
         ficha = dynamic_cast<TFMReceitasDespesasExteriorAR *>(janela->FichaAtual());

@@ -190,7 +190,7 @@ protected:
             SairDaFicha();
             {
                 // Shown again as after an import: the load offers nothing more.
-                const TFrameGenerico::SemOfertaDeImportacao semOferta;
+                const OfertasDeImportacao::Suspensao semOferta(*ofertas);
                 janela->IrParaFicha(titulo);
             }
             ficha = dynamic_cast<TFrameGenerico *>(janela->FichaAtual());

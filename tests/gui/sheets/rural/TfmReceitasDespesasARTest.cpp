@@ -26,7 +26,7 @@ protected:
         SairDaFicha();
         {
             // Shown again as after an import: the load offers nothing more.
-            const TFrameGenerico::SemOfertaDeImportacao semOferta;
+            const OfertasDeImportacao::Suspensao semOferta(*ofertas);
             janela->IrParaFicha(TfmReceitasDespesasAR::Titulo);
         }
         ficha = dynamic_cast<TfmReceitasDespesasAR *>(janela->FichaAtual());
