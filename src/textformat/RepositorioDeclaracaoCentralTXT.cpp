@@ -4,6 +4,14 @@
 #include "facade/TransacaoDeclaracao.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -13,6 +21,10 @@
 #include "model/declaration/Ordenacao.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/tables/DescricaoTabela.h"
 #include "textformat/ExecutarESalvar.h"
@@ -60,32 +72,31 @@ RepositorioDeclaracaoCentralTXT::RepositorioDeclaracaoCentralTXT(int tipo, std::
 
 RepositorioDeclaracaoCentralTXT::~RepositorioDeclaracaoCentralTXT() = default;
 
-template<class T, class Tomar, class Incluir, class Salvar>
+template<class T, class Porta>
 void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
-                                                   ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
-                                                   Incluir incluir, Salvar salvar)
+                                                   ItensLidos<T> (*ler)(const ListaRegistros &),
+                                                   const Porta &porta)
 {
-    IncluirItens([&] { return ler(*ObterRegistros(codigo)); }, tomar, incluir, salvar);
+    IncluirItens([&] { return ler(*ObterRegistros(codigo)); }, porta);
 }
 
-template<class T, class Tomar, class Incluir, class Salvar, class Chave, class Continuar>
+template<class T, class Porta, class Chave>
 void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
-                                                   ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
-                                                   Incluir incluir, Salvar salvar, Chave chave,
-                                                   Continuar continuar)
+                                                   ItensLidos<T> (*ler)(const ListaRegistros &),
+                                                   const Porta &porta, Chave chave)
 {
-    tomar();
+    porta.Recuperar(OrdemEntrada);
     int ultimo = 0;
     ExecutarESalvar(
         [&] {
             ItensLidos<T> itens = ler(*ObterRegistros(codigo));
             ultimo = MaiorChave(itens, chave);
             for (auto &item : itens)
-                incluir(std::move(item));
+                porta.Incluir(std::move(item));
         },
         [&] {
-            continuar(ultimo);
-            salvar();
+            porta.Recuperar(OrdemEntrada)->SetUltimoNroOrdem(ultimo);
+            porta.Salvar();
         });
 }
 
@@ -334,24 +345,15 @@ void RepositorioDeclaracaoCentralTXT::LerAtividadeRural()
     const auto propriedades = ObterRegistros("50");
     for (const bool exterior : {false, true})
         IncluirItens([&] { return Fabrica::LerIdentificacaoAR(*propriedades, exterior); },
-                     [&] { fachada.RecuperarIdentificacoesAR(chave, exterior, OrdemEntrada); },
-                     [&](std::unique_ptr<IdentificacaoAR> item) {
-                         fachada.IncluirIdentificacaoAR(chave, std::move(item), exterior);
-                     },
-                     [&] { fachada.SalvarIdentificacoesAR(chave, exterior); });
+                     fachada.Lista<CadastroIdentificacaoAR>(chave, exterior));
     ExecutarESalvar(
         [&] {
             Fabrica::LerReceitasDespesasAR(*ObterRegistros("51"),
                                            *fachada.RecuperarReceitasDespesasAR(chave));
         },
         [&] { fachada.SalvarReceitasDespesasAR(chave); });
-    IncluirLidos(
-        "56", Fabrica::LerReceitasDespesasExteriorAR,
-        [&] { fachada.RecuperarReceitasDespesasExteriorAR(chave); },
-        [&](std::unique_ptr<ReceitaDespesaExteriorAR> item) {
-            fachada.IncluirReceitaDespesaExteriorAR(chave, std::move(item));
-        },
-        [&] { fachada.SalvarReceitasDespesasExteriorAR(chave); });
+    IncluirLidos("56", Fabrica::LerReceitasDespesasExteriorAR,
+                 fachada.Lista<CadastroReceitasDespesasExteriorAR>(chave));
     const auto resultados = ObterRegistros("52");
     for (const bool exterior : {false, true})
         if (!resultados->Vazia())
@@ -367,16 +369,20 @@ void RepositorioDeclaracaoCentralTXT::LerAtividadeRural()
     LerBensEDividasAR(Fabrica::LerBensAR, Fabrica::LerDividasAR);
 }
 
-template<class Ler, class Tomar, class Incluir, class Salvar>
-void RepositorioDeclaracaoCentralTXT::IncluirItens(Ler ler, Tomar tomar, Incluir incluir, Salvar salvar)
+template<class Ler, class Porta>
+void RepositorioDeclaracaoCentralTXT::IncluirItens(Ler ler, const Porta &porta, bool atualizar)
 {
-    tomar();
+    porta.Recuperar(OrdemEntrada);
     ExecutarESalvar(
         [&] {
-            for (auto &item : ler())
-                incluir(std::move(item));
+            for (auto &item : ler()) {
+                auto *incluido = item.get();
+                porta.Incluir(std::move(item));
+                if (atualizar)
+                    porta.Atualizar(incluido);
+            }
         },
-        salvar);
+        [&] { porta.Salvar(); });
 }
 
 // Each herd read goes to the declaration's herd of its species, which keeps its place in the list.
@@ -411,17 +417,10 @@ void RepositorioDeclaracaoCentralTXT::LerBensEDividasAR(LeitorBensAR lerBens, Le
     const auto bens = ObterRegistros("54");
     const auto dividas = ObterRegistros("55");
     for (const bool exterior : {false, true}) {
-        IncluirItens(
-            [&] { return lerBens(*bens, exterior); },
-            [&] { fachada.RecuperarBensAR(chave, exterior, OrdemEntrada); },
-            [&](std::unique_ptr<BemAR> bem) { fachada.IncluirBemAR(chave, std::move(bem), exterior); },
-            [&] { fachada.SalvarBensAR(chave, exterior); });
+        IncluirItens([&] { return lerBens(*bens, exterior); },
+                     fachada.Lista<CadastroBensAR>(chave, exterior));
         IncluirItens([&] { return lerDividas(*dividas, exterior); },
-                     [&] { fachada.RecuperarDividasAR(chave, exterior, OrdemEntrada); },
-                     [&](std::unique_ptr<DividaAR> divida) {
-                         fachada.IncluirDividaAR(chave, std::move(divida), exterior);
-                     },
-                     [&] { fachada.SalvarDividasAR(chave, exterior); });
+                     fachada.Lista<CadastroDividasAR>(chave, exterior));
     }
 }
 
@@ -448,17 +447,9 @@ void RepositorioDeclaracaoCentralTXT::LerListas()
     LerBens(Fabrica::LerBens);
     LerDividas(Fabrica::LerDividas);
     const std::string lucros = FamiliaRendLucrosDividendos::Lista;
-    IncluirLidos(
-        "33", Fabrica::LerLucrosDividendos, [&] { fachada.RecuperarRendLucrosDividendos(chave, lucros); },
-        [&](std::unique_ptr<RendLucrosDividendos> item) {
-            fachada.IncluirRendLucrosDividendos(chave, std::move(item), lucros);
-        },
-        [&] { fachada.SalvarRendLucrosDividendos(chave, lucros); }, &RendLucrosDividendos::GetChave,
-        [&](int ultimo) { fachada.RecuperarRendLucrosDividendos(chave, lucros)->SetUltimoNroOrdem(ultimo); });
-    IncluirLidos(
-        "34", Fabrica::LerDoacoes, [&] { fachada.RecuperarEleicoes(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Eleicao> eleicao) { fachada.IncluirEleicao(chave, std::move(eleicao)); },
-        [&] { fachada.SalvarEleicoes(chave); });
+    IncluirLidos("33", Fabrica::LerLucrosDividendos,
+                 fachada.Lista<CadastroRendLucrosDividendos>(chave, lucros), &RendLucrosDividendos::GetChave);
+    IncluirLidos("34", Fabrica::LerDoacoes, fachada.Lista<CadastroEleicoes>(chave));
     LerRendPJ("32", Fabrica::LerRendPJDependentes, true);
 }
 
@@ -466,45 +457,28 @@ void RepositorioDeclaracaoCentralTXT::LerBens(LeitorBens ler)
 {
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
-    IncluirLidos(
-        "27", ler, [&] { fachada.RecuperarBens(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Bem> bem) { fachada.IncluirBem(chave, std::move(bem)); },
-        [&] { fachada.SalvarBens(chave); });
+    IncluirLidos("27", ler, fachada.Lista<CadastroBens>(chave));
 }
 
 void RepositorioDeclaracaoCentralTXT::LerDividas(LeitorDividas ler)
 {
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
-    IncluirLidos(
-        "28", ler, [&] { fachada.RecuperarDividas(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Divida> divida) { fachada.IncluirDivida(chave, std::move(divida)); },
-        [&] { fachada.SalvarDividas(chave); });
+    IncluirLidos("28", ler, fachada.Lista<CadastroDividas>(chave));
 }
 
 void RepositorioDeclaracaoCentralTXT::LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes)
 {
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
-    IncluirLidos(
-        codigo, ler, [&] { fachada.RecuperarRendimentosPJ(chave, dependentes); },
-        [&](std::unique_ptr<RendPJ> rendimento) {
-            fachada.IncluirRendimentoPJ(chave, std::move(rendimento), dependentes);
-        },
-        [&] { fachada.SalvarRendimentosPJ(chave, dependentes); });
+    IncluirLidos(codigo, ler, fachada.Lista<CadastroRendPJ>(chave, dependentes));
 }
 
 void RepositorioDeclaracaoCentralTXT::LerDependentes(LeitorDependentes ler)
 {
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
-    IncluirLidos(
-        "25", ler, [&] { fachada.RecuperarDependentes(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Dependente> dependente) {
-            fachada.IncluirDependente(chave, std::move(dependente));
-        },
-        [&] { fachada.SalvarDependentes(chave); }, &Dependente::GetChaveBeneficiario,
-        [&](int ultimo) { fachada.RecuperarDependentes(chave, OrdemEntrada)->SetUltimoNroOrdem(ultimo); });
+    IncluirLidos("25", ler, fachada.Lista<CadastroDependentes>(chave), &Dependente::GetChaveBeneficiario);
 }
 
 void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado)
@@ -548,17 +522,9 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &c
         },
         [&] { fachada.SalvarRendTribExclusiva(chave); });
     LerDependentes(Fabrica::LerDependentes);
-    IncluirLidos(
-        "35", Fabrica::LerAlimentandos, [&] { fachada.RecuperarAlimentandos(chave); },
-        [&](std::unique_ptr<Alimentando> alimentando) {
-            fachada.IncluirAlimentando(chave, std::move(alimentando));
-        },
-        [&] { fachada.SalvarAlimentandos(chave); }, &Alimentando::GetChave,
-        [&](int ultimo) { fachada.RecuperarAlimentandos(chave)->SetUltimoNroOrdem(ultimo); });
-    IncluirLidos(
-        "26", Fabrica::LerPagamentos, [&] { fachada.RecuperarPagamentos(chave, OrdemEntrada); },
-        [&](std::unique_ptr<Pagamento> pagamento) { fachada.IncluirPagamento(chave, std::move(pagamento)); },
-        [&] { fachada.SalvarPagamentos(chave); });
+    IncluirLidos("35", Fabrica::LerAlimentandos, fachada.Lista<CadastroAlimentandos>(chave),
+                 &Alimentando::GetChave);
+    IncluirLidos("26", Fabrica::LerPagamentos, fachada.Lista<CadastroPagamentos>(chave));
 }
 
 // The holder's twelve months, then the dependants' with the CPFs their months sum. A block of months
@@ -644,13 +610,7 @@ void RepositorioDeclaracaoCentralTXT::ImportarAtividadeRuralExercicioAnterior()
     const auto rebanhos = ObterRegistros("53");
     for (const bool exterior : {false, true}) {
         IncluirItens([&] { return Fabrica::LerIdentificacaoARExercicioAnterior(*propriedades, exterior); },
-                     [&] { fachada.RecuperarIdentificacoesAR(chave, exterior, OrdemEntrada); },
-                     [&](std::unique_ptr<IdentificacaoAR> item) {
-                         IdentificacaoAR *incluido = item.get();
-                         fachada.IncluirIdentificacaoAR(chave, std::move(item), exterior);
-                         fachada.AtualizarIdentificacaoAR(chave, incluido, exterior);
-                     },
-                     [&] { fachada.SalvarIdentificacoesAR(chave, exterior); });
+                     fachada.Lista<CadastroIdentificacaoAR>(chave, exterior), true);
         CopiarRebanhos(exterior, [&] { return Fabrica::LerRebanhoARExercicioAnterior(*rebanhos, exterior); });
     }
     LerBensEDividasAR(Fabrica::LerBensARExercicioAnterior, Fabrica::LerDividasARExercicioAnterior);

@@ -94,25 +94,25 @@ private:
     void LerMeses();
     void LerRendaVariavel();
     void LerAtividadeRural();
-    // The items `ler` gives, included one by one into the list `tomar` takes and saved also when
-    // reading fails.
-    template<class Ler, class Tomar, class Incluir, class Salvar>
-    void IncluirItens(Ler ler, Tomar tomar, Incluir incluir, Salvar salvar);
+    // The items `ler` gives, included one by one into the list behind the facade's door `porta`
+    // (IFachadaZirk::Lista), taken first in the order of entry and saved also when reading fails;
+    // with `atualizar`, each item is updated once included.
+    template<class Ler, class Porta> void IncluirItens(Ler ler, const Porta &porta, bool atualizar = false);
     template<class Ler> void CopiarRebanhos(bool exterior, Ler ler);
     using LeitorBensAR = ItensLidos<BemAR> (*)(const ListaRegistros &, bool);
     using LeitorDividasAR = ItensLidos<DividaAR> (*)(const ListaRegistros &, bool);
     void LerBensEDividasAR(LeitorBensAR lerBens, LeitorDividasAR lerDividas);
     void ImportarAtividadeRuralExercicioAnterior();
-    // A list filled item by item from the records of `codigo`: the facade's list is taken, each item
-    // read is included in the file's order, and the list is saved, also when reading fails, so that
-    // what was included stays stored. A list whose rows carry a running key then continues after
-    // the largest key read.
-    template<class T, class Tomar, class Incluir, class Salvar>
-    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
-                      Incluir incluir, Salvar salvar);
-    template<class T, class Tomar, class Incluir, class Salvar, class Chave, class Continuar>
-    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &), Tomar tomar,
-                      Incluir incluir, Salvar salvar, Chave chave, Continuar continuar);
+    // A list filled item by item from the records of `codigo` through the facade's door `porta`: the
+    // list is taken, each item read is included in the file's order, and the list is saved, also when
+    // reading fails, so that what was included stays stored. A list whose rows carry a running key
+    // (`chave`, the item's getter of it) then continues after the largest key read.
+    template<class T, class Porta>
+    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &),
+                      const Porta &porta);
+    template<class T, class Porta, class Chave>
+    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &),
+                      const Porta &porta, Chave chave);
     void ImportarRegistrosExercicioAnterior(IdDeclaracao &id, Declaracao &declaracao);
 
     int m_tipo;
