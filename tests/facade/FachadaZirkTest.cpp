@@ -197,13 +197,15 @@ TEST_F(FachadaZirkTest, OsErrosDoStorePassamSemMudanca)
     EXPECT_THROW(fachada->RecuperarBens(IdDeclaracao("Z"), OrdemEntrada), std::exception);
 }
 
-// One facade per process, assembled over the settings' data folder at the first request.
+// One facade per process, assembled over the settings' data folder at the first request, with
+// the tables of the settings' table folder (the test's folder has none to read).
 TEST_F(FachadaZirkTest, DuasRequisicoesDaoOMesmoObjeto)
 {
     std::shared_ptr<IFachadaZirk> primeira = FabricaZirk::ObterFachada();
     std::shared_ptr<IFachadaZirk> segunda = FachadaZirk::ObterInstancia();
     EXPECT_EQ(primeira.get(), segunda.get());
-    EXPECT_NO_THROW(primeira->RecuperarTabelaTipoBens());
+    EXPECT_NO_THROW(primeira->Cadastro<CadastroTabelas>());
+    EXPECT_NE(&primeira->Cadastro<CadastroTabelas>(), &tabelas.Cadastro());
 }
 
 } // namespace zirk::teste
