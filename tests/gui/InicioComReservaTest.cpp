@@ -37,9 +37,16 @@ protected:
         mensagens->pedidos.clear();
     }
 
+    // The window makes the next program's facade over the data folder, with the test's tables.
     void Iniciar()
     {
-        janela = std::make_unique<TFMPrincipal>(Servicos());
+        ServicosPrograma servicos = Servicos();
+        servicos.fachada = [this] {
+            std::shared_ptr<IFachadaZirk> nova = OutroPrograma();
+            FachadaZirk::SubstituirInstancia(nova);
+            return nova;
+        };
+        janela = std::make_unique<TFMPrincipal>(servicos);
         janela->FormActivate();
     }
 
