@@ -51,8 +51,9 @@ TEST_F(InicioComReservaTest, InicioDizUmaVezQualDeclaracaoDevolveu)
     Interromper();
     Iniciar();
     EXPECT_EQ(Mensagens(),
-              std::vector<std::string> {"A restauração da declaração de ANA DE SOUZA (CPF "
-                                        "111.444.777-35) foi interrompida; a declaração "
+              std::vector<std::string> {"Uma operação sobre a declaração de ANA DE SOUZA (CPF "
+                                        "111.444.777-35) (restauração de cópia, importação ou "
+                                        "gravação para entrega) foi interrompida; a declaração "
                                         "anterior foi mantida."});
     janela->FormActivate();
     EXPECT_EQ(Mensagens().size(), 1u) << "told once";
@@ -72,7 +73,8 @@ TEST_F(InicioComReservaTest, PastaSemGravacaoRetemSoADeclaracaoDaReserva)
         EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
     ASSERT_EQ(Mensagens().size(), 1u);
     EXPECT_EQ(
-        Mensagens()[0].rfind("A restauração da declaração de NOME DA CÓPIA (CPF 111.444.777-35) foi "
+        Mensagens()[0].rfind("Uma operação sobre a declaração de NOME DA CÓPIA (CPF 111.444.777-35) "
+                             "(restauração de cópia, importação ou gravação para entrega) foi "
                              "interrompida e não pôde ser desfeita (Repositório XML - Erro devolvendo a "
                              "reserva do arquivo ",
                              0),

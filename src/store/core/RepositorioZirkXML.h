@@ -48,16 +48,19 @@ public:
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
     // The start's words on an operation that had been interrupted (AvisosDeInicio): the declaration
-    // as its index entry names it.
+    // as its index entry names it. A reserve is made by a restore, an import and a write for delivery
+    // alike, and its record does not say which, so the words name the three.
     static constexpr const char *AvisoDesfeita
-        = "A restauração da declaração de %s foi interrompida; a declaração anterior foi mantida.";
-    static constexpr const char *AvisoDesfeitaNova = "A restauração da declaração %s foi interrompida; a "
-                                                     "declaração, que não existia antes, foi retirada.";
+        = "Uma operação sobre a declaração de %s (restauração de cópia, importação ou gravação para "
+          "entrega) foi interrompida; a declaração anterior foi mantida.";
+    static constexpr const char *AvisoDesfeitaNova
+        = "Uma operação sobre a declaração %s (restauração de cópia ou importação) foi interrompida; a "
+          "declaração, que não existia antes, foi retirada.";
     static constexpr const char *AvisoNaoDesfeita
-        = "A restauração da declaração de %s foi interrompida e não pôde ser desfeita (%s). Essa declaração "
-          "não pode ser aberta, gravada nem excluída até que o programa, aberto novamente, consiga "
-          "desfazê-la; "
-          "as outras podem ser usadas.";
+        = "Uma operação sobre a declaração de %s (restauração de cópia, importação ou gravação para "
+          "entrega) foi interrompida e não pôde ser desfeita (%s). Essa declaração não pode ser aberta, "
+          "gravada nem excluída até que o programa, aberto novamente, consiga desfazê-la; as outras "
+          "podem ser usadas.";
     static constexpr const char *AvisoPastaLigacao
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
