@@ -1,0 +1,36 @@
+#pragma once
+
+#include "printing/ColunaDaLista.h"
+
+#include <optional>
+#include <string>
+
+namespace zirk {
+
+class Bem;
+class Dependente;
+class Divida;
+class Eleicao;
+class IFachadaZirk;
+class IdDeclaracao;
+class Pagamento;
+
+// The columns of the declaration's lists, one table each, in the text mode's order; the report
+// (printing/declaration) sets their grids and the text mode (printing/text) prints their items from
+// them. The facade and the declaration they are given must outlive the table.
+class TabelasDasListas
+{
+public:
+    static ColunasDaLista<Dependente> Dependentes();
+    static ColunasDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);
+    static ColunasDaLista<Divida> Dividas();
+    static ColunasDaLista<Eleicao> DoacoesCampanha();
+
+    // The person a payment is for: an alimentando for alimony (codes 05, 06), a dependant for
+    // education (03, 04); none when the payment names nobody or its key matches no one.
+    static std::optional<std::string> NomeDoBeneficiario(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                         const Pagamento &pagamento);
+};
+
+} // namespace zirk
