@@ -10,6 +10,7 @@
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/Pagamento.h"
+#include "model/declaration/RendimentoPFExterior.h"
 #include "printing/declaration/SecoesDeListas.h"
 
 namespace zirk {
@@ -49,6 +50,34 @@ template<class T> ColunasDaLista<T> ColunasDeSituacao()
     };
     // clang-format on
 }
+
+using R = RendimentoPFExterior;
+using F = NomesDaFachada;
+constexpr std::array<ColunaMensal, 7> Mensais {{
+    {"PessoaFisica", {"PESSOA FÍSICA", "", ""}, "Pessoa física", &R::GetRendPF, &F::CalcularTotalRendPF},
+    {"Exterior", {"EXTERIOR", "", ""}, "Exterior", &R::GetRendExterior, &F::CalcularTotalRendExterior},
+    {"Previdencia",
+     {"PREVIDÊNCIA", "OFICIAL", ""},
+     "Previdência oficial",
+     &R::GetPrevidenciaOficial,
+     &F::CalcularTotalPrevidenciaOficialPF},
+    {"Dependentes",
+     {"DEPENDENTES", "", ""},
+     "Dependentes",
+     &R::GetDeducaoDependentes,
+     &F::CalcularTotalDeducaoDependentesMensal},
+    {"Pensao",
+     {"PENSÃO", "ALIMENTÍCIA", ""},
+     "Pensão alimentícia",
+     &R::GetPensaoAlimenticia,
+     &F::CalcularTotalPensaoAlimenticia},
+    {"LivroCaixa", {"LIVRO CAIXA", "", ""}, "Livro caixa", &R::GetLivroCaixa, &F::CalcularTotalLivroCaixa},
+    {"CarneLeao",
+     {"CARNÊ-LEÃO", "Darf pago", "cód. 0190"},
+     "Carnê-Leão",
+     &R::GetCarneLeao,
+     &F::CalcularTotalCarneLeao},
+}};
 
 bool NomeiaAlguem(const std::string &codigo)
 {
@@ -178,6 +207,11 @@ ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
 ColunasDaLista<Divida> TabelasDasListas::Dividas()
 {
     return ColunasDeSituacao<Divida>();
+}
+
+const std::array<ColunaMensal, 7> &TabelasDasListas::ColunasMensais()
+{
+    return Mensais;
 }
 
 ColunasDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "printing/ColunaDaLista.h"
+#include "printing/ColunaMensal.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,8 @@ public:
     static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);
     static ColunasDaLista<Divida> Dividas();
     static ColunasDaLista<Eleicao> DoacoesCampanha();
+    // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
+    static const std::array<ColunaMensal, 7> &ColunasMensais();
 
     // The person a payment is for: an alimentando for alimony (codes 05, 06), a dependant for
     // education (03, 04); none when the payment names nobody or its key matches no one.

@@ -389,16 +389,7 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
 {
     using I = ImpressaoDeclaracaoTXT;
     const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
-    const auto linhas = [&](double pf, double exterior, double previdencia, double deducao, double pensao,
-                            double livro, double carne) {
-        I::ImprimirValor(imp, "Pessoa física", pf);
-        I::ImprimirValor(imp, "Exterior", exterior);
-        I::ImprimirValor(imp, "Previdência oficial", previdencia);
-        I::ImprimirValor(imp, "Dependentes", deducao);
-        I::ImprimirValor(imp, "Pensão alimentícia", pensao);
-        I::ImprimirValor(imp, "Livro caixa", livro);
-        I::ImprimirValor(imp, "Carnê-Leão", carne);
-    };
+    const auto &colunas = TabelasDasListas::ColunasMensais();
     if (meses.Quantidade() > 0) {
         I::ImprimirTitulo(imp,
                           dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
@@ -406,21 +397,15 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
         for (int i = 0; i < meses.Quantidade(); ++i) {
             imp.ImprimirTexto(std::string("Mês: ") + MesesAbreviados.at(i));
             if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
-                linhas(mes->GetRendPF(), mes->GetRendExterior(), mes->GetPrevidenciaOficial(),
-                       mes->GetDeducaoDependentes(), mes->GetPensaoAlimenticia(), mes->GetLivroCaixa(),
-                       mes->GetCarneLeao());
+                for (const ColunaMensal &coluna : colunas)
+                    I::ImprimirValor(imp, coluna.rotuloNoTexto, (mes->*coluna.valor)());
             I::ImprimirBranco(imp);
         }
     }
     imp.ImprimirTraco();
     imp.ImprimirTexto("TOTAIS");
-    linhas(fachada.CalcularTotalRendPF(declaracao, dependentes),
-           fachada.CalcularTotalRendExterior(declaracao, dependentes),
-           fachada.CalcularTotalPrevidenciaOficialPF(declaracao, dependentes),
-           fachada.CalcularTotalDeducaoDependentesMensal(declaracao, dependentes),
-           fachada.CalcularTotalPensaoAlimenticia(declaracao, dependentes),
-           fachada.CalcularTotalLivroCaixa(declaracao, dependentes),
-           fachada.CalcularTotalCarneLeao(declaracao, dependentes));
+    for (const ColunaMensal &coluna : colunas)
+        I::ImprimirValor(imp, coluna.rotuloNoTexto, (fachada.*coluna.total)(declaracao, dependentes));
 }
 
 // A left-aligned column of a fixed width: the text padded with blanks.
