@@ -34,13 +34,14 @@ template<class T> struct ColunaDaLista
     // own reads it) or nowhere.
     enum class NoRelatorio { Grade, SoNaFonte, Nada };
 
-    // The report's head and field, the field's width (the last one of the grid runs to the margin),
-    // alignment and wrapping.
+    // The report's head (a "\n" starts its second line) and field, the field's width (the last one of
+    // the grid runs to the margin), alignment and wrapping, and the head's type size (0: the usual).
     std::string cabeca;
     std::string campo;
     double largura = 0;
     bool direita = false;
     bool quebrando = false;
+    double tamanhoCabeca = 0;
     NoRelatorio noRelatorio = NoRelatorio::Grade;
 
     NoTexto noTexto = NoTexto::Rotulo;

@@ -10,6 +10,7 @@
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/Pagamento.h"
+#include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/declaration/SecoesDeListas.h"
 
@@ -85,6 +86,72 @@ bool NomeiaAlguem(const std::string &codigo)
 }
 
 } // namespace
+
+ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
+{
+    using C = ColunaDaLista<RendPJ>;
+    using R = RendPJ;
+    // The complete model's six columns share the line in a smaller type.
+    const double cabeca = completa ? 7 : 0;
+    ColunasDaLista<RendPJ> colunas {
+        {.cabeca = "NOME DA FONTE PAGADORA",
+         .campo = "NomeFonte",
+         .largura = completa ? 24.0 : 40.0,
+         .quebrando = true,
+         .tamanhoCabeca = cabeca,
+         .noTexto = C::NoTexto::EmLinha,
+         .rotuloNoTexto = "Nome da fonte pagadora: ",
+         .valor = TextoDe(&R::GetNomeFontePagadora)},
+        // The report names the dependant on a line of its own over the income.
+        {.campo = "CPFDep",
+         .noRelatorio = dependentes ? C::NoRelatorio::SoNaFonte : C::NoRelatorio::Nada,
+         .noTexto = dependentes ? C::NoTexto::Rotulo : C::NoTexto::Nada,
+         .rotuloNoTexto = "CPF do dependente",
+         .valor =
+             [](const R &r) {
+                 return Formatador::FormatarNI(r.GetCpfBeneficiario());
+             }},
+        {.cabeca = "CNPJ/CPF",
+         .campo = "CNPJFonte",
+         .largura = completa ? 16.0 : 20.0,
+         .tamanhoCabeca = cabeca,
+         .rotuloNoTexto = "CNPJ/CPF",
+         .valor =
+             [](const R &r) {
+                 return r.GetCGCCPFFormatado();
+             }},
+        {.cabeca = completa ? "REND. RECEBIDOS\nDE PES. JURÍDICA" : "RENDIMENTOS",
+         .campo = "Rendimentos",
+         .largura = completa ? 15.0 : 20.0,
+         .direita = true,
+         .tamanhoCabeca = cabeca,
+         .rotuloNoTexto = "Rend. recebidos de pes. jurídica",
+         .valor = DinheiroDe(&R::GetRendimentos)},
+    };
+    if (completa)
+        colunas.push_back({.cabeca = "CONTR. PREVID.\nOFICIAL",
+                           .campo = "Previdencia",
+                           .largura = 15,
+                           .direita = true,
+                           .tamanhoCabeca = cabeca,
+                           .rotuloNoTexto = "Contr. previd. oficial",
+                           .valor = DinheiroDe(&R::GetPrevidenciaOficial)});
+    colunas.push_back({.cabeca = "IMPOSTO NA FONTE",
+                       .campo = "RetidoFonte",
+                       .largura = completa ? 15.0 : 0.0,
+                       .direita = true,
+                       .tamanhoCabeca = cabeca,
+                       .rotuloNoTexto = "Imposto na fonte",
+                       .valor = DinheiroDe(&R::GetImpostoRetidoFonte)});
+    if (completa)
+        colunas.push_back({.cabeca = "13º SALÁRIO",
+                           .campo = "DecimoTerceiro",
+                           .direita = true,
+                           .tamanhoCabeca = cabeca,
+                           .rotuloNoTexto = "13º salário",
+                           .valor = DinheiroDe(&R::GetDecimoTerceiro)});
+    return colunas;
+}
 
 ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
 {

@@ -16,6 +16,7 @@ class Eleicao;
 class IFachadaZirk;
 class IdDeclaracao;
 class Pagamento;
+class RendPJ;
 
 // The columns of the declaration's lists, one table each, in the text mode's order; the report
 // (printing/declaration) sets their grids and the text mode (printing/text) prints their items from
@@ -23,6 +24,8 @@ class Pagamento;
 class TabelasDasListas
 {
 public:
+    // The incomes from legal entities of the holder or of the dependants, in the layout of each model.
+    static ColunasDaLista<RendPJ> RendimentosPJ(bool completa, bool dependentes);
     static ColunasDaLista<Dependente> Dependentes();
     static ColunasDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
     static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);

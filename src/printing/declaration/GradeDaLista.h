@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/ColunaDaLista.h"
+#include "printing/LinhaDeValor.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/Colunas.h"
 
@@ -32,10 +33,13 @@ public:
     template<class T> static relatorio::Colunas Grade(const ColunasDaLista<T> &colunas)
     {
         std::vector<relatorio::Colunas::Coluna> grade;
-        for (const ColunaDaLista<T> &coluna : colunas)
-            if (coluna.noRelatorio == ColunaDaLista<T>::NoRelatorio::Grade)
-                grade.push_back(
-                    {coluna.cabeca, coluna.campo, coluna.largura, coluna.direita, coluna.quebrando});
+        for (const ColunaDaLista<T> &coluna : colunas) {
+            if (coluna.noRelatorio != ColunaDaLista<T>::NoRelatorio::Grade)
+                continue;
+            const std::vector<std::string> cabeca = LinhaDeValor::Linhas(coluna.cabeca);
+            grade.push_back({cabeca.front(), coluna.campo, coluna.largura, coluna.direita, coluna.quebrando,
+                             false, coluna.tamanhoCabeca, cabeca.size() > 1 ? cabeca[1] : ""});
+        }
         return relatorio::Colunas(std::move(grade));
     }
 };

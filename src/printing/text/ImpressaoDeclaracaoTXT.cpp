@@ -221,8 +221,11 @@ template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Ac
         acao(*itens.GetItem(i));
 }
 
-// The lines of an item of a list, a column each in the table's order, and the dashes that close it.
-template<class T> void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const T &item)
+// The lines of an item of a list, a column each in the table's order, and the dashes that close it
+// where the list has them.
+template<class T>
+void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const T &item,
+                         bool tracejado = true)
 {
     using I = ImpressaoDeclaracaoTXT;
     using C = ColunaDaLista<T>;
@@ -254,7 +257,8 @@ template<class T> void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T
             break;
         }
     }
-    imp.ImprimirTracejado();
+    if (tracejado)
+        imp.ImprimirTracejado();
 }
 
 // A list under its title, an item after the other; an empty list prints nothing. Answers whether it
@@ -362,20 +366,10 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
         imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
         Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
     imp.ImprimirTraco();
+    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(completa, dependentes);
+    // Only the dependants' incomes are parted by dashes.
     ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
-        imp.ImprimirTexto("Nome da fonte pagadora: " + rendimento.GetNomeFontePagadora());
-        if (dependentes)
-            I::ImprimirRotulo(imp, "CPF do dependente",
-                              Formatador::FormatarNI(rendimento.GetCpfBeneficiario()));
-        I::ImprimirRotulo(imp, "CNPJ/CPF", rendimento.GetCGCCPFFormatado());
-        I::ImprimirValor(imp, "Rend. recebidos de pes. jurídica", rendimento.GetRendimentos());
-        if (completa)
-            I::ImprimirValor(imp, "Contr. previd. oficial", rendimento.GetPrevidenciaOficial());
-        I::ImprimirValor(imp, "Imposto na fonte", rendimento.GetImpostoRetidoFonte());
-        if (completa)
-            I::ImprimirValor(imp, "13º salário", rendimento.GetDecimoTerceiro());
-        if (dependentes)
-            imp.ImprimirTracejado();
+        ImprimirItemDaLista(imp, colunas, rendimento, dependentes);
     });
 }
 
