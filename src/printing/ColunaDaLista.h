@@ -21,8 +21,6 @@ template<class T> struct ColunaDaLista
     enum class NoTexto {
         // The caption padded to the label width, then the value.
         Rotulo,
-        // Like Rotulo, but an empty value prints the caption alone.
-        RotuloOuSo,
         // The caption and the value right after it ("Nome: ...").
         EmLinha,
         // The value alone, a line for each text parted by "\n".
@@ -31,8 +29,8 @@ template<class T> struct ColunaDaLista
     };
 
     // Where the report places the column: in its grid, in the source only (a line of the section's
-    // own reads it) or nowhere.
-    enum class NoRelatorio { Grade, SoNaFonte, Nada };
+    // own reads it), on a line of its own with its head at the left (a record's card) or nowhere.
+    enum class NoRelatorio { Grade, SoNaFonte, Ficha, Nada };
 
     // The report's head (a "\n" starts its second line) and field, the field's width (the last one of
     // the grid runs to the margin), alignment and wrapping, and the head's type size (0: the usual).
@@ -48,6 +46,8 @@ template<class T> struct ColunaDaLista
     std::string rotuloNoTexto;
     // The label width of the text mode's line; 0 for the usual one.
     std::size_t larguraNoTexto = 0;
+    // The line the text mode prints in place of an empty value, where it has one.
+    std::optional<std::string> vazioNoTexto;
 
     Leitura valor;
     // The text mode's value where it differs from the report's.

@@ -9,6 +9,7 @@
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
+#include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
@@ -163,8 +164,8 @@ ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
          .valor = TextoDe(&D::GetCodigo)},
         {.cabeca = "NOME", .campo = "Nome", .largura = 50, .quebrando = true, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome: ", .valor = TextoDe(&D::GetNome)},
-        {.cabeca = "DATA DE NASCIMENTO", .campo = "DataNasc", .largura = 20, .noTexto = C::NoTexto::RotuloOuSo,
-         .rotuloNoTexto = "Data Nascimento",
+        {.cabeca = "DATA DE NASCIMENTO", .campo = "DataNasc", .largura = 20, .rotuloNoTexto = "Data Nascimento",
+         .vazioNoTexto = "Data Nascimento",
          .valor = [](const D &d) {
              return d.GetDataNascimento() > DataVazia ? DataHora::DataParaTexto(d.GetDataNascimento()) : "";
          }},
@@ -274,6 +275,28 @@ ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
 ColunasDaLista<Divida> TabelasDasListas::Dividas()
 {
     return ColunasDeSituacao<Divida>();
+}
+
+ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
+{
+    using C = ColunaDaLista<Inventariante>;
+    using I = Inventariante;
+    constexpr auto Ficha = C::NoRelatorio::Ficha;
+    // clang-format off
+    return {
+        {.cabeca = "CPF do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
+         .rotuloNoTexto = "CPF do inventariante", .vazioNoTexto = "CPF do inventariante:",
+         .valor = [](const I &i) {
+             return i.GetCPFInventariante().empty() ? "" : Formatador::FormatarCPF(i.GetCPFInventariante());
+         }},
+        {.cabeca = "Nome do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
+         .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Nome do inventariante: ",
+         .valor = TextoDe(&I::GetNomeInventariante)},
+        {.cabeca = "Endereço do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
+         .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Endereço do inventariante: ",
+         .valor = TextoDe(&I::GetEndInventariante)},
+    };
+    // clang-format on
 }
 
 const std::array<ColunaMensal, 7> &TabelasDasListas::ColunasMensais()

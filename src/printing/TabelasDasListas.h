@@ -15,6 +15,7 @@ class Divida;
 class Eleicao;
 class IFachadaZirk;
 class IdDeclaracao;
+class Inventariante;
 class Pagamento;
 class RendPJ;
 
@@ -31,6 +32,8 @@ public:
     static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);
     static ColunasDaLista<Divida> Dividas();
     static ColunasDaLista<Eleicao> DoacoesCampanha();
+    // The estate's inventory taker, a record the report sets as a card.
+    static ColunasDaLista<Inventariante> Espolio();
     // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
     static const std::array<ColunaMensal, 7> &ColunasMensais();
 

@@ -30,6 +30,22 @@ public:
         return fonte;
     }
 
+    // The lines of a record set as a card: each column's head in bold at the left, its value beside
+    // it; a record the facade could not give shows its heads alone.
+    template<class T> static relatorio::Banda Ficha(const ColunasDaLista<T> &colunas, const T *item)
+    {
+        relatorio::Banda linhas;
+        for (const ColunaDaLista<T> &coluna : colunas) {
+            if (coluna.noRelatorio != ColunaDaLista<T>::NoRelatorio::Ficha)
+                continue;
+            relatorio::Celula valor = relatorio::Celula::Rotulo(item ? coluna.valor(*item) : "").AteOFim();
+            linhas.push_back(
+                relatorio::Linha {relatorio::Celula::Rotulo(coluna.cabeca).Negrito().Largura(coluna.largura),
+                                  coluna.quebrando ? valor.Quebrando() : valor});
+        }
+        return linhas;
+    }
+
     template<class T> static relatorio::Colunas Grade(const ColunasDaLista<T> &colunas)
     {
         std::vector<relatorio::Colunas::Coluna> grade;

@@ -173,18 +173,10 @@ Secao SecoesDeListas::Conjuge(bool simplificada) const
 
 Secao SecoesDeListas::Inventariante() const
 {
-    const zirk::Inventariante *inventariante = m_fachada.RecuperarInventariante(m_id);
-    const std::string cpf = inventariante ? inventariante->GetCPFInventariante() : "";
-    const auto linha = [](const char *rotulo, const std::string &valor) {
-        return Linha {Celula::Rotulo(rotulo).Negrito().Largura(30),
-                      Celula::Rotulo(valor).Quebrando().AteOFim()};
-    };
     Banda linhas = Titulo("ESPÓLIO", false);
-    linhas.push_back(linha("CPF do inventariante: ", cpf.empty() ? "" : Formatador::FormatarCPF(cpf)));
-    linhas.push_back(
-        linha("Nome do inventariante: ", inventariante ? inventariante->GetNomeInventariante() : ""));
-    linhas.push_back(
-        linha("Endereço do inventariante: ", inventariante ? inventariante->GetEndInventariante() : ""));
+    const Banda ficha
+        = GradeDaLista::Ficha(TabelasDasListas::Espolio(), m_fachada.RecuperarInventariante(m_id));
+    linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srInventariante").Linhas(std::move(linhas)).MantidaJunta();
 }
 

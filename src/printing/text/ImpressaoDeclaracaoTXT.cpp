@@ -235,14 +235,12 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
         const std::optional<std::string> valor = coluna.NoTextoDe(item);
         if (!valor)
             continue;
+        if (valor->empty() && coluna.vazioNoTexto) {
+            imp.ImprimirTexto(*coluna.vazioNoTexto);
+            continue;
+        }
         const std::size_t largura = coluna.larguraNoTexto ? coluna.larguraNoTexto : I::LarguraRotulo;
         switch (coluna.noTexto) {
-        case C::NoTexto::RotuloOuSo:
-            if (valor->empty()) {
-                imp.ImprimirTexto(coluna.rotuloNoTexto);
-                break;
-            }
-            [[fallthrough]];
         case C::NoTexto::Rotulo:
             I::ImprimirRotulo(imp, coluna.rotuloNoTexto, *valor, largura);
             break;
@@ -567,15 +565,8 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
 void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    const Inventariante &inventariante = *fachada.RecuperarInventariante(declaracao);
     ImprimirTitulo(imp, "INVENTARIANTE");
-    if (!inventariante.GetCPFInventariante().empty())
-        ImprimirRotulo(imp, "CPF do inventariante",
-                       Formatador::FormatarCPF(inventariante.GetCPFInventariante()));
-    else
-        imp.ImprimirTexto("CPF do inventariante:");
-    imp.ImprimirTexto("Nome do inventariante: " + inventariante.GetNomeInventariante());
-    imp.ImprimirTexto("Endereço do inventariante: " + inventariante.GetEndInventariante());
+    ImprimirItemDaLista(imp, TabelasDasListas::Espolio(), *fachada.RecuperarInventariante(declaracao), false);
 }
 
 namespace {
