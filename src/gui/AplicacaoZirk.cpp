@@ -3,6 +3,7 @@
 #include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/ApresentadorMensagensQt.h"
+#include "gui/EstiloDoPrograma.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
 #include "gui/ServicosPrograma.h"
@@ -24,6 +25,7 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setStyle(new EstiloDoPrograma);
     AjudaZirk::InstalarTeclaF1(*this);
 }
 
