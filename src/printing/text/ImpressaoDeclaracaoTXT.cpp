@@ -1,6 +1,7 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include "printing/NomesImpressos.h"
+#include "printing/declaration/SecoesDeListas.h"
 
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
@@ -902,7 +903,7 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
     ImprimirBranco(imp);
     ParaCadaItem(*paises, [&](const ReceitaDespesaExteriorAR &pais) {
         imp.ImprimirTexto(Coluna(std::to_string(pais.GetCodigoPais()) + " - "
-                                     + DescricaoTabela(fachada, pais.GetCodigoPais()),
+                                     + SecoesDeListas::DescricaoPais(fachada, pais.GetCodigoPais()),
                                  58));
         imp.ImprimirTexto(LinhaPaisesAR);
         imp.ImprimirTexto(Coluna(Formatador::FormatarValor(pais.GetReceitaBrutaTotal()), 19) + "|"
@@ -1021,7 +1022,7 @@ void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada
             imp.ImprimirTexto(Coluna(bem.GetCodigo(), 7) + Coluna(bem.GetDiscriminacao(), 49) + valor);
             imp.ImprimirTexto(linhaPais);
             imp.ImprimirTexto(std::to_string(bem.GetPaisBem()) + " - "
-                              + DescricaoTabela(fachada, bem.GetPaisBem()));
+                              + SecoesDeListas::DescricaoPais(fachada, bem.GetPaisBem()));
             if (i + 1 < bens->Quantidade())
                 imp.ImprimirTraco();
         } else {
@@ -1059,14 +1060,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fach
             imp.ImprimirTraco();
         ImprimirBranco(imp);
     }
-}
-
-std::string ImpressaoDeclaracaoTXT::DescricaoTabela(IFachadaZirk &fachada, int codigo)
-{
-    for (const ElementoTabela *pais : fachada.RecuperarTabelaPaises()->GetLista())
-        if (CodigoComoInteiro(pais->GetCodigo()) == codigo)
-            return pais->GetDescricao();
-    return {};
 }
 
 } // namespace zirk
