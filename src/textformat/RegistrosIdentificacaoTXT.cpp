@@ -222,7 +222,7 @@ void LerDeclarante(const TRegistroTXT &registro, Contribuinte &contribuinte)
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao)
 {
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoContribuinte);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoContribuinte);
     registro->ObterCampo("NM_NOME").SetConteudo(declaracao.GetNome());
     GravarCampos(*registro, CamposEndereco(), contribuinte.GetEndereco());
     PreencherMunicipioOuExterior(*registro, contribuinte.GetEndereco());
@@ -243,7 +243,7 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContri
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroConjuge(Declaracao &declaracao)
 {
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoConjuge, true);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoConjuge, true);
     if (const Conjuge *conjuge = declaracao.GetConjuge()) {
         GravarCampos(*registro, CamposConjuge(), *conjuge);
         registro->ObterCampo("BENS_COMUNS").SetConteudo(" ");
@@ -257,7 +257,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroInventariante(Declaracao &declaracao)
     const Inventariante *inventariante = declaracao.GetInventariante();
     if (!InventarianteInformado(inventariante))
         return std::make_unique<ListaRegistros>();
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoInventariante, true);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoInventariante, true);
     GravarCampos(*registro, CamposInventariante(), *inventariante);
     return ListaCom(std::move(registro));
 }
