@@ -51,39 +51,31 @@ public:
     static std::unique_ptr<ListaRegistros> GerarRegistroContribuinte(Declaracao &declaracao);
     // An optional record: a spouse with nothing informed leaves no line.
     static std::unique_ptr<ListaRegistros> GerarRegistroConjuge(Declaracao &declaracao);
-    // Empty when the executor has no name, address or CPF; otherwise one optional record.
-    static std::unique_ptr<ListaRegistros> GerarRegistroInventariante(Declaracao &declaracao);
 
     // Readers of a current-year file; each reads the first record of the list. A list without a
-    // "16" is no declaration file; the spouse and the executor are optional.
+    // "16" is no declaration file; the spouse is optional. The executor is a family of its own
+    // (RegistrosIdentificacaoTXT.h).
     static void LerContribuinte(const ListaRegistros &registros, Contribuinte &contribuinte);
     static void LerDadosDeclaracao(const ListaRegistros &registros, Declaracao &declaracao);
     static void LerInformacoesBancarias(const ListaRegistros &registros, Declaracao &declaracao);
     static void LerConjuge(const ListaRegistros &registros, Contribuinte &contribuinte);
-    static void LerInventariante(const ListaRegistros &registros, Inventariante &inventariante);
-    // What a new declaration takes over from last year's file: the declarant, the spouse's CPF
-    // alone, the executor.
+    // What a new declaration takes over from last year's file: the declarant and the spouse's CPF
+    // alone.
     static void LerContribuinteExercicioAnterior(const ListaRegistros &registros, Contribuinte &contribuinte);
     static void LerConjugeExercicioAnterior(const ListaRegistros &registros, Contribuinte &contribuinte);
-    static void LerInventarianteExercicioAnterior(const ListaRegistros &registros,
-                                                  Inventariante &inventariante);
 
-    // ---- the incomes ("22" to "24" and "36" are the complete model's; the lists from legal entities
-    // and the profits are families of their own, RegistrosRendimentosTXT.h). "22" gives the twelve
+    // ---- the incomes ("22" and "36" are the complete model's; the lists from legal entities, the
+    // profits and the exempt and exclusive records are families of their own,
+    // RegistrosRendimentosTXT.h). "22" gives the twelve
     // months of one side, or nothing when no month holds a value; "36" the CPFs of the dependants
     // whose incomes the dependants' months sum.
     static std::unique_ptr<ListaRegistros> GerarRegistrosRendPFExterior(DeclaracaoCompleta &declaracao,
                                                                         bool dependentes);
     static std::unique_ptr<ListaRegistros> GerarRegistrosCPFDependentesRendPF(DeclaracaoCompleta &declaracao);
-    static std::unique_ptr<ListaRegistros> GerarRegistroIsentos(DeclaracaoCompleta &declaracao);
-    static std::unique_ptr<ListaRegistros> GerarRegistroExclusivos(DeclaracaoCompleta &declaracao);
     // Each record of that side goes to the month it names; a month outside 1 to 12 is refused.
     static void LerRendPFExterior(const ListaRegistros &registros, ColecaoRendimentosPF &colecao,
                                   bool dependentes);
     static std::vector<std::string> LerCPFDependentesRendPF(const ListaRegistros &registros);
-    // The typed values of the first record; the computed ones are the model's to compute again.
-    static void LerIsentos(const ListaRegistros &registros, RendIsentosNaoTributaveis &isentos);
-    static void LerExclusivos(const ListaRegistros &registros, RendTribExclusiva &exclusiva);
 
     // ---- the variable-income demonstrative: "40" per month with operations or a loss still to carry,
     // "42" per month of the investment-fund worksheet with values, and the year's totals "41" and

@@ -87,6 +87,34 @@ void GravarItens(ListaRegistros &registros, const Declaracao &declaracao,
     }
 }
 
+// What a part of which the declaration has one record declares (the exempt incomes, the estate's
+// executor): its code, its field table and `Objeto(declaracao)`, the record's object, or nullptr
+// for a part that writes no line. The reader fills the part's own object, which the caller takes
+// from the facade's door and saves.
+template<class T> struct RegistroUnicoTXT
+{
+    using Item = T;
+    static constexpr bool Opcional = true;
+};
+
+template<class F, class D> std::unique_ptr<ListaRegistros> GerarRegistro(D &declaracao)
+{
+    auto registros = std::make_unique<ListaRegistros>();
+    if (const typename F::Item *objeto = F::Objeto(declaracao)) {
+        auto registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
+        GravarCampos(*registro, F::Campos(), *objeto);
+        registros->Adicionar(std::move(registro));
+    }
+    return registros;
+}
+
+// The object's fields from the first of the records; a file without the record leaves it as it is.
+template<class F> void LerRegistro(const ListaRegistros &registros, typename F::Item &objeto)
+{
+    if (!registros.Vazia())
+        LerCampos(*registros[0], F::Campos(), objeto);
+}
+
 // The family's records for the declaration; Brasil before Exterior for a family by side.
 template<class F, class D> std::unique_ptr<ListaRegistros> GerarRegistros(D &declaracao)
 {

@@ -18,8 +18,6 @@ namespace {
 
 const std::string CodigoMensal = "22";
 const std::string CodigoCPFDependentes = "36";
-const std::string CodigoIsentos = "23";
-const std::string CodigoExclusivos = "24";
 constexpr int PrimeiroMes = 1;
 constexpr int UltimoMes = 12;
 // Keys are handed out from 1; a row that never drew one is written with 0 and read back so.
@@ -62,9 +60,41 @@ const CamposTXT<std::string> &CamposCPFDependente()
     return campos;
 }
 
+// The file keeps the first letter of the kind; anything but "T" is a dependant's.
+std::string InicialDoTipo(const RendLucrosDividendos &linha)
+{
+    return linha.GetTipo().substr(0, 1);
+}
+
+void SetTipoPelaInicial(RendLucrosDividendos &linha, const std::string &inicial)
+{
+    linha.SetTipo(inicial == "T" ? RendLucrosDividendos::Titular : RendLucrosDividendos::Dependente);
+}
+
+} // namespace
+
+const CamposTXT<RendTribExclusiva> &RegistroExclusivosTXT::Campos()
+{
+    using C = CampoTXT<RendTribExclusiva>;
+    using R = RendTribExclusiva;
+    static const CamposTXT<RendTribExclusiva> campos {
+        C::Valor("VR_FINANCEIRAS", &R::GetRendAplicacoesFinanceiras, &R::SetRendAplicacoesFinanceiras),
+        C::Valor("VR_OUTROS", &R::GetOutros, &R::SetOutros),
+        C::Texto("TX_OUTROS", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
+        C::Valor("VR_EXCLUSIVAEXCETO13SALDEP", &R::GetRendDependentes, &R::SetRendDependentes),
+        C::Calculado("VR_13SAL", &R::ObterDecimoTerceiroTitular),
+        C::Calculado("VR_GC", &R::ObterGanhosCapital),
+        C::Calculado("VR_RENDAVAR", &R::CalcularRendaVariavel),
+        C::Calculado("VR_GCBENSMOEDAEST", &R::ObterMoedaEstrangeira),
+        C::Calculado("VR_GCALIENMOEDAEST", &R::ObterMoedaEspecie),
+        C::Calculado("VR_13SALDEPENDENTES", &R::ObterDecimoTerceiroDependentes),
+    };
+    return campos;
+}
+
 // The capital-gain and rural values are carried over from their demonstratives, and the totals are
 // computed: written for the authority, never read back.
-const CamposTXT<RendIsentosNaoTributaveis> &CamposIsentos()
+const CamposTXT<RendIsentosNaoTributaveis> &RegistroIsentosTXT::Campos()
 {
     using C = CampoTXT<RendIsentosNaoTributaveis>;
     using R = RendIsentosNaoTributaveis;
@@ -96,38 +126,6 @@ const CamposTXT<RendIsentosNaoTributaveis> &CamposIsentos()
     };
     return campos;
 }
-
-const CamposTXT<RendTribExclusiva> &CamposExclusivos()
-{
-    using C = CampoTXT<RendTribExclusiva>;
-    using R = RendTribExclusiva;
-    static const CamposTXT<RendTribExclusiva> campos {
-        C::Valor("VR_FINANCEIRAS", &R::GetRendAplicacoesFinanceiras, &R::SetRendAplicacoesFinanceiras),
-        C::Valor("VR_OUTROS", &R::GetOutros, &R::SetOutros),
-        C::Texto("TX_OUTROS", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
-        C::Valor("VR_EXCLUSIVAEXCETO13SALDEP", &R::GetRendDependentes, &R::SetRendDependentes),
-        C::Calculado("VR_13SAL", &R::ObterDecimoTerceiroTitular),
-        C::Calculado("VR_GC", &R::ObterGanhosCapital),
-        C::Calculado("VR_RENDAVAR", &R::CalcularRendaVariavel),
-        C::Calculado("VR_GCBENSMOEDAEST", &R::ObterMoedaEstrangeira),
-        C::Calculado("VR_GCALIENMOEDAEST", &R::ObterMoedaEspecie),
-        C::Calculado("VR_13SALDEPENDENTES", &R::ObterDecimoTerceiroDependentes),
-    };
-    return campos;
-}
-
-// The file keeps the first letter of the kind; anything but "T" is a dependant's.
-std::string InicialDoTipo(const RendLucrosDividendos &linha)
-{
-    return linha.GetTipo().substr(0, 1);
-}
-
-void SetTipoPelaInicial(RendLucrosDividendos &linha, const std::string &inicial)
-{
-    linha.SetTipo(inicial == "T" ? RendLucrosDividendos::Titular : RendLucrosDividendos::Dependente);
-}
-
-} // namespace
 
 // What "31" holds; "21" and "32" add to it.
 const CamposTXT<RendPJ> &RegistroRendPJSimplificadaTXT::Campos()
@@ -212,22 +210,6 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosCPFDependentesRendPF(DeclaracaoComple
     return registros;
 }
 
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistroIsentos(DeclaracaoCompleta &declaracao)
-{
-    auto registro = RegistroDaDeclaracao(declaracao, CodigoIsentos, true);
-    GravarCampos(*registro, CamposIsentos(), *declaracao.RecuperarRendIsentosNaoTributaveis());
-    return ListaCom(std::move(registro));
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistroExclusivos(DeclaracaoCompleta &declaracao)
-{
-    auto registro = RegistroDaDeclaracao(declaracao, CodigoExclusivos, true);
-    GravarCampos(*registro, CamposExclusivos(), *declaracao.RecuperarRendTribExclusiva());
-    return ListaCom(std::move(registro));
-}
-
 void FabricaDeclaracaoCentralTXT::LerRendPFExterior(const ListaRegistros &registros,
                                                     ColecaoRendimentosPF &colecao, bool dependentes)
 {
@@ -245,19 +227,6 @@ std::vector<std::string> FabricaDeclaracaoCentralTXT::LerCPFDependentesRendPF(co
     for (const TRegistroTXT *registro : registros.Itens())
         LerCampos(*registro, CamposCPFDependente(), cpfs.emplace_back());
     return cpfs;
-}
-
-void FabricaDeclaracaoCentralTXT::LerIsentos(const ListaRegistros &registros,
-                                             RendIsentosNaoTributaveis &isentos)
-{
-    if (!registros.Vazia())
-        LerCampos(*registros[0], CamposIsentos(), isentos);
-}
-
-void FabricaDeclaracaoCentralTXT::LerExclusivos(const ListaRegistros &registros, RendTribExclusiva &exclusiva)
-{
-    if (!registros.Vazia())
-        LerCampos(*registros[0], CamposExclusivos(), exclusiva);
 }
 
 } // namespace zirk

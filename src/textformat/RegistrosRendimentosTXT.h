@@ -1,10 +1,13 @@
 #pragma once
 
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoFwd.h"
 #include "model/declaration/FamiliaRendLucrosDividendos.h"
+#include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
+#include "model/declaration/RendTribExclusiva.h"
 #include "textformat/FamiliaRegistroTXT.h"
 
 namespace zirk {
@@ -52,6 +55,28 @@ struct RegistroLucrosDividendosTXT : RegistroListaTXT<RendLucrosDividendos>
     {
         return FamiliaRendLucrosDividendos::NroOrdem(linha);
     }
+};
+
+// The exempt ("23") and the exclusively taxed ("24") incomes of the complete model. The capital-gain
+// and rural values are carried over from their demonstratives and the totals computed: written for
+// the authority, never read back.
+struct RegistroIsentosTXT : RegistroUnicoTXT<RendIsentosNaoTributaveis>
+{
+    using Cadastro = CadastroRendIsentosNaoTributaveis;
+    static inline const std::string Codigo = "23";
+    static const CamposTXT<RendIsentosNaoTributaveis> &Campos();
+    static auto *Objeto(DeclaracaoCompleta &declaracao)
+    {
+        return declaracao.RecuperarRendIsentosNaoTributaveis();
+    }
+};
+
+struct RegistroExclusivosTXT : RegistroUnicoTXT<RendTribExclusiva>
+{
+    using Cadastro = CadastroRendTribExclusiva;
+    static inline const std::string Codigo = "24";
+    static const CamposTXT<RendTribExclusiva> &Campos();
+    static auto *Objeto(DeclaracaoCompleta &declaracao) { return declaracao.RecuperarRendTribExclusiva(); }
 };
 
 } // namespace zirk

@@ -10,8 +10,10 @@
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -36,6 +38,7 @@
 #include "textformat/RegistrosAtividadeRuralTXT.h"
 #include "textformat/RegistrosBensTXT.h"
 #include "textformat/RegistrosDependentesTXT.h"
+#include "textformat/RegistrosIdentificacaoTXT.h"
 #include "textformat/RegistrosRendimentosTXT.h"
 
 #include <algorithm>
@@ -190,7 +193,7 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(GerarRegistros<RegistroBensTXT>(declaracao));
     Adicionar(GerarRegistros<RegistroDividasTXT>(declaracao));
     Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
-    Adicionar(Fabrica::GerarRegistroInventariante(declaracao));
+    Adicionar(GerarRegistro<RegistroInventarianteTXT>(declaracao));
     if (!declaracao.GetCompleta())
         Adicionar(GerarRegistros<RegistroRendPJSimplificadaTXT>(declaracao));
     Adicionar(GerarRegistros<RegistroRendPJDependentesTXT>(declaracao));
@@ -236,8 +239,8 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
         Adicionar(GerarRegistros<RegistroRendPJTXT>(completa));
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, false));
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, true));
-        Adicionar(Fabrica::GerarRegistroIsentos(completa));
-        Adicionar(Fabrica::GerarRegistroExclusivos(completa));
+        Adicionar(GerarRegistro<RegistroIsentosTXT>(completa));
+        Adicionar(GerarRegistro<RegistroExclusivosTXT>(completa));
         Adicionar(GerarRegistros<RegistroDependentesTXT>(completa));
         Adicionar(GerarRegistros<RegistroPagamentosTXT>(completa));
     } else {
@@ -323,8 +326,12 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
         [&] { fachada.SalvarContribuinte(*m_chave); });
     LerListas();
     Inventariante &inventariante = *fachada.RecuperarInventariante(id);
-    ExecutarESalvar([&] { Fabrica::LerInventariante(*ObterRegistros("30"), inventariante); },
-                    [&] { fachada.SalvarInventariante(id); });
+    ExecutarESalvar(
+        [&] {
+            LerRegistro<RegistroInventarianteTXT>(*ObterRegistros(RegistroInventarianteTXT::Codigo),
+                                                  inventariante);
+        },
+        [&] { fachada.SalvarInventariante(id); });
     LerRegistrosDoModelo(resultado);
     LerRendaVariavel();
     LerAtividadeRural();
@@ -360,6 +367,13 @@ void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuint
                                                 contribuinte.GetOcupacaoPrincipal(), true));
     Endereco &endereco = contribuinte.GetEndereco();
     endereco.SetUF(descrever(&IFachadaZirk::RecuperarTabelaUFs, endereco.GetUF(), false));
+}
+
+template<class F> void RepositorioDeclaracaoCentralTXT::LerParte()
+{
+    const auto parte = Fachada().Registro<typename F::Cadastro>(*m_chave);
+    const auto registros = ObterRegistros(F::Codigo);
+    ExecutarESalvar([&] { LerRegistro<F>(*registros, *parte.Recuperar()); }, [&] { parte.Salvar(); });
 }
 
 // Each list is saved also when reading fails, so that what was taken in before stays stored.
@@ -465,29 +479,13 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
 
 void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &completa)
 {
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
     LerLista<RegistroRendPJTXT>();
     Fabrica::LerComplementoCompleta(*ObterRegistros("19"), completa);
     LerMeses();
     // Both records are saved also when the file has none, as the writing stores them, so that a
     // declaration restored, copied and restored again stores the same.
-    const auto isentos = ObterRegistros("23");
-    ExecutarESalvar(
-        [&] {
-            RendIsentosNaoTributaveis &lidos = *fachada.RecuperarRendIsentosNaoTributaveis(chave);
-            if (!isentos->Vazia())
-                Fabrica::LerIsentos(*isentos, lidos);
-        },
-        [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
-    const auto exclusivos = ObterRegistros("24");
-    ExecutarESalvar(
-        [&] {
-            RendTribExclusiva &lidos = *fachada.RecuperarRendTribExclusiva(chave);
-            if (!exclusivos->Vazia())
-                Fabrica::LerExclusivos(*exclusivos, lidos);
-        },
-        [&] { fachada.SalvarRendTribExclusiva(chave); });
+    LerParte<RegistroIsentosTXT>();
+    LerParte<RegistroExclusivosTXT>();
     LerLista<RegistroDependentesTXT>();
     LerLista<RegistroAlimentandosTXT>();
     LerLista<RegistroPagamentosTXT>();
@@ -551,7 +549,8 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
         [&] {
             Fabrica::LerContribuinteExercicioAnterior(*ObterRegistros("16"), contribuinte);
             DescreverCodigos(contribuinte);
-            Fabrica::LerInventarianteExercicioAnterior(*ObterRegistros("30"), inventariante);
+            LerRegistro<RegistroInventarianteTXT>(*ObterRegistros(RegistroInventarianteTXT::Codigo),
+                                                  inventariante);
         },
         [&] {
             fachada.SalvarInventariante(*m_chave);

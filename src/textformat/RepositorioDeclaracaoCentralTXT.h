@@ -90,6 +90,9 @@ private:
     // file's order, and the list is saved, also when reading fails, so that what was included stays
     // stored. A list whose rows carry a running key then continues after the largest key read.
     template<class F, class... Lado> void LerLista(Lado... lado);
+    // A part of which the declaration has one record, read from the family's first record into the
+    // part on the facade's door, and saved also when reading fails or the file has no such record.
+    template<class F> void LerParte();
     // The herds of one side, each copied onto the declaration's herd of its species.
     template<class F> void CopiarRebanhos(bool exterior);
     // Brasil, then Exterior: the assets, then the debts.
