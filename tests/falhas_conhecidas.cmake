@@ -24,16 +24,8 @@ set(ZIRK_FALHAS_CONHECIDAS
     # Fails about one run in five under load: a key typed at full speed (its press, with the Shift
     # before it) never reaches the program while its release does, so a letter is missing from a field.
     # Every journey meets it now and then; this one, the longest, most often.
-    "Jornada.AtividadeRural"
-    # The same lost key in the folder tree of the backup copy sends the copy to another folder (seen:
-    # "/" and "/bin", the run being root's), and every later run then meets that copy's question.
-    "Jornada.CopiaDeSegurancaERestauracao"
-    # The whole declaration of each model typed by keys: every typed value reaches the file but the
-    # rectifying answer "Não", which the file loses when the summary's account is stored after the
-    # other sheets were typed (the answer is set once in memory and kept there; the file's key is
-    # written blank).
-    "DeclaracaoInteira.Completa"
-    "DeclaracaoInteira.Simplificada")
+    "Jornada.AtividadeRural")
+
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()
