@@ -21,19 +21,13 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
     # Passes alone (five runs in five); failed once beside the rest of the keyboard suite.
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
-    # Fails about one run in five under load: a key typed at full speed (its press, with the Shift
-    # before it) never reaches the program while its release does, so a letter is missing from a field.
-    # Every journey meets it now and then; this one, the longest, most often.
-    "Jornada.AtividadeRural"
-    # The same lost key in the folder tree of the backup copy sends the copy to another folder (seen:
-    # "/" and "/bin", the run being root's), and every later run then meets that copy's question.
-    "Jornada.CopiaDeSegurancaERestauracao"
-    # The whole declaration of each model typed by keys: every typed value reaches the file but the
-    # rectifying answer "Não", which the file loses when the summary's account is stored after the
-    # other sheets were typed (the answer is set once in memory and kept there; the file's key is
-    # written blank).
-    "DeclaracaoInteira.Completa"
-    "DeclaracaoInteira.Simplificada")
+    # Fails about one run in ten under load: letters typed at the start of the property's name, just
+    # after the Tab out of its code, are missing from the field ("FAZEN BOA VISTA", "FNDA BOA VISTA"),
+    # one to three together. The keys reach the program's window (the X focus stays on it throughout)
+    # and the key helper's keys all reach a plain Qt field under the same load: they are lost inside
+    # the program. Other journeys meet it now and then ("JOSE DOS SANTOS" kept as "SANTOS").
+    "Jornada.AtividadeRural")
+
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()

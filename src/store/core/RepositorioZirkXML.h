@@ -129,7 +129,8 @@ public:
     // nullptr: a declaration that cannot be read raises ERepositorioXMLError, and existing files are never
     // written over with an empty declaration. The object belongs to the store and is dropped when the store
     // moves to another declaration or is closed; its key is the store's current key, so that what it changes
-    // there is saved.
+    // there is saved. A declaration read from its file is named and modelled by the key given, and keeps the
+    // rectifying answer, the receipt and Gerada that its file holds.
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
     // Copies the three files and writes the target's identifier into the key of its copied DEC file;
     // the copy keeps the source's other key fields.
