@@ -59,17 +59,60 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progre
 
 std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const ListaRegistros &registros)
 {
+    return Converter(registros, nullptr);
+}
+
+std::vector<std::string> DocumentoAjusteTXT::Converter(const ListaRegistros &registros,
+                                                       std::vector<std::optional<uint32_t>> *crcs)
+{
     std::vector<std::string> linhas;
     for (TRegistroTXT *registro : registros.Itens()) {
         // An optional record with nothing in it leaves no line, so none is made for it.
         if (registro->GetOpcional() && !registro->TemConteudo())
             continue;
         // The header's number is sealed later, over the file's name too.
+        std::optional<uint32_t> crc;
         linhas.push_back(registro->GetCodigo() == CodigoCabecalho
                              ? registro->GerarLinha()
-                             : TRegistroZirkTXT::LinhaComNumeroControle(*registro));
+                             : TRegistroZirkTXT::LinhaComNumeroControle(*registro, &crc));
+        if (crcs)
+            crcs->push_back(crc);
     }
     return linhas;
+}
+
+void DocumentoAjusteTXT::AdicionarEncadeadas(std::vector<std::string> linhas,
+                                             const std::vector<std::optional<uint32_t>> &crcs)
+{
+    const bool emDia = m_cadeia.revisao == GetRevisao();
+    if (emDia)
+        for (size_t i = 0, linha = GetLinhas().size(); i < linhas.size(); ++i, ++linha)
+            if (linha > 0)
+                Encadear(linhas[i], crcs[i]);
+    AdicionarLinhas(std::move(linhas));
+    if (emDia)
+        m_cadeia.revisao = GetRevisao();
+}
+
+void DocumentoAjusteTXT::Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo)
+{
+    if (!crcDoCorpo) {
+        HashAdaptor::Continuar(linha, m_cadeia.semente);
+        return;
+    }
+    // The body was hashed for the line's own number: the chain takes that checksum, then reads
+    // the number's digits alone.
+    const size_t corpo = linha.size() - TamanhoControle;
+    m_cadeia.semente = HashAdaptor::Continuar(m_cadeia.semente, *crcDoCorpo, Avanco(corpo));
+    HashAdaptor::Continuar(std::string_view(linha).substr(corpo), m_cadeia.semente);
+}
+
+uint32_t DocumentoAjusteTXT::Avanco(size_t tamanho)
+{
+    const auto [lugar, novo] = m_avancos.try_emplace(tamanho, 0);
+    if (novo)
+        lugar->second = HashAdaptor::Avanco(tamanho);
+    return lugar->second;
 }
 
 std::unique_ptr<ListaRegistros>
@@ -91,7 +134,8 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
 
 void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
 {
-    std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
+    std::vector<std::optional<uint32_t>> crcs;
+    std::vector<std::string> linhas = Converter(registros, &crcs);
     // The runs of one code are taken before the lines go to the document, which takes them over.
     std::vector<std::pair<std::string, int>> sequencias;
     size_t inicio = 0;
@@ -103,7 +147,7 @@ void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
         sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
     }
-    AdicionarLinhas(std::move(linhas));
+    AdicionarEncadeadas(std::move(linhas), crcs);
     for (const auto &[codigo, quantidade] : sequencias)
         IncrementarContador(codigo, quantidade);
 }
@@ -125,8 +169,9 @@ void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quan
 void DocumentoAjusteTXT::AdicionarTrailer(const std::string &cpf)
 {
     m_trailer->ObterCampo("NR_CPF").SetConteudo(cpf);
-    m_trailer->DefinirNumeroControle();
-    AdicionarLinhas({m_trailer->GerarLinha()});
+    std::optional<uint32_t> crc;
+    std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*m_trailer, &crc);
+    AdicionarEncadeadas({std::move(linha)}, {crc});
 }
 
 void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
@@ -134,6 +179,10 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
     const std::vector<std::string> &linhas = GetLinhas();
     if (linhas.size() < 2)
         return;
+    if (m_cadeia.revisao == GetRevisao()) {
+        hash = HashAdaptor::FormatarNumeroControle(m_cadeia.semente);
+        return;
+    }
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
         HashAdaptor::Continuar(linhas[i], semente);
