@@ -9,6 +9,7 @@
 #include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace zirk {
@@ -49,6 +50,24 @@ std::string CodigoDaLinha(const std::string &linha)
     throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
 }
 
+// The hash's chain continued over one line. A line made from a record gives the checksum its body
+// had for its number: the chain takes it, with the operator of the body's length (`avancos` keeps
+// one per length met), then reads the number's digits alone.
+void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo, uint32_t &semente,
+              std::map<size_t, uint32_t> &avancos)
+{
+    if (!crcDoCorpo) {
+        HashAdaptor::Continuar(linha, semente);
+        return;
+    }
+    const size_t corpo = linha.size() - TamanhoControle;
+    const auto [lugar, novo] = avancos.try_emplace(corpo, 0);
+    if (novo)
+        lugar->second = HashAdaptor::Avanco(corpo);
+    semente = HashAdaptor::Continuar(semente, *crcDoCorpo, lugar->second);
+    HashAdaptor::Continuar(std::string_view(linha).substr(corpo), semente);
+}
+
 } // namespace
 
 DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso)
@@ -81,38 +100,15 @@ std::vector<std::string> DocumentoAjusteTXT::Converter(const ListaRegistros &reg
     return linhas;
 }
 
-void DocumentoAjusteTXT::AdicionarEncadeadas(std::vector<std::string> linhas,
-                                             const std::vector<std::optional<uint32_t>> &crcs)
+void DocumentoAjusteTXT::AdicionarComControles(std::vector<std::string> linhas,
+                                               std::vector<std::optional<uint32_t>> crcs)
 {
-    const bool emDia = m_cadeia.revisao == GetRevisao();
-    if (emDia)
-        for (size_t i = 0, linha = GetLinhas().size(); i < linhas.size(); ++i, ++linha)
-            if (linha > 0)
-                Encadear(linhas[i], crcs[i]);
+    const bool emDia = m_controles.revisao == GetRevisao();
     AdicionarLinhas(std::move(linhas));
-    if (emDia)
-        m_cadeia.revisao = GetRevisao();
-}
-
-void DocumentoAjusteTXT::Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo)
-{
-    if (!crcDoCorpo) {
-        HashAdaptor::Continuar(linha, m_cadeia.semente);
+    if (!emDia)
         return;
-    }
-    // The body was hashed for the line's own number: the chain takes that checksum, then reads
-    // the number's digits alone.
-    const size_t corpo = linha.size() - TamanhoControle;
-    m_cadeia.semente = HashAdaptor::Continuar(m_cadeia.semente, *crcDoCorpo, Avanco(corpo));
-    HashAdaptor::Continuar(std::string_view(linha).substr(corpo), m_cadeia.semente);
-}
-
-uint32_t DocumentoAjusteTXT::Avanco(size_t tamanho)
-{
-    const auto [lugar, novo] = m_avancos.try_emplace(tamanho, 0);
-    if (novo)
-        lugar->second = HashAdaptor::Avanco(tamanho);
-    return lugar->second;
+    m_controles.crcs.insert(m_controles.crcs.end(), crcs.begin(), crcs.end());
+    m_controles.revisao = GetRevisao();
 }
 
 std::unique_ptr<ListaRegistros>
@@ -147,7 +143,7 @@ void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
         sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
     }
-    AdicionarEncadeadas(std::move(linhas), crcs);
+    AdicionarComControles(std::move(linhas), std::move(crcs));
     for (const auto &[codigo, quantidade] : sequencias)
         IncrementarContador(codigo, quantidade);
 }
@@ -171,7 +167,7 @@ void DocumentoAjusteTXT::AdicionarTrailer(const std::string &cpf)
     m_trailer->ObterCampo("NR_CPF").SetConteudo(cpf);
     std::optional<uint32_t> crc;
     std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*m_trailer, &crc);
-    AdicionarEncadeadas({std::move(linha)}, {crc});
+    AdicionarComControles({std::move(linha)}, {crc});
 }
 
 void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
@@ -179,13 +175,13 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
     const std::vector<std::string> &linhas = GetLinhas();
     if (linhas.size() < 2)
         return;
-    if (m_cadeia.revisao == GetRevisao()) {
-        hash = HashAdaptor::FormatarNumeroControle(m_cadeia.semente);
-        return;
-    }
+    // The lines made from records give the checksums their numbers were computed from, and their
+    // bodies are not read again.
+    const bool comControles = m_controles.revisao == GetRevisao() && m_controles.crcs.size() == linhas.size();
+    std::map<size_t, uint32_t> avancos;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
-        HashAdaptor::Continuar(linhas[i], semente);
+        Encadear(linhas[i], comControles ? m_controles.crcs[i] : std::nullopt, semente, avancos);
     hash = HashAdaptor::FormatarNumeroControle(semente);
 }
 

@@ -5,7 +5,6 @@
 #include "textformat/TRegistroZirkTXT.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,32 +52,27 @@ public:
     std::unique_ptr<TRegistroZirkTXT> LerCabecalho();
 
 private:
-    // The hash's chain over the lines after the header, continued as lines are added, and the
-    // revision of the lines it covers: any other change to the lines leaves it behind, and the hash
-    // is then computed over the lines again.
-    struct Cadeia
+    // Each line's body checksum, where the line was made from a record and gives one, and the
+    // revision of the lines they describe: any other change to the lines leaves them behind, and
+    // the hash is then read over the lines alone.
+    struct Controles
     {
-        uint32_t semente = 0;
+        std::vector<std::optional<uint32_t>> crcs;
         uint64_t revisao = 0;
     };
 
     // ConverterRegistrosEmLinhas, with each line's body checksum where the line gives one.
     std::vector<std::string> Converter(const ListaRegistros &registros,
                                        std::vector<std::optional<uint32_t>> *crcs);
-    // Appends the lines and continues the chain over them while they are at hand.
-    void AdicionarEncadeadas(std::vector<std::string> linhas,
-                             const std::vector<std::optional<uint32_t>> &crcs);
-    void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo);
-    uint32_t Avanco(size_t tamanho);
+    // Appends the lines and keeps their body checksums for the hash.
+    void AdicionarComControles(std::vector<std::string> linhas, std::vector<std::optional<uint32_t>> crcs);
     void IncrementarContador(const std::string &codigo, int quantidade);
     void ConferirCabecalho(int tipo, const IdDeclaracao &id, bool verificarControle);
     void ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta);
     const std::string &Linha(size_t indice) const;
 
     std::unique_ptr<TRegistroZirkTXT> m_trailer;
-    Cadeia m_cadeia;
-    // The checksum operator of each body length met: records of one code share theirs.
-    std::map<size_t, uint32_t> m_avancos;
+    Controles m_controles;
 };
 
 } // namespace zirk
