@@ -71,7 +71,8 @@ void TRegistroZirkTXT::DefinirNumeroControle(TRegistroTXT &registro)
     LinhaComNumeroControle(registro);
 }
 
-std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
+std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
+                                                     std::optional<uint32_t> *crcDoCorpo)
 {
     // Looked up before the line is made and required after it, so that a record without the field
     // fails as it always did, once its line is made.
@@ -95,8 +96,23 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
     // zeros and signs: the line is already as the file holds it, one byte a character, and its body
     // is hashed where it stands.
     TCampoTXT &numero = controle ? *controle : registro.ObterCampo(NomeControle);
-    numero.SetConteudoDigitos(HashAdaptor::NumeroControle(std::string_view(linha).substr(0, corpo)));
+    const std::string_view corpoDaLinha = std::string_view(linha).substr(0, corpo);
+    // An ASCII body, as a body of normalised fields is, is hashed where it stands; the answer also
+    // says whether its checksum may stand for its bytes in the hash's chain.
+    const bool ascii = Texto::SoAscii(corpoDaLinha);
+    uint32_t crc = 0;
+    if (ascii)
+        crc = HashAdaptor::CRC32(corpoDaLinha.data(), static_cast<int>(corpoDaLinha.size()), crc);
+    else
+        HashAdaptor::Continuar(corpoDaLinha, crc);
+    numero.SetConteudoDigitos(HashAdaptor::FormatarNumeroControle(crc));
     linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
+    if (crcDoCorpo) {
+        // The body hashed is the line's start only when the number's columns all follow it, and its
+        // bytes are the ones hashed only when it is ASCII.
+        const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho && ascii;
+        *crcDoCorpo = corpoIntacto ? std::optional<uint32_t>(crc) : std::nullopt;
+    }
     return linha;
 }
 
