@@ -169,7 +169,7 @@ const std::shared_ptr<FachadaZirk> &Programa()
 {
     static const std::shared_ptr<FachadaZirk> fachada = [] {
         auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, fuzz::DirDados());
+        FabricaZirk::MontarFachada(*nova, fuzz::DirDados(), fuzz::DirTabelas());
         return nova;
     }();
     return fachada;

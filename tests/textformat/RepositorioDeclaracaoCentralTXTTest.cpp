@@ -175,15 +175,12 @@ std::vector<std::string> Codigos(const Linhas &linhas)
 }
 
 // Each model writes its own totals, in the file's order.
-// Only the composition root reaches the program's facade: a repository made without one refuses
-// the operations that need it, and never falls back on the process's facade.
+// A repository made without a facade refuses the operations that need it.
 TEST_F(RepositorioDeclaracaoCentralTXTTest, SemFachadaRecusaSemRecorrerADoProcesso)
 {
-    const std::shared_ptr<IFachadaZirk> anterior = FachadaZirk::SubstituirInstancia(fachada);
     RepositorioDeclaracaoCentralTXT semFachada(DocumentoTXT::TipoDeclaracao, Caminho(NomeBase + ".DEC"));
     EXPECT_EQ(MensagemDaFalha<Exception>([&] { semFachada.GravarParaEntrega(id); }),
               RepositorioDeclaracaoCentralTXT::MensagemSemFachada);
-    FachadaZirk::SubstituirInstancia(anterior);
     EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".DEC")));
 }
 
