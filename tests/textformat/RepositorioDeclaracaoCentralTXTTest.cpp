@@ -394,7 +394,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ReciboDaEntregaConferido)
 
     auto recibo = Repositorio(NomeBase + ".REC", DocumentoTXT::TipoRecibo);
     EXPECT_NO_THROW(recibo->VerificarRecibo(id, ""));
-    EXPECT_NO_THROW(recibo->RegistroRecibo().VerificarRecibo(hash));
+    EXPECT_NO_THROW(recibo->RegistroRecibo().VerificarRecibo(hash, ambiente.Pasta().Texto()));
     EXPECT_EQ(recibo->RegistroRecibo().ObterCampo("ASSINATURA").GetConteudo(), assinatura);
     IdDeclaracao outro("11144477735");
     outro.SetCPF("11144477735");
@@ -453,14 +453,14 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitid
     const std::string copia = "TRANSMITIDAS/" + NomeBase + ".DEC";
     // Read for the copy when nobody read it before.
     auto repositorio = Repositorio(NomeBase + ".DEC");
-    repositorio->GravarCopiaTransmitida();
+    repositorio->GravarCopiaTransmitida(ambiente.Pasta().Texto() + "TRANSMITIDAS/");
     EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
     EXPECT_EQ(repositorio->GetNomeArquivo(), Caminho(NomeBase + ".DEC"));
 
     // The repository that wrote the file copies what it wrote, not that and the file again.
     auto gravador = Repositorio(NomeBase + ".DEC");
     gravador->GravarParaEntrega(id);
-    gravador->GravarCopiaTransmitida();
+    gravador->GravarCopiaTransmitida(ambiente.Pasta().Texto() + "TRANSMITIDAS/");
     EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
     EXPECT_EQ(gravador->ObterHash(), Repositorio(NomeBase + ".DEC")->ObterHash());
 }
