@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     fuzz::EscreverArquivo(arquivo, fuzz::ComoTexto(dados, tamanho));
     const size_t fora = ForaDosDados();
 
-    RepositorioZirkXML store;
+    RepositorioZirkXML store(fuzz::DirDados());
     IdDeclaracaoPtr id;
     try {
         id = store.LerIdArquivoIntegrado(arquivo);
