@@ -1,11 +1,14 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace zirk {
 
-class IFachadaZirk;
+class TIni;
 
 // The one place where the model's object graph is built: the XML store over a data folder, one
 // repository per part of the declaration, one registry over each with the links some of them need,
@@ -16,16 +19,22 @@ class FabricaZirk
 public:
     FabricaZirk() = delete;
 
-    // The process's facade (FachadaZirk::ObterInstancia).
-    static std::shared_ptr<IFachadaZirk> ObterFachada();
+    // Writes a failure the store stopped, which no one is told of, to the program's log.
+    using RegistroFalha = std::function<void(const std::string &texto)>;
 
-    // Builds the graph over the data folder `dirDados` (ending in '/') and installs every registry
-    // in `fachada`. The reference tables are the process's shared registry: made here over the table
-    // files unless one is registered already. Catches nothing: a failure leaves the registries
-    // installed before it.
-    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados);
-    // The same over the data folder of the settings.
-    static void MontarFachada(IFachadaZirk &fachada);
+    // The program's facade over the folders of `configuracao`, which the composition root hands the
+    // windows: the first request assembles it and every later one returns the same object. A store
+    // that could not start leaves no half-made facade: the next request tries again.
+    static FonteFachada FonteDoPrograma(const TIni &configuracao);
+
+    // Builds the graph over the data folder `dirDados` and the tables folder `dirTabelas` (each
+    // ending in '/') and installs every registry in `fachada`. The reference tables are the
+    // process's shared registry: made here over the table files unless one is registered already.
+    // Catches nothing: a failure leaves the registries installed before it.
+    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
+                              const std::string &dirTabelas = "", RegistroFalha registrarFalha = {});
+    // The same over the folders of the settings, the failures the store stops written to their log.
+    static void MontarFachada(IFachadaZirk &fachada, const TIni &configuracao);
 };
 
 } // namespace zirk

@@ -44,7 +44,7 @@ int AplicacaoZirk::Executar()
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.
-    TFMPrincipal janela(ServicosPrograma::DoPrograma(&FabricaZirk::ObterFachada));
+    TFMPrincipal janela(ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(TIni::Create())));
     connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
     janela.show();
     // For the start-up measurement: end as soon as the window has been shown.

@@ -484,7 +484,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
     m_declaracao = id;
-    TClasseStr::GravarLog("Abrindo declaração " + id.GetCPFFormatado());
+    TClasseStr::GravarLog(TIni::Create(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
@@ -497,7 +497,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 void TFMPrincipal::FecharDeclaracao()
 {
     if (m_declaracao)
-        TClasseStr::GravarLog("Fechando declaração " + m_declaracao->GetCPFFormatado());
+        TClasseStr::GravarLog(TIni::Create(), "Fechando declaração " + m_declaracao->GetCPFFormatado());
     ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
@@ -526,14 +526,14 @@ void TFMPrincipal::FecharAposErroDoRepositorio()
         FecharDeclaracao();
         return;
     } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + erro.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + erro.what());
     }
     if (m_fichaAtual)
         m_fichaAtual->SetModificado(false);
     try {
         FecharDeclaracao();
     } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + erro.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + erro.what());
         m_declaracao.reset();
         LimparArvore();
         AtualizarTela();
@@ -647,7 +647,7 @@ TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
 void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 {
     if (controle)
-        TClasseStr::GravarLog(controle->objectName().toStdString());
+        TClasseStr::GravarLog(TIni::Create(), controle->objectName().toStdString());
     if (!m_declaracao || !m_pendencias.ListaDoPainel() || !controle
         || !m_barras.miMostrarPendencias->isChecked())
         return;
@@ -871,9 +871,9 @@ bool TFMPrincipal::ExcecaoDoPrograma(QEvent *evento)
     try {
         ApplicationEventsException(static_cast<EventoExcecao *>(evento)->Excecao());
     } catch (const std::exception &falha) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + falha.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + falha.what());
     } catch (...) {
-        TClasseStr::GravarLog("EXCEÇÃO ---> ");
+        TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> ");
     }
     return true;
 }
@@ -929,7 +929,8 @@ void TFMPrincipal::MostrarRelacaoFichas(int largura)
 void TFMPrincipal::tvTreeViewEnter()
 {
     if (QTreeWidgetItem *no = Arvore()->currentItem())
-        TClasseStr::GravarLog("OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
+        TClasseStr::GravarLog(TIni::Create(),
+                              "OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
 }
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
@@ -977,7 +978,7 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
     } else if (!mensagem.empty() && TIni::Create().GetExcecao()) {
         TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }
-    TClasseStr::GravarLog("EXCEÇÃO ---> " + mensagem);
+    TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> " + mensagem);
 }
 
 void TFMPrincipal::RestaurarJanela()

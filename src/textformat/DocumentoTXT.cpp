@@ -5,7 +5,6 @@
 #include "model/common/Formatador.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
-#include "model/common/TIni.h"
 #include "model/common/Texto.h"
 #include "textformat/ArquivosEntrega.h"
 
@@ -117,10 +116,10 @@ std::string DocumentoTXT::NomeCopia(const std::string &caminho)
     return caminho + ArquivosEntrega::ExtensaoAnterior;
 }
 
-void DocumentoTXT::GravarCopiaTransmitida()
+void DocumentoTXT::GravarCopiaTransmitida(const std::string &pastaTransmitidas)
 {
     // The copy never keeps an earlier one as a backup.
-    GravarEm(TIni::Create().GetPastaBase() + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
+    GravarEm(pastaTransmitidas + NomeSemPasta(m_nomeArquivo), false);
 }
 
 void DocumentoTXT::Limpar()

@@ -45,9 +45,9 @@ public:
     // A folder in the file's place is refused. `antesDeSubstituir` runs once the new file is whole
     // and before it replaces the old one: when it raises, the old file stays and nothing is written.
     void Gravar(const std::function<void()> &antesDeSubstituir = {});
-    // Writes the same lines into the folder TRANSMITIDAS of the application folder; the document
-    // keeps its own file name and backup setting whatever happens.
-    void GravarCopiaTransmitida();
+    // Writes the same lines into the folder of transmitted declarations `pastaTransmitidas` (ending
+    // in '/'); the document keeps its own file name and backup setting whatever happens.
+    void GravarCopiaTransmitida(const std::string &pastaTransmitidas);
 
     void Limpar();
     // The lines are taken over: a caller done with its own hands them over with std::move.

@@ -3,7 +3,6 @@
 #include "model/common/Cp1252.h"
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
-#include "model/common/TIni.h"
 #include "model/common/Texto.h"
 
 #include <plixor32.h>
@@ -107,11 +106,11 @@ uint32_t HashAdaptor::CRC32(const char *buffer, int tamanho, uint32_t &semente)
     return Plixor().crc32(buffer, tamanho, &semente);
 }
 
-uint8_t HashAdaptor::VA5(const char *assinatura, const char *ni, const char *valor, int dia, int mes, int ano,
-                         int hora, int minuto, int segundo)
+uint8_t HashAdaptor::VA5(const std::string &pastaChave, const char *assinatura, const char *ni,
+                         const char *valor, int dia, int mes, int ano, int hora, int minuto, int segundo)
 {
     const FuncoesPlixor &plixor = Plixor();
-    plixor.definirPasta(TIni::Create().GetDirAplicacao().c_str());
+    plixor.definirPasta(pastaChave.c_str());
     return plixor.va5(assinatura, ni, valor, dia, mes, ano, hora, minuto, segundo);
 }
 

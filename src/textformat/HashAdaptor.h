@@ -15,9 +15,9 @@ class HashAdaptor
 public:
     static uint32_t CRC32(const char *buffer, int tamanho, uint32_t &semente);
     // Non-zero when the receipt's signature belongs to the taxpayer number, the declaration hash and
-    // the moment of reception. The library reads its key from the application folder.
-    static uint8_t VA5(const char *assinatura, const char *ni, const char *valor, int dia, int mes, int ano,
-                       int hora, int minuto, int segundo);
+    // the moment of reception. The library reads its key from `pastaChave`, the application folder.
+    static uint8_t VA5(const std::string &pastaChave, const char *assinatura, const char *ni,
+                       const char *valor, int dia, int mes, int ano, int hora, int minuto, int segundo);
 
     // The control number of the text with seed 0.
     static std::string NumeroControle(std::string_view texto);

@@ -626,11 +626,11 @@ void RepositorioDeclaracaoCentralTXT::RegravarHash(const std::string &texto)
     m_documento->Gravar();
 }
 
-void RepositorioDeclaracaoCentralTXT::GravarCopiaTransmitida()
+void RepositorioDeclaracaoCentralTXT::GravarCopiaTransmitida(const std::string &pastaTransmitidas)
 {
     // A copy of a file never read would be an empty file in place of the transmitted declaration.
     Abrir();
-    m_documento->GravarCopiaTransmitida();
+    m_documento->GravarCopiaTransmitida(pastaTransmitidas);
 }
 
 } // namespace zirk

@@ -70,7 +70,7 @@ public:
     // `texto` as its hash (the caller gives the file's own); the file is rewritten without a backup.
     void RegravarHash(const std::string &texto);
     // The lines as they are, into the folder of transmitted declarations under the same name.
-    void GravarCopiaTransmitida();
+    void GravarCopiaTransmitida(const std::string &pastaTransmitidas);
     const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
 
 private:

@@ -152,7 +152,7 @@ void TRegistroZirkTXT::ConferirEncadeado(const std::string &linha, std::string &
         throw EInvalido("Número de controle inválido no registro " + GetCodigo());
 }
 
-void TRegistroZirkTXT::VerificarRecibo(const std::string &valor)
+void TRegistroZirkTXT::VerificarRecibo(const std::string &valor, const std::string &pastaChave)
 {
     if (ObterCampo(NomeCodigo).GetConteudo() != "RC")
         throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\r"
@@ -164,8 +164,8 @@ void TRegistroZirkTXT::VerificarRecibo(const std::string &valor)
     const char *campos[6] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};
     for (int i = 0; i < 6; ++i)
         momento[i] = ObterCampo(campos[i]).GetConteudoInteiro();
-    if (HashAdaptor::VA5(assinatura.c_str(), ni.c_str(), hash.c_str(), momento[0], momento[1], momento[2],
-                         momento[3], momento[4], momento[5])
+    if (HashAdaptor::VA5(pastaChave, assinatura.c_str(), ni.c_str(), hash.c_str(), momento[0], momento[1],
+                         momento[2], momento[3], momento[4], momento[5])
         == 0)
         throw EInvalido("As informações do recibo de entrega/darf de multa não correspondem à declaração "
                         "selecionada.\rO recibo/darf não será impresso.");

@@ -47,8 +47,9 @@ public:
     void VerificarNumeroControleEncadeado(std::string &anterior);
     // The same on the line as it stands, without normalising it.
     void VerificarNumeroControleEncadeadoLiteral(std::string &anterior);
-    // `valor` is the hash of the delivered declaration's header.
-    void VerificarRecibo(const std::string &valor);
+    // `valor` is the hash of the delivered declaration's header; the signature's key is read from
+    // `pastaChave`, the application folder.
+    void VerificarRecibo(const std::string &valor, const std::string &pastaChave);
 
     // The first 8 characters of the file's name without its folder, then its extension with the dot.
     static std::string PrefixoNomeArquivo(const std::string &nomeArquivo);

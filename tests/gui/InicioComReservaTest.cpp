@@ -1,6 +1,5 @@
 #include "AmbienteJanela.h"
 #include "common/FalhaEsperada.h"
-#include "facade/FachadaZirk.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -32,14 +31,13 @@ protected:
         fachada->RecuperarDeclaracao(copia);
         fachada->SalvarDeclaracao(copia);
         fachada->LimparReferenciasRepositorio(copia);
-        FachadaZirk::SubstituirInstancia(nullptr);
         fachada.reset();
         mensagens->pedidos.clear();
     }
 
     void Iniciar()
     {
-        janela = std::make_unique<TFMPrincipal>(Servicos());
+        janela = std::make_unique<TFMPrincipal>(ServicosDoPrograma(configuracao));
         janela->FormActivate();
     }
 

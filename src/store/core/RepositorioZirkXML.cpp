@@ -97,14 +97,10 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
 
 } // namespace
 
-RepositorioZirkXML::RepositorioZirkXML()
-    : RepositorioZirkXML(TArqTools::ObterDirDados())
-{
-}
-
-RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
+RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha)
     : m_documentos(std::make_unique<TDataModuleRepositorio>())
     , m_dirDados(std::move(dirDados))
+    , m_registrarFalha(std::move(registrarFalha))
     , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {

@@ -70,15 +70,20 @@ public:
     // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
     // the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
-    // index file cannot be written. The data folder (ending in '/') is the settings' one unless the
-    // caller names it: the composition root hands it over, so that nothing below reads the settings.
-    RepositorioZirkXML();
-    explicit RepositorioZirkXML(std::string dirDados);
+    // index file cannot be written. The data folder (ends in '/') is the one the composition root
+    // takes from the settings; `registrarFalha` writes a failure the store stops, where no one
+    // is told, to the program's log (none: the failure goes unrecorded).
+    explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {});
     // Closes the current declaration without writing anything.
     ~RepositorioZirkXML() override;
     RepositorioZirkXML(const RepositorioZirkXML &) = delete;
     RepositorioZirkXML &operator=(const RepositorioZirkXML &) = delete;
 
+    void RegistrarFalha(const std::string &texto) const override
+    {
+        if (m_registrarFalha)
+            m_registrarFalha(texto);
+    }
     bool EhDeclaracaoCorrente(const IdDeclaracao &id) const override;
     // Writes the documents of the current declaration, then loads the three files of the new one
     // (GC, VC, DEC). A missing file raises before anything is loaded, and the previous declaration
@@ -236,6 +241,7 @@ private:
 
     std::unique_ptr<TDataModuleRepositorio> m_documentos;
     std::string m_dirDados;
+    RegistroFalha m_registrarFalha;
     std::string m_caminhoIndice;
     std::string m_caminhoDeclaracao;
     std::string m_caminhoGanhosCapital;

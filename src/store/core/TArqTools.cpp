@@ -3,7 +3,6 @@
 #include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
-#include "model/common/TIni.h"
 #include "model/tables/TDefRepositorios.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -27,8 +26,7 @@ std::function<void()> &Bipe()
     return bipe;
 }
 
-std::string CaminhoDocumento(const std::string &chave, const char *prefixo,
-                             const std::string &dirDados = TArqTools::ObterDirDados())
+std::string CaminhoDocumento(const std::string &chave, const char *prefixo, const std::string &dirDados)
 {
     return dirDados + chave + "/" + prefixo + chave + ".xml";
 }
@@ -51,11 +49,6 @@ std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::st
 constexpr const char *Prefixos[] = {"DEC", "GC", "VC"};
 
 } // namespace
-
-std::string TArqTools::ObterDirDados()
-{
-    return TIni::Create().GetDirDados();
-}
 
 ListaStr TArqTools::ListarDeclaracoes(const std::string &dirDados)
 {
@@ -291,9 +284,9 @@ bool TArqTools::DiscoVazio(const std::string &pasta)
     return erro || espaco.free == espaco.capacity;
 }
 
-std::string TArqTools::ObterNomeArquivoTabela(int numero)
+std::string TArqTools::ObterNomeArquivoTabela(const std::string &pastaTabelas, int numero)
 {
-    return TDefRepositorios::ObterNomeArquivo(numero);
+    return TDefRepositorios::ObterNomeArquivo(pastaTabelas, numero);
 }
 
 void TArqTools::DefinirBipe(std::function<void()> bipe)

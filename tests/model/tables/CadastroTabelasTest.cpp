@@ -27,7 +27,7 @@ TEST_F(CadastroTabelasTest, UmaUnicaInstancia)
     CadastroTabelas &criado = Cadastro();
     EXPECT_EQ(&CadastroTabelas::Instancia(), &criado);
     // A second creation keeps the first registry and its repository.
-    auto outro = std::make_shared<RepositorioTabelasArquivo>();
+    auto outro = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas);
     EXPECT_EQ(&CadastroTabelas::Create(outro), &criado);
     EXPECT_EQ(&criado.GetRepositorio(), repositorio.get());
 }
