@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
+#include "gui/AtivacaoAposCaixa.h"
 #include "gui/CursorEspera.h"
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/GuardaExcecoes.h"
@@ -88,6 +89,7 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
     // controls would handle twice, and the exceptions sent to the application.
     qApp->installEventFilter(this);
+    new AtivacaoAposCaixa(*this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
