@@ -293,8 +293,17 @@ void TFMPrincipal::AplicarConfiguracaoRegional()
 
 void TFMPrincipal::tbtCalculadoraClick()
 {
+    AbrirCalculadora(this);
+}
+
+void TFMPrincipal::AbrirCalculadora(QWidget *dono)
+{
+    // Over a dialog the calculator opens anew, the one shown closed first (its numbers stay): one of
+    // another window would be blocked by the modal dialog.
+    if (m_frmCalculadora && (dono != this || m_frmCalculadora->parentWidget() != this))
+        delete m_frmCalculadora;
     if (!m_frmCalculadora)
-        m_frmCalculadora = new TfrmCalculadora(m_calculadora, this);
+        m_frmCalculadora = new TfrmCalculadora(m_calculadora, dono);
     m_frmCalculadora->show();
     m_frmCalculadora->raise();
 }
@@ -715,6 +724,8 @@ void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
     connect(&ficha, &TFrameGenerico::ConversaoPedida, this, &TFMPrincipal::AoPedirConversao,
             Qt::UniqueConnection);
     connect(&ficha, &TFrameGenerico::ImportacaoPedida, this, &TFMPrincipal::AoPedirImportacao,
+            Qt::UniqueConnection);
+    connect(&ficha, &TFrameGenerico::CalculadoraPedida, this, &TFMPrincipal::AbrirCalculadora,
             Qt::UniqueConnection);
 }
 

@@ -244,7 +244,8 @@ void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
     try {
         Salvar();
         SetModificado(true);
-        ceIsentoGanhos->SetValue(TfrAvisoIsentosGanhos::Executar(*Registro(), campoPendente, window()));
+        ceIsentoGanhos->SetValue(TfrAvisoIsentosGanhos::Executar(
+            *Registro(), campoPendente, window(), [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
         MostrarTotal();
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});
