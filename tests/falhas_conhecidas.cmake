@@ -3,18 +3,13 @@
 # (`ctest -R <name> --no-tests=error` after removing the line, or the executable with --gtest_filter);
 # CTest shows them as not run until the fault is mended and the line removed.
 set(ZIRK_FALHAS_CONHECIDAS
-    # A refusal or limit box shown again when the window manager gives the window back its activation.
-    # The payments' journey passes three runs in four since the refusal is told once and the kit's
-    # keys wait for the program to come back from a box.
-    "JornadasComCaixas.PagamentoAcimaDoLimiteSegueParaOProximo"
-    "JornadasComCaixas.IsentoDaLinha06AcimaDoLimite"
     # Shown once now; fail one run in three when the window manager gives the activation back to the
     # main window only after the kit's wait, so that Ctrl+A finds no active window.
     "Fichas/CtrlANasFichas.AbreADeclaracao/DividaRecusada  # GetParam() = DividaRecusada"
     "Fichas/CtrlANasFichas.AbreADeclaracao/BemRecusado  # GetParam() = BemRecusado"
-    # Line 03 of the tax paid entered by the keyboard's own Tab after the tax-abroad notice: its box
-    # comes, one run in three, after the keys typed ahead of it.
-    "JornadasComCaixas.ImpostoPagoAvisaNaLinha03DepoisDoExterior"
+    # The tax paid's boxes now come once each and in order; fails about one run in two: the first field
+    # of the exempt incomes, typed as soon as the menu's Return is pressed, loses its value, and leaving the
+    # tax paid through the "Fichas" menu shows line 03's box once more.
     "Jornada.IsentosExclusivosEImpostoPago"
     # The complete summary's quota and debit boxes on the X11 platform: the focus after the debit's box.
     "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasCompleta  # GetParam() = QuotasCompleta"

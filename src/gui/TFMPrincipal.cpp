@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
+#include "gui/AtivacaoAposCaixa.h"
 #include "gui/CursorEspera.h"
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/GuardaExcecoes.h"
@@ -88,6 +89,7 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
     // controls would handle twice, and the exceptions sent to the application.
     qApp->installEventFilter(this);
+    new AtivacaoAposCaixa(*this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
@@ -291,8 +293,17 @@ void TFMPrincipal::AplicarConfiguracaoRegional()
 
 void TFMPrincipal::tbtCalculadoraClick()
 {
+    AbrirCalculadora(this);
+}
+
+void TFMPrincipal::AbrirCalculadora(QWidget *dono)
+{
+    // Over a dialog the calculator opens anew, the one shown closed first (its numbers stay): one of
+    // another window would be blocked by the modal dialog.
+    if (m_frmCalculadora && (dono != this || m_frmCalculadora->parentWidget() != this))
+        delete m_frmCalculadora;
     if (!m_frmCalculadora)
-        m_frmCalculadora = new TfrmCalculadora(m_calculadora, this);
+        m_frmCalculadora = new TfrmCalculadora(m_calculadora, dono);
     m_frmCalculadora->show();
     m_frmCalculadora->raise();
 }
@@ -713,6 +724,8 @@ void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
     connect(&ficha, &TFrameGenerico::ConversaoPedida, this, &TFMPrincipal::AoPedirConversao,
             Qt::UniqueConnection);
     connect(&ficha, &TFrameGenerico::ImportacaoPedida, this, &TFMPrincipal::AoPedirImportacao,
+            Qt::UniqueConnection);
+    connect(&ficha, &TFrameGenerico::CalculadoraPedida, this, &TFMPrincipal::AbrirCalculadora,
             Qt::UniqueConnection);
 }
 

@@ -89,6 +89,9 @@ signals:
     // declaration meanwhile, since its sheets hold the data an import replaces, and shows the sheet of
     // the same title again afterwards.
     void ImportacaoPedida(const zirk::TFrameGenerico::PassoImportacao &passo);
+    // The program's calculator, asked for from a window of the sheet (a dialog it shows), which the
+    // calculator belongs to while it is open, so that the dialog leaves it usable.
+    void CalculadoraPedida(QWidget *dono);
 
 protected:
     // The facade handed to the sheet; none raises, naming the sheet.

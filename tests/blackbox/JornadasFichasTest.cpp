@@ -318,6 +318,8 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     EsperarCaixa();
     Teclas("Return");
     EsperarJanelaPrincipal();
+    // The box gives the focus back to line 06, which keeps the value; Tab goes on to line 07.
+    Tab();
     for (const char *texto : {"600", "700", "800", "900", "RESGATE DE PIS"})
         Campo(texto);
     Digitar("1100");
@@ -329,17 +331,14 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     Campo("150,25");
     Campo("100");
     Etapa("aviso do imposto no exterior");
-    EsperarCaixa();
+    const Window aviso = EsperarCaixa();
     Teclas("Return");
-    EsperarJanelaPrincipal();
     Etapa("caixa da Lei 11.033");
-    // Shown on every entry into line 03; without it the line is typed all the same.
-    if (EsperarAte([this] { return !PrincipalComTeclado(); }, std::chrono::seconds(5))) {
-        EsperarCaixa();
-        Teclas("Return");
-        EsperarJanelaPrincipal();
-    } else
-        ADD_FAILURE() << "step 'caixa da Lei 11.033': line 03 was entered without its box";
+    // Line 03, which the Tab out of line 02 reached, explains itself on every entry: its box follows the
+    // notice, before the main window takes the keys again.
+    EsperarNovaCaixa(aviso);
+    ResponderCaixa("renda variável");
+    EsperarJanelaPrincipal();
     Digitar("80");
     SairDaFicha();
     ConferirNoDisco({{"RendimentosIsento", "IsentoBolsa", "100"},
