@@ -8,19 +8,10 @@ set(ZIRK_FALHAS_CONHECIDAS
     # keys wait for the program to come back from a box.
     "JornadasComCaixas.PagamentoAcimaDoLimiteSegueParaOProximo"
     "JornadasComCaixas.IsentoDaLinha06AcimaDoLimite"
-    # Shown once now; fail one run in three when the window manager gives the activation back to the
-    # main window only after the kit's wait, so that Ctrl+A finds no active window.
-    "Fichas/CtrlANasFichas.AbreADeclaracao/DividaRecusada  # GetParam() = DividaRecusada"
-    "Fichas/CtrlANasFichas.AbreADeclaracao/BemRecusado  # GetParam() = BemRecusado"
     # Line 03 of the tax paid entered by the keyboard's own Tab after the tax-abroad notice: its box
     # comes, one run in three, after the keys typed ahead of it.
     "JornadasComCaixas.ImpostoPagoAvisaNaLinha03DepoisDoExterior"
     "Jornada.IsentosExclusivosEImpostoPago"
-    # The complete summary's quota and debit boxes on the X11 platform: the focus after the debit's box.
-    "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasCompleta  # GetParam() = QuotasCompleta"
-    "Resumos/JornadaDoResumo.TabSegueAFicha/QuotasCompleta  # GetParam() = QuotasCompleta"
-    # Passes alone (five runs in five); failed once beside the rest of the keyboard suite.
-    "Resumos/JornadaDoResumo.DigitadoChegaAoDisco/QuotasSimples  # GetParam() = QuotasSimples"
     # Fails about one run in five under load: a key typed at full speed (its press, with the Shift
     # before it) never reaches the program while its release does, so a letter is missing from a field.
     # Every journey meets it now and then; this one, the longest, most often.
