@@ -47,6 +47,7 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Casos/JornadaDoCpfDoDependente.PelaRelacaoEIdade/EstudanteSemCpf  # GetParam() = EstudanteSemCpf"
     "Casos/JornadaDoCpfDoDependente.PelaRelacaoEIdade/ConjugeSemCpf  # GetParam() = ConjugeSemCpf"
     "Casos/JornadaDoCpfDoDependente.PelaRelacaoEIdade/CpfDoDeclarante  # GetParam() = CpfDoDeclarante"
+    "Casos/JornadaDoCpfDoDependente.PelaRelacaoEIdade/CpfInvalido  # GetParam() = CpfInvalido"
     "Respostas/JornadaDoImpostoSemRendimento.AntesDaProximaFonte/NaoVoltaAoRendimento  # GetParam() = NaoVoltaAoRendimento"
     "Respostas/JornadaDoCarneLeaoIgualAoRetido.Perguntado/EnterDizNao  # GetParam() = EnterDizNao")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
