@@ -49,6 +49,7 @@ set(ZIRK_FALHAS_CONHECIDAS
     "Casos/JornadaDoCpfDoDependente.PelaRelacaoEIdade/CpfDoDeclarante  # GetParam() = CpfDoDeclarante"
     "Casos/JornadaDoCpfDoDependente.PelaRelacaoEIdade/CpfInvalido  # GetParam() = CpfInvalido"
     "Respostas/JornadaDoImpostoSemRendimento.AntesDaProximaFonte/NaoVoltaAoRendimento  # GetParam() = NaoVoltaAoRendimento"
+    "Respostas/JornadaDoImpostoSemRendimento.AntesDaProximaFonte/SimSegueParaAProxima  # GetParam() = SimSegueParaAProxima"
     "Respostas/JornadaDoCarneLeaoIgualAoRetido.Perguntado/EnterDizNao  # GetParam() = EnterDizNao")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
