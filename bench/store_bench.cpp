@@ -1,7 +1,6 @@
 // Load and save of a declaration document with 1,000 assets, 500 debts and 100 donations through the
 // store and its repositories, beside pugixml alone parsing and writing the same file.
 #include "bench/comum/TabelaRazoes.h"
-#include "model/common/TIni.h"
 #include "store/core/RepositorioZirkXML.h"
 #include "store/declaration/BensXML.h"
 #include "store/declaration/DividasXML.h"
@@ -29,9 +28,6 @@ public:
         std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
         pasta = ::mkdtemp(modelo.data());
         fs::create_directories(pasta / "Dados" / "bench");
-        std::ofstream(pasta / TIni::NomeArquivo)
-            << "[DirDados]\r\nDir=" << (pasta / "Dados").string() << "\r\n";
-        TIni::Iniciar(pasta.string());
         std::string vazio = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
         std::ofstream(pasta / "Dados/bench/DECbench.xml")
             << vazio << "<Declaracao xmlns=\"urn:zirk2007:declaracao\"><IdDeclaracao IDDeclaracao=\"bench\"/>"
@@ -40,18 +36,19 @@ public:
             << vazio << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
         std::ofstream(pasta / "Dados/bench/VCbench.xml")
             << vazio << "<VariacaoCambial xmlns=\"urn:zirk2007:declaracao\"/>";
-        Preencher();
+        Preencher(DirDados());
     }
     ~Ambiente() { fs::remove_all(pasta); }
 
+    std::string DirDados() const { return (pasta / "Dados").string() + "/"; }
     std::string ArquivoDEC() const { return (pasta / "Dados/bench/DECbench.xml").string(); }
 
     fs::path pasta;
 
 private:
-    static void Preencher()
+    static void Preencher(const std::string &dirDados)
     {
-        auto store = std::make_shared<RepositorioZirkXML>();
+        auto store = std::make_shared<RepositorioZirkXML>(dirDados);
         RepositorioBemXML bens(store);
         RepositorioDividaXML dividas(store);
         RepositorioEleicaoXML doacoes(store);
@@ -97,8 +94,7 @@ Ambiente &ObterAmbiente()
 // Opening the declaration and reading the three lists into their repositories.
 void BM_Store_Carregar(benchmark::State &state)
 {
-    ObterAmbiente();
-    auto store = std::make_shared<RepositorioZirkXML>();
+    auto store = std::make_shared<RepositorioZirkXML>(ObterAmbiente().DirDados());
     RepositorioBemXML bens(store);
     RepositorioDividaXML dividas(store);
     RepositorioEleicaoXML doacoes(store);
@@ -125,8 +121,7 @@ BENCHMARK(BM_Pugixml_Carregar)->Unit(benchmark::kMillisecond);
 // disk and renamed over the old one).
 void BM_Store_SalvarBens(benchmark::State &state)
 {
-    ObterAmbiente();
-    auto store = std::make_shared<RepositorioZirkXML>();
+    auto store = std::make_shared<RepositorioZirkXML>(ObterAmbiente().DirDados());
     RepositorioBemXML bens(store);
     bens.Recuperar(Chave, OrdemEntrada);
     for (auto _ : state)
@@ -137,8 +132,7 @@ BENCHMARK(BM_Store_SalvarBens)->Unit(benchmark::kMillisecond);
 // Each list saved by its repository: three list elements rebuilt, the file written three times.
 void BM_Store_SalvarTresListas(benchmark::State &state)
 {
-    ObterAmbiente();
-    auto store = std::make_shared<RepositorioZirkXML>();
+    auto store = std::make_shared<RepositorioZirkXML>(ObterAmbiente().DirDados());
     RepositorioBemXML bens(store);
     RepositorioDividaXML dividas(store);
     RepositorioEleicaoXML doacoes(store);

@@ -5,7 +5,6 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
-#include "model/common/TIni.h"
 #include "model/common/Texto.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "textformat/ArquivosEntrega.h"
@@ -36,7 +35,7 @@ void GarantirChaveAssinatura()
 {
     static const bool escrita = [] {
         EscreverArquivo(
-            TIni::Create().GetDirAplicacao() + "PLIXOR32.INI",
+            PastaTrabalho() + "PLIXOR32.INI",
             "[Assinatura]\r\nChave=00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff\r\n");
         return true;
     }();
@@ -100,7 +99,7 @@ std::string Assinada(const std::string &linha, const std::string &hash)
         for (int i = 0; i < 6; ++i)
             momento[i] = rc->ObterCampo(campos[i]).GetConteudoInteiro();
         char assinatura[11] = {};
-        PlixorDefinirPasta(TIni::Create().GetDirAplicacao().c_str());
+        PlixorDefinirPasta(PastaTrabalho().c_str());
         PlixorAssinar(assinatura, ("000" + rc->ObterCampo("NR_CPF").GetConteudo()).c_str(), hash.c_str(),
                       momento[0], momento[1], momento[2], momento[3], momento[4], momento[5]);
         rc->ObterCampo("ASSINATURA").SetConteudo(assinatura);

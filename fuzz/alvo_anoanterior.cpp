@@ -8,6 +8,7 @@
 #include "ApoioImportacao.h"
 #include "ApresentadorFuzz.h"
 
+#include "model/common/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 #include "textformat/DocumentoTXT.h"
 
@@ -24,9 +25,9 @@ bool Importar(const std::string &arquivo)
 {
     fuzz::ApresentadorFuzz &mensagens = fuzz::ApresentadorFuzz::Instalado();
     const int erros = mensagens.erros;
-    ImportaExercicioAnterior::Importar(fuzz::NovoPrograma(fuzz::DirDados()), false, [&](const std::string &) {
-        return std::vector<std::string> {arquivo};
-    });
+    ImportaExercicioAnterior::Importar(
+        fuzz::NovoPrograma(fuzz::DirDados()), TIni(fuzz::PastaTrabalho()), false,
+        [&](const std::string &) { return std::vector<std::string> {arquivo}; });
     return mensagens.erros == erros;
 }
 

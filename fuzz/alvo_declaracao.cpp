@@ -17,7 +17,7 @@ const IdDeclaracao Chave("1");
 // The document as the store writes it, or nothing when the declaration does not open.
 std::optional<std::string> Abrir()
 {
-    RepositorioZirkXML store;
+    RepositorioZirkXML store(fuzz::DirDados());
     try {
         store.AbrirDeclaracao(Chave);
     } catch (const ERepositorioXMLError &) {

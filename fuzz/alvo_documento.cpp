@@ -161,7 +161,7 @@ void ConferirRepositorio(const std::string &arquivo)
     Recusavel([&] { anterior.ValidarArquivoExercicioAnterior(); });
     RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, arquivo);
     Recusavel([&] { recibo.VerificarRecibo(id, ""); });
-    Recusavel([&] { recibo.RegistroRecibo().VerificarRecibo("0123456789"); });
+    Recusavel([&] { recibo.RegistroRecibo().VerificarRecibo("0123456789", fuzz::PastaTrabalho()); });
 }
 
 // One program over the work folder's data folder for the whole run.
@@ -169,7 +169,7 @@ const std::shared_ptr<FachadaZirk> &Programa()
 {
     static const std::shared_ptr<FachadaZirk> fachada = [] {
         auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, fuzz::DirDados());
+        FabricaZirk::MontarFachada(*nova, fuzz::DirDados(), fuzz::DirTabelas());
         return nova;
     }();
     return fachada;

@@ -21,7 +21,7 @@ const IdDeclaracao Chave("1");
 // declaration does not open.
 std::optional<std::string> LerEGravar()
 {
-    auto store = std::make_shared<RepositorioZirkXML>();
+    auto store = std::make_shared<RepositorioZirkXML>(fuzz::DirDados());
     RepositorioGanhosCapitalXML ganhosCapital(store);
     try {
         ganhosCapital.RecuperarBensImoveis(Chave);

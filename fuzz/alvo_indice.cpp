@@ -15,7 +15,7 @@ using Lista = std::vector<std::vector<std::string>>;
 
 Lista Listar()
 {
-    RepositorioZirkXML store;
+    RepositorioZirkXML store(fuzz::DirDados());
     Lista lista;
     auto chaves = store.RecuperarIdDeclaracoes();
     for (int i = 0; i < chaves->Quantidade(); ++i)

@@ -16,9 +16,9 @@ namespace {
 
 std::string Arquivos(const IdDeclaracao &id)
 {
-    return fuzz::LerArquivo(TArqTools::ObterNomeArquivoDeclaracao(id)) + '\n'
-        + fuzz::LerArquivo(TArqTools::ObterNomeArquivoGanhosCapital(id)) + '\n'
-        + fuzz::LerArquivo(TArqTools::ObterNomeArquivoVariacaoCambial(id));
+    return fuzz::LerArquivo(TArqTools::ObterNomeArquivoDeclaracao(id, fuzz::DirDados())) + '\n'
+        + fuzz::LerArquivo(TArqTools::ObterNomeArquivoGanhosCapital(id, fuzz::DirDados())) + '\n'
+        + fuzz::LerArquivo(TArqTools::ObterNomeArquivoVariacaoCambial(id, fuzz::DirDados()));
 }
 
 // Everything in the work folder outside the data folder, which an import must never touch.
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     fuzz::EscreverArquivo(arquivo, fuzz::ComoTexto(dados, tamanho));
     const size_t fora = ForaDosDados();
 
-    RepositorioZirkXML store;
+    RepositorioZirkXML store(fuzz::DirDados());
     IdDeclaracaoPtr id;
     try {
         id = store.LerIdArquivoIntegrado(arquivo);

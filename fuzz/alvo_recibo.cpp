@@ -36,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 
     IdDeclaracao id(Cpf);
     id.SetCPF(Cpf);
-    ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, false);
-    ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, true);
+    ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, false, fuzz::PastaTrabalho());
+    ImportadorTXT::ReciboConfere(pasta + NomeArquivo, recibo, id, true, fuzz::PastaTrabalho());
     fuzz::Aceito<EInvalido>([&] { TfrImpressaoReciboRB::Montar(CpfFormatado, pasta, NomeArquivo); });
     bool multa = false;
     fuzz::Aceito<EInvalido>([&] { multa = TfrImpressaoReciboRB::TemNotificacaoMulta(pasta, NomeArquivo); });

@@ -8,6 +8,7 @@
 #include "ApoioImportacao.h"
 #include "ApresentadorFuzz.h"
 
+#include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
@@ -27,8 +28,8 @@ bool Restaurar(const std::string &arquivo)
 {
     fuzz::ApresentadorFuzz &mensagens = fuzz::ApresentadorFuzz::Instalado();
     const int erros = mensagens.erros;
-    const int restauradas
-        = RecuperarCopia::RestaurarCopiaSeguranca(fuzz::NovoPrograma(fuzz::DirDados()), {arquivo});
+    const int restauradas = RecuperarCopia::RestaurarCopiaSeguranca(fuzz::NovoPrograma(fuzz::DirDados()),
+                                                                    TIni(fuzz::PastaTrabalho()), {arquivo});
     fuzz::Exigir((restauradas == 1) == (mensagens.erros == erros), "a restauração não disse se falhou");
     return restauradas == 1;
 }
@@ -42,7 +43,7 @@ std::string Copia(const std::string &restaurado, const std::string &pasta)
     fuzz::Exigir(id != nullptr, "a declaração restaurada não está na lista");
     fuzz::EsvaziarPasta(pasta);
     std::filesystem::create_directories(pasta);
-    GeradorTXT(fachada).GravarCopiaSeguranca(*id, pasta);
+    GeradorTXT(fachada, TIni(fuzz::PastaTrabalho())).GravarCopiaSeguranca(*id, pasta);
     fachada->LimparReferenciasRepositorio(*id);
     return GeradorTXT::MontarNomeArquivo(*id, ArquivosEntrega::ExtensaoCopia, pasta);
 }

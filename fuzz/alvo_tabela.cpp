@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     fuzz::EscreverArquivo(fuzz::DirTabelas() + tabela.arquivo, fuzz::ComoTexto(dados + 1, tamanho - 1));
     Linhas lidas;
     {
-        RepositorioTabelasArquivo repositorio;
+        RepositorioTabelasArquivo repositorio(fuzz::DirTabelas());
         try {
             lidas = tabela.ler(repositorio);
         } catch (const EInOutBasesError &) {
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         }
         tabela.salvar(repositorio);
     }
-    RepositorioTabelasArquivo novo;
+    RepositorioTabelasArquivo novo(fuzz::DirTabelas());
     fuzz::Exigir(tabela.ler(novo) == lidas, "a tabela gravada não relê as mesmas linhas");
     return 0;
 }

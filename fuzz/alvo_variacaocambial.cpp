@@ -25,7 +25,7 @@ std::string ArquivoVC()
 // not open.
 std::optional<std::string> Reescrever()
 {
-    auto store = std::make_shared<RepositorioZirkXML>();
+    auto store = std::make_shared<RepositorioZirkXML>(fuzz::DirDados());
     RepositorioVariacaoCambialXML repositorio(store);
     try {
         store->AbrirDeclaracao(Chave);

@@ -2,7 +2,6 @@
 
 #include "facade/FabricaZirk.h"
 #include "model/capitalgains/BemImovelGanhoCapital.h"
-#include "model/common/TIni.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Dependente.h"
@@ -45,15 +44,6 @@ void EscreverDeclaracaoVazia(const fs::path &dados, const std::string &chave)
         << Cabecalho << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
     std::ofstream(dados / chave / ("VC" + chave + ".xml"))
         << Cabecalho << "<VariacaoCambial xmlns=\"urn:zirk2007:declaracao\"/>";
-}
-
-// The checks read the reference tables the program ships: the run's folder gets a settings file that
-// points at them.
-void ApontarTabelasDistribuidas(const fs::path &pasta)
-{
-    std::ofstream(pasta / TIni::NomeArquivo, std::ios::binary)
-        << "[DirTabBases]\r\nDir=" ZIRK_SOURCE_DIR "/data/tables/\r\n";
-    TIni::Iniciar(pasta.string());
 }
 
 void PreencherListas(IFachadaZirk &f, const IdDeclaracao &id)
@@ -202,7 +192,6 @@ DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves,
     std::string modelo = (fs::temp_directory_path() / "zirk-bench-XXXXXX").string();
     m_pasta = ::mkdtemp(modelo.data());
     m_dados = (m_pasta / "Dados").string() + "/";
-    ApontarTabelasDistribuidas(m_pasta);
     EscreverDeclaracaoVazia(m_dados, Id.GetIDDeclaracao());
     for (const std::string &chave : outrasChaves)
         EscreverDeclaracaoVazia(m_dados, chave);
@@ -210,7 +199,7 @@ DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves,
     if (tabelas)
         FabricaZirk::MontarFachada(*m_fachada, m_dados, std::move(tabelas));
     else
-        FabricaZirk::MontarFachada(*m_fachada, m_dados);
+        FabricaZirk::MontarFachada(*m_fachada, m_dados, Tabelas());
     PreencherListas(*m_fachada, m_id);
     PreencherRendimentos(*m_fachada, m_id);
     PreencherMeses(*m_fachada, m_id);
@@ -221,6 +210,11 @@ DeclaracaoPesada::~DeclaracaoPesada()
 {
     m_fachada.reset();
     fs::remove_all(m_pasta);
+}
+
+std::string DeclaracaoPesada::Tabelas()
+{
+    return ZIRK_SOURCE_DIR "/data/tables/";
 }
 
 } // namespace zirk::bench

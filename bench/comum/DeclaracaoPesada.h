@@ -38,6 +38,8 @@ public:
     std::string Caminho(const std::string &nome) const { return (m_pasta / nome).string(); }
     // The data folder, ending in '/'.
     const std::string &Dados() const { return m_dados; }
+    // The reference tables the program ships, which the checks read.
+    static std::string Tabelas();
     FachadaZirk &Fachada() { return *m_fachada; }
     // Id with the model the heavy declaration was built in.
     const IdDeclaracao &Chave() const { return m_id; }

@@ -4,6 +4,7 @@
 #include "facade/FachadaZirk.h"
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/DemonstrativosLei11033.h"
@@ -38,6 +39,8 @@
 #include "store/variableincome/RendaVariavelPlanilhaXML.h"
 #include "store/variableincome/RendaVariavelXML.h"
 
+#include <utility>
+
 namespace zirk {
 
 namespace {
@@ -47,8 +50,8 @@ namespace {
 // repositories and the repositories the store.
 struct Grafo
 {
-    explicit Grafo(const std::string &dirDados)
-        : zirk(std::make_shared<RepositorioZirkXML>(dirDados))
+    Grafo(const std::string &dirDados, FabricaZirk::RegistroFalha registrarFalha)
+        : zirk(std::make_shared<RepositorioZirkXML>(dirDados, std::move(registrarFalha)))
         , store(zirk)
         , declaracoes(zirk)
     {
@@ -64,26 +67,38 @@ struct Grafo
 
 } // namespace
 
-std::shared_ptr<IFachadaZirk> FabricaZirk::ObterFachada()
+FonteFachada FabricaZirk::FonteDoPrograma(const TIni &configuracao)
 {
-    return FachadaZirk::ObterInstancia();
+    auto feita = std::make_shared<std::shared_ptr<IFachadaZirk>>();
+    return [feita, configuracao]() {
+        if (!*feita) {
+            // Kept only once whole.
+            auto nova = std::make_shared<FachadaZirk>();
+            MontarFachada(*nova, configuracao);
+            *feita = std::move(nova);
+        }
+        return *feita;
+    };
 }
 
-void FabricaZirk::MontarFachada(IFachadaZirk &fachada)
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const TIni &configuracao)
 {
-    MontarFachada(fachada, TIni::Create().GetDirDados());
-}
-
-void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados)
-{
-    MontarFachada(fachada, dirDados,
-                  std::make_shared<CadastroTabelas>(std::make_shared<RepositorioTabelasArquivo>()));
+    MontarFachada(fachada, configuracao.GetDirDados(), configuracao.GetDirTabBases(),
+                  [configuracao](const std::string &texto) { TClasseStr::GravarLog(configuracao, texto); });
 }
 
 void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                                std::shared_ptr<CadastroTabelas> tabelas)
+                                const std::string &dirTabelas, RegistroFalha registrarFalha)
 {
-    const Grafo grafo(dirDados);
+    MontarFachada(fachada, dirDados,
+                  std::make_shared<CadastroTabelas>(std::make_shared<RepositorioTabelasArquivo>(dirTabelas)),
+                  std::move(registrarFalha));
+}
+
+void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
+                                std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha)
+{
+    const Grafo grafo(dirDados, std::move(registrarFalha));
 
     auto repContribuinte = grafo.Repositorio<RepositorioContribuinteXML>();
     auto repConjuge = std::make_shared<RepositorioConjugeXML>(repContribuinte);

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "facade/IFachadaZirk.h"
+
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace zirk {
 
 class CadastroTabelas;
-
-class IFachadaZirk;
+class TIni;
 
 // The one place where the model's object graph is built: the XML store over a data folder, one
 // repository per part of the declaration, one registry over each with the links some of them need,
@@ -18,19 +20,25 @@ class FabricaZirk
 public:
     FabricaZirk() = delete;
 
-    // The process's facade (FachadaZirk::ObterInstancia).
-    static std::shared_ptr<IFachadaZirk> ObterFachada();
+    // Writes a failure the store stopped, which no one is told of, to the program's log.
+    using RegistroFalha = std::function<void(const std::string &texto)>;
+
+    // The program's facade over the folders of `configuracao`, which the composition root hands the
+    // windows: the first request assembles it and every later one returns the same object. A store
+    // that could not start leaves no half-made facade: the next request tries again.
+    static FonteFachada FonteDoPrograma(const TIni &configuracao);
 
     // Builds the graph over the data folder `dirDados` (ending in '/') and installs every registry
     // in `fachada`, with the reference tables `tabelas`: the facade holds them and the store hands
     // them to every declaration it returns, whose checks read them. Catches nothing: a failure
     // leaves the registries installed before it.
     static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                              std::shared_ptr<CadastroTabelas> tabelas);
-    // The same with the program's table files.
-    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados);
-    // The same over the data folder of the settings.
-    static void MontarFachada(IFachadaZirk &fachada);
+                              std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha = {});
+    // The same with the table files of the tables folder `dirTabelas` (ending in '/').
+    static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
+                              const std::string &dirTabelas = "", RegistroFalha registrarFalha = {});
+    // The same over the folders of the settings, the failures the store stops written to their log.
+    static void MontarFachada(IFachadaZirk &fachada, const TIni &configuracao);
 };
 
 } // namespace zirk

@@ -1,7 +1,6 @@
 #include "facade/FachadaZirk.h"
 
 #include "facade/Controladores.h"
-#include "facade/FabricaZirk.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/RepositorioProcuradorAusente.h"
@@ -12,41 +11,12 @@
 
 namespace zirk {
 
-namespace {
-
-// Empty until the first request; released when the program ends.
-std::shared_ptr<IFachadaZirk> &Instancia()
-{
-    static std::shared_ptr<IFachadaZirk> instancia;
-    return instancia;
-}
-
-} // namespace
-
 FachadaZirk::FachadaZirk() = default;
 
 FachadaZirk::~FachadaZirk()
 {
     for (auto tipo = m_ordem.rbegin(); tipo != m_ordem.rend(); ++tipo)
         m_partes.erase(*tipo);
-}
-
-std::shared_ptr<IFachadaZirk> FachadaZirk::ObterInstancia()
-{
-    if (!Instancia()) {
-        // Installed only once whole: a store that could not start leaves no half-made facade, and
-        // the next request tries again.
-        auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova);
-        Instancia() = std::move(nova);
-    }
-    return Instancia();
-}
-
-std::shared_ptr<IFachadaZirk> FachadaZirk::SubstituirInstancia(std::shared_ptr<IFachadaZirk> fachada)
-{
-    std::swap(Instancia(), fachada);
-    return fachada;
 }
 
 void *FachadaZirk::Parte(std::type_index tipo)

@@ -15,8 +15,8 @@ namespace zirk {
 ZIRK_DECLARAR_EXCECAO(EControladorAusente, Exception);
 
 // The facade: it holds the registries installed in it, one per type, and hands them to the doors.
-// One facade serves the whole run (ObterInstancia); tests and tools may build others over a data
-// folder of their own with FabricaZirk::MontarFachada.
+// The composition root makes the program's (FabricaZirk::FonteDoPrograma); tests and tools may build
+// others over a data folder of their own with FabricaZirk::MontarFachada.
 class FachadaZirk final : public IFachadaZirk
 {
 public:
@@ -27,14 +27,6 @@ public:
     ~FachadaZirk() override;
     FachadaZirk(const FachadaZirk &) = delete;
     FachadaZirk &operator=(const FachadaZirk &) = delete;
-
-    // The process's facade: the first call creates it, publishes it and only then assembles it over
-    // the data folder of the settings, so that the assembly works on the very object every caller
-    // receives; every call returns the same object.
-    static std::shared_ptr<IFachadaZirk> ObterInstancia();
-    // Puts another facade in place of the process's one (a test's, over a data folder of its own)
-    // and returns the one it replaces; with none, the next ObterInstancia assembles it again.
-    static std::shared_ptr<IFachadaZirk> SubstituirInstancia(std::shared_ptr<IFachadaZirk> fachada);
 
     void ExcluirDependente(const IdDeclaracao &id, Dependente *dependente) override;
     ResultadoAR *RecuperarResultadoAR(const IdDeclaracao &id, bool exterior) override;

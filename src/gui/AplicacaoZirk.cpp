@@ -3,6 +3,7 @@
 #include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/ApresentadorMensagensQt.h"
+#include "gui/EstiloDoPrograma.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
 #include "gui/ServicosPrograma.h"
@@ -24,6 +25,7 @@ namespace zirk {
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    setStyle(new EstiloDoPrograma);
     AjudaZirk::InstalarTeclaF1(*this);
 }
 
@@ -42,7 +44,7 @@ int AplicacaoZirk::Executar()
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.
-    TFMPrincipal janela(ServicosPrograma::DoPrograma(&FabricaZirk::ObterFachada));
+    TFMPrincipal janela(ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(TIni::Create())));
     connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
     janela.show();
     // For the start-up measurement: end as soon as the window has been shown.

@@ -3,10 +3,12 @@
 #include "gui/AjudaZirk.h"
 #include "gui/CursorEspera.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 #include <array>
 
@@ -67,6 +69,21 @@ const std::string &RotuloDe(const BotaoPadrao &padrao, const PedidoMensagem &ped
     return nenhum;
 }
 
+// The box belongs to the window it is shown over (a dialog open, else the active window): the window
+// manager then gives that window back its activation, and with it the keyboard, as the box closes. A
+// box of no window leaves the window manager to choose, and on some desktops no window gets the keys.
+// Only the window system is told: the box stays the presenter's own, whatever becomes of the window.
+void TransitoriaDaJanelaAtiva(QMessageBox &dialogo)
+{
+    QWidget *sob = QApplication::activeModalWidget();
+    if (!sob)
+        sob = QApplication::activeWindow();
+    if (!sob || !sob->windowHandle())
+        return;
+    dialogo.winId();
+    dialogo.windowHandle()->setTransientParent(sob->windowHandle());
+}
+
 } // namespace
 
 ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensagem &pedido)
@@ -88,6 +105,7 @@ ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensa
     });
     AcrescentarBotoes(caixa, pedido);
     AlargarBotoes(caixa, pedido.alargamentoBotoes);
+    TransitoriaDaJanelaAtiva(dialogo);
     return caixa;
 }
 

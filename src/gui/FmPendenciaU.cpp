@@ -1,6 +1,7 @@
 #include "gui/FmPendenciaU.h"
 
 #include "model/common/TClasseStr.h"
+#include "model/common/TIni.h"
 
 #include <QLayout>
 
@@ -26,7 +27,7 @@ TfmPendencia *FmPendenciaU::NovaJanela()
 
 int FmPendenciaU::VerificarPendencias(const IdDeclaracao &id)
 {
-    TClasseStr::GravarLog("Verificando pendências de " + id.GetCPF());
+    TClasseStr::GravarLog(TIni::Create(), "Verificando pendências de " + id.GetCPF());
     Descartar(m_atual);
     m_atual = NovaJanela();
     m_atual->SetDeclaracao(id);

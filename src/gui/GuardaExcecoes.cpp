@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/TIni.h"
 
 #include <QCoreApplication>
 
@@ -16,11 +17,11 @@ void GuardaExcecoes::Tratar(const std::exception &excecao) noexcept
         if (QCoreApplication *aplicacao = QCoreApplication::instance())
             QCoreApplication::sendEvent(aplicacao, &evento);
         if (!evento.isAccepted())
-            TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + excecao.what());
+            TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + excecao.what());
     } catch (const std::exception &falha) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + falha.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + falha.what());
     } catch (...) {
-        TClasseStr::GravarLog("EXCEÇÃO ---> ");
+        TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> ");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
+#include "gui/AtivacaoAposCaixa.h"
 #include "gui/CursorEspera.h"
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/GuardaExcecoes.h"
@@ -88,6 +89,7 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
     // controls would handle twice, and the exceptions sent to the application.
     qApp->installEventFilter(this);
+    new AtivacaoAposCaixa(*this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
@@ -291,8 +293,17 @@ void TFMPrincipal::AplicarConfiguracaoRegional()
 
 void TFMPrincipal::tbtCalculadoraClick()
 {
+    AbrirCalculadora(this);
+}
+
+void TFMPrincipal::AbrirCalculadora(QWidget *dono)
+{
+    // Over a dialog the calculator opens anew, the one shown closed first (its numbers stay): one of
+    // another window would be blocked by the modal dialog.
+    if (m_frmCalculadora && (dono != this || m_frmCalculadora->parentWidget() != this))
+        delete m_frmCalculadora;
     if (!m_frmCalculadora)
-        m_frmCalculadora = new TfrmCalculadora(m_calculadora, this);
+        m_frmCalculadora = new TfrmCalculadora(m_calculadora, dono);
     m_frmCalculadora->show();
     m_frmCalculadora->raise();
 }
@@ -486,7 +497,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
     m_declaracao = id;
-    TClasseStr::GravarLog("Abrindo declaração " + id.GetCPFFormatado());
+    TClasseStr::GravarLog(TIni::Create(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
@@ -499,7 +510,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 void TFMPrincipal::FecharDeclaracao()
 {
     if (m_declaracao)
-        TClasseStr::GravarLog("Fechando declaração " + m_declaracao->GetCPFFormatado());
+        TClasseStr::GravarLog(TIni::Create(), "Fechando declaração " + m_declaracao->GetCPFFormatado());
     ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
@@ -528,14 +539,14 @@ void TFMPrincipal::FecharAposErroDoRepositorio()
         FecharDeclaracao();
         return;
     } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + erro.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + erro.what());
     }
     if (m_fichaAtual)
         m_fichaAtual->SetModificado(false);
     try {
         FecharDeclaracao();
     } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + erro.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + erro.what());
         m_declaracao.reset();
         LimparArvore();
         AtualizarTela();
@@ -649,7 +660,7 @@ TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
 void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 {
     if (controle)
-        TClasseStr::GravarLog(controle->objectName().toStdString());
+        TClasseStr::GravarLog(TIni::Create(), controle->objectName().toStdString());
     if (!m_declaracao || !m_pendencias.ListaDoPainel() || !controle
         || !m_barras.miMostrarPendencias->isChecked())
         return;
@@ -715,6 +726,8 @@ void TFMPrincipal::LigarFicha(TFrameGenerico &ficha)
     connect(&ficha, &TFrameGenerico::ConversaoPedida, this, &TFMPrincipal::AoPedirConversao,
             Qt::UniqueConnection);
     connect(&ficha, &TFrameGenerico::ImportacaoPedida, this, &TFMPrincipal::AoPedirImportacao,
+            Qt::UniqueConnection);
+    connect(&ficha, &TFrameGenerico::CalculadoraPedida, this, &TFMPrincipal::AbrirCalculadora,
             Qt::UniqueConnection);
 }
 
@@ -873,9 +886,9 @@ bool TFMPrincipal::ExcecaoDoPrograma(QEvent *evento)
     try {
         ApplicationEventsException(static_cast<EventoExcecao *>(evento)->Excecao());
     } catch (const std::exception &falha) {
-        TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + falha.what());
+        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + falha.what());
     } catch (...) {
-        TClasseStr::GravarLog("EXCEÇÃO ---> ");
+        TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> ");
     }
     return true;
 }
@@ -931,7 +944,8 @@ void TFMPrincipal::MostrarRelacaoFichas(int largura)
 void TFMPrincipal::tvTreeViewEnter()
 {
     if (QTreeWidgetItem *no = Arvore()->currentItem())
-        TClasseStr::GravarLog("OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
+        TClasseStr::GravarLog(TIni::Create(),
+                              "OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
 }
 
 void TFMPrincipal::MostrarCampo(const IdDeclaracao &id, const Pendencia &pendencia)
@@ -979,7 +993,7 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
     } else if (!mensagem.empty() && TIni::Create().GetExcecao()) {
         TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }
-    TClasseStr::GravarLog("EXCEÇÃO ---> " + mensagem);
+    TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> " + mensagem);
 }
 
 void TFMPrincipal::RestaurarJanela()

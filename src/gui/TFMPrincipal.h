@@ -99,6 +99,9 @@ public:
     // The calculator: one window, created when none is open, shown without waiting; its numbers
     // stay with the main window when it is closed.
     void tbtCalculadoraClick();
+    // Shows the calculator over `dono`: the main window, or a dialog, which would block a calculator of
+    // another window.
+    void AbrirCalculadora(QWidget *dono);
     TfrmCalculadora *JanelaCalculadora() const { return m_frmCalculadora; }
     // Below 0 hides the pending-issue panel, 0 shows it as it was, above 0 with that height.
     void MostrarPainelPendencias(int altura);

@@ -4,6 +4,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/TIni.h"
 #include "model/tables/CadastroTabelas.h"
 
 #include <QLayout>
@@ -26,7 +27,7 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
-    TClasseStr::GravarLog("Ativando " + m_nomeFicha);
+    TClasseStr::GravarLog(TIni::Create(), "Ativando " + m_nomeFicha);
     ColocarEm(pai);
     SetModificado(false);
     show();
@@ -77,7 +78,7 @@ const CadastroTabelas &TFrameGenerico::Tabelas()
 void TFrameGenerico::Desativar()
 {
     setFocus();
-    TClasseStr::GravarLog("Desativando " + m_nomeFicha);
+    TClasseStr::GravarLog(TIni::Create(), "Desativando " + m_nomeFicha);
     setFocus();
     if (m_modificado)
         Salvar();
@@ -115,7 +116,8 @@ void TFrameGenerico::FocarPrimeiroControle()
     if (!PrimeiroControleFocavel())
         return;
     m_primeiroControle->setFocus();
-    TClasseStr::GravarLog("Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
+    TClasseStr::GravarLog(TIni::Create(),
+                          "Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
 }
 
 } // namespace zirk

@@ -78,6 +78,9 @@ signals:
     // `oferecida` tells an import the sheet offers by itself at its load, which whoever runs the
     // imports may leave (OfertasDeImportacao).
     void ImportacaoPedida(const zirk::TFrameGenerico::PassoImportacao &passo, bool oferecida);
+    // The program's calculator, asked for from a window of the sheet (a dialog it shows), which the
+    // calculator belongs to while it is open, so that the dialog leaves it usable.
+    void CalculadoraPedida(QWidget *dono);
 
 protected:
     // The facade handed to the sheet; none raises, naming the sheet.

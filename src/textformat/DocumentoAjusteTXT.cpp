@@ -9,6 +9,7 @@
 #include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace zirk {
@@ -49,6 +50,24 @@ std::string CodigoDaLinha(const std::string &linha)
     throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
 }
 
+// The hash's chain continued over one line. A line made from a record gives the checksum its body
+// had for its number: the chain takes it, with the operator of the body's length (`avancos` keeps
+// one per length met), then reads the number's digits alone.
+void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo, uint32_t &semente,
+              std::map<size_t, uint32_t> &avancos)
+{
+    if (!crcDoCorpo) {
+        HashAdaptor::Continuar(linha, semente);
+        return;
+    }
+    const size_t corpo = linha.size() - TamanhoControle;
+    const auto [lugar, novo] = avancos.try_emplace(corpo, 0);
+    if (novo)
+        lugar->second = HashAdaptor::Avanco(corpo);
+    semente = HashAdaptor::Continuar(semente, *crcDoCorpo, lugar->second);
+    HashAdaptor::Continuar(std::string_view(linha).substr(corpo), semente);
+}
+
 } // namespace
 
 DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso)
@@ -59,17 +78,37 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progre
 
 std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const ListaRegistros &registros)
 {
+    return Converter(registros, nullptr);
+}
+
+std::vector<std::string> DocumentoAjusteTXT::Converter(const ListaRegistros &registros,
+                                                       std::vector<std::optional<uint32_t>> *crcs)
+{
     std::vector<std::string> linhas;
     for (TRegistroTXT *registro : registros.Itens()) {
         // An optional record with nothing in it leaves no line, so none is made for it.
         if (registro->GetOpcional() && !registro->TemConteudo())
             continue;
         // The header's number is sealed later, over the file's name too.
+        std::optional<uint32_t> crc;
         linhas.push_back(registro->GetCodigo() == CodigoCabecalho
                              ? registro->GerarLinha()
-                             : TRegistroZirkTXT::LinhaComNumeroControle(*registro));
+                             : TRegistroZirkTXT::LinhaComNumeroControle(*registro, &crc));
+        if (crcs)
+            crcs->push_back(crc);
     }
     return linhas;
+}
+
+void DocumentoAjusteTXT::AdicionarComControles(std::vector<std::string> linhas,
+                                               std::vector<std::optional<uint32_t>> crcs)
+{
+    const bool emDia = m_controles.revisao == GetRevisao();
+    AdicionarLinhas(std::move(linhas));
+    if (!emDia)
+        return;
+    m_controles.crcs.insert(m_controles.crcs.end(), crcs.begin(), crcs.end());
+    m_controles.revisao = GetRevisao();
 }
 
 std::unique_ptr<ListaRegistros>
@@ -91,7 +130,8 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
 
 void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
 {
-    std::vector<std::string> linhas = ConverterRegistrosEmLinhas(registros);
+    std::vector<std::optional<uint32_t>> crcs;
+    std::vector<std::string> linhas = Converter(registros, &crcs);
     // The runs of one code are taken before the lines go to the document, which takes them over.
     std::vector<std::pair<std::string, int>> sequencias;
     size_t inicio = 0;
@@ -103,7 +143,7 @@ void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
         sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
     }
-    AdicionarLinhas(std::move(linhas));
+    AdicionarComControles(std::move(linhas), std::move(crcs));
     for (const auto &[codigo, quantidade] : sequencias)
         IncrementarContador(codigo, quantidade);
 }
@@ -125,8 +165,9 @@ void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quan
 void DocumentoAjusteTXT::AdicionarTrailer(const std::string &cpf)
 {
     m_trailer->ObterCampo("NR_CPF").SetConteudo(cpf);
-    m_trailer->DefinirNumeroControle();
-    AdicionarLinhas({m_trailer->GerarLinha()});
+    std::optional<uint32_t> crc;
+    std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*m_trailer, &crc);
+    AdicionarComControles({std::move(linha)}, {crc});
 }
 
 void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
@@ -134,9 +175,13 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
     const std::vector<std::string> &linhas = GetLinhas();
     if (linhas.size() < 2)
         return;
+    // The lines made from records give the checksums their numbers were computed from, and their
+    // bodies are not read again.
+    const bool comControles = m_controles.revisao == GetRevisao() && m_controles.crcs.size() == linhas.size();
+    std::map<size_t, uint32_t> avancos;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
-        HashAdaptor::Continuar(linhas[i], semente);
+        Encadear(linhas[i], comControles ? m_controles.crcs[i] : std::nullopt, semente, avancos);
     hash = HashAdaptor::FormatarNumeroControle(semente);
 }
 

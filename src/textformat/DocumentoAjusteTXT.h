@@ -4,7 +4,9 @@
 #include "textformat/DocumentoTXT.h"
 #include "textformat/TRegistroZirkTXT.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,12 +52,27 @@ public:
     std::unique_ptr<TRegistroZirkTXT> LerCabecalho();
 
 private:
+    // Each line's body checksum, where the line was made from a record and gives one, and the
+    // revision of the lines they describe: any other change to the lines leaves them behind, and
+    // the hash is then read over the lines alone.
+    struct Controles
+    {
+        std::vector<std::optional<uint32_t>> crcs;
+        uint64_t revisao = 0;
+    };
+
+    // ConverterRegistrosEmLinhas, with each line's body checksum where the line gives one.
+    std::vector<std::string> Converter(const ListaRegistros &registros,
+                                       std::vector<std::optional<uint32_t>> *crcs);
+    // Appends the lines and keeps their body checksums for the hash.
+    void AdicionarComControles(std::vector<std::string> linhas, std::vector<std::optional<uint32_t>> crcs);
     void IncrementarContador(const std::string &codigo, int quantidade);
     void ConferirCabecalho(int tipo, const IdDeclaracao &id, bool verificarControle);
     void ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta);
     const std::string &Linha(size_t indice) const;
 
     std::unique_ptr<TRegistroZirkTXT> m_trailer;
+    Controles m_controles;
 };
 
 } // namespace zirk

@@ -5,7 +5,6 @@
 #include "model/common/Formatador.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
-#include "model/common/TIni.h"
 #include "model/common/Texto.h"
 #include "textformat/ArquivosEntrega.h"
 
@@ -58,6 +57,7 @@ void DocumentoTXT::Ler()
         else if (fim > inicio && bytes[fim - 1] == '\r')
             --fim;
         m_linhas.push_back(Cp1252::ParaUtf8(std::string_view(bytes).substr(inicio, fim - inicio)));
+        ++m_revisao;
         Avancar();
         inicio = proximo;
     }
@@ -116,14 +116,21 @@ std::string DocumentoTXT::NomeCopia(const std::string &caminho)
     return caminho + ArquivosEntrega::ExtensaoAnterior;
 }
 
-void DocumentoTXT::GravarCopiaTransmitida()
+void DocumentoTXT::GravarCopiaTransmitida(const std::string &pastaTransmitidas)
 {
     // The copy never keeps an earlier one as a backup.
-    GravarEm(TIni::Create().GetPastaBase() + "TRANSMITIDAS/" + NomeSemPasta(m_nomeArquivo), false);
+    GravarEm(pastaTransmitidas + NomeSemPasta(m_nomeArquivo), false);
+}
+
+void DocumentoTXT::Limpar()
+{
+    m_linhas.clear();
+    ++m_revisao;
 }
 
 void DocumentoTXT::AdicionarLinhas(std::vector<std::string> linhas)
 {
+    ++m_revisao;
     m_linhas.reserve(m_linhas.size() + linhas.size());
     for (std::string &linha : linhas) {
         m_linhas.push_back(std::move(linha));
@@ -135,6 +142,7 @@ void DocumentoTXT::AdicionarLinhas(std::vector<std::string> linhas)
 void DocumentoTXT::SubstituirLinha(size_t indice, std::string linha)
 {
     m_linhas.at(indice) = std::move(linha);
+    ++m_revisao;
     m_alterado = true;
 }
 
@@ -165,6 +173,7 @@ void DocumentoTXT::TrocarLinhas(std::string (*troca)(const std::string &))
 {
     for (std::string &linha : m_linhas)
         linha = troca(linha);
+    ++m_revisao;
     m_alterado = true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "textformat/TRegistroTXT.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,11 +45,11 @@ public:
     // A folder in the file's place is refused. `antesDeSubstituir` runs once the new file is whole
     // and before it replaces the old one: when it raises, the old file stays and nothing is written.
     void Gravar(const std::function<void()> &antesDeSubstituir = {});
-    // Writes the same lines into the folder TRANSMITIDAS of the application folder; the document
-    // keeps its own file name and backup setting whatever happens.
-    void GravarCopiaTransmitida();
+    // Writes the same lines into the folder of transmitted declarations `pastaTransmitidas` (ending
+    // in '/'); the document keeps its own file name and backup setting whatever happens.
+    void GravarCopiaTransmitida(const std::string &pastaTransmitidas);
 
-    void Limpar() { m_linhas.clear(); }
+    void Limpar();
     // The lines are taken over: a caller done with its own hands them over with std::move.
     void AdicionarLinhas(std::vector<std::string> linhas);
     // The lines that begin with exactly the prefix (letter case counts), in file order.
@@ -68,6 +69,9 @@ public:
     int GetTipo() const { return m_tipo; }
     bool GetAlterado() const { return m_alterado; }
     bool GetBackup() const { return m_backup; }
+    // A number that changes with every change to the lines, for what a subclass keeps computed
+    // from them.
+    uint64_t GetRevisao() const { return m_revisao; }
 
 protected:
     // A line rewritten where it stands, as a header is once the rest of the file is known.
@@ -82,6 +86,7 @@ private:
     void TrocarLinhas(std::string (*troca)(const std::string &));
 
     std::vector<std::string> m_linhas;
+    uint64_t m_revisao = 0;
     int m_tipo;
     bool m_alterado = true;
     bool m_backup = true;

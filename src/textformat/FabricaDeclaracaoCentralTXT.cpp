@@ -10,6 +10,7 @@
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/DeclaracaoSimplificada.h"
+#include "model/declaration/Dependente.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
@@ -145,15 +146,6 @@ std::unique_ptr<TRegistroZirkTXT>
 FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(int tipo, const std::string &codigo, bool opcional)
 {
     return std::make_unique<TRegistroZirkTXT>(tipo, codigo, opcional);
-}
-
-std::unique_ptr<TRegistroZirkTXT>
-FabricaDeclaracaoCentralTXT::CriarRegistroDaDeclaracao(Declaracao &declaracao, const std::string &codigo,
-                                                       bool opcional)
-{
-    auto registro = CriarRegistroOpcional(DocumentoTXT::TipoDeclaracao, codigo, opcional);
-    registro->ObterCampo("NR_CPF").SetConteudo(declaracao.GetCPF());
-    return registro;
 }
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::ListaCom(std::unique_ptr<TRegistroTXT> registro)

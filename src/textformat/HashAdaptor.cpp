@@ -3,7 +3,6 @@
 #include "model/common/Cp1252.h"
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
-#include "model/common/TIni.h"
 #include "model/common/Texto.h"
 
 #include <plixor32.h>
@@ -81,6 +80,25 @@ const FuncoesPlixor &Plixor()
     return funcoes;
 }
 
+// The CRC-32 polynomial, bits reversed, as the standard checksum shifts them.
+constexpr uint32_t Polinomio = 0xEDB88320u;
+// x^0 in that bit order.
+constexpr uint32_t Um = 1u << 31;
+
+// a(x) b(x) modulo the polynomial.
+uint32_t MultiplicarModulo(uint32_t a, uint32_t b)
+{
+    uint32_t produto = 0;
+    for (uint32_t bit = Um; a != 0; bit >>= 1) {
+        if (a & bit) {
+            produto ^= b;
+            a ^= bit;
+        }
+        b = (b & 1) ? (b >> 1) ^ Polinomio : b >> 1;
+    }
+    return produto;
+}
+
 } // namespace
 
 uint32_t HashAdaptor::CRC32(const char *buffer, int tamanho, uint32_t &semente)
@@ -88,11 +106,11 @@ uint32_t HashAdaptor::CRC32(const char *buffer, int tamanho, uint32_t &semente)
     return Plixor().crc32(buffer, tamanho, &semente);
 }
 
-uint8_t HashAdaptor::VA5(const char *assinatura, const char *ni, const char *valor, int dia, int mes, int ano,
-                         int hora, int minuto, int segundo)
+uint8_t HashAdaptor::VA5(const std::string &pastaChave, const char *assinatura, const char *ni,
+                         const char *valor, int dia, int mes, int ano, int hora, int minuto, int segundo)
 {
     const FuncoesPlixor &plixor = Plixor();
-    plixor.definirPasta(TIni::Create().GetDirAplicacao().c_str());
+    plixor.definirPasta(pastaChave.c_str());
     return plixor.va5(assinatura, ni, valor, dia, mes, ano, hora, minuto, segundo);
 }
 
@@ -133,6 +151,24 @@ void HashAdaptor::Continuar(std::string_view texto, uint32_t &semente)
     const int tamanho
         = bytes.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(bytes.size());
     semente = CRC32(bytes.data(), tamanho, semente);
+}
+
+uint32_t HashAdaptor::Avanco(size_t tamanho)
+{
+    // x^(8 tamanho): squarings of x^8 picked by the bits of the length.
+    uint32_t avanco = Um;
+    uint32_t potencia = Um >> 8; // x^8
+    for (; tamanho != 0; tamanho >>= 1) {
+        if (tamanho & 1)
+            avanco = MultiplicarModulo(potencia, avanco);
+        potencia = MultiplicarModulo(potencia, potencia);
+    }
+    return avanco;
+}
+
+uint32_t HashAdaptor::Continuar(uint32_t semente, uint32_t crcDoTexto, uint32_t avanco)
+{
+    return MultiplicarModulo(avanco, semente) ^ crcDoTexto;
 }
 
 std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)

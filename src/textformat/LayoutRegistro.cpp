@@ -46,6 +46,7 @@ std::shared_ptr<const LayoutRegistro::Compilado> LayoutRegistro::Compilar(bool c
     compilado->campos = registro.GetCampos();
     compilado->tamanho = registro.TamanhoRegistro();
     compilado->indice = std::make_shared<IndiceCampos>(compilado->campos);
+    compilado->lugarCodigo = compilado->indice->Buscar(CampoCodigo.nome);
     for (size_t lugar = 0; lugar < compilado->campos.size(); ++lugar)
         compilado->campos[lugar].GetCampo().CompartilharNome(compilado->indice->Nome(lugar));
     return compilado;
@@ -70,13 +71,21 @@ void LayoutRegistro::Adicionar(TRegistroTXT &registro, bool controle) const
 
 void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodigo) const
 {
+    const bool daMoldura = comCodigo && (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf);
     if (registro.GetCampos().empty()) {
         const Compilado &compilado = controle ? *m_comControle : *m_semControle;
         registro.AssumirCampos(compilado.campos, compilado.tamanho, compilado.indice);
+        // The record's fields are exactly the compiled ones: the code goes where the layout
+        // placed it, found once when the layout was compiled.
+        if (daMoldura && compilado.lugarCodigo != IndiceCampos::Ausente) {
+            registro.CampoNoLugar(static_cast<size_t>(compilado.lugarCodigo))
+                .SetConteudo(registro.GetCodigo());
+            return;
+        }
     } else {
         Adicionar(registro, controle);
     }
-    if (comCodigo && (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf))
+    if (daMoldura)
         registro.ObterCampo(CampoCodigo.nome).SetConteudo(registro.GetCodigo());
 }
 

@@ -75,6 +75,8 @@ private:
         std::vector<TCampoReg> campos;
         int tamanho = 0;
         std::shared_ptr<const IndiceCampos> indice;
+        // The place of the frame's code, which every record of the layout is given.
+        int lugarCodigo = IndiceCampos::Ausente;
     };
 
     void Ler(const CampoLayout &campo);

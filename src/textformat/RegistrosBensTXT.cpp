@@ -1,10 +1,9 @@
 // The statement of assets ("27") and of debts ("28") of the declaration file, and what a new
 // declaration takes over of them from last year's file.
 
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/RegistrosBensTXT.h"
 
 #include "model/common/Texto.h"
-#include "model/declaration/Declaracao.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,8 +12,6 @@ namespace zirk {
 
 namespace {
 
-const std::string CodigoBem = "27";
-const std::string CodigoDivida = "28";
 constexpr int NoExterior = 1;
 // Countries last year's program kept for assets that have none of their own.
 constexpr int PaisesSemBem[] = {237, 263};
@@ -29,8 +26,22 @@ bool BemNoExterior(const Bem &bem)
     return bem.GetLocalizacao() == NoExterior;
 }
 
+void SetPaisAnterior(Bem &bem, int pais)
+{
+    if (std::find(std::begin(PaisesSemBem), std::end(PaisesSemBem), pais) == std::end(PaisesSemBem))
+        bem.SetCodigoPais(pais);
+}
+
+// Only what was still held (owed) at the end of last year carries over.
+bool ComSaldoNoFimDoAno(const TRegistroTXT &registro)
+{
+    return registro.ObterCampo("VR_ATUAL").GetConteudoDecimal() > 0;
+}
+
+} // namespace
+
 // A country is read only for an asset abroad, whose place is read before it.
-const CamposTXT<Bem> &CamposBem()
+const CamposTXT<Bem> &RegistroBensTXT::Campos()
 {
     using C = CampoTXT<Bem>;
     static const CamposTXT<Bem> campos {
@@ -44,14 +55,8 @@ const CamposTXT<Bem> &CamposBem()
     return campos;
 }
 
-void SetPaisAnterior(Bem &bem, int pais)
-{
-    if (std::find(std::begin(PaisesSemBem), std::end(PaisesSemBem), pais) == std::end(PaisesSemBem))
-        bem.SetCodigoPais(pais);
-}
-
 // Last year's closing value is this year's opening one; this year's stays to be typed.
-const CamposTXT<Bem> &CamposBemExercicioAnterior()
+const CamposTXT<Bem> &RegistroBensAnteriorTXT::Campos()
 {
     using C = CampoTXT<Bem>;
     static const CamposTXT<Bem> campos {
@@ -64,8 +69,13 @@ const CamposTXT<Bem> &CamposBemExercicioAnterior()
     return campos;
 }
 
+bool RegistroBensAnteriorTXT::Lido(const TRegistroTXT &registro)
+{
+    return ComSaldoNoFimDoAno(registro);
+}
+
 // A debt without a code leaves the code's columns blank.
-const CamposTXT<Divida> &CamposDivida()
+const CamposTXT<Divida> &RegistroDividasTXT::Campos()
 {
     using C = CampoTXT<Divida>;
     static const CamposTXT<Divida> campos {
@@ -77,7 +87,7 @@ const CamposTXT<Divida> &CamposDivida()
     return campos;
 }
 
-const CamposTXT<Divida> &CamposDividaExercicioAnterior()
+const CamposTXT<Divida> &RegistroDividasAnteriorTXT::Campos()
 {
     using C = CampoTXT<Divida>;
     static const CamposTXT<Divida> campos {
@@ -88,42 +98,9 @@ const CamposTXT<Divida> &CamposDividaExercicioAnterior()
     return campos;
 }
 
-// Only what was still held (owed) at the end of last year carries over.
-bool ComSaldoNoFimDoAno(const TRegistroTXT &registro)
+bool RegistroDividasAnteriorTXT::Lido(const TRegistroTXT &registro)
 {
-    return registro.ObterCampo("VR_ATUAL").GetConteudoDecimal() > 0;
-}
-
-} // namespace
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosBens(Declaracao &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoBem, CamposBem(), *declaracao.RecuperarBens());
-}
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosDividas(Declaracao &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoDivida, CamposDivida(), *declaracao.RecuperarDividas());
-}
-
-ItensLidos<Bem> FabricaDeclaracaoCentralTXT::LerBens(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposBem());
-}
-
-ItensLidos<Bem> FabricaDeclaracaoCentralTXT::LerBensExercicioAnterior(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposBemExercicioAnterior(), &NovoItem<Bem>, ComSaldoNoFimDoAno);
-}
-
-ItensLidos<Divida> FabricaDeclaracaoCentralTXT::LerDividas(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposDivida());
-}
-
-ItensLidos<Divida> FabricaDeclaracaoCentralTXT::LerDividasExercicioAnterior(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposDividaExercicioAnterior(), &NovoItem<Divida>, ComSaldoNoFimDoAno);
+    return ComSaldoNoFimDoAno(registro);
 }
 
 } // namespace zirk

@@ -2,25 +2,41 @@
 // donations ("34") of the declaration file, and the dependants a new declaration takes over from
 // last year's file.
 
-#include "textformat/FabricaDeclaracaoCentralTXT.h"
-
-#include "model/declaration/DeclaracaoCompleta.h"
-#include "model/declaration/Ordenacao.h"
+#include "textformat/RegistrosDependentesTXT.h"
 
 namespace zirk {
 
 namespace {
 
-const std::string CodigoDependente = "25";
-const std::string CodigoAlimentando = "35";
-const std::string CodigoPagamento = "26";
-const std::string CodigoDoacao = "34";
 // Keys are handed out from 1; a row that never drew one is written with 0 and read back so.
 constexpr int SemChave = 0;
 constexpr int MaiorChave = 99999;
 
+// The declarant's CPF of the record names the declaration the item belongs to.
+template<class T> std::unique_ptr<T> DoDeclarante(const TRegistroTXT &registro)
+{
+    return std::make_unique<T>(registro.ObterCampo("NR_CPF").GetConteudo());
+}
+
+ItensLidos<Dependente> LerDependentesAnteriores(const ListaRegistros &registros, bool comCodigo)
+{
+    const CamposTXT<Dependente> &campos = RegistroDependentesTXT::Campos();
+    ItensLidos<Dependente> dependentes;
+    for (const TRegistroTXT *registro : registros.Itens()) {
+        auto dependente = DoDeclarante<Dependente>(*registro);
+        if (comCodigo)
+            LerCampos(*registro, campos, *dependente, {"CD_DEPEND"});
+        LerCampos(*registro, campos, *dependente, {"NM_DEPEND", "DT_NASCIM", "NI_DEPEND"});
+        dependente->SetChaveBeneficiario(static_cast<int>(dependentes.size()) + 1);
+        dependentes.push_back(std::move(dependente));
+    }
+    return dependentes;
+}
+
+} // namespace
+
 // A relation code the field refuses leaves its columns blank: the dependant is still written.
-const CamposTXT<Dependente> &CamposDependente()
+const CamposTXT<Dependente> &RegistroDependentesTXT::Campos()
 {
     using C = CampoTXT<Dependente>;
     static const CamposTXT<Dependente> campos {
@@ -34,7 +50,22 @@ const CamposTXT<Dependente> &CamposDependente()
     return campos;
 }
 
-const CamposTXT<Alimentando> &CamposAlimentando()
+std::unique_ptr<Dependente> RegistroDependentesTXT::Novo(const TRegistroTXT &registro)
+{
+    return DoDeclarante<Dependente>(registro);
+}
+
+ItensLidos<Dependente> RegistroDependentesAnteriorTXT::Ler(const ListaRegistros &registros)
+{
+    return LerDependentesAnteriores(registros, true);
+}
+
+ItensLidos<Dependente> RegistroDependentesAnteriorCompletaTXT::Ler(const ListaRegistros &registros)
+{
+    return LerDependentesAnteriores(registros, false);
+}
+
+const CamposTXT<Alimentando> &RegistroAlimentandosTXT::Campos()
 {
     using C = CampoTXT<Alimentando>;
     static const CamposTXT<Alimentando> campos {
@@ -45,7 +76,7 @@ const CamposTXT<Alimentando> &CamposAlimentando()
 }
 
 // The beneficiary's number is read before the code, as the sheet fills them.
-const CamposTXT<Pagamento> &CamposPagamento()
+const CamposTXT<Pagamento> &RegistroPagamentosTXT::Campos()
 {
     using C = CampoTXT<Pagamento>;
     static const CamposTXT<Pagamento> campos {
@@ -62,7 +93,12 @@ const CamposTXT<Pagamento> &CamposPagamento()
     return campos;
 }
 
-const CamposTXT<Eleicao> &CamposDoacao()
+std::unique_ptr<Pagamento> RegistroPagamentosTXT::Novo(const TRegistroTXT &registro)
+{
+    return DoDeclarante<Pagamento>(registro);
+}
+
+const CamposTXT<Eleicao> &RegistroDoacoesTXT::Campos()
 {
     using C = CampoTXT<Eleicao>;
     static const CamposTXT<Eleicao> campos {
@@ -71,101 +107,6 @@ const CamposTXT<Eleicao> &CamposDoacao()
         C::Valor("VR_DOACAO", &Eleicao::GetValorDoacao, &Eleicao::SetValorDoacao),
     };
     return campos;
-}
-
-// The declarant's CPF of the record names the declaration the item belongs to.
-template<class T> std::unique_ptr<T> DoDeclarante(const TRegistroTXT &registro)
-{
-    return std::make_unique<T>(registro.ObterCampo("NR_CPF").GetConteudo());
-}
-
-// Last year's keys belong to last year's declaration: the dependants are numbered anew, 1 first,
-// in the file's order. Into a new complete declaration they come without a relation code, which
-// that model asks for again.
-ItensLidos<Dependente> LerDependentesAnteriores(const ListaRegistros &registros, bool comCodigo)
-{
-    ItensLidos<Dependente> dependentes;
-    for (const TRegistroTXT *registro : registros.Itens()) {
-        auto dependente = DoDeclarante<Dependente>(*registro);
-        if (comCodigo)
-            LerCampos(*registro, CamposDependente(), *dependente, {"CD_DEPEND"});
-        LerCampos(*registro, CamposDependente(), *dependente, {"NM_DEPEND", "DT_NASCIM", "NI_DEPEND"});
-        dependente->SetChaveBeneficiario(static_cast<int>(dependentes.size()) + 1);
-        dependentes.push_back(std::move(dependente));
-    }
-    return dependentes;
-}
-
-} // namespace
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosDependentes(Declaracao &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoDependente, CamposDependente(),
-                                 *declaracao.RecuperarDependentes());
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistrosDependentesSimplificada(Declaracao &declaracao)
-{
-    return GerarRegistrosDependentes(declaracao);
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistrosAlimentandos(DeclaracaoCompleta &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoAlimentando, CamposAlimentando(),
-                                 *declaracao.RecuperarAlimentandos());
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistrosPagamentos(DeclaracaoCompleta &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoPagamento, CamposPagamento(),
-                                 *declaracao.RecuperarPagamentosOrdenacao(OrdemCodigo));
-}
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosDoacoes(Declaracao &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoDoacao, CamposDoacao(), *declaracao.RecuperarEleicoes());
-}
-
-ItensLidos<Dependente> FabricaDeclaracaoCentralTXT::LerDependentes(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposDependente(), DoDeclarante<Dependente>);
-}
-
-ItensLidos<Dependente>
-FabricaDeclaracaoCentralTXT::LerDependentesSimplificada(const ListaRegistros &registros)
-{
-    // The keys the copy holds stay the dependants' own, as the payments point at them.
-    return LerDependentes(registros);
-}
-
-ItensLidos<Dependente>
-FabricaDeclaracaoCentralTXT::LerDependentesExercicioAnterior(const ListaRegistros &registros)
-{
-    return LerDependentesAnteriores(registros, true);
-}
-
-ItensLidos<Dependente>
-FabricaDeclaracaoCentralTXT::LerDependentesExercicioAnteriorCompleta(const ListaRegistros &registros)
-{
-    return LerDependentesAnteriores(registros, false);
-}
-
-ItensLidos<Alimentando> FabricaDeclaracaoCentralTXT::LerAlimentandos(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposAlimentando());
-}
-
-ItensLidos<Pagamento> FabricaDeclaracaoCentralTXT::LerPagamentos(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposPagamento(), DoDeclarante<Pagamento>);
-}
-
-ItensLidos<Eleicao> FabricaDeclaracaoCentralTXT::LerDoacoes(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposDoacao());
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 // The declarant ("16"), the spouse ("29") and the estate's executor ("30") of the declaration file.
 
+#include "textformat/RegistrosIdentificacaoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/common/ClasseNumeroRecibo.h"
@@ -23,7 +24,6 @@ namespace {
 
 const std::string CodigoContribuinte = "16";
 const std::string CodigoConjuge = "29";
-const std::string CodigoInventariante = "30";
 const std::string UFExterior = "EX";
 
 ElementoTabela ComCodigo(ElementoTabela elemento, const std::string &codigo)
@@ -163,26 +163,6 @@ const CamposTXT<Conjuge> &CamposConjuge()
     return campos;
 }
 
-// An executor known by name only leaves the CPF out of the line.
-const CamposTXT<Inventariante> &CamposInventariante()
-{
-    using C = CampoTXT<Inventariante>;
-    static const CamposTXT<Inventariante> campos {
-        C::NumeroOpcional("NR_INVENT", &Inventariante::GetCPFInventariante,
-                          &Inventariante::SetCPFInventariante),
-        C::Texto("NM_INVENT", &Inventariante::GetNomeInventariante, &Inventariante::SetNomeInventariante),
-        C::Texto("END_INVENT", &Inventariante::GetEndInventariante, &Inventariante::SetEndInventariante),
-    };
-    return campos;
-}
-
-bool InventarianteInformado(const Inventariante *inventariante)
-{
-    return inventariante
-        && !(inventariante->GetNomeInventariante().empty() && inventariante->GetEndInventariante().empty()
-             && inventariante->GetCPFInventariante().empty());
-}
-
 // ---- readers
 
 const std::string &Conteudo(const TRegistroTXT &registro, const char *campo)
@@ -219,10 +199,32 @@ void LerDeclarante(const TRegistroTXT &registro, Contribuinte &contribuinte)
 
 } // namespace
 
+// An executor known by name only leaves the CPF out of the line.
+const CamposTXT<Inventariante> &RegistroInventarianteTXT::Campos()
+{
+    using C = CampoTXT<Inventariante>;
+    static const CamposTXT<Inventariante> campos {
+        C::NumeroOpcional("NR_INVENT", &Inventariante::GetCPFInventariante,
+                          &Inventariante::SetCPFInventariante),
+        C::Texto("NM_INVENT", &Inventariante::GetNomeInventariante, &Inventariante::SetNomeInventariante),
+        C::Texto("END_INVENT", &Inventariante::GetEndInventariante, &Inventariante::SetEndInventariante),
+    };
+    return campos;
+}
+
+const Inventariante *RegistroInventarianteTXT::Objeto(Declaracao &declaracao)
+{
+    const Inventariante *inventariante = declaracao.GetInventariante();
+    const bool informado = inventariante
+        && !(inventariante->GetNomeInventariante().empty() && inventariante->GetEndInventariante().empty()
+             && inventariante->GetCPFInventariante().empty());
+    return informado ? inventariante : nullptr;
+}
+
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao)
 {
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoContribuinte);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoContribuinte);
     registro->ObterCampo("NM_NOME").SetConteudo(declaracao.GetNome());
     GravarCampos(*registro, CamposEndereco(), contribuinte.GetEndereco());
     PreencherMunicipioOuExterior(*registro, contribuinte.GetEndereco());
@@ -243,22 +245,11 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContri
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroConjuge(Declaracao &declaracao)
 {
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoConjuge, true);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoConjuge, true);
     if (const Conjuge *conjuge = declaracao.GetConjuge()) {
         GravarCampos(*registro, CamposConjuge(), *conjuge);
         registro->ObterCampo("BENS_COMUNS").SetConteudo(" ");
     }
-    return ListaCom(std::move(registro));
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistroInventariante(Declaracao &declaracao)
-{
-    const Inventariante *inventariante = declaracao.GetInventariante();
-    if (!InventarianteInformado(inventariante))
-        return std::make_unique<ListaRegistros>();
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoInventariante, true);
-    GravarCampos(*registro, CamposInventariante(), *inventariante);
     return ListaCom(std::move(registro));
 }
 
@@ -307,19 +298,6 @@ void FabricaDeclaracaoCentralTXT::LerConjugeExercicioAnterior(const ListaRegistr
     // Last year's amounts are not this year's: only who the spouse is carries over.
     if (!registros.Vazia())
         LerCampos(*registros[0], CamposConjuge(), contribuinte.GetConjuge(), {"NR_CONJ"});
-}
-
-void FabricaDeclaracaoCentralTXT::LerInventariante(const ListaRegistros &registros,
-                                                   Inventariante &inventariante)
-{
-    if (!registros.Vazia())
-        LerCampos(*registros[0], CamposInventariante(), inventariante);
-}
-
-void FabricaDeclaracaoCentralTXT::LerInventarianteExercicioAnterior(const ListaRegistros &registros,
-                                                                    Inventariante &inventariante)
-{
-    LerInventariante(registros, inventariante);
 }
 
 } // namespace zirk

@@ -77,7 +77,7 @@ void PreencherBanco(TRegistroTXT &dr, const InformacoesBancarias &banco)
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao &declaracao)
 {
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
-    auto dr = CriarRegistroDaDeclaracao(declaracao, "DR");
+    auto dr = RegistroDaDeclaracao(declaracao, "DR");
     dr->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
     dr->ObterCampo("NM_NOME ").SetConteudo(declaracao.GetNome());
     PreencherEndereco(*dr, contribuinte.GetEndereco());
@@ -97,9 +97,9 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosRecib
                                       }},
                                  });
 
-    auto lista = ListaCom(CriarRegistroDaDeclaracao(declaracao, "HR"));
+    auto lista = ListaCom(RegistroDaDeclaracao(declaracao, "HR"));
     lista->Adicionar(std::move(dr));
-    lista->Adicionar(CriarRegistroDaDeclaracao(declaracao, "R9"));
+    lista->Adicionar(RegistroDaDeclaracao(declaracao, "R9"));
     return lista;
 }
 

@@ -223,7 +223,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
 {
     auto registros = std::make_unique<ListaRegistros>();
     for (RendaVariavel *mes : MesesComOperacoes(declaracao)) {
-        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoMes, true);
+        auto registro = RegistroDaDeclaracao(declaracao, CodigoMes, true);
         GravarCampos(*registro, CamposMes(), M {&declaracao, mes, mes->GetMes()});
         registros->Adicionar(std::move(registro));
     }
@@ -236,7 +236,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavel(Declaracao &declar
 {
     if (MesesComOperacoes(declaracao).empty())
         return std::make_unique<ListaRegistros>();
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotais);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoTotais);
     Declaracao &d = declaracao;
     ValoresRegistroTXT::Escrever(
         *registro,
@@ -264,7 +264,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavelPlanilha(Declaracao &dec
 {
     auto registros = std::make_unique<ListaRegistros>();
     for (RendaVariavelPlanilha *mes : MesesDeFundos(declaracao)) {
-        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoMesFundos, true);
+        auto registro = RegistroDaDeclaracao(declaracao, CodigoMesFundos, true);
         GravarCampos(*registro, CamposMesFundos(), *mes);
         registros->Adicionar(std::move(registro));
     }
@@ -276,7 +276,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavelPlanilha(Declaracao
 {
     if (MesesDeFundos(declaracao).empty())
         return std::make_unique<ListaRegistros>();
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotaisFundos);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisFundos);
     Declaracao &d = declaracao;
     ValoresRegistroTXT::Escrever(
         *registro,

@@ -3,6 +3,7 @@
 // CPFs ("36"), the exempt ("23") and the exclusively taxed ("24") incomes, and the profits and
 // dividends ("33").
 
+#include "textformat/RegistrosRendimentosTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/declaration/ColecaoRendimentosPF.h"
@@ -15,50 +16,13 @@ namespace zirk {
 
 namespace {
 
-const std::string CodigoRendPJCompleta = "21";
-const std::string CodigoRendPJSimplificada = "31";
-const std::string CodigoRendPJDependentes = "32";
 const std::string CodigoMensal = "22";
 const std::string CodigoCPFDependentes = "36";
-const std::string CodigoIsentos = "23";
-const std::string CodigoExclusivos = "24";
-const std::string CodigoLucrosDividendos = "33";
 constexpr int PrimeiroMes = 1;
 constexpr int UltimoMes = 12;
 // Keys are handed out from 1; a row that never drew one is written with 0 and read back so.
 constexpr int SemChave = 0;
 constexpr int MaiorChave = 99999;
-
-// What "31" holds; "21" and "32" add to it.
-const CamposTXT<RendPJ> &CamposRendPJSimplificada()
-{
-    using C = CampoTXT<RendPJ>;
-    static const CamposTXT<RendPJ> campos {
-        C::Texto("NR_PAGADOR", &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF),
-        C::Texto("NM_PAGADOR", &RendPJ::GetNomeFontePagadora, &RendPJ::SetNomeFontePagadora),
-        C::Valor("VR_RENDTO", &RendPJ::GetRendimentos, &RendPJ::SetRendimentos),
-        C::Valor("VR_IMPOSTO", &RendPJ::GetImpostoRetidoFonte, &RendPJ::SetImpostoRetidoFonte),
-    };
-    return campos;
-}
-
-const CamposTXT<RendPJ> &CamposRendPJ()
-{
-    using C = CampoTXT<RendPJ>;
-    static const CamposTXT<RendPJ> campos
-        = Acrescentar(CamposRendPJSimplificada(),
-                      {C::Valor("VR_CONTRIB", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial),
-                       C::Valor("VR_DECTERC", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro)});
-    return campos;
-}
-
-const CamposTXT<RendPJ> &CamposRendPJDependentes()
-{
-    using C = CampoTXT<RendPJ>;
-    static const CamposTXT<RendPJ> campos = Acrescentar(
-        CamposRendPJ(), {C::Texto("CPF_BENEF", &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario)});
-    return campos;
-}
 
 double BaseCalculoMensal(const RendimentoPFExterior &mes)
 {
@@ -96,9 +60,41 @@ const CamposTXT<std::string> &CamposCPFDependente()
     return campos;
 }
 
+// The file keeps the first letter of the kind; anything but "T" is a dependant's.
+std::string InicialDoTipo(const RendLucrosDividendos &linha)
+{
+    return linha.GetTipo().substr(0, 1);
+}
+
+void SetTipoPelaInicial(RendLucrosDividendos &linha, const std::string &inicial)
+{
+    linha.SetTipo(inicial == "T" ? RendLucrosDividendos::Titular : RendLucrosDividendos::Dependente);
+}
+
+} // namespace
+
+const CamposTXT<RendTribExclusiva> &RegistroExclusivosTXT::Campos()
+{
+    using C = CampoTXT<RendTribExclusiva>;
+    using R = RendTribExclusiva;
+    static const CamposTXT<RendTribExclusiva> campos {
+        C::Valor("VR_FINANCEIRAS", &R::GetRendAplicacoesFinanceiras, &R::SetRendAplicacoesFinanceiras),
+        C::Valor("VR_OUTROS", &R::GetOutros, &R::SetOutros),
+        C::Texto("TX_OUTROS", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
+        C::Valor("VR_EXCLUSIVAEXCETO13SALDEP", &R::GetRendDependentes, &R::SetRendDependentes),
+        C::Calculado("VR_13SAL", &R::ObterDecimoTerceiroTitular),
+        C::Calculado("VR_GC", &R::ObterGanhosCapital),
+        C::Calculado("VR_RENDAVAR", &R::CalcularRendaVariavel),
+        C::Calculado("VR_GCBENSMOEDAEST", &R::ObterMoedaEstrangeira),
+        C::Calculado("VR_GCALIENMOEDAEST", &R::ObterMoedaEspecie),
+        C::Calculado("VR_13SALDEPENDENTES", &R::ObterDecimoTerceiroDependentes),
+    };
+    return campos;
+}
+
 // The capital-gain and rural values are carried over from their demonstratives, and the totals are
 // computed: written for the authority, never read back.
-const CamposTXT<RendIsentosNaoTributaveis> &CamposIsentos()
+const CamposTXT<RendIsentosNaoTributaveis> &RegistroIsentosTXT::Campos()
 {
     using C = CampoTXT<RendIsentosNaoTributaveis>;
     using R = RendIsentosNaoTributaveis;
@@ -131,37 +127,46 @@ const CamposTXT<RendIsentosNaoTributaveis> &CamposIsentos()
     return campos;
 }
 
-const CamposTXT<RendTribExclusiva> &CamposExclusivos()
+// What "31" holds; "21" and "32" add to it.
+const CamposTXT<RendPJ> &RegistroRendPJSimplificadaTXT::Campos()
 {
-    using C = CampoTXT<RendTribExclusiva>;
-    using R = RendTribExclusiva;
-    static const CamposTXT<RendTribExclusiva> campos {
-        C::Valor("VR_FINANCEIRAS", &R::GetRendAplicacoesFinanceiras, &R::SetRendAplicacoesFinanceiras),
-        C::Valor("VR_OUTROS", &R::GetOutros, &R::SetOutros),
-        C::Texto("TX_OUTROS", &R::GetDescricaoOutros, &R::SetDescricaoOutros),
-        C::Valor("VR_EXCLUSIVAEXCETO13SALDEP", &R::GetRendDependentes, &R::SetRendDependentes),
-        C::Calculado("VR_13SAL", &R::ObterDecimoTerceiroTitular),
-        C::Calculado("VR_GC", &R::ObterGanhosCapital),
-        C::Calculado("VR_RENDAVAR", &R::CalcularRendaVariavel),
-        C::Calculado("VR_GCBENSMOEDAEST", &R::ObterMoedaEstrangeira),
-        C::Calculado("VR_GCALIENMOEDAEST", &R::ObterMoedaEspecie),
-        C::Calculado("VR_13SALDEPENDENTES", &R::ObterDecimoTerceiroDependentes),
+    using C = CampoTXT<RendPJ>;
+    static const CamposTXT<RendPJ> campos {
+        C::Texto("NR_PAGADOR", &RendPJ::GetCGCCPF, &RendPJ::SetCGCCPF),
+        C::Texto("NM_PAGADOR", &RendPJ::GetNomeFontePagadora, &RendPJ::SetNomeFontePagadora),
+        C::Valor("VR_RENDTO", &RendPJ::GetRendimentos, &RendPJ::SetRendimentos),
+        C::Valor("VR_IMPOSTO", &RendPJ::GetImpostoRetidoFonte, &RendPJ::SetImpostoRetidoFonte),
     };
     return campos;
 }
 
-// The file keeps the first letter of the kind; anything but "T" is a dependant's.
-std::string InicialDoTipo(const RendLucrosDividendos &linha)
+const CamposTXT<RendPJ> &RegistroRendPJTXT::Campos()
 {
-    return linha.GetTipo().substr(0, 1);
+    using C = CampoTXT<RendPJ>;
+    static const CamposTXT<RendPJ> campos
+        = Acrescentar(RegistroRendPJSimplificadaTXT::Campos(),
+                      {C::Valor("VR_CONTRIB", &RendPJ::GetPrevidenciaOficial, &RendPJ::SetPrevidenciaOficial),
+                       C::Valor("VR_DECTERC", &RendPJ::GetDecimoTerceiro, &RendPJ::SetDecimoTerceiro)});
+    return campos;
 }
 
-void SetTipoPelaInicial(RendLucrosDividendos &linha, const std::string &inicial)
+const CamposTXT<RendPJ> &RegistroRendPJDependentesTXT::Campos()
 {
-    linha.SetTipo(inicial == "T" ? RendLucrosDividendos::Titular : RendLucrosDividendos::Dependente);
+    using C = CampoTXT<RendPJ>;
+    static const CamposTXT<RendPJ> campos
+        = Acrescentar(RegistroRendPJTXT::Campos(),
+                      {C::Texto("CPF_BENEF", &RendPJ::GetCpfBeneficiario, &RendPJ::SetCpfBeneficiario)});
+    return campos;
 }
 
-const CamposTXT<RendLucrosDividendos> &CamposLucrosDividendos()
+std::unique_ptr<RendPJ> RegistroRendPJDependentesTXT::Novo(const TRegistroTXT &)
+{
+    auto rendimento = RendPJ::CreateSemCPF();
+    rendimento->SetEhDependente(true);
+    return rendimento;
+}
+
+const CamposTXT<RendLucrosDividendos> &RegistroLucrosDividendosTXT::Campos()
 {
     using C = CampoTXT<RendLucrosDividendos>;
     using R = RendLucrosDividendos;
@@ -175,38 +180,6 @@ const CamposTXT<RendLucrosDividendos> &CamposLucrosDividendos()
     return campos;
 }
 
-std::unique_ptr<RendPJ> RendPJLido(const TRegistroTXT &)
-{
-    return RendPJ::CreateSemCPF();
-}
-
-ItensLidos<RendPJ> LerRendPJ(const ListaRegistros &registros, const CamposTXT<RendPJ> &campos,
-                             bool dependentes)
-{
-    ItensLidos<RendPJ> rendimentos = LerItens(registros, campos, RendPJLido);
-    for (auto &rendimento : rendimentos)
-        rendimento->SetEhDependente(dependentes);
-    return rendimentos;
-}
-
-} // namespace
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistrosRendPJTitular(Declaracao &declaracao)
-{
-    const bool completa = declaracao.GetCompleta();
-    return GerarRegistrosPorItem(declaracao, completa ? CodigoRendPJCompleta : CodigoRendPJSimplificada,
-                                 completa ? CamposRendPJ() : CamposRendPJSimplificada(),
-                                 *declaracao.RecuperarRendimentosPJ(false));
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistrosRendPJDependentes(Declaracao &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoRendPJDependentes, CamposRendPJDependentes(),
-                                 *declaracao.RecuperarRendimentosPJ(true), false);
-}
-
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistrosRendPFExterior(DeclaracaoCompleta &declaracao, bool dependentes)
 {
@@ -215,7 +188,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendPFExterior(DeclaracaoCompleta &de
         return std::make_unique<ListaRegistros>();
     auto registros = std::make_unique<ListaRegistros>();
     for (int numero = PrimeiroMes; numero <= UltimoMes; ++numero) {
-        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoMensal, true);
+        auto registro = RegistroDaDeclaracao(declaracao, CodigoMensal, true);
         registro->ObterCampo("E_DEPENDENTE").SetConteudoBooleano(dependentes);
         if (const RendimentoPFExterior *mes = meses.BuscarPorMes(numero))
             GravarCampos(*registro, CamposMensais(), *mes);
@@ -230,49 +203,11 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosCPFDependentesRendPF(DeclaracaoComple
     const auto &cpfs = declaracao.RecuperarRendimentosPFExterior(true)->GetCPFDependentes();
     auto registros = std::make_unique<ListaRegistros>();
     for (const std::string &cpf : cpfs) {
-        auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoCPFDependentes);
+        auto registro = RegistroDaDeclaracao(declaracao, CodigoCPFDependentes);
         GravarCampos(*registro, CamposCPFDependente(), cpf);
         registros->Adicionar(std::move(registro));
     }
     return registros;
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistroIsentos(DeclaracaoCompleta &declaracao)
-{
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoIsentos, true);
-    GravarCampos(*registro, CamposIsentos(), *declaracao.RecuperarRendIsentosNaoTributaveis());
-    return ListaCom(std::move(registro));
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistroExclusivos(DeclaracaoCompleta &declaracao)
-{
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoExclusivos, true);
-    GravarCampos(*registro, CamposExclusivos(), *declaracao.RecuperarRendTribExclusiva());
-    return ListaCom(std::move(registro));
-}
-
-std::unique_ptr<ListaRegistros>
-FabricaDeclaracaoCentralTXT::GerarRegistrosLucrosDividendos(Declaracao &declaracao)
-{
-    return GerarRegistrosPorItem(declaracao, CodigoLucrosDividendos, CamposLucrosDividendos(),
-                                 *declaracao.RecuperarRendLucrosDividendos());
-}
-
-ItensLidos<RendPJ> FabricaDeclaracaoCentralTXT::LerRendPJTitular(const ListaRegistros &registros)
-{
-    return LerRendPJ(registros, CamposRendPJ(), false);
-}
-
-ItensLidos<RendPJ> FabricaDeclaracaoCentralTXT::LerRendPJTitularSimplificada(const ListaRegistros &registros)
-{
-    return LerRendPJ(registros, CamposRendPJSimplificada(), false);
-}
-
-ItensLidos<RendPJ> FabricaDeclaracaoCentralTXT::LerRendPJDependentes(const ListaRegistros &registros)
-{
-    return LerRendPJ(registros, CamposRendPJDependentes(), true);
 }
 
 void FabricaDeclaracaoCentralTXT::LerRendPFExterior(const ListaRegistros &registros,
@@ -292,25 +227,6 @@ std::vector<std::string> FabricaDeclaracaoCentralTXT::LerCPFDependentesRendPF(co
     for (const TRegistroTXT *registro : registros.Itens())
         LerCampos(*registro, CamposCPFDependente(), cpfs.emplace_back());
     return cpfs;
-}
-
-void FabricaDeclaracaoCentralTXT::LerIsentos(const ListaRegistros &registros,
-                                             RendIsentosNaoTributaveis &isentos)
-{
-    if (!registros.Vazia())
-        LerCampos(*registros[0], CamposIsentos(), isentos);
-}
-
-void FabricaDeclaracaoCentralTXT::LerExclusivos(const ListaRegistros &registros, RendTribExclusiva &exclusiva)
-{
-    if (!registros.Vazia())
-        LerCampos(*registros[0], CamposExclusivos(), exclusiva);
-}
-
-ItensLidos<RendLucrosDividendos>
-FabricaDeclaracaoCentralTXT::LerLucrosDividendos(const ListaRegistros &registros)
-{
-    return LerItens(registros, CamposLucrosDividendos());
 }
 
 } // namespace zirk

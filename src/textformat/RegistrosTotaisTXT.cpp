@@ -197,7 +197,7 @@ void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroComplementoCompleta(DeclaracaoCompleta &declaracao)
 {
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoComplementoCompleta);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoComplementoCompleta);
     registro->ObterCampo("NR_FONTE").SetConteudo(declaracao.ObterPrincipalFontePagadora());
     PreencherComplementoCompleta(*registro, declaracao);
     registro->ObterCampo("NR_DEPENDENTE_DESP_INSTRUCAO")
@@ -210,7 +210,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroComplementoCompleta(DeclaracaoCompleta
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroTotaisCompleta(DeclaracaoCompleta &declaracao)
 {
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotaisCompleta);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisCompleta);
     PreencherRendimentosEDeducoesCompleta(*registro, declaracao);
     PreencherImpostoCompleta(*registro, declaracao);
     PreencherPatrimonioETransportesCompleta(*registro, declaracao);
@@ -234,7 +234,7 @@ std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroImpostoPagoSimplificada(DeclaracaoSimplificada &declaracao)
 {
     const RendImpostoPago &p = ParteImpostoPago(declaracao);
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoImpostoPagoSimplificada);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoImpostoPagoSimplificada);
     ValoresRegistroTXT::Escrever(
         *registro,
         {Valor("VR_RENDPFEXT", [&] { return p.GetRendTribPFImpPago(); }),
@@ -257,7 +257,7 @@ FabricaDeclaracaoCentralTXT::GerarRegistroImpostoPagoSimplificada(DeclaracaoSimp
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroTotaisSimplificada(DeclaracaoSimplificada &declaracao)
 {
-    auto registro = CriarRegistroDaDeclaracao(declaracao, CodigoTotaisSimplificada);
+    auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisSimplificada);
     PreencherImpostoSimplificada(*registro, declaracao);
     PreencherTotaisSimplificada(*registro, declaracao);
     return ListaCom(std::move(registro));

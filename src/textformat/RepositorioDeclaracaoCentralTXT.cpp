@@ -10,8 +10,10 @@
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
 #include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/DeclaracaoCompleta.h"
@@ -24,6 +26,7 @@
 #include "model/rural/CadastroBensAR.h"
 #include "model/rural/CadastroDividasAR.h"
 #include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
 #include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
 #include "model/tables/DescricaoTabela.h"
@@ -32,6 +35,11 @@
 #include "textformat/FabricaGanhoCapital.h"
 #include "textformat/FabricaGravacaoVCambial.h"
 #include "textformat/LayoutsZirk.h"
+#include "textformat/RegistrosAtividadeRuralTXT.h"
+#include "textformat/RegistrosBensTXT.h"
+#include "textformat/RegistrosDependentesTXT.h"
+#include "textformat/RegistrosIdentificacaoTXT.h"
+#include "textformat/RegistrosRendimentosTXT.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -48,12 +56,30 @@ const std::string CodigoRecibo = "RC";
 const std::string ExtensaoSemControle = ".F2B";
 const std::string SemReciboAnterior = "-";
 
-// Lists whose rows other records point at by key: the largest key read, 0 for none.
-template<class T, class Chave> int MaiorChave(const ItensLidos<T> &itens, Chave chave)
+// The facade's door to the list the items of a record family go to: the family's own list key, or
+// the side read.
+template<class F, class... Lado>
+auto PortaDaFamilia(IFachadaZirk &fachada, const IdDeclaracao &id, Lado... lado)
+{
+    if constexpr (requires { F::ChaveLista; })
+        return fachada.Lista<typename F::Cadastro>(id, F::ChaveLista);
+    else
+        return fachada.Lista<typename F::Cadastro>(id, lado...);
+}
+
+// A list whose rows other records point at by a running key.
+template<class F>
+concept ComNroOrdem = requires(const typename F::Item &item)
+{
+    F::NroOrdem(item);
+};
+
+// The largest key read, 0 for none.
+template<class F> int MaiorChave(const ItensLidos<typename F::Item> &itens)
 {
     int maior = 0;
     for (const auto &item : itens)
-        maior = std::max(maior, static_cast<int>(std::invoke(chave, *item)));
+        maior = std::max(maior, F::NroOrdem(*item));
     return maior;
 }
 
@@ -72,31 +98,33 @@ RepositorioDeclaracaoCentralTXT::RepositorioDeclaracaoCentralTXT(int tipo, std::
 
 RepositorioDeclaracaoCentralTXT::~RepositorioDeclaracaoCentralTXT() = default;
 
-template<class T, class Porta>
-void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
-                                                   ItensLidos<T> (*ler)(const ListaRegistros &),
-                                                   const Porta &porta)
+template<class F, class... Lado> void RepositorioDeclaracaoCentralTXT::LerLista(Lado... lado)
 {
-    IncluirItens([&] { return ler(*ObterRegistros(codigo)); }, porta);
-}
-
-template<class T, class Porta, class Chave>
-void RepositorioDeclaracaoCentralTXT::IncluirLidos(const std::string &codigo,
-                                                   ItensLidos<T> (*ler)(const ListaRegistros &),
-                                                   const Porta &porta, Chave chave)
-{
-    porta.Recuperar(OrdemEntrada);
+    const auto lista = PortaDaFamilia<F>(Fachada(), *m_chave, lado...);
+    const auto tomar = [&] {
+        if constexpr (F::NaOrdemDeEntrada)
+            return lista.Recuperar(OrdemEntrada);
+        else
+            return lista.Recuperar();
+    };
+    tomar();
     int ultimo = 0;
     ExecutarESalvar(
         [&] {
-            ItensLidos<T> itens = ler(*ObterRegistros(codigo));
-            ultimo = MaiorChave(itens, chave);
-            for (auto &item : itens)
-                porta.Incluir(std::move(item));
+            ItensLidos<typename F::Item> itens = LerRegistros<F>(*ObterRegistros(F::Codigo), lado...);
+            if constexpr (ComNroOrdem<F>)
+                ultimo = MaiorChave<F>(itens);
+            for (auto &item : itens) {
+                typename F::Item *incluido = item.get();
+                lista.Incluir(std::move(item));
+                if constexpr (requires { F::AtualizarAoIncluir; })
+                    lista.Atualizar(incluido);
+            }
         },
         [&] {
-            porta.Recuperar(OrdemEntrada)->SetUltimoNroOrdem(ultimo);
-            porta.Salvar();
+            if constexpr (ComNroOrdem<F>)
+                tomar()->SetUltimoNroOrdem(ultimo);
+            lista.Salvar();
         });
 }
 
@@ -162,18 +190,18 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(Fabrica::GerarHeader(declaracao));
     Adicionar(Fabrica::GerarRegistroContribuinte(declaracao));
     AdicionarRegistrosDoModelo(declaracao, paraEntrega);
-    Adicionar(Fabrica::GerarRegistrosBens(declaracao));
-    Adicionar(Fabrica::GerarRegistrosDividas(declaracao));
+    Adicionar(GerarRegistros<RegistroBensTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroDividasTXT>(declaracao));
     Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
-    Adicionar(Fabrica::GerarRegistroInventariante(declaracao));
+    Adicionar(GerarRegistro<RegistroInventarianteTXT>(declaracao));
     if (!declaracao.GetCompleta())
-        Adicionar(Fabrica::GerarRegistrosRendPJTitular(declaracao));
-    Adicionar(Fabrica::GerarRegistrosRendPJDependentes(declaracao));
-    Adicionar(Fabrica::GerarRegistrosLucrosDividendos(declaracao));
-    Adicionar(Fabrica::GerarRegistrosDoacoes(declaracao));
+        Adicionar(GerarRegistros<RegistroRendPJSimplificadaTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroRendPJDependentesTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroLucrosDividendosTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroDoacoesTXT>(declaracao));
     if (declaracao.GetCompleta()) {
         auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
-        Adicionar(Fabrica::GerarRegistrosAlimentandos(completa));
+        Adicionar(GerarRegistros<RegistroAlimentandosTXT>(completa));
         Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(completa));
     }
     // The totals "41" and "43" follow the months written just before them.
@@ -181,13 +209,13 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(Fabrica::GerarRegistroTotaisRendaVariavel(declaracao));
     Adicionar(Fabrica::GerarRegistrosRendaVariavelPlanilha(declaracao));
     Adicionar(Fabrica::GerarRegistroTotaisRendaVariavelPlanilha(declaracao));
-    Adicionar(Fabrica::GerarRegistrosIdentificacaoAR(declaracao));
-    Adicionar(Fabrica::GerarRegistrosReceitasDespesasAR(declaracao));
+    Adicionar(GerarRegistros<RegistroIdentificacaoARTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroReceitasDespesasARTXT>(declaracao));
     Adicionar(Fabrica::GerarRegistrosResultadoAR(declaracao));
-    Adicionar(Fabrica::GerarRegistrosRebanhoAR(declaracao));
-    Adicionar(Fabrica::GerarRegistrosBensAR(declaracao));
-    Adicionar(Fabrica::GerarRegistrosDividasAR(declaracao));
-    Adicionar(Fabrica::GerarRegistrosReceitasDespesasExteriorAR(declaracao));
+    Adicionar(GerarRegistros<RegistroRebanhoARTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroBensARTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroDividasARTXT>(declaracao));
+    Adicionar(GerarRegistros<RegistroReceitasDespesasExteriorARTXT>(declaracao));
     Adicionar(FabricaGanhoCapital::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
     Adicionar(FabricaGravacaoVCambial::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
     m_documento->AdicionarTrailer(declaracao.GetCPF());
@@ -208,20 +236,20 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
         auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
         Adicionar(Fabrica::GerarRegistroComplementoCompleta(completa));
         Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa));
-        Adicionar(Fabrica::GerarRegistrosRendPJTitular(completa));
+        Adicionar(GerarRegistros<RegistroRendPJTXT>(completa));
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, false));
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, true));
-        Adicionar(Fabrica::GerarRegistroIsentos(completa));
-        Adicionar(Fabrica::GerarRegistroExclusivos(completa));
-        Adicionar(Fabrica::GerarRegistrosDependentes(completa));
-        Adicionar(Fabrica::GerarRegistrosPagamentos(completa));
+        Adicionar(GerarRegistro<RegistroIsentosTXT>(completa));
+        Adicionar(GerarRegistro<RegistroExclusivosTXT>(completa));
+        Adicionar(GerarRegistros<RegistroDependentesTXT>(completa));
+        Adicionar(GerarRegistros<RegistroPagamentosTXT>(completa));
     } else {
         auto &simplificada = dynamic_cast<DeclaracaoSimplificada &>(declaracao);
         Adicionar(Fabrica::GerarRegistroImpostoPagoSimplificada(simplificada));
         Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada));
         // The simplified model delivers no dependants; only its backup copy keeps them.
         if (!paraEntrega)
-            Adicionar(Fabrica::GerarRegistrosDependentesSimplificada(simplificada));
+            Adicionar(GerarRegistros<RegistroDependentesTXT>(simplificada));
     }
 }
 
@@ -298,8 +326,12 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDaDeclaracao(const IdDeclaraca
         [&] { fachada.SalvarContribuinte(*m_chave); });
     LerListas();
     Inventariante &inventariante = *fachada.RecuperarInventariante(id);
-    ExecutarESalvar([&] { Fabrica::LerInventariante(*ObterRegistros("30"), inventariante); },
-                    [&] { fachada.SalvarInventariante(id); });
+    ExecutarESalvar(
+        [&] {
+            LerRegistro<RegistroInventarianteTXT>(*ObterRegistros(RegistroInventarianteTXT::Codigo),
+                                                  inventariante);
+        },
+        [&] { fachada.SalvarInventariante(id); });
     LerRegistrosDoModelo(resultado);
     LerRendaVariavel();
     LerAtividadeRural();
@@ -337,23 +369,27 @@ void RepositorioDeclaracaoCentralTXT::DescreverCodigos(Contribuinte &contribuint
     endereco.SetUF(descrever(&IFachadaZirk::RecuperarTabelaUFs, endereco.GetUF(), false));
 }
 
+template<class F> void RepositorioDeclaracaoCentralTXT::LerParte()
+{
+    const auto parte = Fachada().Registro<typename F::Cadastro>(*m_chave);
+    const auto registros = ObterRegistros(F::Codigo);
+    ExecutarESalvar([&] { LerRegistro<F>(*registros, *parte.Recuperar()); }, [&] { parte.Salvar(); });
+}
+
 // Each list is saved also when reading fails, so that what was taken in before stays stored.
 void RepositorioDeclaracaoCentralTXT::LerAtividadeRural()
 {
     IFachadaZirk &fachada = Fachada();
     const IdDeclaracao &chave = *m_chave;
-    const auto propriedades = ObterRegistros("50");
     for (const bool exterior : {false, true})
-        IncluirItens([&] { return Fabrica::LerIdentificacaoAR(*propriedades, exterior); },
-                     fachada.Lista<CadastroIdentificacaoAR>(chave, exterior));
+        LerLista<RegistroIdentificacaoARTXT>(exterior);
     ExecutarESalvar(
         [&] {
             Fabrica::LerReceitasDespesasAR(*ObterRegistros("51"),
                                            *fachada.RecuperarReceitasDespesasAR(chave));
         },
         [&] { fachada.SalvarReceitasDespesasAR(chave); });
-    IncluirLidos("56", Fabrica::LerReceitasDespesasExteriorAR,
-                 fachada.Lista<CadastroReceitasDespesasExteriorAR>(chave));
+    LerLista<RegistroReceitasDespesasExteriorARTXT>();
     const auto resultados = ObterRegistros("52");
     for (const bool exterior : {false, true})
         if (!resultados->Vazia())
@@ -363,41 +399,23 @@ void RepositorioDeclaracaoCentralTXT::LerAtividadeRural()
                                             chave, exterior);
                 },
                 [&] { fachada.SalvarResultadoAR(chave, exterior); });
-    const auto rebanhos = ObterRegistros("53");
     for (const bool exterior : {false, true})
-        CopiarRebanhos(exterior, [&] { return Fabrica::LerRebanhoAR(*rebanhos, exterior); });
-    LerBensEDividasAR(Fabrica::LerBensAR, Fabrica::LerDividasAR);
-}
-
-template<class Ler, class Porta>
-void RepositorioDeclaracaoCentralTXT::IncluirItens(Ler ler, const Porta &porta, bool atualizar)
-{
-    porta.Recuperar(OrdemEntrada);
-    ExecutarESalvar(
-        [&] {
-            for (auto &item : ler()) {
-                auto *incluido = item.get();
-                porta.Incluir(std::move(item));
-                if (atualizar)
-                    porta.Atualizar(incluido);
-            }
-        },
-        [&] { porta.Salvar(); });
+        CopiarRebanhos<RegistroRebanhoARTXT>(exterior);
+    LerBensEDividasAR<RegistroBensARTXT, RegistroDividasARTXT>();
 }
 
 // Each herd read goes to the declaration's herd of its species, which keeps its place in the list.
-template<class Ler> void RepositorioDeclaracaoCentralTXT::CopiarRebanhos(bool exterior, Ler ler)
+template<class F> void RepositorioDeclaracaoCentralTXT::CopiarRebanhos(bool exterior)
 {
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    const auto herdados = fachada.RecuperarRebanhosAR(chave, exterior);
+    const auto lista = PortaDaFamilia<F>(Fachada(), *m_chave, exterior);
+    const auto herdados = lista.Recuperar();
     ExecutarESalvar(
         [&] {
-            for (const auto &lido : ler()) {
+            for (const auto &lido : LerRegistros<F>(*ObterRegistros(F::Codigo), exterior)) {
                 RebanhoAR *rebanho = herdados->BuscarPorCodigo(lido->GetCodigo());
                 if (!rebanho)
                     throw EInvalido("Espécie " + std::to_string(lido->GetCodigo())
-                                    + " ausente da declaração no registro 53.");
+                                    + " ausente da declaração no registro " + F::Codigo + ".");
                 rebanho->SetPais(lido->GetPais());
                 rebanho->SetCodigo(lido->GetCodigo());
                 rebanho->SetEstoqueInicial(lido->GetEstoqueInicial());
@@ -407,20 +425,14 @@ template<class Ler> void RepositorioDeclaracaoCentralTXT::CopiarRebanhos(bool ex
                 rebanho->SetVendas(lido->GetVendas());
             }
         },
-        [&] { fachada.SalvarRebanhosAR(chave, exterior); });
+        [&] { lista.Salvar(); });
 }
 
-void RepositorioDeclaracaoCentralTXT::LerBensEDividasAR(LeitorBensAR lerBens, LeitorDividasAR lerDividas)
+template<class Bens, class Dividas> void RepositorioDeclaracaoCentralTXT::LerBensEDividasAR()
 {
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    const auto bens = ObterRegistros("54");
-    const auto dividas = ObterRegistros("55");
     for (const bool exterior : {false, true}) {
-        IncluirItens([&] { return lerBens(*bens, exterior); },
-                     fachada.Lista<CadastroBensAR>(chave, exterior));
-        IncluirItens([&] { return lerDividas(*dividas, exterior); },
-                     fachada.Lista<CadastroDividasAR>(chave, exterior));
+        LerLista<Bens>(exterior);
+        LerLista<Dividas>(exterior);
     }
 }
 
@@ -442,43 +454,11 @@ void RepositorioDeclaracaoCentralTXT::LerRendaVariavel()
 
 void RepositorioDeclaracaoCentralTXT::LerListas()
 {
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    LerBens(Fabrica::LerBens);
-    LerDividas(Fabrica::LerDividas);
-    const std::string lucros = FamiliaRendLucrosDividendos::Lista;
-    IncluirLidos("33", Fabrica::LerLucrosDividendos,
-                 fachada.Lista<CadastroRendLucrosDividendos>(chave, lucros), &RendLucrosDividendos::GetChave);
-    IncluirLidos("34", Fabrica::LerDoacoes, fachada.Lista<CadastroEleicoes>(chave));
-    LerRendPJ("32", Fabrica::LerRendPJDependentes, true);
-}
-
-void RepositorioDeclaracaoCentralTXT::LerBens(LeitorBens ler)
-{
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    IncluirLidos("27", ler, fachada.Lista<CadastroBens>(chave));
-}
-
-void RepositorioDeclaracaoCentralTXT::LerDividas(LeitorDividas ler)
-{
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    IncluirLidos("28", ler, fachada.Lista<CadastroDividas>(chave));
-}
-
-void RepositorioDeclaracaoCentralTXT::LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes)
-{
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    IncluirLidos(codigo, ler, fachada.Lista<CadastroRendPJ>(chave, dependentes));
-}
-
-void RepositorioDeclaracaoCentralTXT::LerDependentes(LeitorDependentes ler)
-{
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    IncluirLidos("25", ler, fachada.Lista<CadastroDependentes>(chave), &Dependente::GetChaveBeneficiario);
+    LerLista<RegistroBensTXT>();
+    LerLista<RegistroDividasTXT>();
+    LerLista<RegistroLucrosDividendosTXT>();
+    LerLista<RegistroDoacoesTXT>();
+    LerLista<RegistroRendPJDependentesTXT>();
 }
 
 void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado)
@@ -489,8 +469,9 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
             LerRegistrosCompleta(*completa);
         return;
     }
-    LerRendPJ("31", Fabrica::LerRendPJTitularSimplificada, false);
-    LerDependentes(Fabrica::LerDependentesSimplificada);
+    LerLista<RegistroRendPJSimplificadaTXT>();
+    // The keys the copy holds stay the dependants' own, as the payments point at them.
+    LerLista<RegistroDependentesTXT>();
     if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&resultado))
         Fabrica::LerImpostoPagoSimplificada(*ObterRegistros("17"), *simplificada);
     Fachada().SalvarRendImpostoPago(*m_chave);
@@ -498,33 +479,16 @@ void RepositorioDeclaracaoCentralTXT::LerRegistrosDoModelo(Declaracao &resultado
 
 void RepositorioDeclaracaoCentralTXT::LerRegistrosCompleta(DeclaracaoCompleta &completa)
 {
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    LerRendPJ("21", Fabrica::LerRendPJTitular, false);
+    LerLista<RegistroRendPJTXT>();
     Fabrica::LerComplementoCompleta(*ObterRegistros("19"), completa);
     LerMeses();
     // Both records are saved also when the file has none, as the writing stores them, so that a
     // declaration restored, copied and restored again stores the same.
-    const auto isentos = ObterRegistros("23");
-    ExecutarESalvar(
-        [&] {
-            RendIsentosNaoTributaveis &lidos = *fachada.RecuperarRendIsentosNaoTributaveis(chave);
-            if (!isentos->Vazia())
-                Fabrica::LerIsentos(*isentos, lidos);
-        },
-        [&] { fachada.SalvarRendIsentosNaoTributaveis(chave); });
-    const auto exclusivos = ObterRegistros("24");
-    ExecutarESalvar(
-        [&] {
-            RendTribExclusiva &lidos = *fachada.RecuperarRendTribExclusiva(chave);
-            if (!exclusivos->Vazia())
-                Fabrica::LerExclusivos(*exclusivos, lidos);
-        },
-        [&] { fachada.SalvarRendTribExclusiva(chave); });
-    LerDependentes(Fabrica::LerDependentes);
-    IncluirLidos("35", Fabrica::LerAlimentandos, fachada.Lista<CadastroAlimentandos>(chave),
-                 &Alimentando::GetChave);
-    IncluirLidos("26", Fabrica::LerPagamentos, fachada.Lista<CadastroPagamentos>(chave));
+    LerParte<RegistroIsentosTXT>();
+    LerParte<RegistroExclusivosTXT>();
+    LerLista<RegistroDependentesTXT>();
+    LerLista<RegistroAlimentandosTXT>();
+    LerLista<RegistroPagamentosTXT>();
 }
 
 // The holder's twelve months, then the dependants' with the CPFs their months sum. A block of months
@@ -585,7 +549,8 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
         [&] {
             Fabrica::LerContribuinteExercicioAnterior(*ObterRegistros("16"), contribuinte);
             DescreverCodigos(contribuinte);
-            Fabrica::LerInventarianteExercicioAnterior(*ObterRegistros("30"), inventariante);
+            LerRegistro<RegistroInventarianteTXT>(*ObterRegistros(RegistroInventarianteTXT::Codigo),
+                                                  inventariante);
         },
         [&] {
             fachada.SalvarInventariante(*m_chave);
@@ -593,10 +558,12 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
         });
     ExecutarESalvar([&] { Fabrica::LerConjugeExercicioAnterior(*ObterRegistros("29"), contribuinte); },
                     [&] { fachada.SalvarContribuinte(*m_chave); });
-    LerBens(Fabrica::LerBensExercicioAnterior);
-    LerDividas(Fabrica::LerDividasExercicioAnterior);
-    LerDependentes(m_chave->GetCompleta() ? Fabrica::LerDependentesExercicioAnteriorCompleta
-                                          : Fabrica::LerDependentesExercicioAnterior);
+    LerLista<RegistroBensAnteriorTXT>();
+    LerLista<RegistroDividasAnteriorTXT>();
+    if (m_chave->GetCompleta())
+        LerLista<RegistroDependentesAnteriorCompletaTXT>();
+    else
+        LerLista<RegistroDependentesAnteriorTXT>();
     ImportarAtividadeRuralExercicioAnterior();
 }
 
@@ -604,16 +571,11 @@ void RepositorioDeclaracaoCentralTXT::ImportarRegistrosExercicioAnterior(IdDecla
 // year's results and revenue are last year's alone.
 void RepositorioDeclaracaoCentralTXT::ImportarAtividadeRuralExercicioAnterior()
 {
-    IFachadaZirk &fachada = Fachada();
-    const IdDeclaracao &chave = *m_chave;
-    const auto propriedades = ObterRegistros("50");
-    const auto rebanhos = ObterRegistros("53");
     for (const bool exterior : {false, true}) {
-        IncluirItens([&] { return Fabrica::LerIdentificacaoARExercicioAnterior(*propriedades, exterior); },
-                     fachada.Lista<CadastroIdentificacaoAR>(chave, exterior), true);
-        CopiarRebanhos(exterior, [&] { return Fabrica::LerRebanhoARExercicioAnterior(*rebanhos, exterior); });
+        LerLista<RegistroIdentificacaoARAnteriorTXT>(exterior);
+        CopiarRebanhos<RegistroRebanhoARAnteriorTXT>(exterior);
     }
-    LerBensEDividasAR(Fabrica::LerBensARExercicioAnterior, Fabrica::LerDividasARExercicioAnterior);
+    LerBensEDividasAR<RegistroBensARAnteriorTXT, RegistroDividasARAnteriorTXT>();
 }
 
 std::unique_ptr<ListaRegistros> RepositorioDeclaracaoCentralTXT::ObterRegistros(const std::string &codigo)
@@ -664,11 +626,11 @@ void RepositorioDeclaracaoCentralTXT::RegravarHash(const std::string &texto)
     m_documento->Gravar();
 }
 
-void RepositorioDeclaracaoCentralTXT::GravarCopiaTransmitida()
+void RepositorioDeclaracaoCentralTXT::GravarCopiaTransmitida(const std::string &pastaTransmitidas)
 {
     // A copy of a file never read would be an empty file in place of the transmitted declaration.
     Abrir();
-    m_documento->GravarCopiaTransmitida();
+    m_documento->GravarCopiaTransmitida(pastaTransmitidas);
 }
 
 } // namespace zirk

@@ -70,7 +70,7 @@ public:
     // `texto` as its hash (the caller gives the file's own); the file is rewritten without a backup.
     void RegravarHash(const std::string &texto);
     // The lines as they are, into the folder of transmitted declarations under the same name.
-    void GravarCopiaTransmitida();
+    void GravarCopiaTransmitida(const std::string &pastaTransmitidas);
     const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
 
 private:
@@ -80,39 +80,24 @@ private:
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
     void DescreverCodigos(Contribuinte &contribuinte);
     void LerListas();
-    using LeitorRendPJ = ItensLidos<RendPJ> (*)(const ListaRegistros &);
-    void LerRendPJ(const std::string &codigo, LeitorRendPJ ler, bool dependentes);
-    using LeitorDependentes = ItensLidos<Dependente> (*)(const ListaRegistros &);
-    void LerDependentes(LeitorDependentes ler);
-    // Assets and debts, this year's or last year's, go to their lists through the same doors.
-    using LeitorBens = ItensLidos<Bem> (*)(const ListaRegistros &);
-    void LerBens(LeitorBens ler);
-    using LeitorDividas = ItensLidos<Divida> (*)(const ListaRegistros &);
-    void LerDividas(LeitorDividas ler);
     void LerRegistrosDoModelo(Declaracao &resultado);
     void LerRegistrosCompleta(DeclaracaoCompleta &completa);
     void LerMeses();
     void LerRendaVariavel();
     void LerAtividadeRural();
-    // The items `ler` gives, included one by one into the list behind the facade's door `porta`
-    // (IFachadaZirk::Lista), taken first in the order of entry and saved also when reading fails;
-    // with `atualizar`, each item is updated once included.
-    template<class Ler, class Porta> void IncluirItens(Ler ler, const Porta &porta, bool atualizar = false);
-    template<class Ler> void CopiarRebanhos(bool exterior, Ler ler);
-    using LeitorBensAR = ItensLidos<BemAR> (*)(const ListaRegistros &, bool);
-    using LeitorDividasAR = ItensLidos<DividaAR> (*)(const ListaRegistros &, bool);
-    void LerBensEDividasAR(LeitorBensAR lerBens, LeitorDividasAR lerDividas);
+    // The list of a record family (of one side, for a family by side) filled item by item from the
+    // family's records, on the facade's door: the list is taken, each item read is included in the
+    // file's order, and the list is saved, also when reading fails, so that what was included stays
+    // stored. A list whose rows carry a running key then continues after the largest key read.
+    template<class F, class... Lado> void LerLista(Lado... lado);
+    // A part of which the declaration has one record, read from the family's first record into the
+    // part on the facade's door, and saved also when reading fails or the file has no such record.
+    template<class F> void LerParte();
+    // The herds of one side, each copied onto the declaration's herd of its species.
+    template<class F> void CopiarRebanhos(bool exterior);
+    // Brasil, then Exterior: the assets, then the debts.
+    template<class Bens, class Dividas> void LerBensEDividasAR();
     void ImportarAtividadeRuralExercicioAnterior();
-    // A list filled item by item from the records of `codigo` through the facade's door `porta`: the
-    // list is taken, each item read is included in the file's order, and the list is saved, also when
-    // reading fails, so that what was included stays stored. A list whose rows carry a running key
-    // (`chave`, the item's getter of it) then continues after the largest key read.
-    template<class T, class Porta>
-    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &),
-                      const Porta &porta);
-    template<class T, class Porta, class Chave>
-    void IncluirLidos(const std::string &codigo, ItensLidos<T> (*ler)(const ListaRegistros &),
-                      const Porta &porta, Chave chave);
     void ImportarRegistrosExercicioAnterior(IdDeclaracao &id, Declaracao &declaracao);
 
     int m_tipo;

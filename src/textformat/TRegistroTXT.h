@@ -39,6 +39,8 @@ public:
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
     const TCampoTXT &ObterCampo(std::string_view nome) const;
+    // The field in that place of the line, as a compiled layout knows it: no name is compared.
+    TCampoTXT &CampoNoLugar(size_t lugar) { return m_campos.at(lugar).GetCampo(); }
     // The same field, or nullptr when missing.
     const TCampoTXT *BuscarCampo(std::string_view nome) const;
     TCampoTXT *BuscarCampo(std::string_view nome);

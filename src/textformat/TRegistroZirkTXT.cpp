@@ -71,7 +71,8 @@ void TRegistroZirkTXT::DefinirNumeroControle(TRegistroTXT &registro)
     LinhaComNumeroControle(registro);
 }
 
-std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
+std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
+                                                     std::optional<uint32_t> *crcDoCorpo)
 {
     // Looked up before the line is made and required after it, so that a record without the field
     // fails as it always did, once its line is made.
@@ -95,8 +96,23 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro)
     // zeros and signs: the line is already as the file holds it, one byte a character, and its body
     // is hashed where it stands.
     TCampoTXT &numero = controle ? *controle : registro.ObterCampo(NomeControle);
-    numero.SetConteudoDigitos(HashAdaptor::NumeroControle(std::string_view(linha).substr(0, corpo)));
+    const std::string_view corpoDaLinha = std::string_view(linha).substr(0, corpo);
+    // An ASCII body, as a body of normalised fields is, is hashed where it stands; the answer also
+    // says whether its checksum may stand for its bytes in the hash's chain.
+    const bool ascii = Texto::SoAscii(corpoDaLinha);
+    uint32_t crc = 0;
+    if (ascii)
+        crc = HashAdaptor::CRC32(corpoDaLinha.data(), static_cast<int>(corpoDaLinha.size()), crc);
+    else
+        HashAdaptor::Continuar(corpoDaLinha, crc);
+    numero.SetConteudoDigitos(HashAdaptor::FormatarNumeroControle(crc));
     linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
+    if (crcDoCorpo) {
+        // The body hashed is the line's start only when the number's columns all follow it, and its
+        // bytes are the ones hashed only when it is ASCII.
+        const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho && ascii;
+        *crcDoCorpo = corpoIntacto ? std::optional<uint32_t>(crc) : std::nullopt;
+    }
     return linha;
 }
 
@@ -136,7 +152,7 @@ void TRegistroZirkTXT::ConferirEncadeado(const std::string &linha, std::string &
         throw EInvalido("Número de controle inválido no registro " + GetCodigo());
 }
 
-void TRegistroZirkTXT::VerificarRecibo(const std::string &valor)
+void TRegistroZirkTXT::VerificarRecibo(const std::string &valor, const std::string &pastaChave)
 {
     if (ObterCampo(NomeCodigo).GetConteudo() != "RC")
         throw EInvalido("Registro com as informações do recibo de entrega não encontrado.\r"
@@ -148,8 +164,8 @@ void TRegistroZirkTXT::VerificarRecibo(const std::string &valor)
     const char *campos[6] = {"DIAREC", "MESREC", "ANOREC", "HORAREC", "MINREC", "SEGREC"};
     for (int i = 0; i < 6; ++i)
         momento[i] = ObterCampo(campos[i]).GetConteudoInteiro();
-    if (HashAdaptor::VA5(assinatura.c_str(), ni.c_str(), hash.c_str(), momento[0], momento[1], momento[2],
-                         momento[3], momento[4], momento[5])
+    if (HashAdaptor::VA5(pastaChave, assinatura.c_str(), ni.c_str(), hash.c_str(), momento[0], momento[1],
+                         momento[2], momento[3], momento[4], momento[5])
         == 0)
         throw EInvalido("As informações do recibo de entrega/darf de multa não correspondem à declaração "
                         "selecionada.\rO recibo/darf não será impresso.");

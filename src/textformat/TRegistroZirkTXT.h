@@ -2,6 +2,8 @@
 
 #include "textformat/TRegistroTXT.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zirk {
@@ -25,8 +27,12 @@ public:
     // foreign-currency records of the declaration file).
     static void DefinirNumeroControle(TRegistroTXT &registro);
     // DefinirNumeroControle, giving back the record's line (GerarLinha) with the number in it: the
-    // line the number is computed on is the one returned, not made a second time.
-    static std::string LinhaComNumeroControle(TRegistroTXT &registro);
+    // line the number is computed on is the one returned, not made a second time. When the line is
+    // its body followed by the number, `crcDoCorpo` (if given) receives the body's checksum, the
+    // number's value, for a chain over the whole line that need not read the body again; otherwise
+    // it is left empty.
+    static std::string LinhaComNumeroControle(TRegistroTXT &registro,
+                                              std::optional<uint32_t> *crcDoCorpo = nullptr);
     // EInvalido "Número de controle inválido no registro <code>" when the number read differs.
     static void VerificarNumeroControle(TRegistroTXT &registro);
     // The record takes back its own line as the file holds it: upper case, accents folded, other
@@ -41,8 +47,9 @@ public:
     void VerificarNumeroControleEncadeado(std::string &anterior);
     // The same on the line as it stands, without normalising it.
     void VerificarNumeroControleEncadeadoLiteral(std::string &anterior);
-    // `valor` is the hash of the delivered declaration's header.
-    void VerificarRecibo(const std::string &valor);
+    // `valor` is the hash of the delivered declaration's header; the signature's key is read from
+    // `pastaChave`, the application folder.
+    void VerificarRecibo(const std::string &valor, const std::string &pastaChave);
 
     // The first 8 characters of the file's name without its folder, then its extension with the dot.
     static std::string PrefixoNomeArquivo(const std::string &nomeArquivo);

@@ -69,6 +69,30 @@ protected:
         Teclas("Space");
     }
 
+    // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
+    std::string PastaRealcada() { return TextoDaCaixa(); }
+
+    // The keys that highlight the folder `nome` in a tree of folders, pressed as a person presses
+    // them: the tree lists a folder's folders in the background, so the highlight is looked at and
+    // the keys pressed again, once the tree's search by name has lapsed, until it is the folder named.
+    // A folder never reached fails the journey, before anything is written where it was not meant.
+    void RealcarPasta(const std::string &nome, const std::function<void()> &teclas)
+    {
+        std::string realcada;
+        const bool realcou = EsperarAte(
+            [&] {
+                teclas();
+                realcada = PastaRealcada();
+                if (realcada == nome)
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                return false;
+            },
+            std::chrono::seconds(20));
+        if (!realcou)
+            Falhar("the tree of folders highlights '" + realcada + "', never the folder '" + nome + "'");
+    }
+
     // Boxes and dialogs answered as they come until `pronto` holds or a window titled `tituloFinal`
     // takes the keyboard: each by the keys of the first answer whose text its title or its text
     // holds, else by Enter.
@@ -294,6 +318,8 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     EsperarCaixa();
     Teclas("Return");
     EsperarJanelaPrincipal();
+    // The box gives the focus back to line 06, which keeps the value; Tab goes on to line 07.
+    Tab();
     for (const char *texto : {"600", "700", "800", "900", "RESGATE DE PIS"})
         Campo(texto);
     Digitar("1100");
@@ -305,17 +331,14 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     Campo("150,25");
     Campo("100");
     Etapa("aviso do imposto no exterior");
-    EsperarCaixa();
+    const Window aviso = EsperarCaixa();
     Teclas("Return");
-    EsperarJanelaPrincipal();
     Etapa("caixa da Lei 11.033");
-    // Shown on every entry into line 03; without it the line is typed all the same.
-    if (EsperarAte([this] { return !PrincipalComTeclado(); }, std::chrono::seconds(5))) {
-        EsperarCaixa();
-        Teclas("Return");
-        EsperarJanelaPrincipal();
-    } else
-        ADD_FAILURE() << "step 'caixa da Lei 11.033': line 03 was entered without its box";
+    // Line 03, which the Tab out of line 02 reached, explains itself on every entry: its box follows the
+    // notice, before the main window takes the keys again.
+    EsperarNovaCaixa(aviso);
+    ResponderCaixa("renda variável");
+    EsperarJanelaPrincipal();
     Digitar("80");
     SairDaFicha();
     ConferirNoDisco({{"RendimentosIsento", "IsentoBolsa", "100"},
@@ -594,8 +617,9 @@ TEST_F(Jornada, GravacaoParaEntrega)
         << "the delivery file: " << entregue.substr(0, 400);
 }
 
-// A backup copy written by keys into a folder of the test (reached in the tree of folders by the
-// arrows and the folders' names), the birth date changed, and the copy restored: the change is gone.
+// A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
+// the folders' names, each folder read back before the next, and confirmed only once the test's own
+// folder is highlighted), the birth date changed, and the copy restored: the change is gone.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
     NovaCompleta();
@@ -612,20 +636,22 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     Teclas("Space");
     Teclas("Alt+V");
     Etapa("arvore de pastas");
-    // From "< Voltar" back to the tree, the control before it.
+    // From "< Voltar" back to the tree, the control before it, and its first folder, the root.
     Teclas("Shift+Tab");
-    Teclas("Home");
-    std::filesystem::path caminho = "/";
-    for (const auto &parte : destino.Caminho().relative_path()) {
-        caminho /= parte;
-        Teclas("Right");
-        // The tree lists a folder's folders in the background, as a person waits to see them; the
-        // name typed next must also start a new search.
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
-        Teclas("Down");
-        Digitar(parte.string());
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    RealcarPasta("/", [this] { Teclas("Home"); });
+    for (const auto &parte : destino.Caminho().relative_path())
+        RealcarPasta(parte.string(), [this, nome = parte.string()] {
+            // "+" opens the highlighted folder (an open one stays as it is) and starts a search of
+            // its own, which lapses before the name is typed.
+            Digitar("+");
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            Digitar(nome);
+        });
+    // The copy is confirmed only in the test's own folder, whose name nothing else on the machine has.
+    const std::string realcada = PastaRealcada();
+    if (realcada != destino.Caminho().filename().string())
+        Falhar("the tree of folders highlights '" + realcada + "', not the test's folder " + destino.Texto()
+               + ": the copy is not confirmed");
     Foto("pasta escolhida");
     Teclas("Return");
     EsperarNovaCaixa(dialogoCopia);

@@ -1,5 +1,7 @@
 #include "TelaX.h"
 
+#include "common/x11/FocoX.h"
+
 // Qt before Xlib, whose macros its headers refuse.
 #include <QImage>
 
@@ -122,31 +124,10 @@ std::string TelaX::Titulo(Window janela) const
     return titulo;
 }
 
-bool TelaX::Contem(Window ancestral, Window janela) const
-{
-    while (janela && janela != m_raiz) {
-        if (janela == ancestral)
-            return true;
-        Window raiz = 0;
-        Window pai = 0;
-        Window *filhos = nullptr;
-        unsigned int quantos = 0;
-        if (!XQueryTree(m_conexao, janela, &raiz, &pai, &filhos, &quantos))
-            return false;
-        if (filhos)
-            XFree(filhos);
-        janela = pai;
-    }
-    return false;
-}
-
 Window TelaX::JanelaComTeclado() const
 {
     const Window ativa = JanelaAtiva();
-    Window foco = 0;
-    int volta = 0;
-    XGetInputFocus(m_conexao, &foco, &volta);
-    return ativa && Contem(ativa, foco) ? ativa : 0;
+    return ativa && teste::TemOFocoDoTeclado(m_conexao, ativa) ? ativa : 0;
 }
 
 void TelaX::SalvarImagem(const std::filesystem::path &arquivo) const

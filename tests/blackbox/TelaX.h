@@ -43,7 +43,6 @@ public:
 
 private:
     Window Propriedade(Window janela, const char *nome) const;
-    bool Contem(Window ancestral, Window janela) const;
 
     Display *m_conexao = nullptr;
     Window m_raiz = 0;

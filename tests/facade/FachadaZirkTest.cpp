@@ -197,12 +197,13 @@ TEST_F(FachadaZirkTest, OsErrosDoStorePassamSemMudanca)
     EXPECT_THROW(fachada->RecuperarBens(IdDeclaracao("Z"), OrdemEntrada), std::exception);
 }
 
-// One facade per process, assembled over the settings' data folder at the first request, with
-// the tables of the settings' table folder (the test's folder has none to read).
+// The program's facade is one for the run, assembled over the settings' data folder at the first
+// request, with the tables of the settings' table folder (the test's folder has none to read).
 TEST_F(FachadaZirkTest, DuasRequisicoesDaoOMesmoObjeto)
 {
-    std::shared_ptr<IFachadaZirk> primeira = FabricaZirk::ObterFachada();
-    std::shared_ptr<IFachadaZirk> segunda = FachadaZirk::ObterInstancia();
+    const FonteFachada doPrograma = FabricaZirk::FonteDoPrograma(TIni(ambiente.Pasta().Texto()));
+    std::shared_ptr<IFachadaZirk> primeira = doPrograma();
+    std::shared_ptr<IFachadaZirk> segunda = doPrograma();
     EXPECT_EQ(primeira.get(), segunda.get());
     EXPECT_NO_THROW(primeira->Cadastro<CadastroTabelas>());
     EXPECT_NE(&primeira->Cadastro<CadastroTabelas>(), &tabelas.Cadastro());

@@ -1,7 +1,6 @@
 #include "AmbienteJanela.h"
 
 #include "facade/FabricaZirk.h"
-#include "facade/FachadaZirk.h"
 #include "gui/TFrameGenerico.h"
 #include "model/common/Cp1252.h"
 #include "model/common/TAcessibilidade.h"
@@ -27,13 +26,11 @@ void Clicar(QWidget *controle, QPointF ponto)
 AmbienteJanela::AmbienteJanela()
 {
     Iniciar(false, false);
-    m_fachadaAnterior = FachadaZirk::SubstituirInstancia(fachada);
 }
 
 AmbienteJanela::~AmbienteJanela()
 {
     pendencias.Liberar();
-    FachadaZirk::SubstituirInstancia(m_fachadaAnterior);
 }
 
 void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAberta)
@@ -46,13 +43,22 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
                        + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
                        + marca(excecao) + "\r\n[DirDados]\r\nDir=" + ambiente.DirDados() + "\r\n");
     TIni::Iniciar(pasta.Texto());
+    configuracao = TIni(pasta.Texto());
     TAcessibilidade::Iniciar(pasta.Texto());
     AplicacaoQt::Garantir();
 }
 
 ServicosPrograma AmbienteJanela::Servicos() const
 {
-    ServicosPrograma servicos = ServicosPrograma::DoPrograma(&FabricaZirk::ObterFachada);
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; });
+    servicos.catalogo = catalogo;
+    return servicos;
+}
+
+ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPrograma) const
+{
+    ServicosPrograma servicos
+        = ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(configuracaoDoPrograma));
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     return servicos;

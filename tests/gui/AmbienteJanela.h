@@ -24,7 +24,7 @@ namespace zirk::teste {
 // A click of the left button near the top left of a control, as the mouse gives it.
 void Clicar(QWidget *controle, QPointF ponto = QPointF(5, 5));
 
-// The declarations of AmbienteOperacoes with their facade made the program's one, and a settings
+// The declarations of AmbienteOperacoes, whose facade the main window is handed, and a settings
 // file of its own with the log on (the accessibility preference, the pending-issue panel and the
 // exception flag as the test asks) that names their data folder; the accessibility texts are read
 // from the same folder.
@@ -40,6 +40,8 @@ protected:
 
     // What the composition root hands the main window: the program's facade is the test's.
     ServicosPrograma Servicos() const;
+    // The same with the facade the program makes over the settings, as the composition root does.
+    ServicosPrograma ServicosDoPrograma(const TIni &configuracaoDoPrograma) const;
     // The sheet's imports go to `destino` instead of the window that shows it.
     static void
     DesviarImportacoes(TFrameGenerico &ficha,
@@ -55,6 +57,8 @@ protected:
     }
 
     PastaTemporaria pasta;
+    // The settings of the folder's file.
+    TIni configuracao;
     // The sheets of the main window made in the test: a test may put its own in place of a class's.
     std::shared_ptr<CatalogoFichas> catalogo = std::make_shared<CatalogoFichas>();
     // The offers of imports of the windows the test opens; a test leaves them with a Suspensao.
@@ -63,9 +67,6 @@ protected:
     FmPendenciaU pendencias {[this] {
         return fachada;
     }};
-
-private:
-    std::shared_ptr<IFachadaZirk> m_fachadaAnterior;
 };
 
 // The main window with a declaration of one model open.

@@ -93,12 +93,11 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
         ambiente.Apagar("declaracoes.xml");
         pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=" + caso.dados + "\r\n");
         TIni::Iniciar(pasta.Texto());
-        // The window makes the program's facade itself, over the folder of the settings.
-        FachadaZirk::SubstituirInstancia(nullptr);
         GravacaoSegura::DefinirSimuladorFalha(
             [&](const std::string &, GravacaoSegura::Etapa) { return caso.semGravacao; });
         mensagens->pedidos.clear();
-        janela = std::make_unique<TFMPrincipal>(Servicos());
+        // The window makes the program's facade itself, over the folder of the settings.
+        janela = std::make_unique<TFMPrincipal>(ServicosDoPrograma(TIni(pasta.Texto())));
         janela->FormActivate();
         EsperarSemDeclaracao();
         for (const char *nome : {"miAbrir", "miExcluir", "tbtAbrir"})

@@ -1,6 +1,5 @@
 #include "AmbienteJanela.h"
 #include "common/FalhaEsperada.h"
-#include "facade/FachadaZirk.h"
 #include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -32,7 +31,6 @@ protected:
         fachada->RecuperarDeclaracao(copia);
         fachada->SalvarDeclaracao(copia);
         fachada->LimparReferenciasRepositorio(copia);
-        FachadaZirk::SubstituirInstancia(nullptr);
         fachada.reset();
         mensagens->pedidos.clear();
     }
@@ -41,11 +39,7 @@ protected:
     void Iniciar()
     {
         ServicosPrograma servicos = Servicos();
-        servicos.fachada = [this] {
-            std::shared_ptr<IFachadaZirk> nova = OutroPrograma();
-            FachadaZirk::SubstituirInstancia(nova);
-            return nova;
-        };
+        servicos.fachada = [this]() -> std::shared_ptr<IFachadaZirk> { return OutroPrograma(); };
         janela = std::make_unique<TFMPrincipal>(servicos);
         janela->FormActivate();
     }
@@ -58,8 +52,9 @@ TEST_F(InicioComReservaTest, InicioDizUmaVezQualDeclaracaoDevolveu)
     Interromper();
     Iniciar();
     EXPECT_EQ(Mensagens(),
-              std::vector<std::string> {"A restauração da declaração de ANA DE SOUZA (CPF "
-                                        "111.444.777-35) foi interrompida; a declaração "
+              std::vector<std::string> {"Uma operação sobre a declaração de ANA DE SOUZA (CPF "
+                                        "111.444.777-35) (restauração de cópia, importação ou "
+                                        "gravação para entrega) foi interrompida; a declaração "
                                         "anterior foi mantida."});
     janela->FormActivate();
     EXPECT_EQ(Mensagens().size(), 1u) << "told once";
@@ -79,7 +74,8 @@ TEST_F(InicioComReservaTest, PastaSemGravacaoRetemSoADeclaracaoDaReserva)
         EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
     ASSERT_EQ(Mensagens().size(), 1u);
     EXPECT_EQ(
-        Mensagens()[0].rfind("A restauração da declaração de NOME DA CÓPIA (CPF 111.444.777-35) foi "
+        Mensagens()[0].rfind("Uma operação sobre a declaração de NOME DA CÓPIA (CPF 111.444.777-35) "
+                             "(restauração de cópia, importação ou gravação para entrega) foi "
                              "interrompida e não pôde ser desfeita (Repositório XML - Erro devolvendo a "
                              "reserva do arquivo ",
                              0),

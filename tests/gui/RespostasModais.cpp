@@ -1,5 +1,7 @@
 #include "RespostasModais.h"
 
+#include "common/x11/FocoX.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -66,7 +68,7 @@ void RespostasModais::Verificar()
     }
     // A window manager activates a modal window a moment after it shows; until then it has no focus to
     // take the keys of an answer.
-    const bool ativa = SemGerenciadorDeJanelas() || janela->isActiveWindow();
+    const bool ativa = SemGerenciadorDeJanelas() || TemOTeclado(*janela);
     if (ativa && !m_fila.empty() && m_fila.front().serve(janela)) {
         // The answer leaves the queue before it runs: it may open another dialog and wait there for
         // the next answer.
@@ -91,6 +93,14 @@ void RespostasModais::Verificar()
             janela->close();
         m_esperas = 0;
     }
+}
+
+bool TemOTeclado(QWidget &janela)
+{
+    if (!janela.isActiveWindow())
+        return false;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return !x11 || TemOFocoDoTeclado(x11->display(), janela.winId());
 }
 
 void MostrarAtiva(QWidget &janela)

@@ -49,6 +49,13 @@ private:
     int m_esperas = 0;
 };
 
+// Whether the window has the keyboard: active in the program and, on a display with a window manager,
+// holding the display's keyboard focus too. The program counts a window it asked to activate as active
+// at once, a moment before the window manager hands it the keyboard; a box answered in between closes
+// before the window manager ever gave it the keyboard, which then stays with the window under it while
+// the program has no window active.
+bool TemOTeclado(QWidget &janela);
+
 // Shows a window, makes it the active one and lets its events run, so that focus moves as it would
 // for a person. On a display with a window manager the window manager activates it, and this waits
 // for it.

@@ -55,7 +55,7 @@ QWidget *Foco()
     // A modal window takes the keys from the moment it shows; a window manager gives it the focus a
     // moment later, which a key waits for, as a person's key reaches it once it is on the screen.
     if (QWidget *modal = QApplication::activeModalWidget(); modal && ComGerenciadorDeJanelas())
-        QTest::qWaitFor([modal] { return modal->isActiveWindow(); }, 5000);
+        QTest::qWaitFor([modal] { return TemOTeclado(*modal); }, 5000);
     return FocoAgora();
 }
 
@@ -172,7 +172,7 @@ private:
     bool CaixaAindaSemTeclado()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        const bool esperando = modal && modal != m_modalInicial && !modal->isActiveWindow();
+        const bool esperando = modal && modal != m_modalInicial && !TemOTeclado(*modal);
         return esperando && ++m_esperasPorCaixa < MaximoEsperasPorCaixa;
     }
 

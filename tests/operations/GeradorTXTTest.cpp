@@ -29,7 +29,7 @@ class GeradorTXTTest : public teste::TesteComFachada
 protected:
     GeradorTXTTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
-        , gerador(fachada)
+        , gerador(fachada, ambiente.Configuracao())
         , pasta(ambiente.Pasta().Texto())
     {
     }
@@ -188,7 +188,7 @@ TEST_F(GeradorTXTTest, CopiasDoParEntregueEmTransmitidas)
     EXPECT_ANY_THROW(gerador.GravarCopiaTransmitida(id, pasta)) << "no receipt yet";
     teste::EscreverRecibo(ArquivosEntrega::Recibo(arquivo), Cpf);
     fs::create_directory(pasta + "TRANSMITIDAS");
-    EXPECT_EQ(GeradorTXT::PastaDasTransmitidas(), pasta + "TRANSMITIDAS/");
+    EXPECT_EQ(GeradorTXT::PastaDasTransmitidas(ambiente.Configuracao()), pasta + "TRANSMITIDAS/");
     gerador.GravarCopiaTransmitida(id, pasta);
     EXPECT_EQ(
         Arquivos("TRANSMITIDAS"),

@@ -36,8 +36,9 @@ protected:
     void Transmitir()
     {
         teste::InstalacaoVelixa velixa;
-        const std::string entrega = GeradorTXT(fachada).GravarArquivoEntrega(id, saida.Texto());
-        ASSERT_TRUE(TransmissorTXT::Transmitir(*fachada, entrega, 0, nullptr).Entregue());
+        const std::string entrega
+            = GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto());
+        ASSERT_TRUE(TransmissorTXT::Transmitir(*fachada, chave.configuracao, entrega, 0, nullptr).Entregue());
     }
 
     teste::ChaveDeTeste chave;
@@ -49,7 +50,8 @@ protected:
 
 TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
 {
-    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
+    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::DadosAtuais, {id},
+                                      destino.Texto()));
     EXPECT_TRUE(
         fs::exists(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto())));
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Concluida)});
@@ -57,33 +59,35 @@ TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
     // The overwrite question answered "Não" for the last one: cancelled, nothing claimed.
     mensagens->pedidos.clear();
     mensagens->respostas = {ResultadoModal::Nao};
-    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::DadosAtuais, {id},
+                                       destino.Texto()));
     EXPECT_EQ(Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada));
 }
 
 // A copy that could not be made is told, and no success message follows it.
 TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
 {
-    EXPECT_FALSE(GravacaoCopia::TemParTransmitido(id));
+    EXPECT_FALSE(GravacaoCopia::TemParTransmitido(id, chave.configuracao));
     Transmitir();
     IdDeclaracao transmitida = *fachada->RecuperarIdDeclaracao(Cpf);
-    EXPECT_TRUE(GravacaoCopia::TemParTransmitido(transmitida));
+    EXPECT_TRUE(GravacaoCopia::TemParTransmitido(transmitida, chave.configuracao));
 
-    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
-                                      destino.Texto()));
+    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::UltimaTransmitida,
+                                      {transmitida}, destino.Texto()));
     EXPECT_TRUE(fs::exists(destino / ArquivosEntrega::Nome(id, ArquivosEntrega::ExtensaoRecibo)));
 
     mensagens->pedidos.clear();
-    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
-                                       destino.Texto()));
-    const std::string origem = GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, ".DEC");
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::UltimaTransmitida,
+                                       {transmitida}, destino.Texto()));
+    const std::string origem
+        = GeradorTXT::PastaDasTransmitidas(chave.configuracao) + ArquivosEntrega::Nome(id, ".DEC");
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::NaoCopiado, {origem})});
 }
 
 TEST_F(GravacaoCopiaTest, UsuarioInterrompe)
 {
-    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto(),
-                                       [](const IdDeclaracao &) { return false; }));
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::DadosAtuais, {id},
+                                       destino.Texto(), [](const IdDeclaracao &) { return false; }));
     EXPECT_TRUE(fs::is_empty(destino.Caminho()));
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada)});
 }

@@ -64,7 +64,7 @@ protected:
 
     std::string Copia(const teste::PastaTemporaria &pasta)
     {
-        GeradorTXT(fachada).GravarCopiaSeguranca(id, pasta.Texto());
+        GeradorTXT(fachada, chave.configuracao).GravarCopiaSeguranca(id, pasta.Texto());
         return GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta.Texto());
     }
     std::vector<std::string> Guardados() const
@@ -74,7 +74,7 @@ protected:
     }
     int Restaurar(const std::string &arquivo)
     {
-        return RecuperarCopia::RestaurarCopiaSeguranca(fachada, {arquivo});
+        return RecuperarCopia::RestaurarCopiaSeguranca(fachada, chave.configuracao, {arquivo});
     }
     std::vector<std::string> Textos()
     {
@@ -404,8 +404,10 @@ TEST_F(RecuperarCopiaSobreGuardadaTest, ParadaEmQualquerPassoDeixaUmaDeclaracaoI
 TEST_F(RecuperarCopiaTest, EntregaComReciboVoltaComOReciboEArquivada)
 {
     teste::InstalacaoVelixa velixa;
-    const std::string entrega = GeradorTXT(fachada).GravarArquivoEntrega(id, saida.Texto());
-    const TransmissorTXT::Entrega transmitida = TransmissorTXT::Transmitir(*fachada, entrega, 0, nullptr);
+    const std::string entrega
+        = GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto());
+    const TransmissorTXT::Entrega transmitida
+        = TransmissorTXT::Transmitir(*fachada, chave.configuracao, entrega, 0, nullptr);
     ASSERT_TRUE(transmitida.Entregue()) << transmitida.mensagem;
     const std::string recibo = Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo();
     fachada->ExcluirDeclaracao(id);

@@ -34,8 +34,8 @@ class TransmissorTXTTest : public teste::TesteComFachada
 protected:
     TransmissorTXTTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
-        , arquivo(GeradorTXT(fachada).GravarArquivoEntrega(id, saida.Texto()))
-        , transmissor(fachada)
+        , arquivo(GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto()))
+        , transmissor(fachada, chave.configuracao)
     {
         fs::create_directory(chave.pasta / GeradorTXT::PastaTransmitidas);
     }
@@ -111,7 +111,8 @@ TEST_F(TransmissorTXTTest, EntregaGuardaOReciboNaChaveDoArmazem)
 TEST_F(TransmissorTXTTest, FalhaDepoisDaEntregaEhContada)
 {
     fs::remove(chave.pasta / GeradorTXT::PastaTransmitidas);
-    const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(*fachada, arquivo, 1, nullptr);
+    const TransmissorTXT::Entrega entrega
+        = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 1, nullptr);
     ASSERT_TRUE(entrega.Entregue());
     EXPECT_EQ(entrega.falhas.size(), 1u);
     EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
@@ -131,7 +132,8 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
     for (const auto &[estado, falha] : casos) {
         SCOPED_TRACE(estado);
         velixa.Recibo(estado);
-        const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(*fachada, arquivo, 0, nullptr);
+        const TransmissorTXT::Entrega entrega
+            = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 0, nullptr);
         EXPECT_TRUE(entrega.Entregue());
         ASSERT_EQ(entrega.falhas.size(), 1u);
         EXPECT_EQ(entrega.falhas[0].rfind(falha, 0), 0u) << entrega.falhas[0];
@@ -148,7 +150,8 @@ TEST_F(TransmissorTXTTest, EntregaSemReciboLegivelNaoRegistraNada)
 TEST_F(TransmissorTXTTest, ArquivoSemDeclaracaoNoArmazemEhEntregue)
 {
     fachada->ExcluirDeclaracao(id);
-    const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(*fachada, arquivo, 0, nullptr);
+    const TransmissorTXT::Entrega entrega
+        = TransmissorTXT::Transmitir(*fachada, chave.configuracao, arquivo, 0, nullptr);
     ASSERT_TRUE(entrega.Entregue());
     EXPECT_TRUE(entrega.falhas.empty());
     EXPECT_TRUE(fs::exists(Transmitidas(fs::path(arquivo).filename().string())));

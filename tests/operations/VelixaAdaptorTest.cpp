@@ -30,13 +30,13 @@ class VelixaAdaptorTest : public teste::TesteComFachada
 protected:
     VelixaAdaptorTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
-        , arquivo(GeradorTXT(fachada).GravarArquivoEntrega(id, saida.Texto()))
+        , arquivo(GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto()))
     {
     }
 
     int Transmitir(std::string &mensagem, const std::string &nome)
     {
-        return VelixaAdaptor::TransmitirDeclaracao(nome, mensagem, 0, nullptr);
+        return VelixaAdaptor::TransmitirDeclaracao(chave.configuracao, nome, mensagem, 0, nullptr);
     }
     std::string Falha(const std::string &nome)
     {
@@ -54,7 +54,7 @@ protected:
         recibo.VerificarRecibo(id, "");
         const std::string hash
             = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo).ObterHash();
-        recibo.RegistroRecibo().VerificarRecibo(hash);
+        recibo.RegistroRecibo().VerificarRecibo(hash, chave.pasta.Texto());
     }
 
     teste::ChaveDeTeste chave;
@@ -100,7 +100,8 @@ TEST_F(VelixaAdaptorTest, CadaFalhaDaInstalacaoTemSuaMensagem)
         Instalacao instalacao;
         caso.preparar(instalacao);
         EXPECT_EQ(Falha(caso.arquivo), caso.falha) << caso.nome;
-        EXPECT_EQ(VelixaAdaptor::Instalado(), std::string(caso.nome) != "sem Velixa.ini") << caso.nome;
+        EXPECT_EQ(VelixaAdaptor::Instalado(chave.configuracao), std::string(caso.nome) != "sem Velixa.ini")
+            << caso.nome;
     }
     EXPECT_FALSE(fs::exists(Recibo() + ".korval"));
 }

@@ -7,8 +7,8 @@
 
 namespace zirk::teste {
 
-// An application folder of its own with a signing key: the settings point at the folder and the
-// checksum library reads its key from there.
+// An application folder of its own with a signing key, which the checksum library reads, and the
+// settings of that folder, which also holds their GRAVADAS and TRANSMITIDAS.
 class ChaveDeTeste
 {
 public:
@@ -16,10 +16,10 @@ public:
     {
         if (!chave.empty())
             pasta.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=" + chave + "\r\n");
-        TIni::Iniciar(pasta.Caminho().string());
     }
 
     PastaTemporaria pasta;
+    TIni configuracao {pasta.Caminho().string()};
 };
 
 } // namespace zirk::teste

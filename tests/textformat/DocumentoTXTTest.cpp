@@ -254,15 +254,17 @@ TEST_F(DocumentoTXTTest, CopiaTransmitidaMantemONomeEOBackup)
     std::filesystem::create_directory(aplicacao.pasta / "TRANSMITIDAS");
     pasta.Escrever("12345678909.DEC", "antigo\r\n");
     auto documento = Lido("12345678909.DEC");
-    documento->GravarCopiaTransmitida();
+    documento->GravarCopiaTransmitida(aplicacao.pasta.Texto() + "TRANSMITIDAS/");
     EXPECT_EQ(aplicacao.pasta.Ler("TRANSMITIDAS/12345678909.DEC"), "antigo\r\n");
     EXPECT_EQ(documento->GetNomeArquivo(), Caminho("12345678909.DEC"));
     EXPECT_TRUE(documento->GetBackup());
-    documento->GravarCopiaTransmitida(); // over an earlier copy, without a backup
+    documento->GravarCopiaTransmitida(aplicacao.pasta.Texto()
+                                      + "TRANSMITIDAS/"); // over an earlier copy, without a backup
     EXPECT_FALSE(std::filesystem::exists(aplicacao.pasta / "TRANSMITIDAS/12345678909.BAK"));
 
     std::filesystem::remove_all(aplicacao.pasta / "TRANSMITIDAS");
-    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento->GravarCopiaTransmitida(); }),
+    EXPECT_EQ(MensagemDaFalha<EInvalido>(
+                  [&] { documento->GravarCopiaTransmitida(aplicacao.pasta.Texto() + "TRANSMITIDAS/"); }),
               "Erro ao gravar arquivo - " + aplicacao.pasta.Texto() + "TRANSMITIDAS/12345678909.DEC"
                   + " (a pasta não existe)");
     EXPECT_EQ(documento->GetNomeArquivo(), Caminho("12345678909.DEC"));

@@ -14,6 +14,9 @@
 #include "model/declaration/RendTribExclusiva.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
+#include "textformat/RegistrosBensTXT.h"
+#include "textformat/RegistrosDependentesTXT.h"
+#include "textformat/RegistrosRendimentosTXT.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <functional>
@@ -265,14 +268,14 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, ItensSemConteudo)
         fachada->IncluirRendimentoPJ(id, RendPJ::CreateSemCPF(), dependentes);
 
     // An empty asset and an empty holder's income leave no line; a dependant's income always does.
-    auto bens = Fabrica::GerarRegistrosBens(declaracao);
+    auto bens = GerarRegistros<RegistroBensTXT>(declaracao);
     ASSERT_EQ(bens->Quantidade(), 2u);
     EXPECT_TRUE((*bens)[0]->GetOpcional() && !(*bens)[0]->TemConteudo());
     EXPECT_EQ((*bens)[1]->ObterCampo("CD_BEM").GetConteudo(), "0");
     EXPECT_TRUE((*bens)[1]->TemConteudo());
-    auto titular = Fabrica::GerarRegistrosRendPJTitular(declaracao);
+    auto titular = GerarRegistros<RegistroRendPJTXT>(declaracao);
     EXPECT_TRUE((*titular)[0]->GetOpcional() && !(*titular)[0]->TemConteudo());
-    EXPECT_FALSE((*Fabrica::GerarRegistrosRendPJDependentes(declaracao))[0]->GetOpcional());
+    EXPECT_FALSE((*GerarRegistros<RegistroRendPJDependentesTXT>(declaracao))[0]->GetOpcional());
 
     // Twelve months of nothing give no "22"; one value in one month gives all twelve.
     EXPECT_TRUE(Fabrica::GerarRegistrosRendPFExterior(declaracao, false)->Vazia());
@@ -299,35 +302,35 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
          }},
         {"25", "NR_CHAVE", "-1",
          [](const ListaRegistros &r) {
-             Fabrica::LerDependentes(r);
+             LerRegistros<RegistroDependentesTXT>(r);
          }},
         {"33", "NR_CHAVE", "-1",
          [](const ListaRegistros &r) {
-             Fabrica::LerLucrosDividendos(r);
+             LerRegistros<RegistroLucrosDividendosTXT>(r);
          }},
         {"35", "ALIMENT_NR_CHAVE", "-1",
          [](const ListaRegistros &r) {
-             Fabrica::LerAlimentandos(r);
+             LerRegistros<RegistroAlimentandosTXT>(r);
          }},
         {"26", "NR_CHAVEDEP", "-2",
          [](const ListaRegistros &r) {
-             Fabrica::LerPagamentos(r);
+             LerRegistros<RegistroPagamentosTXT>(r);
          }},
         {"27", "IN_EXTERIOR", "2",
          [](const ListaRegistros &r) {
-             Fabrica::LerBens(r);
+             LerRegistros<RegistroBensTXT>(r);
          }},
         {"27", "CD_BEM", "-1",
          [](const ListaRegistros &r) {
-             Fabrica::LerBens(r);
+             LerRegistros<RegistroBensTXT>(r);
          }},
         {"28", "CD_DIV", "-1",
          [](const ListaRegistros &r) {
-             Fabrica::LerDividas(r);
+             LerRegistros<RegistroDividasTXT>(r);
          }},
         {"26", "CD_PAGTO", "-5",
          [](const ListaRegistros &r) {
-             Fabrica::LerPagamentos(r);
+             LerRegistros<RegistroPagamentosTXT>(r);
          }},
     };
     teste::ConferirForaDaFaixa(CpfCompleta, casos, {{"22", {"E_DEPENDENTE", "N"}}});
@@ -340,18 +343,18 @@ TEST(LeitoresDeRegistrosTest, ValorForaDaFaixaRecusadoComORegistro)
 // An asset in Brazil takes no country from its record; any kind but "T" is a dependant's.
 TEST(LeitoresDeRegistrosTest, PaisSoNoExteriorETipoDoLucro)
 {
-    const auto bens = Fabrica::LerBens(
+    const auto bens = LerRegistros<RegistroBensTXT>(
         *teste::RegistroLido(CpfCompleta, "27", {{"IN_EXTERIOR", "0"}, {"CD_PAIS", "105"}}));
     ASSERT_EQ(bens.size(), 1u);
     EXPECT_EQ(bens[0]->GetCodigoPais(), 0);
-    EXPECT_EQ(Fabrica::LerBens(
+    EXPECT_EQ(LerRegistros<RegistroBensTXT>(
                   *teste::RegistroLido(CpfCompleta, "27", {{"IN_EXTERIOR", "1"}, {"CD_PAIS", "105"}}))[0]
                   ->GetCodigoPais(),
               105);
     for (const auto &[inicial, tipo] :
          {std::pair {"T", RendLucrosDividendos::Titular}, std::pair {"D", RendLucrosDividendos::Dependente},
           std::pair {"", RendLucrosDividendos::Dependente}}) {
-        const auto lucros = Fabrica::LerLucrosDividendos(
+        const auto lucros = LerRegistros<RegistroLucrosDividendosTXT>(
             *teste::RegistroLido(CpfCompleta, "33", {{"IN_TIPO", inicial}, {"NR_CHAVE", "1"}}));
         EXPECT_EQ(lucros[0]->GetTipo(), tipo) << inicial;
     }

@@ -26,6 +26,7 @@
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/FabricaGravacaoVCambial.h"
+#include "textformat/RegistrosAtividadeRuralTXT.h"
 #include "textformat/TRegistroVCTXT.h"
 
 #include <algorithm>
@@ -519,23 +520,23 @@ TEST_F(RegistrosDemonstrativosTXTTest, ValorForaDaFaixaRecusadoComORegistro)
          }},
         {"53", "CD_ESPEC", "6",
          [](const ListaRegistros &r) {
-             Fabrica::LerRebanhoAR(r, false);
+             LerRegistros<RegistroRebanhoARTXT>(r, false);
          }},
         {"53", "CD_ESPEC", "0",
          [](const ListaRegistros &r) {
-             Fabrica::LerRebanhoAR(r, false);
+             LerRegistros<RegistroRebanhoARTXT>(r, false);
          }},
         {"50", "IN_EXTERIOR", "2",
          [](const ListaRegistros &r) {
-             Fabrica::LerIdentificacaoAR(r, false);
+             LerRegistros<RegistroIdentificacaoARTXT>(r, false);
          }},
         {"54", "IN_EXTERIOR", "7",
          [](const ListaRegistros &r) {
-             Fabrica::LerBensAR(r, true);
+             LerRegistros<RegistroBensARTXT>(r, true);
          }},
         {"55", "IN_EXTERIOR", "3",
          [](const ListaRegistros &r) {
-             Fabrica::LerDividasAR(r, false);
+             LerRegistros<RegistroDividasARTXT>(r, false);
          }},
     };
     teste::ConferirForaDaFaixa(Cpf, casos, {{"53", {"IN_EXTERIOR", "0"}}});

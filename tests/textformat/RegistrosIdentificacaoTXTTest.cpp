@@ -8,6 +8,7 @@
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "textformat/DocumentoTXT.h"
+#include "textformat/RegistrosIdentificacaoTXT.h"
 
 #include <gtest/gtest.h>
 
@@ -368,10 +369,10 @@ TEST_F(RegistrosIdentificacaoTXTTest, ConjugeIdaEVolta)
 
 TEST_F(RegistrosIdentificacaoTXTTest, InventarianteSoQuandoInformado)
 {
-    EXPECT_TRUE(Fabrica::GerarRegistroInventariante(completa)->Vazia());
+    EXPECT_TRUE(GerarRegistro<RegistroInventarianteTXT>(completa)->Vazia());
 
     InventarianteDaDeclaracao().SetNomeInventariante("José da Silva");
-    auto soNome = Fabrica::GerarRegistroInventariante(completa);
+    auto soNome = GerarRegistro<RegistroInventarianteTXT>(completa);
     ASSERT_EQ(soNome->Quantidade(), 1u);
     EXPECT_TRUE(soNome->Itens()[0]->GetOpcional());
     EXPECT_EQ(Campo(*soNome, "NR_CPF"), Cpf);
@@ -380,7 +381,7 @@ TEST_F(RegistrosIdentificacaoTXTTest, InventarianteSoQuandoInformado)
 
     InventarianteDaDeclaracao().SetNomeInventariante("");
     InventarianteDaDeclaracao().SetEndInventariante("Rua A 1");
-    EXPECT_EQ(Campo(*Fabrica::GerarRegistroInventariante(completa), "END_INVENT"), "RUA A 1");
+    EXPECT_EQ(Campo(*GerarRegistro<RegistroInventarianteTXT>(completa), "END_INVENT"), "RUA A 1");
 }
 
 TEST_F(RegistrosIdentificacaoTXTTest, InventarianteIdaEVolta)
@@ -396,13 +397,13 @@ TEST_F(RegistrosIdentificacaoTXTTest, InventarianteIdaEVolta)
         inventariante.SetCPFInventariante(caso.cpf);
         inventariante.SetNomeInventariante(caso.nome);
         inventariante.SetEndInventariante(caso.endereco);
-        auto relidos = PelaLinha(*Fabrica::GerarRegistroInventariante(completa));
+        auto relidos = PelaLinha(*GerarRegistro<RegistroInventarianteTXT>(completa));
         const std::string cpf = inventariante.GetCPFInventariante();
 
         Inventariante atual, anterior;
-        Fabrica::LerInventariante(*relidos, atual);
-        Fabrica::LerInventarianteExercicioAnterior(*PelaLinha(*relidos, DocumentoTXT::TipoDeclaracaoAnterior),
-                                                   anterior);
+        LerRegistro<RegistroInventarianteTXT>(*relidos, atual);
+        LerRegistro<RegistroInventarianteTXT>(*PelaLinha(*relidos, DocumentoTXT::TipoDeclaracaoAnterior),
+                                              anterior);
         for (const Inventariante *lido : {&atual, &anterior}) {
             EXPECT_EQ(lido->GetCPFInventariante(), cpf) << caso.nome;
             EXPECT_EQ(lido->GetNomeInventariante(), Formatador::NormalizarTexto(caso.nome)) << caso.nome;
@@ -412,8 +413,8 @@ TEST_F(RegistrosIdentificacaoTXTTest, InventarianteIdaEVolta)
 
     Inventariante intocado;
     intocado.SetNomeInventariante("Maria");
-    Fabrica::LerInventariante(ListaRegistros(), intocado);
-    Fabrica::LerInventarianteExercicioAnterior(ListaRegistros(), intocado);
+    LerRegistro<RegistroInventarianteTXT>(ListaRegistros(), intocado);
+    LerRegistro<RegistroInventarianteTXT>(ListaRegistros(), intocado);
     EXPECT_EQ(intocado.GetNomeInventariante(), "Maria");
 }
 

@@ -6,11 +6,18 @@
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
 #include "model/common/GravacaoSegura.h"
+#include "model/declaration/Bem.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Ordenacao.h"
+#include "model/declaration/RendPJ.h"
+#include "model/rural/BemAR.h"
+#include "model/rural/DividaAR.h"
 #include "model/rural/IIteratorRebanhoAR.h"
+#include "model/rural/IdentificacaoAR.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
@@ -175,15 +182,12 @@ std::vector<std::string> Codigos(const Linhas &linhas)
 }
 
 // Each model writes its own totals, in the file's order.
-// Only the composition root reaches the program's facade: a repository made without one refuses
-// the operations that need it, and never falls back on the process's facade.
+// A repository made without a facade refuses the operations that need it.
 TEST_F(RepositorioDeclaracaoCentralTXTTest, SemFachadaRecusaSemRecorrerADoProcesso)
 {
-    const std::shared_ptr<IFachadaZirk> anterior = FachadaZirk::SubstituirInstancia(fachada);
     RepositorioDeclaracaoCentralTXT semFachada(DocumentoTXT::TipoDeclaracao, Caminho(NomeBase + ".DEC"));
     EXPECT_EQ(MensagemDaFalha<Exception>([&] { semFachada.GravarParaEntrega(id); }),
               RepositorioDeclaracaoCentralTXT::MensagemSemFachada);
-    FachadaZirk::SubstituirInstancia(anterior);
     EXPECT_FALSE(std::filesystem::exists(Caminho(NomeBase + ".DEC")));
 }
 
@@ -397,7 +401,7 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, ReciboDaEntregaConferido)
 
     auto recibo = Repositorio(NomeBase + ".REC", DocumentoTXT::TipoRecibo);
     EXPECT_NO_THROW(recibo->VerificarRecibo(id, ""));
-    EXPECT_NO_THROW(recibo->RegistroRecibo().VerificarRecibo(hash));
+    EXPECT_NO_THROW(recibo->RegistroRecibo().VerificarRecibo(hash, ambiente.Pasta().Texto()));
     EXPECT_EQ(recibo->RegistroRecibo().ObterCampo("ASSINATURA").GetConteudo(), assinatura);
     IdDeclaracao outro("11144477735");
     outro.SetCPF("11144477735");
@@ -456,14 +460,14 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, CopiaTransmitidaNaPastaDasTransmitid
     const std::string copia = "TRANSMITIDAS/" + NomeBase + ".DEC";
     // Read for the copy when nobody read it before.
     auto repositorio = Repositorio(NomeBase + ".DEC");
-    repositorio->GravarCopiaTransmitida();
+    repositorio->GravarCopiaTransmitida(ambiente.Pasta().Texto() + "TRANSMITIDAS/");
     EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
     EXPECT_EQ(repositorio->GetNomeArquivo(), Caminho(NomeBase + ".DEC"));
 
     // The repository that wrote the file copies what it wrote, not that and the file again.
     auto gravador = Repositorio(NomeBase + ".DEC");
     gravador->GravarParaEntrega(id);
-    gravador->GravarCopiaTransmitida();
+    gravador->GravarCopiaTransmitida(ambiente.Pasta().Texto() + "TRANSMITIDAS/");
     EXPECT_EQ(ambiente.Pasta().Ler(copia), ambiente.Pasta().Ler(NomeBase + ".DEC"));
     EXPECT_EQ(gravador->ObterHash(), Repositorio(NomeBase + ".DEC")->ObterHash());
 }

@@ -157,9 +157,9 @@ TEST_F(ReciboTest, AssinaturaDaDeclaracaoAceita)
 {
     RegistroDeTeste recibo = RegistroDeTeste::Recibo();
     Assinar(recibo);
-    recibo.VerificarRecibo(Hash);
+    recibo.VerificarRecibo(Hash, chave.pasta.Texto());
     // The hash is cut to the 10 characters the library takes.
-    recibo.VerificarRecibo(std::string(Hash) + "99");
+    recibo.VerificarRecibo(std::string(Hash) + "99", chave.pasta.Texto());
 }
 
 TEST_F(ReciboTest, OutroMomentoOuOutraDeclaracaoRecusados)
@@ -169,9 +169,11 @@ TEST_F(ReciboTest, OutroMomentoOuOutraDeclaracaoRecusados)
           "selecionada.\rO recibo/darf não será impresso.";
     RegistroDeTeste recibo = RegistroDeTeste::Recibo();
     Assinar(recibo);
-    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { recibo.VerificarRecibo("3421780263"); }), naoCorresponde);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { recibo.VerificarRecibo("3421780263", chave.pasta.Texto()); }),
+              naoCorresponde);
     recibo.ObterCampo("SEGREC").SetConteudoInteiro(59);
-    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { recibo.VerificarRecibo(Hash); }), naoCorresponde);
+    EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { recibo.VerificarRecibo(Hash, chave.pasta.Texto()); }),
+              naoCorresponde);
 }
 
 TEST_F(ReciboTest, RegistroQueNaoEDeReciboRecusadoAntesDaAssinatura)
@@ -179,7 +181,7 @@ TEST_F(ReciboTest, RegistroQueNaoEDeReciboRecusadoAntesDaAssinatura)
     RegistroDeTeste recibo = RegistroDeTeste::Recibo("HC");
     Assinar(recibo);
     EXPECT_EQ(
-        MensagemDaFalha<EInvalido>([&] { recibo.VerificarRecibo(Hash); }),
+        MensagemDaFalha<EInvalido>([&] { recibo.VerificarRecibo(Hash, chave.pasta.Texto()); }),
         "Registro com as informações do recibo de entrega não encontrado.\rO recibo não será impresso.");
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/GuardaExcecoes.h"
 #include "model/common/Formatador.h"
+#include "model/common/TIni.h"
 #include "operations/delivery/GeradorTXT.h"
 
 #include <QGroupBox>
@@ -19,7 +20,7 @@ DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, const ch
                                  const char *instrucao, QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
-    , m_transmissor(m_fachada)
+    , m_transmissor(m_fachada, TIni::Create())
 {
     setWindowTitle(QString::fromUtf8(titulo));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

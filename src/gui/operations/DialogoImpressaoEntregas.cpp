@@ -6,6 +6,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
@@ -81,7 +82,7 @@ void DialogoImpressaoEntregas::HabilitarImpressao(bool habilitada)
 void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
 {
     LimparLista();
-    std::string pasta = GeradorTXT::PastaDasGravadas();
+    std::string pasta = GeradorTXT::PastaDasGravadas(TIni::Create());
     if (pastas) {
         const std::optional<std::string> escolhida
             = EscolhaPasta::Escolher(this, m_titulo, m_pasta.empty() ? pasta : m_pasta);
@@ -194,7 +195,7 @@ bool DialogoImpressaoEntregas::VerificarRecibo(const std::string &pasta, const s
     const std::string hash = declaracao.ObterHash();
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, nomeRecibo)
         .RegistroRecibo()
-        .VerificarRecibo(hash);
+        .VerificarRecibo(hash, TIni::Create().GetDirAplicacao());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/IJanelaComandos.h"
 #include "gui/operations/TOpenDialogZirk.h"
+#include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"
 
 namespace zirk {
@@ -15,7 +16,7 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     pedido.textoOK = RecuperarCopia::TextoOK;
     const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(janela.Janela(), pedido);
     if (!arquivos.empty())
-        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), arquivos);
+        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), TIni::Create(), arquivos);
     janela.FormActivate();
 }
 

@@ -6,6 +6,7 @@
 #include "gui/IJanelaComandos.h"
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "model/common/Formatador.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>
@@ -158,7 +159,7 @@ void TfmGravarCopia::bGravarClick()
     bool concluida = false;
     try {
         CursorEspera espera;
-        concluida = GravacaoCopia::Gravar(m_fachada, m_modo, chaves, *m_destino,
+        concluida = GravacaoCopia::Gravar(m_fachada, TIni::Create(), m_modo, chaves, *m_destino,
                                           [this](const IdDeclaracao &id) { return Continuar(id); });
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});

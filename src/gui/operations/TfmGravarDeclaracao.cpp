@@ -11,6 +11,7 @@
 #include "gui/operations/TfrImpostoPagar.h"
 #include "gui/operations/TfrImpostoRestituir.h"
 #include "gui/operations/TfrQuadro12_16.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 #include "operations/declarations/ComparacaoModelos.h"
@@ -50,7 +51,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
     , m_fachada(std::move(fachada))
     , m_pendencias(pendencias)
     , m_mostraCampos(mostraCampos)
-    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada))
+    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada, TIni::Create()))
 {
     setObjectName("TfmGravarDeclaracao");
     setWindowTitle(QString::fromUtf8(Caption));
@@ -145,7 +146,7 @@ QRadioButton *TfmGravarDeclaracao::Unidade(const char *texto) const
 std::optional<std::string> TfmGravarDeclaracao::PastaDestino() const
 {
     if (Unidade(UnidadeGravadas)->isChecked())
-        return GeradorTXT::PastaDasGravadas();
+        return GeradorTXT::PastaDasGravadas(TIni::Create());
     if (Unidade(UnidadePasta)->isChecked())
         return m_pastaEscolhida;
     return std::nullopt;
@@ -157,7 +158,7 @@ void TfmGravarDeclaracao::rbPastaClick()
     QRadioButton *pasta = Unidade(UnidadePasta);
     if (!pasta->isChecked())
         return;
-    m_pastaEscolhida = EscolhaPasta::Escolher(this, Caption, GeradorTXT::PastaDasGravadas());
+    m_pastaEscolhida = EscolhaPasta::Escolher(this, Caption, GeradorTXT::PastaDasGravadas(TIni::Create()));
     if (m_pastaEscolhida)
         return;
     m_rgGravar->setExclusive(false);

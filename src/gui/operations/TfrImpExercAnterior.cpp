@@ -4,6 +4,7 @@
 #include "gui/CursorEspera.h"
 #include "gui/IJanelaComandos.h"
 #include "gui/operations/TOpenDialogZirk.h"
+#include "model/common/TIni.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 
 #include <QHBoxLayout>
@@ -69,17 +70,18 @@ std::optional<bool> TfrImpExercAnterior::PerguntarImportacao(QWidget *pai)
 std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
                                                           bool comMensagem, QWidget *pai)
 {
-    return ImportaExercicioAnterior::Importar(fachada, comMensagem, [pai](const std::string &pasta) {
-        TOpenDialogZirk::Pedido pedido;
-        pedido.titulo = ImportaExercicioAnterior::Titulo;
-        pedido.filtro = ImportaExercicioAnterior::Filtro;
-        pedido.mascaras = ImportaExercicioAnterior::Mascaras();
-        pedido.pastaInicial = pasta;
-        pedido.textoOK = ImportaExercicioAnterior::TextoOK;
-        pedido.semNomeArquivo = true;
-        pedido.contextoAjuda = ContextoAjuda;
-        return TOpenDialogZirk::Executar(pai, pedido);
-    });
+    return ImportaExercicioAnterior::Importar(fachada, TIni::Create(), comMensagem,
+                                              [pai](const std::string &pasta) {
+                                                  TOpenDialogZirk::Pedido pedido;
+                                                  pedido.titulo = ImportaExercicioAnterior::Titulo;
+                                                  pedido.filtro = ImportaExercicioAnterior::Filtro;
+                                                  pedido.mascaras = ImportaExercicioAnterior::Mascaras();
+                                                  pedido.pastaInicial = pasta;
+                                                  pedido.textoOK = ImportaExercicioAnterior::TextoOK;
+                                                  pedido.semNomeArquivo = true;
+                                                  pedido.contextoAjuda = ContextoAjuda;
+                                                  return TOpenDialogZirk::Executar(pai, pedido);
+                                              });
 }
 
 } // namespace zirk

@@ -174,7 +174,7 @@ void TfrListaIdDeclaracoes::CarregarLinhas()
 void TfrListaIdDeclaracoes::ManterSomenteTransmitidas()
 {
     for (int i = m_listView->topLevelItemCount() - 1; i >= 0; --i)
-        if (!GravacaoCopia::TemParTransmitido(ChaveDoItem(m_listView->topLevelItem(i))))
+        if (!GravacaoCopia::TemParTransmitido(ChaveDoItem(m_listView->topLevelItem(i)), TIni::Create()))
             delete m_listView->takeTopLevelItem(i);
 }
 

@@ -3,6 +3,7 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/notices/AvisosPrograma.h"
 #include "gui/operations/ResultadoTransmissao.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"
 #include "operations/delivery/VelixaAdaptor.h"
@@ -57,7 +58,7 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
 {
     return [fachada, imprimir, pai](const IdDeclaracao &id, const std::string &pasta,
                                     const std::string &arquivo) {
-        if (!VelixaAdaptor::Instalado()) {
+        if (!VelixaAdaptor::Instalado(TIni::Create())) {
             TMsgErro::MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
             return;
         }
@@ -71,8 +72,9 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
             return;
         }
         const int certificado = resposta == SimComCertificado ? 1 : 0;
-        const TransmissorTXT::Entrega entrega = TransmissorTXT::Transmitir(
-            *fachada, arquivo, certificado, pai ? reinterpret_cast<void *>(pai->winId()) : nullptr);
+        const TransmissorTXT::Entrega entrega
+            = TransmissorTXT::Transmitir(*fachada, TIni::Create(), arquivo, certificado,
+                                         pai ? reinterpret_cast<void *>(pai->winId()) : nullptr);
         ResultadoTransmissao::Mostrar(entrega, TransmissorTXT::MensagemEntrega(entrega, id), arquivo,
                                       imprimir);
     };

@@ -8,6 +8,7 @@
 #include "gui/operations/ResultadoTransmissao.h"
 #include "model/common/ClasseNumeroRecibo.h"
 #include "model/common/Excecoes.h"
+#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "operations/delivery/GeradorTXT.h"
@@ -19,7 +20,7 @@ namespace zirk {
 
 void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
 {
-    if (!VelixaAdaptor::Instalado()) {
+    if (!VelixaAdaptor::Instalado(TIni::Create())) {
         frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.Janela());
         return;
     }
@@ -80,7 +81,7 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
     Lista()->CarregarListaDeclaracoes({});
     LimparDetalhes();
     HabilitarTransmissao(false);
-    std::string pasta = GeradorTXT::PastaDasGravadas();
+    std::string pasta = GeradorTXT::PastaDasGravadas(TIni::Create());
     if (pastas) {
         const std::optional<std::string> escolhida = EscolhaPasta::Escolher(this, Caption, pasta);
         if (!escolhida)

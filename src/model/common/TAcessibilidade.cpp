@@ -18,8 +18,7 @@ std::unique_ptr<TAcessibilidade> &TAcessibilidade::Instancia()
 TAcessibilidade &TAcessibilidade::Create()
 {
     if (!Instancia()) {
-        const std::filesystem::path configuracao(TIni::Create().GetNomeArquivo());
-        Instancia().reset(new TAcessibilidade((configuracao.parent_path() / NomeArquivo).string()));
+        Instancia().reset(new TAcessibilidade(TIni::NormalizarPasta(TIni::PastaAtual()) + NomeArquivo));
     }
     return *Instancia();
 }

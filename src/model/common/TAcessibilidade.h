@@ -8,8 +8,7 @@ namespace zirk {
 // The accessibility texts: in the file ZIRK2007.ACB beside the settings file, in the settings-file
 // format, one text per sheet title (and one for the pending-issue window) in a section of their
 // own. The program only reads the file, again at every request, so that a text edited while the
-// program runs is shown at once. One instance serves the whole run, like the settings object; its
-// path is fixed when it is made.
+// program runs is shown at once. One instance serves the whole run; its path is fixed when it is made.
 class TAcessibilidade
 {
 public:
@@ -19,7 +18,8 @@ public:
     static constexpr const char *ChavePendencias = "Pendências";
     static constexpr const char *SemInformacao = "Não existe informação de acessibilidade para esta ficha.";
 
-    // The shared instance; the first call places the file beside the settings file.
+    // The shared instance; the first call places the file in the start folder, beside the settings
+    // file (the composition root makes it over the folder of its settings).
     static TAcessibilidade &Create();
     // Makes the shared instance anew over the file of the given folder.
     static TAcessibilidade &Iniciar(const std::string &pasta);

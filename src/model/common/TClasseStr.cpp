@@ -283,10 +283,9 @@ bool TClasseStr::VerificarTamanhoValor(const std::string &texto)
     return inteiro.size() <= 11 && decimais <= 2;
 }
 
-void TClasseStr::GravarLog(const std::string &texto)
+void TClasseStr::GravarLog(const TIni &ini, const std::string &texto)
 {
     try {
-        const TIni &ini = TIni::Create();
         if (!ini.GetEfetuarLog())
             return;
         std::string nome = ini.GetDirAplicacao() + NomeArquivoLog;

@@ -5,6 +5,8 @@
 
 namespace zirk {
 
+class TIni;
+
 // A cell of a grid, as the navigation helpers return it.
 struct CelulaGrade
 {
@@ -51,8 +53,9 @@ public:
     // Raises EConvertError for a text that is not a number.
     static bool VerificarTamanhoValor(const std::string &texto);
 
-    // One entry in the log file, when the log is on; never raises.
-    static void GravarLog(const std::string &texto);
+    // One entry in the log file of the settings' application folder, when their log is on; never
+    // raises.
+    static void GravarLog(const TIni &configuracao, const std::string &texto);
 
     static CelulaGrade AvancarCelulaHorizontal(int coluna, int linha, int primeiraColuna, int ultimaColuna,
                                                int primeiraLinha, int ultimaLinha);

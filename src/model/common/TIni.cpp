@@ -15,14 +15,14 @@ namespace {
 
 constexpr const char *SecaoPreferencias = "Preferencias";
 
-std::string PastaAtual()
+} // namespace
+
+std::string TIni::PastaAtual()
 {
     std::error_code erro;
     auto atual = std::filesystem::current_path(erro);
     return erro ? std::string(".") : atual.string();
 }
-
-} // namespace
 
 std::unique_ptr<TIni> &TIni::Instancia()
 {

@@ -5,19 +5,29 @@
 
 namespace zirk {
 
-// The program's settings: the three folders and the exception flag, read once when the shared
-// instance is made, and ten yes/no preferences read from and written to the file at every call.
-// A missing or unreadable file gives the defaults; a preference that cannot be written raises
-// Exception naming the file and the cause, so that a choice is never lost in silence.
+// The program's settings: the three folders and the exception flag, read once when the object is
+// made, and ten yes/no preferences read from and written to the file at every call. A missing or
+// unreadable file gives the defaults; a preference that cannot be written raises Exception naming
+// the file and the cause, so that a choice is never lost in silence. The composition root makes the
+// program's settings from the start folder and hands them down; a copy reads and writes the same
+// file, so a window may keep one. Settings made with no folder have no file: every preference is
+// off, and writing one raises.
 class TIni
 {
 public:
     static constexpr const char *NomeArquivo = "ZIRK2007.INI";
 
+    // The settings of the file in the given start folder.
+    explicit TIni(const std::string &pastaInicial);
+    // No file: the defaults.
+    TIni() = default;
+
     // The shared instance; the first call loads it from the settings file of the current folder.
     static TIni &Create();
     // Makes the shared instance anew from the settings file of the given start folder.
     static TIni &Iniciar(const std::string &pastaInicial);
+    // The folder the program was started in, where its settings file is.
+    static std::string PastaAtual();
 
     bool GetExcecao() const { return m_excecao; }
     // Folders end in '/'.
@@ -56,7 +66,6 @@ public:
     static std::string NormalizarPasta(const std::string &pasta);
 
 private:
-    explicit TIni(const std::string &pastaInicial);
     void Carregar(const std::string &pastaInicial);
 
     std::string LerTexto(const std::string &chave, const std::string &secao) const;

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace zirk {
 
@@ -80,7 +81,10 @@ std::unique_ptr<ElementoTabela> CriarElemento(const std::vector<std::string> &ca
 
 } // namespace
 
-RepositorioTabelasArquivo::RepositorioTabelasArquivo() = default;
+RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas)
+    : m_pastaTabelas(std::move(pastaTabelas))
+{
+}
 
 const std::map<int, RepositorioTabelasArquivo::Layout> &RepositorioTabelasArquivo::Layouts()
 {
@@ -99,7 +103,7 @@ RepositorioTabelasArquivo::~RepositorioTabelasArquivo() = default;
 RepositorioTabelasArquivo::Leitura
 RepositorioTabelasArquivo::LerArquivo(int numero, const std::function<void(const Campos &)> &aoLer) const
 {
-    auto conteudo = LerBytes(TDefRepositorios::ObterNomeArquivo(numero));
+    auto conteudo = LerBytes(TDefRepositorios::ObterNomeArquivo(m_pastaTabelas, numero));
     // Even the empty table has its trailer: an empty file is as good as a missing one.
     if (!conteudo || conteudo->empty())
         return Leitura::Ausente;
@@ -139,7 +143,7 @@ const RepositorioTabelasArquivo::Lista<T> &RepositorioTabelasArquivo::Carregar(L
     }
     // A table that failed keeps failing: read as empty, it would blame every code the user types.
     if (auto falha = m_falhas.find(numero); falha != m_falhas.end()) {
-        std::string nome = TDefRepositorios::ObterNomeArquivo(numero);
+        std::string nome = TDefRepositorios::ObterNomeArquivo(m_pastaTabelas, numero);
         if (falha->second == Leitura::Ausente)
             throw EInOutBasesError::ArquivoAusente(nome);
         throw EInOutBasesError::ErroChecksum(nome);
@@ -277,7 +281,7 @@ void RepositorioTabelasArquivo::Gravar(const Lista<T> &lista, int numero, Coluna
     if (!lista)
         throw Exception(TMsgErro::FmtMsgErr(ChamadaInvalida, {SalvarAntesDeRecuperar}));
     const Layout &layout = Layouts().at(numero);
-    std::string nome = TDefRepositorios::ObterNomeArquivo(numero);
+    std::string nome = TDefRepositorios::ObterNomeArquivo(m_pastaTabelas, numero);
     std::string conteudo;
     long long soma = 0;
     for (const T *item : lista->Itens()) {

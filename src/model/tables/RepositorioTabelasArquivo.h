@@ -20,7 +20,8 @@ namespace zirk {
 class RepositorioTabelasArquivo : public IRepositorioTabelas
 {
 public:
-    RepositorioTabelasArquivo();
+    // Over the table files of `pastaTabelas` (ending in '/').
+    explicit RepositorioTabelasArquivo(std::string pastaTabelas);
     ~RepositorioTabelasArquivo() override;
 
     void SetIgnorarErroChecksum(bool ignorar) override { m_ignorarErroChecksum = ignorar; }
@@ -84,6 +85,7 @@ private:
     // The layouts of the tables read: fixed, so worked out once for every repository.
     static const std::map<int, Layout> &Layouts();
 
+    std::string m_pastaTabelas;
     bool m_ignorarErroChecksum = false;
     // The tables whose load failed, with the way it failed.
     std::map<int, Leitura> m_falhas;

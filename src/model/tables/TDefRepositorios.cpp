@@ -2,7 +2,6 @@
 
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
 #include "model/common/Texto.h"
 
 #include <algorithm>
@@ -111,9 +110,9 @@ std::string TDefRepositorios::GravarCampo(std::string linha, const std::vector<i
     return linha.replace(inicio, tamanho, ajustado);
 }
 
-std::string TDefRepositorios::ObterNomeArquivo(int numero)
+std::string TDefRepositorios::ObterNomeArquivo(const std::string &pastaTabelas, int numero)
 {
-    return TIni::Create().GetDirTabBases() + ObterNomeTabela(numero) + ".txt";
+    return pastaTabelas + ObterNomeTabela(numero) + ".txt";
 }
 
 } // namespace zirk

@@ -61,8 +61,8 @@ public:
     static std::string GravarCampo(std::string linha, const std::vector<int> &deslocamentos,
                                    std::string_view valor, int coluna, int numero);
 
-    // The full path of the table's file: the tables folder of the settings, the name and ".txt".
-    static std::string ObterNomeArquivo(int numero);
+    // The full path of the table's file: the tables folder (ending in '/'), the name and ".txt".
+    static std::string ObterNomeArquivo(const std::string &pastaTabelas, int numero);
 };
 
 } // namespace zirk

@@ -31,13 +31,14 @@ std::vector<std::string> RecuperarCopia::Mascaras()
 }
 
 int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
+                                            const TIni &configuracao,
                                             const std::vector<std::string> &arquivos)
 {
     ImportadorTXT importador(fachada);
     int restauradas = 0;
     try {
         for (const std::string &arquivo : arquivos)
-            if (Restaurar(*fachada, importador, arquivo))
+            if (Restaurar(*fachada, configuracao, importador, arquivo))
                 ++restauradas;
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});
@@ -48,14 +49,15 @@ int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> 
     return restauradas;
 }
 
-bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, ImportadorTXT &importador, const std::string &arquivo)
+bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, ImportadorTXT &importador,
+                               const std::string &arquivo)
 {
     // The whole file is read and checked here, before anything of the store changes.
     IdDeclaracao id = *importador.LerIdDeclaracao(arquivo);
     if (const std::string recibo = ImportadorTXT::AcharRecibo(arquivo); !recibo.empty()) {
-        if (!ImportadorTXT::ReciboConfere(arquivo, recibo, id, false))
+        if (!ImportadorTXT::ReciboConfere(arquivo, recibo, id, false, configuracao.GetDirAplicacao()))
             throw EInvalido(ReciboCorrompido);
-        Arquivar(arquivo, recibo);
+        Arquivar(configuracao, arquivo, recibo);
         id.SetGerada(true);
     }
     // Asked of the index, which writes nothing (opening the declaration to try it writes the one the
@@ -75,10 +77,11 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, ImportadorTXT &importador,
     return true;
 }
 
-void RecuperarCopia::Arquivar(const std::string &arquivo, const std::string &recibo)
+void RecuperarCopia::Arquivar(const TIni &configuracao, const std::string &arquivo, const std::string &recibo)
 {
     for (const std::string &origem : {recibo, arquivo})
-        for (const std::string &pasta : {GeradorTXT::PastaDasTransmitidas(), GeradorTXT::PastaDasGravadas()})
+        for (const std::string &pasta :
+             {GeradorTXT::PastaDasTransmitidas(configuracao), GeradorTXT::PastaDasGravadas(configuracao)})
             CopiarSeAusente(origem, pasta);
 }
 

@@ -8,6 +8,8 @@
 
 namespace zirk {
 
+class TIni;
+
 class ImportadorTXT;
 
 // Brings declarations back into the store from this year's backup copies and delivery files. A file
@@ -34,14 +36,16 @@ public:
 
     // Restores every chosen file in order; the first failure is shown and stops the rest (what was
     // restored before it stays). Returns how many were restored.
-    static int RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
+    // `configuracao` names the folders GRAVADAS and TRANSMITIDAS and that of the receipts' signing key.
+    static int RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao,
                                        const std::vector<std::string> &arquivos);
 
 private:
-    static bool Restaurar(IFachadaZirk &fachada, ImportadorTXT &importador, const std::string &arquivo);
+    static bool Restaurar(IFachadaZirk &fachada, const TIni &configuracao, ImportadorTXT &importador,
+                          const std::string &arquivo);
     // The receipt and the file, into GRAVADAS and TRANSMITIDAS, never over a file already there; a copy
     // that cannot be made is passed over.
-    static void Arquivar(const std::string &arquivo, const std::string &recibo);
+    static void Arquivar(const TIni &configuracao, const std::string &arquivo, const std::string &recibo);
 };
 
 } // namespace zirk

@@ -41,19 +41,20 @@ void RemoverRestosDeGravacoes(const std::string &arquivo)
 
 } // namespace
 
-GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada)
+GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao)
     : m_fachada(std::move(fachada))
+    , m_configuracao(std::move(configuracao))
 {
 }
 
-std::string GeradorTXT::PastaDasGravadas()
+std::string GeradorTXT::PastaDasGravadas(const TIni &configuracao)
 {
-    return TIni::Create().GetPastaBase() + PastaGravadas + "/";
+    return configuracao.GetPastaBase() + PastaGravadas + "/";
 }
 
-std::string GeradorTXT::PastaDasTransmitidas()
+std::string GeradorTXT::PastaDasTransmitidas(const TIni &configuracao)
 {
-    return TIni::Create().GetPastaBase() + PastaTransmitidas + "/";
+    return configuracao.GetPastaBase() + PastaTransmitidas + "/";
 }
 
 // The probe takes a name of its own (mkstemp), so a file of the user's that happens to bear a fixed
@@ -146,9 +147,9 @@ void GeradorTXT::GravarCopiaTransmitida(const IdDeclaracao &id, const std::strin
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
-        .GravarCopiaTransmitida();
+        .GravarCopiaTransmitida(PastaDasTransmitidas(m_configuracao));
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo), {}, m_fachada)
-        .GravarCopiaTransmitida();
+        .GravarCopiaTransmitida(PastaDasTransmitidas(m_configuracao));
 }
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "model/common/TIni.h"
 #include "operations/delivery/IGravacao.h"
 #include "textformat/ArquivosEntrega.h"
 
@@ -25,7 +26,8 @@ public:
         = "Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte pasta: %s O "
           "prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? ";
 
-    explicit GeradorTXT(std::shared_ptr<IFachadaZirk> fachada);
+    // `configuracao` names the program's folders of written and transmitted declarations.
+    GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao);
 
     std::string GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta) override;
     bool AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::string &pasta) override;
@@ -37,15 +39,17 @@ public:
     // The file's full name in the folder, once the folder was found writable and the key's CPF valid.
     static std::string MontarNomeArquivo(const IdDeclaracao &id, const std::string &extensao,
                                          const std::string &pasta);
-    // The program's own folders of written and transmitted declarations, ending in '/'.
-    static std::string PastaDasGravadas();
-    static std::string PastaDasTransmitidas();
+    // The program's own folders of written and transmitted declarations, in the base folder of the
+    // settings, ending in '/'.
+    static std::string PastaDasGravadas(const TIni &configuracao);
+    static std::string PastaDasTransmitidas(const TIni &configuracao);
 
 private:
     // Creates a file of a name of its own in the folder and removes it: never one of the user's.
     static void VerificarGravacao(const std::string &pasta);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TIni m_configuracao;
 };
 
 } // namespace zirk

@@ -21,18 +21,18 @@ bool Copiar(const std::string &origem, const std::string &destino)
         && !erro;
 }
 
-std::string Transmitida(const IdDeclaracao &id, const std::string &extensao)
+std::string Transmitida(const IdDeclaracao &id, const TIni &configuracao, const std::string &extensao)
 {
-    return GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, extensao);
+    return GeradorTXT::PastaDasTransmitidas(configuracao) + ArquivosEntrega::Nome(id, extensao);
 }
 
 } // namespace
 
-bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo modo,
+bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao, Modo modo,
                            const std::vector<IdDeclaracao> &chaves, const std::string &destino,
                            const Progresso &progresso)
 {
-    GeradorTXT gerador(fachada);
+    GeradorTXT gerador(fachada, configuracao);
     bool cancelada = false;
     bool falhou = false;
     for (const IdDeclaracao &id : chaves) {
@@ -41,7 +41,7 @@ bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo mo
             break;
         }
         if (modo == Modo::UltimaTransmitida)
-            falhou = !CopiarTransmitida(id, destino) || falhou;
+            falhou = !CopiarTransmitida(id, configuracao, destino) || falhou;
         else
             cancelada = gerador.GravarCopiaSeguranca(id, destino);
     }
@@ -55,10 +55,11 @@ bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo mo
     return true;
 }
 
-bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const std::string &destino)
+bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao,
+                                      const std::string &destino)
 {
     for (const char *extensao : {ArquivosEntrega::ExtensaoEntrega, ArquivosEntrega::ExtensaoRecibo}) {
-        const std::string origem = Transmitida(id, extensao);
+        const std::string origem = Transmitida(id, configuracao, extensao);
         if (!Copiar(origem, destino)) {
             TMsgErro::MostrarInformacao(NaoCopiado, {origem});
             return false;
@@ -67,11 +68,12 @@ bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const std::string 
     return true;
 }
 
-bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id)
+bool GravacaoCopia::TemParTransmitido(const IdDeclaracao &id, const TIni &configuracao)
 {
-    const std::string recibo = Transmitida(id, ArquivosEntrega::ExtensaoRecibo);
+    const std::string recibo = Transmitida(id, configuracao, ArquivosEntrega::ExtensaoRecibo);
     return fs::exists(recibo)
-        && ImportadorTXT::ReciboConfere(Transmitida(id, ArquivosEntrega::ExtensaoEntrega), recibo, id, false);
+        && ImportadorTXT::ReciboConfere(Transmitida(id, configuracao, ArquivosEntrega::ExtensaoEntrega),
+                                        recibo, id, false, configuracao.GetDirAplicacao());
 }
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TIni.h"
 
 #include <functional>
 #include <memory>
@@ -29,17 +30,19 @@ public:
     // answer to the overwrite question of the last backup), or done. A file that could not be copied
     // is told when it happens and takes away the success message: true only when every copy was made.
     // A folder that cannot be written or a key with an invalid CPF raises.
-    static bool Gravar(const std::shared_ptr<IFachadaZirk> &fachada, Modo modo,
+    // `configuracao` names the folder of transmitted declarations and that of the receipts' signing key.
+    static bool Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao, Modo modo,
                        const std::vector<IdDeclaracao> &chaves, const std::string &destino,
                        const Progresso &progresso = {});
 
     // The delivered pair of the key in the folder of transmitted declarations, the file whole and the
     // receipt its own: only then is there a transmitted declaration to copy.
-    static bool TemParTransmitido(const IdDeclaracao &id);
+    static bool TemParTransmitido(const IdDeclaracao &id, const TIni &configuracao);
 
 private:
     // False (after telling) when a file could not be copied; the receipt is not tried after its file.
-    static bool CopiarTransmitida(const IdDeclaracao &id, const std::string &destino);
+    static bool CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao,
+                                  const std::string &destino);
 };
 
 } // namespace zirk

@@ -42,8 +42,9 @@ bool TransmissorTXT::Entrega::Entregue() const
     return resultado == VelixaAdaptor::Entregue || resultado == VelixaAdaptor::EntregueComMulta;
 }
 
-TransmissorTXT::TransmissorTXT(std::shared_ptr<IFachadaZirk> fachada)
+TransmissorTXT::TransmissorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao)
     : m_fachada(std::move(fachada))
+    , m_configuracao(std::move(configuracao))
 {
 }
 
@@ -96,23 +97,25 @@ void TransmissorTXT::VerificarTransmitida(size_t indice) const
 
 TransmissorTXT::Entrega TransmissorTXT::TransmitirDeclaracao(size_t indice, int certificado, void *janela)
 {
-    return Transmitir(*m_fachada, Arquivo(indice), certificado, janela);
+    return Transmitir(*m_fachada, m_configuracao, Arquivo(indice), certificado, janela);
 }
 
-TransmissorTXT::Entrega TransmissorTXT::Transmitir(IFachadaZirk &fachada, const std::string &arquivo,
-                                                   int certificado, void *janela)
+TransmissorTXT::Entrega TransmissorTXT::Transmitir(IFachadaZirk &fachada, const TIni &configuracao,
+                                                   const std::string &arquivo, int certificado, void *janela)
 {
     Entrega entrega;
-    entrega.resultado = VelixaAdaptor::TransmitirDeclaracao(arquivo, entrega.mensagem, certificado, janela);
+    entrega.resultado
+        = VelixaAdaptor::TransmitirDeclaracao(configuracao, arquivo, entrega.mensagem, certificado, janela);
     if (entrega.Entregue())
-        RegistrarEntrega(fachada, arquivo, entrega);
+        RegistrarEntrega(fachada, configuracao, arquivo, entrega);
     return entrega;
 }
 
 // The file was delivered: whatever fails from here on is told, never passed over, and never undoes
 // the delivery. The receipt number goes into the file's header before the pair is filed, so that the
 // copy kept among the transmitted declarations carries it too.
-void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &arquivo, Entrega &entrega)
+void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configuracao,
+                                      const std::string &arquivo, Entrega &entrega)
 {
     std::string base;
     IdDeclaracaoPtr lida;
@@ -132,9 +135,10 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const std::string &
         declaracao.RegravarHash(base);
     });
     Tentar(entrega, [&] {
-        ArquivoEntrega(arquivo).GravarCopiaTransmitida();
+        const std::string transmitidas = GeradorTXT::PastaDasTransmitidas(configuracao);
+        ArquivoEntrega(arquivo).GravarCopiaTransmitida(transmitidas);
         RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo))
-            .GravarCopiaTransmitida();
+            .GravarCopiaTransmitida(transmitidas);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TIni.h"
 
 #include <memory>
 #include <string>
@@ -46,7 +47,8 @@ public:
         bool Entregue() const;
     };
 
-    explicit TransmissorTXT(std::shared_ptr<IFachadaZirk> fachada);
+    // `configuracao` names the folder of transmitted declarations and the transmission program's.
+    TransmissorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao);
 
     // The delivery files of the folder, in name order, each with the key its header gives.
     // SemDeclaracao when there is none; ErroDrive when the folder cannot be read.
@@ -60,19 +62,21 @@ public:
     Entrega TransmitirDeclaracao(size_t indice, int certificado, void *janela);
 
     // Hands the file to the transmission program and, when it delivered, registers the delivery.
-    static Entrega Transmitir(IFachadaZirk &fachada, const std::string &arquivo, int certificado,
-                              void *janela);
+    static Entrega Transmitir(IFachadaZirk &fachada, const TIni &configuracao, const std::string &arquivo,
+                              int certificado, void *janela);
     // The write dialog's text for a delivery of the key.
     static std::string MensagemEntrega(const Entrega &entrega, const IdDeclaracao &id);
 
 private:
-    static void RegistrarEntrega(IFachadaZirk &fachada, const std::string &arquivo, Entrega &entrega);
+    static void RegistrarEntrega(IFachadaZirk &fachada, const TIni &configuracao, const std::string &arquivo,
+                                 Entrega &entrega);
     // Reads the receipt the transmission program left beside the file; EInvalido (or the field's
     // error) when it is missing or damaged.
     static void LerRecibo(const std::string &arquivo);
     static void GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida, const std::string &base);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TIni m_configuracao;
     std::vector<std::string> m_arquivos;
 };
 

@@ -51,11 +51,11 @@ void VerificarVersao(const std::string &versao)
 
 } // namespace
 
-std::string VelixaAdaptor::PastaWindows()
+std::string VelixaAdaptor::PastaWindows(const TIni &programa)
 {
     if (!PastaDefinida().empty())
         return PastaDefinida();
-    ArquivoIni configuracao(TIni::Create().GetNomeArquivo());
+    ArquivoIni configuracao(programa.GetNomeArquivo());
     configuracao.Carregar();
     if (const auto pasta = configuracao.Ler("Dir", "DirWindows"); pasta && !pasta->empty())
         return TIni::NormalizarPasta(*pasta);
@@ -67,22 +67,22 @@ void VelixaAdaptor::DefinirPastaWindows(const std::string &pasta)
     PastaDefinida() = pasta.empty() ? std::string() : TIni::NormalizarPasta(pasta);
 }
 
-std::string VelixaAdaptor::CaminhoConfiguracao()
+std::string VelixaAdaptor::CaminhoConfiguracao(const TIni &programa)
 {
-    return PastaWindows() + ArquivoConfiguracao;
+    return PastaWindows(programa) + ArquivoConfiguracao;
 }
 
-bool VelixaAdaptor::Instalado()
+bool VelixaAdaptor::Instalado(const TIni &programa)
 {
-    return Existe(CaminhoConfiguracao());
+    return Existe(CaminhoConfiguracao(programa));
 }
 
-int VelixaAdaptor::TransmitirDeclaracao(const std::string &arquivo, std::string &mensagem, int certificado,
-                                        void *janela)
+int VelixaAdaptor::TransmitirDeclaracao(const TIni &programa, const std::string &arquivo,
+                                        std::string &mensagem, int certificado, void *janela)
 {
-    if (!Instalado())
+    if (!Instalado(programa))
         throw Ezirk(NaoInstalado);
-    ArquivoIni configuracao(CaminhoConfiguracao());
+    ArquivoIni configuracao(CaminhoConfiguracao(programa));
     configuracao.Carregar();
     VerificarVersao(configuracao.Ler(Secao, "versao").value_or(""));
     const std::string path = configuracao.Ler(Secao, "Path").value_or("");

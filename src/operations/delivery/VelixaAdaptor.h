@@ -4,6 +4,8 @@
 
 namespace zirk {
 
+class TIni;
+
 // The one place that knows the tax authority's transmission program: its settings file "Velixa.ini"
 // (section Velixa: Path, its folder; versao, year and month of the version) in the folder that stands
 // for the Windows folder, its library loaded from Path at run time, and the call of its export
@@ -34,23 +36,24 @@ public:
     static constexpr const char *CaminhoLongo
         = "O caminho do arquivo da declaração é longo demais para o Velixamar (até 259 caracteres): %s";
 
-    // The settings file exists.
-    static bool Instalado();
+    // The transmission program's settings file exists (its folder named by the program's settings).
+    static bool Instalado(const TIni &programa);
     // Hands the delivery file to the library; the message the library wrote comes back in `mensagem`
     // also on success. Returns the library's result: 0 delivered, 2 delivered late, else refused.
     // Raises Ezirk with NaoInstalado or VersaoAntiga, with CaminhoLongo for a path that does not fit
     // the library's buffer, and EInOutError when Path cannot be made the current folder (which it
     // stays afterwards, as the library expects).
-    static int TransmitirDeclaracao(const std::string &arquivo, std::string &mensagem, int certificado,
-                                    void *janela);
+    static int TransmitirDeclaracao(const TIni &programa, const std::string &arquivo, std::string &mensagem,
+                                    int certificado, void *janela);
 
-    // The folder standing for the Windows folder, ending in '/'.
-    static std::string PastaWindows();
+    // The folder standing for the Windows folder, ending in '/': the one the settings name, or the
+    // default.
+    static std::string PastaWindows(const TIni &programa);
     // Replaces that folder for the whole process; empty goes back to the settings.
     static void DefinirPastaWindows(const std::string &pasta);
 
 private:
-    static std::string CaminhoConfiguracao();
+    static std::string CaminhoConfiguracao(const TIni &programa);
 };
 
 } // namespace zirk

@@ -29,9 +29,9 @@ bool TemEntrega(const std::string &pasta)
 
 } // namespace
 
-std::string ImportaExercicioAnterior::PastaPadrao()
+std::string ImportaExercicioAnterior::PastaPadrao(const TIni &configuracao)
 {
-    return TIni::Create().GetPastaBase() + "../ZIRK2006/TRANSMITIDAS/";
+    return configuracao.GetPastaBase() + "../ZIRK2006/TRANSMITIDAS/";
 }
 
 std::vector<std::string> ImportaExercicioAnterior::Mascaras()
@@ -56,10 +56,10 @@ bool ImportaExercicioAnterior::EhDeclaracao(const std::string &arquivo)
 }
 
 std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                               bool comMensagem,
+                                                               const TIni &configuracao, bool comMensagem,
                                                                const EscolhaArquivos &escolher)
 {
-    std::string pasta = PastaPadrao();
+    std::string pasta = PastaPadrao(configuracao);
     if (TemEntrega(pasta))
         TMsgErro::MostrarInformacao(AvisoPastaPadrao);
     else
@@ -91,8 +91,9 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
                     != ResultadoModal::Sim)
                 continue;
             const std::string recibo = ImportadorTXT::AcharRecibo(arquivo);
-            importador.SetSemRecibo(recibo.empty()
-                                    || !ImportadorTXT::ReciboConfere(arquivo, recibo, id, true));
+            importador.SetSemRecibo(
+                recibo.empty()
+                || !ImportadorTXT::ReciboConfere(arquivo, recibo, id, true, configuracao.GetDirAplicacao()));
             TransacaoDeclaracao::Executar(*fachada, id, [&] {
                 if (existe)
                     fachada->ExcluirDeclaracao(id);

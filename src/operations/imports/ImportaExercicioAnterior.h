@@ -11,6 +11,8 @@
 
 namespace zirk {
 
+class TIni;
+
 // A new declaration started from last year's delivery file or backup copy: the files the user picks,
 // each read and checked whole, its receipt checked, and its data taken into this year's declaration
 // of that CPF. An existing declaration of the CPF is replaced only after the user agreed, and a file
@@ -51,11 +53,14 @@ public:
 
     // The new-declaration dialogue passes comMensagem false and opens the key returned; the main
     // window's command passes true. See the class comment for what is returned.
+    // `configuracao` names this program's folder, beside which last year's is looked for, and the
+    // folder of the receipts' signing key.
     static std::optional<IdDeclaracao> Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                bool comMensagem, const EscolhaArquivos &escolher);
+                                                const TIni &configuracao, bool comMensagem,
+                                                const EscolhaArquivos &escolher);
 
     // Last year's program's folder of transmitted declarations, beside this program's folder.
-    static std::string PastaPadrao();
+    static std::string PastaPadrao(const TIni &configuracao);
     static std::vector<std::string> Mascaras();
 
 private:

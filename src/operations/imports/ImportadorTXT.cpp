@@ -91,7 +91,8 @@ std::string ImportadorTXT::AcharRecibo(const std::string &arquivo)
 }
 
 bool ImportadorTXT::ReciboConfere(const std::string &arquivo, const std::string &recibo,
-                                  const IdDeclaracao &id, bool exercicioAnterior)
+                                  const IdDeclaracao &id, bool exercicioAnterior,
+                                  const std::string &pastaChave)
 {
     try {
         const int tipo
@@ -107,7 +108,7 @@ bool ImportadorTXT::ReciboConfere(const std::string &arquivo, const std::string 
             leitura.VerificarReciboExercicioAnterior(id, "");
         else
             leitura.VerificarRecibo(id, "");
-        leitura.RegistroRecibo().VerificarRecibo(hash);
+        leitura.RegistroRecibo().VerificarRecibo(hash, pastaChave);
         return true;
     } catch (const std::exception &) {
         return false;

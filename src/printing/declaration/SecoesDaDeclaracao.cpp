@@ -12,9 +12,10 @@
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/EnderecoImpresso.h"
+#include "printing/TabelasDasListas.h"
+#include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
-#include "printing/kit/CamposDoIterador.h"
 
 namespace zirk {
 
@@ -32,13 +33,6 @@ std::string SimNao(int resposta)
     if (resposta == 0)
         return "NÃO";
     return {};
-}
-
-// A column head that shares its line with five others: a smaller type so that none runs into its
-// neighbour.
-Celula CabecaEstreita(const char *texto)
-{
-    return Celula::Rotulo(texto).Negrito().Tamanho(7);
 }
 
 Banda Titulo(const std::string &titulo, bool dinheiro)
@@ -158,73 +152,32 @@ Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) cons
     const std::string titulo = dependentes ? TituloPJDep : TituloPJ;
     Secao substituta = dependentes ? SemInformacoes("srRendJuridicaDepSem", titulo, "Sem Informações")
                                    : SemInformacoes("srRendJuridicaSem", titulo);
-    std::shared_ptr<IIteratorRendPJ> rendimentos = m_fachada.RecuperarRendimentosPJ(m_id, dependentes);
-    const auto dinheiro = [](double (RendPJ::*leitura)() const) {
-        return [leitura](const RendPJ &r) {
-            return Formatador::FormatarValor((r.*leitura)());
-        };
-    };
-    auto fonte = CamposDoIterador(rendimentos,
-                                  {{"NomeFonte",
-                                    [](const RendPJ &r) {
-                                        return r.GetNomeFontePagadora();
-                                    }},
-                                   {"CNPJFonte",
-                                    [](const RendPJ &r) {
-                                        return r.GetCGCCPFFormatado();
-                                    }},
-                                   {"Rendimentos", dinheiro(&RendPJ::GetRendimentos)},
-                                   {"Previdencia", dinheiro(&RendPJ::GetPrevidenciaOficial)},
-                                   {"RetidoFonte", dinheiro(&RendPJ::GetImpostoRetidoFonte)},
-                                   {"DecimoTerceiro", dinheiro(&RendPJ::GetDecimoTerceiro)},
-                                   {"CPFDep", [](const RendPJ &r) {
-                                        return Formatador::FormatarNI(r.GetCpfBeneficiario());
-                                    }}});
+    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(!simplificada, dependentes);
+    const Colunas grade = GradeDaLista::Grade(colunas);
+    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarRendimentosPJ(m_id, dependentes), colunas);
 
     const std::string principal
         = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(m_id, dependentes));
     Banda cabecalho = Titulo(titulo, true);
     cabecalho.push_back(
         Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Celula::Rotulo(principal)});
+    const Banda cabecas = grade.CabecasEmLinhas();
+    cabecalho.insert(cabecalho.end(), cabecas.begin(), cabecas.end());
     Banda detalhe;
-    Banda rodape;
+    if (dependentes)
+        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
+    detalhe.push_back(grade.Campos());
     const auto total = [](double valor) {
         return Celula::Rotulo(Formatador::FormatarValor(valor));
     };
-    if (dependentes)
-        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
+    Banda rodape;
     if (simplificada) {
-        cabecalho.push_back(Linha {Celula::Rotulo("NOME DA FONTE PAGADORA").Negrito().Largura(40),
-                                   Celula::Rotulo("CNPJ/CPF").Negrito().Largura(20),
-                                   Celula::Rotulo("RENDIMENTOS").Negrito().Largura(20).Direita(),
-                                   Celula::Rotulo("IMPOSTO NA FONTE").Negrito().AteOFim().Direita()}
-                                .ReguaAbaixo());
-        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(40),
-                                 Celula::Campo("CNPJFonte").Largura(20),
-                                 Celula::Campo("Rendimentos").Largura(20).Direita(),
-                                 Celula::Campo("RetidoFonte").AteOFim().Direita()});
         rodape.push_back(
             Linha {Celula::Rotulo("TOTAL").Negrito().Largura(60),
                    total(m_fachada.CalcularTotalRendimentosPJ(m_id, dependentes)).Largura(20).Direita(),
                    total(m_fachada.CalcularTotalImpostoRetidoFontePJ(m_id, dependentes)).AteOFim().Direita()}
                 .ReguaAcima());
     } else {
-        cabecalho.push_back(Linha {CabecaEstreita("NOME DA FONTE PAGADORA").Largura(24),
-                                   CabecaEstreita("CNPJ/CPF").Largura(16),
-                                   CabecaEstreita("REND. RECEBIDOS").Largura(15).Direita(),
-                                   CabecaEstreita("CONTR. PREVID.").Largura(15).Direita(),
-                                   CabecaEstreita("IMPOSTO NA FONTE").Largura(15).Direita(),
-                                   CabecaEstreita("13º SALÁRIO").AteOFim().Direita()});
-        cabecalho.push_back(Linha {Celula::Rotulo("").Largura(40),
-                                   CabecaEstreita("DE PES. JURÍDICA").Largura(15).Direita(),
-                                   CabecaEstreita("OFICIAL").Largura(15).Direita()}
-                                .ReguaAbaixo());
-        detalhe.push_back(Linha {Celula::Campo("NomeFonte").Quebrando().Largura(24),
-                                 Celula::Campo("CNPJFonte").Largura(16),
-                                 Celula::Campo("Rendimentos").Largura(15).Direita(),
-                                 Celula::Campo("Previdencia").Largura(15).Direita(),
-                                 Celula::Campo("RetidoFonte").Largura(15).Direita(),
-                                 Celula::Campo("DecimoTerceiro").AteOFim().Direita()});
         rodape.push_back(Linha {
             Celula::Rotulo("TOTAL").Negrito().Largura(40),
             total(m_fachada.CalcularTotalRendimentosPJ(m_id, dependentes)).Largura(15).Direita(),

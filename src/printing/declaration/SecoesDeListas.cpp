@@ -1,12 +1,9 @@
 #include "printing/declaration/SecoesDeListas.h"
 
 #include "facade/IFachadaZirk.h"
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/NumeroTexto.h"
-#include "model/common/TClasseStr.h"
-#include "model/declaration/Alimentando.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/FamiliaBens.h"
@@ -16,9 +13,10 @@
 #include "model/declaration/FamiliaPagamentos.h"
 #include "model/declaration/Inventariante.h"
 #include "model/tables/IIteratorTabela.h"
+#include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
+#include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
-#include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/Colunas.h"
 
 namespace zirk {
@@ -27,17 +25,12 @@ using namespace relatorio;
 
 namespace {
 
-// The heads over the two value columns of the assets and the debts.
-const Colunas ColunasDeBens({{"CÓDIGO", "Codigo", 10},
-                             {"DISCRIMINAÇÃO", "Discriminacao", 56, false, true},
-                             {"31/12/2005", "AnoAnterior", 17, true},
-                             {"31/12/2006", "AnoAtual", 0, true}});
-
-Banda CabecalhoDeBens(const std::string &titulo)
+// The heads of the assets and the debts, under the note over their two value columns.
+Banda CabecalhoDeBens(const std::string &titulo, const Colunas &grade)
 {
     Banda cabecalho = SecoesDeListas::Titulo(titulo, true);
     cabecalho.push_back(Linha {Celula::Rotulo("SITUAÇÃO EM").Negrito().Em(66).AteOFim().Centro()});
-    cabecalho.push_back(ColunasDeBens.Cabecas());
+    cabecalho.push_back(grade.Cabecas());
     return cabecalho;
 }
 
@@ -81,31 +74,10 @@ Secao SecoesDeListas::SemInformacoes(const std::string &nome, const std::string 
 
 Secao SecoesDeListas::Dependentes(bool completa) const
 {
-    using D = Dependente;
-    auto fonte = CamposDoIterador(m_fachada.RecuperarDependentes(m_id, 0),
-                                  {{"Codigo",
-                                    [](const D &d) {
-                                        return d.GetCodigo();
-                                    }},
-                                   {"Nome",
-                                    [](const D &d) {
-                                        return d.GetNome();
-                                    }},
-                                   {"DataNasc",
-                                    [](const D &d) {
-                                        return d.GetDataNascimento() > DataVazia
-                                            ? DataHora::DataParaTexto(d.GetDataNascimento())
-                                            : "";
-                                    }},
-                                   {"CPF", [](const D &d) {
-                                        return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF());
-                                    }}});
-    const Colunas colunas({{"CÓDIGO", "Codigo", 10},
-                           {"NOME", "Nome", 50, false, true},
-                           {"DATA DE NASCIMENTO", "DataNasc", 20},
-                           {"CPF", "CPF", 0}});
+    const ColunasDaLista<Dependente> colunas = TabelasDasListas::Dependentes();
+    const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo("DEPENDENTES", completa);
-    cabecalho.push_back(colunas.Cabecas());
+    cabecalho.push_back(grade.Cabecas());
     Banda rodape;
     if (completa)
         rodape.push_back(
@@ -115,71 +87,21 @@ Secao SecoesDeListas::Dependentes(bool completa) const
                        .AteOFim()
                        .Direita()}
                 .ReguaAcima());
-    Lista lista("jitpDependentes", fonte);
-    lista.Cabecalho(std::move(cabecalho)).Detalhe({colunas.Campos()}).Rodape(std::move(rodape));
+    Lista lista("jitpDependentes", GradeDaLista::Fonte(m_fachada.RecuperarDependentes(m_id, 0), colunas));
+    lista.Cabecalho(std::move(cabecalho)).Detalhe({grade.Campos()}).Rodape(std::move(rodape));
     return ComLista("srDependentes", "DEPENDENTES", std::move(lista));
 }
 
 Secao SecoesDeListas::Pagamentos() const
 {
-    using P = Pagamento;
-    IFachadaZirk &fachada = m_fachada;
-    const IdDeclaracao &id = m_id;
-    // The second line of a payment names who it was for: the dependant or the alimentando of its key,
-    // or the NIT of a domestic worker.
-    const auto pessoa = [&fachada, &id](const P &p) -> std::string {
-        const std::string &codigo = p.GetCodigo();
-        if (codigo == "03" || codigo == "04") {
-            const Dependente *dependente = fachada.RecuperarDependentePorChave(id, p.GetChaveDependente());
-            return dependente ? dependente->GetNome() : "";
-        }
-        if (codigo == "05" || codigo == "06") {
-            const Alimentando *alimentando = fachada.RecuperarAlimentandoPorChave(id, p.GetChaveDependente());
-            return alimentando ? alimentando->GetNome() : "";
-        }
-        if (codigo == "18")
-            return "NIT: " + TClasseStr::FormatarNIT(p.GetNIT());
-        return "";
-    };
-    const auto rotulo = [pessoa](const P &p) -> std::string {
-        const std::string &codigo = p.GetCodigo();
-        const bool comNome = codigo == "03" || codigo == "04" || codigo == "05" || codigo == "06";
-        return comNome && !pessoa(p).empty() ? "Nome do dependente/alimentando: " : "";
-    };
-    auto fonte = CamposDoIterador(m_fachada.RecuperarPagamentos(m_id, 0),
-                                  {{"Codigo",
-                                    [](const P &p) {
-                                        return p.GetCodigo();
-                                    }},
-                                   {"Nome",
-                                    [](const P &p) {
-                                        return p.GetNome();
-                                    }},
-                                   {"CpfCnpj",
-                                    [](const P &p) {
-                                        return Formatador::FormatarNI(p.GetNIBeneficiario());
-                                    }},
-                                   {"ValorPago",
-                                    [](const P &p) {
-                                        return Formatador::FormatarValor(p.GetValorPago());
-                                    }},
-                                   {"NaoDedutivel",
-                                    [](const P &p) {
-                                        return Formatador::FormatarValor(p.GetValorDedutivel());
-                                    }},
-                                   {"LabelNomeDependente", rotulo},
-                                   {"NomeDependente", pessoa}});
-    const Colunas colunas({{"CÓDIGO", "Codigo", 8},
-                           {"NOME DO BENEFICIÁRIO", "Nome", 40, false, true},
-                           {"CPF/CNPJ", "CpfCnpj", 20},
-                           {"VALOR PAGO", "ValorPago", 16, true},
-                           {"PARC. NÃO DEDUTíVEL", "NaoDedutivel", 0, true}});
+    const ColunasDaLista<Pagamento> colunas = TabelasDasListas::Pagamentos(m_fachada, m_id);
+    const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo("PAGAMENTOS E DOAÇÕES EFETUADOS", true);
-    cabecalho.push_back(colunas.Cabecas());
-    Lista lista("jitpPagamentos", fonte);
+    cabecalho.push_back(grade.Cabecas());
+    Lista lista("jitpPagamentos", GradeDaLista::Fonte(m_fachada.RecuperarPagamentos(m_id, 0), colunas));
     lista.Cabecalho(std::move(cabecalho))
         .Detalhe(
-            {colunas.Campos(),
+            {grade.Campos(),
              Linha {Celula::Campo("LabelNomeDependente").Em(8), Celula::Campo("NomeDependente").AteOFim()}})
         .Rodape(Regua());
     return ComLista("srPagamentos", "PAGAMENTOS E DOAÇÕES EFETUADOS", std::move(lista));
@@ -200,38 +122,11 @@ std::string SecoesDeListas::DescricaoPais(IFachadaZirk &fachada, int codigoPais)
 
 Secao SecoesDeListas::Bens() const
 {
-    // Below the description: the country of an asset abroad, or BRASIL.
-    const auto codigoPais = [](const Bem &b) {
-        return b.GetLocalizacao() == 1 ? std::to_string(b.GetCodigoPais()) : "";
-    };
-    IFachadaZirk &fachada = m_fachada;
-    const auto nomePais = [&fachada](const Bem &b) -> std::string {
-        if (b.GetLocalizacao() == 1)
-            return DescricaoPais(fachada, b.GetCodigoPais());
-        return b.GetLocalizacao() == 0 ? "BRASIL" : "";
-    };
-    auto fonte = CamposDoIterador(m_fachada.RecuperarBens(m_id, 0),
-                                  {{"Codigo",
-                                    [](const Bem &b) {
-                                        return b.GetCodigo();
-                                    }},
-                                   {"Discriminacao",
-                                    [](const Bem &b) {
-                                        return b.GetDiscriminacao();
-                                    }},
-                                   {"AnoAnterior",
-                                    [](const Bem &b) {
-                                        return Formatador::FormatarValor(b.GetValorAnoAnterior());
-                                    }},
-                                   {"AnoAtual",
-                                    [](const Bem &b) {
-                                        return Formatador::FormatarValor(b.GetValorAnoAtual());
-                                    }},
-                                   {"CodPais", codigoPais},
-                                   {"NomePais", nomePais}});
-    Lista lista("jitpBens", fonte);
-    lista.Cabecalho(CabecalhoDeBens("DECLARAÇÃO DE BENS E DIREITOS"))
-        .Detalhe({ColunasDeBens.Campos(),
+    const ColunasDaLista<Bem> colunas = TabelasDasListas::Bens(m_fachada);
+    const Colunas grade = GradeDaLista::Grade(colunas);
+    Lista lista("jitpBens", GradeDaLista::Fonte(m_fachada.RecuperarBens(m_id, 0), colunas));
+    lista.Cabecalho(CabecalhoDeBens("DECLARAÇÃO DE BENS E DIREITOS", grade))
+        .Detalhe({grade.Campos(),
                   Linha {Celula::Campo("CodPais").Em(10), Celula::Campo("NomePais").Em(15).Largura(51)}})
         .Rodape(RodapeDeBens(m_fachada.CalcularTotalBensAnoAnterior(m_id),
                              m_fachada.CalcularTotalBensAnoAtual(m_id)));
@@ -240,25 +135,11 @@ Secao SecoesDeListas::Bens() const
 
 Secao SecoesDeListas::Dividas() const
 {
-    auto fonte = CamposDoIterador(m_fachada.RecuperarDividas(m_id, 0),
-                                  {{"Codigo",
-                                    [](const Divida &d) {
-                                        return d.GetCodigo();
-                                    }},
-                                   {"Discriminacao",
-                                    [](const Divida &d) {
-                                        return d.GetDiscriminacao();
-                                    }},
-                                   {"AnoAnterior",
-                                    [](const Divida &d) {
-                                        return Formatador::FormatarValor(d.GetValorAnoAnterior());
-                                    }},
-                                   {"AnoAtual", [](const Divida &d) {
-                                        return Formatador::FormatarValor(d.GetValorAnoAtual());
-                                    }}});
-    Lista lista("jitpDividas", fonte);
-    lista.Cabecalho(CabecalhoDeBens("DÍVIDAS E ÔNUS REAIS"))
-        .Detalhe({ColunasDeBens.Campos()})
+    const ColunasDaLista<Divida> colunas = TabelasDasListas::Dividas();
+    const Colunas grade = GradeDaLista::Grade(colunas);
+    Lista lista("jitpDividas", GradeDaLista::Fonte(m_fachada.RecuperarDividas(m_id, 0), colunas));
+    lista.Cabecalho(CabecalhoDeBens("DÍVIDAS E ÔNUS REAIS", grade))
+        .Detalhe({grade.Campos()})
         .Rodape(RodapeDeBens(m_fachada.CalcularTotalDividasAnoAnterior(m_id),
                              m_fachada.CalcularTotalDividasAnoAtual(m_id)));
     return ComLista("srDividas", "DÍVIDAS E ÔNUS REAIS", std::move(lista));
@@ -268,26 +149,12 @@ Secao SecoesDeListas::DoacoesCampanha() const
 {
     const std::string titulo
         = "DOAÇÕES A PARTIDOS POLÍTICOS, COMITÊS FINANCEIROS E CANDIDATOS A CARGOS ELETIVOS";
-    auto fonte = CamposDoIterador(m_fachada.RecuperarEleicoes(m_id, 0),
-                                  {{"ni",
-                                    [](const Eleicao &e) {
-                                        return Formatador::FormatarNI(e.GetNI());
-                                    }},
-                                   {"descricao",
-                                    [](const Eleicao &e) {
-                                        return e.GetDescricao();
-                                    }},
-                                   {"valorDoacao", [](const Eleicao &e) {
-                                        return Formatador::FormatarValor(e.GetValorDoacao());
-                                    }}});
-    const Colunas colunas(
-        {{"CNPJ", "ni", 22},
-         {"NOME DO CANDIDATO, PARTIDO POLÍTICO OU COMITÊ FINANCEIRO", "descricao", 60, false, true},
-         {"VALOR", "valorDoacao", 0, true}});
+    const ColunasDaLista<Eleicao> colunas = TabelasDasListas::DoacoesCampanha();
+    const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo(titulo, true);
-    cabecalho.push_back(colunas.Cabecas());
-    Lista lista("jitpDoacoesCampanha", fonte);
-    lista.Cabecalho(std::move(cabecalho)).Detalhe({colunas.Campos()}).Rodape(Regua());
+    cabecalho.push_back(grade.Cabecas());
+    Lista lista("jitpDoacoesCampanha", GradeDaLista::Fonte(m_fachada.RecuperarEleicoes(m_id, 0), colunas));
+    lista.Cabecalho(std::move(cabecalho)).Detalhe({grade.Campos()}).Rodape(Regua());
     return ComLista("srDoacoesCampanha", titulo, std::move(lista));
 }
 
@@ -306,18 +173,10 @@ Secao SecoesDeListas::Conjuge(bool simplificada) const
 
 Secao SecoesDeListas::Inventariante() const
 {
-    const zirk::Inventariante *inventariante = m_fachada.RecuperarInventariante(m_id);
-    const std::string cpf = inventariante ? inventariante->GetCPFInventariante() : "";
-    const auto linha = [](const char *rotulo, const std::string &valor) {
-        return Linha {Celula::Rotulo(rotulo).Negrito().Largura(30),
-                      Celula::Rotulo(valor).Quebrando().AteOFim()};
-    };
     Banda linhas = Titulo("ESPÓLIO", false);
-    linhas.push_back(linha("CPF do inventariante: ", cpf.empty() ? "" : Formatador::FormatarCPF(cpf)));
-    linhas.push_back(
-        linha("Nome do inventariante: ", inventariante ? inventariante->GetNomeInventariante() : ""));
-    linhas.push_back(
-        linha("Endereço do inventariante: ", inventariante ? inventariante->GetEndInventariante() : ""));
+    const Banda ficha
+        = GradeDaLista::Ficha(TabelasDasListas::Espolio(), m_fachada.RecuperarInventariante(m_id));
+    linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srInventariante").Linhas(std::move(linhas)).MantidaJunta();
 }
 

@@ -9,6 +9,7 @@
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
 #include "printing/declaration/ItensDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
@@ -52,30 +53,17 @@ Banda CabecalhoMensal(bool dependentes)
     Banda cabecalho {TituloComValores(
         dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
                     : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR")};
-    cabecalho.push_back(Linha {Cabeca(0, "PESSOA FÍSICA"), Cabeca(1, "EXTERIOR"), Cabeca(2, "PREVIDÊNCIA"),
-                               Cabeca(3, "DEPENDENTES"), Cabeca(4, "PENSÃO"), Cabeca(5, "LIVRO CAIXA"),
-                               Cabeca(6, "CARNÊ-LEÃO")});
-    cabecalho.push_back(Linha {Cabeca(2, "OFICIAL"), Cabeca(4, "ALIMENTÍCIA"), Cabeca(6, "Darf pago")});
-    cabecalho.push_back(Linha {Cabeca(6, "cód. 0190")}.ReguaAbaixo());
+    const auto &colunas = TabelasDasListas::ColunasMensais();
+    for (std::size_t linha = 0; linha < 3; ++linha) {
+        std::vector<Celula> cabecas;
+        for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
+            if (*colunas[coluna].cabeca[linha])
+                cabecas.push_back(Cabeca(int(coluna), colunas[coluna].cabeca[linha]));
+        cabecalho.push_back(Linha(std::move(cabecas)));
+    }
+    cabecalho.back() = cabecalho.back().ReguaAbaixo();
     return cabecalho;
 }
-
-// Each column of the monthly table: its field and how the month's item answers it.
-struct ColunaMensal
-{
-    const char *campo;
-    double (RendimentoPFExterior::*valor)() const;
-};
-
-constexpr std::array<ColunaMensal, 7> ColunasMensais {{
-    {"PessoaFisica", &RendimentoPFExterior::GetRendPF},
-    {"Exterior", &RendimentoPFExterior::GetRendExterior},
-    {"Previdencia", &RendimentoPFExterior::GetPrevidenciaOficial},
-    {"Dependentes", &RendimentoPFExterior::GetDeducaoDependentes},
-    {"Pensao", &RendimentoPFExterior::GetPensaoAlimenticia},
-    {"LivroCaixa", &RendimentoPFExterior::GetLivroCaixa},
-    {"CarneLeao", &RendimentoPFExterior::GetCarneLeao},
-}};
 
 } // namespace
 
@@ -98,7 +86,8 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
     fonte->Campo("Mes", [](int registro) { return Mes(registro); });
-    for (const ColunaMensal &coluna : ColunasMensais) {
+    const auto &colunas = TabelasDasListas::ColunasMensais();
+    for (const ColunaMensal &coluna : colunas) {
         fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {
             const RendimentoPFExterior *mes = colecao->BuscarPorMes(registro + 1);
             return mes ? Formatador::FormatarValor((mes->*valor)()) : "";
@@ -106,8 +95,8 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
     }
 
     std::vector<Celula> linha {Celula::Campo("Mes").Largura(LarguraDoMes)};
-    for (int coluna = 0; coluna < int(ColunasMensais.size()); ++coluna)
-        linha.push_back(NaColuna(coluna, Celula::Campo(ColunasMensais[std::size_t(coluna)].campo)));
+    for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
+        linha.push_back(NaColuna(int(coluna), Celula::Campo(colunas[coluna].campo)));
 
     Lista lista(dependentes ? "jitpRendFisicaDep" : "jitpRendFisica", fonte);
     lista.Cabecalho(CabecalhoMensal(dependentes))
@@ -118,20 +107,13 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
 
 Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
 {
-    const auto total = [](double valor) {
-        return Celula::Rotulo(Formatador::FormatarValor(valor));
-    };
-    IFachadaZirk &f = m_fachada;
-    const IdDeclaracao &id = m_id;
-    return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes),
-                   NaColuna(0, total(f.CalcularTotalRendPF(id, dependentes))),
-                   NaColuna(1, total(f.CalcularTotalRendExterior(id, dependentes))),
-                   NaColuna(2, total(f.CalcularTotalPrevidenciaOficialPF(id, dependentes))),
-                   NaColuna(3, total(f.CalcularTotalDeducaoDependentesMensal(id, dependentes))),
-                   NaColuna(4, total(f.CalcularTotalPensaoAlimenticia(id, dependentes))),
-                   NaColuna(5, total(f.CalcularTotalLivroCaixa(id, dependentes))),
-                   NaColuna(6, total(f.CalcularTotalCarneLeao(id, dependentes)))}
-                .ReguaAcima()};
+    std::vector<Celula> totais {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes)};
+    const auto &colunas = TabelasDasListas::ColunasMensais();
+    for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
+        totais.push_back(NaColuna(int(coluna),
+                                  Celula::Rotulo(Formatador::FormatarValor(
+                                      (m_fachada.*colunas[coluna].total)(m_id, dependentes)))));
+    return {Linha(std::move(totais)).ReguaAcima()};
 }
 
 Lista SecoesDeRendimentos::CPFDosDependentes() const

@@ -1,5 +1,7 @@
 #include "printing/kit/Colunas.h"
 
+#include <algorithm>
+
 namespace zirk::relatorio {
 
 Colunas::Colunas(std::vector<Coluna> colunas)
@@ -19,12 +21,41 @@ Celula Colunas::NaColuna(std::size_t indice, Celula celula) const
     return m_colunas[indice].direita ? celula.Direita() : celula;
 }
 
-Linha Colunas::Cabecas() const
+Celula Colunas::Cabeca(std::size_t indice, const std::string &texto) const
+{
+    const Celula cabeca = Celula::Rotulo(texto).Negrito();
+    // A head in a type of its own was made small to keep to its line.
+    if (m_colunas[indice].tamanhoCabeca > 0)
+        return NaColuna(indice, cabeca.Tamanho(m_colunas[indice].tamanhoCabeca));
+    return NaColuna(indice, cabeca.Quebrando());
+}
+
+std::vector<Celula> Colunas::PrimeirasLinhasDasCabecas() const
 {
     std::vector<Celula> celulas;
     for (std::size_t i = 0; i < m_colunas.size(); ++i)
-        celulas.push_back(NaColuna(i, Celula::Rotulo(m_colunas[i].cabeca).Negrito().Quebrando()));
-    return Linha(std::move(celulas)).ReguaAbaixo();
+        celulas.push_back(Cabeca(i, m_colunas[i].cabeca));
+    return celulas;
+}
+
+Linha Colunas::Cabecas() const
+{
+    return Linha(PrimeirasLinhasDasCabecas()).ReguaAbaixo();
+}
+
+Banda Colunas::CabecasEmLinhas() const
+{
+    const bool algumaContinua = std::any_of(m_colunas.begin(), m_colunas.end(),
+                                            [](const Coluna &coluna) { return !coluna.continuacao.empty(); });
+    if (!algumaContinua)
+        return {Cabecas()};
+    // The columns without a second line leave an empty cell in the usual type there, so that the
+    // line is as tall as a line of the usual type whatever the size of the heads.
+    std::vector<Celula> continuacoes;
+    for (std::size_t i = 0; i < m_colunas.size(); ++i)
+        continuacoes.push_back(m_colunas[i].continuacao.empty() ? NaColuna(i, Celula::Rotulo(""))
+                                                                : Cabeca(i, m_colunas[i].continuacao));
+    return {Linha(PrimeirasLinhasDasCabecas()), Linha(std::move(continuacoes)).ReguaAbaixo()};
 }
 
 Linha Colunas::Campos() const

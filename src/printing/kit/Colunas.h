@@ -23,15 +23,25 @@ public:
         bool quebrando = false;
         // Head and field centred in the column (short answers under a longer head).
         bool centro = false;
+        // The head's type size in points, where the heads of many columns share a line (such a head
+        // keeps to its line); 0 for the usual one, whose head wraps within the column.
+        double tamanhoCabeca = 0;
+        // The head's second line, for a long head over a narrow column.
+        std::string continuacao;
     };
 
     Colunas(std::vector<Coluna> colunas);
 
     // The heads in bold, with a rule under them.
     Linha Cabecas() const;
+    // The heads and, on a line of their own, the second lines of those that have one; the rule goes
+    // under the last line.
+    Banda CabecasEmLinhas() const;
     Linha Campos() const;
 
 private:
+    Celula Cabeca(std::size_t indice, const std::string &texto) const;
+    std::vector<Celula> PrimeirasLinhasDasCabecas() const;
     Celula NaColuna(std::size_t indice, Celula celula) const;
 
     std::vector<Coluna> m_colunas;

@@ -1,14 +1,13 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 #include "printing/NomesImpressos.h"
+#include "printing/declaration/SecoesDeListas.h"
 
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
-#include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
-#include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
@@ -20,7 +19,6 @@
 #include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
-#include "model/declaration/Eleicao.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaBens.h"
 #include "model/declaration/FamiliaDependentes.h"
@@ -58,6 +56,7 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/EnderecoImpresso.h"
+#include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
 
 #include <algorithm>
@@ -223,6 +222,57 @@ template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Ac
         acao(*itens.GetItem(i));
 }
 
+// The lines of an item of a list, a column each in the table's order, and the dashes that close it
+// where the list has them.
+template<class T>
+void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const T &item,
+                         bool tracejado = true)
+{
+    using I = ImpressaoDeclaracaoTXT;
+    using C = ColunaDaLista<T>;
+    for (const C &coluna : colunas) {
+        if (coluna.noTexto == C::NoTexto::Nada)
+            continue;
+        const std::optional<std::string> valor = coluna.NoTextoDe(item);
+        if (!valor)
+            continue;
+        if (valor->empty() && coluna.vazioNoTexto) {
+            imp.ImprimirTexto(*coluna.vazioNoTexto);
+            continue;
+        }
+        const std::size_t largura = coluna.larguraNoTexto ? coluna.larguraNoTexto : I::LarguraRotulo;
+        switch (coluna.noTexto) {
+        case C::NoTexto::Rotulo:
+            I::ImprimirRotulo(imp, coluna.rotuloNoTexto, *valor, largura);
+            break;
+        case C::NoTexto::EmLinha:
+            imp.ImprimirTexto(coluna.rotuloNoTexto + *valor);
+            break;
+        case C::NoTexto::Linhas:
+            for (const std::string &linha : LinhaDeValor::Linhas(*valor))
+                imp.ImprimirTexto(linha);
+            break;
+        case C::NoTexto::Nada:
+            break;
+        }
+    }
+    if (tracejado)
+        imp.ImprimirTracejado();
+}
+
+// A list under its title, an item after the other; an empty list prints nothing. Answers whether it
+// printed, for the totals that follow it.
+template<class Iterador, class T>
+bool ImprimirLista(ImpTexto &imp, const std::string &titulo, const Iterador &itens,
+                   const ColunasDaLista<T> &colunas)
+{
+    if (itens.Quantidade() == 0)
+        return false;
+    ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, titulo);
+    ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, colunas, item); });
+    return true;
+}
+
 } // namespace
 
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada,
@@ -315,20 +365,10 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
         imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
         Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
     imp.ImprimirTraco();
+    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(completa, dependentes);
+    // Only the dependants' incomes are parted by dashes.
     ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
-        imp.ImprimirTexto("Nome da fonte pagadora: " + rendimento.GetNomeFontePagadora());
-        if (dependentes)
-            I::ImprimirRotulo(imp, "CPF do dependente",
-                              Formatador::FormatarNI(rendimento.GetCpfBeneficiario()));
-        I::ImprimirRotulo(imp, "CNPJ/CPF", rendimento.GetCGCCPFFormatado());
-        I::ImprimirValor(imp, "Rend. recebidos de pes. jurídica", rendimento.GetRendimentos());
-        if (completa)
-            I::ImprimirValor(imp, "Contr. previd. oficial", rendimento.GetPrevidenciaOficial());
-        I::ImprimirValor(imp, "Imposto na fonte", rendimento.GetImpostoRetidoFonte());
-        if (completa)
-            I::ImprimirValor(imp, "13º salário", rendimento.GetDecimoTerceiro());
-        if (dependentes)
-            imp.ImprimirTracejado();
+        ImprimirItemDaLista(imp, colunas, rendimento, dependentes);
     });
 }
 
@@ -342,16 +382,7 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
 {
     using I = ImpressaoDeclaracaoTXT;
     const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
-    const auto linhas = [&](double pf, double exterior, double previdencia, double deducao, double pensao,
-                            double livro, double carne) {
-        I::ImprimirValor(imp, "Pessoa física", pf);
-        I::ImprimirValor(imp, "Exterior", exterior);
-        I::ImprimirValor(imp, "Previdência oficial", previdencia);
-        I::ImprimirValor(imp, "Dependentes", deducao);
-        I::ImprimirValor(imp, "Pensão alimentícia", pensao);
-        I::ImprimirValor(imp, "Livro caixa", livro);
-        I::ImprimirValor(imp, "Carnê-Leão", carne);
-    };
+    const auto &colunas = TabelasDasListas::ColunasMensais();
     if (meses.Quantidade() > 0) {
         I::ImprimirTitulo(imp,
                           dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
@@ -359,21 +390,15 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
         for (int i = 0; i < meses.Quantidade(); ++i) {
             imp.ImprimirTexto(std::string("Mês: ") + MesesAbreviados.at(i));
             if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
-                linhas(mes->GetRendPF(), mes->GetRendExterior(), mes->GetPrevidenciaOficial(),
-                       mes->GetDeducaoDependentes(), mes->GetPensaoAlimenticia(), mes->GetLivroCaixa(),
-                       mes->GetCarneLeao());
+                for (const ColunaMensal &coluna : colunas)
+                    I::ImprimirValor(imp, coluna.rotuloNoTexto, (mes->*coluna.valor)());
             I::ImprimirBranco(imp);
         }
     }
     imp.ImprimirTraco();
     imp.ImprimirTexto("TOTAIS");
-    linhas(fachada.CalcularTotalRendPF(declaracao, dependentes),
-           fachada.CalcularTotalRendExterior(declaracao, dependentes),
-           fachada.CalcularTotalPrevidenciaOficialPF(declaracao, dependentes),
-           fachada.CalcularTotalDeducaoDependentesMensal(declaracao, dependentes),
-           fachada.CalcularTotalPensaoAlimenticia(declaracao, dependentes),
-           fachada.CalcularTotalLivroCaixa(declaracao, dependentes),
-           fachada.CalcularTotalCarneLeao(declaracao, dependentes));
+    for (const ColunaMensal &coluna : colunas)
+        I::ImprimirValor(imp, coluna.rotuloNoTexto, (fachada.*coluna.total)(declaracao, dependentes));
 }
 
 // A left-aligned column of a fixed width: the text padded with blanks.
@@ -483,66 +508,18 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    auto dependentes = fachada.RecuperarDependentes(declaracao, OrdemAtual);
-    if (dependentes->Quantidade() == 0)
+    if (!ImprimirLista(imp, "DEPENDENTES", *fachada.RecuperarDependentes(declaracao, OrdemAtual),
+                       TabelasDasListas::Dependentes()))
         return;
-    ImprimirTitulo(imp, "DEPENDENTES");
-    ParaCadaItem(*dependentes, [&](const Dependente &dependente) {
-        ImprimirRotulo(imp, "Código", dependente.GetCodigo());
-        imp.ImprimirTexto("Nome: " + dependente.GetNome());
-        if (Validador::DataInformada(dependente.GetDataNascimento()))
-            ImprimirRotulo(imp, "Data Nascimento", DataHora::DataParaTexto(dependente.GetDataNascimento()));
-        else
-            imp.ImprimirTexto("Data Nascimento");
-        ImprimirRotulo(imp, "CPF", Formatador::FormatarCPF(dependente.GetCPF()));
-        imp.ImprimirTracejado();
-    });
     imp.ImprimirTexto("TOTAL DE DEDUÇÃO COM DEPENDENTES:"
                       + Formatador::FormatarValor(fachada.CalcularDeducaoDependentes(declaracao)));
 }
 
-namespace {
-
-// The name of the person a payment is for: an alimentando for alimony (codes 05, 06), a dependant
-// for education (03, 04); none when the payment names nobody or its key matches no one.
-std::optional<std::string> NomeDoBeneficiario(IFachadaZirk &fachada, const IdDeclaracao &declaracao,
-                                              const Pagamento &pagamento)
-{
-    const std::string &codigo = pagamento.GetCodigo();
-    if (codigo == "05" || codigo == "06") {
-        if (const Alimentando *a
-            = fachada.RecuperarAlimentandoPorChave(declaracao, pagamento.GetChaveDependente()))
-            return a->GetNome();
-    } else if (codigo == "03" || codigo == "04") {
-        if (const Dependente *d
-            = fachada.RecuperarDependentePorChave(declaracao, pagamento.GetChaveDependente()))
-            return d->GetNome();
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
 void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                 const IdDeclaracao &declaracao)
 {
-    auto pagamentos = fachada.RecuperarPagamentos(declaracao, OrdemAtual);
-    if (pagamentos->Quantidade() == 0)
-        return;
-    ImprimirTitulo(imp, "PAGAMENTOS E DOAÇÕES EFETUADOS");
-    ParaCadaItem(*pagamentos, [&](const Pagamento &pagamento) {
-        ImprimirRotulo(imp, "Código", pagamento.GetCodigo());
-        imp.ImprimirTexto("Nome do Beneficiário: " + pagamento.GetNome());
-        if (pagamento.GetCodigo() == "18")
-            ImprimirRotulo(imp, "NIT", TClasseStr::FormatarNIT(pagamento.GetNIT()));
-        else
-            ImprimirRotulo(imp, "CPF/CNPJ", Formatador::FormatarNI(pagamento.GetNIBeneficiario()));
-        ImprimirValor(imp, "Valor pago", pagamento.GetValorPago());
-        ImprimirValor(imp, "Parc. Não dedutível", pagamento.GetValorDedutivel());
-        if (const auto nome = NomeDoBeneficiario(fachada, declaracao, pagamento))
-            imp.ImprimirTexto("Nome do Dependente/alimentando: " + *nome);
-        imp.ImprimirTracejado();
-    });
+    ImprimirLista(imp, "PAGAMENTOS E DOAÇÕES EFETUADOS", *fachada.RecuperarPagamentos(declaracao, OrdemAtual),
+                  TabelasDasListas::Pagamentos(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
@@ -550,23 +527,9 @@ void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
 {
     // The totals stand at column 46, before the other lines' values.
     constexpr std::size_t LarguraTotais = 45;
-    auto bens = fachada.RecuperarBens(declaracao, OrdemAtual);
-    if (bens->Quantidade() == 0)
+    if (!ImprimirLista(imp, "DECLARAÇÃO DE BENS E DIREITOS", *fachada.RecuperarBens(declaracao, OrdemAtual),
+                       TabelasDasListas::Bens(fachada)))
         return;
-    ImprimirTitulo(imp, "DECLARAÇÃO DE BENS E DIREITOS");
-    ParaCadaItem(*bens, [&](const Bem &bem) {
-        ImprimirRotulo(imp, "Código", bem.GetCodigo());
-        imp.ImprimirTexto("Discriminação: " + bem.GetDiscriminacao());
-        ImprimirBranco(imp);
-        if (bem.GetCodigoPais() != 0) {
-            imp.ImprimirTexto(" " + std::to_string(bem.GetCodigoPais()) + " "
-                              + DescricaoTabela(fachada, bem.GetCodigoPais()));
-            ImprimirBranco(imp);
-        }
-        ImprimirValor(imp, "Situação em 31/12/2005", bem.GetValorAnoAnterior());
-        ImprimirValor(imp, "Situação em 31/12/2006", bem.GetValorAnoAtual());
-        imp.ImprimirTracejado();
-    });
     ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao),
                   LarguraTotais);
     ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao), LarguraTotais);
@@ -575,17 +538,9 @@ void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
 void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    auto dividas = fachada.RecuperarDividas(declaracao, OrdemAtual);
-    if (dividas->Quantidade() == 0)
+    if (!ImprimirLista(imp, "DÍVIDAS E ÔNUS REAIS", *fachada.RecuperarDividas(declaracao, OrdemAtual),
+                       TabelasDasListas::Dividas()))
         return;
-    ImprimirTitulo(imp, "DÍVIDAS E ÔNUS REAIS");
-    ParaCadaItem(*dividas, [&](const Divida &divida) {
-        ImprimirRotulo(imp, "Código", divida.GetCodigo());
-        imp.ImprimirTexto("Discriminação: " + divida.GetDiscriminacao());
-        ImprimirValor(imp, "Situação em 31/12/2005", divida.GetValorAnoAnterior());
-        ImprimirValor(imp, "Situação em 31/12/2006", divida.GetValorAnoAtual());
-        imp.ImprimirTracejado();
-    });
     ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalDividasAnoAnterior(declaracao));
     ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalDividasAnoAtual(declaracao));
 }
@@ -593,19 +548,8 @@ void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachad
 void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
                                                      const IdDeclaracao &declaracao)
 {
-    constexpr std::size_t LarguraCnpj = 10;
-    auto doacoes = fachada.RecuperarEleicoes(declaracao, OrdemAtual);
-    if (doacoes->Quantidade() == 0)
-        return;
-    ImprimirTitulo(imp, "DOAÇÕES DE CAMPANHA");
-    ParaCadaItem(*doacoes, [&](const Eleicao &doacao) {
-        ImprimirRotulo(imp, "CNPJ:", doacao.GetNI(), LarguraCnpj);
-        imp.ImprimirTexto("NOME DO CANDIDATO, PARTIDO POLÍTICO OU COMITÊ FINANCEIRO: "
-                          + doacao.GetDescricao());
-        imp.ImprimirTexto("Valor: " + Formatador::FormatarValor(doacao.GetValorDoacao()));
-        ImprimirBranco(imp);
-        imp.ImprimirTracejado();
-    });
+    ImprimirLista(imp, "DOAÇÕES DE CAMPANHA", *fachada.RecuperarEleicoes(declaracao, OrdemAtual),
+                  TabelasDasListas::DoacoesCampanha());
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada,
@@ -622,15 +566,8 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
 void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    const Inventariante &inventariante = *fachada.RecuperarInventariante(declaracao);
     ImprimirTitulo(imp, "INVENTARIANTE");
-    if (!inventariante.GetCPFInventariante().empty())
-        ImprimirRotulo(imp, "CPF do inventariante",
-                       Formatador::FormatarCPF(inventariante.GetCPFInventariante()));
-    else
-        imp.ImprimirTexto("CPF do inventariante:");
-    imp.ImprimirTexto("Nome do inventariante: " + inventariante.GetNomeInventariante());
-    imp.ImprimirTexto("Endereço do inventariante: " + inventariante.GetEndInventariante());
+    ImprimirItemDaLista(imp, TabelasDasListas::Espolio(), *fachada.RecuperarInventariante(declaracao), false);
 }
 
 namespace {
@@ -966,7 +903,7 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
     ImprimirBranco(imp);
     ParaCadaItem(*paises, [&](const ReceitaDespesaExteriorAR &pais) {
         imp.ImprimirTexto(Coluna(std::to_string(pais.GetCodigoPais()) + " - "
-                                     + DescricaoTabela(fachada, pais.GetCodigoPais()),
+                                     + SecoesDeListas::DescricaoPais(fachada, pais.GetCodigoPais()),
                                  58));
         imp.ImprimirTexto(LinhaPaisesAR);
         imp.ImprimirTexto(Coluna(Formatador::FormatarValor(pais.GetReceitaBrutaTotal()), 19) + "|"
@@ -1085,7 +1022,7 @@ void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada
             imp.ImprimirTexto(Coluna(bem.GetCodigo(), 7) + Coluna(bem.GetDiscriminacao(), 49) + valor);
             imp.ImprimirTexto(linhaPais);
             imp.ImprimirTexto(std::to_string(bem.GetPaisBem()) + " - "
-                              + DescricaoTabela(fachada, bem.GetPaisBem()));
+                              + SecoesDeListas::DescricaoPais(fachada, bem.GetPaisBem()));
             if (i + 1 < bens->Quantidade())
                 imp.ImprimirTraco();
         } else {
@@ -1123,14 +1060,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fach
             imp.ImprimirTraco();
         ImprimirBranco(imp);
     }
-}
-
-std::string ImpressaoDeclaracaoTXT::DescricaoTabela(IFachadaZirk &fachada, int codigo)
-{
-    for (const ElementoTabela *pais : fachada.RecuperarTabelaPaises()->GetLista())
-        if (CodigoComoInteiro(pais->GetCodigo()) == codigo)
-            return pais->GetDescricao();
-    return {};
 }
 
 } // namespace zirk

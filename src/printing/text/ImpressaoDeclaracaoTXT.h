@@ -88,9 +88,6 @@ public:
     static void ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
                                               const IdDeclaracao &declaracao);
 
-    // The name of a country of the countries table by its numeric code; empty when none has it.
-    static std::string DescricaoTabela(IFachadaZirk &fachada, int codigo);
-
     // The shared line patterns.
     static void ImprimirRotulo(ImpTexto &imp, const std::string &rotulo, const std::string &valor,
                                std::size_t largura = LarguraRotulo);

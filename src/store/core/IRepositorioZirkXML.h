@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <functional>
 #include <string>
 
 namespace zirk {
@@ -55,7 +56,12 @@ inline constexpr int Quantidade = 56;
 class IRepositorioZirkXML
 {
 public:
+    // Writes a failure the store stopped, which no one is told of, to the program's log.
+    using RegistroFalha = std::function<void(const std::string &texto)>;
+
     virtual ~IRepositorioZirkXML() = default;
+
+    virtual void RegistrarFalha(const std::string &texto) const = 0;
 
     // A declaration is current and has the same IDDeclaracao.
     virtual bool EhDeclaracaoCorrente(const IdDeclaracao &id) const = 0;

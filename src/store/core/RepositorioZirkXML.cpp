@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -60,19 +61,26 @@ void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho
     ExigirCarregado(DocumentoXML::Carregar(documento, caminho), mensagens);
 }
 
-// The index entry of the declaration in folder `pasta`: the key is always the folder's name (the
-// name the declaration opens under), the other fields come from the IdDeclaracao child of its DEC
-// root, when it has one. Raises the DEC messages when the file does not load.
+// The key a declaration document holds, the IdDeclaracao child of its root, under the name of the
+// declaration's folder (the name it opens under); nothing when the document has no key.
+std::optional<IdDeclaracao> ChaveDoDocumento(const pugi::xml_document &documento, const std::string &pasta)
+{
+    IdDeclaracaoPtr lido = FabricaIdDeclaracao::LerElemento(
+        DocumentoXML::BuscarFilho(documento.document_element(), FabricaIdDeclaracao::NomeElemento));
+    if (!lido)
+        return std::nullopt;
+    lido->SetIDDeclaracao(pasta);
+    return *lido;
+}
+
+// The index entry of the declaration in folder `pasta`: the key of its DEC file, or the folder's name
+// alone. Raises the DEC messages when the file does not load.
 IdDeclaracao LerEntradaDaPasta(const std::string &pasta, const std::string &dirDados)
 {
     pugi::xml_document documento;
     CarregarDocumento(documento, TArqTools::ObterNomeArquivoDeclaracao(IdDeclaracao(pasta), dirDados),
                       CargaDeclaracao);
-    IdDeclaracaoPtr lido = FabricaIdDeclaracao::LerElemento(
-        DocumentoXML::BuscarFilho(documento.document_element(), FabricaIdDeclaracao::NomeElemento));
-    IdDeclaracao entrada = lido ? *lido : IdDeclaracao();
-    entrada.SetIDDeclaracao(pasta);
-    return entrada;
+    return ChaveDoDocumento(documento, pasta).value_or(IdDeclaracao(pasta));
 }
 
 // The key element of a declaration document: the root's second child.
@@ -89,14 +97,10 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
 
 } // namespace
 
-RepositorioZirkXML::RepositorioZirkXML()
-    : RepositorioZirkXML(TArqTools::ObterDirDados())
-{
-}
-
-RepositorioZirkXML::RepositorioZirkXML(std::string dirDados)
+RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha)
     : m_documentos(std::make_unique<TDataModuleRepositorio>())
     , m_dirDados(std::move(dirDados))
+    , m_registrarFalha(std::move(registrarFalha))
     , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
@@ -190,6 +194,16 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     // The declaration object goes, since its key is the current one.
     DescartarDeclaracao();
     m_corrente = chave;
+    // The key given names the declaration and decides its model; what the program's own saves keep in
+    // the key (the rectifying answer, the receipt, Gerada) is the file's, as last saved. A copy of the
+    // key taken before those were given, such as the one a window keeps while the declaration is
+    // open, never undoes them.
+    if (const std::optional<IdDeclaracao> gravada
+        = ChaveDoDocumento(m_documentos->cacheDeclaracao, chave.GetIDDeclaracao())) {
+        m_corrente->SetRetificadora(gravada->GetRetificadora());
+        m_corrente->SetRecibo(gravada->GetRecibo());
+        m_corrente->SetGerada(gravada->GetGerada());
+    }
 }
 
 std::string RepositorioZirkXML::PastaDe(const IdDeclaracao &id) const

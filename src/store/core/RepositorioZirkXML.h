@@ -48,16 +48,19 @@ public:
     static constexpr const char *RaizVariacaoCambial = "VariacaoCambial";
     static constexpr const char *RaizIndice = "Declaracoes";
     // The start's words on an operation that had been interrupted (AvisosDeInicio): the declaration
-    // as its index entry names it.
+    // as its index entry names it. A reserve is made by a restore, an import and a write for delivery
+    // alike, and its record does not say which, so the words name the three.
     static constexpr const char *AvisoDesfeita
-        = "A restauração da declaração de %s foi interrompida; a declaração anterior foi mantida.";
-    static constexpr const char *AvisoDesfeitaNova = "A restauração da declaração %s foi interrompida; a "
-                                                     "declaração, que não existia antes, foi retirada.";
+        = "Uma operação sobre a declaração de %s (restauração de cópia, importação ou gravação para "
+          "entrega) foi interrompida; a declaração anterior foi mantida.";
+    static constexpr const char *AvisoDesfeitaNova
+        = "Uma operação sobre a declaração %s (restauração de cópia ou importação) foi interrompida; a "
+          "declaração, que não existia antes, foi retirada.";
     static constexpr const char *AvisoNaoDesfeita
-        = "A restauração da declaração de %s foi interrompida e não pôde ser desfeita (%s). Essa declaração "
-          "não pode ser aberta, gravada nem excluída até que o programa, aberto novamente, consiga "
-          "desfazê-la; "
-          "as outras podem ser usadas.";
+        = "Uma operação sobre a declaração de %s (restauração de cópia, importação ou gravação para "
+          "entrega) foi interrompida e não pôde ser desfeita (%s). Essa declaração não pode ser aberta, "
+          "gravada nem excluída até que o programa, aberto novamente, consiga desfazê-la; as outras "
+          "podem ser usadas.";
     static constexpr const char *AvisoPastaLigacao
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
@@ -67,15 +70,20 @@ public:
     // what writes and creations stopped half-way left (TArqTools::RemoverRestosInterrompidos), loads
     // the index and reconciles it with the declaration folders; when the index file is
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
-    // index file cannot be written. The data folder (ending in '/') is the settings' one unless the
-    // caller names it: the composition root hands it over, so that nothing below reads the settings.
-    RepositorioZirkXML();
-    explicit RepositorioZirkXML(std::string dirDados);
+    // index file cannot be written. The data folder (ends in '/') is the one the composition root
+    // takes from the settings; `registrarFalha` writes a failure the store stops, where no one
+    // is told, to the program's log (none: the failure goes unrecorded).
+    explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {});
     // Closes the current declaration without writing anything.
     ~RepositorioZirkXML() override;
     RepositorioZirkXML(const RepositorioZirkXML &) = delete;
     RepositorioZirkXML &operator=(const RepositorioZirkXML &) = delete;
 
+    void RegistrarFalha(const std::string &texto) const override
+    {
+        if (m_registrarFalha)
+            m_registrarFalha(texto);
+    }
     bool EhDeclaracaoCorrente(const IdDeclaracao &id) const override;
     // Writes the documents of the current declaration, then loads the three files of the new one
     // (GC, VC, DEC). A missing file raises before anything is loaded, and the previous declaration
@@ -126,7 +134,8 @@ public:
     // nullptr: a declaration that cannot be read raises ERepositorioXMLError, and existing files are never
     // written over with an empty declaration. The object belongs to the store and is dropped when the store
     // moves to another declaration or is closed; its key is the store's current key, so that what it changes
-    // there is saved.
+    // there is saved. A declaration read from its file is named and modelled by the key given, and keeps the
+    // rectifying answer, the receipt and Gerada that its file holds.
     Declaracao *RecuperarDeclaracao(const IdDeclaracao &id) override;
     // Copies the three files and writes the target's identifier into the key of its copied DEC file;
     // the copy keeps the source's other key fields.
@@ -232,6 +241,7 @@ private:
 
     std::unique_ptr<TDataModuleRepositorio> m_documentos;
     std::string m_dirDados;
+    RegistroFalha m_registrarFalha;
     std::string m_caminhoIndice;
     std::string m_caminhoDeclaracao;
     std::string m_caminhoGanhosCapital;

@@ -3,7 +3,6 @@
 #include "model/common/ArgumentoMensagem.h"
 #include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
-#include "model/common/TIni.h"
 #include "model/tables/TDefRepositorios.h"
 #include "store/core/ERepositorioXMLError.h"
 
@@ -21,8 +20,7 @@ namespace {
 
 constexpr const char *NomeIndice = "declaracoes.xml";
 
-std::string CaminhoDocumento(const std::string &chave, const char *prefixo,
-                             const std::string &dirDados = TArqTools::ObterDirDados())
+std::string CaminhoDocumento(const std::string &chave, const char *prefixo, const std::string &dirDados)
 {
     return dirDados + chave + "/" + prefixo + chave + ".xml";
 }
@@ -45,11 +43,6 @@ std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::st
 constexpr const char *Prefixos[] = {"DEC", "GC", "VC"};
 
 } // namespace
-
-std::string TArqTools::ObterDirDados()
-{
-    return TIni::Create().GetDirDados();
-}
 
 ListaStr TArqTools::ListarDeclaracoes(const std::string &dirDados)
 {
@@ -285,9 +278,9 @@ bool TArqTools::DiscoVazio(const std::string &pasta)
     return erro || espaco.free == espaco.capacity;
 }
 
-std::string TArqTools::ObterNomeArquivoTabela(int numero)
+std::string TArqTools::ObterNomeArquivoTabela(const std::string &pastaTabelas, int numero)
 {
-    return TDefRepositorios::ObterNomeArquivo(numero);
+    return TDefRepositorios::ObterNomeArquivo(pastaTabelas, numero);
 }
 
 } // namespace zirk

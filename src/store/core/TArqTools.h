@@ -18,11 +18,9 @@ using ListaStr = std::vector<std::string>;
 class TArqTools
 {
 public:
-    static std::string ObterDirDados();
-
     // The keys k whose folder D + k holds its DEC file, sorted by name so that the order does not
     // depend on the file system.
-    static ListaStr ListarDeclaracoes(const std::string &dirDados = ObterDirDados());
+    static ListaStr ListarDeclaracoes(const std::string &dirDados);
     // Of the key folders given, those that hold their DEC file, in the same order.
     static ListaStr ComDeclaracao(const ListaStr &pastas, const std::string &dirDados);
 
@@ -44,23 +42,19 @@ public:
     // nothing is read, written or deleted through it.
     static bool PastaEhLigacao(const std::string &chave, const std::string &dirDados);
     // The same search, giving the DEC paths.
-    static ListaStr ListarArquivosDeclaracao(const std::string &dirDados = ObterDirDados());
+    static ListaStr ListarArquivosDeclaracao(const std::string &dirDados);
 
     // The paths are built whether or not the files exist; the "Existente" forms give an empty text
     // for a missing file (and for a key that cannot name a folder).
-    static std::string ObterNomeArquivoDeclaracao(const IdDeclaracao &id,
-                                                  const std::string &dirDados = ObterDirDados());
-    static std::string ObterArquivoDeclaracaoExistente(const IdDeclaracao &id,
-                                                       const std::string &dirDados = ObterDirDados());
-    static std::string ObterNomeArquivoGanhosCapital(const IdDeclaracao &id,
-                                                     const std::string &dirDados = ObterDirDados());
+    static std::string ObterNomeArquivoDeclaracao(const IdDeclaracao &id, const std::string &dirDados);
+    static std::string ObterArquivoDeclaracaoExistente(const IdDeclaracao &id, const std::string &dirDados);
+    static std::string ObterNomeArquivoGanhosCapital(const IdDeclaracao &id, const std::string &dirDados);
     static std::string ObterArquivoGanhosCapitalExistente(const IdDeclaracao &id,
-                                                          const std::string &dirDados = ObterDirDados());
-    static std::string ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id,
-                                                       const std::string &dirDados = ObterDirDados());
+                                                          const std::string &dirDados);
+    static std::string ObterNomeArquivoVariacaoCambial(const IdDeclaracao &id, const std::string &dirDados);
     static std::string ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id,
-                                                            const std::string &dirDados = ObterDirDados());
-    static std::string ObterNomeArquivoIndice(const std::string &dirDados = ObterDirDados());
+                                                            const std::string &dirDados);
+    static std::string ObterNomeArquivoIndice(const std::string &dirDados);
 
     // A key names a folder of D and its files, and may come from a file of another program: it is
     // letters, digits, '_' and '-' (a CPF is digits), never beginning with '-', so that it is one
@@ -73,7 +67,7 @@ public:
     // The start-up clean-up of what stopped half-way: temporary files of killed writes, and the
     // files of a creation interrupted before its DEC file (they are removed, with their folder when
     // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
-    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados = ObterDirDados());
+    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados);
     // The same over a listing already read (LerPastaDados) and those of its folders that hold their
     // DEC file (ComDeclaracao over it).
     static ListaStr RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo,
@@ -81,8 +75,7 @@ public:
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
-    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id,
-                                          const std::string &dirDados = ObterDirDados());
+    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados);
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
     // the files named for the target, as one set: every file is written whole under a temporary
     // name before any target file is replaced. The DEC content passes through `ajustarDEC` when one
@@ -91,8 +84,7 @@ public:
     // name and the cause, and the target's files all stay as they were.
     using AjusteDEC = std::function<std::string(const std::string &)>;
     static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados = ObterDirDados(),
-                                         const AjusteDEC &ajustarDEC = {});
+                                         const std::string &dirDados, const AjusteDEC &ajustarDEC = {});
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
     // sounds the caller's beep (the window's; none is silent) and returns false.
@@ -105,7 +97,7 @@ public:
     static bool DiscoVazio(const std::string &pasta);
 
     // The path of a reference-table file: the tables folder, the table's name and ".txt".
-    static std::string ObterNomeArquivoTabela(int numero);
+    static std::string ObterNomeArquivoTabela(const std::string &pastaTabelas, int numero);
 
     // The code TestarGravacao gives when the folder of the file does not exist.
     static constexpr int CodigoCaminhoNaoEncontrado = 3;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/common/NumeroTexto.h"
-#include "model/common/TClasseStr.h"
 #include "model/declaration/ItensOrdenados.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/IRepositorioZirkXML.h"
@@ -129,7 +128,7 @@ public:
         try {
             Salvar(store, IdDeclaracao(*corrente));
         } catch (const std::exception &e) {
-            TClasseStr::GravarLog(std::string("EXCEÇÃO ---> ") + e.what());
+            store.RegistrarFalha(std::string("EXCEÇÃO ---> ") + e.what());
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/PastaTemporaria.h"
+#include "model/common/TIni.h"
 
 #include <pugixml.hpp>
 
@@ -24,6 +25,8 @@ public:
     // The data folder, ending in '/'.
     const std::string &DirDados() const { return m_dirDados; }
     const PastaTemporaria &Pasta() const { return m_pasta; }
+    // The settings of the folder's file, which name the data folder.
+    TIni Configuracao() const { return TIni(m_pasta.Texto()); }
 
     // Files named relative to the data folder ("declaracoes.xml", "123/DEC123.xml").
     void Escrever(const std::string &relativo, const std::string &conteudo) const;

@@ -20,7 +20,7 @@ protected:
     {
         ambiente.EscreverDeclaracao("A", "Ana", filhosA);
         ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     }
 
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }

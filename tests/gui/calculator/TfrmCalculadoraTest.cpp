@@ -6,10 +6,13 @@
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/incomes/TFMRendPJ.h"
 #include "gui/sheets/incomes/TfmRendPF.h"
+#include "gui/sheets/incomes/TfmRendimentoIsento.h"
+#include "gui/sheets/incomes/TfrAvisoIsentosGanhos.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTreeWidgetItemIterator>
@@ -125,6 +128,50 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCampoMonetario)
     auto fontes = NoDisco("RendsPJ/Titular");
     ASSERT_EQ(fontes.size(), 1u);
     EXPECT_EQ(fontes[0].at("RedimentoPJ"), "1234,5");
+}
+
+// The calculator button of line 04's capital-gains dialog closes the calculator shown and opens it over
+// the dialog, which it belongs to while it is open (so that the modal dialog leaves it usable), with the
+// numbers of the program's run; "&Transportar" carries its number into the dialog's field, and line 04
+// follows.
+TEST_F(TfrmCalculadoraTest, BotaoDoAvisoDosGanhosDeCapital)
+{
+    auto *ficha = AbrirFicha<TfmRendimentoIsento>("Rend. Isentos e Não-tributáveis");
+    ASSERT_NE(ficha, nullptr);
+    QPointer<TfrmCalculadora> daJanela = AbrirCalculadora();
+    ASSERT_NE(daJanela, nullptr);
+    Digitar(daJanela, "1234,5");
+    bool fechouADaJanela = false;
+    bool doDialogo = false;
+    bool aceito = false;
+    double pequeno = 0;
+    respostas.Quando<TfrAvisoIsentosGanhos>([&](TfrAvisoIsentosGanhos &dialogo) {
+        EXPECT_EQ(dialogo.sbCalculadora->focusPolicy(), Qt::NoFocus) << "no tab stop";
+        dialogo.sbCalculadora->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        fechouADaJanela = daJanela.isNull();
+        TfrmCalculadora *calculadora = janela->JanelaCalculadora();
+        if (calculadora) {
+            doDialogo = calculadora->isVisible() && calculadora->parentWidget() == &dialogo
+                && QApplication::activeModalWidget() == &dialogo;
+            ArrastarPara(calculadora, dialogo.ceAvisoPequeno, QPoint(5, 5), &aceito);
+            calculadora->BtTransportar->click();
+        }
+        pequeno = dialogo.ceAvisoPequeno->Value();
+        dialogo.accept();
+    });
+    ficha->ceIsentoGanhos->setFocus();
+    for (int i = 0; i < 5 && respostas.Restantes(); ++i)
+        QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_TRUE(fechouADaJanela) << "the calculator shown is closed first";
+    EXPECT_TRUE(doDialogo) << "the calculator opens over the dialog, which it belongs to";
+    EXPECT_TRUE(aceito);
+    EXPECT_DOUBLE_EQ(pequeno, 1234.5) << "the number typed before the dialog opened";
+    EXPECT_DOUBLE_EQ(ficha->ceIsentoGanhos->Value(), 1234.5);
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("RendimentosIsento").at("AvisoPequeno"), "1234,5");
 }
 
 // A press on the display drags it onto the month grid: a month's cell takes the number (its blanks

@@ -77,7 +77,7 @@ protected:
     // A backup copy of the stored declaration, for a comparison of every field.
     std::string CopiaAtual(const IdDeclaracao &id, const PastaTemporaria &destino)
     {
-        GeradorTXT(fachada).GravarCopiaSeguranca(id, destino.Texto());
+        GeradorTXT(fachada, configuracao).GravarCopiaSeguranca(id, destino.Texto());
         return LerArquivo(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto()));
     }
 
@@ -110,7 +110,7 @@ TEST_F(EntregaDeclaracaoTest, EntregueComAtrasoReciboEDarfDaMultaImpressos)
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     GravarETransmitir();
 
-    const std::string pastaEntrega = GeradorTXT::PastaDasTransmitidas();
+    const std::string pastaEntrega = GeradorTXT::PastaDasTransmitidas(configuracao);
     const std::string arquivo = ArquivosEntrega::Nome(id, ".DEC");
     ASSERT_TRUE(fs::exists(pastaEntrega + ArquivosEntrega::Nome(id, ".REC")));
     ASSERT_TRUE(TfrImpressaoReciboRB::TemNotificacaoMulta(pastaEntrega, arquivo));
@@ -149,7 +149,8 @@ TEST_F(EntregaDeclaracaoTest, EntregueSemReciboMostraOErroENaoOSucesso)
     for (const std::string &texto : textos)
         EXPECT_EQ(texto.find("transmitida com sucesso"), std::string::npos) << texto;
     EXPECT_TRUE(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo().empty());
-    EXPECT_FALSE(fs::exists(GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, ".DEC")));
+    EXPECT_FALSE(
+        fs::exists(GeradorTXT::PastaDasTransmitidas(configuracao) + ArquivosEntrega::Nome(id, ".DEC")));
 }
 
 // Write for delivery and transmit at once, the receipt kept and the list showing it; a copy of the
@@ -160,13 +161,15 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     GravarETransmitir();
 
-    const std::string entrega = GeradorTXT::PastaDasGravadas() + ArquivosEntrega::Nome(id, ".DEC");
+    const std::string entrega
+        = GeradorTXT::PastaDasGravadas(configuracao) + ArquivosEntrega::Nome(id, ".DEC");
     const std::string hash
         = RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, entrega).ObterHash();
     const IdDeclaracaoPtr guardada = OutroPrograma()->RecuperarIdDeclaracao(Cpf);
     EXPECT_EQ(guardada->GetRecibo(), hash);
     for (const char *extensao : {".DEC", ".REC"})
-        EXPECT_TRUE(fs::exists(GeradorTXT::PastaDasTransmitidas() + ArquivosEntrega::Nome(id, extensao)));
+        EXPECT_TRUE(
+            fs::exists(GeradorTXT::PastaDasTransmitidas(configuracao) + ArquivosEntrega::Nome(id, extensao)));
     const std::vector<std::string> textos = Mensagens();
     ASSERT_FALSE(textos.empty());
     EXPECT_NE(textos.back().find("Esta declaração foi transmitida com sucesso."), std::string::npos);

@@ -102,7 +102,8 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
             fs::remove_all(pasta / subpasta);
             fs::create_directories(pasta / subpasta);
         }
-        GeradorTXT(fachada).GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas());
+        GeradorTXT(fachada, configuracao)
+            .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
         TfrTransmitirDeclaracao transmissao(fachada, ContarImpressoes());
         transmissao.SbDriveC()->click();
         ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());

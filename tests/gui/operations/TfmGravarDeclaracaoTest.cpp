@@ -52,7 +52,7 @@ class TfmGravarDeclaracaoTest : public AmbienteJanela
 {
 protected:
     TfmGravarDeclaracaoTest()
-        : gravadas(GeradorTXT::PastaDasGravadas())
+        : gravadas(GeradorTXT::PastaDasGravadas(configuracao))
     {
         fs::create_directories(gravadas);
     }
@@ -201,7 +201,7 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
 TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    GeradorTXT(fachada).GravarArquivoEntrega(id, gravadas);
+    GeradorTXT(fachada, configuracao).GravarArquivoEntrega(id, gravadas);
     EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     mensagens->pedidos.clear();

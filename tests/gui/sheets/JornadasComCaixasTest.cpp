@@ -77,8 +77,9 @@ TEST_F(JornadasComCaixas, PagamentoAcimaDoLimiteSegueParaOProximo)
                 ::testing::IsEmpty());
 }
 
-// Line 06 above its limit: the box is answered by Enter, the field shows what is stored and keeps the
-// focus, and the next line is typed after Tab.
+// Line 06 above its limit: the box is answered by Enter, the field keeps the focus and shows what is
+// stored (as typed while it has the focus, formatted once left), and Tab goes on to the next line without
+// telling the limit again.
 TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
 {
     Abrir("Rend. Isentos e Não-tributáveis");
@@ -93,9 +94,11 @@ TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
     auto *ficha = dynamic_cast<TfmRendimentoIsento *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_TRUE(Mostrada("O valor da linha 6 não pode ser superior a R$16.249,44."));
-    EXPECT_EQ(ficha->ceIsentoAposentadoria->text().toStdString(), "16.249,45")
+    EXPECT_EQ(QApplication::focusWidget(), ficha->ceIsentoAposentadoria);
+    EXPECT_EQ(ficha->ceIsentoAposentadoria->text().toStdString(), "16249,45")
         << "the field shows what is stored";
     jornada::PercorrerAdiante({Digitado(""), Digitado("600")});
+    EXPECT_EQ(ficha->ceIsentoAposentadoria->text().toStdString(), "16.249,45");
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
                                       {{"RendimentosIsento", "IsentoAposentadoria", "16249,45"},

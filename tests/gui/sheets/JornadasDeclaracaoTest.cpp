@@ -421,10 +421,12 @@ std::vector<Esperado> Depois(std::vector<Esperado> primeiros, const std::vector<
 // automatic debit what it authorises, each in a box answered by Enter.
 const std::vector<Passo> TresQuotasComDebito
     = {Teclas({QKeySequence(Qt::Key_Up), Enter, QKeySequence(Qt::Key_Up)}), Teclas({Espaco, Enter})};
-// On the complete model the bank comes first and the debit question last: after the debit is chosen,
-// Shift+Tab goes back over the quotas and the bank's four fields to the bank.
-const std::vector<Passo> TresQuotasNoCompleto = {Teclas({QKeySequence(Qt::Key_Up), QKeySequence(Qt::Key_Up)}),
-                                                 Teclas({Enter, Espaco, Enter}, 0), Voltar(6)};
+// On the complete model the bank comes first and the debit question last: the first arrow's box is
+// answered before the second arrow, as on the simplified model; after the debit is chosen, Shift+Tab
+// goes back over the quotas and the bank's four fields to the bank.
+const std::vector<Passo> TresQuotasNoCompleto
+    = {Teclas({QKeySequence(Qt::Key_Up), Enter, QKeySequence(Qt::Key_Up)}), Teclas({Espaco, Enter}, 0),
+       Voltar(6)};
 
 const std::vector<JornadaResumo> &JornadasResumo()
 {

@@ -18,7 +18,7 @@ protected:
     {
         pasta.Escrever(TIni::NomeArquivo,
                        std::string("[Preferencias]\r\nEfetuarLog=") + (efetuarLog ? "1" : "0"));
-        TIni::Iniciar(pasta.Caminho().string());
+        configuracao = TIni(pasta.Caminho().string());
     }
     std::vector<std::string> Linhas() const
     {
@@ -30,21 +30,22 @@ protected:
     }
 
     teste::PastaTemporaria pasta;
+    TIni configuracao;
     const std::regex dataHora {R"(^\d\d/\d\d/\d{4} \d\d:\d\d:\d\d, )"};
 };
 
 TEST_F(GravarLogTest, DesligadoNaoEscreve)
 {
     Iniciar(false);
-    TClasseStr::GravarLog("nada");
+    TClasseStr::GravarLog(configuracao, "nada");
     EXPECT_FALSE(std::filesystem::exists(pasta / "ZIRK.TXT"));
 }
 
 TEST_F(GravarLogTest, PrimeiraEntradaCriaOArquivo)
 {
     Iniciar(true);
-    TClasseStr::GravarLog("EXCEÇÃO ---> falhou");
-    TClasseStr::GravarLog("");
+    TClasseStr::GravarLog(configuracao, "EXCEÇÃO ---> falhou");
+    TClasseStr::GravarLog(configuracao, "");
     auto linhas = Linhas();
     ASSERT_EQ(linhas.size(), 4u);
     EXPECT_TRUE(std::regex_search(linhas[0], dataHora));
@@ -59,9 +60,9 @@ TEST_F(GravarLogTest, RecomecaPassandoDeUmMilhaoDeBytes)
 {
     Iniciar(true);
     pasta.Escrever("ZIRK.TXT", std::string(1000000, 'x'));
-    TClasseStr::GravarLog("ainda cabe");
+    TClasseStr::GravarLog(configuracao, "ainda cabe");
     EXPECT_EQ(std::filesystem::file_size(pasta / "ZIRK.TXT"), 1000000u + 33u);
-    TClasseStr::GravarLog("recomeça");
+    TClasseStr::GravarLog(configuracao, "recomeça");
     auto linhas = Linhas();
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_NE(linhas[0].find(", Arquivo de log ZERADO\r"), std::string::npos);
@@ -75,8 +76,7 @@ TEST_F(GravarLogTest, FalhaNaoLevantaExcecao)
 {
     pasta.Escrever(TIni::NomeArquivo,
                    "[Preferencias]\r\nEfetuarLog=1\r\n[DirAplicacao]\r\nDir=/nao/existe\r\n");
-    TIni::Iniciar(pasta.Caminho().string());
-    EXPECT_NO_THROW(TClasseStr::GravarLog("x"));
+    EXPECT_NO_THROW(TClasseStr::GravarLog(TIni(pasta.Caminho().string()), "x"));
 }
 
 } // namespace

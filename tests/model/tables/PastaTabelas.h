@@ -3,7 +3,6 @@
 #include "common/PastaTemporaria.h"
 #include "common/model/TabelaArquivo.h"
 #include "model/common/GravacaoSegura.h"
-#include "model/common/TIni.h"
 #include "model/tables/CadastroTabelas.h"
 #include "model/tables/RepositorioTabelasArquivo.h"
 
@@ -17,23 +16,22 @@
 
 namespace zirk::teste {
 
-// A tables folder of its own for each test: the settings point at it, and a fresh file repository
-// reads from it. The settings and the write-failure hook are put back afterwards.
+// A tables folder of its own for each test, and a fresh file repository that reads from it, with the
+// registry over it. The write-failure hook is put back afterwards.
 class PastaTabelasTest : public ::testing::Test
 {
 protected:
-    PastaTabelasTest() { ApontarTabelas(pasta.Texto()); }
     ~PastaTabelasTest() override
     {
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
-        TIni::Iniciar(std::filesystem::current_path().string());
     }
 
-    // The settings file of the test folder names `pastaTabelas` as the tables folder.
-    void ApontarTabelas(const std::string &pastaTabelas)
+    // A fresh repository over the tables folder `pasta` (ending in '/').
+    void ApontarTabelas(const std::string &outra)
     {
-        pasta.Escrever(TIni::NomeArquivo, "[DirTabBases]\r\nDir=" + pastaTabelas + "\r\n");
-        TIni::Iniciar(pasta.Texto());
+        pastaTabelas = outra;
+        repositorio = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas);
+        cadastro.reset();
     }
 
     void Escrever(const std::string &nome, const std::vector<std::string> &linhas, bool trailerCorreto = true)
@@ -61,7 +59,9 @@ protected:
     }
 
     PastaTemporaria pasta;
-    std::shared_ptr<RepositorioTabelasArquivo> repositorio = std::make_shared<RepositorioTabelasArquivo>();
+    std::string pastaTabelas = pasta.Texto();
+    std::shared_ptr<RepositorioTabelasArquivo> repositorio
+        = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas);
     std::unique_ptr<CadastroTabelas> cadastro;
 };
 

@@ -69,7 +69,7 @@ TEST_F(RepositorioTabelasArquivoTest, FormasAceitas)
          }) {
         SCOPED_TRACE(caso.nome);
         pasta.Escrever("UFs.txt", caso.conteudo);
-        RepositorioTabelasArquivo novo;
+        RepositorioTabelasArquivo novo(pastaTabelas);
         EXPECT_EQ(Linhas(*novo.RecuperarUFs()),
                   (ListaLinhas {{"SP", "São Paulo"}, {"RJ", "Rio de Janeiro"}}));
     }
@@ -101,7 +101,7 @@ TEST_F(RepositorioTabelasArquivoTest, ArquivosDanificados)
          }) {
         SCOPED_TRACE(caso.nome);
         pasta.Escrever("UFs.txt", caso.conteudo);
-        RepositorioTabelasArquivo novo;
+        RepositorioTabelasArquivo novo(pastaTabelas);
         // Every request blames the file, never an empty table; it is not read again in the run.
         for (int pedido = 0; pedido < 3; ++pedido) {
             EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { novo.RecuperarUFs(); }),
@@ -227,19 +227,19 @@ TEST_F(RepositorioTabelasArquivoTest, SalvarGravaOQueFoiMudado)
 
     // Values cut to their widths in bytes ("RJX" to 2, the name to 20), one blank at the end of a line.
     EXPECT_EQ(pasta.Ler("UFs.txt"), ConteudoTabela({"SPEstado de São Paulo  ", "RJRio de Janeiro       "}));
-    RepositorioTabelasArquivo relido;
+    RepositorioTabelasArquivo relido(pastaTabelas);
     EXPECT_EQ(Linhas(*relido.RecuperarUFs()),
               (ListaLinhas {{"SP", "Estado de São Paulo"}, {"RJ", "Rio de Janeiro"}}));
 }
 
 TEST_F(RepositorioTabelasArquivoTest, SalvarCriaAPasta)
 {
-    Escrever("TipoDivida", {"11Financiamento"});
+    ApontarTabelas(pasta.Texto() + "nova/sub/");
+    Escrever("nova/sub/TipoDivida", {"11Financiamento"});
     repositorio->RecuperarTipoDivida();
-    std::string nova = pasta.Texto() + "nova/sub/";
-    ApontarTabelas(nova);
+    std::filesystem::remove_all(pasta / "nova");
     repositorio->SalvarTipoDivida();
-    RepositorioTabelasArquivo relido;
+    RepositorioTabelasArquivo relido(pastaTabelas);
     EXPECT_EQ(Linhas(*relido.RecuperarTipoDivida()), (ListaLinhas {{"11", "Financiamento"}}));
 }
 
@@ -293,7 +293,7 @@ TEST_F(OcupacoesTest, ArquivoDanificadoFalhaEmTodoPedido)
     for (const char *danificado : {"OcupPrincipal1", "OcupPrincipal2"}) {
         SCOPED_TRACE(danificado);
         Escrever(danificado, {"01Saúde"}, false);
-        RepositorioTabelasArquivo novo;
+        RepositorioTabelasArquivo novo(pastaTabelas);
         for (int pedido = 0; pedido < 3; ++pedido)
             EXPECT_EQ(teste::MensagemDaFalha<EInOutBasesError>([&] { novo.RecuperarOcupacaoPrincipal(); }),
                       MensagemChecksum(danificado));
@@ -339,7 +339,7 @@ TEST_F(OcupacoesTest, SalvarGravaOsDoisArquivos)
     std::filesystem::remove(pasta / "OcupPrincipal1.txt");
     std::filesystem::remove(pasta / "OcupPrincipal2.txt");
     repositorio->SalvarOcupacaoPrincipal();
-    RepositorioTabelasArquivo relido;
+    RepositorioTabelasArquivo relido(pastaTabelas);
     IteratorTabela grupos = relido.RecuperarOcupacaoPrincipal();
     EXPECT_EQ(grupos->Quantidade(), 3);
     EXPECT_EQ(Filhos(grupos->Proximo()), (ListaLinhas {{"011", "Médico"}, {"012", "Enfermeiro"}}));
@@ -381,7 +381,7 @@ TEST_F(RepositorioTabelasArquivoTest, SalvarReproduzAsTabelasDistribuidas)
         SCOPED_TRACE(caso.arquivos.front());
         for (const std::string &nome : caso.arquivos)
             std::filesystem::copy_file(distribuidas / (nome + ".txt"), pasta / (nome + ".txt"));
-        RepositorioTabelasArquivo tabelas;
+        RepositorioTabelasArquivo tabelas(pastaTabelas);
         caso.recuperar(tabelas);
         for (const std::string &nome : caso.arquivos)
             std::filesystem::remove(pasta / (nome + ".txt"));

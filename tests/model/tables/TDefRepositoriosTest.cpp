@@ -95,8 +95,9 @@ class TDefRepositoriosArquivoTest : public teste::PastaTabelasTest
 
 TEST_F(TDefRepositoriosArquivoTest, NomeDoArquivoNaPastaDeTabelas)
 {
-    EXPECT_EQ(TDefRepositorios::ObterNomeArquivo(TDefRepositorios::UFs), pasta.Texto() + "UFs.txt");
-    EXPECT_EQ(TDefRepositorios::ObterNomeArquivo(TDefRepositorios::OcupPrincipal2),
+    EXPECT_EQ(TDefRepositorios::ObterNomeArquivo(pasta.Texto(), TDefRepositorios::UFs),
+              pasta.Texto() + "UFs.txt");
+    EXPECT_EQ(TDefRepositorios::ObterNomeArquivo(pasta.Texto(), TDefRepositorios::OcupPrincipal2),
               pasta.Texto() + "OcupPrincipal2.txt");
 }
 

@@ -437,7 +437,7 @@ TEST_F(RepositorioGanhosCapitalXMLTest, CadaEspecieDeBemIdaEVoltaPeloArquivo)
     CadastroGanhosCapital(repositorio).SalvarBens(a);
     repositorio.reset();
 
-    auto outroStore = std::make_shared<RepositorioZirkXML>();
+    auto outroStore = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioGanhosCapitalXML outro(outroStore);
     pugi::xml_document documento;
     auto imoveis = outro.RecuperarBensImoveis(a);

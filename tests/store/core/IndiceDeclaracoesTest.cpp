@@ -57,7 +57,7 @@ using Chaves_ = std::vector<std::string>;
 
 TEST_F(IndiceDeclaracoesTest, PastaDeDadosVaziaGravaUmIndiceVazio)
 {
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(ambiente.Ler("declaracoes.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Declaracoes xmlns=\"urn:zirk2007:declaracao\"/>");
     EXPECT_EQ(loja.RecuperarIdDeclaracoes()->Quantidade(), 0);
@@ -70,7 +70,7 @@ TEST_F(IndiceDeclaracoesTest, EntradaSemPastaOuSemChaveSaiEAOrdemFica)
         ambiente.EscreverDeclaracao(chave);
     ambiente.EscreverIndice({"A", "", "B", "C"});
     ambiente.Apagar("B");
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "C"}));
     EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "C"}));
 }
@@ -81,7 +81,7 @@ TEST_F(IndiceDeclaracoesTest, EntradaIndexadaFicaComoEstaNoIndice)
     ambiente.Escrever("declaracoes.xml",
                       AmbienteDeclaracoes::Documento("Declaracoes",
                                                      AmbienteDeclaracoes::ElementoId("A", "Nome no índice")));
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Nome no índice");
 }
 
@@ -93,7 +93,7 @@ TEST_F(IndiceDeclaracoesTest, PastaForaDoIndiceEAcrescentadaComAChaveDaPasta)
     ambiente.Escrever("SemId/DECSemId.xml", AmbienteDeclaracoes::Documento("Declaracao"));
     ambiente.Escrever("Quebrado/DECQuebrado.xml", "<Declaracao");
     ambiente.EscreverIndice({"A"});
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     // A DEC without its key element is still a declaration: it is listed under its folder.
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "M", "SemId", "Z"}));
     EXPECT_EQ(AtributoNoArquivo("Z", "Nome"), "Zélia");
@@ -112,7 +112,7 @@ TEST_F(IndiceDeclaracoesTest, PastaCujoDECNomeiaOutraChaveEListadaEAbertaPelaPas
     for (const std::vector<std::string> &indice : {Chaves_ {"A"}, Chaves_ {"A", "X"}, Chaves_ {}}) {
         ambiente.EscreverIndice(indice);
         for (int inicio = 0; inicio < 2; ++inicio) {
-            RepositorioZirkXML loja;
+            RepositorioZirkXML loja(ambiente.DirDados());
             EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"})) << "start " << inicio;
             EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C"}));
             EXPECT_EQ(AtributoNoArquivo("B", "Nome"), "Ana") << "the other fields come from the file";
@@ -125,7 +125,7 @@ TEST_F(IndiceDeclaracoesTest, PastaCujoDECNomeiaOutraChaveEListadaEAbertaPelaPas
         }
     }
     ambiente.Apagar("declaracoes.xml");
-    RepositorioZirkXML reconstruida;
+    RepositorioZirkXML reconstruida(ambiente.DirDados());
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(IndiceDeclaracoesTest, LerEListarConcordamSobreOQueEUmaEntrada)
                             "<o:IdDeclaracao IDDeclaracao=\"C\" Nome=\"Outro namespace\"/>"
                             "<IdDeclaracao xmlns=\"\" IDDeclaracao=\"D\" Nome=\"Sem namespace\"/>"
                             "</Declaracoes>");
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B", "C", "D"}));
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B", "C", "D"}));
     IdDeclaracaoPtr comPrefixo = loja.BuscarIdDeclaracao("A");
@@ -163,7 +163,7 @@ TEST_F(IndiceDeclaracoesTest, LerEListarConcordamSobreOQueEUmaEntrada)
 TEST_F(IndiceDeclaracoesTest, ChaveQueNaoNomeiaUmaPastaNaoEntraNoIndice)
 {
     ambiente.EscreverDeclaracao("A");
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     const std::string antes = ambiente.Ler("declaracoes.xml");
     for (const std::string &chave :
          {std::string("../x"), std::string(""), std::string("a/b"), std::string(".."), std::string(300, 'k'),
@@ -190,7 +190,7 @@ TEST_F(IndiceDeclaracoesTest, IndiceCorrompidoEReconstruidoSemOsDECQuebrados)
     ambiente.EscreverDeclaracao("A", "Ana");
     ambiente.EscreverDeclaracao("B");
     ambiente.Escrever("declaracoes.xml", "<Declaracoes><IdDeclaracao IDDeclaracao=\"A\"></Declaracoes>");
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "B"}));
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana");
 }
@@ -210,7 +210,7 @@ TEST_F(IndiceDeclaracoesTest, DECIlegivelEListadoComAMensagemDaLoja)
             ambiente.EscreverIndice({"A"});
         else
             ambiente.Apagar("declaracoes.xml");
-        RepositorioZirkXML loja;
+        RepositorioZirkXML loja(ambiente.DirDados());
         EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A"}));
         auto lista = loja.RecuperarIdDeclaracoes();
         ASSERT_EQ(Chaves(*lista), (Chaves_ {"A", "12345678909"}));
@@ -229,7 +229,7 @@ TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
     ambiente.Escrever("SemId/DECSemId.xml", AmbienteDeclaracoes::Documento("Declaracao"));
     ambiente.Escrever("Z/DECZ.xml",
                       AmbienteDeclaracoes::Documento("Declaracao", AmbienteDeclaracoes::ElementoId("../x")));
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     std::vector<DecStatus> relatorio = loja.ReconstruirIndice();
     ASSERT_EQ(relatorio.size(), 4u);
     struct Esperado
@@ -266,7 +266,7 @@ TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
     const std::string indice = ambiente.DirDados() + "declaracoes.xml";
     GravacaoSegura::DefinirSimuladorFalha(
         [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([] { RepositorioZirkXML loja; }),
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { RepositorioZirkXML loja(ambiente.DirDados()); }),
               "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (" + indice
                   + ": disco cheio)");
 }
@@ -278,10 +278,10 @@ TEST_F(IndiceDeclaracoesTest, IndiceEmDiaNaoEGravadoDeNovo)
     for (const char *chave : {"A", "B"})
         ambiente.EscreverDeclaracao(chave, chave);
     {
-        RepositorioZirkXML primeira;
+        RepositorioZirkXML primeira(ambiente.DirDados());
     }
     GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B"}));
     EXPECT_TRUE(loja.PodeAbrirDeclaracao(IdDeclaracao("A")));
     GravacaoSegura::DefinirSimuladorFalha(nullptr);
@@ -296,7 +296,7 @@ TEST_F(IndiceDeclaracoesTest, BuscarERecuperarDaoChavesNovas)
             "Declaracoes",
             "<IdDeclaracao IDDeclaracao=\"A\" CPF=\"123.456.789-01\" Nome=\"Ana\" Gerada=\"true\" "
             "Retificadora=\"S\" Completa=\"false\" Recibo=\"1234567890\"/>"));
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
     EXPECT_EQ(loja.BuscarIdDeclaracao("B"), nullptr);
     EXPECT_EQ(loja.BuscarIdDeclaracao(""), nullptr);
     IdDeclaracaoPtr a = loja.BuscarIdDeclaracao("A");
@@ -328,7 +328,7 @@ TEST_F(IndiceDeclaracoesTest, AcrescentarAtualizarERemoverGravamOIndice)
     ambiente.EscreverDeclaracao("A");
     ambiente.EscreverDeclaracao("B");
     ambiente.EscreverIndice({"A", "B"});
-    RepositorioZirkXML loja;
+    RepositorioZirkXML loja(ambiente.DirDados());
 
     IdDeclaracao c("C");
     loja.AdicionarAoIndice(c);

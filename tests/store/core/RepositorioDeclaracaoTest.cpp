@@ -186,7 +186,7 @@ TEST_F(RepositorioDeclaracaoTest, CriacaoQueParouAntesDoDECNaoBloqueiaAChave)
     std::filesystem::last_write_time(ambiente.DirDados() + "A/.DECA.xml.k3j9Qz", antigo);
     ambiente.Escrever("A/.GCA.xml.Ab12Cd", "<em curso");
 
-    RepositorioZirkXML reaberta;
+    RepositorioZirkXML reaberta(ambiente.DirDados());
     EXPECT_FALSE(ambiente.Existe("N")) << "an old half creation is removed at start";
     EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoGC("M"))) << "a recent one may still be running";
     EXPECT_FALSE(ambiente.Existe("A/.DECA.xml.k3j9Qz")) << "an old temporary file is removed";
@@ -319,7 +319,8 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
     EXPECT_FALSE(ambiente.Existe("A"));
     EXPECT_TRUE(DECMarcado("B")) << "the open declaration was written before the store closed";
     EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
-    EXPECT_EQ(RepositorioZirkXML().RecuperarIdDeclaracoes()->Quantidade(), 1) << "reopened, the index agrees";
+    EXPECT_EQ(RepositorioZirkXML(ambiente.DirDados()).RecuperarIdDeclaracoes()->Quantidade(), 1)
+        << "reopened, the index agrees";
 
     // A declaration the index does not list: its files go, the index file is not written.
     ambiente.EscreverDeclaracao("Z", "Zeca");
@@ -359,7 +360,8 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirQueFalhaNaoDeixaMeiaDeclaracao)
     EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
     EXPECT_FALSE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("A")));
     EXPECT_FALSE(store->PodeAbrirDeclaracao(a));
-    EXPECT_EQ(RepositorioZirkXML().RecuperarIdDeclaracoes()->Quantidade(), 1) << "reopened, the index agrees";
+    EXPECT_EQ(RepositorioZirkXML(ambiente.DirDados()).RecuperarIdDeclaracoes()->Quantidade(), 1)
+        << "reopened, the index agrees";
 }
 
 TEST_F(RepositorioDeclaracaoTest, ExcluirComAChaveDaPropriaDeclaracao)
@@ -398,7 +400,7 @@ TEST_F(RepositorioDeclaracaoTest, CopiaNomeiaASiMesmaELevaOQueEstaEmMemoria)
     EXPECT_EQ(Chaves(), (std::vector<std::string> {"A", "B"}))
         << "the copy is not indexed by the copy itself";
 
-    RepositorioZirkXML reaberta;
+    RepositorioZirkXML reaberta(ambiente.DirDados());
     std::vector<std::string> nomes;
     auto it = reaberta.RecuperarIdDeclaracoes();
     for (int i = 0; i < it->Quantidade(); ++i)

@@ -30,7 +30,7 @@ protected:
     {
         ambiente.EscreverDeclaracao("X", "Xavier");
         ambiente.EscreverDeclaracao("Y", "Yara");
-        loja = std::make_unique<RepositorioZirkXML>();
+        loja = std::make_unique<RepositorioZirkXML>(ambiente.DirDados());
     }
 
     // Marks each of the three documents in memory, so that a later write shows in the files.

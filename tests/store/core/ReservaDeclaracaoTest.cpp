@@ -111,7 +111,8 @@ TEST_F(ReservaDeclaracaoTest, OutroProgramaDeixaAReservaDeUmaOperacaoViva)
     EXPECT_FALSE(ambiente.Existe(std::string("A/") + TravaDeclaracao::NomeArquivo));
     EXPECT_EQ(depois.AvisosDeInicio(),
               std::vector<std::string> {
-                  "A restauração da declaração de Ana foi interrompida; a declaração anterior foi mantida."});
+                  "Uma operação sobre a declaração de Ana (restauração de cópia, importação ou gravação para "
+                  "entrega) foi interrompida; a declaração anterior foi mantida."});
     depois.AbrirDeclaracao(a);
 }
 
@@ -211,9 +212,11 @@ TEST_F(ReservaDeclaracaoTest, ReservaDanificadaNaoMoveNada)
         const auto avisos = programa.AvisosDeInicio();
         ASSERT_EQ(avisos.size(), 1u);
         EXPECT_EQ(
-            avisos[0].rfind("A restauração da declaração de Ana foi interrompida e não pôde ser desfeita "
-                            "(Repositório XML - A reserva da declaração está danificada (",
-                            0),
+            avisos[0].rfind(
+                "Uma operação sobre a declaração de Ana (restauração de cópia, importação ou gravação para "
+                "entrega) foi interrompida e não pôde ser desfeita "
+                "(Repositório XML - A reserva da declaração está danificada (",
+                0),
             0u)
             << avisos[0];
         EXPECT_NE(avisos[0].find(caso.defeito), std::string::npos) << avisos[0];

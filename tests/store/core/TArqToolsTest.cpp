@@ -2,7 +2,6 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/AmbienteDeclaracoes.h"
 #include "model/common/GravacaoSegura.h"
-#include "model/common/TIni.h"
 #include "store/core/ERepositorioXMLError.h"
 
 #include <gtest/gtest.h>
@@ -38,18 +37,17 @@ protected:
 TEST_F(TArqToolsTest, CaminhosDoIndiceEDosTresDocumentos)
 {
     IdDeclaracao id("123");
-    EXPECT_EQ(TArqTools::ObterDirDados(), D);
-    EXPECT_EQ(TArqTools::ObterNomeArquivoIndice(), D + "declaracoes.xml");
-    EXPECT_EQ(TArqTools::ObterNomeArquivoDeclaracao(id), D + "123/DEC123.xml");
-    EXPECT_EQ(TArqTools::ObterNomeArquivoGanhosCapital(id), D + "123/GC123.xml");
-    EXPECT_EQ(TArqTools::ObterNomeArquivoVariacaoCambial(id), D + "123/VC123.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoIndice(D), D + "declaracoes.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoDeclaracao(id, D), D + "123/DEC123.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoGanhosCapital(id, D), D + "123/GC123.xml");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoVariacaoCambial(id, D), D + "123/VC123.xml");
 
-    EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(id), "");
+    EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(id, D), "");
     ambiente.Escrever("123/DEC123.xml", "x");
     ambiente.Escrever("123/VC123.xml", "x");
-    EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(id), D + "123/DEC123.xml");
-    EXPECT_EQ(TArqTools::ObterArquivoGanhosCapitalExistente(id), "");
-    EXPECT_EQ(TArqTools::ObterArquivoVariacaoCambialExistente(id), D + "123/VC123.xml");
+    EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(id, D), D + "123/DEC123.xml");
+    EXPECT_EQ(TArqTools::ObterArquivoGanhosCapitalExistente(id, D), "");
+    EXPECT_EQ(TArqTools::ObterArquivoVariacaoCambialExistente(id, D), D + "123/VC123.xml");
 }
 
 TEST_F(TArqToolsTest, ListaSoPastasComSeuDEC)
@@ -62,28 +60,28 @@ TEST_F(TArqToolsTest, ListaSoPastasComSeuDEC)
     ambiente.Escrever("Vazia/.keep", "");
     ambiente.Escrever("arquivo.xml", "x");
     ambiente.Escrever("declaracoes.xml", "x");
-    EXPECT_EQ(TArqTools::ListarDeclaracoes(), (ListaStr {"A", "B"}));
-    EXPECT_EQ(TArqTools::ListarArquivosDeclaracao(), (ListaStr {D + "A/DECA.xml", D + "B/DECB.xml"}));
+    EXPECT_EQ(TArqTools::ListarDeclaracoes(D), (ListaStr {"A", "B"}));
+    EXPECT_EQ(TArqTools::ListarArquivosDeclaracao(D), (ListaStr {D + "A/DECA.xml", D + "B/DECB.xml"}));
 }
 
 TEST_F(TArqToolsTest, PastaDeDadosAusenteNaoListaNada)
 {
     fs::remove_all(D);
-    EXPECT_TRUE(TArqTools::ListarDeclaracoes().empty());
+    EXPECT_TRUE(TArqTools::ListarDeclaracoes(D).empty());
 }
 
 TEST_F(TArqToolsTest, ExcluirApagaOsTresEAPastaQuandoFicaVazia)
 {
     ambiente.EscreverDeclaracao("7");
-    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("7"));
+    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("7"), D);
     EXPECT_FALSE(ambiente.Existe("7"));
 
     ambiente.EscreverDeclaracao("8");
     ambiente.Escrever("8/alheio.txt", "fica");
-    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("8"));
+    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("8"), D);
     EXPECT_EQ(ambiente.Listar("8"), std::vector<std::string> {"8/alheio.txt"});
 
-    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("inexistente")); // no error
+    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("inexistente"), D); // no error
 }
 
 TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
@@ -91,12 +89,12 @@ TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
     ambiente.EscreverDeclaracao("orig");
     ambiente.Apagar("orig/VCorig.xml");
     ambiente.Escrever("copia/DECcopia.xml", "velho");
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("copia"));
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("copia"), D);
     EXPECT_EQ(ambiente.Listar("copia"),
               (std::vector<std::string> {"copia/DECcopia.xml", "copia/GCcopia.xml"}));
     EXPECT_EQ(ambiente.Ler("copia/DECcopia.xml"), ambiente.Ler("orig/DECorig.xml")); // overwritten
 
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("nada"), IdDeclaracao("nova"));
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("nada"), IdDeclaracao("nova"), D);
     EXPECT_FALSE(ambiente.Existe("nova")) << "no source declaration: nothing is made";
 }
 
@@ -121,8 +119,8 @@ TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
         GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
             return qual == caso.etapa && caminho == D + caso.arquivo;
         });
-        EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([] {
-                      TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
+        EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] {
+                      TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"), D);
                   }),
                   "Repositório XML - Erro copiando o arquivo " + D + caso.arquivo + "! (" + caso.causa + ")");
         GravacaoSegura::DefinirSimuladorFalha(nullptr);
@@ -135,7 +133,7 @@ TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
                   (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml", "alvo/VCalvo.xml"}))
             << "no temporary file left behind";
     }
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"));
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"), D);
     EXPECT_EQ(ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("orig/DECorig.xml"));
 }
 
@@ -158,10 +156,10 @@ TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
     // The longest key: every file the store makes for it, its temporary names included, can be made.
     const IdDeclaracao longa(std::string(TArqTools::TamanhoMaximoChave, '1'));
     ambiente.EscreverDeclaracao("boa");
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa);
-    EXPECT_FALSE(TArqTools::ObterArquivoDeclaracaoExistente(longa).empty());
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa);
-    TArqTools::ExcluirArquivosDeclaracao(longa);
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa, D);
+    EXPECT_FALSE(TArqTools::ObterArquivoDeclaracaoExistente(longa, D).empty());
+    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa, D);
+    TArqTools::ExcluirArquivosDeclaracao(longa, D);
 
     // What each key would aim at if it were used: the data folder itself, its parent, a subfolder.
     ambiente.Escrever("DEC.xml", "x");
@@ -172,11 +170,11 @@ TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
     ambiente.EscreverDeclaracao("boa");
     const std::vector<std::string> antes = Tudo();
     for (const std::string &chave : {std::string(), std::string(".."), std::string("a/b"), nul}) {
-        TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao(chave));
-        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), IdDeclaracao(chave));
-        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao(chave), IdDeclaracao("nova"));
+        TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao(chave), D);
+        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), IdDeclaracao(chave), D);
+        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao(chave), IdDeclaracao("nova"), D);
         EXPECT_EQ(Tudo(), antes) << chave;
-        EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave)), "") << chave;
+        EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave), D), "") << chave;
     }
 }
 
@@ -217,7 +215,7 @@ TEST_F(TArqToolsTest, SondasDeUnidade)
 
 TEST_F(TArqToolsTest, ArquivoDeTabela)
 {
-    EXPECT_EQ(TArqTools::ObterNomeArquivoTabela(37), TIni::Create().GetDirTabBases() + "Bancos.txt");
+    EXPECT_EQ(TArqTools::ObterNomeArquivoTabela("/tabelas/", 37), "/tabelas/Bancos.txt");
 }
 
 } // namespace

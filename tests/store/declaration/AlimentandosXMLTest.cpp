@@ -35,7 +35,7 @@ protected:
     std::string Arquivo() { return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")); }
 
     AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>();
+    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     IdDeclaracao a {"A"};
 };
 
@@ -54,7 +54,7 @@ TEST_F(AlimentandosXMLTest, IdaEVoltaEmBrancoELugar)
                        "<Alimentando Chave=\"3\" Nome=\"\"/></Alimentandos>"),
         std::string::npos);
 
-    RepositorioAlimentandoXML relidos(std::make_shared<RepositorioZirkXML>());
+    RepositorioAlimentandoXML relidos(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     auto lidos = relidos.Recuperar(a, OrdemEntrada);
     ASSERT_EQ(lidos->Quantidade(), 2);
     EXPECT_EQ(lidos->Primeiro()->GetChave(), 1);

@@ -114,7 +114,7 @@ TEST_F(BensXMLTest, ValoresRuinsLidosComoPadrao)
                                 "<Bens><Bem Codigo=\"11\" ValorAnoAtual=\"abc\" ValorAnoAnterior=\"1.234,5\" "
                                 "Localizacao=\"x\" CodigoPais=\"\"/><Outro Codigo=\"99\"/>"
                                 "<Bem Discriminacao=\"y\"/></Bens>");
-    store = std::make_shared<RepositorioZirkXML>();
+    store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioBemXML bens(store);
     auto it = bens.Recuperar(IdDeclaracao("C"), OrdemEntrada);
     ASSERT_EQ(it->Quantidade(), 2) << "children with another name are ignored";

@@ -52,12 +52,13 @@ protected:
     // The dependants in A's file, read by a fresh store and repository.
     std::shared_ptr<IIteratorDependentes> Relidos()
     {
-        releitura = std::make_unique<RepositorioDependenteXML>(std::make_shared<RepositorioZirkXML>());
+        releitura = std::make_unique<RepositorioDependenteXML>(
+            std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
         return releitura->Recuperar(a, OrdemEntrada);
     }
 
     AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>();
+    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     std::unique_ptr<RepositorioDependenteXML> releitura;
     IdDeclaracao a {"A"};
 };

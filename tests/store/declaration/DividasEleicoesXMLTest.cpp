@@ -82,7 +82,7 @@ TEST_F(DividasEleicoesXMLTest, DividasEDoacoesIdaEVolta)
     dividas.Salvar(a);
     doacoes.Salvar(a);
 
-    auto outro = std::make_shared<RepositorioZirkXML>();
+    auto outro = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioDividaXML dividasLidas(outro);
     RepositorioEleicaoXML doacoesLidas(outro);
     auto itD = dividasLidas.Recuperar(a, OrdemEntrada);

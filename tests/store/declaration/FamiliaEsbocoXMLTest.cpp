@@ -137,7 +137,7 @@ protected:
     void Escrever(const std::string &filhos)
     {
         ambiente.EscreverDeclaracao("A", "Ana", filhos);
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     }
     std::string DEC() const { return ambiente.Ler(AmbienteDeclaracoes::CaminhoDEC("A")); }
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
@@ -165,7 +165,7 @@ TEST_F(FamiliaEsbocoXMLTest, ContadorSobreviveASalvarERecarregarENuncaRecua)
         linhas.Salvar(a);
     }
     EXPECT_NE(DEC().find("<Primeira ultimoNroOrdem=\"6\"><Linha Chave=\"5\""), std::string::npos);
-    RepositorioListaXML<LinhasXML> relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioListaXML<LinhasXML> relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     auto it = relido.Recuperar(a, OrdemEntrada);
     EXPECT_EQ(it->Quantidade(), 1);
     EXPECT_EQ(it->IncrementarUltimoNroOrdem(), 7) << "the key of the deleted row is never given again";
@@ -206,7 +206,7 @@ TEST_F(FamiliaEsbocoXMLTest, DozeMesesDeUmDocumentoComMesesRuinsERepetidos)
     EXPECT_EQ(it->ObterPorIndice(13), nullptr);
     // Every month is written, none counts as blank.
     meses.Salvar(a);
-    RepositorioListaXML<MesesXML> relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioListaXML<MesesXML> relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(relido.Recuperar(a, OrdemEntrada)->Quantidade(), 12);
     EXPECT_EQ(AmbienteDeclaracoes::NomesFilhos(Raiz().child("Meses")).size(), 12u);
 }

@@ -83,7 +83,7 @@ TYPED_TEST(FamiliasListaXMLTest, ItemCheioIdaEVoltaCampoACampo)
         repositorio.Incluir(this->a, ItemCheio<D>());
         repositorio.Salvar(this->a);
     }
-    RepositorioListaXML<D> relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioListaXML<D> relido(std::make_shared<RepositorioZirkXML>(this->ambiente.DirDados()));
     auto itens = relido.Recuperar(this->a, OrdemEntrada);
     ASSERT_EQ(itens->Quantidade(), 1);
     EXPECT_EQ(Atributos<D>(*itens->Primeiro()), esperado);

@@ -42,12 +42,13 @@ protected:
     // The payments in A's file, read by a fresh store and repository.
     std::shared_ptr<IIteratorPagamento> Relidos()
     {
-        releitura = std::make_unique<RepositorioPagamentoXML>(std::make_shared<RepositorioZirkXML>());
+        releitura = std::make_unique<RepositorioPagamentoXML>(
+            std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
         return releitura->Recuperar(a, OrdemEntrada);
     }
 
     AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>();
+    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     std::unique_ptr<RepositorioPagamentoXML> releitura;
     IdDeclaracao a {"A"};
 };

@@ -71,7 +71,7 @@ protected:
     }
 
     AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>();
+    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioRendEspecificacaoXML repositorio {store};
     IdDeclaracao a {"A"}, b {"B"};
     pugi::xml_document arquivo;
@@ -114,7 +114,7 @@ TEST_F(RendEspecificacoesXMLTest, IdaEVoltaDeCadaLista)
         repositorio.Incluir(a, Linha(2, "", 0.01), lista);
         repositorio.Salvar(a, lista);
     }
-    auto outroStore = std::make_shared<RepositorioZirkXML>();
+    auto outroStore = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioRendEspecificacaoXML lido(outroStore);
     for (size_t i = 0; i < Listas().size(); ++i) {
         const std::string &lista = Listas()[i];
@@ -158,7 +158,7 @@ TEST_F(RendEspecificacoesXMLTest, ContadorDaListaSobreviveAoSalvar)
         << "the row's key is in the document at once, and so is the counter that covers it";
     repositorio.Salvar(c, "RendAplicFin");
 
-    RepositorioRendEspecificacaoXML lido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendEspecificacaoXML lido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(lido.Recuperar(c, "RendOutros")->IncrementarUltimoNroOrdem(), 9);
     EXPECT_EQ(lido.Recuperar(c, "RendAplicFin")->IncrementarUltimoNroOrdem(), 7);
 }
@@ -268,7 +268,7 @@ TEST_F(RendEspecificacoesXMLTest, LinhaIncluidaVaiComOArquivoSalvoPorOutro)
     ASSERT_EQ(NomesFilhos(outros), (std::vector<std::string> {"RendEspecificacao"}));
     EXPECT_EQ(outros.first_child().attribute("Nome").as_string(), std::string("aluguel"));
 
-    RepositorioRendEspecificacaoXML lido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendEspecificacaoXML lido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(Nomes(*lido.Recuperar(a, "RendOutros")), (std::vector<std::string> {"aluguel"}));
 }
 

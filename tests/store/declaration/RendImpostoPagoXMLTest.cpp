@@ -70,8 +70,8 @@ TEST_F(RendImpostoPagoXMLTest, IdaEVoltaNaOrdemDosAtributos)
         std::string::npos)
         << DEC();
 
-    CadastroRendImpostoPago relido(
-        std::make_shared<RepositorioRendImpostoPagoXML>(std::make_shared<RepositorioZirkXML>()));
+    CadastroRendImpostoPago relido(std::make_shared<RepositorioRendImpostoPagoXML>(
+        std::make_shared<RepositorioZirkXML>(ambiente.DirDados())));
     RendImpostoPago *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetRendTribPFImpPago(), 1);
     EXPECT_EQ(lido->GetImpRendFonteTit(), 7);

@@ -63,7 +63,7 @@ TEST_F(RendIsentosNaoTributaveisXMLTest, IdaEVoltaNaOrdemDosAtributos)
               std::string::npos)
         << DEC();
 
-    RepositorioRendIsentosNaoTributaveisXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendIsentosNaoTributaveisXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     RendIsentosNaoTributaveis *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetIsentoDescricao(), "Prêmio");
     EXPECT_EQ(lido->GetIsentoLucros(), 1);

@@ -45,7 +45,7 @@ protected:
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
 
     AmbienteDeclaracoes ambiente;
-    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>();
+    std::shared_ptr<RepositorioZirkXML> store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioRendLucrosDividendosXML repositorio {store};
     IdDeclaracao a {"A"}, b {"B"};
 };
@@ -84,7 +84,7 @@ TEST_F(RendLucrosDividendosXMLTest, IdaEVoltaComAsChaves)
                         "Valor=\"0,1\"/></RendLucrosDividendos>"),
               std::string::npos);
 
-    RepositorioRendLucrosDividendosXML lido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendLucrosDividendosXML lido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     auto relido = lido.Recuperar(a, Lista);
     ASSERT_EQ(relido->Quantidade(), 2);
     RendLucrosDividendos *linha = relido->Primeiro();

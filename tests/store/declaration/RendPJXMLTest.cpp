@@ -45,7 +45,7 @@ protected:
         ambiente.EscreverDeclaracao("A", "Ana", "<Contribuinte/><Bens/>");
         ambiente.EscreverDeclaracao("B", "Bia");
         a.SetCPF(Declarante);
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     }
 
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }

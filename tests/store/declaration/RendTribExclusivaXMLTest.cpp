@@ -49,7 +49,7 @@ TEST_F(RendTribExclusivaXMLTest, IdaEVoltaNaOrdemDosAtributos)
         std::string::npos)
         << DEC();
 
-    RepositorioRendTribExclusivaXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendTribExclusivaXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     RendTribExclusiva *lido = relido.Recuperar(a);
     EXPECT_EQ(lido->GetRendAplicacoesFinanceiras(), 0.01);
     EXPECT_EQ(lido->GetOutros(), 10.005) << "read as stored, not cut";

@@ -36,7 +36,7 @@ protected:
     {
         ambiente.EscreverDeclaracao("A", "Ana", "<RendsPJ/><Bens/>");
         ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     }
 
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
@@ -89,7 +89,7 @@ TEST_F(RendimentosPFXMLTest, MesIdaEVoltaCampoACampo)
                                 "PrevidenciaOficial=\"99999999999,99\" DeducaoDependentes=\"252,72\" "
                                 "PensaoAlimenticia=\"7\" LivroCaixa=\"8,5\" CarneLeao=\"-9\"/>"),
               std::string::npos);
-    RepositorioRendPFXML outro(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendPFXML outro(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     const RendimentoPFExterior *lido = outro.Recuperar(a)->BuscarPorMes(3);
     EXPECT_EQ(lido->GetRendPF(), 1234.5);
     EXPECT_EQ(lido->GetRendExterior(), 0.01);
@@ -124,7 +124,7 @@ TEST_F(RendimentosPFXMLTest, SempreDozeMesesEmOrdem)
         EXPECT_EQ(meses->ObterPorIndice(mes), meses->BuscarPorMes(mes)) << mes;
 
     titular.Salvar(a);
-    RepositorioRendPFXML outro(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendPFXML outro(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(Meses(*outro.Recuperar(a)), DozeMeses);
     EXPECT_EQ(NomesFilhos(Raiz().child("RendsPF")).size(), 12u) << "the bad elements are gone once saved";
 }
@@ -144,7 +144,7 @@ TEST_F(RendimentosPFXMLTest, CpfsDosDependentesDepoisDosMeses)
                                 "<CPFDependente CPF=\"52998224725\"/></RendsPFDependente>"),
               std::string::npos);
 
-    RepositorioRendPFDependenteXML outro(std::make_shared<RepositorioZirkXML>());
+    RepositorioRendPFDependenteXML outro(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     ColecaoRendimentosPF *lidos = outro.Recuperar(a);
     EXPECT_EQ(lidos->GetCPFDependentes(), (std::vector<std::string> {"11144477735", "52998224725"}));
     EXPECT_EQ(Meses(*lidos), DozeMeses);

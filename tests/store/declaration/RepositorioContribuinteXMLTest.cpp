@@ -153,7 +153,7 @@ protected:
     {
         ambiente.EscreverDeclaracao("A", "Ana", "<Bens/><Dividas/>");
         ambiente.EscreverDeclaracao("B", "Bia", "<Contribuinte TituloEleitoral=\"0043568701007\"/>");
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
         contribuintes = std::make_shared<RepositorioContribuinteXML>(store);
     }
 

@@ -359,7 +359,7 @@ protected:
     void Reabrir()
     {
         repositorio.reset();
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
         repositorio = std::make_shared<RepositorioVariacaoCambialXML>(store);
     }
 

@@ -174,7 +174,7 @@ TYPED_TEST(ListasConjuntosARXMLTest, IdaEVoltaNosDoisConjuntos)
         repositorio.Salvar(this->a, false);
         repositorio.Salvar(this->a, true);
     }
-    RepositorioListasXML<D> relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioListasXML<D> relido(std::make_shared<RepositorioZirkXML>(this->ambiente.DirDados()));
     for (bool exterior : {false, true}) {
         const std::string pais = AtividadeRural::Pais(exterior);
         auto itens = relido.Recuperar(this->a, exterior, OrdemEntrada);

@@ -41,7 +41,7 @@ TEST_F(RebanhoARXMLTest, IdaEVoltaDosRebanhosDosDoisConjuntos)
               std::string::npos)
         << "a herd read from its set is written with the set's name";
 
-    RepositorioRebanhoARXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRebanhoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     auto brasil = relido.Recuperar(a, false);
     ASSERT_EQ(brasil->Quantidade(), 5);
     EXPECT_EQ(brasil->BuscarPorCodigo(1)->GetEstoqueFinal(), 8.5);
@@ -83,7 +83,7 @@ TEST_F(RebanhoARXMLTest, EdicoesDeUmConjuntoSobrevivemAosTotaisDoOutro)
     EXPECT_EQ(cadastro.RecuperarPorCodigo(a, false, 2), suinos) << "the Brasil herds stay held";
     EXPECT_EQ(cadastro.CalcularTotalEstoqueInicial(a, false), 10);
     cadastro.Salvar(a, false);
-    RepositorioRebanhoARXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioRebanhoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(relido.Recuperar(a, false)->BuscarPorCodigo(2)->GetEstoqueInicial(), 10);
     EXPECT_EQ(relido.Recuperar(a, true)->BuscarPorCodigo(2)->GetEstoqueInicial(), 0) << "saved apart";
 }

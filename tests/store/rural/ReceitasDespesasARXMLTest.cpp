@@ -30,7 +30,8 @@ TEST_F(ReceitasDespesasARXMLTest, IdaEVoltaDosDozeMeses)
     EXPECT_NE(DEC().find("<RDAR Mes=\"3\" ReceitaBrutaMensal=\"1000,5\" DespesaCusteioInvestimento=\"0\"/>"),
               std::string::npos);
 
-    auto relido = std::make_shared<RepositorioReceitasDespesasARXML>(std::make_shared<RepositorioZirkXML>());
+    auto relido = std::make_shared<RepositorioReceitasDespesasARXML>(
+        std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     CadastroReceitasDespesasAR meses(relido);
     EXPECT_EQ(meses.Recuperar(a)->Quantidade(), 12);
     EXPECT_EQ(meses.CalcularTotalReceitas(a), 1000.5);

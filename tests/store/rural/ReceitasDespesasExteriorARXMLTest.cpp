@@ -59,8 +59,8 @@ TEST_F(ReceitasDespesasExteriorARXMLTest, IdaEVoltaComPaisRepetidoEPaisEmBranco)
     EXPECT_EQ(lidos[2]->GetResultadoDolar(), -5);
     EXPECT_EQ(cadastro.Recuperar(a)->Quantidade(), 4);
 
-    auto relido
-        = std::make_shared<RepositorioReceitasDespesasExteriorARXML>(std::make_shared<RepositorioZirkXML>());
+    auto relido = std::make_shared<RepositorioReceitasDespesasExteriorARXML>(
+        std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     CadastroReceitasDespesasExteriorAR paises(relido);
     EXPECT_EQ(paises.CalcularTotalReceitas(a), 1244.5);
     EXPECT_EQ(paises.CalcularTotalDespesas(a), 20.01);
@@ -78,7 +78,7 @@ TEST_F(ReceitasDespesasExteriorARXMLTest, PaisesEMesesCadaUmNoSeuConjunto)
     cadastro.Incluir(a, Pais(105, 1, 2, 3));
     cadastro.Salvar(a);
     EXPECT_EQ(NoArquivo().size(), 2u);
-    RepositorioReceitasDespesasARXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioReceitasDespesasARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(relido.Recuperar(a, OrdemEntrada)->ObterPorIndice(1)->GetReceitaBrutaMensal(), 7);
 }
 

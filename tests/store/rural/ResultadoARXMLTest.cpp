@@ -57,7 +57,7 @@ TEST_F(ResultadoARXMLTest, IdaEVoltaDosDoisConjuntos)
                    "Pais=\"Exterior\"/>"),
         std::string::npos);
 
-    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     ResultadoAR *lido = relido.Recuperar(a, false);
     EXPECT_EQ(lido->GetPrejuizoExercicioAnterior(), 10000);
     EXPECT_EQ(lido->GetReceitaRecebidaAnoAtualVendaEntregaFutura(), 300.5);
@@ -99,7 +99,7 @@ TEST_F(ResultadoARXMLTest, EdicoesSobrevivemAoCalculoDoOutroConjunto)
     EXPECT_EQ(resultados.Recuperar(a, true)->GetOpcaoArbitramento(), 500);
 
     resultados.Salvar(a, false);
-    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>());
+    RepositorioResultadoARXML relido(std::make_shared<RepositorioZirkXML>(ambiente.DirDados()));
     EXPECT_EQ(relido.Recuperar(a, false)->GetPrejuizoExercicioAnterior(), 10000);
     EXPECT_EQ(relido.Recuperar(a, true)->GetOpcaoArbitramento(), 0) << "each set is saved apart";
 }

@@ -37,7 +37,7 @@ protected:
     {
         ambiente.EscreverDeclaracao("A", "Ana", "<Inventariante/><Bens/>");
         ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>();
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     }
 
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }
@@ -204,7 +204,7 @@ TEST_F(RendaVariavelXMLTest, IdaEVoltaCampoACampo)
         std::string::npos)
         << ArquivoA();
 
-    auto store2 = std::make_shared<RepositorioZirkXML>();
+    auto store2 = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
     RepositorioRendaVariavelXML rendas(store2);
     const RendaVariavel &lido = *rendas.Recuperar(a)->BuscarPorMes(2);
     EXPECT_EQ(lido.GetIRFonteDayTradeMes(), 1.5);

@@ -685,8 +685,13 @@ void TFMContribuinte::LigarDeclaracao()
             declaracao.SetNumeroReciboDeclaracaoAnterior("");
             MENumeroReciboDeclaracaoAnter->clear();
             MostrarRecibos();
+            // An arrow key chooses the answer before it moves the focus to it: the receipt takes the
+            // focus once the key is done, or the answer would take it back and leave the receipt
+            // (whose check would then tell it is missing).
             if (retificadora)
-                MENumeroReciboDeclaracaoAnter->setFocus();
+                QMetaObject::invokeMethod(
+                    MENumeroReciboDeclaracaoAnter, [this] { MENumeroReciboDeclaracaoAnter->setFocus(); },
+                    Qt::QueuedConnection);
             AvisarAlteracao();
         });
     m_camposDeclaracao.Ligar(CD::Mascarado(

@@ -46,6 +46,7 @@ void TfmAuxiliarRendimentosTribExclusiva::Ligar(QAbstractButton *botao, TCurrenc
             conferir();
         });
     });
+    AbrirPeloCampo(campo, botao);
 }
 
 std::vector<QuadroAuxiliar::Linha> TfmAuxiliarRendimentosTribExclusiva::Linhas() const

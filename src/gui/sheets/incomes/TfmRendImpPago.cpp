@@ -118,6 +118,7 @@ void TfmRendImpPago::Ligar()
 
     ceLucros->setReadOnly(true);
     connect(btLucros, &QToolButton::clicked, this, [this] { TransportarLucros(); });
+    QuadroAuxiliar::AbrirPeloCampo(ceLucros, btLucros);
     new FiltroEntrada(ceImpRedFonte, [] { TMsgErro::MostrarInformacao(TfmImpPago::AvisoLei11033); });
 
     auto fachada = [this]() -> IFachadaZirk & {

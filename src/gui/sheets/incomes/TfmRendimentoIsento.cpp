@@ -96,8 +96,14 @@ void TfmRendimentoIsento::Ligar()
     moeda(ceIsentoIndenizacao, CampoIndenizacao, &R::GetIsentoIndenizacao, &R::SetIsentoIndenizacao);
     C aposentadoria = C::Moeda(ceIsentoAposentadoria, CampoAposentadoria, &R::GetIsentoAposentadoria,
                                &R::SetIsentoAposentadoria);
-    aposentadoria.sair = [](R &registro) {
-        ConferirLimiteAposentadoria(registro);
+    // The value above the limit stays stored: told once, with the focus back in the line, it lets the
+    // person go on by Tab rather than showing its box at every leaving.
+    aposentadoria.sair = [this](R &registro) {
+        const double valor = registro.GetIsentoAposentadoria();
+        if (m_aposentadoriaAvisada != valor) {
+            m_aposentadoriaAvisada = valor;
+            ConferirLimiteAposentadoria(registro);
+        }
         return false;
     };
     campos.Ligar(std::move(aposentadoria)).Depois(total);
@@ -202,6 +208,7 @@ void TfmRendimentoIsento::Dispor()
 void TfmRendimentoIsento::Carregar(const IdDeclaracao &id)
 {
     FichaRegistro::Carregar(id);
+    m_aposentadoriaAvisada.reset();
     SetPrimeiroControle(ceIsentoBolsa);
     if (Registro()) {
         GuardaExcecoes::Executar([this] {
@@ -237,7 +244,8 @@ void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
     try {
         Salvar();
         SetModificado(true);
-        ceIsentoGanhos->SetValue(TfrAvisoIsentosGanhos::Executar(*Registro(), campoPendente, window()));
+        ceIsentoGanhos->SetValue(TfrAvisoIsentosGanhos::Executar(
+            *Registro(), campoPendente, window(), [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
         MostrarTotal();
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});

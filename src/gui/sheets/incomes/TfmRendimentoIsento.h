@@ -6,6 +6,8 @@
 
 #include <QToolButton>
 
+#include <optional>
+
 namespace zirk {
 
 // The exempt and non-taxable incomes: ten typed lines, line 04 from the capital-gains dialog, line
@@ -53,6 +55,9 @@ private:
     void AbrirGanhos(const std::string &campoPendente = "");
     // Line 05: the profits and dividends of the holder and the dependants.
     void TransportarLucros();
+
+    // The line 06 value whose excess over the limit was last told, so that it is told once.
+    std::optional<double> m_aposentadoriaAvisada;
 };
 
 } // namespace zirk

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -33,7 +34,8 @@ void Mostrar(TBevelLabel *rotulo, double valor)
 } // namespace
 
 TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro,
-                                             const std::string &campoPendente, QWidget *pai)
+                                             const std::string &campoPendente, QWidget *pai,
+                                             AbrirCalculadora abrirCalculadora)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ceAvisoPequeno(NovosControles::Moeda("ceAvisoPequeno"))
     , ceAvisoUnico(NovosControles::Moeda("ceAvisoUnico"))
@@ -45,6 +47,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     , blAvisoTotalInformado(NovosControles::Valor("blAvisoTotalInformado"))
     , blAvisoTotalTransportado(NovosControles::Valor("blAvisoTotalTransportado"))
     , blAvisoTotalTransporte(NovosControles::Valor("blAvisoTotalTransporte"))
+    , sbCalculadora(new QToolButton)
     , m_registro(registro)
     , m_campos(std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}))
 {
@@ -92,7 +95,14 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(texto);
     layout->addLayout(grade);
+    sbCalculadora->setObjectName("sbCalculadora");
+    sbCalculadora->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+    sbCalculadora->setAccessibleName("Calculadora");
+    sbCalculadora->setFocusPolicy(Qt::NoFocus);
+    sbCalculadora->setEnabled(static_cast<bool>(abrirCalculadora));
+    connect(sbCalculadora, &QToolButton::clicked, this, [this, abrirCalculadora] { abrirCalculadora(this); });
     auto *botoes = new QHBoxLayout;
+    botoes->addWidget(sbCalculadora);
     botoes->addStretch();
     botoes->addWidget(ok);
     botoes->addWidget(AjudaZirk::Botao(this, 5503));
@@ -106,9 +116,9 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
 TfrAvisoIsentosGanhos::~TfrAvisoIsentosGanhos() = default;
 
 double TfrAvisoIsentosGanhos::Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                                       QWidget *pai)
+                                       QWidget *pai, AbrirCalculadora abrirCalculadora)
 {
-    TfrAvisoIsentosGanhos dialogo(registro, campoPendente, pai);
+    TfrAvisoIsentosGanhos dialogo(registro, campoPendente, pai, std::move(abrirCalculadora));
     dialogo.exec();
     return registro.CalcularAvisoTotalTransporte();
 }

@@ -6,7 +6,9 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <QDialog>
+#include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -28,14 +30,17 @@ public:
     static constexpr const char *CampoOutros = "Outros Bens Imóveis (Valor da Redução)";
     static constexpr const char *CampoMoeda = "Moeda Estrangeira em Espécie";
 
+    // Opens the program's calculator over the dialog, which it then belongs to.
+    using AbrirCalculadora = std::function<void(QWidget *dono)>;
+
     TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                          QWidget *pai = nullptr);
+                          QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
     ~TfrAvisoIsentosGanhos() override;
 
     // Shows the dialog on the record, focused on the row of the pending field (when given), and gives
     // the total for line 04.
     static double Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente = "",
-                           QWidget *pai = nullptr);
+                           QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
 
     TCurrencyEdit *ceAvisoPequeno;
     TCurrencyEdit *ceAvisoUnico;
@@ -47,6 +52,8 @@ public:
     TBevelLabel *blAvisoTotalInformado;
     TBevelLabel *blAvisoTotalTransportado;
     TBevelLabel *blAvisoTotalTransporte;
+    // Not a tab stop, as the program's other picture buttons.
+    QToolButton *sbCalculadora;
 
 private:
     void MostrarTotais();

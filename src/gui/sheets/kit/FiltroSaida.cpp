@@ -2,8 +2,57 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QPointer>
 
 namespace zirk {
+
+namespace {
+
+// Qt tells the control being left before the one the focus goes to, and a box that the leaving shows
+// runs inside that telling. When the window manager gives the window back its activation before the
+// box's loop has returned, the window hands the focus to that control at once (an entering, by the
+// activation); Qt's own notice of the focus change then comes late, after the box, and would enter the
+// control a second time (its box shown twice, a money field's text selected under the keys typed
+// since). Watching the control while the leaving runs tells the two apart; the late notice is dropped.
+class EntradaAtrasada : public QObject
+{
+public:
+    explicit EntradaAtrasada(QWidget *destino)
+        : m_destino(destino)
+    {
+        destino->installEventFilter(this);
+    }
+
+    // The leaving is over: when the control was entered meanwhile, the notice that follows is dropped;
+    // otherwise it is the control's entering and goes through.
+    void Concluir()
+    {
+        if (m_entrou && m_destino && QApplication::focusWidget() == m_destino)
+            m_descartar = true;
+        // Qt sends the notice as soon as the leaving returns; should it not come, nothing is dropped later.
+        deleteLater();
+    }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (objeto != m_destino || evento->type() != QEvent::FocusIn)
+            return false;
+        if (!m_descartar) {
+            m_entrou = true;
+            return false;
+        }
+        m_descartar = false;
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_destino;
+    bool m_entrou = false;
+    bool m_descartar = false;
+};
+
+} // namespace
 
 FiltroSaida::FiltroSaida(AoSair aoSair, AoEntrar aoEntrar)
     : m_aoSair(std::move(aoSair))
@@ -39,7 +88,11 @@ bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
     for (QObject *destino = QApplication::focusWidget(); destino; destino = destino->parent())
         if (destino == objeto)
             return false;
+    QWidget *seguinte = QApplication::focusWidget();
+    auto *atrasada = seguinte && seguinte != objeto ? new EntradaAtrasada(seguinte) : nullptr;
     m_aoSair(static_cast<QWidget *>(objeto));
+    if (atrasada)
+        atrasada->Concluir();
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -112,6 +113,13 @@ QuadroAuxiliar::QuadroAuxiliar(const QString &texto, const QStringList &colunas,
     layout->addWidget(aviso);
     layout->addWidget(botoes);
     resize(560, 380);
+}
+
+void QuadroAuxiliar::AbrirPeloCampo(QWidget *campo, QAbstractButton *botao)
+{
+    auto *atalho = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Down), campo);
+    atalho->setContext(Qt::WidgetShortcut);
+    QObject::connect(atalho, &QShortcut::activated, botao, &QAbstractButton::click);
 }
 
 double QuadroAuxiliar::Total() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -33,6 +34,10 @@ public:
     QPushButton *btEditar;
     QPushButton *bOk;
     QLabel *PanTotal;
+
+    // The button that opens a line's list is no tab stop: Alt+Down in the line's field presses it, so
+    // that the list opens from the keyboard too.
+    static void AbrirPeloCampo(QWidget *campo, QAbstractButton *botao);
 
     // The sum of the values of the lines shown.
     double Total() const;

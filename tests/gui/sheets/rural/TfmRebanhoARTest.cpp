@@ -71,12 +71,11 @@ TEST_F(TfmRebanhoARTest, EstoqueFinalSegueOModelo)
         SCOPED_TRACE(caso.especie);
         Linha(caso.especie, caso.quantidades);
         EXPECT_EQ(Grade()->Cells(EstoqueFinal, caso.especie).toStdString(), caso.estoqueFinal);
-        EXPECT_EQ(Grade()->Cells(EstoqueFinal, caso.especie).toStdString(),
-                  NumeroTexto::FormatarNumero(FabricaZirk::ObterFachada()
-                                                  ->RecuperarRebanhosAR(id, false)
-                                                  ->BuscarPorCodigo(caso.especie)
-                                                  ->GetEstoqueFinal(),
-                                              2));
+        EXPECT_EQ(
+            Grade()->Cells(EstoqueFinal, caso.especie).toStdString(),
+            NumeroTexto::FormatarNumero(
+                fachada->RecuperarRebanhosAR(id, false)->BuscarPorCodigo(caso.especie)->GetEstoqueFinal(),
+                2));
     }
     EXPECT_EQ(Grade()->Cells(1, 3).toStdString(), "Caprinos e ovinos");
     SairDaFicha();

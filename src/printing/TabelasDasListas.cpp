@@ -1,0 +1,330 @@
+#include "printing/TabelasDasListas.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/DataHora.h"
+#include "model/common/Formatador.h"
+#include "model/common/TClasseStr.h"
+#include "model/declaration/Alimentando.h"
+#include "model/declaration/Bem.h"
+#include "model/declaration/Dependente.h"
+#include "model/declaration/Divida.h"
+#include "model/declaration/Eleicao.h"
+#include "model/declaration/Inventariante.h"
+#include "model/declaration/Pagamento.h"
+#include "model/declaration/RendPJ.h"
+#include "model/declaration/RendimentoPFExterior.h"
+#include "printing/declaration/SecoesDeListas.h"
+
+namespace zirk {
+
+namespace {
+
+// A reader of money: the value in the Brazilian form.
+template<class T> auto DinheiroDe(double (T::*leitura)() const)
+{
+    return [leitura](const T &item) {
+        return Formatador::FormatarValor((item.*leitura)());
+    };
+}
+
+template<class T> auto TextoDe(const std::string &(T::*leitura)() const)
+{
+    return [leitura](const T &item) {
+        return (item.*leitura)();
+    };
+}
+
+// The columns the assets and the debts share: the code, the description and the situation at the end
+// of each year.
+template<class T> ColunasDaLista<T> ColunasDeSituacao()
+{
+    using C = ColunaDaLista<T>;
+    // clang-format off
+    return {
+        {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 10, .rotuloNoTexto = "Código",
+         .valor = TextoDe(&T::GetCodigo)},
+        {.cabeca = "DISCRIMINAÇÃO", .campo = "Discriminacao", .largura = 56, .quebrando = true,
+         .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Discriminação: ", .valor = TextoDe(&T::GetDiscriminacao)},
+        {.cabeca = "31/12/2005", .campo = "AnoAnterior", .largura = 17, .direita = true,
+         .rotuloNoTexto = "Situação em 31/12/2005", .valor = DinheiroDe(&T::GetValorAnoAnterior)},
+        {.cabeca = "31/12/2006", .campo = "AnoAtual", .direita = true, .rotuloNoTexto = "Situação em 31/12/2006",
+         .valor = DinheiroDe(&T::GetValorAnoAtual)},
+    };
+    // clang-format on
+}
+
+using R = RendimentoPFExterior;
+using F = NomesDaFachada;
+constexpr std::array<ColunaMensal, 7> Mensais {{
+    {"PessoaFisica", {"PESSOA FÍSICA", "", ""}, "Pessoa física", &R::GetRendPF, &F::CalcularTotalRendPF},
+    {"Exterior", {"EXTERIOR", "", ""}, "Exterior", &R::GetRendExterior, &F::CalcularTotalRendExterior},
+    {"Previdencia",
+     {"PREVIDÊNCIA", "OFICIAL", ""},
+     "Previdência oficial",
+     &R::GetPrevidenciaOficial,
+     &F::CalcularTotalPrevidenciaOficialPF},
+    {"Dependentes",
+     {"DEPENDENTES", "", ""},
+     "Dependentes",
+     &R::GetDeducaoDependentes,
+     &F::CalcularTotalDeducaoDependentesMensal},
+    {"Pensao",
+     {"PENSÃO", "ALIMENTÍCIA", ""},
+     "Pensão alimentícia",
+     &R::GetPensaoAlimenticia,
+     &F::CalcularTotalPensaoAlimenticia},
+    {"LivroCaixa", {"LIVRO CAIXA", "", ""}, "Livro caixa", &R::GetLivroCaixa, &F::CalcularTotalLivroCaixa},
+    {"CarneLeao",
+     {"CARNÊ-LEÃO", "Darf pago", "cód. 0190"},
+     "Carnê-Leão",
+     &R::GetCarneLeao,
+     &F::CalcularTotalCarneLeao},
+}};
+
+bool NomeiaAlguem(const std::string &codigo)
+{
+    return codigo == "03" || codigo == "04" || codigo == "05" || codigo == "06";
+}
+
+} // namespace
+
+ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
+{
+    using C = ColunaDaLista<RendPJ>;
+    using R = RendPJ;
+    // The complete model's six columns share the line in a smaller type.
+    const double cabeca = completa ? 7 : 0;
+    ColunasDaLista<RendPJ> colunas {
+        {.cabeca = "NOME DA FONTE PAGADORA",
+         .campo = "NomeFonte",
+         .largura = completa ? 24.0 : 40.0,
+         .quebrando = true,
+         .tamanhoCabeca = cabeca,
+         .noTexto = C::NoTexto::EmLinha,
+         .rotuloNoTexto = "Nome da fonte pagadora: ",
+         .valor = TextoDe(&R::GetNomeFontePagadora)},
+        // The report names the dependant on a line of its own over the income.
+        {.campo = "CPFDep",
+         .noRelatorio = dependentes ? C::NoRelatorio::SoNaFonte : C::NoRelatorio::Nada,
+         .noTexto = dependentes ? C::NoTexto::Rotulo : C::NoTexto::Nada,
+         .rotuloNoTexto = "CPF do dependente",
+         .valor =
+             [](const R &r) {
+                 return Formatador::FormatarNI(r.GetCpfBeneficiario());
+             }},
+        {.cabeca = "CNPJ/CPF",
+         .campo = "CNPJFonte",
+         .largura = completa ? 16.0 : 20.0,
+         .tamanhoCabeca = cabeca,
+         .rotuloNoTexto = "CNPJ/CPF",
+         .valor =
+             [](const R &r) {
+                 return r.GetCGCCPFFormatado();
+             }},
+        {.cabeca = completa ? "REND. RECEBIDOS\nDE PES. JURÍDICA" : "RENDIMENTOS",
+         .campo = "Rendimentos",
+         .largura = completa ? 15.0 : 20.0,
+         .direita = true,
+         .tamanhoCabeca = cabeca,
+         .rotuloNoTexto = "Rend. recebidos de pes. jurídica",
+         .valor = DinheiroDe(&R::GetRendimentos)},
+    };
+    if (completa)
+        colunas.push_back({.cabeca = "CONTR. PREVID.\nOFICIAL",
+                           .campo = "Previdencia",
+                           .largura = 15,
+                           .direita = true,
+                           .tamanhoCabeca = cabeca,
+                           .rotuloNoTexto = "Contr. previd. oficial",
+                           .valor = DinheiroDe(&R::GetPrevidenciaOficial)});
+    colunas.push_back({.cabeca = "IMPOSTO NA FONTE",
+                       .campo = "RetidoFonte",
+                       .largura = completa ? 15.0 : 0.0,
+                       .direita = true,
+                       .tamanhoCabeca = cabeca,
+                       .rotuloNoTexto = "Imposto na fonte",
+                       .valor = DinheiroDe(&R::GetImpostoRetidoFonte)});
+    if (completa)
+        colunas.push_back({.cabeca = "13º SALÁRIO",
+                           .campo = "DecimoTerceiro",
+                           .direita = true,
+                           .tamanhoCabeca = cabeca,
+                           .rotuloNoTexto = "13º salário",
+                           .valor = DinheiroDe(&R::GetDecimoTerceiro)});
+    return colunas;
+}
+
+ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
+{
+    using C = ColunaDaLista<Dependente>;
+    using D = Dependente;
+    // clang-format off
+    return {
+        {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 10, .rotuloNoTexto = "Código",
+         .valor = TextoDe(&D::GetCodigo)},
+        {.cabeca = "NOME", .campo = "Nome", .largura = 50, .quebrando = true, .noTexto = C::NoTexto::EmLinha,
+         .rotuloNoTexto = "Nome: ", .valor = TextoDe(&D::GetNome)},
+        {.cabeca = "DATA DE NASCIMENTO", .campo = "DataNasc", .largura = 20, .rotuloNoTexto = "Data Nascimento",
+         .vazioNoTexto = "Data Nascimento",
+         .valor = [](const D &d) {
+             return d.GetDataNascimento() > DataVazia ? DataHora::DataParaTexto(d.GetDataNascimento()) : "";
+         }},
+        // The text mode prints the mask of a CPF not given.
+        {.cabeca = "CPF", .campo = "CPF", .rotuloNoTexto = "CPF",
+         .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
+         .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
+    };
+    // clang-format on
+}
+
+std::optional<std::string> TabelasDasListas::NomeDoBeneficiario(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                                const Pagamento &pagamento)
+{
+    const std::string &codigo = pagamento.GetCodigo();
+    if (codigo == "05" || codigo == "06") {
+        if (const Alimentando *a = fachada.RecuperarAlimentandoPorChave(id, pagamento.GetChaveDependente()))
+            return a->GetNome();
+    } else if (codigo == "03" || codigo == "04") {
+        if (const Dependente *d = fachada.RecuperarDependentePorChave(id, pagamento.GetChaveDependente()))
+            return d->GetNome();
+    }
+    return std::nullopt;
+}
+
+ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    using C = ColunaDaLista<Pagamento>;
+    using P = Pagamento;
+    // A domestic worker's payment (code 18) shows the worker's NIT where the others show the CPF or CNPJ.
+    const auto domestico = [](const P &p) {
+        return p.GetCodigo() == "18";
+    };
+    const auto nit = [](const P &p) {
+        return TClasseStr::FormatarNIT(p.GetNIT());
+    };
+    // The report's second line names who the payment was for, or gives the NIT.
+    const auto pessoa = [&fachada, &id, domestico, nit](const P &p) -> std::string {
+        if (domestico(p))
+            return "NIT: " + nit(p);
+        return NomeDoBeneficiario(fachada, id, p).value_or("");
+    };
+    // clang-format off
+    return {
+        {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 8, .rotuloNoTexto = "Código",
+         .valor = TextoDe(&P::GetCodigo)},
+        {.cabeca = "NOME DO BENEFICIÁRIO", .campo = "Nome", .largura = 40, .quebrando = true,
+         .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Nome do Beneficiário: ", .valor = TextoDe(&P::GetNome)},
+        {.cabeca = "CPF/CNPJ", .campo = "CpfCnpj", .largura = 20, .rotuloNoTexto = "CPF/CNPJ",
+         .valor = [](const P &p) { return Formatador::FormatarNI(p.GetNIBeneficiario()); },
+         .valorNoTexto = [domestico](const P &p) -> std::optional<std::string> {
+             if (domestico(p))
+                 return std::nullopt;
+             return Formatador::FormatarNI(p.GetNIBeneficiario());
+         }},
+        {.noRelatorio = C::NoRelatorio::Nada, .rotuloNoTexto = "NIT",
+         .valorNoTexto = [domestico, nit](const P &p) -> std::optional<std::string> {
+             if (!domestico(p))
+                 return std::nullopt;
+             return nit(p);
+         }},
+        {.cabeca = "VALOR PAGO", .campo = "ValorPago", .largura = 16, .direita = true,
+         .rotuloNoTexto = "Valor pago", .valor = DinheiroDe(&P::GetValorPago)},
+        {.cabeca = "PARC. NÃO DEDUTíVEL", .campo = "NaoDedutivel", .direita = true,
+         .rotuloNoTexto = "Parc. Não dedutível", .valor = DinheiroDe(&P::GetValorDedutivel)},
+        {.campo = "LabelNomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::Nada,
+         .valor = [pessoa](const P &p) -> std::string {
+             return NomeiaAlguem(p.GetCodigo()) && !pessoa(p).empty() ? "Nome do dependente/alimentando: " : "";
+         }},
+        {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
+         .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
+         .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
+    };
+    // clang-format on
+}
+
+ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
+{
+    using C = ColunaDaLista<Bem>;
+    ColunasDaLista<Bem> colunas = ColunasDeSituacao<Bem>();
+    // clang-format off
+    // The text mode leaves a blank line under the description, and names the country of an asset
+    // that has one between it and another blank line.
+    colunas.insert(colunas.begin() + 2,
+        {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
+         .valorNoTexto = [&fachada](const Bem &b) {
+             if (b.GetCodigoPais() == 0)
+                 return std::string(" ");
+             return " \n " + std::to_string(b.GetCodigoPais()) + " "
+                 + SecoesDeListas::DescricaoPais(fachada, b.GetCodigoPais()) + "\n ";
+         }});
+    // The report's second line: the country of an asset abroad, or BRASIL.
+    colunas.push_back(
+        {.campo = "CodPais", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::Nada,
+         .valor = [](const Bem &b) { return b.GetLocalizacao() == 1 ? std::to_string(b.GetCodigoPais()) : ""; }});
+    colunas.push_back(
+        {.campo = "NomePais", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::Nada,
+         .valor = [&fachada](const Bem &b) -> std::string {
+             if (b.GetLocalizacao() == 1)
+                 return SecoesDeListas::DescricaoPais(fachada, b.GetCodigoPais());
+             return b.GetLocalizacao() == 0 ? "BRASIL" : "";
+         }});
+    // clang-format on
+    return colunas;
+}
+
+ColunasDaLista<Divida> TabelasDasListas::Dividas()
+{
+    return ColunasDeSituacao<Divida>();
+}
+
+ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
+{
+    using C = ColunaDaLista<Inventariante>;
+    using I = Inventariante;
+    constexpr auto Ficha = C::NoRelatorio::Ficha;
+    // clang-format off
+    return {
+        {.cabeca = "CPF do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
+         .rotuloNoTexto = "CPF do inventariante", .vazioNoTexto = "CPF do inventariante:",
+         .valor = [](const I &i) {
+             return i.GetCPFInventariante().empty() ? "" : Formatador::FormatarCPF(i.GetCPFInventariante());
+         }},
+        {.cabeca = "Nome do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
+         .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Nome do inventariante: ",
+         .valor = TextoDe(&I::GetNomeInventariante)},
+        {.cabeca = "Endereço do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
+         .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Endereço do inventariante: ",
+         .valor = TextoDe(&I::GetEndInventariante)},
+    };
+    // clang-format on
+}
+
+const std::array<ColunaMensal, 7> &TabelasDasListas::ColunasMensais()
+{
+    return Mensais;
+}
+
+ColunasDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
+{
+    using C = ColunaDaLista<Eleicao>;
+    using E = Eleicao;
+    // clang-format off
+    return {
+        // The text mode prints the number as it was typed, on a short label.
+        {.cabeca = "CNPJ", .campo = "ni", .largura = 22, .rotuloNoTexto = "CNPJ:", .larguraNoTexto = 10,
+         .valor = [](const E &e) { return Formatador::FormatarNI(e.GetNI()); },
+         .valorNoTexto = [](const E &e) { return e.GetNI(); }},
+        {.cabeca = "NOME DO CANDIDATO, PARTIDO POLÍTICO OU COMITÊ FINANCEIRO", .campo = "descricao",
+         .largura = 60, .quebrando = true, .noTexto = C::NoTexto::EmLinha,
+         .rotuloNoTexto = "NOME DO CANDIDATO, PARTIDO POLÍTICO OU COMITÊ FINANCEIRO: ",
+         .valor = TextoDe(&E::GetDescricao)},
+        {.cabeca = "VALOR", .campo = "valorDoacao", .direita = true, .noTexto = C::NoTexto::EmLinha,
+         .rotuloNoTexto = "Valor: ", .valor = DinheiroDe(&E::GetValorDoacao)},
+        // The text mode leaves a blank line under each donation.
+        {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
+         .valorNoTexto = [](const E &) { return std::string(" "); }},
+    };
+    // clang-format on
+}
+
+} // namespace zirk

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "printing/ColunaDaLista.h"
+#include "printing/ColunaMensal.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace zirk {
+
+class Bem;
+class Dependente;
+class Divida;
+class Eleicao;
+class IFachadaZirk;
+class IdDeclaracao;
+class Inventariante;
+class Pagamento;
+class RendPJ;
+
+// The columns of the declaration's lists, one table each, in the text mode's order; the report
+// (printing/declaration) sets their grids and the text mode (printing/text) prints their items from
+// them. The facade and the declaration they are given must outlive the table.
+class TabelasDasListas
+{
+public:
+    // The incomes from legal entities of the holder or of the dependants, in the layout of each model.
+    static ColunasDaLista<RendPJ> RendimentosPJ(bool completa, bool dependentes);
+    static ColunasDaLista<Dependente> Dependentes();
+    static ColunasDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);
+    static ColunasDaLista<Divida> Dividas();
+    static ColunasDaLista<Eleicao> DoacoesCampanha();
+    // The estate's inventory taker, a record the report sets as a card.
+    static ColunasDaLista<Inventariante> Espolio();
+    // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
+    static const std::array<ColunaMensal, 7> &ColunasMensais();
+
+    // The person a payment is for: an alimentando for alimony (codes 05, 06), a dependant for
+    // education (03, 04); none when the payment names nobody or its key matches no one.
+    static std::optional<std::string> NomeDoBeneficiario(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                         const Pagamento &pagamento);
+};
+
+} // namespace zirk
