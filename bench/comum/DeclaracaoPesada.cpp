@@ -34,12 +34,14 @@ namespace {
 
 const char *Cabecalho = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
+// An original declaration (not rectifying), as the program writes a new one: the store keeps the
+// answers its file holds when the declaration is opened.
 void EscreverDeclaracaoVazia(const fs::path &dados, const std::string &chave)
 {
     fs::create_directories(dados / chave);
     std::ofstream(dados / chave / ("DEC" + chave + ".xml"))
         << Cabecalho << "<Declaracao xmlns=\"urn:zirk2007:declaracao\"><IdDeclaracao IDDeclaracao=\"" << chave
-        << "\" Completa=\"true\"/></Declaracao>";
+        << "\" Gerada=\"false\" Retificadora=\"N\" Completa=\"true\" Recibo=\"\"/></Declaracao>";
     std::ofstream(dados / chave / ("GC" + chave + ".xml"))
         << Cabecalho << "<GanhosCapital xmlns=\"urn:zirk2007:declaracao\"/>";
     std::ofstream(dados / chave / ("VC" + chave + ".xml"))
