@@ -52,6 +52,7 @@ ServicosPrograma AmbienteJanela::Servicos() const
 {
     ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; });
     servicos.catalogo = catalogo;
+    servicos.ofertasImportacao = ofertas;
     return servicos;
 }
 

@@ -39,7 +39,9 @@ protected:
     void Iniciar()
     {
         ServicosPrograma servicos = Servicos();
-        servicos.fachada = [this]() -> std::shared_ptr<IFachadaZirk> { return OutroPrograma(); };
+        servicos.fachada = [this]() -> std::shared_ptr<IFachadaZirk> {
+            return OutroPrograma();
+        };
         janela = std::make_unique<TFMPrincipal>(servicos);
         janela->FormActivate();
     }

@@ -21,10 +21,7 @@ namespace zirk::teste {
 class PastaTabelasTest : public ::testing::Test
 {
 protected:
-    ~PastaTabelasTest() override
-    {
-        GravacaoSegura::DefinirSimuladorFalha(nullptr);
-    }
+    ~PastaTabelasTest() override { GravacaoSegura::DefinirSimuladorFalha(nullptr); }
 
     // A fresh repository over the tables folder `pasta` (ending in '/').
     void ApontarTabelas(const std::string &outra)
