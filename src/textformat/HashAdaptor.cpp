@@ -6,6 +6,7 @@
 #include "model/common/Texto.h"
 
 #include <plixor32.h>
+#include <zlib.h>
 
 #include <climits>
 #include <string>
@@ -80,25 +81,6 @@ const FuncoesPlixor &Plixor()
     return funcoes;
 }
 
-// The CRC-32 polynomial, bits reversed, as the standard checksum shifts them.
-constexpr uint32_t Polinomio = 0xEDB88320u;
-// x^0 in that bit order.
-constexpr uint32_t Um = 1u << 31;
-
-// a(x) b(x) modulo the polynomial.
-uint32_t MultiplicarModulo(uint32_t a, uint32_t b)
-{
-    uint32_t produto = 0;
-    for (uint32_t bit = Um; a != 0; bit >>= 1) {
-        if (a & bit) {
-            produto ^= b;
-            a ^= bit;
-        }
-        b = (b & 1) ? (b >> 1) ^ Polinomio : b >> 1;
-    }
-    return produto;
-}
-
 } // namespace
 
 uint32_t HashAdaptor::CRC32(const char *buffer, int tamanho, uint32_t &semente)
@@ -155,20 +137,12 @@ void HashAdaptor::Continuar(std::string_view texto, uint32_t &semente)
 
 uint32_t HashAdaptor::Avanco(size_t tamanho)
 {
-    // x^(8 tamanho): squarings of x^8 picked by the bits of the length.
-    uint32_t avanco = Um;
-    uint32_t potencia = Um >> 8; // x^8
-    for (; tamanho != 0; tamanho >>= 1) {
-        if (tamanho & 1)
-            avanco = MultiplicarModulo(potencia, avanco);
-        potencia = MultiplicarModulo(potencia, potencia);
-    }
-    return avanco;
+    return static_cast<uint32_t>(::crc32_combine_gen(static_cast<z_off_t>(tamanho)));
 }
 
 uint32_t HashAdaptor::Continuar(uint32_t semente, uint32_t crcDoTexto, uint32_t avanco)
 {
-    return MultiplicarModulo(avanco, semente) ^ crcDoTexto;
+    return static_cast<uint32_t>(::crc32_combine_op(semente, crcDoTexto, avanco));
 }
 
 std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)
