@@ -215,7 +215,7 @@ colocar_na_pasta() {
 
 # Lays out a program folder as the program expects it: the reference tables, the data, delivery and
 # transmitted folders, the accessibility texts, the settings files, and the built program with the
-# DARF library and the icon beside it. The settings files are made once and kept.
+# DARF library, the Print Support module and the icon beside it. The settings files are made once and kept.
 #   montar_pasta_programa PASTA [PASTA_DO_PROGRAMA_COMPILADO]
 montar_pasta_programa() {
     local pasta=$1 compilado=${2:-$BUILD_DIR/src/app}
@@ -238,6 +238,8 @@ montar_pasta_programa() {
     colocar_na_pasta "$compilado/zirk2007" "$pasta/zirk2007"
     # The DARF-with-bar-code library is looked for beside the program only.
     colocar_na_pasta "$compilado/libtarvel32.so" "$pasta/libtarvel32.so"
+    # Qt's Print Support is opened from its module beside the program at the first print.
+    colocar_na_pasta "$compilado/libzirk_suporte_impressao.so" "$pasta/libzirk_suporte_impressao.so"
     cp -f "$RAIZ/data/dvn.ico" "$pasta/dvn.ico"
 }
 

@@ -3,10 +3,10 @@
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
+#include "printing/kit/SuporteImpressao.h"
 
 #include <QPageSize>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <vector>
 
@@ -14,9 +14,8 @@ namespace zirk::relatorio {
 
 namespace {
 
-QPageSize PapelNaImpressora(const Papel &papel, const QPrinter &impressora)
+QPageSize PapelNaImpressora(const Papel &papel, const QList<QPageSize> &tamanhos)
 {
-    const QList<QPageSize> tamanhos = QPrinterInfo(impressora).supportedPageSizes();
     std::vector<std::string> nomes;
     for (const QPageSize &tamanho : tamanhos) {
         nomes.push_back(tamanho.name().toStdString());
@@ -34,11 +33,14 @@ QPageSize PapelNaImpressora(const Papel &papel, const QPrinter &impressora)
 
 bool SaidaImpressora::Imprimir(const Relatorio &relatorio, IVisualizacaoImpressao &visualizacao)
 {
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setDocName(QString::fromStdString(relatorio.GetNomeDocumento()));
-    impressora.setPageLayout(relatorio.LayoutDaPagina(PapelNaImpressora(relatorio.GetPapel(), impressora)));
+    SuporteImpressao &suporte = SuporteImpressao::Modulo();
+    const std::unique_ptr<QPrinter> impressora = suporte.NovaImpressora(relatorio.GetNomeDocumento());
+    // Qt's painting device sets the page; the printer is Print Support's, in the module.
+    QPagedPaintDevice &pagina = *impressora;
+    pagina.setPageLayout(
+        relatorio.LayoutDaPagina(PapelNaImpressora(relatorio.GetPapel(), suporte.Papeis(*impressora))));
     return visualizacao.Exibir(
-        impressora, [&relatorio](QPrinter &destino) { PintorRelatorio::Pintar(relatorio, destino); });
+        *impressora, [&relatorio](QPrinter &destino) { PintorRelatorio::Pintar(relatorio, destino); });
 }
 
 } // namespace zirk::relatorio

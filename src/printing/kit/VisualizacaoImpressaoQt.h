@@ -20,9 +20,6 @@ public:
         = "Não há impressora instalada. Instale uma impressora para imprimir.";
 
 private:
-    // Whether the print went to a file (Qt's "Print to File", or the only way out without a printer).
-    static bool ParaArquivo(const QPrinter &impressora);
-
     QWidget *m_janela;
 };
 

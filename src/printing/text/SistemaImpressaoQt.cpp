@@ -1,18 +1,19 @@
 #include "printing/text/SistemaImpressaoQt.h"
 
+#include "printing/kit/SuporteImpressao.h"
 #include "printing/text/SaidaImpressoraTexto.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPagedPaintDevice>
 
 namespace zirk {
 
 DadosImpressora SistemaImpressaoQt::ImpressoraPadrao()
 {
-    const QPrinterInfo padrao = QPrinterInfo::defaultPrinter();
-    if (padrao.isNull())
+    const relatorio::SuporteImpressao::Impressora padrao
+        = relatorio::SuporteImpressao::Modulo().ImpressoraPadrao();
+    if (padrao.nome.empty())
         return {};
-    return {padrao.printerName().toStdString(), padrao.makeAndModel().toStdString(), ""};
+    return {padrao.nome, padrao.marcaEModelo, ""};
 }
 
 std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao(TabelaAcentos::Modo acentuacao)
@@ -25,8 +26,7 @@ std::unique_ptr<ISaidaImpressao> SistemaImpressaoQt::AbrirImpressoraPadrao(Tabel
 
 std::unique_ptr<QPagedPaintDevice> SistemaImpressaoQt::NovaImpressora(const std::string &nome)
 {
-    return std::make_unique<QPrinter>(QPrinterInfo::printerInfo(QString::fromStdString(nome)),
-                                      QPrinter::HighResolution);
+    return relatorio::SuporteImpressao::Modulo().ImpressoraDeNome(nome);
 }
 
 } // namespace zirk
