@@ -64,10 +64,6 @@ QWidget *RegioesPrincipal::MontarLadoConteudo()
     pTitulo->setObjectName("pTitulo");
     pTitulo->setMinimumHeight(21);
     pTitulo->setContentsMargins(6, 1, 6, 1);
-    QFont fonte("Arial");
-    fonte.setPixelSize(16);
-    fonte.setBold(true);
-    pTitulo->setFont(fonte);
     m_pFichas = new QScrollArea;
     m_pFichas->setObjectName("pFichas");
     m_pFichas->setWidgetResizable(true);
@@ -97,6 +93,15 @@ QWidget *RegioesPrincipal::MontarLadoConteudo()
 
 void RegioesPrincipal::MostrarDeclaracao(bool aberta)
 {
+    // The title's font is given when the declaration's side is first shown: the program starts without
+    // a declaration, and laying out the empty title of the hidden side would find and load a font of
+    // its own before the first window.
+    if (aberta && !pTitulo->testAttribute(Qt::WA_SetFont)) {
+        QFont fonte("Arial");
+        fonte.setPixelSize(16);
+        fonte.setBold(true);
+        pTitulo->setFont(fonte);
+    }
     m_fundos->setCurrentIndex(aberta ? 1 : 0);
 }
 
