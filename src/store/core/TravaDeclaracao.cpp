@@ -5,13 +5,14 @@
 #include "model/common/LeituraArquivo.h"
 #include "store/core/ERepositorioXMLError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <fcntl.h>
 #include <limits>
 #include <sstream>
 #include <sys/stat.h>
@@ -28,12 +29,24 @@ std::string CaminhoTrava(const std::string &pasta)
 }
 
 // A file of the system's /proc, which tells no size: read until it ends. Empty when it cannot be read.
+// Read by the system's calls, without a stream: every lock taken reads two.
 std::string LerDoSistema(const std::string &arquivo)
 {
-    std::ifstream entrada(arquivo, std::ios::binary);
-    std::ostringstream conteudo;
-    conteudo << entrada.rdbuf();
-    return conteudo.str();
+    std::string conteudo;
+    const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return conteudo;
+    char bloco[4096];
+    for (;;) {
+        const ssize_t lidos = ::read(fd, bloco, sizeof bloco);
+        if (lidos < 0 && errno == EINTR)
+            continue;
+        if (lidos <= 0)
+            break;
+        conteudo.append(bloco, static_cast<size_t>(lidos));
+    }
+    ::close(fd);
+    return conteudo;
 }
 
 // The first line of a small system file; empty when it cannot be read.
@@ -66,11 +79,16 @@ std::string TravaDeclaracao::InicioDoProcesso(long pid)
     const size_t fim = stat.rfind(')');
     if (fim == std::string::npos)
         return "";
-    std::istringstream campos(stat.substr(fim + 1));
-    std::string campo;
-    for (int numero = 3; numero <= 22 && campos >> campo; ++numero)
+    constexpr const char *Brancos = " \t\n";
+    size_t posicao = fim + 1;
+    for (int numero = 3; numero <= 22; ++numero) {
+        const size_t inicio = stat.find_first_not_of(Brancos, posicao);
+        if (inicio == std::string::npos)
+            return "";
+        posicao = std::min(stat.find_first_of(Brancos, inicio), stat.size());
         if (numero == 22)
-            return campo;
+            return stat.substr(inicio, posicao - inicio);
+    }
     return "";
 }
 
@@ -82,14 +100,15 @@ TravaDeclaracao::Dono TravaDeclaracao::Eu()
             nome[0] = '\0';
         return std::string(nome);
     }();
-    // Read each time: a child made by fork has its own start.
-    const long pid = ::getpid();
-    return {pid, computador, InicioDoProcesso(pid), BootAtual()};
+    return {::getpid(), computador, "", ""};
 }
 
-std::string TravaDeclaracao::Conteudo(const Dono &eu)
+std::string TravaDeclaracao::ConteudoMeu()
 {
-    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + eu.inicio + "\n" + eu.boot + "\n";
+    const Dono eu = Eu();
+    // Read at each lock written, not kept: a child made by fork has its own start.
+    return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + InicioDoProcesso(eu.pid) + "\n"
+        + BootAtual() + "\n";
 }
 
 bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
@@ -173,7 +192,7 @@ bool TravaDeclaracao::Adquirir(const std::string &pasta)
 {
     const Dono eu = Eu();
     const std::string trava = CaminhoTrava(pasta);
-    const std::string conteudo = Conteudo(eu);
+    const std::string conteudo = ConteudoMeu();
     // Created only where there is none: of two programs, one creates it and the other finds it.
     switch (GravacaoSegura::CriarExclusivo(trava, conteudo)) {
     case GravacaoSegura::Criacao::Criado:
