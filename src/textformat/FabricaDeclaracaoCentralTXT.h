@@ -5,7 +5,7 @@
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/DadosCabecalho.h"
 #include "textformat/FamiliaRegistroTXT.h"
 #include "textformat/IProvedorSistemaOperacional.h"
