@@ -179,8 +179,10 @@ perfilar() {
         --zero-before='benchmark::State::StartKeepRunning*' \
         --dump-before='benchmark::State::FinishKeepRunning*' \
         "$executavel" --benchmark_filter="$filtro" --benchmark_min_time=0 \
-        --benchmark_repetitions="$PERFIL_REPETICOES" > "$dir/saida.txt" 2> "$dir/valgrind.log"
-    # The files of the loops, in the order the benchmarks ran.
+        --benchmark_repetitions="$PERFIL_REPETICOES" --benchmark_enable_random_interleaving=false \
+        > "$dir/saida.txt" 2> "$dir/valgrind.log"
+    # The files of the loops, in the order the benchmarks ran: the order of their names, since the
+    # programs' tables of ratios interleave the runs at random unless told otherwise.
     mapfile -t arquivos < <(ls "$dir"/callgrind.out.* | sort -t. -k3 -n)
     echo "Instruções por iteração (callgrind, última de $PERFIL_REPETICOES repetições):"
     for i in "${!nomes[@]}"; do

@@ -18,7 +18,8 @@ namespace zirk {
 // One field of a record and the value of an item it holds: how it is written from the item and how
 // it is read back, by the same entry, so the field's name is given once beside the layout. A record
 // lists its fields in a table, in the order in which they are read back (the columns are the
-// layout's):
+// layout's). The entry is handed the field itself, which the table finds by name once for the
+// records of a layout (CamposNoLayout):
 //
 //   using C = CampoTXT<Bem>;
 //   C::Texto("TX_BEM", &Bem::GetDiscriminacao, &Bem::SetDiscriminacao),
@@ -26,9 +27,10 @@ namespace zirk {
 template<class T> struct CampoTXT
 {
     std::string campo;
-    std::function<void(TRegistroTXT &, const T &)> gravar;
-    // nullptr for a field that is only written (a total the model computes again).
-    std::function<void(const TRegistroTXT &, T &)> ler;
+    std::function<void(TCampoTXT &, const T &)> gravar;
+    // nullptr for a field that is only written (a total the model computes again). The record is
+    // given for the messages of a refusal.
+    std::function<void(const TRegistroTXT &, const TCampoTXT &, T &)> ler;
     // nullptr: always; else written and read only while this holds for the item (the fields before
     // it already read).
     std::function<bool(const T &)> condicao;
@@ -54,9 +56,9 @@ template<class T> struct CampoTXT
     template<class E = std::exception> CampoTXT GravadoSemFalha() const
     {
         CampoTXT copia = *this;
-        copia.gravar = [gravar = gravar](TRegistroTXT &registro, const T &item) {
+        copia.gravar = [gravar = gravar](TCampoTXT &campo, const T &item) {
             try {
-                gravar(registro, item);
+                gravar(campo, item);
             } catch (const E &) {
             }
         };
@@ -66,11 +68,9 @@ template<class T> struct CampoTXT
     template<class G, class S> static CampoTXT Texto(const char *nome, G get, S set)
     {
         return {nome,
-                [nome, get](TRegistroTXT &r, const T &item) {
-                    r.ObterCampo(nome).SetConteudo(std::string(std::invoke(get, item)));
-                },
-                [nome, set](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, r.ObterCampo(nome).GetConteudo());
+                [get](TCampoTXT &c, const T &item) { c.SetConteudo(std::string(std::invoke(get, item))); },
+                [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+                    std::invoke(set, item, c.GetConteudo());
                 },
                 nullptr, nullptr};
     }
@@ -80,8 +80,8 @@ template<class T> struct CampoTXT
     template<class G, class S> static CampoTXT Codigo(const char *nome, G get, S set)
     {
         CampoTXT campo = Texto(nome, get, set);
-        campo.ler = [nome, set](const TRegistroTXT &r, T &item) {
-            std::invoke(set, item, LerCodigo(r, nome));
+        campo.ler = [nome = std::string(nome), set](const TRegistroTXT &r, const TCampoTXT &c, T &item) {
+            std::invoke(set, item, LerCodigo(r, c, nome));
         };
         return campo;
     }
@@ -91,8 +91,8 @@ template<class T> struct CampoTXT
     template<class G, class S> static CampoTXT NumeroOpcional(const char *nome, G get, S set)
     {
         CampoTXT campo = Texto(nome, get, set).template GravadoSemFalha<ENumericoNaoPreenchido>();
-        campo.ler = [nome, set](const TRegistroTXT &r, T &item) {
-            const std::string texto = LerCodigo(r, nome);
+        campo.ler = [nome = std::string(nome), set](const TRegistroTXT &r, const TCampoTXT &c, T &item) {
+            const std::string texto = LerCodigo(r, c, nome);
             std::invoke(set, item, texto.find_first_not_of('0') == std::string::npos ? std::string() : texto);
         };
         return campo;
@@ -104,11 +104,12 @@ template<class T> struct CampoTXT
     static CampoTXT Inteiro(const char *nome, G get, S set, int minimo = 0, int maximo = 999999999)
     {
         return {nome,
-                [nome, get](TRegistroTXT &r, const T &item) {
-                    r.ObterCampo(nome).SetConteudoInteiro(static_cast<int>(std::invoke(get, item)));
+                [get](TCampoTXT &c, const T &item) {
+                    c.SetConteudoInteiro(static_cast<int>(std::invoke(get, item)));
                 },
-                [nome, set, minimo, maximo](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, LerInteiroNaFaixa(r, nome, minimo, maximo));
+                [nome = std::string(nome), set, minimo, maximo](const TRegistroTXT &r, const TCampoTXT &c,
+                                                                T &item) {
+                    std::invoke(set, item, LerInteiroNaFaixa(r, c, nome, minimo, maximo));
                 },
                 nullptr, nullptr};
     }
@@ -116,9 +117,9 @@ template<class T> struct CampoTXT
     // Money, cut to cents when written.
     template<class G, class S> static CampoTXT Valor(const char *nome, G get, S set)
     {
-        return {nome, GravarValor(nome, get),
-                [nome, set](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, r.ObterCampo(nome).GetConteudoDecimal());
+        return {nome, GravarValor(get),
+                [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+                    std::invoke(set, item, c.GetConteudoDecimal());
                 },
                 nullptr, nullptr};
     }
@@ -127,11 +128,11 @@ template<class T> struct CampoTXT
     template<class G, class S> static CampoTXT Decimal(const char *nome, G get, S set)
     {
         return {nome,
-                [nome, get](TRegistroTXT &r, const T &item) {
-                    r.ObterCampo(nome).SetConteudoDecimal(static_cast<double>(std::invoke(get, item)));
+                [get](TCampoTXT &c, const T &item) {
+                    c.SetConteudoDecimal(static_cast<double>(std::invoke(get, item)));
                 },
-                [nome, set](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, r.ObterCampo(nome).GetConteudoDecimal());
+                [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+                    std::invoke(set, item, c.GetConteudoDecimal());
                 },
                 nullptr, nullptr};
     }
@@ -139,17 +140,14 @@ template<class T> struct CampoTXT
     // Money that the model computes from other values: written, never read.
     template<class G> static CampoTXT Calculado(const char *nome, G get)
     {
-        return {nome, GravarValor(nome, get), nullptr, nullptr, nullptr};
+        return {nome, GravarValor(get), nullptr, nullptr, nullptr};
     }
 
     template<class G, class S> static CampoTXT Data(const char *nome, G get, S set)
     {
-        return {nome,
-                [nome, get](TRegistroTXT &r, const T &item) {
-                    r.ObterCampo(nome).SetConteudoData(std::invoke(get, item));
-                },
-                [nome, set](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, r.ObterCampo(nome).GetConteudoData());
+        return {nome, [get](TCampoTXT &c, const T &item) { c.SetConteudoData(std::invoke(get, item)); },
+                [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+                    std::invoke(set, item, c.GetConteudoData());
                 },
                 nullptr, nullptr};
     }
@@ -157,12 +155,9 @@ template<class T> struct CampoTXT
     // A yes/no indicator of a boolean.
     template<class G, class S> static CampoTXT Booleano(const char *nome, G get, S set)
     {
-        return {nome,
-                [nome, get](TRegistroTXT &r, const T &item) {
-                    r.ObterCampo(nome).SetConteudoBooleano(std::invoke(get, item));
-                },
-                [nome, set](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, r.ObterCampo(nome).GetConteudoBooleano());
+        return {nome, [get](TCampoTXT &c, const T &item) { c.SetConteudoBooleano(std::invoke(get, item)); },
+                [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+                    std::invoke(set, item, c.GetConteudoBooleano());
                 },
                 nullptr, nullptr};
     }
@@ -170,42 +165,41 @@ template<class T> struct CampoTXT
     // A yes/no answer that may be unanswered: 1, 0, anything else blank.
     template<class G, class S> static CampoTXT Logico(const char *nome, G get, S set)
     {
-        return {nome,
-                [nome, get](TRegistroTXT &r, const T &item) {
-                    r.ObterCampo(nome).SetConteudoLogico(std::invoke(get, item));
-                },
-                [nome, set](const TRegistroTXT &r, T &item) {
-                    std::invoke(set, item, r.ObterCampo(nome).GetConteudoLogico());
+        return {nome, [get](TCampoTXT &c, const T &item) { c.SetConteudoLogico(std::invoke(get, item)); },
+                [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+                    std::invoke(set, item, c.GetConteudoLogico());
                 },
                 nullptr, nullptr};
     }
 
 private:
-    template<class G>
-    static std::function<void(TRegistroTXT &, const T &)> GravarValor(const char *nome, G get)
+    template<class G> static std::function<void(TCampoTXT &, const T &)> GravarValor(G get)
     {
-        return [nome, get](TRegistroTXT &r, const T &item) {
-            r.ObterCampo(nome).SetConteudoDecimal(TClasseStr::TruncarDuasCasas(std::invoke(get, item)));
+        return [get](TCampoTXT &c, const T &item) {
+            c.SetConteudoDecimal(TClasseStr::TruncarDuasCasas(std::invoke(get, item)));
         };
     }
 
-    static EInvalido ForaDaFaixa(const TRegistroTXT &registro, const char *nome, const std::string &valor)
+    static EInvalido ForaDaFaixa(const TRegistroTXT &registro, const std::string &nome,
+                                 const std::string &valor)
     {
         return EInvalido("Valor " + valor + " fora da faixa no campo " + nome + " do registro "
                          + registro.GetCodigo() + ".");
     }
 
-    static int LerInteiroNaFaixa(const TRegistroTXT &registro, const char *nome, int minimo, int maximo)
+    static int LerInteiroNaFaixa(const TRegistroTXT &registro, const TCampoTXT &campo,
+                                 const std::string &nome, int minimo, int maximo)
     {
-        const int valor = registro.ObterCampo(nome).GetConteudoInteiro();
+        const int valor = campo.GetConteudoInteiro();
         if (valor < minimo || valor > maximo)
             throw ForaDaFaixa(registro, nome, NumeroTexto::InteiroParaTexto(valor));
         return valor;
     }
 
-    static std::string LerCodigo(const TRegistroTXT &registro, const char *nome)
+    static std::string LerCodigo(const TRegistroTXT &registro, const TCampoTXT &campo,
+                                 const std::string &nome)
     {
-        const std::string &texto = registro.ObterCampo(nome).GetConteudo();
+        const std::string &texto = campo.GetConteudo();
         if (texto.find('-') != std::string::npos)
             throw ForaDaFaixa(registro, nome, texto);
         return texto;
@@ -229,73 +223,6 @@ template<class T> CamposTXT<T> Acrescentar(CamposTXT<T> campos, std::initializer
 {
     campos.insert(campos.end(), proprios);
     return campos;
-}
-
-template<class T> void GravarCampos(TRegistroTXT &registro, const CamposTXT<T> &campos, const T &item)
-{
-    for (const CampoTXT<T> &campo : campos)
-        if (!campo.condicao || campo.condicao(item))
-            campo.gravar(registro, item);
-}
-
-template<class T> void LerCampo(const TRegistroTXT &registro, const CampoTXT<T> &campo, T &item)
-{
-    if (!campo.ler || (campo.condicao && !campo.condicao(item))
-        || (campo.condicaoLeitura && !campo.condicaoLeitura(item)))
-        return;
-    campo.ler(registro, item);
-}
-
-// In table order; the first refusal ends the reading.
-template<class T> void LerCampos(const TRegistroTXT &registro, const CamposTXT<T> &campos, T &item)
-{
-    for (const CampoTXT<T> &campo : campos)
-        LerCampo(registro, campo, item);
-}
-
-// In the order given, where the item's setters depend on one another (a place before its country).
-// A name the table does not hold is a defect of the caller.
-template<class T>
-void LerCampos(const TRegistroTXT &registro, const CamposTXT<T> &campos, T &item,
-               std::initializer_list<const char *> ordem)
-{
-    for (const char *nome : ordem) {
-        auto campo = std::find_if(campos.begin(), campos.end(),
-                                  [&](const CampoTXT<T> &c) { return c.campo == nome; });
-        if (campo == campos.end())
-            throw EInvalido(std::string("Campo ") + nome + " fora da tabela do registro "
-                            + registro.GetCodigo());
-        LerCampo(registro, *campo, item);
-    }
-}
-
-template<class T> using ItensLidos = std::vector<std::unique_ptr<T>>;
-
-template<class T> std::unique_ptr<T> NovoItem(const TRegistroTXT &)
-{
-    return std::make_unique<T>();
-}
-
-inline bool TodoRegistro(const TRegistroTXT &)
-{
-    return true;
-}
-
-// One new item per record that `lido` accepts, each made by `criar` and then read through the table,
-// in the records' order.
-template<class T, class Criar = decltype(&NovoItem<T>), class Filtro = decltype(&TodoRegistro)>
-ItensLidos<T> LerItens(const ListaRegistros &registros, const CamposTXT<T> &campos,
-                       Criar criar = &NovoItem<T>, Filtro lido = &TodoRegistro)
-{
-    ItensLidos<T> itens;
-    for (const TRegistroTXT *registro : registros.Itens()) {
-        if (!lido(*registro))
-            continue;
-        std::unique_ptr<T> item = criar(*registro);
-        LerCampos(*registro, campos, *item);
-        itens.push_back(std::move(item));
-    }
-    return itens;
 }
 
 } // namespace zirk

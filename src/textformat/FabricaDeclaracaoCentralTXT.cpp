@@ -134,36 +134,25 @@ std::array<std::string, 4> DependentesDoCabecalho(const DadosCabecalho &dados)
     return vagas;
 }
 
-} // namespace
-
-std::unique_ptr<TRegistroZirkTXT> FabricaDeclaracaoCentralTXT::CriarRegistro(int tipo,
-                                                                             const std::string &codigo)
+// What only the complete or the simplified model computes.
+void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
 {
-    return std::make_unique<TRegistroZirkTXT>(tipo, codigo);
+    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
+        dados.carneLeaoTitular = completa->ObterCarneLeao(false);
+        dados.carneLeaoDependentes = completa->ObterCarneLeao(true);
+        dados.impostoComplementar = completa->GetImpostoComplementar();
+        dados.impostoPagoExteriorDedutivel = completa->CalcularImpostoPagoExteriorDedutivel();
+        dados.retidoFonteLei11033 = completa->CalcularImpostoRetidoFonte();
+        dados.beneficiariosDespesaMedica[0] = completa->ObterCPFBeneficiarioDespesasMedicas(false);
+        dados.beneficiariosDespesaMedica[1] = completa->ObterCPFBeneficiarioDespesasMedicas(true);
+        dados.beneficiarioPensao = completa->ObterCPFBeneficiarioPensao();
+    } else if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao)) {
+        dados.carneLeaoTitular = simplificada->CalcularCarneLeao();
+        dados.retidoFonteLei11033 = simplificada->ObterImpRendFonteLei();
+    }
 }
 
-std::unique_ptr<TRegistroZirkTXT>
-FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(int tipo, const std::string &codigo, bool opcional)
-{
-    return std::make_unique<TRegistroZirkTXT>(tipo, codigo, opcional);
-}
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::ListaCom(std::unique_ptr<TRegistroTXT> registro)
-{
-    auto lista = std::make_unique<ListaRegistros>();
-    lista->Adicionar(std::move(registro));
-    return lista;
-}
-
-Contribuinte &FabricaDeclaracaoCentralTXT::ObterContribuinte(Declaracao &declaracao)
-{
-    Contribuinte *contribuinte = declaracao.GetContribuinte();
-    if (!contribuinte)
-        throw EInvalido("Contribuinte da declaração não encontrado.");
-    return *contribuinte;
-}
-
-DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declaracao)
+DadosCabecalho LerDadosCabecalho(Declaracao &declaracao)
 {
     DadosCabecalho dados;
     dados.completa = declaracao.GetCompleta();
@@ -171,7 +160,7 @@ DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declar
     dados.gerada = declaracao.GetGerada();
     dados.cpf = declaracao.GetCPF();
     dados.nome = declaracao.GetNome();
-    const Contribuinte &contribuinte = ObterContribuinte(declaracao);
+    const Contribuinte &contribuinte = FabricaDeclaracaoCentralTXT::ObterContribuinte(declaracao);
     const Endereco &endereco = contribuinte.GetEndereco();
     dados.nascimento = contribuinte.GetDataNascimento();
     dados.enderecoExterior = endereco.GetTipoEndereco() == 1;
@@ -209,39 +198,7 @@ DadosCabecalho FabricaDeclaracaoCentralTXT::LerDadosCabecalho(Declaracao &declar
     return dados;
 }
 
-void FabricaDeclaracaoCentralTXT::LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
-{
-    if (auto *completa = dynamic_cast<DeclaracaoCompleta *>(&declaracao)) {
-        dados.carneLeaoTitular = completa->ObterCarneLeao(false);
-        dados.carneLeaoDependentes = completa->ObterCarneLeao(true);
-        dados.impostoComplementar = completa->GetImpostoComplementar();
-        dados.impostoPagoExteriorDedutivel = completa->CalcularImpostoPagoExteriorDedutivel();
-        dados.retidoFonteLei11033 = completa->CalcularImpostoRetidoFonte();
-        dados.beneficiariosDespesaMedica[0] = completa->ObterCPFBeneficiarioDespesasMedicas(false);
-        dados.beneficiariosDespesaMedica[1] = completa->ObterCPFBeneficiarioDespesasMedicas(true);
-        dados.beneficiarioPensao = completa->ObterCPFBeneficiarioPensao();
-    } else if (auto *simplificada = dynamic_cast<DeclaracaoSimplificada *>(&declaracao)) {
-        dados.carneLeaoTitular = simplificada->CalcularCarneLeao();
-        dados.retidoFonteLei11033 = simplificada->ObterImpRendFonteLei();
-    }
-}
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(Declaracao &declaracao)
-{
-    return GerarHeader(LerDadosCabecalho(declaracao));
-}
-
-std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const DadosCabecalho &dados)
-{
-    std::unique_ptr<TRegistroZirkTXT> cabecalho
-        = CriarRegistro(DocumentoTXT::TipoDeclaracao, std::string(LayoutsZirk::CodigoCabecalho));
-    PreencherIdentificacao(*cabecalho, dados);
-    PreencherSituacao(*cabecalho, dados);
-    PreencherClassificacoes(*cabecalho, dados);
-    return ListaCom(std::move(cabecalho));
-}
-
-void FabricaDeclaracaoCentralTXT::PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
+void PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
 {
     cabecalho.ObterCampo("SISTEMA").SetConteudo(std::string(LayoutsZirk::NomeSistema));
     cabecalho.ObterCampo("EXERCICIO").SetConteudo("2007");
@@ -261,16 +218,18 @@ void FabricaDeclaracaoCentralTXT::PreencherIdentificacao(TRegistroTXT &cabecalho
     cabecalho.ObterCampo("IN_COMPLETA").SetConteudoBooleano(dados.completa);
 }
 
-void FabricaDeclaracaoCentralTXT::PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
+void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
 {
     cabecalho.ObterCampo("IN_RESULTADO_IMPOSTO").SetConteudoInteiro(ResultadoImposto(dados));
     cabecalho.ObterCampo("IN_GERADA").SetConteudoBooleano(dados.gerada);
     if (dados.retificadora == 1)
         cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ATUAL")
-            .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0, TamanhoReciboSemDigitos));
+            .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0,
+                                       FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos));
     cabecalho.ObterCampo("IN_PLATAFORMAQMZ ").SetConteudo("1");
-    cabecalho.ObterCampo("NOME_SO").SetConteudo(ObterNomeSistemaOperacional());
-    cabecalho.ObterCampo("VERSAO_SO").SetConteudo(ObterVersaoSistemaOperacional());
+    cabecalho.ObterCampo("NOME_SO").SetConteudo(FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional());
+    cabecalho.ObterCampo("VERSAO_SO")
+        .SetConteudo(FabricaDeclaracaoCentralTXT::ObterVersaoSistemaOperacional());
     cabecalho.ObterCampo("NR_RECIBO_DECLARACAO_TRANSMITIDA").SetConteudo(dados.reciboTransmitido);
     const std::string municipio = dados.municipioComDescricao ? dados.municipio : "0000";
     cabecalho.ObterCampo("CD_MUNICIPIO").SetConteudo(dados.enderecoExterior ? "9701" : municipio);
@@ -278,11 +237,11 @@ void FabricaDeclaracaoCentralTXT::PreencherSituacao(TRegistroTXT &cabecalho, con
     cabecalho.ObterCampo("OBRIGAT_ENTREGA").SetConteudo(dados.obrigatoria ? "1" : "0");
     cabecalho.ObterCampo("VR_IMPDEVIDO").SetConteudoDecimal(dados.impostoDevido);
     cabecalho.ObterCampo("NR_RECIBO_ULTIMA_DEC_EX_ANTERIOR")
-        .SetConteudo(Texto::Copiar(dados.reciboUltimaDeclaracao, 0, TamanhoReciboSemDigitos));
+        .SetConteudo(Texto::Copiar(dados.reciboUltimaDeclaracao, 0,
+                                   FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos));
 }
 
-void FabricaDeclaracaoCentralTXT::PreencherClassificacoes(TRegistroTXT &cabecalho,
-                                                          const DadosCabecalho &dados)
+void PreencherClassificacoes(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
 {
     const char *fontes[] = {"NR_BASE_FONTE_MAIOR", "NR_BASE_FONTE_DOIS", "NR_BASE_FONTE_TRES"};
     for (size_t i = 0; i < std::size(fontes); ++i)
@@ -304,14 +263,7 @@ void FabricaDeclaracaoCentralTXT::PreencherClassificacoes(TRegistroTXT &cabecalh
     cabecalho.ObterCampo("VERSAOTESTEQMZ").SetConteudo("   ");
 }
 
-const TRegistroTXT &FabricaDeclaracaoCentralTXT::PrimeiroRegistro(const ListaRegistros &registros)
-{
-    if (registros.Vazia())
-        throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
-    return *registros[0];
-}
-
-IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::CriarId(const TRegistroTXT &cabecalho)
+IdDeclaracaoPtr CriarId(const TRegistroTXT &cabecalho)
 {
     const std::string &cpf = cabecalho.ObterCampo("NR_CPF").GetConteudo();
     // The key becomes the name of the declaration's folder: a file must not be able to point it
@@ -321,6 +273,57 @@ IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::CriarId(const TRegistroTXT &cabecal
     id->SetCPF(cpf);
     id->SetNome(cabecalho.ObterCampo("NM_NOME").GetConteudo());
     return id;
+}
+
+} // namespace
+
+std::unique_ptr<TRegistroZirkTXT> FabricaDeclaracaoCentralTXT::CriarRegistro(int tipo,
+                                                                             const std::string &codigo)
+{
+    return std::make_unique<TRegistroZirkTXT>(tipo, codigo);
+}
+
+std::unique_ptr<TRegistroZirkTXT>
+FabricaDeclaracaoCentralTXT::CriarRegistroOpcional(int tipo, const std::string &codigo, bool opcional)
+{
+    return std::make_unique<TRegistroZirkTXT>(tipo, codigo, opcional);
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::ListaCom(std::unique_ptr<TRegistroTXT> registro)
+{
+    auto lista = std::make_unique<ListaRegistros>();
+    lista->Adicionar(std::move(registro));
+    return lista;
+}
+
+Contribuinte &FabricaDeclaracaoCentralTXT::ObterContribuinte(Declaracao &declaracao)
+{
+    Contribuinte *contribuinte = declaracao.GetContribuinte();
+    if (!contribuinte)
+        throw EInvalido("Contribuinte da declaração não encontrado.");
+    return *contribuinte;
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(Declaracao &declaracao)
+{
+    return GerarHeader(LerDadosCabecalho(declaracao));
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const DadosCabecalho &dados)
+{
+    std::unique_ptr<TRegistroZirkTXT> cabecalho
+        = CriarRegistro(DocumentoTXT::TipoDeclaracao, std::string(LayoutsZirk::CodigoCabecalho));
+    PreencherIdentificacao(*cabecalho, dados);
+    PreencherSituacao(*cabecalho, dados);
+    PreencherClassificacoes(*cabecalho, dados);
+    return ListaCom(std::move(cabecalho));
+}
+
+const TRegistroTXT &FabricaDeclaracaoCentralTXT::PrimeiroRegistro(const ListaRegistros &registros)
+{
+    if (registros.Vazia())
+        throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
+    return *registros[0];
 }
 
 IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::LerIdDeclaracao(const ListaRegistros &registros)

@@ -5,7 +5,7 @@
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/DadosCabecalho.h"
 #include "textformat/FamiliaRegistroTXT.h"
 #include "textformat/IProvedorSistemaOperacional.h"
@@ -134,23 +134,17 @@ public:
     static void
     DefinirProvedorSistemaOperacional(std::shared_ptr<const IProvedorSistemaOperacional> provedor);
 
-private:
     // Receipts travel without their two check digits.
     static constexpr size_t TamanhoReciboSemDigitos = 10;
+    // The declaration's taxpayer; EInvalido when it has none.
+    static Contribuinte &ObterContribuinte(Declaracao &declaracao);
 
+private:
     static std::unique_ptr<ListaRegistros> ListaCom(std::unique_ptr<TRegistroTXT> registro);
     // The row of the month a record names; a month the collection does not hold is refused.
     template<class T>
     static T &MesDoRegistro(const TRegistroTXT &registro, const IIteradorMeses<T> &meses, int mes);
-    static Contribuinte &ObterContribuinte(Declaracao &declaracao);
-    static DadosCabecalho LerDadosCabecalho(Declaracao &declaracao);
-    // What only the complete or the simplified model computes.
-    static void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados);
-    static void PreencherIdentificacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
-    static void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
-    static void PreencherClassificacoes(TRegistroTXT &cabecalho, const DadosCabecalho &dados);
     static const TRegistroTXT &PrimeiroRegistro(const ListaRegistros &registros);
-    static IdDeclaracaoPtr CriarId(const TRegistroTXT &cabecalho);
 };
 
 template<class T>

@@ -7,7 +7,7 @@
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/ExecutarESalvar.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"

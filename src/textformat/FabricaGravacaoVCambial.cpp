@@ -6,7 +6,7 @@
 #include "model/foreigncurrency/VariacaoCambialMEstrangeira.h"
 #include "model/foreigncurrency/VariacaoCambialMista.h"
 #include "model/foreigncurrency/VariacaoCambialReais.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/CamposVCTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/ExecutarESalvar.h"

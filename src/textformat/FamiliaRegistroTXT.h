@@ -2,7 +2,7 @@
 
 #include "model/declaration/IteradorItens.h"
 #include "model/rural/AtividadeRural.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 #include <memory>
@@ -78,9 +78,10 @@ template<class F>
 void GravarItens(ListaRegistros &registros, const Declaracao &declaracao,
                  const IIteradorItens<typename F::Item> &itens, const bool *exterior = nullptr)
 {
+    CamposNoLayout<typename F::Item> campos(F::Campos());
     for (int i = 0; i < itens.Quantidade(); ++i) {
         auto registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
-        GravarCampos(*registro, F::Campos(), *itens.GetItem(i));
+        campos.Gravar(*registro, *itens.GetItem(i));
         if (exterior)
             registro->ObterCampo("IN_EXTERIOR").SetConteudoInteiro(*exterior ? 1 : 0);
         registros.Adicionar(std::move(registro));

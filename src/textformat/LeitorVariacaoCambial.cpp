@@ -1,6 +1,7 @@
 #include "textformat/LeitorVariacaoCambial.h"
 
 #include "model/common/Excecoes.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/CamposVCTXT.h"
 
 #include <string>

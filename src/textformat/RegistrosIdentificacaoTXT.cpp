@@ -14,7 +14,7 @@
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
 #include "model/tables/ElementoTabela.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 
 #include <exception>
 

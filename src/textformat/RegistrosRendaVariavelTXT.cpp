@@ -8,7 +8,6 @@
 #include "textformat/ValoresRegistroTXT.h"
 
 #include <array>
-#include <deque>
 #include <vector>
 
 namespace zirk {
@@ -66,15 +65,14 @@ GanhosLiquidosPerdas &DayTrade(const M &m)
     return m.mes->GetGCDayTrade();
 }
 
-// The thirteen fields of one kind of operation; their names live as long as the table.
+// The thirteen fields of one kind of operation.
 void AcrescentarMercados(CamposTXT<M> &campos, const char *prefixo,
                          GanhosLiquidosPerdas &(*operacao)(const M &))
 {
-    static std::deque<std::string> nomes;
     for (const auto &[sufixo, mercado] : Mercados) {
-        const char *nome = nomes.emplace_back(std::string(prefixo) + sufixo).c_str();
+        const std::string nome = std::string(prefixo) + sufixo;
         campos.push_back(CampoMes::Valor(
-            nome, [operacao, mercado = mercado](const M &m) { return operacao(m).GetValor(mercado); },
+            nome.c_str(), [operacao, mercado = mercado](const M &m) { return operacao(m).GetValor(mercado); },
             [operacao, mercado = mercado](M &m, double valor) { operacao(m).SetValor(mercado, valor); }));
     }
 }
@@ -143,15 +141,11 @@ const CamposTXT<M> &CamposMes()
                 CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_OPCOMUNS", &D::CalcularPrejuizoCompensarMesOpComuns),
                 CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_DAYTRADE", &D::CalcularPrejuizoCompensarMesDayTrade),
                 {"RV_ALIQUOTA_IMPOSTO_OPCOMUNS",
-                 [](TRegistroTXT &r, const M &) {
-                     r.ObterCampo("RV_ALIQUOTA_IMPOSTO_OPCOMUNS").SetConteudoInteiro(AliquotaOpComuns);
-                 },
-                 nullptr, nullptr, nullptr},
+                 [](TCampoTXT &campo, const M &) { campo.SetConteudoInteiro(AliquotaOpComuns); }, nullptr,
+                 nullptr, nullptr},
                 {"RV_ALIQUOTA_IMPOSTO_DAYTRADE",
-                 [](TRegistroTXT &r, const M &) {
-                     r.ObterCampo("RV_ALIQUOTA_IMPOSTO_DAYTRADE").SetConteudoInteiro(AliquotaDayTrade);
-                 },
-                 nullptr, nullptr, nullptr},
+                 [](TCampoTXT &campo, const M &) { campo.SetConteudoInteiro(AliquotaDayTrade); }, nullptr,
+                 nullptr, nullptr},
                 CalculadoNoMes("RV_IMPOSTODEVIDO_MES_OPCOMUNS", &D::CalcularImpostoDevidoMesOpComuns),
                 CalculadoNoMes("RV_IMPOSTODEVIDO_MES_DAYTRADE", &D::CalcularImpostoDevidoMesDayTrade),
                 CalculadoNoMes("RV_TOTAL_IMPOSTODEVIDO", &D::CalcularTotalImpostoDevidoMes),
@@ -222,9 +216,10 @@ std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
 {
     auto registros = std::make_unique<ListaRegistros>();
+    CamposNoLayout<M> campos(CamposMes());
     for (RendaVariavel *mes : MesesComOperacoes(declaracao)) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoMes, true);
-        GravarCampos(*registro, CamposMes(), M {&declaracao, mes, mes->GetMes()});
+        campos.Gravar(*registro, M {&declaracao, mes, mes->GetMes()});
         registros->Adicionar(std::move(registro));
     }
     return registros;
@@ -263,9 +258,10 @@ std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavelPlanilha(Declaracao &declaracao)
 {
     auto registros = std::make_unique<ListaRegistros>();
+    CamposNoLayout<RendaVariavelPlanilha> campos(CamposMesFundos());
     for (RendaVariavelPlanilha *mes : MesesDeFundos(declaracao)) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoMesFundos, true);
-        GravarCampos(*registro, CamposMesFundos(), *mes);
+        campos.Gravar(*registro, *mes);
         registros->Adicionar(std::move(registro));
     }
     return registros;

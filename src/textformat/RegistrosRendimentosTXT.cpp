@@ -187,11 +187,12 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendPFExterior(DeclaracaoCompleta &de
     if (!meses.TemValores())
         return std::make_unique<ListaRegistros>();
     auto registros = std::make_unique<ListaRegistros>();
+    CamposNoLayout<RendimentoPFExterior> campos(CamposMensais());
     for (int numero = PrimeiroMes; numero <= UltimoMes; ++numero) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoMensal, true);
         registro->ObterCampo("E_DEPENDENTE").SetConteudoBooleano(dependentes);
         if (const RendimentoPFExterior *mes = meses.BuscarPorMes(numero))
-            GravarCampos(*registro, CamposMensais(), *mes);
+            campos.Gravar(*registro, *mes);
         registros->Adicionar(std::move(registro));
     }
     return registros;

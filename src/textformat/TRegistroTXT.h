@@ -41,6 +41,10 @@ public:
     const TCampoTXT &ObterCampo(std::string_view nome) const;
     // The field in that place of the line, as a compiled layout knows it: no name is compared.
     TCampoTXT &CampoNoLugar(size_t lugar) { return m_campos.at(lugar).GetCampo(); }
+    const TCampoTXT &CampoNoLugar(size_t lugar) const { return m_campos.at(lugar).GetCampo(); }
+    // The index of the compiled layout the fields are, nullptr once they are not exactly its fields:
+    // places found in it hold for every record that gives the same index.
+    const IndiceCampos *Indice() const { return m_indice.get(); }
     // The same field, or nullptr when missing.
     const TCampoTXT *BuscarCampo(std::string_view nome) const;
     TCampoTXT *BuscarCampo(std::string_view nome);

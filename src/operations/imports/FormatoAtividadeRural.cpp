@@ -4,7 +4,7 @@
 #include "model/common/TMsgErro.h"
 #include "operations/imports/LoteAtividadeRural.h"
 #include "operations/imports/TRegistroAtividadeRuralTXT.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/DocumentoRegistrosTXT.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "model/common/TMsgErro.h"
 #include "operations/imports/LoteCarneLeao.h"
 #include "operations/imports/TRegistroCarneLeaoTXT.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/DocumentoRegistrosTXT.h"
 
 namespace zirk {

@@ -8,7 +8,7 @@
 #include "model/common/Excecoes.h"
 #include "operations/imports/DocumentoZenkTXT.h"
 #include "operations/imports/LoteGanhoCapital.h"
-#include "textformat/CampoTXT.h"
+#include "textformat/CamposNoLayout.h"
 #include "textformat/RegistrosPorCodigo.h"
 
 #include <functional>
@@ -28,8 +28,8 @@ constexpr int QualquerNatureza = 0;
 template<class T, class G, class S> CampoTXT<T> BooleanoOuBranco(const char *nome, G get, S set)
 {
     CampoTXT<T> campo = CampoTXT<T>::Booleano(nome, get, set);
-    campo.ler = [nome, set](const TRegistroTXT &r, T &item) {
-        std::invoke(set, item, r.ObterCampo(nome).GetConteudo() == "S");
+    campo.ler = [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
+        std::invoke(set, item, c.GetConteudo() == "S");
     };
     return campo;
 }
@@ -162,8 +162,8 @@ const CamposTXT<BemComumImovelMovelGanhoCapital> &CamposApuracao()
     using C = CampoTXT<BemComumImovelMovelGanhoCapital>;
     using B = BemComumImovelMovelGanhoCapital;
     C impostoPago = C::Valor("VR_IMPOSTO", &B::GetImpostoPago, &B::SetImpostoPago);
-    impostoPago.ler = [](const TRegistroTXT &r, B &bem) {
-        if (const double imposto = r.ObterCampo("VR_IMPOSTO").GetConteudoDecimal(); imposto > 0)
+    impostoPago.ler = [](const TRegistroTXT &, const TCampoTXT &c, B &bem) {
+        if (const double imposto = c.GetConteudoDecimal(); imposto > 0)
             bem.SetImpostoPago(imposto);
     };
     static const CamposTXT<B> campos {
