@@ -118,6 +118,7 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
 
 void RepositorioZirkXML::LerIndice(const ListaStr &declaracoes)
 {
+    m_indiceNoDisco.clear();
     std::error_code erro;
     if (std::filesystem::is_regular_file(m_caminhoIndice, erro)) {
         try {
@@ -742,6 +743,7 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
         throw ERepositorioXMLError(CargaIndice.naoAbre);
     pugi::xml_document lido;
     ExigirCarregado(DocumentoXML::Analisar(lido, gravado), CargaIndice);
+    m_indiceNoDisco = std::move(gravado);
 
     // The index is written again in the store's own form, holding exactly what the listing reads:
     // the first entry of each declaration folder, in the index's order, then one entry for each
@@ -767,9 +769,7 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
             AnotarDanificada(pasta, falha);
         }
     }
-    // Written only when it changed: a data folder that cannot be written still lists and opens.
-    if (gravado != DocumentoXML::Serializar(m_documentos->cacheIdDeclaracoes))
-        SalvarIndice();
+    SalvarIndice();
 }
 
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
@@ -781,6 +781,7 @@ std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice(const ListaStr &pas
 {
     std::vector<DecStatus> relatorio;
     m_danificadas.clear();
+    m_indiceNoDisco.clear(); // a rebuilt index is always written
     DocumentoXML::CriarRaiz(m_documentos->cacheIdDeclaracoes, RaizIndice, m_namespaceURI);
     for (const std::string &pasta : pastas) {
         DecStatus situacao;
@@ -812,13 +813,20 @@ void RepositorioZirkXML::EsquecerDanificada(const IdDeclaracao &id)
                   [&](const IdDeclaracao &danificada) { return danificada.MesmaDeclaracao(id); });
 }
 
+// Written only when it changed: a data folder that cannot be written still lists and opens, and a
+// save that leaves the list as it was (the same name, CPF and state) costs no second safe write.
 void RepositorioZirkXML::SalvarIndice()
 {
     const pugi::xml_document &indice = m_documentos->cacheIdDeclaracoes;
-    if (DocumentoXML::Ativo(indice)
-        && !DocumentoXML::Gravar(indice, m_caminhoIndice, GravacaoSegura::Ligacao::Recusar))
+    if (!DocumentoXML::Ativo(indice))
+        return;
+    std::string texto = DocumentoXML::Serializar(indice);
+    if (texto == m_indiceNoDisco)
+        return;
+    if (!GravacaoSegura::GravarArquivo(m_caminhoIndice, texto, GravacaoSegura::Ligacao::Recusar))
         throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
                                    + GravacaoSegura::Causa(m_caminhoIndice, errno));
+    m_indiceNoDisco = std::move(texto);
 }
 
 bool RepositorioZirkXML::RemoverDoIndice(const IdDeclaracao &id)

@@ -243,6 +243,7 @@ private:
     std::string m_dirDados;
     RegistroFalha m_registrarFalha;
     std::string m_caminhoIndice;
+    std::string m_indiceNoDisco; // the index file's bytes as last read or written
     std::string m_caminhoDeclaracao;
     std::string m_caminhoGanhosCapital;
     std::string m_caminhoVariacaoCambial;

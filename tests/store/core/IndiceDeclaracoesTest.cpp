@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -348,6 +350,35 @@ TEST_F(IndiceDeclaracoesTest, AcrescentarAtualizarERemoverGravamOIndice)
     // Nothing to remove: nothing is written (a write would fail here).
     GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_FALSE(loja.RemoverDoIndice(IdDeclaracao("B")));
+}
+
+// Each save of a declaration updates its entry; a save that leaves the list as it was (the same name,
+// CPF and state) does not write the file again, and a write that failed is made by the next save.
+TEST_F(IndiceDeclaracoesTest, EntradaSemMudancaNaoReescreveOArquivo)
+{
+    ambiente.EscreverDeclaracao("A", "Ana");
+    ambiente.EscreverIndice({"A"});
+    RepositorioZirkXML loja(ambiente.DirDados());
+    const std::string indice = ambiente.DirDados() + "declaracoes.xml";
+    auto inode = [&] {
+        struct stat estado {};
+        EXPECT_EQ(::stat(indice.c_str(), &estado), 0);
+        return estado.st_ino;
+    };
+    IdDeclaracao a = *loja.BuscarIdDeclaracao("A");
+    loja.AtualizarNoIndice(a);
+    const auto antes = inode();
+    loja.AtualizarNoIndice(a);
+    EXPECT_EQ(inode(), antes) << "the same entry: no new file";
+    const std::string nome = AtributoNoArquivo("A", "Nome");
+
+    a.SetNome("Ana Maria");
+    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    EXPECT_THROW(loja.AtualizarNoIndice(a), ERepositorioXMLError);
+    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), nome);
+    loja.AtualizarNoIndice(a);
+    EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria") << "the failed write is made by the next save";
 }
 
 } // namespace
