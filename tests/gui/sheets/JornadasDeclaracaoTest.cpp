@@ -707,6 +707,13 @@ const std::vector<OrdemDaFicha> &Ordens()
          {},
          {"SGRendimentos[0,1]", "SGRendimentos[0,2]", "SGRendimentos[0,3]", "SGRendimentos[0,4]",
           "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"}},
+        // The dependants' grid is the holder's; Tab out of December's last cell (Ctrl+End) leaves the
+        // grid for the dependants' CPFs, the sheet's last stop before the tree.
+        {"RendPFDependentes",
+         nullptr,
+         "TfmRendPFDependente",
+         {Teclas({QKeySequence("Ctrl+End")}, 0)},
+         {"btCpfDependente", "tvTreeView"}},
         // The herd's value columns, from the opening stock to the sales, then the next kind.
         {"Rebanho",
          "Movimentação do Rebanho - Brasil",
