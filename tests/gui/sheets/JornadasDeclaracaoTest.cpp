@@ -659,12 +659,14 @@ const std::vector<OrdemDaFicha> &Ordens()
          {},
          {"ceOpcaoPeloArbitramentoReceitaBruta", "ceReceitaRecebidaAnoExercicioVenda",
           "ceAdiantamentoAnoBase"}},
-        // Abroad the property has no registration number.
+        // Abroad the property has no registration number. The navigator comes right before the code, then
+        // the ordering.
         {"IdentificacaoARExterior",
          "Dados e Identificação do Imóvel Explorado - Exterior",
          nullptr,
          {},
-         {"eNomeImovel", "eLocalizacao", "meArea", "meParticipacao", "gbCondExploracao", "gbCodImovel"}},
+         {"eNomeImovel", "eLocalizacao", "meArea", "meParticipacao", "gbCondExploracao", "gbCodImovel"},
+         {"ZirkNavigator1", "rbCodigo", "tvTreeView"}},
         // Shift+Tab from the first field goes straight to the tree of sheets.
         {"DividasARExterior",
          "Dívidas Vinculadas à Atividade Rural - Exterior",
