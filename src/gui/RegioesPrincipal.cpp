@@ -68,6 +68,9 @@ QWidget *RegioesPrincipal::MontarLadoConteudo()
     m_pFichas->setObjectName("pFichas");
     m_pFichas->setWidgetResizable(true);
     m_pFichas->setFrameShape(QFrame::NoFrame);
+    // The sheets' area is no stop of its own: Tab from the tree goes into the sheet, and Shift+Tab out
+    // of the sheet's first control goes to the tree.
+    m_pFichas->setFocusPolicy(Qt::NoFocus);
     areaFichas = new QWidget;
     areaFichas->setObjectName("areaFichas");
     auto *layoutFichas = new QVBoxLayout(areaFichas);

@@ -480,14 +480,22 @@ TEST_F(DeclaracaoInteira, Completa)
     NotaSeVier("como se preenche a ficha dos dependentes");
     Preencher("rendimentos de PF dos dependentes", Meses([](int mes) {
                   const std::string linha = Elemento("RendsPFDependente/RendimentoPFExterior", mes);
-                  return std::vector<CampoDigitado> {{std::to_string(300 + mes), linha, "RendPF"},
-                                                     {"", linha, "RendExterior", "0"},
-                                                     {"", linha, "PrevidenciaOficial", "0"},
-                                                     {"", linha, "DeducaoDependentes", "0"},
-                                                     {"", linha, "PensaoAlimenticia", "0"},
-                                                     {"", linha, "LivroCaixa", "0"},
-                                                     {"", linha, "CarneLeao", "0", mes == 12 ? "" : "Tab"}};
+                  return std::vector<CampoDigitado> {
+                      {std::to_string(300 + mes), linha, "RendPF"},
+                      {"", linha, "RendExterior", "0"},
+                      {"", linha, "PrevidenciaOficial", "0"},
+                      {"", linha, "DeducaoDependentes", "0"},
+                      {"", linha, "PensaoAlimenticia", "0"},
+                      {"", linha, "LivroCaixa", "0"},
+                      {"", linha, "CarneLeao", "0", mes == 12 ? "Tab Space" : "Tab"}};
               }));
+    // Tab out of December's last value reaches "Informe CPF dos dependentes", which Space presses; its
+    // dialog takes the CPF, and Enter ("&Ok") lists it.
+    Etapa("cpf dos dependentes");
+    const Window cpfs = EsperarCaixa();
+    Preencher("cpf dos dependentes",
+              {{"39053344705", "RendsPFDependente/CPFDependente[1]", "CPF", "", "Return"}});
+    EsperarOutraJanela(cpfs);
     AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
 
     // Line 04 opens the capital gains' values (OK by Alt+O), line 05 the profits' list (closed by

@@ -1,4 +1,5 @@
 #include "gui/controls/TXStringGrid.h"
+#include "gui/controls/SaidaPeloTab.h"
 #include "gui/controls/TCellEditor.h"
 
 #include <QApplication>
@@ -6,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollArea>
 #include <QStyledItemDelegate>
 
 namespace zirk {
@@ -169,22 +169,7 @@ void TXStringGrid::EsquecerEditor(TCellEditor *editor)
 
 void TXStringGrid::SairDaGrade(bool adiante)
 {
-    // The grid's own editors come after it in the chain and are passed over.
-    const auto tabulavel = [this](const QWidget *controle) {
-        return controle->window() == window() && !isAncestorOf(controle) && controle->isVisible()
-            && controle->isEnabled() && (controle->focusPolicy() & Qt::TabFocus);
-    };
-    QWidget *proximo = this;
-    do
-        proximo = adiante ? proximo->nextInFocusChain() : proximo->previousInFocusChain();
-    while (proximo != this && !tabulavel(proximo));
-    if (proximo == this)
-        return;
-    proximo->setFocus(adiante ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    // As Tab does in a scroll area, the control taken comes into sight.
-    for (QWidget *pai = proximo->parentWidget(); pai; pai = pai->parentWidget())
-        if (auto *area = qobject_cast<QScrollArea *>(pai))
-            area->ensureWidgetVisible(proximo);
+    SairPeloTab(*this, adiante);
 }
 
 bool TXStringGrid::event(QEvent *evento)

@@ -260,6 +260,7 @@ const NavegadorNaOrdem Navegadores[] = {
     {"Bens", "Bens e Direitos", 2, {"rbCodigo", "gbTipobem"}},
     {"Dividas", "Dívidas e Ônus Reais", 1, {"gbTipoDivida"}},
     {"Pagamentos", Pagamento::Ficha, 2, {"rbCodigo", "gbTipopagto"}},
+    {"ImoveisRurais", "Dados e Identificação do Imóvel Explorado - Brasil", 1, {"gbCodImovel"}},
 };
 
 class NavegadorEhParadaDeTab : public FocoDoPrograma, public ::testing::WithParamInterface<NavegadorNaOrdem>

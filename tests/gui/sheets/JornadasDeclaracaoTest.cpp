@@ -659,6 +659,27 @@ const std::vector<OrdemDaFicha> &Ordens()
          {},
          {"ceOpcaoPeloArbitramentoReceitaBruta", "ceReceitaRecebidaAnoExercicioVenda",
           "ceAdiantamentoAnoBase"}},
+        // Abroad the property has no registration number. The navigator comes right before the code, then
+        // the ordering.
+        {"IdentificacaoARExterior",
+         "Dados e Identificação do Imóvel Explorado - Exterior",
+         nullptr,
+         {},
+         {"eNomeImovel", "eLocalizacao", "meArea", "meParticipacao", "gbCondExploracao", "gbCodImovel"},
+         {"ZirkNavigator1", "rbCodigo", "tvTreeView"}},
+        // Shift+Tab from the first field goes straight to the tree of sheets.
+        {"DividasARExterior",
+         "Dívidas Vinculadas à Atividade Rural - Exterior",
+         nullptr,
+         {},
+         {"ceContraidasAnoAnt", "ceContraidasAnoBase", "CEPagasAnoBase", "meDiscriminacao"},
+         {"tvTreeView"}},
+        {"RebanhoExterior",
+         "Movimentação do Rebanho - Exterior",
+         nullptr,
+         {},
+         {"sgARRebanho[1,3]", "sgARRebanho[1,4]", "sgARRebanho[1,5]", "sgARRebanho[1,6]",
+          "sgARRebanho[2,2]"}},
         {"BensARExterior",
          "Bens da Atividade Rural - Exterior",
          nullptr,
@@ -700,13 +721,21 @@ const std::vector<OrdemDaFicha> &Ordens()
          1,
          true},
         // The months' grid (its model holds no heading row or month column): Tab walks each month's values
-        // left to right, then the next month.
+        // left to right, then the next month; Shift+Tab out of January's first value reaches the tree.
         {"RendPF",
          nullptr,
          "TfmRendPF",
          {},
          {"SGRendimentos[0,1]", "SGRendimentos[0,2]", "SGRendimentos[0,3]", "SGRendimentos[0,4]",
-          "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"}},
+          "SGRendimentos[0,5]", "SGRendimentos[0,6]", "SGRendimentos[1,0]"},
+         {"tvTreeView"}},
+        // The dependants' grid is the holder's; Tab out of December's last cell (Ctrl+End) leaves the
+        // grid for the dependants' CPFs, the sheet's last stop before the tree.
+        {"RendPFDependentes",
+         nullptr,
+         "TfmRendPFDependente",
+         {Teclas({QKeySequence("Ctrl+End")}, 0)},
+         {"btCpfDependente", "tvTreeView"}},
         // The herd's value columns, from the opening stock to the sales, then the next kind.
         {"Rebanho",
          "Movimentação do Rebanho - Brasil",

@@ -29,7 +29,8 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaZirk &fachada, QWidget *pai)
 {
     setObjectName("TfrEnderecoExterior");
     setWindowTitle(QString::fromUtf8("Endereço no Exterior"));
-    // Without title-bar buttons: the form closes with "&Ok" only.
+    // Without title-bar buttons (the window manager is asked to let it be moved only): the form closes
+    // with "&Ok".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
@@ -53,7 +54,9 @@ TfrEnderecoExterior::TfrEnderecoExterior(IFachadaZirk &fachada, QWidget *pai)
     botoes->addStretch();
     botoes->addWidget(OKBtn);
     layout->addLayout(botoes);
-    resize(600, 520);
+    // Of a fixed size, so that no window manager offers to maximise or resize it either (some keep a
+    // close button on every window with a title whatever the flags ask).
+    setFixedSize(QSize(600, 520).expandedTo(minimumSizeHint()));
 }
 
 void TfrEnderecoExterior::showEvent(QShowEvent *evento)

@@ -1,5 +1,6 @@
 #include "gui/sheets/kit/DelegadoMeses.h"
 
+#include "gui/controls/SaidaPeloTab.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/kit/ModeloMeses.h"
 #include "model/common/TClasseStr.h"
@@ -41,8 +42,12 @@ void DelegadoMeses::paint(QPainter *pintor, const QStyleOptionViewItem &opcao,
 {
     // The painter counts the header as row 0 and the month names as column 0.
     const int estilo = opcao.state & QStyle::State_Selected ? EstiloSelecao : EstiloJanela;
+    // The totals can be neither selected nor typed into, yet they read as plainly as the months.
+    QPalette paleta = opcao.palette;
+    if (!(indice.flags() & Qt::ItemIsEnabled) && m_vista->isEnabled())
+        paleta.setCurrentColorGroup(m_vista->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
     TGUITools::DesenharCelulaMeses(*pintor, opcao.rect, estilo, indice.column() + 1, indice.row() + 1,
-                                   indice.data().toString(), true, opcao.palette);
+                                   indice.data().toString(), true, paleta);
 }
 
 void DelegadoMeses::setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const
@@ -62,8 +67,14 @@ bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
             Avancar(editor);
             return true;
         }
-        const QString texto = tecla->text();
         const bool comando = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+        const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
+        const bool adiante = tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+        if (tab && !comando && UltimaNaOrdem(m_vista->currentIndex(), adiante)) {
+            Sair(editor, adiante);
+            return true;
+        }
+        const QString texto = tecla->text();
         if (!comando && texto.size() == 1 && texto[0].isPrint()
             && !CaractereAceito(texto[0], editor->text().size()))
             return true;
@@ -74,18 +85,42 @@ bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }
 
-// The cell stored; a value refused leaves the month as it was and the user in the cell.
-void DelegadoMeses::Avancar(QWidget *editor)
+// The cell stored and its editor closed; false when the value was refused, which leaves the month as
+// it was and the user in the cell.
+bool DelegadoMeses::Guardar(QWidget *editor)
 {
-    const QModelIndex atual = m_vista->currentIndex();
     emit commitData(editor);
     emit closeEditor(editor, QAbstractItemDelegate::NoHint);
-    if (!m_aceito) {
+    if (!m_aceito)
         // The refusal's box took the activation while the editor had the focus; the window gets it
         // back after the editor is gone, and the focus must find the grid, on the refused cell.
         m_vista->setFocus();
+    return m_aceito;
+}
+
+bool DelegadoMeses::UltimaNaOrdem(const QModelIndex &atual, bool adiante) const
+{
+    const QAbstractItemModel *modelo = m_vista->model();
+    const int colunas = modelo->columnCount();
+    const int passo = adiante ? 1 : -1;
+    for (int celula = atual.row() * colunas + atual.column() + passo;
+         celula >= 0 && celula < modelo->rowCount() * colunas; celula += passo)
+        if (modelo->index(celula / colunas, celula % colunas).flags() & Qt::ItemIsEditable)
+            return false;
+    return true;
+}
+
+void DelegadoMeses::Sair(QWidget *editor, bool adiante)
+{
+    if (Guardar(editor))
+        SairPeloTab(*m_vista, adiante);
+}
+
+void DelegadoMeses::Avancar(QWidget *editor)
+{
+    const QModelIndex atual = m_vista->currentIndex();
+    if (!Guardar(editor))
         return;
-    }
     const CelulaGrade proxima = TClasseStr::AvancarCelulaHorizontal(
         atual.column() + 1, atual.row() + 1, 1, m_vista->model()->columnCount(), 1, ModeloMeses::Meses);
     m_vista->setCurrentIndex(m_vista->model()->index(proxima.linha - 1, proxima.coluna - 1));

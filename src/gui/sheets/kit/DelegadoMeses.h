@@ -10,7 +10,8 @@ namespace zirk {
 // 14 characters; '.' and '#' always, the latter refused when the cell is left), refuses a value of
 // more than 11 integer or 2 decimal digits with "Valor Inválido!", and Enter stores the cell and,
 // when it was taken, moves to the next cell to the right, from the end of a month to the next one
-// and from December back to January.
+// and from December back to January; Tab out of the last cell and Shift+Tab out of the first store the
+// cell and leave the grid for the control after or before it.
 class DelegadoMeses : public QStyledItemDelegate
 {
 public:
@@ -24,7 +25,14 @@ protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
+    bool Guardar(QWidget *editor);
+    // Enter: the cell stored, then the next one to the right.
     void Avancar(QWidget *editor);
+    // Whether no cell to be typed comes after the cell in the order Tab walks (before it, going back).
+    bool UltimaNaOrdem(const QModelIndex &atual, bool adiante) const;
+    // Tab out of the last cell (Shift+Tab out of the first): the cell stored, then the control after the
+    // grid (before it).
+    void Sair(QWidget *editor, bool adiante);
 
     QAbstractItemView *m_vista;
     // Whether the model took the last value stored.

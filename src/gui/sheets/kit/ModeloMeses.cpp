@@ -90,10 +90,10 @@ bool ModeloMeses::setData(const QModelIndex &indice, const QVariant &valor, int 
 
 Qt::ItemFlags ModeloMeses::flags(const QModelIndex &indice) const
 {
-    if (!indice.isValid())
+    if (!indice.isValid() || LinhaTotal(indice.row()))
         return Qt::NoItemFlags;
     Qt::ItemFlags marcas = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!LinhaTotal(indice.row()) && m_colunas[indice.column()].gravar)
+    if (m_colunas[indice.column()].gravar)
         marcas |= Qt::ItemIsEditable;
     return marcas;
 }

@@ -16,7 +16,8 @@ using ColunaMeses = ColunaGrade;
 // given, read from and written to the rows of the declaration. Values are shown with two decimals
 // and thousands separators; a typed value that is not a number is refused with "Valor Inválido!";
 // a value its column's rule refuses is not stored and its message is shown; every accepted value is
-// followed by `aoEditar` (the sheet stores and marks itself modified).
+// followed by `aoEditar` (the sheet stores and marks itself modified). The "Total" row is shown only:
+// it can be neither selected nor typed into, so that the keys pass it by.
 class ModeloMeses : public QAbstractTableModel
 {
     Q_OBJECT

@@ -69,6 +69,9 @@ TfmIdentificacaoAR::TfmIdentificacaoAR(QWidget *pai)
         {gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao});
     SetPrimeiroControle(gbCodImovel);
     MontarTela();
+    // The navigator comes right before the code, where Shift+Tab finds it; the fields' order is set
+    // after it, so that the ordering still follows the last field.
+    NavegadorNaOrdem(LugarDoNavegador::DepoisDaOrdem, gbCodImovel);
     // Tab out of the last field of a property lands on the ordering, and walks on to the next one.
     OrdemDosCampos(
         {gbCodImovel, eNomeImovel, eLocalizacao, eNumeroDVN, meArea, meParticipacao, gbCondExploracao},
