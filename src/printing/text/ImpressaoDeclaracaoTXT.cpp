@@ -56,6 +56,7 @@
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/EnderecoImpresso.h"
+#include "printing/TabelasDaRendaVariavel.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
 
@@ -669,81 +670,43 @@ std::string ValorEmColuna(double valor)
     return Coluna(Formatador::FormatarValor(valor), LarguraValorRendaVariavel);
 }
 
-// A row of the stock-exchange table: the label, the common operations and the day-trade.
-void LinhaComumDayTrade(ImpTexto &imp, const std::string &rotulo, double comum, double dayTrade)
-{
-    imp.ImprimirTexto(rotulo + ValorEmColuna(comum) + " " + ValorEmColuna(dayTrade));
-}
-
 void LinhaValor(ImpTexto &imp, const std::string &rotulo, double valor)
 {
     imp.ImprimirTexto(rotulo + ValorEmColuna(valor));
 }
 
-struct LinhaDeMercado
+// A line of a month of the variable income: its caption, then the common operations' and the
+// day-trade's values (or rates) in columns, or its one value.
+void LinhaDoMes(ImpTexto &imp, const LinhaDaRendaVariavel &linha, const RendaVariavel &mes, int numero)
 {
-    const char *grupo; // the heading that opens a group, or null
-    const char *rotulo;
-    double (GanhosLiquidosPerdas::*valor)() const;
-};
+    const std::vector<std::string> rotulo = LinhaDeValor::Linhas(linha.rotuloNoTexto);
+    for (auto texto = rotulo.begin(); texto + 1 != rotulo.end(); ++texto)
+        imp.ImprimirTexto(*texto);
+    const std::string comuns = linha.comuns ? ValorEmColuna(linha.comuns(mes, numero))
+                                            : Coluna(linha.taxaComuns, LarguraValorRendaVariavel);
+    if (!linha.DuasColunas())
+        imp.ImprimirTexto(rotulo.back() + comuns);
+    else
+        imp.ImprimirTexto(rotulo.back() + comuns + " "
+                          + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.taxaDayTrade));
+}
 
-constexpr std::array<LinhaDeMercado, 13> LinhasDeMercado {{
-    {">> Mercado à vista", "Ouro Ações                           ", &GanhosLiquidosPerdas::GetMercVistaAcoes},
-    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercVistaOuro},
-    {nullptr, "Ouro ativo financeiro fora de bolsa  ", &GanhosLiquidosPerdas::GetMercVistaOuroFora},
-    {">> Mercado de Opções", "Ações                                ",
-     &GanhosLiquidosPerdas::GetMercOpcoesAcoes},
-    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercOpcoesOuro},
-    {nullptr, "Fora de bolsa                        ", &GanhosLiquidosPerdas::GetMercOpcoesForaBolsa},
-    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercOpcoesOutros},
-    {">> Mercado futuro", "Dolar dos EUA                        ",
-     &GanhosLiquidosPerdas::GetMercFuturoDolarEUA},
-    {nullptr, "Índices                              ", &GanhosLiquidosPerdas::GetMercFuturoIndices},
-    {nullptr, "Juros                                ", &GanhosLiquidosPerdas::GetMercFuturoJuros},
-    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercFuturoOutros},
-    {">> Mercado a termo", "Ações/Ouro                           ",
-     &GanhosLiquidosPerdas::GetMercTermoAcoesOuro},
-    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercTermoOutros},
-}};
-
-void ImprimirMesRendaVariavel(ImpTexto &imp, IFachadaZirk &f, const IdDeclaracao &d, int m,
-                              const RendaVariavel &mes)
+void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela, int m, const RendaVariavel &mes)
 {
     imp.ImprimirTracejado();
     imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
     imp.ImprimirTexto(std::string(74, '-'));
     imp.ImprimirTexto("TIPO DE MERCADO/ATIVO                OPERAÇÕES COMUNS  OPERAÇÕES DAY-TRADE");
-    for (const LinhaDeMercado &linha : LinhasDeMercado) {
-        if (linha.grupo)
-            imp.ImprimirTexto(linha.grupo);
-        LinhaComumDayTrade(imp, linha.rotulo, (mes.GetGCComuns().*linha.valor)(),
-                           (mes.GetGCDayTrade().*linha.valor)());
+    auto parte = LinhaDaRendaVariavel::Parte::Mercado;
+    for (const LinhaDaRendaVariavel &linha : tabela) {
+        if (linha.parte == LinhaDaRendaVariavel::Parte::Consolidacao && parte != linha.parte) {
+            imp.ImprimirTracejado();
+            imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
+            imp.ImprimirTracejado();
+        }
+        parte = linha.parte;
+        LinhaDoMes(imp, linha, mes, m);
     }
-    LinhaComumDayTrade(imp, "RESULTADO LÍQUIDO DO MÊS:            ", f.CalcularResultadoMesOpComuns(d, m),
-                       f.CalcularResultadoMesDayTrade(d, m));
-    LinhaComumDayTrade(
-        imp, "Resultado negativo até mês anterior: ", f.CalcularResultNegAteMesAnteriorOpComuns(d, m),
-        f.CalcularResultNegAteMesAnteriorOpDayTrade(d, m));
-    LinhaComumDayTrade(imp, "BASE DE CÁLCULO DO IMPOSTO:          ", f.CalcularBaseCalculoMesOpComuns(d, m),
-                       f.CalcularBaseCalculoMesDayTrade(d, m));
-    LinhaComumDayTrade(imp,
-                       "Prejuízo a compensar:                ", f.CalcularPrejuizoCompensarMesOpComuns(d, m),
-                       f.CalcularPrejuizoCompensarMesDayTrade(d, m));
-    imp.ImprimirTexto("Alíquota do imposto                  15%                20%");
-    LinhaComumDayTrade(imp, "IMPOSTO DEVIDO:                      ", f.CalcularImpostoDevidoMesOpComuns(d, m),
-                       f.CalcularImpostoDevidoMesDayTrade(d, m));
-    imp.ImprimirTracejado();
-    imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
-    imp.ImprimirTracejado();
-    LinhaValor(imp, "Total do Imposto Devido:             ", f.CalcularTotalImpostoDevidoMes(d, m));
-    LinhaValor(imp, "IR fonte de day-trade do mês:        ", mes.GetIRFonteDayTradeMes());
-    imp.ImprimirTexto("IR fonte de day-trade ");
-    LinhaValor(imp, "dos meses anteriores:                ", f.CalcularIRFonteMesesAnterioresDayTrade(d, m));
-    LinhaValor(imp, "IR fonte de day-trade a compensar:   ", f.CalcularIRFonteDayTradeACompensar(d, m));
-    imp.ImprimirTexto("Imp. renda na fonte");
-    LinhaValor(imp, "(Lei nº 11.033, de 2004):                ", f.ObterImpostoRendaFonteLeiMes(d, m));
-    LinhaValor(imp, "Imposto a pagar:                     ", f.CalcularImpostoAPagarMes(d, m));
-    LinhaValor(imp, "Imposto pago:                        ", mes.GetImpostoPago());
 }
 
 } // namespace
@@ -755,9 +718,10 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &
     auto meses = fachada.RecuperarRendaVariavel(declaracao);
     if (!meses->TemValores())
         return;
+    const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(fachada, declaracao);
     for (int m = 1; m <= meses->Quantidade(); ++m)
         if (const RendaVariavel *mes = meses->BuscarPorMes(m))
-            ImprimirMesRendaVariavel(imp, fachada, declaracao, m, *mes);
+            ImprimirMesRendaVariavel(imp, tabela, m, *mes);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,

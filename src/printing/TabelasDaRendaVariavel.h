@@ -1,0 +1,19 @@
+#pragma once
+
+#include "printing/LinhaDaRendaVariavel.h"
+
+namespace zirk {
+
+class IFachadaZirk;
+class IdDeclaracao;
+
+// The lines of a month of the variable income, in the text mode's order, which both the
+// demonstrative (printing/statements) and the text mode (printing/text) print. The facade and the key
+// must outlive the table.
+class TabelasDaRendaVariavel
+{
+public:
+    static TabelaDaRendaVariavel Mes(IFachadaZirk &fachada, const IdDeclaracao &id);
+};
+
+} // namespace zirk
