@@ -3,11 +3,9 @@
 #include "printing/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
 
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/Texto.h"
-#include "model/common/Validador.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
@@ -55,7 +53,6 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
-#include "printing/EnderecoImpresso.h"
 #include "printing/TabelasDaRendaVariavel.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
@@ -211,11 +208,6 @@ void ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdD
 
 namespace {
 
-std::string SimNao(int valor)
-{
-    return valor == 1 ? "SIM" : "NÃO";
-}
-
 // Each item of a list, in the list's order.
 template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Acao acao)
 {
@@ -243,9 +235,13 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
         }
         const std::size_t largura = coluna.larguraNoTexto ? coluna.larguraNoTexto : I::LarguraRotulo;
         switch (coluna.noTexto) {
-        case C::NoTexto::Rotulo:
-            I::ImprimirRotulo(imp, coluna.rotuloNoTexto, *valor, largura);
+        case C::NoTexto::Rotulo: {
+            const std::vector<std::string> rotulo = LinhaDeValor::Linhas(coluna.rotuloNoTexto);
+            for (auto linha = rotulo.begin(); linha + 1 != rotulo.end(); ++linha)
+                imp.ImprimirTexto(*linha);
+            I::ImprimirRotulo(imp, rotulo.back(), *valor, largura);
             break;
+        }
         case C::NoTexto::EmLinha:
             imp.ImprimirTexto(coluna.rotuloNoTexto + *valor);
             break;
@@ -279,73 +275,14 @@ bool ImprimirLista(ImpTexto &imp, const std::string &titulo, const Iterador &ite
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada,
                                                    const IdDeclaracao &declaracao)
 {
-    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
-    const Endereco &endereco = contribuinte.GetEndereco();
-    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
-
+    const Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
+    const Declarante declarante {declaracao, contribuinte, *fachada.RecuperarDeclaracao(declaracao)};
     imp.ImprimirTexto("IDENTIFICAÇÃO DO CONTRIBUINTE");
     imp.ImprimirTraco();
-    ImprimirRotulo(imp, "CPF", declaracao.GetCPFFormatado());
-    imp.ImprimirTexto("Nome: " + declaracao.GetNome());
-    if (Validador::DataInformada(contribuinte.GetDataNascimento()))
-        ImprimirRotulo(imp, "Data de nascimento", DataHora::DataParaTexto(contribuinte.GetDataNascimento()));
-    else
-        imp.ImprimirTexto("Data de nascimento");
-    ImprimirRotulo(imp, "Título eleitoral", contribuinte.GetTituloEleitoral());
-    imp.ImprimirTexto("Endereço : " + EnderecoImpresso::TipoLogradouro(endereco.GetTipoLogradouro()) + " "
-                      + endereco.GetLogradouro());
-    ImprimirRotulo(imp, "Número", endereco.GetNumero());
-    imp.ImprimirTexto("Complemento : " + endereco.GetComplemento());
-    imp.ImprimirTexto("Bairro/Distrito: " + endereco.GetBairro());
-    if (endereco.GetTipoEndereco() == 1) {
-        ImprimirRotulo(imp, "Cód. Ext.", endereco.GetCodigoExterior());
-        ImprimirRotulo(imp, "ZIP", FormatarCep(endereco.GetCEP()));
-        ImprimirRotulo(imp, "DDI/Telefone", endereco.GetDDDFone() + " " + endereco.GetNumeroFone());
-        ImprimirRotulo(imp, "DDI/Fax", endereco.GetDDDFax() + " " + endereco.GetNumeroFax());
-        imp.ImprimirTexto("Cidade :" + endereco.GetCidade());
-        imp.ImprimirTexto("Estado : " + endereco.GetCodigoExterior());
-        imp.ImprimirTexto("País : " + endereco.GetCodigoPais());
-    } else {
-        imp.ImprimirTexto("Município :" + endereco.GetMunicipio().GetDescricao());
-        ImprimirRotulo(imp, "Estado", endereco.GetUF().GetCodigo());
-        ImprimirRotulo(imp, "CEP", FormatarCep(endereco.GetCEP()));
-    }
-
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("NATUREZA DA OCUPAÇÃO");
-    imp.ImprimirTexto("Código - Descrição");
-    imp.ImprimirTexto(contribuinte.GetNaturezaOcupacao().GetCodigo() + " - "
-                      + contribuinte.GetNaturezaOcupacao().GetDescricao());
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("OCUPAÇÃO PRINCIPAL");
-    imp.ImprimirTexto("Código - Descrição");
-    imp.ImprimirTexto(contribuinte.GetOcupacaoPrincipal().GetCodigo() + " - "
-                      + contribuinte.GetOcupacaoPrincipal().GetDescricao());
-    ImprimirBranco(imp);
-
-    const int retificadora = dec.GetRetificadora();
-    if (retificadora == 1) {
-        ImprimirRotulo(imp, "Retificadora", "SIM");
-        imp.ImprimirTexto("Número do recibo da declaração anterior");
-        ImprimirRotulo(imp, "exercício de 2007", dec.GetNumeroReciboDeclaracaoAnterior());
-    } else {
-        if (retificadora == 0)
-            ImprimirRotulo(imp, "Retificadora", "NÃO");
-        imp.ImprimirTexto("Número do recibo da declaração anterior");
-        ImprimirRotulo(imp, "do exercício de 2006", dec.GetNumeroReciboUltimaDeclaracao());
-    }
-
-    const int conjunta = dec.GetDeclaracaoConjunta();
-    if (conjunta == 0 || conjunta == 1)
-        ImprimirRotulo(imp, "Declaração em conjunto", SimNao(conjunta));
-    else
-        imp.ImprimirTexto("Declaração em conjunto: ");
-
-    const int mudanca = dec.GetMudancaEndereco();
-    if (mudanca == 0 || mudanca == 1)
-        ImprimirRotulo(imp, "Endereço diferente", SimNao(mudanca));
-    else
-        imp.ImprimirTexto("Endereço diferente: ");
+    ImprimirItemDaLista(imp,
+                        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
+                                                        declarante.declaracao.GetRetificadora() == 1),
+                        declarante, false);
 }
 
 namespace {
