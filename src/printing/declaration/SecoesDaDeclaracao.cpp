@@ -11,6 +11,7 @@
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
 #include "printing/TabelasDasListas.h"
+#include "printing/TabelasDeValores.h"
 #include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
 
@@ -60,22 +61,12 @@ Secao SecoesDaDeclaracao::Identificacao() const
 
 Secao SecoesDaDeclaracao::ImpostoPago() const
 {
-    auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id));
     // Each value is read on its own: one that fails stays empty and the others still print.
-    const auto valor = LinhaDeValor::LeitoresDe(completa);
-    const auto ler = [&valor](double (DeclaracaoCompleta::*leitura)() const) {
-        return QuadroDeValores::Ler(valor(leitura));
-    };
+    const TabelaDeValores tabela
+        = TabelasDeValores::ImpostoPago(dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id)));
     Banda linhas = Titulo("IMPOSTO PAGO", true);
-    // The two columns of values line up with the money at the right margin of the other boxes.
-    linhas.push_back(
-        Linha {Celula::Rotulo("Imposto complementar: ").Largura(30),
-               Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(15).Direita(),
-               Celula::Rotulo("Imposto pago no exterior: ").Em(55).Largura(30),
-               Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).AteOFim().Direita()});
-    linhas.push_back(Linha {
-        Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): ").Largura(85),
-        Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).AteOFim().Direita()});
+    const Banda pares = QuadroDeValores::EmPares(tabela);
+    linhas.insert(linhas.end(), pares.begin(), pares.end());
     return Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta();
 }
 

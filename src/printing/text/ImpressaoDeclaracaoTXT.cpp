@@ -175,11 +175,11 @@ void ImpressaoDeclaracaoTXT::ImprimirValor(ImpTexto &imp, const std::string &rot
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, const std::vector<std::string> &textos, double valor,
-                                          bool cabecalhosPreenchidos)
+                                          bool cabecalhosPreenchidos, std::size_t largura)
 {
     for (auto texto = textos.begin(); texto + 1 != textos.end(); ++texto)
-        imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, LarguraRotulo) : *texto);
-    ImprimirValor(imp, *(textos.end() - 1), valor);
+        imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, largura) : *texto);
+    ImprimirValor(imp, *(textos.end() - 1), valor, largura);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBranco(ImpTexto &imp)
@@ -412,10 +412,7 @@ void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fa
 {
     const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
     ImprimirTitulo(imp, "IMPOSTO PAGO");
-    ImprimirValor(imp, "Imposto complementar", completa.GetImpostoComplementar());
-    ImprimirValor(imp, "Imposto pago no exterior", completa.GetImpostoPagoExterior());
-    ImprimirItem(imp, {"Imposto de renda na fonte (Operações", "em bolsa - Lei 11.033, de 2004)"},
-                 completa.GetImpRendaFonteLei());
+    ImprimirTabela(imp, TabelasDeValores::ImpostoPago(&completa));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
@@ -540,7 +537,7 @@ void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &ban
 
 } // namespace
 
-void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela)
+void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela, std::size_t largura)
 {
     using L = LinhaDeValor;
     for (const L &linha : tabela) {
@@ -550,22 +547,25 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
         switch (linha.tipo) {
         case L::Tipo::Cabeca:
             if (preenchida)
-                ImprimirRotulo(imp, linha.rotulo, "");
+                ImprimirRotulo(imp, linha.rotulo, "", largura);
             else
                 imp.ImprimirTexto(linha.rotulo);
             break;
         case L::Tipo::Valor:
         case L::Tipo::Total:
             if (linha.texto)
-                ImprimirRotulo(imp, linha.LinhasNoTexto().back(), linha.texto());
+                ImprimirRotulo(imp, linha.LinhasNoTexto().back(), linha.texto(), largura);
             else
-                ImprimirItem(imp, linha.LinhasNoTexto(), linha.valor(), preenchida);
+                ImprimirItem(imp, linha.LinhasNoTexto(), linha.valor(), preenchida, largura);
             break;
         case L::Tipo::Branco:
             ImprimirBranco(imp);
             break;
         case L::Tipo::Banco:
             ImprimirInformacoesBancarias(imp, *linha.banco, linha.valor(), preenchida);
+            break;
+        case L::Tipo::Regua:
+            imp.ImprimirTraco();
             break;
         case L::Tipo::Lista:
             break;
@@ -701,8 +701,6 @@ std::string TituloLocalComBranco(bool exterior)
     return exterior ? TituloLocal(true) : TituloLocal(false) + " ";
 }
 
-constexpr std::size_t LarguraRotuloResultadoAR = 56;
-
 std::string Quantidade(double valor)
 {
     return Formatador::FormatarValor(valor);
@@ -820,13 +818,6 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
 void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao, bool exterior)
 {
-    const ResultadoAR &r = *fachada.RecuperarResultadoAR(declaracao, exterior);
-    const auto linha = [&](const std::string &rotulo, double valor) {
-        ImprimirValor(imp, rotulo, valor, LarguraRotuloResultadoAR);
-    };
-    const auto cabecalho = [&](const std::string &texto) {
-        imp.ImprimirTexto(Coluna(texto, LarguraRotuloResultadoAR));
-    };
     // Abroad a second rule follows the title block; the first line under it goes with them too.
     if (exterior)
         imp.ManterJuntas(LinhasDoTitulo + 2);
@@ -835,35 +826,10 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
         imp.ImprimirTraco();
     imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
     imp.ImprimirTraco();
-
-    imp.ImprimirTexto("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
-    if (exterior) {
-        linha("Resultado I - US$", r.CalcularResultadoIDolar(declaracao));
-        linha("Resultado I - R$", r.CalcularResultadoI(declaracao, true));
-        ImprimirBranco(imp);
-    } else {
-        linha("Receita bruta total", r.CalcularReceitaTotal(declaracao, false));
-        linha("Despesas de custeio e investimento", r.CalcularDespesaTotal(declaracao, false));
-        linha("Resultado I", r.CalcularResultadoI(declaracao, false));
-    }
-    linha("Prejuízo do exercício anterior", r.GetPrejuizoExercicioAnterior());
-    linha("Resultado após compensação do prejuízo", r.CalcularResultadoAposCompensacao(declaracao, exterior));
-    linha("Opção pelo arbitramento sobre a receita bruta", r.CalcularOpcaoArbitramento(declaracao, exterior));
-    linha("RESULTADO TRIBUTÁVEL", r.CalcularResultadoTributavel(declaracao, exterior));
-    imp.ImprimirTraco();
-
-    imp.ImprimirTexto("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
-    linha(exterior ? "Prejuízo a compensar" : "Prejuízo a Compensar",
-          r.CalcularPrejuizoACompensar(declaracao, exterior));
-    cabecalho("Valor dos adiantamentos recebidos em 2006 por conta");
-    linha("de venda para entrega futura", r.GetReceitaRecebidaAnoAtualVendaEntregaFutura());
-    imp.ImprimirTraco();
-
-    imp.ImprimirTexto("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
-    cabecalho(exterior ? "Valor do adiantamento até 2005" : "Valor dos adiantamentos até 2005");
-    linha("referente a produtos entregues em 2006", r.GetValorAdiantamentoAteAnoAnterior());
-    linha("RESULTADO NÃO-TRIBUTÁVEL", r.CalcularResultadoNaoTributavel(declaracao, exterior));
-    imp.ImprimirTraco();
+    ImprimirTabela(imp,
+                   TabelasDeValores::ResultadoRural(fachada.RecuperarResultadoAR(declaracao, exterior), declaracao,
+                                                    exterior),
+                   TabelasDeValores::LarguraNoTextoDoRural);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,
