@@ -17,9 +17,14 @@ using Calculo = double (IFachadaZirk::*)(const IdDeclaracao &, int);
 // A market's gains or losses, in the common operations and in day-trade.
 L Mercado(const char *rotulo, const char *campo, const char *rotuloNoTexto, double (G::*valor)() const)
 {
-    return {P::Mercado, rotulo, campo, rotuloNoTexto,
+    return {P::Mercado,
+            rotulo,
+            campo,
+            rotuloNoTexto,
             [valor](const RendaVariavel &mes, int) { return (mes.GetGCComuns().*valor)(); },
-            [valor](const RendaVariavel &mes, int) { return (mes.GetGCDayTrade().*valor)(); }};
+            [valor](const RendaVariavel &mes, int) {
+                return (mes.GetGCDayTrade().*valor)();
+            }};
 }
 
 } // namespace
@@ -36,10 +41,10 @@ TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const I
                                       Calculo comuns, Calculo dayTrade) {
         return L {P::Resultado, rotulo, campo, rotuloNoTexto, calculo(comuns), calculo(dayTrade)};
     };
-    const auto consolidacao = [](const char *rotulo, const char *campo, const char *rotuloNoTexto,
-                                 L::Leitura valor) {
-        return L {P::Consolidacao, rotulo, campo, rotuloNoTexto, std::move(valor)};
-    };
+    const auto consolidacao
+        = [](const char *rotulo, const char *campo, const char *rotuloNoTexto, L::Leitura valor) {
+              return L {P::Consolidacao, rotulo, campo, rotuloNoTexto, std::move(valor)};
+          };
     using F = IFachadaZirk;
     // clang-format off
     return {

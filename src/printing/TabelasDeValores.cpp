@@ -434,7 +434,7 @@ TabelaDeValores TabelasDeValores::ImpostoPago(const DeclaracaoCompleta *declarac
 }
 
 TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id,
-                                                bool exterior)
+                                                 bool exterior)
 {
     using R = ResultadoAR;
     const auto v = LinhaDeValor::LeitoresDe(resultado);
@@ -442,8 +442,8 @@ TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, c
         if (!resultado)
             throw std::runtime_error("Resultado da atividade rural indisponível.");
     };
-    const auto calculo = [indisponivel, resultado, id, exterior](double (R::*calcular)(const IdDeclaracao &, bool)
-                                                                     const) -> Leitura {
+    const auto calculo = [indisponivel, resultado, id,
+                          exterior](double (R::*calcular)(const IdDeclaracao &, bool) const) -> Leitura {
         return [indisponivel, resultado, id, exterior, calcular] {
             indisponivel();
             return (resultado->*calcular)(id, exterior);

@@ -46,7 +46,8 @@ public:
 
     // The result of the rural activity in Brasil or abroad; a result the facade could not give reads as
     // failed values. The text mode prints it with a label width of its own (`LarguraNoTextoDoRural`).
-    static TabelaDeValores ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id, bool exterior);
+    static TabelaDeValores ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id,
+                                          bool exterior);
     static constexpr std::size_t LarguraNoTextoDoRural = 56;
 
     // The spouse's values in the layout of the model the spouse filed.

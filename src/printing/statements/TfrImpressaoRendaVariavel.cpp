@@ -45,7 +45,8 @@ Banda BlocoDoMes(const TabelaDaRendaVariavel &tabela)
         parte = linha.parte;
         if (linha.parte == P::Consolidacao) {
             if (primeira)
-                bloco.push_back(Linha {Celula::Rotulo("CONSOLIDAÇÃO DO MÊS").Negrito().AteOFim()}.ReguaAcima());
+                bloco.push_back(
+                    Linha {Celula::Rotulo("CONSOLIDAÇÃO DO MÊS").Negrito().AteOFim()}.ReguaAcima());
             bloco.push_back(Linha {Celula::Rotulo(linha.rotulo).Largura(LarguraRotulo + LarguraColuna),
                                    Celula::Campo(linha.campo).AteOFim().Direita()});
             continue;
@@ -59,7 +60,7 @@ Banda BlocoDoMes(const TabelaDaRendaVariavel &tabela)
 
 // The text of a value of the month, or the rate the line gives in its place.
 std::function<std::string(const RendaVariavel &, int)> ValorOuTaxa(const LinhaDaRendaVariavel::Leitura &valor,
-                                                                    const std::string &taxa)
+                                                                   const std::string &taxa)
 {
     return [valor, taxa](const RendaVariavel &mes, int numero) {
         return valor ? Formatador::FormatarValor(valor(mes, numero)) : taxa;

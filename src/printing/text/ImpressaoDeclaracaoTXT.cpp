@@ -624,11 +624,13 @@ void LinhaDoMes(ImpTexto &imp, const LinhaDaRendaVariavel &linha, const RendaVar
     if (!linha.DuasColunas())
         imp.ImprimirTexto(rotulo.back() + comuns);
     else
-        imp.ImprimirTexto(rotulo.back() + comuns + " "
-                          + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.taxaDayTrade));
+        imp.ImprimirTexto(
+            rotulo.back() + comuns + " "
+            + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.taxaDayTrade));
 }
 
-void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela, int m, const RendaVariavel &mes)
+void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela, int m,
+                              const RendaVariavel &mes)
 {
     imp.ImprimirTracejado();
     imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
@@ -827,8 +829,8 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
     imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
     imp.ImprimirTraco();
     ImprimirTabela(imp,
-                   TabelasDeValores::ResultadoRural(fachada.RecuperarResultadoAR(declaracao, exterior), declaracao,
-                                                    exterior),
+                   TabelasDeValores::ResultadoRural(fachada.RecuperarResultadoAR(declaracao, exterior),
+                                                    declaracao, exterior),
                    TabelasDeValores::LarguraNoTextoDoRural);
 }
 

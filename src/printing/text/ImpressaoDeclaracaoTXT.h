@@ -100,7 +100,8 @@ public:
                              bool cabecalhosPreenchidos = false, std::size_t largura = LarguraRotulo);
     // The lines of a summary or a box of values that the text mode prints, in the table's order; the
     // place of a list prints nothing (the section prints its list itself).
-    static void ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela, std::size_t largura = LarguraRotulo);
+    static void ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela,
+                               std::size_t largura = LarguraRotulo);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
 };

@@ -10,8 +10,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -26,7 +26,10 @@ struct Demonstrativo
     std::string nome;
     std::function<int(IFachadaZirk &, const IdDeclaracao &, const std::string &)> gravar;
 
-    friend void PrintTo(const Demonstrativo &demonstrativo, std::ostream *saida) { *saida << demonstrativo.nome; }
+    friend void PrintTo(const Demonstrativo &demonstrativo, std::ostream *saida)
+    {
+        *saida << demonstrativo.nome;
+    }
 };
 
 // The demonstratives of the heavy complete declaration (rural activity in Brasil and abroad, variable
@@ -66,7 +69,8 @@ TEST_P(DemonstrativosPesadosTeste, IgualAoGolden)
     if (texto != LerArquivo(fs::path(ZIRK_SOURCE_DIR "/tests/printing/statements") / golden)) {
         // Left beside the suite for a diff against the golden file.
         std::ofstream(teste::ArquivoDeSaida(golden), std::ios::binary) << texto;
-        ADD_FAILURE() << "differs from " << golden << "; the printed text is in " << teste::ArquivoDeSaida(golden);
+        ADD_FAILURE() << "differs from " << golden << "; the printed text is in "
+                      << teste::ArquivoDeSaida(golden);
     }
 }
 
