@@ -4,6 +4,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 
 namespace zirk {
 
@@ -103,6 +104,27 @@ TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const I
                      [](const RendaVariavel &mes, int) { return mes.GetImpostoPago(); }),
     };
     // clang-format on
+}
+
+const TabelaDaPlanilha &TabelasDaRendaVariavel::Planilha()
+{
+    using R = RendaVariavelPlanilha;
+    // clang-format off
+    static const TabelaDaPlanilha linhas {
+        {"Resultado Líquido do Mês", "ResultLiqMes", "RESULTADO LÍQUIDO DO MÊS:               ", &R::GetResutadoLiqMes},
+        {"Resultado negativo até o mês anterior", "ResultNegAteMesAnt", "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ",
+         &R::GetResutadoNegMesAnt},
+        {"Base de cálculo do imposto", "BaseCalculoImposto", "BASE DE CÁLCULO DO IMPOSTO:             ",
+         &R::GetBaseCalculoImposto},
+        {"Prejuízo a compensar", "PrejuizoCompensar", "PREJUÍZO A COMPENSAR:                   ",
+         &R::GetPrejuizoCompensar},
+        {"Alíquota do Imposto", "AliquotaImposto", "ALÍQUOTA DO IMPOSTO:                    ", &R::GetAliquotaImposto,
+         true},
+        {"Imposto devido", "ImpostoDevido", "IMPOSTO DEVIDO:                         ", &R::GetImpostoDevido},
+        {"Imposto pago", "ImpostoPago", "IMPOSTO PAGO:                           ", &R::GetImpostoPago},
+    };
+    // clang-format on
+    return linhas;
 }
 
 } // namespace zirk

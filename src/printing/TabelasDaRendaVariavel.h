@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/LinhaDaPlanilha.h"
 #include "printing/LinhaDaRendaVariavel.h"
 
 namespace zirk {
@@ -7,13 +8,14 @@ namespace zirk {
 class IFachadaZirk;
 class IdDeclaracao;
 
-// The lines of a month of the variable income, in the text mode's order, which both the
-// demonstrative (printing/statements) and the text mode (printing/text) print. The facade and the key
-// must outlive the table.
+// The lines of a month of the variable income and of the real estate funds' sheet, in the text mode's
+// order, which both the demonstratives (printing/statements) and the text mode (printing/text) print.
+// The facade and the key must outlive the table.
 class TabelasDaRendaVariavel
 {
 public:
     static TabelaDaRendaVariavel Mes(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static const TabelaDaPlanilha &Planilha();
 };
 
 } // namespace zirk

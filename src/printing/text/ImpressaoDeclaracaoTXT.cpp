@@ -678,14 +678,11 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
             continue;
         imp.ImprimirTexto(std::string(74, '-'));
         imp.ImprimirTexto(MesesPorExtenso.at(m - 1));
-        LinhaValor(imp, "RESULTADO LÍQUIDO DO MÊS:               ", mes->GetResutadoLiqMes());
-        LinhaValor(imp, "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ", mes->GetResutadoNegMesAnt());
-        LinhaValor(imp, "BASE DE CÁLCULO DO IMPOSTO:             ", mes->GetBaseCalculoImposto());
-        LinhaValor(imp, "PREJUÍZO A COMPENSAR:                   ", mes->GetPrejuizoCompensar());
-        // The sheet keeps the rate as a fraction (0.2); the form reads it as a percentage (20,00).
-        LinhaValor(imp, "ALÍQUOTA DO IMPOSTO:                    ", mes->GetAliquotaImposto() * 100);
-        LinhaValor(imp, "IMPOSTO DEVIDO:                         ", mes->GetImpostoDevido());
-        LinhaValor(imp, "IMPOSTO PAGO:                           ", mes->GetImpostoPago());
+        for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
+            // The sheet keeps the rate as a fraction (0.2); the form reads it as a percentage (20,00).
+            const double valor = (mes->*linha.valor)();
+            LinhaValor(imp, linha.rotuloNoTexto, linha.taxa ? valor * 100 : valor);
+        }
         imp.ImprimirTracejado();
     }
 }
