@@ -19,7 +19,8 @@ template<class T> struct ColunaDaLista
 
     // How the text mode prints the column.
     enum class NoTexto {
-        // The caption padded to the label width, then the value.
+        // The caption padded to the label width, then the value; the lines of a caption parted by "\n"
+        // before its last print alone.
         Rotulo,
         // The caption and the value right after it ("Nome: ...").
         EmLinha,
@@ -41,6 +42,13 @@ template<class T> struct ColunaDaLista
     bool quebrando = false;
     double tamanhoCabeca = 0;
     NoRelatorio noRelatorio = NoRelatorio::Grade;
+    // On a card: the line the column sits on, where columns share one (their heads and values follow
+    // one another, in the table's order), and its value's width when another column follows it there
+    // (the line's last value runs to the margin); line 0 is the one after the previous column's. A
+    // column without a head sets its value alone, beside the one before it.
+    int linhaNaFicha = 0;
+    double larguraNaFicha = 0;
+    bool moldura = false;
 
     NoTexto noTexto = NoTexto::Rotulo;
     std::string rotuloNoTexto;

@@ -24,6 +24,8 @@ struct LinhaDeValor
         Banco,
         // Where the report sets the section's list; the text mode prints its list there on its own.
         Lista,
+        // The text mode's rule across the line; the report rules its totals itself.
+        Regua,
     };
 
     // How the two layouts differ on this line; flags that add up.
@@ -38,6 +40,10 @@ struct LinhaDeValor
         // The text mode pads the heading, a caption's first lines or the bank captions to the label
         // width.
         PreenchidaNoTexto = 16,
+        // The report sets it at the right of the line before it, two captions and values on one line.
+        AoLadoNoRelatorio = 32,
+        // The report sets it before the line it follows in the text mode.
+        AntesNoRelatorio = 64,
     };
 
     Tipo tipo = Tipo::Valor;

@@ -6,14 +6,20 @@
 #include "model/common/TClasseStr.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/Contribuinte.h"
+#include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
 #include "model/declaration/Divida.h"
 #include "model/declaration/Eleicao.h"
+#include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
+#include "printing/EnderecoImpresso.h"
 #include "printing/declaration/SecoesDeListas.h"
+#include "printing/declaration/TfrImpressaoDeclaracao.h"
+#include "printing/text/ImpressaoDeclaracaoTXT.h"
 
 namespace zirk {
 
@@ -80,6 +86,24 @@ constexpr std::array<ColunaMensal, 7> Mensais {{
      &R::GetCarneLeao,
      &F::CalcularTotalCarneLeao},
 }};
+
+// An answer of yes or no; empty when unanswered.
+std::string SimNao(int resposta)
+{
+    if (resposta == 1)
+        return "SIM";
+    if (resposta == 0)
+        return "NÃO";
+    return {};
+}
+
+// The text mode's lines of an occupation: a blank, the heading and its columns' captions, the code and
+// the description.
+std::string OcupacaoNoTexto(const char *titulo, const ElementoTabela &ocupacao)
+{
+    return std::string(" \n") + titulo + "\nCódigo - Descrição\n" + ocupacao.GetCodigo() + " - "
+        + ocupacao.GetDescricao();
+}
 
 bool NomeiaAlguem(const std::string &codigo)
 {
@@ -151,6 +175,138 @@ ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool depen
                            .tamanhoCabeca = cabeca,
                            .rotuloNoTexto = "13º salário",
                            .valor = DinheiroDe(&R::GetDecimoTerceiro)});
+    return colunas;
+}
+
+ColunasDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
+{
+    using C = ColunaDaLista<Declarante>;
+    using D = const Declarante &;
+    constexpr auto Ficha = C::NoRelatorio::Ficha;
+    constexpr auto Nada = C::NoRelatorio::Nada;
+    constexpr auto EmLinha = C::NoTexto::EmLinha;
+    const auto endereco = [](D d) -> const Endereco & {
+        return d.contribuinte.GetEndereco();
+    };
+    // The report sets the phone's area code and number in cells of their own.
+    const auto ddd = [endereco](D d) {
+        return endereco(d).GetDDDFone();
+    };
+    const auto fone = [endereco](D d) {
+        return endereco(d).GetNumeroFone();
+    };
+    // clang-format off
+    ColunasDaLista<Declarante> colunas {
+        {.cabeca = "CPF: ", .noRelatorio = Ficha, .linhaNaFicha = 1, .larguraNaFicha = 25, .rotuloNoTexto = "CPF",
+         .valor = [](D d) { return d.id.GetCPFFormatado(); }},
+        {.cabeca = "Nome: ", .noRelatorio = Ficha, .linhaNaFicha = 1, .noTexto = EmLinha, .rotuloNoTexto = "Nome: ",
+         .valor = [](D d) { return d.id.GetNome(); }},
+        {.cabeca = "Data de nascimento: ", .noRelatorio = Ficha, .linhaNaFicha = 2, .larguraNaFicha = 25,
+         .rotuloNoTexto = "Data de nascimento", .vazioNoTexto = "Data de nascimento",
+         .valor = [](D d) {
+             const TDateTime nascimento = d.contribuinte.GetDataNascimento();
+             return nascimento > DataVazia ? DataHora::DataParaTexto(nascimento) : "";
+         }},
+        {.cabeca = "Título eleitoral: ", .noRelatorio = Ficha, .linhaNaFicha = 2, .rotuloNoTexto = "Título eleitoral",
+         .valor = [](D d) { return d.contribuinte.GetTituloEleitoral(); }},
+        {.cabeca = "Endereço: ", .noRelatorio = Ficha, .linhaNaFicha = 3, .noTexto = EmLinha,
+         .rotuloNoTexto = "Endereço : ",
+         .valor = [endereco](D d) {
+             return EnderecoImpresso::TipoLogradouro(endereco(d).GetTipoLogradouro()) + " "
+                 + endereco(d).GetLogradouro();
+         }},
+        {.cabeca = "Número: ", .noRelatorio = Ficha, .linhaNaFicha = 4, .larguraNaFicha = 25, .rotuloNoTexto = "Número",
+         .valor = [endereco](D d) { return endereco(d).GetNumero(); }},
+        {.cabeca = "Complemento: ", .noRelatorio = Ficha, .linhaNaFicha = 4, .noTexto = EmLinha,
+         .rotuloNoTexto = "Complemento : ", .valor = [endereco](D d) { return endereco(d).GetComplemento(); }},
+        {.cabeca = "Bairro/Distrito: ", .noRelatorio = Ficha, .linhaNaFicha = 5, .larguraNaFicha = 30,
+         .noTexto = EmLinha, .rotuloNoTexto = "Bairro/Distrito: ",
+         .valor = [endereco](D d) { return endereco(d).GetBairro(); }},
+    };
+    // The report's line of the place and its line of the postal code and phone take the columns of the
+    // address in the text mode's order.
+    const auto cep = [endereco](D d) {
+        return TfrImpressaoDeclaracao::FormatarCEP(endereco(d).GetCEP());
+    };
+    const auto cepNoTexto = [endereco](D d) -> std::optional<std::string> {
+        return ImpressaoDeclaracaoTXT::FormatarCep(endereco(d).GetCEP());
+    };
+    const ColunasDaLista<Declarante> local = exterior ? ColunasDaLista<Declarante> {
+        {.cabeca = "Cód. Ext.: ", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 15,
+         .rotuloNoTexto = "Cód. Ext.", .valor = [endereco](D d) { return endereco(d).GetCodigoExterior(); }},
+        {.cabeca = "ZIP:", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 20, .rotuloNoTexto = "ZIP",
+         .valor = cep, .valorNoTexto = cepNoTexto},
+        {.cabeca = "DDI/Telefone: ", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 8,
+         .rotuloNoTexto = "DDI/Telefone", .valor = ddd,
+         .valorNoTexto = [endereco](D d) -> std::optional<std::string> {
+             return endereco(d).GetDDDFone() + " " + endereco(d).GetNumeroFone();
+         }},
+        {.noRelatorio = Ficha, .linhaNaFicha = 6, .noTexto = C::NoTexto::Nada, .valor = fone},
+        {.noRelatorio = Nada, .rotuloNoTexto = "DDI/Fax",
+         .valor = [endereco](D d) { return endereco(d).GetDDDFax() + " " + endereco(d).GetNumeroFax(); }},
+        {.cabeca = "Cidade:", .noRelatorio = Ficha, .linhaNaFicha = 5, .larguraNaFicha = 25, .noTexto = EmLinha,
+         .rotuloNoTexto = "Cidade :", .valor = [endereco](D d) { return endereco(d).GetCidade(); }},
+        {.noRelatorio = Nada, .noTexto = EmLinha, .rotuloNoTexto = "Estado : ",
+         .valor = [endereco](D d) { return endereco(d).GetCodigoExterior(); }},
+        {.cabeca = "País:", .noRelatorio = Ficha, .linhaNaFicha = 5, .noTexto = EmLinha, .rotuloNoTexto = "País : ",
+         .valor = [endereco](D d) { return endereco(d).GetCodigoPais(); }},
+    } : ColunasDaLista<Declarante> {
+        {.cabeca = "Município: ", .noRelatorio = Ficha, .linhaNaFicha = 5, .noTexto = EmLinha,
+         .rotuloNoTexto = "Município :",
+         .valor = [endereco](D d) { return endereco(d).GetMunicipio().GetDescricao(); }},
+        {.cabeca = "UF: ", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 15, .rotuloNoTexto = "Estado",
+         .valor = [endereco](D d) { return endereco(d).GetUF().GetCodigo(); }},
+        {.cabeca = "CEP: ", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 20, .rotuloNoTexto = "CEP",
+         .valor = cep, .valorNoTexto = cepNoTexto},
+        {.cabeca = "DDD/Telefone: ", .noRelatorio = Ficha, .linhaNaFicha = 6, .larguraNaFicha = 8,
+         .noTexto = C::NoTexto::Nada, .valor = ddd},
+        {.noRelatorio = Ficha, .linhaNaFicha = 6, .noTexto = C::NoTexto::Nada, .valor = fone},
+    };
+    colunas.insert(colunas.end(), local.begin(), local.end());
+    const ColunasDaLista<Declarante> declaracao {
+        {.cabeca = "Natureza da ocupação: ", .noRelatorio = Ficha, .linhaNaFicha = 7, .larguraNaFicha = 8,
+         .noTexto = C::NoTexto::Nada,
+         .valor = [](D d) { return d.contribuinte.GetNaturezaOcupacao().GetCodigo(); }},
+        {.quebrando = true, .noRelatorio = Ficha, .linhaNaFicha = 7, .moldura = true,
+         .noTexto = C::NoTexto::Linhas,
+         .valor = [](D d) { return d.contribuinte.GetNaturezaOcupacao().GetDescricao(); },
+         .valorNoTexto = [](D d) -> std::optional<std::string> {
+             return OcupacaoNoTexto("NATUREZA DA OCUPAÇÃO", d.contribuinte.GetNaturezaOcupacao());
+         }},
+        {.cabeca = "Ocupação principal: ", .noRelatorio = Ficha, .linhaNaFicha = 8, .larguraNaFicha = 8,
+         .noTexto = C::NoTexto::Nada,
+         .valor = [](D d) { return d.contribuinte.GetOcupacaoPrincipal().GetCodigo(); }},
+        // The text mode closes the occupations with a blank line.
+        {.quebrando = true, .noRelatorio = Ficha, .linhaNaFicha = 8, .moldura = true,
+         .noTexto = C::NoTexto::Linhas,
+         .valor = [](D d) { return d.contribuinte.GetOcupacaoPrincipal().GetDescricao(); },
+         .valorNoTexto = [](D d) -> std::optional<std::string> {
+             return OcupacaoNoTexto("OCUPAÇÃO PRINCIPAL", d.contribuinte.GetOcupacaoPrincipal()) + "\n ";
+         }},
+        // The text mode leaves the line out when the question was not answered.
+        {.cabeca = "Retificadora? ", .noRelatorio = Ficha, .linhaNaFicha = 9, .rotuloNoTexto = "Retificadora",
+         .valor = [](D d) { return SimNao(d.declaracao.GetRetificadora()); },
+         .valorNoTexto = [](D d) -> std::optional<std::string> {
+             const std::string resposta = SimNao(d.declaracao.GetRetificadora());
+             return resposta.empty() ? std::nullopt : std::optional<std::string>(resposta);
+         }},
+        retificadora
+            ? C {.cabeca = "Nº do recibo da declaração anterior do exercício de 2007", .noRelatorio = Ficha,
+                 .linhaNaFicha = 10, .rotuloNoTexto = "Número do recibo da declaração anterior\nexercício de 2007",
+                 .valor = [](D d) { return d.declaracao.GetNumeroReciboDeclaracaoAnterior(); }}
+            : C {.cabeca = "Nº do recibo da última declaração entregue do exercício de 2006", .noRelatorio = Ficha,
+                 .linhaNaFicha = 10,
+                 .rotuloNoTexto = "Número do recibo da declaração anterior\ndo exercício de 2006",
+                 .valor = [](D d) { return d.declaracao.GetNumeroReciboUltimaDeclaracao(); }},
+        {.noRelatorio = Nada, .rotuloNoTexto = "Declaração em conjunto",
+         .vazioNoTexto = "Declaração em conjunto: ",
+         .valor = [](D d) { return SimNao(d.declaracao.GetDeclaracaoConjunta()); }},
+        {.cabeca = "O endereço atual é diferente do constante na última declaração? ", .noRelatorio = Ficha,
+         .linhaNaFicha = 11, .rotuloNoTexto = "Endereço diferente", .vazioNoTexto = "Endereço diferente: ",
+         .valor = [](D d) { return SimNao(d.declaracao.GetMudancaEndereco()); }},
+    };
+    // clang-format on
+    colunas.insert(colunas.end(), declaracao.begin(), declaracao.end());
     return colunas;
 }
 

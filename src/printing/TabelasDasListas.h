@@ -2,6 +2,7 @@
 
 #include "printing/ColunaDaLista.h"
 #include "printing/ColunaMensal.h"
+#include "printing/Declarante.h"
 
 #include <array>
 #include <optional>
@@ -27,6 +28,10 @@ class TabelasDasListas
 public:
     // The incomes from legal entities of the holder or of the dependants, in the layout of each model.
     static ColunasDaLista<RendPJ> RendimentosPJ(bool completa, bool dependentes);
+    // The declarant's identification, a record the report sets as a card, two or three columns on a
+    // line, with an address abroad or in Brasil and the receipt of the declaration it amends or of
+    // last year's.
+    static ColunasDaLista<Declarante> Identificacao(bool exterior, bool retificadora);
     static ColunasDaLista<Dependente> Dependentes();
     static ColunasDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
     static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);

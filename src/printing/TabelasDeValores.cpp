@@ -6,11 +6,14 @@
 #include "model/declaration/CalculosTransporte.h"
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Declaracao.h"
+#include "model/declaration/DeclaracaoCompleta.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
+#include "model/rural/ResultadoAR.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -414,6 +417,81 @@ TabelaDeValores TabelasDeValores::Exclusivos(const RendTribExclusiva *exclusivos
         Total("TOTAL", v(&R::CalcularTotal)),
     };
     // clang-format on
+}
+
+TabelaDeValores TabelasDeValores::ImpostoPago(const DeclaracaoCompleta *declaracao)
+{
+    using D = DeclaracaoCompleta;
+    const auto v = LinhaDeValor::LeitoresDe(declaracao);
+    // clang-format off
+    return {
+        Valor("Imposto complementar", v(&D::GetImpostoComplementar)),
+        Valor("Imposto pago no exterior", v(&D::GetImpostoPagoExterior), {}, L::AoLadoNoRelatorio),
+        Valor("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004)", v(&D::GetImpRendaFonteLei),
+              "Imposto de renda na fonte (Operações\nem bolsa - Lei 11.033, de 2004)"),
+    };
+    // clang-format on
+}
+
+TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id,
+                                                 bool exterior)
+{
+    using R = ResultadoAR;
+    const auto v = LinhaDeValor::LeitoresDe(resultado);
+    const auto indisponivel = [resultado] {
+        if (!resultado)
+            throw std::runtime_error("Resultado da atividade rural indisponível.");
+    };
+    const auto calculo = [indisponivel, resultado, id,
+                          exterior](double (R::*calcular)(const IdDeclaracao &, bool) const) -> Leitura {
+        return [indisponivel, resultado, id, exterior, calcular] {
+            indisponivel();
+            return (resultado->*calcular)(id, exterior);
+        };
+    };
+    const auto regua = [] {
+        return L {L::Tipo::Regua, {}, {}, {}, {}, SoTexto};
+    };
+    TabelaDeValores tabela {Cabeca("APURAÇÃO DO RESULTADO TRIBUTÁVEL")};
+    // clang-format off
+    if (exterior) {
+        tabela.push_back(Valor("Resultado I - US$", [indisponivel, resultado, id] {
+            indisponivel();
+            return resultado->CalcularResultadoIDolar(id);
+        }));
+        tabela.push_back(Valor("Resultado I - R$", calculo(&R::CalcularResultadoI)));
+        tabela.push_back(Branco(SoTexto));
+    } else {
+        tabela.push_back(Valor("Receita bruta total", calculo(&R::CalcularReceitaTotal)));
+        tabela.push_back(Valor("Despesas de custeio e investimento", calculo(&R::CalcularDespesaTotal)));
+        tabela.push_back(Valor("Resultado I", calculo(&R::CalcularResultadoI)));
+    }
+    const TabelaDeValores resto {
+        Valor("Prejuízo de exercício anterior", v(&R::GetPrejuizoExercicioAnterior), "Prejuízo do exercício anterior"),
+        Valor("Resultado após compensação do prejuízo", calculo(&R::CalcularResultadoAposCompensacao)),
+        Valor("Opção pelo arbitramento sobre a receita bruta", calculo(&R::CalcularOpcaoArbitramento)),
+        Total("RESULTADO TRIBUTÁVEL", calculo(&R::CalcularResultadoTributavel)),
+        regua(),
+        Cabeca("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE"),
+        Valor("Prejuízo a compensar", calculo(&R::CalcularPrejuizoACompensar),
+              exterior ? "" : "Prejuízo a Compensar"),
+        Valor("Valor dos adiantamentos recebidos em 2006 por conta de venda para entrega futura.",
+              v(&R::GetReceitaRecebidaAnoAtualVendaEntregaFutura),
+              "Valor dos adiantamentos recebidos em 2006 por conta\nde venda para entrega futura", Preenchida),
+        regua(),
+        // The report heads the advances received in 2006 with it.
+        Cabeca("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL", L::AntesNoRelatorio),
+        Valor("Valor dos adiantamentos recebidos até 2005 referente a produtos entregues em 2006",
+              v(&R::GetValorAdiantamentoAteAnoAnterior),
+              std::string(exterior ? "Valor do adiantamento até 2005" : "Valor dos adiantamentos até 2005")
+                  + "\nreferente a produtos entregues em 2006",
+              Preenchida),
+        Total("RESULTADO NÃO-TRIBUTÁVEL", calculo(&R::CalcularResultadoNaoTributavel)),
+        regua(),
+    };
+    // clang-format on
+    tabela.insert(tabela.end(), resto.begin(), resto.end());
+    return tabela;
 }
 
 std::pair<TabelaDeValores, TabelaDeValores>

@@ -2,6 +2,7 @@
 
 #include "printing/LinhaDeValor.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -12,11 +13,13 @@ class CalculosResumoSimples;
 class CalculosTransporte;
 class Conjuge;
 class Declaracao;
+class DeclaracaoCompleta;
 class IFachadaZirk;
 class IdDeclaracao;
 class RendImpostoPago;
 class RendIsentosNaoTributaveis;
 class RendTribExclusiva;
+class ResultadoAR;
 
 // The captions and values of the declaration's summaries and boxes of values, one table each, in the
 // text mode's order; the report (printing/declaration) and the text mode (printing/text) both print from
@@ -36,6 +39,16 @@ public:
     static TabelaDeValores Isentos(const RendIsentosNaoTributaveis *isentos);
     static TabelaDeValores Exclusivos(const RendTribExclusiva *exclusivos, IFachadaZirk &fachada,
                                       const IdDeclaracao &id);
+
+    // The complete model's tax paid, two values on the report's first line; a declaration that is not of
+    // the complete model reads as failed values.
+    static TabelaDeValores ImpostoPago(const DeclaracaoCompleta *declaracao);
+
+    // The result of the rural activity in Brasil or abroad; a result the facade could not give reads as
+    // failed values. The text mode prints it with a label width of its own (`LarguraNoTextoDoRural`).
+    static TabelaDeValores ResultadoRural(const ResultadoAR *resultado, const IdDeclaracao &id,
+                                          bool exterior);
+    static constexpr std::size_t LarguraNoTextoDoRural = 56;
 
     // The spouse's values in the layout of the model the spouse filed.
     static TabelaDeValores Conjuge(const zirk::Conjuge *conjuge, bool simplificada);

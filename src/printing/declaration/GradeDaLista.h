@@ -5,7 +5,9 @@
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/Colunas.h"
 
+#include <map>
 #include <memory>
+#include <vector>
 
 namespace zirk {
 
@@ -30,18 +32,37 @@ public:
         return fonte;
     }
 
-    // The lines of a record set as a card: each column's head in bold at the left, its value beside
-    // it; a record the facade could not give shows its heads alone.
+    // The lines of a record set as a card: each column's head in bold at the left of its value, on
+    // the line the column gives; a record the facade could not give shows its heads alone.
     template<class T> static relatorio::Banda Ficha(const ColunasDaLista<T> &colunas, const T *item)
     {
-        relatorio::Banda linhas;
+        using relatorio::Celula;
+        std::map<int, std::vector<const ColunaDaLista<T> *>> porLinha;
+        int linha = 0;
         for (const ColunaDaLista<T> &coluna : colunas) {
             if (coluna.noRelatorio != ColunaDaLista<T>::NoRelatorio::Ficha)
                 continue;
-            relatorio::Celula valor = relatorio::Celula::Rotulo(item ? coluna.valor(*item) : "").AteOFim();
-            linhas.push_back(
-                relatorio::Linha {relatorio::Celula::Rotulo(coluna.cabeca).Negrito().Largura(coluna.largura),
-                                  coluna.quebrando ? valor.Quebrando() : valor});
+            linha = coluna.linhaNaFicha ? coluna.linhaNaFicha : linha + 1;
+            porLinha[linha].push_back(&coluna);
+        }
+        relatorio::Banda linhas;
+        for (const auto &[numero, daLinha] : porLinha) {
+            std::vector<Celula> celulas;
+            for (const ColunaDaLista<T> *coluna : daLinha) {
+                if (!coluna->cabeca.empty()) {
+                    const Celula cabeca = Celula::Rotulo(coluna->cabeca).Negrito();
+                    celulas.push_back(coluna->largura > 0 ? cabeca.Largura(coluna->largura) : cabeca);
+                }
+                Celula valor = Celula::Rotulo(item ? coluna->valor(*item) : "");
+                if (coluna == daLinha.back())
+                    valor = valor.AteOFim();
+                else if (coluna->larguraNaFicha > 0)
+                    valor = valor.Largura(coluna->larguraNaFicha);
+                if (coluna->quebrando)
+                    valor = valor.Quebrando();
+                celulas.push_back(coluna->moldura ? valor.Moldura() : valor);
+            }
+            linhas.push_back(relatorio::Linha(std::move(celulas)));
         }
         return linhas;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace zirk {
 
@@ -73,37 +74,73 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
                                               const std::function<Banda(const LinhaDeValor &)> &banco)
 {
     using L = LinhaDeValor;
-    for (const L &linha : tabela) {
-        if (!linha.NoRelatorio())
-            continue;
-        const std::vector<std::string> rotulo = linha.LinhasNoRelatorio();
-        switch (linha.tipo) {
+    for (const L *linha : NoRelatorio(tabela)) {
+        const std::vector<std::string> rotulo = linha->LinhasNoRelatorio();
+        switch (linha->tipo) {
         case L::Tipo::Cabeca:
-            Titulo(linha.rotulo);
+            Titulo(linha->rotulo);
             break;
         case L::Tipo::Valor:
-            if (linha.texto)
-                Texto(linha.rotulo, linha.texto());
+            if (linha->texto)
+                Texto(linha->rotulo, linha->texto());
             else if (rotulo.size() > 1)
-                Item(rotulo[0], linha.rotulo.substr(rotulo[0].size() + 1), ValorNoRelatorio(linha));
+                Item(rotulo[0], linha->rotulo.substr(rotulo[0].size() + 1), ValorNoRelatorio(*linha));
             else
-                Item(linha.rotulo, ValorNoRelatorio(linha));
+                Item(linha->rotulo, ValorNoRelatorio(*linha));
             break;
         case L::Tipo::Total:
-            Total(ValorNoRelatorio(linha), linha.rotulo);
+            Total(ValorNoRelatorio(*linha), linha->rotulo);
             break;
         case L::Tipo::Branco:
             Acrescentar(Banda {Linha {Celula::Rotulo("")}});
             break;
         case L::Tipo::Banco:
             if (banco)
-                Acrescentar(banco(linha));
+                Acrescentar(banco(*linha));
             break;
         case L::Tipo::Lista:
+        case L::Tipo::Regua:
             break;
         }
     }
     return *this;
+}
+
+std::vector<const LinhaDeValor *> QuadroDeValores::NoRelatorio(const TabelaDeValores &tabela)
+{
+    std::vector<const LinhaDeValor *> linhas;
+    for (const LinhaDeValor &linha : tabela) {
+        if (!linha.NoRelatorio())
+            continue;
+        linhas.push_back(&linha);
+        if (linha.Tem(LinhaDeValor::AntesNoRelatorio) && linhas.size() > 1)
+            std::swap(linhas[linhas.size() - 1], linhas[linhas.size() - 2]);
+    }
+    return linhas;
+}
+
+Banda QuadroDeValores::EmPares(const TabelaDeValores &tabela)
+{
+    // The values of a pair's two columns line up with the money at the right margin of the other boxes.
+    const auto rotulo = [](const LinhaDeValor &linha) {
+        return Celula::Rotulo(linha.rotulo + ": ");
+    };
+    const auto valor = [](const LinhaDeValor &linha) {
+        return Celula::Rotulo(Ler(ValorNoRelatorio(linha))).Direita();
+    };
+    const std::vector<const LinhaDeValor *> doRelatorio = NoRelatorio(tabela);
+    Banda linhas;
+    for (auto linha = doRelatorio.begin(); linha != doRelatorio.end(); ++linha) {
+        const auto lado = linha + 1;
+        if (lado != doRelatorio.end() && (*lado)->Tem(LinhaDeValor::AoLadoNoRelatorio)) {
+            linhas.push_back(Linha {rotulo(**linha).Largura(30), valor(**linha).Largura(15),
+                                    rotulo(**lado).Em(55).Largura(30), valor(**lado).AteOFim()});
+            linha = lado;
+        } else {
+            linhas.push_back(Linha {rotulo(**linha).Largura(LarguraDoRotulo), valor(**linha).AteOFim()});
+        }
+    }
+    return linhas;
 }
 
 QuadroDeValores::Leitura QuadroDeValores::ValorNoRelatorio(const LinhaDeValor &linha)

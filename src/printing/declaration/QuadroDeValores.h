@@ -33,8 +33,15 @@ public:
     QuadroDeValores &Acrescentar(const TabelaDeValores &tabela,
                                  const std::function<relatorio::Banda(const LinhaDeValor &)> &banco = {});
 
+    // The lines of a table set as captions and values in pairs, each caption followed by ": ": a line the
+    // table sets beside the one before it shares that line, at its right half.
+    static relatorio::Banda EmPares(const TabelaDeValores &tabela);
+
     // The value the report prints on a line of a table: a negative one as 0 where the table says so.
     static Leitura ValorNoRelatorio(const LinhaDeValor &linha);
+
+    // The lines of a table the report prints, in its order.
+    static std::vector<const LinhaDeValor *> NoRelatorio(const TabelaDeValores &tabela);
 
     const relatorio::Banda &Linhas() const { return m_linhas; }
 

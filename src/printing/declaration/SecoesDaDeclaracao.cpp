@@ -1,7 +1,6 @@
 #include "printing/declaration/SecoesDaDeclaracao.h"
 
 #include "facade/IFachadaZirk.h"
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/Conjuge.h"
@@ -11,11 +10,10 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/RendPJ.h"
-#include "printing/EnderecoImpresso.h"
 #include "printing/TabelasDasListas.h"
+#include "printing/TabelasDeValores.h"
 #include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
-#include "printing/declaration/TfrImpressaoDeclaracao.h"
 
 namespace zirk {
 
@@ -25,15 +23,6 @@ namespace {
 
 const char *const TituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
 const char *const TituloPJDep = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
-
-std::string SimNao(int resposta)
-{
-    if (resposta == 1)
-        return "SIM";
-    if (resposta == 0)
-        return "NÃO";
-    return {};
-}
 
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
@@ -59,91 +48,25 @@ SecoesDaDeclaracao::SecoesDaDeclaracao(IFachadaZirk &fachada, const IdDeclaracao
 
 Secao SecoesDaDeclaracao::Identificacao() const
 {
-    Contribuinte *contribuinte = m_fachada.RecuperarContribuinte(m_id);
-    Declaracao *declaracao = m_fachada.RecuperarDeclaracao(m_id);
-    const Endereco &endereco = contribuinte->GetEndereco();
-    const bool exterior = endereco.NoExteriorInformado();
-
-    const TDateTime nascimento = contribuinte->GetDataNascimento();
-    const std::string dataNascimento = nascimento > DataVazia ? DataHora::DataParaTexto(nascimento) : "";
-    const bool retificadora = declaracao->GetRetificadora() == 1;
-
+    const Contribuinte &contribuinte = *m_fachada.RecuperarContribuinte(m_id);
+    const Declarante declarante {m_id, contribuinte, *m_fachada.RecuperarDeclaracao(m_id)};
     Banda linhas = Titulo("IDENTIFICAÇÃO DO CONTRIBUINTE", false);
-    linhas.push_back(Linha {Celula::Rotulo("CPF: ").Negrito(),
-                            Celula::Rotulo(m_id.GetCPFFormatado()).Largura(25),
-                            Celula::Rotulo("Nome: ").Negrito(), Celula::Rotulo(m_id.GetNome()).AteOFim()});
-    linhas.push_back(Linha {Celula::Rotulo("Data de nascimento: ").Negrito(),
-                            Celula::Rotulo(dataNascimento).Largura(25),
-                            Celula::Rotulo("Título eleitoral: ").Negrito(),
-                            Celula::Rotulo(contribuinte->GetTituloEleitoral()).AteOFim()});
-    linhas.push_back(Linha {Celula::Rotulo("Endereço: ").Negrito(),
-                            Celula::Rotulo(EnderecoImpresso::TipoLogradouro(endereco.GetTipoLogradouro())
-                                           + " " + endereco.GetLogradouro())
-                                .AteOFim()});
-    linhas.push_back(Linha {
-        Celula::Rotulo("Número: ").Negrito(), Celula::Rotulo(endereco.GetNumero()).Largura(25),
-        Celula::Rotulo("Complemento: ").Negrito(), Celula::Rotulo(endereco.GetComplemento()).AteOFim()});
-    std::vector<Celula> local {Celula::Rotulo("Bairro/Distrito: ").Negrito(),
-                               Celula::Rotulo(endereco.GetBairro()).Largura(30)};
-    if (exterior) {
-        local.push_back(Celula::Rotulo("Cidade:").Negrito());
-        local.push_back(Celula::Rotulo(endereco.GetCidade()).Largura(25));
-        local.push_back(Celula::Rotulo("País:").Negrito());
-        local.push_back(Celula::Rotulo(endereco.GetCodigoPais()).AteOFim());
-    } else {
-        local.push_back(Celula::Rotulo("Município: ").Negrito());
-        local.push_back(Celula::Rotulo(endereco.GetMunicipio().GetDescricao()).AteOFim());
-    }
-    linhas.push_back(Linha(std::move(local)));
-    linhas.push_back(Linha {
-        Celula::Rotulo(exterior ? "Cód. Ext.: " : "UF: ").Negrito(),
-        Celula::Rotulo(exterior ? endereco.GetCodigoExterior() : endereco.GetUF().GetCodigo()).Largura(15),
-        Celula::Rotulo(exterior ? "ZIP:" : "CEP: ").Negrito(),
-        Celula::Rotulo(TfrImpressaoDeclaracao::FormatarCEP(endereco.GetCEP())).Largura(20),
-        Celula::Rotulo(exterior ? "DDI/Telefone: " : "DDD/Telefone: ").Negrito(),
-        Celula::Rotulo(endereco.GetDDDFone()).Largura(8),
-        Celula::Rotulo(endereco.GetNumeroFone()).AteOFim()});
-    const ElementoTabela &natureza = contribuinte->GetNaturezaOcupacao();
-    linhas.push_back(Linha {Celula::Rotulo("Natureza da ocupação: ").Negrito(),
-                            Celula::Rotulo(natureza.GetCodigo()).Largura(8),
-                            Celula::Rotulo(natureza.GetDescricao()).Quebrando().Moldura().AteOFim()});
-    const ElementoTabela &ocupacao = contribuinte->GetOcupacaoPrincipal();
-    linhas.push_back(Linha {Celula::Rotulo("Ocupação principal: ").Negrito(),
-                            Celula::Rotulo(ocupacao.GetCodigo()).Largura(8),
-                            Celula::Rotulo(ocupacao.GetDescricao()).Quebrando().Moldura().AteOFim()});
-    linhas.push_back(Linha {Celula::Rotulo("Retificadora? ").Negrito(),
-                            Celula::Rotulo(SimNao(declaracao->GetRetificadora())).AteOFim()});
-    linhas.push_back(Linha {
-        Celula::Rotulo(retificadora ? "Nº do recibo da declaração anterior do exercício de 2007"
-                                    : "Nº do recibo da última declaração entregue do exercício de 2006")
-            .Negrito(),
-        Celula::Rotulo(retificadora ? declaracao->GetNumeroReciboDeclaracaoAnterior()
-                                    : declaracao->GetNumeroReciboUltimaDeclaracao())
-            .AteOFim()});
-    linhas.push_back(
-        Linha {Celula::Rotulo("O endereço atual é diferente do constante na última declaração? ").Negrito(),
-               Celula::Rotulo(SimNao(declaracao->GetMudancaEndereco())).AteOFim()});
+    const Banda ficha = GradeDaLista::Ficha(
+        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
+                                        declarante.declaracao.GetRetificadora() == 1),
+        &declarante);
+    linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srIdentificacao").Linhas(std::move(linhas)).MantidaJunta();
 }
 
 Secao SecoesDaDeclaracao::ImpostoPago() const
 {
-    auto *completa = dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id));
     // Each value is read on its own: one that fails stays empty and the others still print.
-    const auto valor = LinhaDeValor::LeitoresDe(completa);
-    const auto ler = [&valor](double (DeclaracaoCompleta::*leitura)() const) {
-        return QuadroDeValores::Ler(valor(leitura));
-    };
+    const TabelaDeValores tabela = TabelasDeValores::ImpostoPago(
+        dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id)));
     Banda linhas = Titulo("IMPOSTO PAGO", true);
-    // The two columns of values line up with the money at the right margin of the other boxes.
-    linhas.push_back(
-        Linha {Celula::Rotulo("Imposto complementar: ").Largura(30),
-               Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpostoComplementar)).Largura(15).Direita(),
-               Celula::Rotulo("Imposto pago no exterior: ").Em(55).Largura(30),
-               Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpostoPagoExterior)).AteOFim().Direita()});
-    linhas.push_back(Linha {
-        Celula::Rotulo("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004): ").Largura(85),
-        Celula::Rotulo(ler(&DeclaracaoCompleta::GetImpRendaFonteLei)).AteOFim().Direita()});
+    const Banda pares = QuadroDeValores::EmPares(tabela);
+    linhas.insert(linhas.end(), pares.begin(), pares.end());
     return Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta();
 }
 

@@ -119,6 +119,7 @@ Coluna NaColunaDoResumo(const TabelaDeValores &tabela, bool direita)
             break;
         }
         case LinhaDeValor::Tipo::Lista:
+        case LinhaDeValor::Tipo::Regua:
             break;
         }
     }

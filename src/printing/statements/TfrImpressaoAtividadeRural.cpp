@@ -17,6 +17,7 @@
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
 #include "printing/NomesImpressos.h"
+#include "printing/TabelasDeValores.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/kit/CamposDoIterador.h"
@@ -231,46 +232,10 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
 
 Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior)
 {
-    const ResultadoAR *resultado = m_fachada.RecuperarResultadoAR(id, exterior);
     // Each value is read when the box is described; a result the facade could not give prints empty
     // values.
-    const auto calculo
-        = [resultado, id, exterior](double (ResultadoAR::*calcular)(const IdDeclaracao &, bool) const) {
-              return [resultado, id, exterior, calcular] {
-                  if (!resultado)
-                      throw std::runtime_error("Resultado da atividade rural indisponível.");
-                  return (resultado->*calcular)(id, exterior);
-              };
-          };
-    const auto ler = LinhaDeValor::LeitoresDe(resultado);
-    QuadroDeValores quadro;
-    quadro.Titulo("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
-    if (exterior) {
-        quadro.Item("Resultado I - US$", [resultado, id] {
-            if (!resultado)
-                throw std::runtime_error("Resultado da atividade rural indisponível.");
-            return resultado->CalcularResultadoIDolar(id);
-        });
-        quadro.Item("Resultado I - R$", calculo(&ResultadoAR::CalcularResultadoI));
-    } else {
-        quadro.Item("Receita bruta total", calculo(&ResultadoAR::CalcularReceitaTotal))
-            .Item("Despesas de custeio e investimento", calculo(&ResultadoAR::CalcularDespesaTotal))
-            .Item("Resultado I", calculo(&ResultadoAR::CalcularResultadoI));
-    }
-    quadro.Item("Prejuízo de exercício anterior", ler(&ResultadoAR::GetPrejuizoExercicioAnterior))
-        .Item("Resultado após compensação do prejuízo",
-              calculo(&ResultadoAR::CalcularResultadoAposCompensacao))
-        .Item("Opção pelo arbitramento sobre a receita bruta",
-              calculo(&ResultadoAR::CalcularOpcaoArbitramento))
-        .Total(calculo(&ResultadoAR::CalcularResultadoTributavel), "RESULTADO TRIBUTÁVEL")
-        .Titulo("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE")
-        .Item("Prejuízo a compensar", calculo(&ResultadoAR::CalcularPrejuizoACompensar))
-        .Titulo("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL")
-        .Item("Valor dos adiantamentos recebidos em 2006 por conta de venda para entrega futura.",
-              ler(&ResultadoAR::GetReceitaRecebidaAnoAtualVendaEntregaFutura))
-        .Item("Valor dos adiantamentos recebidos até 2005 referente a produtos entregues em 2006",
-              ler(&ResultadoAR::GetValorAdiantamentoAteAnoAnterior))
-        .Total(calculo(&ResultadoAR::CalcularResultadoNaoTributavel), "RESULTADO NÃO-TRIBUTÁVEL");
+    const QuadroDeValores quadro = QuadroDeValores().Acrescentar(
+        TabelasDeValores::ResultadoRural(m_fachada.RecuperarResultadoAR(id, exterior), id, exterior));
     Banda linhas = SecoesDeListas::Titulo("APURAÇÃO DO RESULTADO", true);
     linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
     Secao secao("srApuracao");

@@ -4,11 +4,12 @@
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
 #include "printing/NomesImpressos.h"
+#include "printing/TabelasDaRendaVariavel.h"
 
 #include <array>
 #include <cmath>
-#include <functional>
 
 namespace zirk {
 
@@ -19,39 +20,11 @@ namespace {
 constexpr std::array<const char *, 12> Prefixos {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
                                                  "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
 
-struct LinhaDaPlanilha
+// The text of a line's value in a month: money, or the rate as a whole percentage ("20 %").
+std::string ValorDoMes(const LinhaDaPlanilha &linha, const RendaVariavelPlanilha &mes)
 {
-    const char *rotulo;
-    const char *chave;
-    std::function<std::string(const RendaVariavelPlanilha &)> valor;
-};
-
-std::function<std::string(const RendaVariavelPlanilha &)> Valor(double (RendaVariavelPlanilha::*getter)()
-                                                                    const)
-{
-    return [getter](const RendaVariavelPlanilha &mes) {
-        return Formatador::FormatarValor((mes.*getter)());
-    };
-}
-
-const std::vector<LinhaDaPlanilha> &Linhas()
-{
-    static const std::vector<LinhaDaPlanilha> linhas {
-        {"Resultado Líquido do Mês", "ResultLiqMes", Valor(&RendaVariavelPlanilha::GetResutadoLiqMes)},
-        {"Resultado negativo até o mês anterior", "ResultNegAteMesAnt",
-         Valor(&RendaVariavelPlanilha::GetResutadoNegMesAnt)},
-        {"Base de cálculo do imposto", "BaseCalculoImposto",
-         Valor(&RendaVariavelPlanilha::GetBaseCalculoImposto)},
-        {"Prejuízo a compensar", "PrejuizoCompensar", Valor(&RendaVariavelPlanilha::GetPrejuizoCompensar)},
-        // The rate as a whole percentage: 0.2 prints "20 %".
-        {"Alíquota do Imposto", "AliquotaImposto",
-         [](const RendaVariavelPlanilha &mes) {
-             return std::to_string(std::lround(mes.GetAliquotaImposto() * 100)) + " %";
-         }},
-        {"Imposto devido", "ImpostoDevido", Valor(&RendaVariavelPlanilha::GetImpostoDevido)},
-        {"Imposto pago", "ImpostoPago", Valor(&RendaVariavelPlanilha::GetImpostoPago)},
-    };
-    return linhas;
+    const double valor = (mes.*linha.valor)();
+    return linha.taxa ? std::to_string(std::lround(valor * 100)) + " %" : Formatador::FormatarValor(valor);
 }
 
 constexpr double LarguraRotulo = 16;
@@ -70,7 +43,7 @@ Banda Grade()
             .ReguaAbaixo(),
         Linha(std::move(cabecas)).ReguaAbaixo(),
     };
-    for (const LinhaDaPlanilha &linha : Linhas()) {
+    for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
         std::vector<Celula> celulas {
             Celula::Rotulo(linha.rotulo).Tamanho(TamanhoGrade).Largura(LarguraRotulo)};
         for (const char *prefixo : Prefixos)
@@ -96,10 +69,10 @@ std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavelPlanilha::Campos(const I
     auto campos = std::make_shared<CamposPorNome>([] { return 1; });
     for (std::size_t i = 0; i < Prefixos.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
-        for (const LinhaDaPlanilha &linha : Linhas()) {
+        for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
             campos->Campo(std::string(Prefixos[i]) + "_" + linha.chave, [meses, numero, &linha](int) {
                 const RendaVariavelPlanilha *mes = meses->BuscarPorMes(numero);
-                return mes ? linha.valor(*mes) : std::string();
+                return mes ? ValorDoMes(linha, *mes) : std::string();
             });
         }
     }

@@ -3,11 +3,9 @@
 #include "printing/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
 
-#include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/Texto.h"
-#include "model/common/Validador.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/CalculosResumoCompleta.h"
 #include "model/declaration/CalculosResumoSimples.h"
@@ -55,7 +53,7 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
-#include "printing/EnderecoImpresso.h"
+#include "printing/TabelasDaRendaVariavel.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
 
@@ -177,11 +175,11 @@ void ImpressaoDeclaracaoTXT::ImprimirValor(ImpTexto &imp, const std::string &rot
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirItem(ImpTexto &imp, const std::vector<std::string> &textos, double valor,
-                                          bool cabecalhosPreenchidos)
+                                          bool cabecalhosPreenchidos, std::size_t largura)
 {
     for (auto texto = textos.begin(); texto + 1 != textos.end(); ++texto)
-        imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, LarguraRotulo) : *texto);
-    ImprimirValor(imp, *(textos.end() - 1), valor);
+        imp.ImprimirTexto(cabecalhosPreenchidos ? Texto::PreencherDireita(*texto, largura) : *texto);
+    ImprimirValor(imp, *(textos.end() - 1), valor, largura);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBranco(ImpTexto &imp)
@@ -210,11 +208,6 @@ void ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdD
 
 namespace {
 
-std::string SimNao(int valor)
-{
-    return valor == 1 ? "SIM" : "NÃO";
-}
-
 // Each item of a list, in the list's order.
 template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Acao acao)
 {
@@ -242,9 +235,13 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
         }
         const std::size_t largura = coluna.larguraNoTexto ? coluna.larguraNoTexto : I::LarguraRotulo;
         switch (coluna.noTexto) {
-        case C::NoTexto::Rotulo:
-            I::ImprimirRotulo(imp, coluna.rotuloNoTexto, *valor, largura);
+        case C::NoTexto::Rotulo: {
+            const std::vector<std::string> rotulo = LinhaDeValor::Linhas(coluna.rotuloNoTexto);
+            for (auto linha = rotulo.begin(); linha + 1 != rotulo.end(); ++linha)
+                imp.ImprimirTexto(*linha);
+            I::ImprimirRotulo(imp, rotulo.back(), *valor, largura);
             break;
+        }
         case C::NoTexto::EmLinha:
             imp.ImprimirTexto(coluna.rotuloNoTexto + *valor);
             break;
@@ -278,73 +275,14 @@ bool ImprimirLista(ImpTexto &imp, const std::string &titulo, const Iterador &ite
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &fachada,
                                                    const IdDeclaracao &declaracao)
 {
-    Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
-    const Endereco &endereco = contribuinte.GetEndereco();
-    Declaracao &dec = *fachada.RecuperarDeclaracao(declaracao);
-
+    const Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
+    const Declarante declarante {declaracao, contribuinte, *fachada.RecuperarDeclaracao(declaracao)};
     imp.ImprimirTexto("IDENTIFICAÇÃO DO CONTRIBUINTE");
     imp.ImprimirTraco();
-    ImprimirRotulo(imp, "CPF", declaracao.GetCPFFormatado());
-    imp.ImprimirTexto("Nome: " + declaracao.GetNome());
-    if (Validador::DataInformada(contribuinte.GetDataNascimento()))
-        ImprimirRotulo(imp, "Data de nascimento", DataHora::DataParaTexto(contribuinte.GetDataNascimento()));
-    else
-        imp.ImprimirTexto("Data de nascimento");
-    ImprimirRotulo(imp, "Título eleitoral", contribuinte.GetTituloEleitoral());
-    imp.ImprimirTexto("Endereço : " + EnderecoImpresso::TipoLogradouro(endereco.GetTipoLogradouro()) + " "
-                      + endereco.GetLogradouro());
-    ImprimirRotulo(imp, "Número", endereco.GetNumero());
-    imp.ImprimirTexto("Complemento : " + endereco.GetComplemento());
-    imp.ImprimirTexto("Bairro/Distrito: " + endereco.GetBairro());
-    if (endereco.GetTipoEndereco() == 1) {
-        ImprimirRotulo(imp, "Cód. Ext.", endereco.GetCodigoExterior());
-        ImprimirRotulo(imp, "ZIP", FormatarCep(endereco.GetCEP()));
-        ImprimirRotulo(imp, "DDI/Telefone", endereco.GetDDDFone() + " " + endereco.GetNumeroFone());
-        ImprimirRotulo(imp, "DDI/Fax", endereco.GetDDDFax() + " " + endereco.GetNumeroFax());
-        imp.ImprimirTexto("Cidade :" + endereco.GetCidade());
-        imp.ImprimirTexto("Estado : " + endereco.GetCodigoExterior());
-        imp.ImprimirTexto("País : " + endereco.GetCodigoPais());
-    } else {
-        imp.ImprimirTexto("Município :" + endereco.GetMunicipio().GetDescricao());
-        ImprimirRotulo(imp, "Estado", endereco.GetUF().GetCodigo());
-        ImprimirRotulo(imp, "CEP", FormatarCep(endereco.GetCEP()));
-    }
-
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("NATUREZA DA OCUPAÇÃO");
-    imp.ImprimirTexto("Código - Descrição");
-    imp.ImprimirTexto(contribuinte.GetNaturezaOcupacao().GetCodigo() + " - "
-                      + contribuinte.GetNaturezaOcupacao().GetDescricao());
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("OCUPAÇÃO PRINCIPAL");
-    imp.ImprimirTexto("Código - Descrição");
-    imp.ImprimirTexto(contribuinte.GetOcupacaoPrincipal().GetCodigo() + " - "
-                      + contribuinte.GetOcupacaoPrincipal().GetDescricao());
-    ImprimirBranco(imp);
-
-    const int retificadora = dec.GetRetificadora();
-    if (retificadora == 1) {
-        ImprimirRotulo(imp, "Retificadora", "SIM");
-        imp.ImprimirTexto("Número do recibo da declaração anterior");
-        ImprimirRotulo(imp, "exercício de 2007", dec.GetNumeroReciboDeclaracaoAnterior());
-    } else {
-        if (retificadora == 0)
-            ImprimirRotulo(imp, "Retificadora", "NÃO");
-        imp.ImprimirTexto("Número do recibo da declaração anterior");
-        ImprimirRotulo(imp, "do exercício de 2006", dec.GetNumeroReciboUltimaDeclaracao());
-    }
-
-    const int conjunta = dec.GetDeclaracaoConjunta();
-    if (conjunta == 0 || conjunta == 1)
-        ImprimirRotulo(imp, "Declaração em conjunto", SimNao(conjunta));
-    else
-        imp.ImprimirTexto("Declaração em conjunto: ");
-
-    const int mudanca = dec.GetMudancaEndereco();
-    if (mudanca == 0 || mudanca == 1)
-        ImprimirRotulo(imp, "Endereço diferente", SimNao(mudanca));
-    else
-        imp.ImprimirTexto("Endereço diferente: ");
+    ImprimirItemDaLista(imp,
+                        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
+                                                        declarante.declaracao.GetRetificadora() == 1),
+                        declarante, false);
 }
 
 namespace {
@@ -474,10 +412,7 @@ void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fa
 {
     const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
     ImprimirTitulo(imp, "IMPOSTO PAGO");
-    ImprimirValor(imp, "Imposto complementar", completa.GetImpostoComplementar());
-    ImprimirValor(imp, "Imposto pago no exterior", completa.GetImpostoPagoExterior());
-    ImprimirItem(imp, {"Imposto de renda na fonte (Operações", "em bolsa - Lei 11.033, de 2004)"},
-                 completa.GetImpRendaFonteLei());
+    ImprimirTabela(imp, TabelasDeValores::ImpostoPago(&completa));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFachadaZirk &fachada,
@@ -602,7 +537,7 @@ void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &ban
 
 } // namespace
 
-void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela)
+void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela, std::size_t largura)
 {
     using L = LinhaDeValor;
     for (const L &linha : tabela) {
@@ -612,22 +547,25 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
         switch (linha.tipo) {
         case L::Tipo::Cabeca:
             if (preenchida)
-                ImprimirRotulo(imp, linha.rotulo, "");
+                ImprimirRotulo(imp, linha.rotulo, "", largura);
             else
                 imp.ImprimirTexto(linha.rotulo);
             break;
         case L::Tipo::Valor:
         case L::Tipo::Total:
             if (linha.texto)
-                ImprimirRotulo(imp, linha.LinhasNoTexto().back(), linha.texto());
+                ImprimirRotulo(imp, linha.LinhasNoTexto().back(), linha.texto(), largura);
             else
-                ImprimirItem(imp, linha.LinhasNoTexto(), linha.valor(), preenchida);
+                ImprimirItem(imp, linha.LinhasNoTexto(), linha.valor(), preenchida, largura);
             break;
         case L::Tipo::Branco:
             ImprimirBranco(imp);
             break;
         case L::Tipo::Banco:
             ImprimirInformacoesBancarias(imp, *linha.banco, linha.valor(), preenchida);
+            break;
+        case L::Tipo::Regua:
+            imp.ImprimirTraco();
             break;
         case L::Tipo::Lista:
             break;
@@ -669,81 +607,45 @@ std::string ValorEmColuna(double valor)
     return Coluna(Formatador::FormatarValor(valor), LarguraValorRendaVariavel);
 }
 
-// A row of the stock-exchange table: the label, the common operations and the day-trade.
-void LinhaComumDayTrade(ImpTexto &imp, const std::string &rotulo, double comum, double dayTrade)
-{
-    imp.ImprimirTexto(rotulo + ValorEmColuna(comum) + " " + ValorEmColuna(dayTrade));
-}
-
 void LinhaValor(ImpTexto &imp, const std::string &rotulo, double valor)
 {
     imp.ImprimirTexto(rotulo + ValorEmColuna(valor));
 }
 
-struct LinhaDeMercado
+// A line of a month of the variable income: its caption, then the common operations' and the
+// day-trade's values (or rates) in columns, or its one value.
+void LinhaDoMes(ImpTexto &imp, const LinhaDaRendaVariavel &linha, const RendaVariavel &mes, int numero)
 {
-    const char *grupo; // the heading that opens a group, or null
-    const char *rotulo;
-    double (GanhosLiquidosPerdas::*valor)() const;
-};
+    const std::vector<std::string> rotulo = LinhaDeValor::Linhas(linha.rotuloNoTexto);
+    for (auto texto = rotulo.begin(); texto + 1 != rotulo.end(); ++texto)
+        imp.ImprimirTexto(*texto);
+    const std::string comuns = linha.comuns ? ValorEmColuna(linha.comuns(mes, numero))
+                                            : Coluna(linha.taxaComuns, LarguraValorRendaVariavel);
+    if (!linha.DuasColunas())
+        imp.ImprimirTexto(rotulo.back() + comuns);
+    else
+        imp.ImprimirTexto(
+            rotulo.back() + comuns + " "
+            + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.taxaDayTrade));
+}
 
-constexpr std::array<LinhaDeMercado, 13> LinhasDeMercado {{
-    {">> Mercado à vista", "Ouro Ações                           ", &GanhosLiquidosPerdas::GetMercVistaAcoes},
-    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercVistaOuro},
-    {nullptr, "Ouro ativo financeiro fora de bolsa  ", &GanhosLiquidosPerdas::GetMercVistaOuroFora},
-    {">> Mercado de Opções", "Ações                                ",
-     &GanhosLiquidosPerdas::GetMercOpcoesAcoes},
-    {nullptr, "Ouro                                 ", &GanhosLiquidosPerdas::GetMercOpcoesOuro},
-    {nullptr, "Fora de bolsa                        ", &GanhosLiquidosPerdas::GetMercOpcoesForaBolsa},
-    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercOpcoesOutros},
-    {">> Mercado futuro", "Dolar dos EUA                        ",
-     &GanhosLiquidosPerdas::GetMercFuturoDolarEUA},
-    {nullptr, "Índices                              ", &GanhosLiquidosPerdas::GetMercFuturoIndices},
-    {nullptr, "Juros                                ", &GanhosLiquidosPerdas::GetMercFuturoJuros},
-    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercFuturoOutros},
-    {">> Mercado a termo", "Ações/Ouro                           ",
-     &GanhosLiquidosPerdas::GetMercTermoAcoesOuro},
-    {nullptr, "Outros                               ", &GanhosLiquidosPerdas::GetMercTermoOutros},
-}};
-
-void ImprimirMesRendaVariavel(ImpTexto &imp, IFachadaZirk &f, const IdDeclaracao &d, int m,
+void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela, int m,
                               const RendaVariavel &mes)
 {
     imp.ImprimirTracejado();
     imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
     imp.ImprimirTexto(std::string(74, '-'));
     imp.ImprimirTexto("TIPO DE MERCADO/ATIVO                OPERAÇÕES COMUNS  OPERAÇÕES DAY-TRADE");
-    for (const LinhaDeMercado &linha : LinhasDeMercado) {
-        if (linha.grupo)
-            imp.ImprimirTexto(linha.grupo);
-        LinhaComumDayTrade(imp, linha.rotulo, (mes.GetGCComuns().*linha.valor)(),
-                           (mes.GetGCDayTrade().*linha.valor)());
+    auto parte = LinhaDaRendaVariavel::Parte::Mercado;
+    for (const LinhaDaRendaVariavel &linha : tabela) {
+        if (linha.parte == LinhaDaRendaVariavel::Parte::Consolidacao && parte != linha.parte) {
+            imp.ImprimirTracejado();
+            imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
+            imp.ImprimirTracejado();
+        }
+        parte = linha.parte;
+        LinhaDoMes(imp, linha, mes, m);
     }
-    LinhaComumDayTrade(imp, "RESULTADO LÍQUIDO DO MÊS:            ", f.CalcularResultadoMesOpComuns(d, m),
-                       f.CalcularResultadoMesDayTrade(d, m));
-    LinhaComumDayTrade(
-        imp, "Resultado negativo até mês anterior: ", f.CalcularResultNegAteMesAnteriorOpComuns(d, m),
-        f.CalcularResultNegAteMesAnteriorOpDayTrade(d, m));
-    LinhaComumDayTrade(imp, "BASE DE CÁLCULO DO IMPOSTO:          ", f.CalcularBaseCalculoMesOpComuns(d, m),
-                       f.CalcularBaseCalculoMesDayTrade(d, m));
-    LinhaComumDayTrade(imp,
-                       "Prejuízo a compensar:                ", f.CalcularPrejuizoCompensarMesOpComuns(d, m),
-                       f.CalcularPrejuizoCompensarMesDayTrade(d, m));
-    imp.ImprimirTexto("Alíquota do imposto                  15%                20%");
-    LinhaComumDayTrade(imp, "IMPOSTO DEVIDO:                      ", f.CalcularImpostoDevidoMesOpComuns(d, m),
-                       f.CalcularImpostoDevidoMesDayTrade(d, m));
-    imp.ImprimirTracejado();
-    imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
-    imp.ImprimirTracejado();
-    LinhaValor(imp, "Total do Imposto Devido:             ", f.CalcularTotalImpostoDevidoMes(d, m));
-    LinhaValor(imp, "IR fonte de day-trade do mês:        ", mes.GetIRFonteDayTradeMes());
-    imp.ImprimirTexto("IR fonte de day-trade ");
-    LinhaValor(imp, "dos meses anteriores:                ", f.CalcularIRFonteMesesAnterioresDayTrade(d, m));
-    LinhaValor(imp, "IR fonte de day-trade a compensar:   ", f.CalcularIRFonteDayTradeACompensar(d, m));
-    imp.ImprimirTexto("Imp. renda na fonte");
-    LinhaValor(imp, "(Lei nº 11.033, de 2004):                ", f.ObterImpostoRendaFonteLeiMes(d, m));
-    LinhaValor(imp, "Imposto a pagar:                     ", f.CalcularImpostoAPagarMes(d, m));
-    LinhaValor(imp, "Imposto pago:                        ", mes.GetImpostoPago());
 }
 
 } // namespace
@@ -755,9 +657,10 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &
     auto meses = fachada.RecuperarRendaVariavel(declaracao);
     if (!meses->TemValores())
         return;
+    const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(fachada, declaracao);
     for (int m = 1; m <= meses->Quantidade(); ++m)
         if (const RendaVariavel *mes = meses->BuscarPorMes(m))
-            ImprimirMesRendaVariavel(imp, fachada, declaracao, m, *mes);
+            ImprimirMesRendaVariavel(imp, tabela, m, *mes);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
@@ -775,14 +678,11 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
             continue;
         imp.ImprimirTexto(std::string(74, '-'));
         imp.ImprimirTexto(MesesPorExtenso.at(m - 1));
-        LinhaValor(imp, "RESULTADO LÍQUIDO DO MÊS:               ", mes->GetResutadoLiqMes());
-        LinhaValor(imp, "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ", mes->GetResutadoNegMesAnt());
-        LinhaValor(imp, "BASE DE CÁLCULO DO IMPOSTO:             ", mes->GetBaseCalculoImposto());
-        LinhaValor(imp, "PREJUÍZO A COMPENSAR:                   ", mes->GetPrejuizoCompensar());
-        // The sheet keeps the rate as a fraction (0.2); the form reads it as a percentage (20,00).
-        LinhaValor(imp, "ALÍQUOTA DO IMPOSTO:                    ", mes->GetAliquotaImposto() * 100);
-        LinhaValor(imp, "IMPOSTO DEVIDO:                         ", mes->GetImpostoDevido());
-        LinhaValor(imp, "IMPOSTO PAGO:                           ", mes->GetImpostoPago());
+        for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
+            // The sheet keeps the rate as a fraction (0.2); the form reads it as a percentage (20,00).
+            const double valor = (mes->*linha.valor)();
+            LinhaValor(imp, linha.rotuloNoTexto, linha.taxa ? valor * 100 : valor);
+        }
         imp.ImprimirTracejado();
     }
 }
@@ -799,8 +699,6 @@ std::string TituloLocalComBranco(bool exterior)
 {
     return exterior ? TituloLocal(true) : TituloLocal(false) + " ";
 }
-
-constexpr std::size_t LarguraRotuloResultadoAR = 56;
 
 std::string Quantidade(double valor)
 {
@@ -919,13 +817,6 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
 void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao, bool exterior)
 {
-    const ResultadoAR &r = *fachada.RecuperarResultadoAR(declaracao, exterior);
-    const auto linha = [&](const std::string &rotulo, double valor) {
-        ImprimirValor(imp, rotulo, valor, LarguraRotuloResultadoAR);
-    };
-    const auto cabecalho = [&](const std::string &texto) {
-        imp.ImprimirTexto(Coluna(texto, LarguraRotuloResultadoAR));
-    };
     // Abroad a second rule follows the title block; the first line under it goes with them too.
     if (exterior)
         imp.ManterJuntas(LinhasDoTitulo + 2);
@@ -934,35 +825,10 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
         imp.ImprimirTraco();
     imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
     imp.ImprimirTraco();
-
-    imp.ImprimirTexto("APURAÇÃO DO RESULTADO TRIBUTÁVEL");
-    if (exterior) {
-        linha("Resultado I - US$", r.CalcularResultadoIDolar(declaracao));
-        linha("Resultado I - R$", r.CalcularResultadoI(declaracao, true));
-        ImprimirBranco(imp);
-    } else {
-        linha("Receita bruta total", r.CalcularReceitaTotal(declaracao, false));
-        linha("Despesas de custeio e investimento", r.CalcularDespesaTotal(declaracao, false));
-        linha("Resultado I", r.CalcularResultadoI(declaracao, false));
-    }
-    linha("Prejuízo do exercício anterior", r.GetPrejuizoExercicioAnterior());
-    linha("Resultado após compensação do prejuízo", r.CalcularResultadoAposCompensacao(declaracao, exterior));
-    linha("Opção pelo arbitramento sobre a receita bruta", r.CalcularOpcaoArbitramento(declaracao, exterior));
-    linha("RESULTADO TRIBUTÁVEL", r.CalcularResultadoTributavel(declaracao, exterior));
-    imp.ImprimirTraco();
-
-    imp.ImprimirTexto("INFORMAÇÕES PARA O EXERCÍCIO SEGUINTE");
-    linha(exterior ? "Prejuízo a compensar" : "Prejuízo a Compensar",
-          r.CalcularPrejuizoACompensar(declaracao, exterior));
-    cabecalho("Valor dos adiantamentos recebidos em 2006 por conta");
-    linha("de venda para entrega futura", r.GetReceitaRecebidaAnoAtualVendaEntregaFutura());
-    imp.ImprimirTraco();
-
-    imp.ImprimirTexto("APURAÇÃO DO RESULTADO NÃO-TRIBUTÁVEL");
-    cabecalho(exterior ? "Valor do adiantamento até 2005" : "Valor dos adiantamentos até 2005");
-    linha("referente a produtos entregues em 2006", r.GetValorAdiantamentoAteAnoAnterior());
-    linha("RESULTADO NÃO-TRIBUTÁVEL", r.CalcularResultadoNaoTributavel(declaracao, exterior));
-    imp.ImprimirTraco();
+    ImprimirTabela(imp,
+                   TabelasDeValores::ResultadoRural(fachada.RecuperarResultadoAR(declaracao, exterior),
+                                                    declaracao, exterior),
+                   TabelasDeValores::LarguraNoTextoDoRural);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fachada,

@@ -97,10 +97,11 @@ public:
     // An item written as several texts: each but the last a heading, the last a label line with the
     // money value; some layouts pad those headings to the label width too.
     static void ImprimirItem(ImpTexto &imp, const std::vector<std::string> &textos, double valor,
-                             bool cabecalhosPreenchidos = false);
+                             bool cabecalhosPreenchidos = false, std::size_t largura = LarguraRotulo);
     // The lines of a summary or a box of values that the text mode prints, in the table's order; the
     // place of a list prints nothing (the section prints its list itself).
-    static void ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela);
+    static void ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela,
+                               std::size_t largura = LarguraRotulo);
     static void ImprimirBranco(ImpTexto &imp);
     static void ImprimirTitulo(ImpTexto &imp, const std::string &titulo);
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zirk {
+
+class RendaVariavelPlanilha;
+
+// One line of the real estate funds' sheet as both prints read it: the report sets the year's months
+// in columns of the line, the text mode prints each month as lines of caption and value.
+struct LinhaDaPlanilha
+{
+    // The report's caption and field (after the month's prefix, "FEV_").
+    std::string rotulo;
+    std::string chave;
+    // The text mode's caption as it prints, padded to the values' column.
+    std::string rotuloNoTexto;
+    double (RendaVariavelPlanilha::*valor)() const;
+    // A rate kept as a fraction: the report shows it as a whole percentage ("20 %"), the text mode as
+    // a number (20,00).
+    bool taxa = false;
+};
+
+using TabelaDaPlanilha = std::vector<LinhaDaPlanilha>;
+
+} // namespace zirk

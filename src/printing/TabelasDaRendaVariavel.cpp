@@ -1,0 +1,130 @@
+#include "printing/TabelasDaRendaVariavel.h"
+
+#include "facade/IFachadaZirk.h"
+#include "model/common/IdDeclaracao.h"
+#include "model/variableincome/GanhosLiquidosPerdas.h"
+#include "model/variableincome/RendaVariavel.h"
+#include "model/variableincome/RendaVariavelPlanilha.h"
+
+namespace zirk {
+
+namespace {
+
+using L = LinhaDaRendaVariavel;
+using P = L::Parte;
+using G = GanhosLiquidosPerdas;
+using Calculo = double (IFachadaZirk::*)(const IdDeclaracao &, int);
+
+// A market's gains or losses, in the common operations and in day-trade.
+L Mercado(const char *rotulo, const char *campo, const char *rotuloNoTexto, double (G::*valor)() const)
+{
+    return {P::Mercado,
+            rotulo,
+            campo,
+            rotuloNoTexto,
+            [valor](const RendaVariavel &mes, int) { return (mes.GetGCComuns().*valor)(); },
+            [valor](const RendaVariavel &mes, int) {
+                return (mes.GetGCDayTrade().*valor)();
+            }};
+}
+
+} // namespace
+
+TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const IdDeclaracao &id)
+{
+    IFachadaZirk &f = fachada;
+    const auto calculo = [&f, &id](Calculo calcular) -> L::Leitura {
+        return [&f, id, calcular](const RendaVariavel &, int mes) {
+            return (f.*calcular)(id, mes);
+        };
+    };
+    const auto resultado = [&calculo](const char *rotulo, const char *campo, const char *rotuloNoTexto,
+                                      Calculo comuns, Calculo dayTrade) {
+        return L {P::Resultado, rotulo, campo, rotuloNoTexto, calculo(comuns), calculo(dayTrade)};
+    };
+    const auto consolidacao
+        = [](const char *rotulo, const char *campo, const char *rotuloNoTexto, L::Leitura valor) {
+              return L {P::Consolidacao, rotulo, campo, rotuloNoTexto, std::move(valor)};
+          };
+    using F = IFachadaZirk;
+    // clang-format off
+    return {
+        Mercado("Mercado à vista - Ações", "MVAcoes", ">> Mercado à vista\nOuro Ações                           ",
+                &G::GetMercVistaAcoes),
+        Mercado("Mercado à vista - Ouro", "MVOuro", "Ouro                                 ", &G::GetMercVistaOuro),
+        Mercado("Mercado à vista - Ouro ativo financeiro fora de bolsa", "MVOurofora",
+                "Ouro ativo financeiro fora de bolsa  ", &G::GetMercVistaOuroFora),
+        Mercado("Mercado de opções - Ações", "MOAcoes", ">> Mercado de Opções\nAções                                ",
+                &G::GetMercOpcoesAcoes),
+        Mercado("Mercado de opções - Ouro", "MOOuro", "Ouro                                 ", &G::GetMercOpcoesOuro),
+        Mercado("Mercado de opções - Fora de bolsa", "MOFora", "Fora de bolsa                        ",
+                &G::GetMercOpcoesForaBolsa),
+        Mercado("Mercado de opções - Outros", "MOOutros", "Outros                               ",
+                &G::GetMercOpcoesOutros),
+        Mercado("Mercado futuro - Dolar dos EUA", "MFDolar", ">> Mercado futuro\nDolar dos EUA                        ",
+                &G::GetMercFuturoDolarEUA),
+        Mercado("Mercado futuro - Índices", "MFIndices", "Índices                              ",
+                &G::GetMercFuturoIndices),
+        Mercado("Mercado futuro - Juros", "MFJuros", "Juros                                ", &G::GetMercFuturoJuros),
+        Mercado("Mercado futuro - Outros", "MFOutros", "Outros                               ",
+                &G::GetMercFuturoOutros),
+        Mercado("Mercado a termo - Ações/Ouro", "MTAcoesOuro", ">> Mercado a termo\nAções/Ouro                           ",
+                &G::GetMercTermoAcoesOuro),
+        Mercado("Mercado a termo - Outros", "MTOutros", "Outros                               ",
+                &G::GetMercTermoOutros),
+        resultado("RESULTADO LÍQUIDO DO MÊS", "ResultadoLiquidoMes", "RESULTADO LÍQUIDO DO MÊS:            ",
+                  &F::CalcularResultadoMesOpComuns, &F::CalcularResultadoMesDayTrade),
+        resultado("Resultado negativo até o mês anterior", "ResultadoNegativo",
+                  "Resultado negativo até mês anterior: ", &F::CalcularResultNegAteMesAnteriorOpComuns,
+                  &F::CalcularResultNegAteMesAnteriorOpDayTrade),
+        resultado("BASE DE CÁLCULO DO IMPOSTO", "BaseCalculo", "BASE DE CÁLCULO DO IMPOSTO:          ",
+                  &F::CalcularBaseCalculoMesOpComuns, &F::CalcularBaseCalculoMesDayTrade),
+        resultado("Prejuízo a compensar", "Prejuizo", "Prejuízo a compensar:                ",
+                  &F::CalcularPrejuizoCompensarMesOpComuns, &F::CalcularPrejuizoCompensarMesDayTrade),
+        // The rates are fixed by the law: 15% for common operations, 20% for day-trade.
+        {P::Resultado, "Alíquota do imposto", "Aliquota", "Alíquota do imposto                  ", {}, {}, "15%",
+         "20%"},
+        resultado("IMPOSTO DEVIDO", "ImpostoDevido", "IMPOSTO DEVIDO:                      ",
+                  &F::CalcularImpostoDevidoMesOpComuns, &F::CalcularImpostoDevidoMesDayTrade),
+        consolidacao("Total do imposto devido", "TotalImpostoDevido", "Total do Imposto Devido:             ",
+                     calculo(&F::CalcularTotalImpostoDevidoMes)),
+        consolidacao("IR fonte de day-trade do mês", "IRFonteMes", "IR fonte de day-trade do mês:        ",
+                     [](const RendaVariavel &mes, int) { return mes.GetIRFonteDayTradeMes(); }),
+        consolidacao("IR fonte de day-trade dos meses anteriores", "IRFonteAnterior",
+                     "IR fonte de day-trade \ndos meses anteriores:                ",
+                     calculo(&F::CalcularIRFonteMesesAnterioresDayTrade)),
+        consolidacao("IR fonte de day-trade a compensar", "IRFonteCompensar", "IR fonte de day-trade a compensar:   ",
+                     calculo(&F::CalcularIRFonteDayTradeACompensar)),
+        consolidacao("Imposto renda na fonte (Lei nº 11.033, de 2004)", "IRFonteLei",
+                     "Imp. renda na fonte\n(Lei nº 11.033, de 2004):                ",
+                     calculo(&F::ObterImpostoRendaFonteLeiMes)),
+        consolidacao("Imposto a pagar", "ImpostoaPagar", "Imposto a pagar:                     ",
+                     calculo(&F::CalcularImpostoAPagarMes)),
+        consolidacao("Imposto pago", "ImpostoPago", "Imposto pago:                        ",
+                     [](const RendaVariavel &mes, int) { return mes.GetImpostoPago(); }),
+    };
+    // clang-format on
+}
+
+const TabelaDaPlanilha &TabelasDaRendaVariavel::Planilha()
+{
+    using R = RendaVariavelPlanilha;
+    // clang-format off
+    static const TabelaDaPlanilha linhas {
+        {"Resultado Líquido do Mês", "ResultLiqMes", "RESULTADO LÍQUIDO DO MÊS:               ", &R::GetResutadoLiqMes},
+        {"Resultado negativo até o mês anterior", "ResultNegAteMesAnt", "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ",
+         &R::GetResutadoNegMesAnt},
+        {"Base de cálculo do imposto", "BaseCalculoImposto", "BASE DE CÁLCULO DO IMPOSTO:             ",
+         &R::GetBaseCalculoImposto},
+        {"Prejuízo a compensar", "PrejuizoCompensar", "PREJUÍZO A COMPENSAR:                   ",
+         &R::GetPrejuizoCompensar},
+        {"Alíquota do Imposto", "AliquotaImposto", "ALÍQUOTA DO IMPOSTO:                    ", &R::GetAliquotaImposto,
+         true},
+        {"Imposto devido", "ImpostoDevido", "IMPOSTO DEVIDO:                         ", &R::GetImpostoDevido},
+        {"Imposto pago", "ImpostoPago", "IMPOSTO PAGO:                           ", &R::GetImpostoPago},
+    };
+    // clang-format on
+    return linhas;
+}
+
+} // namespace zirk

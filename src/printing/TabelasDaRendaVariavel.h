@@ -1,0 +1,21 @@
+#pragma once
+
+#include "printing/LinhaDaPlanilha.h"
+#include "printing/LinhaDaRendaVariavel.h"
+
+namespace zirk {
+
+class IFachadaZirk;
+class IdDeclaracao;
+
+// The lines of a month of the variable income and of the real estate funds' sheet, in the text mode's
+// order, which both the demonstratives (printing/statements) and the text mode (printing/text) print.
+// The facade and the key must outlive the table.
+class TabelasDaRendaVariavel
+{
+public:
+    static TabelaDaRendaVariavel Mes(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static const TabelaDaPlanilha &Planilha();
+};
+
+} // namespace zirk
