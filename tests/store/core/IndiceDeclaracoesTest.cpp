@@ -361,7 +361,9 @@ TEST_F(IndiceDeclaracoesTest, EntradaSemMudancaNaoReescreveOArquivo)
     RepositorioZirkXML loja(ambiente.DirDados());
     const std::string indice = ambiente.DirDados() + "declaracoes.xml";
     auto inode = [&] {
-        struct stat estado {};
+        struct stat estado
+        {
+        };
         EXPECT_EQ(::stat(indice.c_str(), &estado), 0);
         return estado.st_ino;
     };
