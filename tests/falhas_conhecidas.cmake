@@ -6,19 +6,7 @@ set(ZIRK_FALHAS_CONHECIDAS
     # The tax paid's boxes now come once each and in order; fails about one run in two: the first field
     # of the exempt incomes, typed as soon as the menu's Return is pressed, loses its value, and leaving the
     # tax paid through the "Fichas" menu shows line 03's box once more.
-    "Jornada.IsentosExclusivosEImpostoPago"
-    # Fails about one run in ten under load: letters typed at the start of the property's name, just
-    # after the Tab out of its code, are missing from the field ("FAZEN BOA VISTA", "FNDA BOA VISTA"),
-    # one to three together; other journeys meet it now and then ("JOSE DOS SANTOS" kept as "SANTOS").
-    # The X focus stays on the program's window and the key helper's keys all reach a plain Qt field
-    # under the same load. Traced with an event filter on the application in three runs that failed the
-    # same way (the Tab and the Shift after a dependant's code "21"; the "20" of "200" after a Tab; the
-    # "1" of the property's code "10", the first key after the menu that opened the sheet closed), the
-    # lost keys never reached the program's window: no shortcut override and no key press for them,
-    # and no other event of the program's between the keys around them. They go between the
-    # X server and Qt's platform layer, below the widgets; keys queued behind a Tab while the program
-    # is busy all reach the sheet (TeclasAdianteRural in the gui suite).
-    "Jornada.AtividadeRural")
+    "Jornada.IsentosExclusivosEImpostoPago")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()

@@ -27,6 +27,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
 {
     setStyle(new EstiloDoPrograma);
     AjudaZirk::InstalarTeclaF1(*this);
+    installNativeEventFilter(&m_teclasDeJanelaFechada);
 }
 
 int AplicacaoZirk::Executar()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/TeclasDeJanelaFechada.h"
+
 #include <QApplication>
 
 namespace zirk {
@@ -7,7 +9,8 @@ namespace zirk {
 // The application object of the program and its composition root: Executar builds the program (the
 // settings, the accessibility texts, the message boxes, the text printing, the services of the
 // windows and the main window) and runs it. Every event goes through the exception guard, so that an
-// exception raised in an event handler reaches the main window's handler instead of ending the run.
+// exception raised in an event handler reaches the main window's handler instead of ending the run,
+// and every key reaches a window, even one the server handed to a menu that has closed since.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -20,6 +23,9 @@ public:
     int Executar();
 
     bool notify(QObject *destino, QEvent *evento) override;
+
+private:
+    TeclasDeJanelaFechada m_teclasDeJanelaFechada;
 };
 
 } // namespace zirk
