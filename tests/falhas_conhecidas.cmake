@@ -3,10 +3,6 @@
 # (`ctest -R <name> --no-tests=error` after removing the line, or the executable with --gtest_filter);
 # CTest shows them as not run until the fault is mended and the line removed.
 set(ZIRK_FALHAS_CONHECIDAS
-    # The tax paid's boxes now come once each and in order; fails about one run in two: the first field
-    # of the exempt incomes, typed as soon as the menu's Return is pressed, loses its value, and leaving the
-    # tax paid through the "Fichas" menu shows line 03's box once more.
-    "Jornada.IsentosExclusivosEImpostoPago"
     # Fails about one run in ten under load: letters typed at the start of the property's name, just
     # after the Tab out of its code, are missing from the field ("FAZEN BOA VISTA", "FNDA BOA VISTA"),
     # one to three together; other journeys meet it now and then ("JOSE DOS SANTOS" kept as "SANTOS").
