@@ -711,6 +711,15 @@ TEST_F(Jornada, ImpressaoEmPdf)
     Teclas("Return");
     EsperarArquivo(Pasta(), "declaracao.pdf");
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
+    // The printer writes the file as it goes: it is read once written whole, up to the PDF's end mark.
+    const bool inteiro = EsperarAte(
+        [&] {
+            const std::string conteudo = Ler(pdf);
+            const auto fim = conteudo.rfind("%%EOF");
+            return fim != std::string::npos && conteudo.size() - fim <= std::string("%%EOF\r\n").size();
+        },
+        std::chrono::seconds(15));
+    ASSERT_TRUE(inteiro) << "the PDF in " << Pasta() << " was never written whole";
     EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
 }
 

@@ -376,6 +376,70 @@ TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
 }
 
+// A menu opened over line 03 gives the focus back to the line as it closes, by Escape or by the sheet
+// it shows: no entry into the line, whose box came once, when Tab entered it.
+TEST_F(FocoDoPrograma, MenuSobreALinhaTresNaoAEntraDeNovo)
+{
+    AbrirPelaArvore("Imposto Pago");
+    ResponderNoServidor<QMessageBox>();
+    TeclaNoServidor("Tab");
+    TeclaNoServidor("Tab");
+    AguardarVoltaDasCaixas();
+    ASSERT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
+    int caixas = 0;
+    respostas.Quando<QMessageBox>([&caixas](QMessageBox &) {
+        ++caixas;
+        teclado::Enter();
+    });
+    const auto caixasDepois = [&caixas](const char *passo) {
+        // A box would follow the key that closed the menu, from the events it posted.
+        QTest::qWait(300);
+        EXPECT_EQ(caixas, 0) << passo;
+    };
+    TeclaNoServidor("Alt+F");
+    ASSERT_TRUE(AguardarAte([] { return QApplication::activePopupWidget() != nullptr; }));
+    // The first Escape closes the menu and leaves the menu bar highlighted; the second leaves the bar.
+    TeclaNoServidor("Escape");
+    TeclaNoServidor("Escape");
+    caixasDepois("menu closed by Escape");
+    EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
+    TeclaNoServidor("Alt+F");
+    ASSERT_TRUE(AguardarAte([] { return QApplication::activePopupWidget() != nullptr; }));
+    TeclaNoServidor("Return");
+    caixasDepois("another sheet shown from the menu");
+    ASSERT_NE(janela->FichaAtual(), nullptr);
+    EXPECT_NE(janela->FichaAtual()->GetNomeFicha(), "Imposto Pago");
+    respostas.Esquecer();
+}
+
+// A menu opened over line 02 and closed again leaves the focus in the line, never leaving it: the
+// notice of the tax abroad comes when Tab leaves the line, once.
+TEST_F(FocoDoPrograma, MenuSobreALinhaDoisNaoADeixa)
+{
+    AbrirPelaArvore("Imposto Pago");
+    teclado::Tab();
+    teclado::Digitar("100");
+    int avisos = 0;
+    respostas.Quando<TfrAvisoExterior>([&avisos](TfrAvisoExterior &) {
+        ++avisos;
+        teclado::Enter();
+    });
+    TeclaNoServidor("Alt+F");
+    ASSERT_TRUE(AguardarAte([] { return QApplication::activePopupWidget() != nullptr; }));
+    TeclaNoServidor("Escape");
+    TeclaNoServidor("Escape");
+    QTest::qWait(300);
+    EXPECT_EQ(avisos, 0);
+    EXPECT_EQ(NomeDoFoco(), "ceImpPagoExt");
+    respostas.Esquecer();
+    ResponderNoServidor<TfrAvisoExterior>();
+    ResponderNoServidor<QMessageBox>();
+    TeclaNoServidor("Tab");
+    AguardarVoltaDasCaixas();
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
+}
+
 // F1 on a highlighted item of a menu opened from the keyboard opens that item's topic, never the one
 // of the control under the menu.
 TEST_F(FocoDoPrograma, AjudaDoItemRealcado)

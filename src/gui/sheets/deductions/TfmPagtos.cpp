@@ -6,6 +6,7 @@
 #include "gui/sheets/deductions/TFrPagamentosQuadro17_8_1.h"
 #include "gui/sheets/deductions/TfrLimiteDeducao.h"
 #include "gui/sheets/identification/TfmDependentesAlimentandos.h"
+#include "gui/sheets/kit/FocoDeOutraJanela.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/CadastroAlimentandos.h"
 #include "model/declaration/CadastroDependentes.h"
@@ -302,7 +303,7 @@ bool TfmPagtos::eventFilter(QObject *objeto, QEvent *evento)
     // The person is picked when the user comes to the field, not when the window comes back to it.
     if (objeto == leNomeDependenteAlimentando && evento->type() == QEvent::FocusIn) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (!FocoDeOutraJanela(motivo))
             QMetaObject::invokeMethod(
                 this, [this] { GuardaExcecoes::Executar([this] { EscolherPessoa(); }); },
                 Qt::QueuedConnection);

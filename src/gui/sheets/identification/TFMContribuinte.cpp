@@ -7,6 +7,7 @@
 #include "gui/controls/TGUITools.h"
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
+#include "gui/sheets/kit/FocoDeOutraJanela.h"
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
@@ -209,7 +210,7 @@ bool TFMContribuinte::eventFilter(QObject *objeto, QEvent *evento)
     // Coming back from another window (the message itself) is no entering.
     if (objeto == MENumeroReciboUltimaDeclaracao && evento->type() == QEvent::FocusIn) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        if (!FocoDeOutraJanela(motivo))
             GuardaExcecoes::Executar([] { TMsgErro::MostrarInformacao(ComoPreencherReciboUltima); });
     }
     return FichaRegistro::eventFilter(objeto, evento);

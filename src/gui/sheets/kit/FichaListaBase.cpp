@@ -1,6 +1,7 @@
 #include "gui/sheets/kit/FichaListaBase.h"
 
 #include "gui/GuardaExcecoes.h"
+#include "gui/sheets/kit/FocoDeOutraJanela.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -206,7 +207,7 @@ void FichaListaBase::Deixado(const QWidget *controle, const QFocusEvent &evento)
     const Qt::FocusReason motivo = evento.reason();
     // The focus going to another window (a box opened by the leaving itself, a menu) and coming back
     // moves nothing: a leaving told before stays told.
-    if (motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+    if (FocoDeOutraJanela(motivo))
         return;
     QWidget *destino = QApplication::focusWidget();
     const bool adiante = motivo != Qt::BacktabFocusReason;

@@ -1,5 +1,7 @@
 #include "gui/sheets/kit/FiltroEntrada.h"
 
+#include "gui/sheets/kit/FocoDeOutraJanela.h"
+
 #include <QFocusEvent>
 #include <QTimer>
 
@@ -23,13 +25,18 @@ bool FiltroEntrada::eventFilter(QObject *, QEvent *evento)
     if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut)
         return false;
     const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-    const bool outraJanela = motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+    const bool outraJanela = FocoDeOutraJanela(motivo);
     if (evento->type() == QEvent::FocusOut) {
-        m_foiAOutraJanela = outraJanela && std::exchange(m_temFoco, false);
+        // Told once more while it is out (the menu bar taking the focus from the menu that took it from
+        // the control): where the focus first went stands.
+        if (std::exchange(m_temFoco, false))
+            m_foiAOutraJanela = outraJanela;
         return false;
     }
     m_temFoco = true;
-    if (!(outraJanela && std::exchange(m_foiAOutraJanela, false)))
+    const bool deVolta = outraJanela && m_foiAOutraJanela;
+    m_foiAOutraJanela = false;
+    if (!deVolta)
         QTimer::singleShot(0, this, [this] { m_acao(); });
     return false;
 }

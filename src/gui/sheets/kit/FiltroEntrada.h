@@ -8,7 +8,8 @@
 namespace zirk {
 
 // Runs an action when the user enters a control (a line that opens its dialog), after the focus event
-// is over; the focus coming back from another window (the dialog just closed) is no entering.
+// is over; the focus coming back from another window (the dialog just closed, the menu left) is no
+// entering.
 class FiltroEntrada : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "gui/sheets/kit/FiltroSaida.h"
 
+#include "gui/sheets/kit/FocoDeOutraJanela.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPointer>
@@ -81,8 +83,7 @@ bool FiltroSaida::eventFilter(QObject *objeto, QEvent *evento)
         m_aoEntrar(static_cast<QWidget *>(objeto));
     if (evento->type() != QEvent::FocusOut || m_devolvendo)
         return false;
-    const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason)
+    if (FocoDeOutraJanela(static_cast<QFocusEvent *>(evento)->reason()))
         return false;
     // Into the control's own pop-up (the grid of a code box) is no leaving either.
     for (QObject *destino = QApplication::focusWidget(); destino; destino = destino->parent())
