@@ -1,13 +1,17 @@
 #pragma once
 
+#include "model/common/TIni.h"
+
 #include <QApplication>
 
 namespace zirk {
 
-// The application object of the program and its composition root: Executar builds the program (the
-// settings, the accessibility texts, the message boxes, the text printing, the services of the
-// windows and the main window) and runs it. Every event goes through the exception guard, so that an
-// exception raised in an event handler reaches the main window's handler instead of ending the run.
+// The application object of the program and its composition root: it reads the program's settings
+// from the start folder once, and Executar builds the program over them (the accessibility texts, the
+// message boxes, the text printing, the services of the windows and the main window) and runs it.
+// Every event goes through the exception guard, so that an exception raised in an event handler
+// reaches the main window's handler instead of ending the run; one that no window handles is logged
+// here.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -20,6 +24,12 @@ public:
     int Executar();
 
     bool notify(QObject *destino, QEvent *evento) override;
+
+protected:
+    bool event(QEvent *evento) override;
+
+private:
+    TIni m_configuracao;
 };
 
 } // namespace zirk

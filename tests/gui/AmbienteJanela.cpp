@@ -50,7 +50,7 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
 
 ServicosPrograma AmbienteJanela::Servicos() const
 {
-    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; });
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao);
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     return servicos;
@@ -58,8 +58,8 @@ ServicosPrograma AmbienteJanela::Servicos() const
 
 ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPrograma) const
 {
-    ServicosPrograma servicos
-        = ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(configuracaoDoPrograma));
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma(
+        FabricaZirk::FonteDoPrograma(configuracaoDoPrograma), configuracaoDoPrograma);
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     return servicos;

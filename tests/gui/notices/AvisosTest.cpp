@@ -116,7 +116,7 @@ TEST_F(AvisosTest, AjudaDaTransmissaoExplicaOCertificado)
 {
     TfrQuadro12_16 pergunta("GRAVADAS");
     EXPECT_EQ(pergunta.windowTitle().toStdString(), "Confirmação");
-    TfrTransmitirDeclaracao transmissao(fachada);
+    TfrTransmitirDeclaracao transmissao(fachada, configuracao);
     for (QPushButton *ajuda : {pergunta.bAjuda(), transmissao.BitBtn1()}) {
         SCOPED_TRACE(ajuda->window()->objectName().toStdString());
         abertos.clear();

@@ -20,7 +20,7 @@ protected:
     // A list activated in its panel, as the dialogs do.
     std::unique_ptr<TfrListaIdDeclaracoes> Lista()
     {
-        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada);
+        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao());
         lista->Ativar(&painel, IdDeclaracao());
         return lista;
     }
