@@ -8,7 +8,6 @@
 #include "gui/InstanciaAnterior.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
-#include "model/common/TAcessibilidade.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
@@ -40,7 +39,6 @@ int AplicacaoZirk::Executar()
         return 0;
     setWindowIcon(QIcon(QDir(applicationDirPath()).filePath("dvn.ico")));
     setApplicationName(TFMPrincipal::Titulo);
-    TAcessibilidade::Create();
     TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
     ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
 

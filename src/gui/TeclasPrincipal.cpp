@@ -107,7 +107,8 @@ void TeclasPrincipal::AoTabular()
 void TeclasPrincipal::AgendarAcessibilidade(const std::string &titulo)
 {
     QTimer::singleShot(0, &m_janela, [this, titulo] {
-        GuardaExcecoes::Executar([this, &titulo] { TfrAcessibilidade::MostrarDaFicha(titulo, m_janela); });
+        GuardaExcecoes::Executar(
+            [this, &titulo] { TfrAcessibilidade::MostrarDaFicha(m_configuracao, titulo, m_janela); });
     });
 }
 

@@ -221,7 +221,8 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
         && m_configuracao.GetMostraAcessibilidade()) {
         QTimer::singleShot(0, this, [this] {
             GuardaExcecoes::Executar([this] {
-                TfrAcessibilidade::MostrarDaFicha(TAcessibilidade::ChavePendencias, DonoDasCaixas());
+                TfrAcessibilidade::MostrarDaFicha(m_configuracao, TAcessibilidade::ChavePendencias,
+                                                  DonoDasCaixas());
             });
         });
         return;

@@ -3,7 +3,6 @@
 #include "facade/FabricaZirk.h"
 #include "gui/TFrameGenerico.h"
 #include "model/common/Cp1252.h"
-#include "model/common/TAcessibilidade.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -42,9 +41,7 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
                    "[Preferencias]\r\nEfetuarLog=1\r\nMostraAcessibilidade=" + marca(acessibilidade)
                        + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
                        + marca(excecao) + "\r\n[DirDados]\r\nDir=" + ambiente.DirDados() + "\r\n");
-    TIni::Iniciar(pasta.Texto());
     configuracao = TIni(pasta.Texto());
-    TAcessibilidade::Iniciar(pasta.Texto());
     AplicacaoQt::Garantir();
 }
 

@@ -97,7 +97,7 @@ protected:
         ASSERT_EQ(respostas.Restantes(), 0u);
     }
 
-    InstalacaoVelixa velixa;
+    InstalacaoVelixa velixa {configuracao};
     std::unique_ptr<TFMPrincipal> janela;
 };
 

@@ -57,7 +57,7 @@ protected:
             != textos.end();
     }
 
-    InstalacaoVelixa velixa;
+    InstalacaoVelixa velixa {configuracao};
     IdDeclaracao id;
     int impressos = 0;
 };
