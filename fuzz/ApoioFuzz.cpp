@@ -29,7 +29,6 @@ const std::string &PastaTrabalho()
         EscreverArquivo(raiz + TIni::NomeArquivo,
                         "[DirDados]\r\nDir=" + raiz + "Dados/\r\n[DirTabBases]\r\nDir=" + raiz
                             + "TabelasBase/\r\n");
-        TIni::Iniciar(raiz);
         // The folder goes when the process ends normally (a crash leaves it for inspection).
         std::atexit([] {
             std::error_code erro;

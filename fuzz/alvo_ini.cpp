@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     const std::string pasta = fuzz::PastaTrabalho() + "ini/";
     const std::string caminho = pasta + TIni::NomeArquivo;
     fuzz::EscreverArquivo(caminho, fuzz::ComoTexto(dados, tamanho));
-    TIni::Iniciar(pasta);
+    const TIni configuracao(pasta);
+    configuracao.GetEfetuarLog();
 
     ArquivoIni lido(caminho);
     lido.Carregar();
@@ -33,12 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
     for (auto [secao, chave] : chaves)
         fuzz::Exigir(lido.Ler(secao, chave) == relido.Ler(secao, chave), "um valor mudou na ida e volta");
     fuzz::EscreverArquivo(pasta + TAcessibilidade::NomeArquivo, fuzz::ComoTexto(dados, tamanho));
-    const TAcessibilidade &textos = TAcessibilidade::Iniciar(pasta);
+    const TAcessibilidade textos(pasta);
     for (const char *ficha : {"Bens e Direitos", TAcessibilidade::ChavePendencias, ""})
         fuzz::Exigir(!textos.ObterTexto(ficha, TAcessibilidade::SecaoMensagens).empty(),
                      "um texto de acessibilidade veio vazio");
-
-    // The work folder's own settings come back for the other targets.
-    TIni::Iniciar(fuzz::PastaTrabalho());
     return 0;
 }

@@ -1,7 +1,6 @@
 #include "gui/AjudaZirk.h"
 
 #include "gui/GuardaExcecoes.h"
-#include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>
@@ -79,15 +78,23 @@ int AjudaZirk::ContextoDoItem(const QAction *item)
     return Conteudo;
 }
 
-std::string AjudaZirk::CaminhoArquivo()
+std::string AjudaZirk::CaminhoArquivo(const TIni &configuracao)
 {
-    return (std::filesystem::path(TIni::Create().GetDirAplicacao()) / Arquivo).string();
+    return (std::filesystem::path(configuracao.GetDirAplicacao()) / Arquivo).string();
+}
+
+void AjudaZirk::Abrir(int contexto)
+{
+    EventoAjuda evento(contexto);
+    if (QCoreApplication *aplicacao = QCoreApplication::instance())
+        QCoreApplication::sendEvent(aplicacao, &evento);
+    if (!evento.isAccepted())
+        AbrirArquivo(Arquivo, contexto);
 }
 
 // The help file is a format of another system, which this program cannot show even when it is there.
-void AjudaZirk::Abrir(int contexto)
+void AjudaZirk::AbrirArquivo(const std::string &caminho, int contexto)
 {
-    const std::string caminho = CaminhoArquivo();
     if (!std::filesystem::exists(caminho))
         TMsgErro::MostrarAviso(
             "A ajuda não está disponível: o arquivo \"%s\" não foi encontrado (tópico %d).",

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/common/TIni.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -14,7 +17,9 @@ namespace zirk {
 // The program's context help: each sheet, and some controls, carry a help context; the help asked
 // from a control opens the context of the nearest control that has one, else the contents. The help
 // file "zirk.hlp" is not part of this version: asking for help tells which file and context were
-// asked for.
+// asked for. The help is asked of the application object as an EventoAjuda, which the main window,
+// filtering the application's events, opens from the program's folder in its settings; with no
+// window to take it, the notice names the file alone.
 class AjudaZirk
 {
 public:
@@ -36,10 +41,12 @@ public:
     // The context of a menu item or of the nearest submenu holding it that has one; the contents
     // without any.
     static int ContextoDoItem(const QAction *item);
-    // The help file in the application folder.
-    static std::string CaminhoArquivo();
-    // Opens the help at that context.
+    // The help file in the application folder of those settings.
+    static std::string CaminhoArquivo(const TIni &configuracao);
+    // Asks for the help at that context.
     static void Abrir(int contexto);
+    // Opens the help file at that context.
+    static void AbrirArquivo(const std::string &caminho, int contexto);
     // Opens the help of the control (its context, else its nearest parent's, else the contents).
     static void AbrirDe(const QWidget *controle);
 
@@ -53,6 +60,26 @@ public:
     // F1 anywhere in the program opens the help of the focused control: a filter the application
     // object owns. Installed once, by the application object.
     static void InstalarTeclaF1(QCoreApplication &aplicacao);
+};
+
+// A request for the help at a context, on its way to whoever opens it. The one that opens it accepts
+// the event.
+class EventoAjuda : public QEvent
+{
+public:
+    static constexpr QEvent::Type Tipo = static_cast<QEvent::Type>(QEvent::User + 101);
+
+    explicit EventoAjuda(int contexto)
+        : QEvent(Tipo)
+        , m_contexto(contexto)
+    {
+        setAccepted(false);
+    }
+
+    int Contexto() const { return m_contexto; }
+
+private:
+    int m_contexto;
 };
 
 } // namespace zirk

@@ -8,7 +8,7 @@
 #include "gui/InstanciaAnterior.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
-#include "model/common/TAcessibilidade.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "printing/text/ImpTexto.h"
@@ -19,11 +19,13 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
 
 namespace zirk {
 
 AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
+    , m_configuracao(TIni::PastaAtual())
 {
     setStyle(new EstiloDoPrograma);
     AjudaZirk::InstalarTeclaF1(*this);
@@ -38,14 +40,13 @@ int AplicacaoZirk::Executar()
         return 0;
     setWindowIcon(QIcon(QDir(applicationDirPath()).filePath("dvn.ico")));
     setApplicationName(TFMPrincipal::Titulo);
-    TIni::Create();
-    TAcessibilidade::Create();
     TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
     ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.
-    TFMPrincipal janela(ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(TIni::Create())));
+    TFMPrincipal janela(
+        ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(m_configuracao), m_configuracao));
     connect(&instancia, &InstanciaAnterior::RestaurarSolicitado, &janela, &TFMPrincipal::RestaurarJanela);
     janela.show();
     // For the start-up measurement: end as soon as the window has been shown.
@@ -59,6 +60,18 @@ bool AplicacaoZirk::notify(QObject *destino, QEvent *evento)
     bool tratado = false;
     GuardaExcecoes::Executar([&] { tratado = QApplication::notify(destino, evento); });
     return tratado;
+}
+
+// An exception no window took on its way here.
+bool AplicacaoZirk::event(QEvent *evento)
+{
+    if (evento->type() != EventoExcecao::Tipo)
+        return QApplication::event(evento);
+    evento->accept();
+    TClasseStr::GravarLog(m_configuracao,
+                          std::string("EXCEÇÃO ---> ")
+                              + static_cast<EventoExcecao *>(evento)->Excecao().what());
+    return true;
 }
 
 } // namespace zirk

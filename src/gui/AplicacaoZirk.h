@@ -1,16 +1,18 @@
 #pragma once
 
 #include "gui/TeclasDeJanelaFechada.h"
+#include "model/common/TIni.h"
 
 #include <QApplication>
 
 namespace zirk {
 
-// The application object of the program and its composition root: Executar builds the program (the
-// settings, the accessibility texts, the message boxes, the text printing, the services of the
-// windows and the main window) and runs it. Every event goes through the exception guard, so that an
-// exception raised in an event handler reaches the main window's handler instead of ending the run,
-// and every key reaches a window, even one the server handed to a menu that has closed since.
+// The application object of the program and its composition root: it reads the program's settings
+// from the start folder once, and Executar builds the program over them (the accessibility texts, the
+// message boxes, the text printing, the services of the windows and the main window) and runs it.
+// Every event goes through the exception guard, so that an exception raised in an event handler
+// reaches the main window's handler instead of ending the run; one that no window handles is logged
+// here. Every key reaches a window, even one the server handed to a menu that has closed since.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -24,7 +26,11 @@ public:
 
     bool notify(QObject *destino, QEvent *evento) override;
 
+protected:
+    bool event(QEvent *evento) override;
+
 private:
+    TIni m_configuracao;
     TeclasDeJanelaFechada m_teclasDeJanelaFechada;
 };
 

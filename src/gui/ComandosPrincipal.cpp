@@ -94,11 +94,10 @@ void ComandosPrincipal::AjustarMenusExercicio()
     m_barras.tb80Anos->setVisible(false);
 }
 
-void ComandosPrincipal::AlternarPreferencia(const char *item, void (TIni::*gravar)(bool),
+void ComandosPrincipal::AlternarPreferencia(TIni &ini, const char *item, void (TIni::*gravar)(bool),
                                             bool (TIni::*ler)() const)
 {
     QAction *acao = AcaoDe(item);
-    TIni &ini = TIni::Create();
     // A checkable item has already turned its mark when its command runs; the mark it had is the
     // opposite, so the stored value is the mark as it is now. The mark is set again from the file
     // even when writing failed.

@@ -42,9 +42,10 @@ public:
     // The help button (the help of the focused control) and the help menu's fixed topics.
     void LigarAjuda();
     void AjustarMenusExercicio();
-    // Stores the opposite of the item's mark through `gravar`, then marks the item from `ler`, so
-    // that the mark always says what is stored.
-    void AlternarPreferencia(const char *item, void (TIni::*gravar)(bool), bool (TIni::*ler)() const);
+    // Stores the opposite of the item's mark in the settings through `gravar`, then marks the item
+    // from `ler`, so that the mark always says what is stored.
+    void AlternarPreferencia(TIni &ini, const char *item, void (TIni::*gravar)(bool),
+                             bool (TIni::*ler)() const);
 
     // The commands' keys belong to the window everywhere in it: Ctrl+A opens a declaration, also in a
     // text field, which would otherwise take the key to select its text. True when the field is kept

@@ -1,7 +1,6 @@
 #include "gui/FmPendenciaU.h"
 
 #include "model/common/TClasseStr.h"
-#include "model/common/TIni.h"
 
 #include <QLayout>
 
@@ -9,8 +8,9 @@
 
 namespace zirk {
 
-FmPendenciaU::FmPendenciaU(FonteFachada fonte, QWidget *donoDasCaixas)
+FmPendenciaU::FmPendenciaU(FonteFachada fonte, TIni configuracao, QWidget *donoDasCaixas)
     : m_fonte(std::move(fonte))
+    , m_configuracao(std::move(configuracao))
     , m_donoDasCaixas(donoDasCaixas)
 {
 }
@@ -22,12 +22,12 @@ FmPendenciaU::~FmPendenciaU()
 
 TfmPendencia *FmPendenciaU::NovaJanela()
 {
-    return new TfmPendencia(m_fonte ? m_fonte() : nullptr, m_donoDasCaixas);
+    return new TfmPendencia(m_fonte ? m_fonte() : nullptr, m_configuracao, m_donoDasCaixas);
 }
 
 int FmPendenciaU::VerificarPendencias(const IdDeclaracao &id)
 {
-    TClasseStr::GravarLog(TIni::Create(), "Verificando pendências de " + id.GetCPF());
+    TClasseStr::GravarLog(m_configuracao, "Verificando pendências de " + id.GetCPF());
     Descartar(m_atual);
     m_atual = NovaJanela();
     m_atual->SetDeclaracao(id);

@@ -17,9 +17,9 @@ namespace zirk {
 class FmPendenciaU
 {
 public:
-    // Each new window reads through the facade `fonte` gives, and opens the accessibility boxes that
-    // `donoDasCaixas` owns (none: its own).
-    explicit FmPendenciaU(FonteFachada fonte, QWidget *donoDasCaixas = nullptr);
+    // Each new window reads through the facade `fonte` gives, takes the settings (the log, the
+    // accessibility keys) and opens the accessibility boxes that `donoDasCaixas` owns (none: its own).
+    FmPendenciaU(FonteFachada fonte, TIni configuracao, QWidget *donoDasCaixas = nullptr);
     ~FmPendenciaU();
     FmPendenciaU(const FmPendenciaU &) = delete;
     FmPendenciaU &operator=(const FmPendenciaU &) = delete;
@@ -48,6 +48,7 @@ private:
     static void Descartar(TfmPendencia *janela);
 
     FonteFachada m_fonte;
+    TIni m_configuracao;
     QPointer<QWidget> m_donoDasCaixas;
     QPointer<TfmPendencia> m_atual;
     QPointer<TPanelLink> m_listaDoPainel;

@@ -9,8 +9,8 @@ namespace zirk {
 // The one place where an exception stops on its way to the Qt event loop, which must never see one.
 // Slots and event handlers that can raise run through Executar; whatever escapes them anyway is caught
 // by AplicacaoZirk::notify. Both send the exception to the application object as an EventoExcecao:
-// the main window, which filters the application's events, handles it; with no one to handle it, it
-// is only logged.
+// the main window, which filters the application's events, handles it; with no window to handle it,
+// the application object logs it in the program's settings.
 class GuardaExcecoes
 {
 public:
@@ -25,8 +25,7 @@ public:
         }
     }
 
-    // Hands the exception to its handler, or only logs it when there is none; a failure of the handler
-    // itself is logged and goes no further.
+    // Hands the exception to its handler; a failure of the handler itself goes no further.
     static void Tratar(const std::exception &excecao) noexcept;
 
 private:

@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "gui/IMostraCampos.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TIni.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,8 @@ public:
     // The window's facade or, when the store could not start with the window, a new try at the
     // program's, which raises when it fails again.
     virtual std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const = 0;
+    // The program's settings, which a dialog of the command reads or keeps a copy of.
+    virtual const TIni &Configuracao() const = 0;
     virtual const std::optional<IdDeclaracao> &DeclaracaoAtual() const = 0;
     // Opens a declaration (closing the one open first) or, with none, closes it.
     virtual void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) = 0;

@@ -22,10 +22,10 @@ void ImprimirReciboNaVisualizacao(const std::string &cpf, const std::string &arq
 
 } // namespace
 
-ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada)
+ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao)
 {
-    return {std::move(fachada), &ImprimirReciboNaVisualizacao, std::make_shared<CatalogoFichas>(),
-            std::make_shared<OfertasDeImportacao>()};
+    return {std::move(fachada), std::move(configuracao), &ImprimirReciboNaVisualizacao,
+            std::make_shared<CatalogoFichas>(), std::make_shared<OfertasDeImportacao>()};
 }
 
 } // namespace zirk

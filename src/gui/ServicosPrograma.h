@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "gui/CatalogoFichas.h"
 #include "gui/OfertasDeImportacao.h"
+#include "model/common/TIni.h"
 
 #include <functional>
 #include <memory>
@@ -23,15 +24,18 @@ struct ServicosPrograma
     // Where the program's facade comes from: called when the main window starts and again by a
     // command when the store could not start then.
     FonteFachada fachada;
+    // The program's settings, made once by the composition root; the windows keep copies, which read
+    // and write the same file.
+    TIni configuracao;
     ImpressaoRecibo imprimirRecibo;
     // The sheets of the tree.
     std::shared_ptr<CatalogoFichas> catalogo;
     // Whether the sheets' own offers of an import are taken now.
     std::shared_ptr<OfertasDeImportacao> ofertasImportacao;
 
-    // The program's services over that facade: the receipts printed through the print preview, the
-    // program's sheets.
-    static ServicosPrograma DoPrograma(FonteFachada fachada);
+    // The program's services over that facade and those settings: the receipts printed through the
+    // print preview, the program's sheets.
+    static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao);
 };
 
 } // namespace zirk

@@ -77,9 +77,10 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     , m_regioes(*this, m_arvore.Controle())
     , m_comandos(*this, m_barras)
     , m_teclas(
-          *this, [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
+          *this, m_servicos.configuracao,
+          [this] { return m_declaracao ? FichaDoNo(Arvore()->currentItem()) : nullptr; },
           [this] { focusNextChild(); })
-    , m_pendencias([this] { return FachadaDoPrograma(); }, this)
+    , m_pendencias([this] { return FachadaDoPrograma(); }, m_servicos.configuracao, this)
 {
     setObjectName("FMPrincipal");
     AplicarConfiguracaoRegional();
@@ -224,13 +225,13 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
 
 void TFMPrincipal::miMostrarQuadroAberturaFichaClick()
 {
-    TfmMostraQuadroAberturaFicha::Mostrar(TIni::Create(), AcaoDe("miMostrarQuadroAberturaFicha"), this);
+    TfmMostraQuadroAberturaFicha::Mostrar(Configuracao(), AcaoDe("miMostrarQuadroAberturaFicha"), this);
 }
 
 void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 {
-    m_comandos.AlternarPreferencia("miMostrarInformaesdeAcessibilidade", &TIni::SetMostraAcessibilidade,
-                                   &TIni::GetMostraAcessibilidade);
+    m_comandos.AlternarPreferencia(m_servicos.configuracao, "miMostrarInformaesdeAcessibilidade",
+                                   &TIni::SetMostraAcessibilidade, &TIni::GetMostraAcessibilidade);
     // "Voltar para o início" follows the preference at once.
     if (m_grupoAtual)
         ReconstruirMenuFichas();
@@ -238,8 +239,8 @@ void TFMPrincipal::miMostrarInformaesdeAcessibilidadeClick()
 
 void TFMPrincipal::miMostrarAnimacaoAberturaClick()
 {
-    m_comandos.AlternarPreferencia("miMostrarAnimacaoAbertura", &TIni::SetMostraAnimacaoAbertura,
-                                   &TIni::GetMostraAnimacaoAbertura);
+    m_comandos.AlternarPreferencia(m_servicos.configuracao, "miMostrarAnimacaoAbertura",
+                                   &TIni::SetMostraAnimacaoAbertura, &TIni::GetMostraAnimacaoAbertura);
 }
 
 void TFMPrincipal::ExecutarComando(const Comando &comando)
@@ -381,14 +382,14 @@ void TFMPrincipal::AoPedirImportacao(const TFrameGenerico::PassoImportacao &pass
 // with their own windows, and the help file with its pages: all three start here.
 void TFMPrincipal::FormCreate()
 {
-    if (TIni::Create().GetMostraAnimacaoAbertura())
+    if (Configuracao().GetMostraAnimacaoAbertura())
         TFmAvisoTeste::MostrarAbertura();
     m_fichaAtual = nullptr;
     // A data folder that went missing would fail the listing of the stored declarations at every
     // activation of the window; the program makes it again, and a folder it cannot make is reported
     // by the store.
     std::error_code semPasta;
-    std::filesystem::create_directories(TIni::Create().GetDirDados(), semPasta);
+    std::filesystem::create_directories(Configuracao().GetDirDados(), semPasta);
     // A store that cannot start (a data folder that cannot be written, a file in its place) is told
     // once; the window then starts without declarations, and each command that needs the store
     // tries again and says why it cannot.
@@ -404,7 +405,7 @@ void TFMPrincipal::FormCreate()
     if (QScreen *tela = QGuiApplication::primaryScreen())
         AjustarATela(tela->size(), tela->logicalDotsPerInch());
     MostrarPainelPendencias(-1);
-    const TIni &ini = TIni::Create();
+    const TIni &ini = Configuracao();
     const bool pendenciaAberta = ini.GetPendenciaAberta();
     m_barras.miMostrarPendencias->setChecked(pendenciaAberta);
     m_barras.tbMostrarPendencia->setChecked(pendenciaAberta);
@@ -497,7 +498,7 @@ void TFMPrincipal::AtivarDeclaracao(const std::optional<IdDeclaracao> &id)
 void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 {
     m_declaracao = id;
-    TClasseStr::GravarLog(TIni::Create(), "Abrindo declaração " + id.GetCPFFormatado());
+    TClasseStr::GravarLog(Configuracao(), "Abrindo declaração " + id.GetCPFFormatado());
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
@@ -510,7 +511,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
 void TFMPrincipal::FecharDeclaracao()
 {
     if (m_declaracao)
-        TClasseStr::GravarLog(TIni::Create(), "Fechando declaração " + m_declaracao->GetCPFFormatado());
+        TClasseStr::GravarLog(Configuracao(), "Fechando declaração " + m_declaracao->GetCPFFormatado());
     ObservarFoco(false);
     CursorEspera espera;
     // The control being edited hands over its value before its sheet is left.
@@ -539,14 +540,14 @@ void TFMPrincipal::FecharAposErroDoRepositorio()
         FecharDeclaracao();
         return;
     } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + erro.what());
+        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + erro.what());
     }
     if (m_fichaAtual)
         m_fichaAtual->SetModificado(false);
     try {
         FecharDeclaracao();
     } catch (const std::exception &erro) {
-        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + erro.what());
+        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + erro.what());
         m_declaracao.reset();
         LimparArvore();
         AtualizarTela();
@@ -660,7 +661,7 @@ TFMPrincipal::FocoSemObservacao::~FocoSemObservacao()
 void TFMPrincipal::ControleAtivoAlterado(QWidget *controle)
 {
     if (controle)
-        TClasseStr::GravarLog(TIni::Create(), controle->objectName().toStdString());
+        TClasseStr::GravarLog(Configuracao(), controle->objectName().toStdString());
     if (!m_declaracao || !m_pendencias.ListaDoPainel() || !controle
         || !m_barras.miMostrarPendencias->isChecked())
         return;
@@ -773,6 +774,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
     ficha->SetFachada(FachadaDoPrograma());
+    ficha->SetConfiguracao(Configuracao());
     ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -799,7 +801,7 @@ void TFMPrincipal::ReconstruirMenuFichas()
     }
     for (int i = 0; i < grupo->childCount(); ++i)
         ItemDeNavegacao(menu, grupo->child(i));
-    if (grupo->childCount() < 10 && TIni::Create().GetMostraAcessibilidade()) {
+    if (grupo->childCount() < 10 && Configuracao().GetMostraAcessibilidade()) {
         QAction *voltar = menu->addAction(QString::fromUtf8(VoltarParaInicio));
         connect(voltar, &QAction::triggered, this,
                 [this] { GuardaExcecoes::Executar([this] { MenuNavegacaoVoltarClick(); }); });
@@ -886,16 +888,27 @@ bool TFMPrincipal::ExcecaoDoPrograma(QEvent *evento)
     try {
         ApplicationEventsException(static_cast<EventoExcecao *>(evento)->Excecao());
     } catch (const std::exception &falha) {
-        TClasseStr::GravarLog(TIni::Create(), std::string("EXCEÇÃO ---> ") + falha.what());
+        TClasseStr::GravarLog(Configuracao(), std::string("EXCEÇÃO ---> ") + falha.what());
     } catch (...) {
-        TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> ");
+        TClasseStr::GravarLog(Configuracao(), "EXCEÇÃO ---> ");
     }
+    return true;
+}
+
+// The help asked anywhere in the program opens from the program's folder.
+bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
+{
+    if (evento->type() != EventoAjuda::Tipo)
+        return false;
+    evento->accept();
+    AjudaZirk::AbrirArquivo(AjudaZirk::CaminhoArquivo(Configuracao()),
+                            static_cast<EventoAjuda *>(evento)->Contexto());
     return true;
 }
 
 bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (ExcecaoDoPrograma(evento))
+    if (ExcecaoDoPrograma(evento) || AjudaDoPrograma(evento))
         return true;
     if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
         || m_comandos.AtalhoDaJanela(objeto, evento))
@@ -944,7 +957,7 @@ void TFMPrincipal::MostrarRelacaoFichas(int largura)
 void TFMPrincipal::tvTreeViewEnter()
 {
     if (QTreeWidgetItem *no = Arvore()->currentItem())
-        TClasseStr::GravarLog(TIni::Create(),
+        TClasseStr::GravarLog(Configuracao(),
                               "OnEnter do tree-view - Item selecionado: " + no->text(0).toStdString());
 }
 
@@ -969,6 +982,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     MostrarTitulo(ficha->GetNomeFicha());
     ficha->SetLocal(LocalDoNo(no));
     ficha->SetFachada(FachadaDoPrograma());
+    ficha->SetConfiguracao(Configuracao());
     ficha->AtivarPendencia(m_regioes.areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
@@ -990,10 +1004,10 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
                && !mensagem.empty()) {
         // A rule of the declaration or a refused value speaks to the user: it is always shown.
         TMsgErro::MostrarErro("%s", {mensagem});
-    } else if (!mensagem.empty() && TIni::Create().GetExcecao()) {
+    } else if (!mensagem.empty() && Configuracao().GetExcecao()) {
         TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }
-    TClasseStr::GravarLog(TIni::Create(), "EXCEÇÃO ---> " + mensagem);
+    TClasseStr::GravarLog(Configuracao(), "EXCEÇÃO ---> " + mensagem);
 }
 
 void TFMPrincipal::RestaurarJanela()

@@ -28,8 +28,6 @@
 
 namespace zirk {
 
-class TIni;
-
 // The main window: the tree of the open declaration's sheets on the left, the title and the current
 // sheet on the right with the pending-issue panel under it, and the ways of moving between sheets
 // (the tree, the previous and next buttons with their drop-down lists, the "&Fichas" menu). It holds
@@ -65,6 +63,7 @@ public:
     QWidget *Janela() override { return this; }
     std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_fachada; }
     std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const override;
+    const TIni &Configuracao() const override { return m_servicos.configuracao; }
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override;
     const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_declaracao; }
     bool DeclaracaoAberta() const { return m_declaracao.has_value(); }
@@ -198,6 +197,7 @@ private:
     void AoPedirConversao();
     void AoPedirImportacao(const TFrameGenerico::PassoImportacao &passo, bool oferecida);
     bool ExcecaoDoPrograma(QEvent *evento);
+    bool AjudaDoPrograma(QEvent *evento);
     void AbrirDeclaracao(const IdDeclaracao &id);
     void FecharDeclaracao();
     void FecharAposErroDoRepositorio();

@@ -27,7 +27,7 @@ void TFrameGenerico::CarregarPendencia(const IdDeclaracao &id, const Pendencia &
 
 void TFrameGenerico::Ativar(QWidget *pai, const IdDeclaracao &id)
 {
-    TClasseStr::GravarLog(TIni::Create(), "Ativando " + m_nomeFicha);
+    TClasseStr::GravarLog(m_configuracao, "Ativando " + m_nomeFicha);
     ColocarEm(pai);
     SetModificado(false);
     show();
@@ -78,7 +78,7 @@ const CadastroTabelas &TFrameGenerico::Tabelas()
 void TFrameGenerico::Desativar()
 {
     setFocus();
-    TClasseStr::GravarLog(TIni::Create(), "Desativando " + m_nomeFicha);
+    TClasseStr::GravarLog(m_configuracao, "Desativando " + m_nomeFicha);
     setFocus();
     if (m_modificado)
         Salvar();
@@ -116,7 +116,7 @@ void TFrameGenerico::FocarPrimeiroControle()
     if (!PrimeiroControleFocavel())
         return;
     m_primeiroControle->setFocus();
-    TClasseStr::GravarLog(TIni::Create(),
+    TClasseStr::GravarLog(m_configuracao,
                           "Chamando " + m_primeiroControle->objectName().toStdString() + ".setFocus");
 }
 

@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
+#include "model/common/TIni.h"
 
 #include <QWidget>
 
@@ -50,6 +51,9 @@ public:
     void Desativar();
     // The facade the sheet reads and writes through, from its next load on.
     void SetFachada(std::shared_ptr<IFachadaZirk> fachada) { m_fachada = std::move(fachada); }
+    // The program's settings the sheet reads its preferences from and logs by; a sheet never handed
+    // them has none (no file: every preference off, no log).
+    void SetConfiguracao(TIni configuracao) { m_configuracao = std::move(configuracao); }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
     QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
@@ -85,6 +89,8 @@ signals:
 protected:
     // The facade handed to the sheet; none raises, naming the sheet.
     IFachadaZirk &Fachada();
+    TIni &Configuracao() { return m_configuracao; }
+    const TIni &Configuracao() const { return m_configuracao; }
     // The reference tables the facade holds, which the entities' checks of codes read.
     const CadastroTabelas &Tabelas();
     // An entity's check of a code as a field's check: it reads the tables of this sheet's facade
@@ -121,6 +127,7 @@ private:
     void FocarPrimeiroControle();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TIni m_configuracao;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
     std::string m_local = "Brasil";

@@ -14,9 +14,10 @@
 
 namespace zirk {
 
-TeclasPrincipal::TeclasPrincipal(QWidget &janela, FichaSelecionada fichaSelecionada,
+TeclasPrincipal::TeclasPrincipal(QWidget &janela, TIni configuracao, FichaSelecionada fichaSelecionada,
                                  ProximoControle proximoControle)
     : m_janela(janela)
+    , m_configuracao(std::move(configuracao))
     , m_fichaSelecionada(std::move(fichaSelecionada))
     , m_proximoControle(std::move(proximoControle))
 {
@@ -34,7 +35,7 @@ bool TeclasPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
     bool consumida = false;
     GuardaExcecoes::Executar([&] {
         consumida = FormKeyPress(controle, tecla->key(), tecla->modifiers())
-            || TfrSelecaoACB::SelecionarNaCaixa(controle, tecla->key(), tecla->modifiers());
+            || TfrSelecaoACB::SelecionarNaCaixa(m_configuracao, controle, tecla->key(), tecla->modifiers());
         if (!consumida)
             FormKeyDown(tecla->key(), tecla->modifiers());
     });
@@ -68,7 +69,7 @@ void TeclasPrincipal::FormKeyDown(int tecla, Qt::KeyboardModifiers modificadores
     if (!ficha)
         return;
     if (tecla == Qt::Key_F11 && modificadores == Qt::NoModifier) {
-        if (TIni::Create().GetMostraAcessibilidade())
+        if (m_configuracao.GetMostraAcessibilidade())
             AgendarAcessibilidade(ficha->GetNomeFicha());
         return;
     }
@@ -106,7 +107,8 @@ void TeclasPrincipal::AoTabular()
 void TeclasPrincipal::AgendarAcessibilidade(const std::string &titulo)
 {
     QTimer::singleShot(0, &m_janela, [this, titulo] {
-        GuardaExcecoes::Executar([this, &titulo] { TfrAcessibilidade::MostrarDaFicha(titulo, m_janela); });
+        GuardaExcecoes::Executar(
+            [this, &titulo] { TfrAcessibilidade::MostrarDaFicha(m_configuracao, titulo, m_janela); });
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/TFrameGenerico.h"
+#include "model/common/TIni.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -22,7 +23,9 @@ public:
     // Moves the focus to the window's next control.
     using ProximoControle = std::function<void()>;
 
-    TeclasPrincipal(QWidget &janela, FichaSelecionada fichaSelecionada, ProximoControle proximoControle);
+    // The settings say whether F11 shows the accessibility texts.
+    TeclasPrincipal(QWidget &janela, TIni configuracao, FichaSelecionada fichaSelecionada,
+                    ProximoControle proximoControle);
 
     // A key pressed on a control of the window; true when it was consumed.
     bool TeclaDaJanela(QObject *objeto, QEvent *evento);
@@ -35,6 +38,7 @@ private:
     void AgendarAcessibilidade(const std::string &titulo);
 
     QWidget &m_janela;
+    TIni m_configuracao;
     FichaSelecionada m_fichaSelecionada;
     ProximoControle m_proximoControle;
     // While a Tab is delivered by TeclaDaJanela itself.

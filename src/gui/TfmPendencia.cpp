@@ -39,9 +39,11 @@ QLabel *Rotulo(const char *nome, const QString &texto, QWidget *pai)
 
 } // namespace
 
-TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, QWidget *donoDasCaixas, QWidget *pai)
+TfmPendencia::TfmPendencia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *donoDasCaixas,
+                           QWidget *pai)
     : QWidget(pai, Qt::Window)
     , m_fachada(std::move(fachada))
+    , m_configuracao(std::move(configuracao))
     , m_donoDasCaixas(donoDasCaixas)
 {
     setObjectName("fmPendencia");
@@ -216,10 +218,11 @@ void TfmPendencia::SeguirPendencia(const Pendencia &pendencia)
 void TfmPendencia::keyPressEvent(QKeyEvent *evento)
 {
     if (evento->key() == Qt::Key_F11 && evento->modifiers() == Qt::NoModifier
-        && TIni::Create().GetMostraAcessibilidade()) {
+        && m_configuracao.GetMostraAcessibilidade()) {
         QTimer::singleShot(0, this, [this] {
             GuardaExcecoes::Executar([this] {
-                TfrAcessibilidade::MostrarDaFicha(TAcessibilidade::ChavePendencias, DonoDasCaixas());
+                TfrAcessibilidade::MostrarDaFicha(m_configuracao, TAcessibilidade::ChavePendencias,
+                                                  DonoDasCaixas());
             });
         });
         return;
@@ -229,7 +232,7 @@ void TfmPendencia::keyPressEvent(QKeyEvent *evento)
         close();
         return;
     }
-    if (TfrSelecaoACB::PedidoDeSelecao(evento->key(), evento->modifiers())) {
+    if (TfrSelecaoACB::PedidoDeSelecao(m_configuracao, evento->key(), evento->modifiers())) {
         QTimer::singleShot(0, this, [this] { GuardaExcecoes::Executar([this] { SelecionarPendencia(); }); });
         return;
     }

@@ -5,6 +5,7 @@
 #include "gui/TPanelLink.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
+#include "model/common/TIni.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -38,10 +39,11 @@ public:
     static constexpr int SemPendencias = 0, SomenteAvisos = 1, ComErros = 2;
 
     // The check reads the declaration through the facade; a window without one only shows and prints.
-    // The accessibility boxes it opens are those `donoDasCaixas` owns (the main window's); without
-    // one, its own.
-    explicit TfmPendencia(std::shared_ptr<IFachadaZirk> fachada = nullptr, QWidget *donoDasCaixas = nullptr,
-                          QWidget *pai = nullptr);
+    // The settings say whether the accessibility keys work (without a file they do not). The
+    // accessibility boxes it opens are those `donoDasCaixas` owns (the main window's); without one,
+    // its own.
+    explicit TfmPendencia(std::shared_ptr<IFachadaZirk> fachada = nullptr, TIni configuracao = {},
+                          QWidget *donoDasCaixas = nullptr, QWidget *pai = nullptr);
 
     void SetDeclaracao(const IdDeclaracao &id) { m_declaracao = id; }
     const std::optional<IdDeclaracao> &Declaracao() const { return m_declaracao; }
@@ -81,6 +83,7 @@ private:
     QWidget &DonoDasCaixas();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TIni m_configuracao;
     QPointer<QWidget> m_donoDasCaixas;
     QWidget *m_paContainer = nullptr;
     QPointer<TPanelLink> m_lista;

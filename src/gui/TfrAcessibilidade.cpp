@@ -32,10 +32,10 @@ TfrAcessibilidade::TfrAcessibilidade(QWidget *pai)
     layout->addLayout(botoes);
 }
 
-void TfrAcessibilidade::MostrarDaFicha(const std::string &chave, QWidget &dono)
+void TfrAcessibilidade::MostrarDaFicha(const TIni &configuracao, const std::string &chave, QWidget &dono)
 {
     auto &caixa = CaixaDaJanela<TfrAcessibilidade>(dono);
-    caixa.MostrarTexto(TAcessibilidade::Create().ObterTexto(chave, TAcessibilidade::SecaoMensagens));
+    caixa.MostrarTexto(TAcessibilidade(configuracao).ObterTexto(chave, TAcessibilidade::SecaoMensagens));
     caixa.exec();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/TIni.h"
+
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,9 +22,9 @@ public:
 
     explicit TfrAcessibilidade(QWidget *pai = nullptr);
 
-    // The text of a key of the accessibility texts (a sheet title, or the pending-issue window's key)
-    // shown modally in the box that `dono` owns (CaixaDaJanela).
-    static void MostrarDaFicha(const std::string &chave, QWidget &dono);
+    // The text of a key of the accessibility texts beside the settings file (a sheet title, or the
+    // pending-issue window's key) shown modally in the box that `dono` owns (CaixaDaJanela).
+    static void MostrarDaFicha(const TIni &configuracao, const std::string &chave, QWidget &dono);
 
     void MostrarTexto(const std::string &texto);
 

@@ -50,14 +50,15 @@ TfrSelecaoACB::TfrSelecaoACB(QWidget *pai)
     layout->addLayout(botoes);
 }
 
-bool TfrSelecaoACB::PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores)
+bool TfrSelecaoACB::PedidoDeSelecao(const TIni &configuracao, int tecla, Qt::KeyboardModifiers modificadores)
 {
-    return tecla == Qt::Key_S && modificadores == Qt::AltModifier && TIni::Create().GetMostraAcessibilidade();
+    return tecla == Qt::Key_S && modificadores == Qt::AltModifier && configuracao.GetMostraAcessibilidade();
 }
 
-bool TfrSelecaoACB::SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores)
+bool TfrSelecaoACB::SelecionarNaCaixa(const TIni &configuracao, QWidget *foco, int tecla,
+                                      Qt::KeyboardModifiers modificadores)
 {
-    if (!foco || !PedidoDeSelecao(tecla, modificadores))
+    if (!foco || !PedidoDeSelecao(configuracao, tecla, modificadores))
         return false;
     if (QAbstractButton *botao = BotaoDe(*foco)) {
         if (!botao->isEnabled())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/Pendencia.h"
+#include "model/common/TIni.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -33,14 +34,15 @@ public:
 
     explicit TfrSelecaoACB(QWidget *pai = nullptr);
 
-    // Alt+S with the accessibility preference on.
-    static bool PedidoDeSelecao(int tecla, Qt::KeyboardModifiers modificadores);
+    // Alt+S with the accessibility preference of those settings on.
+    static bool PedidoDeSelecao(const TIni &configuracao, int tecla, Qt::KeyboardModifiers modificadores);
     // Alt+S on a code box: the column the box names (its descriptions unless told) in the list,
     // shown modally in the list the box's window owns (CaixaDaJanela); the row chosen is taken by the
     // box as the box says (TGridBox). On a control
     // given a button (AcionarBotao), Alt+S clicks the button. Returns whether the key was taken (the
     // focus was on such a control and it can be used).
-    static bool SelecionarNaCaixa(QWidget *foco, int tecla, Qt::KeyboardModifiers modificadores);
+    static bool SelecionarNaCaixa(const TIni &configuracao, QWidget *foco, int tecla,
+                                  Qt::KeyboardModifiers modificadores);
     // Alt+S on `controle` acts as a click of `botao`: the field whose choice a button makes (a
     // button out of the tab order is so reached), or the button itself.
     static void AcionarBotao(QWidget &controle, QAbstractButton &botao);

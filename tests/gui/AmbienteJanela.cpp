@@ -3,7 +3,6 @@
 #include "facade/FabricaZirk.h"
 #include "gui/TFrameGenerico.h"
 #include "model/common/Cp1252.h"
-#include "model/common/TAcessibilidade.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -42,15 +41,13 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
                    "[Preferencias]\r\nEfetuarLog=1\r\nMostraAcessibilidade=" + marca(acessibilidade)
                        + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
                        + marca(excecao) + "\r\n[DirDados]\r\nDir=" + ambiente.DirDados() + "\r\n");
-    TIni::Iniciar(pasta.Texto());
     configuracao = TIni(pasta.Texto());
-    TAcessibilidade::Iniciar(pasta.Texto());
     AplicacaoQt::Garantir();
 }
 
 ServicosPrograma AmbienteJanela::Servicos() const
 {
-    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; });
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao);
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     return servicos;
@@ -58,8 +55,8 @@ ServicosPrograma AmbienteJanela::Servicos() const
 
 ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPrograma) const
 {
-    ServicosPrograma servicos
-        = ServicosPrograma::DoPrograma(FabricaZirk::FonteDoPrograma(configuracaoDoPrograma));
+    ServicosPrograma servicos = ServicosPrograma::DoPrograma(
+        FabricaZirk::FonteDoPrograma(configuracaoDoPrograma), configuracaoDoPrograma);
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     return servicos;

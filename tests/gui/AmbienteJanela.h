@@ -38,7 +38,8 @@ protected:
 
     std::vector<std::string> LinhasDoLog() const;
 
-    // What the composition root hands the main window: the program's facade is the test's.
+    // What the composition root hands the main window: the program's facade and settings are the
+    // test's.
     ServicosPrograma Servicos() const;
     // The same with the facade the program makes over the settings, as the composition root does.
     ServicosPrograma ServicosDoPrograma(const TIni &configuracaoDoPrograma) const;
@@ -63,10 +64,9 @@ protected:
     std::shared_ptr<CatalogoFichas> catalogo = std::make_shared<CatalogoFichas>();
     // The offers of imports of the windows the test opens; a test leaves them with a Suspensao.
     std::shared_ptr<OfertasDeImportacao> ofertas = std::make_shared<OfertasDeImportacao>();
-    // The pending-issue window of the dialogs shown without the main window.
-    FmPendenciaU pendencias {[this] {
-        return fachada;
-    }};
+    // The pending-issue window of the dialogs shown without the main window, over the settings of
+    // the folder's file (its preferences are read from the file at every call).
+    FmPendenciaU pendencias {[this] { return fachada; }, TIni(pasta.Texto())};
 };
 
 // The main window with a declaration of one model open.

@@ -8,10 +8,10 @@
 #include "gui/operations/TfrGravarQuadro_28_2.h"
 #include "gui/operations/TfrImpExercAnterior.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
+#include "model/common/ArquivoIni.h"
 #include "operations/ArquivoAnoAnterior.h"
 #include "operations/declarations/Conversao.h"
 #include "operations/declarations/RecuperarCopia.h"
-#include "operations/delivery/VelixaAdaptor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -413,18 +413,17 @@ class ComandosJanelaTest : public JanelaAberta
 protected:
     ComandosJanelaTest()
     {
-        // No transmission program on this computer.
-        VelixaAdaptor::DefinirPastaWindows(semVelixa.Texto());
+        // No transmission program on this computer: the settings name an empty Windows folder.
+        ArquivoIni arquivo(configuracao.GetNomeArquivo());
+        arquivo.Carregar();
+        arquivo.Gravar("Dir", "DirWindows", semVelixa.Texto());
+        arquivo.Salvar();
         m_escolhedor = TOpenDialogZirk::Instalar([this](QWidget *, const TOpenDialogZirk::Pedido &pedido) {
             escolhas.push_back(pedido.titulo);
             return std::vector<std::string> {};
         });
     }
-    ~ComandosJanelaTest() override
-    {
-        TOpenDialogZirk::Instalar(m_escolhedor);
-        VelixaAdaptor::DefinirPastaWindows("");
-    }
+    ~ComandosJanelaTest() override { TOpenDialogZirk::Instalar(m_escolhedor); }
 
     static std::string Nome(const QAction *acao)
     {
@@ -693,7 +692,7 @@ TEST_F(ComandosJanelaTest, CadaComandoEmCadaEstado)
         if (aberta)
             VerificarMenuFichas(estado);
     }
-    EXPECT_FALSE(TIni::Create().GetMostraAcessibilidade());
+    EXPECT_FALSE(configuracao.GetMostraAcessibilidade());
 }
 
 // The help key on an item of an open menu opens the item's context, or that of its submenu.

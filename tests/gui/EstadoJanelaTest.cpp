@@ -92,7 +92,6 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
         Guardar("11144477735", "ANA DE SOUZA");
         ambiente.Apagar("declaracoes.xml");
         pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=" + caso.dados + "\r\n");
-        TIni::Iniciar(pasta.Texto());
         GravacaoSegura::DefinirSimuladorFalha(
             [&](const std::string &, GravacaoSegura::Etapa) { return caso.semGravacao; });
         mensagens->pedidos.clear();

@@ -18,6 +18,8 @@ protected:
     {
         new QVBoxLayout(&area);
         ficha.SetNomeFicha("Ficha de Teste");
+        // As the main window hands its sheets the program's settings, which turn the log on.
+        ficha.SetConfiguracao(configuracao);
     }
 
     QWidget area;

@@ -163,7 +163,7 @@ TEST_F(TeclasJanelaTest, AjudaPeloContextoDoControle)
     ficha->nome->setFocus();
     janela->tbtHelpClick();
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
-    EXPECT_NE(mensagens->pedidos[0].texto.find(AjudaZirk::CaminhoArquivo()), std::string::npos);
+    EXPECT_NE(mensagens->pedidos[0].texto.find(AjudaZirk::CaminhoArquivo(configuracao)), std::string::npos);
     EXPECT_NE(mensagens->pedidos[0].texto.find("6001"), std::string::npos) << mensagens->pedidos[0].texto;
 
     AjudaZirk::DefinirContexto(ficha->nome, 6002);

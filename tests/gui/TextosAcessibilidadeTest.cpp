@@ -19,11 +19,7 @@ namespace {
 class TextosAcessibilidadeTest : public JanelaAberta
 {
 protected:
-    void SetUp() override
-    {
-        AcrescentarTabelasRurais(*tabelas);
-        TAcessibilidade::Iniciar(ZIRK_SOURCE_DIR "/data");
-    }
+    void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
     // The titles of the sheets of one model's tree, each sheet shown in turn.
     std::set<std::string> TitulosDasFichas(bool completa)
@@ -51,7 +47,8 @@ TEST_F(TextosAcessibilidadeTest, CadaFichaDaArvoreTemSeuTexto)
     titulos.insert(TAcessibilidade::ChavePendencias);
     // Both models, the rural sheets of both places and the demonstratives.
     EXPECT_GE(titulos.size(), 40u);
-    const TAcessibilidade &textos = TAcessibilidade::Create();
+    // The texts the program ships.
+    const TAcessibilidade textos {ZIRK_SOURCE_DIR "/data"};
     for (const std::string &titulo : titulos) {
         const std::string texto = textos.ObterTexto(titulo, TAcessibilidade::SecaoMensagens);
         EXPECT_NE(texto, TAcessibilidade::SemInformacao) << titulo;

@@ -24,6 +24,16 @@ class TratadorExcecoesTest : public JanelaAberta
 {
 protected:
     void SetUp() override { Abrir(true); }
+
+    // The exception flag is read when the program starts: the window starts again over settings
+    // that turn it on.
+    void LigarChaveDeExcecao()
+    {
+        Iniciar(false, true);
+        janela.reset();
+        janela = std::make_unique<TFMPrincipal>(Servicos());
+        janela->AtivarDeclaracao(Declaracao(true));
+    }
 };
 
 TEST_F(TratadorExcecoesTest, ErroDoRepositorioFechaADeclaracao)
@@ -55,7 +65,7 @@ TEST_F(TratadorExcecoesTest, OutrasSoComAChaveDeExcecao)
     janela->ApplicationEventsException(EListError("sem mostrar"));
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> sem mostrar");
-    Iniciar(false, true);
+    LigarChaveDeExcecao();
     janela->ApplicationEventsException(Exception(""));
     EXPECT_TRUE(mensagens->pedidos.empty());
     EXPECT_EQ(LinhasDoLog().back(), "EXCEÇÃO ---> ");
@@ -100,7 +110,7 @@ TEST_F(TratadorExcecoesTest, ErrosDoUsuarioSempreMostrados)
 // An exception raised in an event handler or a command stops at the guard and reaches the window.
 TEST_F(TratadorExcecoesTest, NenhumaExcecaoAtravessaOLacoDeEventos)
 {
-    Iniciar(false, true);
+    LigarChaveDeExcecao();
     ObjetoQueFalha objeto;
     QEvent evento(QEvent::User);
     EXPECT_NO_THROW(QApplication::sendEvent(&objeto, &evento));

@@ -35,7 +35,7 @@ protected:
     }
     void Transmitir()
     {
-        teste::InstalacaoVelixa velixa;
+        teste::InstalacaoVelixa velixa {chave.configuracao};
         const std::string entrega
             = GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto());
         ASSERT_TRUE(TransmissorTXT::Transmitir(*fachada, chave.configuracao, entrega, 0, nullptr).Entregue());

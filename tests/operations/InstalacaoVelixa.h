@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/PastaTemporaria.h"
+#include "model/common/ArquivoIni.h"
+#include "model/common/TIni.h"
 #include "operations/delivery/VelixaAdaptor.h"
 
 #include <filesystem>
@@ -9,16 +11,20 @@
 namespace zirk::teste {
 
 // The transmission program installed in temporary folders: a folder standing for the Windows folder
-// with "Velixa.ini", and the program's folder with the stand-in library, its signing key (the same as
-// the program's, `chave`) and its control file. The current folder is given back at the end, since a
-// transmission leaves the program's folder current.
+// with "Velixa.ini", which the settings given name (key DirWindows), and the program's folder with the
+// stand-in library, its signing key (the same as the program's, `chave`) and its control file. The
+// settings' folder and the current folder are given back at the end, since a transmission leaves the
+// program's folder current.
 class InstalacaoVelixa
 {
 public:
-    explicit InstalacaoVelixa(const std::string &chave = "chave de teste")
-        : m_atual(std::filesystem::current_path())
+    explicit InstalacaoVelixa(const TIni &configuracao, const std::string &chave = "chave de teste")
+        : m_configuracao(configuracao.GetNomeArquivo())
+        , m_atual(std::filesystem::current_path())
     {
-        VelixaAdaptor::DefinirPastaWindows(windows.Texto());
+        m_configuracao.Carregar();
+        m_pastaAnterior = m_configuracao.Ler(Dir, DirWindows).value_or("");
+        NomearPastaWindows(windows.Texto());
         std::filesystem::copy_file(ZIRK_KORVAL21, programa / VelixaAdaptor::NomeBiblioteca);
         programa.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=" + chave + "\r\n");
         EscreverConfiguracao("200702");
@@ -26,7 +32,7 @@ public:
     }
     ~InstalacaoVelixa()
     {
-        VelixaAdaptor::DefinirPastaWindows("");
+        NomearPastaWindows(m_pastaAnterior);
         std::error_code erro;
         std::filesystem::current_path(m_atual, erro);
     }
@@ -59,6 +65,18 @@ public:
     PastaTemporaria programa;
 
 private:
+    static constexpr const char *Dir = "Dir";
+    static constexpr const char *DirWindows = "DirWindows";
+
+    // Empty: the key left empty, which the program reads as none.
+    void NomearPastaWindows(const std::string &pasta)
+    {
+        m_configuracao.Gravar(Dir, DirWindows, pasta);
+        m_configuracao.Salvar();
+    }
+
+    ArquivoIni m_configuracao;
+    std::string m_pastaAnterior;
     std::filesystem::path m_atual;
 };
 

@@ -403,7 +403,7 @@ TEST_F(RecuperarCopiaSobreGuardadaTest, ParadaEmQualquerPassoDeixaUmaDeclaracaoI
 // back written, with the receipt number of the file's header.
 TEST_F(RecuperarCopiaTest, EntregaComReciboVoltaComOReciboEArquivada)
 {
-    teste::InstalacaoVelixa velixa;
+    teste::InstalacaoVelixa velixa {chave.configuracao};
     const std::string entrega
         = GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto());
     const TransmissorTXT::Entrega transmitida

@@ -55,7 +55,7 @@ protected:
     }
 
     teste::ChaveDeTeste chave;
-    teste::InstalacaoVelixa velixa;
+    teste::InstalacaoVelixa velixa {chave.configuracao};
     teste::PastaTemporaria saida;
     IdDeclaracao id;
     std::string arquivo;

@@ -58,7 +58,7 @@ protected:
     }
 
     teste::ChaveDeTeste chave;
-    teste::InstalacaoVelixa velixa;
+    teste::InstalacaoVelixa velixa {chave.configuracao};
     teste::PastaTemporaria saida;
     IdDeclaracao id;
     std::string arquivo;
@@ -97,7 +97,7 @@ TEST_F(VelixaAdaptorTest, CadaFalhaDaInstalacaoTemSuaMensagem)
         {"versão não numérica", [](const Instalacao &i) { i.EscreverConfiguracao("nova"); }, arquivo, Aceito},
     };
     for (const Caso &caso : casos) {
-        Instalacao instalacao;
+        Instalacao instalacao {chave.configuracao};
         caso.preparar(instalacao);
         EXPECT_EQ(Falha(caso.arquivo), caso.falha) << caso.nome;
         EXPECT_EQ(VelixaAdaptor::Instalado(chave.configuracao), std::string(caso.nome) != "sem Velixa.ini")

@@ -4,13 +4,14 @@
 #include "gui/GuardaExcecoes.h"
 #include "gui/notices/CentrarJanela.h"
 #include "gui/sheets/kit/NovosControles.h"
-#include "model/common/TIni.h"
 
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
 #include <QVBoxLayout>
+#include <utility>
 
 namespace zirk {
 
@@ -31,9 +32,9 @@ QLabel *Texto(const char *texto, QWidget *pai)
 
 } // namespace
 
-TfmMostraQuadroAberturaFicha::TfmMostraQuadroAberturaFicha(TIni &ini, QAction *marca, QWidget *pai)
+TfmMostraQuadroAberturaFicha::TfmMostraQuadroAberturaFicha(TIni ini, QAction *marca, QWidget *pai)
     : QDialog(pai)
-    , m_ini(ini)
+    , m_ini(std::move(ini))
     , m_marca(marca)
 {
     setObjectName("TfmMostraQuadroAberturaFicha");
@@ -67,10 +68,10 @@ TfmMostraQuadroAberturaFicha::TfmMostraQuadroAberturaFicha(TIni &ini, QAction *m
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-TfmMostraQuadroAberturaFicha *TfmMostraQuadroAberturaFicha::Mostrar(TIni &ini, QAction *marca,
+TfmMostraQuadroAberturaFicha *TfmMostraQuadroAberturaFicha::Mostrar(TIni ini, QAction *marca,
                                                                     QWidget *principal)
 {
-    auto *janela = new TfmMostraQuadroAberturaFicha(ini, marca, principal);
+    auto *janela = new TfmMostraQuadroAberturaFicha(std::move(ini), marca, principal);
     janela->show();
     CentrarJanela(*janela, principal);
     return janela;

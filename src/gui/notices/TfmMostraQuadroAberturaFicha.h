@@ -1,13 +1,13 @@
 #pragma once
 
+#include "model/common/TIni.h"
+
 #include <QDialog>
 
 class QAction;
 class QPushButton;
 
 namespace zirk {
-
-class TIni;
 
 // Asks whether the sheets' opening boxes are shown, for every declaration of this computer. The
 // answer is stored as a preference at once and the menu item that opened the window is marked from
@@ -21,10 +21,10 @@ public:
     static constexpr int ContextoAjuda = 11505;
     static constexpr int ContextoAjudaQuadros = 266003;
 
-    TfmMostraQuadroAberturaFicha(TIni &ini, QAction *marca, QWidget *pai);
+    TfmMostraQuadroAberturaFicha(TIni ini, QAction *marca, QWidget *pai);
 
     // Makes a new window, the one the main window shows from now on, and shows it.
-    static TfmMostraQuadroAberturaFicha *Mostrar(TIni &ini, QAction *marca, QWidget *principal);
+    static TfmMostraQuadroAberturaFicha *Mostrar(TIni ini, QAction *marca, QWidget *principal);
     // The window the main window shows now (the last made that lives), or none.
     static TfmMostraQuadroAberturaFicha *Compartilhada(const QWidget &principal);
 
@@ -36,7 +36,7 @@ public:
 private:
     void Responder(bool mostrar);
 
-    TIni &m_ini;
+    TIni m_ini;
     QAction *m_marca;
     QPushButton *m_sim;
     QPushButton *m_nao;

@@ -16,11 +16,12 @@ constexpr int Retificadora = 1;
 
 } // namespace
 
-DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo,
+DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
                                  const char *instrucao, QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
-    , m_transmissor(m_fachada, TIni::Create())
+    , m_configuracao(std::move(configuracao))
+    , m_transmissor(m_fachada, m_configuracao)
 {
     setWindowTitle(QString::fromUtf8(titulo));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -61,7 +62,7 @@ QWidget *DialogoEntregas::MontarLista()
     fundo->setObjectName("pnFundo");
     new QVBoxLayout(fundo);
     fundo->layout()->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaId(m_fachada, fundo);
+    m_lista = new TfrListaId(m_fachada, m_configuracao, fundo);
     fundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     m_lista->Ativar(fundo, IdDeclaracao());

@@ -34,8 +34,8 @@ public:
     QLabel *LabelRetifica() const { return m_labelRetifica; }
 
 protected:
-    DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo, const char *instrucao,
-                    QWidget *pai);
+    DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
+                    const char *instrucao, QWidget *pai);
 
     // Called whenever the selection of the list changes.
     virtual void AoSelecionar() = 0;
@@ -48,6 +48,7 @@ protected:
 
     QVBoxLayout *Layout() const { return m_layout; }
     const std::shared_ptr<IFachadaZirk> &Fachada() const { return m_fachada; }
+    const TIni &Configuracao() const { return m_configuracao; }
     TransmissorTXT &Transmissor() { return m_transmissor; }
     const TransmissorTXT &Transmissor() const { return m_transmissor; }
 
@@ -57,6 +58,7 @@ private:
     QWidget *MontarDetalhes();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TIni m_configuracao;
     TransmissorTXT m_transmissor;
     QVBoxLayout *m_layout = nullptr;
     TfrListaId *m_lista = nullptr;

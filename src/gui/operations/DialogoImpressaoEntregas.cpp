@@ -28,11 +28,12 @@ namespace fs = std::filesystem;
 
 } // namespace
 
-DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo,
-                                                   const char *instrucao, int contextoAjuda,
+DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                                                   const char *titulo, const char *instrucao,
+                                                   int contextoAjuda,
                                                    relatorio::IVisualizacaoImpressao *visualizacao,
                                                    QWidget *pai)
-    : DialogoEntregas(std::move(fachada), titulo, instrucao, pai)
+    : DialogoEntregas(std::move(fachada), std::move(configuracao), titulo, instrucao, pai)
     , m_visualizacao(visualizacao)
     , m_titulo(titulo)
 {
@@ -82,7 +83,7 @@ void DialogoImpressaoEntregas::HabilitarImpressao(bool habilitada)
 void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
 {
     LimparLista();
-    std::string pasta = GeradorTXT::PastaDasGravadas(TIni::Create());
+    std::string pasta = GeradorTXT::PastaDasGravadas(Configuracao());
     if (pastas) {
         const std::optional<std::string> escolhida
             = EscolhaPasta::Escolher(this, m_titulo, m_pasta.empty() ? pasta : m_pasta);
@@ -183,7 +184,7 @@ bool DialogoImpressaoEntregas::MostrarDeclaracao(size_t linha)
 }
 
 bool DialogoImpressaoEntregas::VerificarRecibo(const std::string &pasta, const std::string &arquivo,
-                                               const IdDeclaracao &id)
+                                               const IdDeclaracao &id) const
 {
     const std::string nomeRecibo = ImpressaoReciboTXT::ArquivoRecibo(pasta, arquivo);
     if (!fs::exists(nomeRecibo))
@@ -195,7 +196,7 @@ bool DialogoImpressaoEntregas::VerificarRecibo(const std::string &pasta, const s
     const std::string hash = declaracao.ObterHash();
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, nomeRecibo)
         .RegistroRecibo()
-        .VerificarRecibo(hash, TIni::Create().GetDirAplicacao());
+        .VerificarRecibo(hash, Configuracao().GetDirAplicacao());
     return true;
 }
 

@@ -40,7 +40,7 @@ public:
     // The receipt of a delivery file checked against it: the receipt's lines and CPF, and the
     // signature of its "RC" record over the delivery file's hash. False when there is no receipt;
     // EInvalido when the receipt is damaged or belongs to another file.
-    static bool VerificarRecibo(const std::string &pasta, const std::string &arquivo, const IdDeclaracao &id);
+    bool VerificarRecibo(const std::string &pasta, const std::string &arquivo, const IdDeclaracao &id) const;
 
     QPushButton *btImprimir() const { return m_btImprimir; }
     QPushButton *btAjuda() const { return m_btAjuda; }
@@ -50,9 +50,9 @@ public:
 protected:
     // Without a preview given, the pages go through Qt's print preview over the dialog. The "&Ajuda"
     // button opens `contextoAjuda`.
-    DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, const char *titulo, const char *instrucao,
-                             int contextoAjuda, relatorio::IVisualizacaoImpressao *visualizacao,
-                             QWidget *pai);
+    DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
+                             const char *instrucao, int contextoAjuda,
+                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai);
 
     // Whether the delivery file `arquivo` of `pasta` is listed.
     virtual bool Listado(const std::string &pasta, const std::string &arquivo) const = 0;

@@ -7,7 +7,7 @@
 
 namespace zirk {
 
-DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada,
+DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                                                  const Aparencia &aparencia, QWidget *pai)
     : QDialog(pai)
 {
@@ -23,7 +23,7 @@ DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> f
     layout->addWidget(m_pFundo);
     layout->addWidget(MontarBotoes(aparencia));
 
-    m_lista = new TfrListaIdDeclaracoes(std::move(fachada), m_pFundo);
+    m_lista = new TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), m_pFundo);
     m_pFundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(aparencia.multiSelecao);
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this, [this] { AtualizarBotaoOk(); });

@@ -40,7 +40,8 @@ public:
     QPushButton *bAjuda() const { return m_bAjuda; }
 
 protected:
-    DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, const Aparencia &aparencia, QWidget *pai);
+    DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                            const Aparencia &aparencia, QWidget *pai);
 
     // The panel that holds the list, where it is activated.
     QWidget *Fundo() const { return m_pFundo; }

@@ -1,7 +1,6 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 
 #include "gui/IJanelaComandos.h"
-#include "model/common/TIni.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -45,14 +44,9 @@ int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDecl
     return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), pai);
 }
 
-bool FMImportacaoCarneLeao::MostraInicio(bool forcar)
-{
-    return forcar || TIni::Create().GetMostraTelasMensagens();
-}
-
 void FMImportacaoCarneLeao::OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
 {
-    ExecutarImportacao(fachada, id, false, false, pai);
+    ExecutarImportacao(fachada, id, false, pai);
 }
 
 void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
@@ -60,15 +54,13 @@ void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
     janela.Importar([&janela](const IdDeclaracao &id) {
         IFachadaZirk &fachada = *janela.FachadaDaJanela();
         const bool preenchida = fachada.TemValoresRendimentosPFExterior(id, false);
-        ExecutarImportacao(fachada, id, preenchida, true, janela.Janela());
+        ExecutarImportacao(fachada, id, preenchida, janela.Janela());
     });
 }
 
 void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                               bool forcar, QWidget *pai)
+                                               QWidget *pai)
 {
-    if (!MostraInicio(forcar))
-        return;
     TFMImportacaoTelaInicialGenerica::Executar(
         TextosInicio(), preenchida ? Preenchida : nullptr, [&] { SelecionarArquivo(fachada, id, pai); }, pai);
 }

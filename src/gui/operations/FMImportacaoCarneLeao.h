@@ -27,14 +27,11 @@ public:
     // The main window's command, over the open declaration.
     static void Comando(IJanelaComandos &janela);
 
-    // Without `forcar` nothing is shown while the preference of the opening screens is off.
     // `preenchida`: the holder's months hold values, which the import replaces only once confirmed.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                   bool forcar, QWidget *pai);
-    // Whether ExecutarImportacao with `forcar` shows its start screen.
-    static bool MostraInicio(bool forcar);
-    // The offer of the holder's sheet when none of its months holds a value: never forced, so the
-    // preference decides.
+                                   QWidget *pai);
+    // The offer of the holder's sheet when none of its months holds a value, which the sheet makes
+    // only while the preference of the opening screens is on.
     static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
 

@@ -16,7 +16,7 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     pedido.textoOK = RecuperarCopia::TextoOK;
     const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(janela.Janela(), pedido);
     if (!arquivos.empty())
-        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), TIni::Create(), arquivos);
+        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(), arquivos);
     janela.FormActivate();
 }
 

@@ -15,16 +15,16 @@ void TfmAbrirDeclaracao::Comando(IJanelaComandos &janela)
 {
     std::optional<IdDeclaracao> escolhida;
     {
-        TfmAbrirDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
+        TfmAbrirDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Configuracao(), janela.Janela());
         escolhida = dialogo.EscolherDeclaracao();
     }
     if (escolhida)
         janela.AtivarDeclaracao(escolhida);
 }
 
-TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
     : DialogoListaDeclaracoes(
-        std::move(fachada),
+        std::move(fachada), std::move(configuracao),
         {"TfmAbrirDeclaracao", Caption, Cabecalho, "&OK", "&Cancelar", false, ContextoAjuda}, pai)
 {
     // "&Imprimir" prints the list as it stands, before the two buttons of the choice.

@@ -26,15 +26,17 @@ void TfmGravarCopia::Comando(IJanelaComandos &janela)
     if (!modo)
         return;
     {
-        TfmGravarCopia dialogo(janela.FachadaDaJanela(), *modo, janela.Janela());
+        TfmGravarCopia dialogo(janela.FachadaDaJanela(), janela.Configuracao(), *modo, janela.Janela());
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
-TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCopia::Modo modo, QWidget *pai)
+TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                               GravacaoCopia::Modo modo, QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
+    , m_configuracao(std::move(configuracao))
     , m_modo(modo)
 {
     setObjectName("TfmGravarCopia");
@@ -48,7 +50,7 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, GravacaoCo
     fundo->setObjectName("pFundo");
     auto *passos = new QVBoxLayout(fundo);
     passos->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaIdDeclaracoes(m_fachada, fundo);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, fundo);
     passos->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     m_lista->Ativar(fundo, IdDeclaracao());
@@ -159,7 +161,7 @@ void TfmGravarCopia::bGravarClick()
     bool concluida = false;
     try {
         CursorEspera espera;
-        concluida = GravacaoCopia::Gravar(m_fachada, TIni::Create(), m_modo, chaves, *m_destino,
+        concluida = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_modo, chaves, *m_destino,
                                           [this](const IdDeclaracao &id) { return Continuar(id); });
     } catch (const std::exception &erro) {
         TMsgErro::MostrarErro("%s", {std::string(erro.what())});

@@ -36,22 +36,25 @@ constexpr int ContextoAjuda = 15516;
 void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
 {
     {
-        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Pendencias(), &janela, janela.Janela());
-        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(
-            janela.FachadaDaJanela(), ResultadoTransmissao::ImpressaoDe(janela), &dialogo));
+        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Pendencias(),
+                                    &janela, janela.Janela());
+        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(janela.FachadaDaJanela(), janela.Configuracao(),
+                                                            ResultadoTransmissao::ImpressaoDe(janela),
+                                                            &dialogo));
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
-TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, FmPendenciaU &pendencias,
-                                         IMostraCampos *mostraCampos, QWidget *pai,
+TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                                         FmPendenciaU &pendencias, IMostraCampos *mostraCampos, QWidget *pai,
                                          std::shared_ptr<IGravacao> gravacao)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
+    , m_configuracao(std::move(configuracao))
     , m_pendencias(pendencias)
     , m_mostraCampos(mostraCampos)
-    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada, TIni::Create()))
+    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada, m_configuracao))
 {
     setObjectName("TfmGravarDeclaracao");
     setWindowTitle(QString::fromUtf8(Caption));
@@ -65,7 +68,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
     new QVBoxLayout(painel);
     painel->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(painel);
-    m_lista = new TfrListaIdDeclaracoes(m_fachada, painel);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, painel);
     painel->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(false);
     m_lista->Ativar(painel, IdDeclaracao());
@@ -146,7 +149,7 @@ QRadioButton *TfmGravarDeclaracao::Unidade(const char *texto) const
 std::optional<std::string> TfmGravarDeclaracao::PastaDestino() const
 {
     if (Unidade(UnidadeGravadas)->isChecked())
-        return GeradorTXT::PastaDasGravadas(TIni::Create());
+        return GeradorTXT::PastaDasGravadas(m_configuracao);
     if (Unidade(UnidadePasta)->isChecked())
         return m_pastaEscolhida;
     return std::nullopt;
@@ -158,7 +161,7 @@ void TfmGravarDeclaracao::rbPastaClick()
     QRadioButton *pasta = Unidade(UnidadePasta);
     if (!pasta->isChecked())
         return;
-    m_pastaEscolhida = EscolhaPasta::Escolher(this, Caption, GeradorTXT::PastaDasGravadas(TIni::Create()));
+    m_pastaEscolhida = EscolhaPasta::Escolher(this, Caption, GeradorTXT::PastaDasGravadas(m_configuracao));
     if (m_pastaEscolhida)
         return;
     m_rgGravar->setExclusive(false);

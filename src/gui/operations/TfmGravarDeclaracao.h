@@ -70,7 +70,7 @@ public:
 
     // The pending issues are checked and shown through `pendencias` (the main window's);
     // mostraCampos follows a pending issue chosen in the pending-issue window (the main window).
-    TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, FmPendenciaU &pendencias,
+    TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, FmPendenciaU &pendencias,
                         IMostraCampos *mostraCampos, QWidget *pai = nullptr,
                         std::shared_ptr<IGravacao> gravacao = nullptr);
     ~TfmGravarDeclaracao() override;
@@ -103,6 +103,7 @@ private:
     void VerificarEntregaAnterior();
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TIni m_configuracao;
     FmPendenciaU &m_pendencias;
     IMostraCampos *m_mostraCampos;
     std::shared_ptr<IGravacao> m_gravacao;

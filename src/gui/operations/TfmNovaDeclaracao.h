@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TIni.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -10,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace zirk {
 
@@ -41,8 +43,9 @@ public:
 
     // The whole dialogue; the declaration is stored when a key comes back, nothing when cancelled.
     std::optional<IdDeclaracao> CriarDeclaracao();
-    // Whether the dialogue first offers last year's declaration (the main window's command does).
-    void SetOfertaImportacao(bool oferecer) { m_ofertaImportacao = oferecer; }
+    // The dialogue first offers last year's declaration, looked for where those settings say (the
+    // main window's command does).
+    void SetOfertaImportacao(TIni configuracao) { m_ofertaImportacao = std::move(configuracao); }
 
     void ValidarCPF();
     void ValidarNome();
@@ -83,7 +86,7 @@ private:
     QPushButton *m_bCancelar = nullptr;
     QPushButton *m_bAjuda = nullptr;
     std::unique_ptr<FiltroSaida> m_saida;
-    bool m_ofertaImportacao = false;
+    std::optional<TIni> m_ofertaImportacao;
 };
 
 } // namespace zirk

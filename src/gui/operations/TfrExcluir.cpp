@@ -15,13 +15,14 @@ namespace zirk {
 void TfrExcluir::Comando(IJanelaComandos &janela)
 {
     janela.Pendencias().Liberar();
-    fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Janela());
+    fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Configuracao(), janela.Janela());
     janela.FormActivate();
 }
 
-TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
-    : DialogoListaDeclaracoes(
-        fachada, {"TfrExcluir", Caption, Cabecalho, "&Excluir", "&Fechar", true, ContextoAjuda}, pai)
+TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
+    : DialogoListaDeclaracoes(fachada, std::move(configuracao),
+                              {"TfrExcluir", Caption, Cabecalho, "&Excluir", "&Fechar", true, ContextoAjuda},
+                              pai)
     , m_fachada(std::move(fachada))
 {
     // Ctrl+A selects every declaration wherever the focus is in the dialog.

@@ -25,7 +25,7 @@ public:
     // declaration again, deleted or not.
     static void Comando(IJanelaComandos &janela);
 
-    explicit TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
+    explicit TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai = nullptr);
 
     void bOkClick() override;
     void SelecionarTodas();

@@ -24,7 +24,7 @@ void TfrImpExercAnterior::Comando(IJanelaComandos &janela)
 {
     if (PerguntarImportacao(janela.Janela()) != true)
         return;
-    Importar(janela.FachadaDaJanela(), true, janela.Janela());
+    Importar(janela.FachadaDaJanela(), janela.Configuracao(), true, janela.Janela());
     janela.FormActivate();
 }
 
@@ -68,9 +68,10 @@ std::optional<bool> TfrImpExercAnterior::PerguntarImportacao(QWidget *pai)
 }
 
 std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                          bool comMensagem, QWidget *pai)
+                                                          const TIni &configuracao, bool comMensagem,
+                                                          QWidget *pai)
 {
-    return ImportaExercicioAnterior::Importar(fachada, TIni::Create(), comMensagem,
+    return ImportaExercicioAnterior::Importar(fachada, configuracao, comMensagem,
                                               [pai](const std::string &pasta) {
                                                   TOpenDialogZirk::Pedido pedido;
                                                   pedido.titulo = ImportaExercicioAnterior::Titulo;

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TIni.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -41,7 +42,7 @@ public:
     static std::optional<bool> PerguntarImportacao(QWidget *pai);
     // The import road with the program's file dialog (see ImportaExercicioAnterior::Importar).
     static std::optional<IdDeclaracao> Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                bool comMensagem, QWidget *pai);
+                                                const TIni &configuracao, bool comMensagem, QWidget *pai);
 
     QPushButton *bSim() const { return m_bSim; }
     QPushButton *bNao() const { return m_bNao; }

@@ -11,13 +11,14 @@ namespace zirk {
 
 void TfrImpressaoDarfMulta::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), nullptr, janela.Janela());
+    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela());
     dialogo.exec();
 }
 
-TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
+TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                                              relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
-    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, ContextoBotaoAjuda, visualizacao, pai)
+    : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao,
+                               ContextoBotaoAjuda, visualizacao, pai)
 {
     setObjectName("TfrImpressaoDarfMulta");
 }

@@ -26,7 +26,7 @@ public:
     // The main window's command: it reads delivered files, not the store, and needs no declaration open.
     static void Comando(IJanelaComandos &janela);
 
-    TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada,
+    TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                           relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);
 
 protected:

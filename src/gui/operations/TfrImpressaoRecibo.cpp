@@ -24,13 +24,14 @@ constexpr int PosicaoDaLista = 2;
 
 void TfrImpressaoRecibo::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), nullptr, janela.Janela());
+    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela());
     dialogo.exec();
 }
 
-TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada,
+TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                                        relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
-    : DialogoImpressaoEntregas(std::move(fachada), Caption, Instrucao, ContextoAjuda, visualizacao, pai)
+    : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, ContextoAjuda,
+                               visualizacao, pai)
 {
     setObjectName("TfrImpressaoRecibo");
     // Above the list it orders.

@@ -32,8 +32,8 @@ public:
     // The main window's command: it reads delivered files, not the store, and needs no declaration open.
     static void Comando(IJanelaComandos &janela);
 
-    TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao *visualizacao,
-                       QWidget *pai = nullptr);
+    TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);
 
     // The order of the rows by name: for each row, its position among `chaves`. Names are compared
     // character by character, case counting; equal names keep their order among `chaves`.

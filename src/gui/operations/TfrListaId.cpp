@@ -11,8 +11,8 @@ constexpr int Retificadora = 1;
 
 } // namespace
 
-TfrListaId::TfrListaId(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
-    : TfrListaIdDeclaracoes(std::move(fachada), pai)
+TfrListaId::TfrListaId(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
+    : TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), pai)
 {
     setObjectName("TfrListaId");
 }

@@ -52,18 +52,20 @@ constexpr int ImagemSimplificadaTransmitida = 8;
 
 } // namespace
 
-TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+TfrListaIdDeclaracoes::TfrListaIdDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                                             QWidget *pai)
     : TFrameGenerico(pai)
     , m_fachada(std::move(fachada))
 {
+    SetConfiguracao(std::move(configuracao));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     MontarLista();
     MontarLegenda();
     layout->addWidget(m_listView);
     layout->addWidget(m_panLegenda);
-    m_ordPorCPF = TIni::Create().GetOrdPorCPF();
-    m_ordDescendente = TIni::Create().GetOrdDescendente();
+    m_ordPorCPF = Configuracao().GetOrdPorCPF();
+    m_ordDescendente = Configuracao().GetOrdDescendente();
     SetNomeFicha(Titulo);
     SetPrimeiroControle(m_listView);
 }
@@ -174,7 +176,7 @@ void TfrListaIdDeclaracoes::CarregarLinhas()
 void TfrListaIdDeclaracoes::ManterSomenteTransmitidas()
 {
     for (int i = m_listView->topLevelItemCount() - 1; i >= 0; --i)
-        if (!GravacaoCopia::TemParTransmitido(ChaveDoItem(m_listView->topLevelItem(i)), TIni::Create()))
+        if (!GravacaoCopia::TemParTransmitido(ChaveDoItem(m_listView->topLevelItem(i)), Configuracao()))
             delete m_listView->takeTopLevelItem(i);
 }
 
@@ -243,7 +245,7 @@ void TfrListaIdDeclaracoes::ListViewColumnClick(int coluna)
     // Any column but the CPF's sorts by name.
     m_ordPorCPF = m_listView->headerItem()->text(coluna).contains("CPF");
     OrdenarPelaColuna(m_ordPorCPF ? ColunaCPF : ColunaNome);
-    TIni &ini = TIni::Create();
+    TIni &ini = Configuracao();
     ini.SetOrdPorCPF(m_ordPorCPF);
     ini.SetOrdDescendente(m_ordDescendente);
 }

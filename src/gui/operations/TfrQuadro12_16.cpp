@@ -53,12 +53,13 @@ QPushButton *TfrQuadro12_16::Botao(const char *nome, const char *texto, int resp
 }
 
 TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IFachadaZirk> fachada,
+                                                              TIni configuracao,
                                                               ResultadoTransmissao::Impressao imprimir,
                                                               QWidget *pai)
 {
-    return [fachada, imprimir, pai](const IdDeclaracao &id, const std::string &pasta,
-                                    const std::string &arquivo) {
-        if (!VelixaAdaptor::Instalado(TIni::Create())) {
+    return [fachada, configuracao, imprimir, pai](const IdDeclaracao &id, const std::string &pasta,
+                                                  const std::string &arquivo) {
+        if (!VelixaAdaptor::Instalado(configuracao)) {
             TMsgErro::MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
             return;
         }
@@ -73,7 +74,7 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
         }
         const int certificado = resposta == SimComCertificado ? 1 : 0;
         const TransmissorTXT::Entrega entrega
-            = TransmissorTXT::Transmitir(*fachada, TIni::Create(), arquivo, certificado,
+            = TransmissorTXT::Transmitir(*fachada, configuracao, arquivo, certificado,
                                          pai ? reinterpret_cast<void *>(pai->winId()) : nullptr);
         ResultadoTransmissao::Mostrar(entrega, TransmissorTXT::MensagemEntrega(entrega, id), arquivo,
                                       imprimir);

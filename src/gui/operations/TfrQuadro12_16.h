@@ -42,8 +42,10 @@ public:
 
     // The write dialog's hand-off: when the transmission program is installed, the question, the
     // transmission and the receipt's bookkeeping; otherwise the notice that it is missing.
-    static TfmGravarDeclaracao::OfertaTransmissao
-    Oferta(std::shared_ptr<IFachadaZirk> fachada, ResultadoTransmissao::Impressao imprimir, QWidget *pai);
+    static TfmGravarDeclaracao::OfertaTransmissao Oferta(std::shared_ptr<IFachadaZirk> fachada,
+                                                         TIni configuracao,
+                                                         ResultadoTransmissao::Impressao imprimir,
+                                                         QWidget *pai);
 
 private:
     QPushButton *Botao(const char *nome, const char *texto, int resposta);

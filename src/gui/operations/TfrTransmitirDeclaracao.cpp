@@ -20,21 +20,21 @@ namespace zirk {
 
 void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
 {
-    if (!VelixaAdaptor::Instalado(TIni::Create())) {
+    if (!VelixaAdaptor::Instalado(janela.Configuracao())) {
         frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.Janela());
         return;
     }
     {
-        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), ResultadoTransmissao::ImpressaoDe(janela),
-                                        janela.Janela());
+        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(),
+                                        ResultadoTransmissao::ImpressaoDe(janela), janela.Janela());
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
-TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada,
+TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                                                  ResultadoTransmissao::Impressao imprimir, QWidget *pai)
-    : DialogoEntregas(std::move(fachada), Caption, Instrucao, pai)
+    : DialogoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, pai)
     , m_imprimir(std::move(imprimir))
 {
     setObjectName("TfrTransmitirDeclaracao");
@@ -81,7 +81,7 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
     Lista()->CarregarListaDeclaracoes({});
     LimparDetalhes();
     HabilitarTransmissao(false);
-    std::string pasta = GeradorTXT::PastaDasGravadas(TIni::Create());
+    std::string pasta = GeradorTXT::PastaDasGravadas(Configuracao());
     if (pastas) {
         const std::optional<std::string> escolhida = EscolhaPasta::Escolher(this, Caption, pasta);
         if (!escolhida)

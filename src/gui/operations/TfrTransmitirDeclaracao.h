@@ -31,7 +31,7 @@ public:
     static void Comando(IJanelaComandos &janela);
 
     // "&Imprimir Recibo" after a delivery prints through `imprimir` (none: nothing is printed).
-    TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada,
+    TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                             ResultadoTransmissao::Impressao imprimir = {}, QWidget *pai = nullptr);
 
     void sbDriveClick(bool pastas) override;

@@ -4,9 +4,9 @@
 
 namespace zirk::fmExcluir {
 
-void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
 {
-    TfrExcluir dialogo(std::move(fachada), pai);
+    TfrExcluir dialogo(std::move(fachada), std::move(configuracao), pai);
     dialogo.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "model/common/TIni.h"
 
 #include <QWidget>
 
@@ -9,6 +10,6 @@
 namespace zirk::fmExcluir {
 
 // The deletion dialog of stored declarations, created for this use, shown modally and freed.
-void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
+void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai = nullptr);
 
 } // namespace zirk::fmExcluir

@@ -99,7 +99,7 @@ void Avisar(const std::string &texto)
 
 } // namespace
 
-TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada,
+TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                            relatorio::IVisualizacaoImpressao &visualizacao, Impressoras impressoras,
                            QWidget *pai)
     : QDialog(pai)
@@ -110,7 +110,7 @@ TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada,
     setObjectName("frImpressao");
     setWindowTitle(QString::fromUtf8("ZIRK 2007 Impressão"));
     m_paginas = new QStackedWidget(this);
-    m_paginas->addWidget(MontarLista());
+    m_paginas->addWidget(MontarLista(std::move(configuracao)));
     m_paginas->addWidget(MontarTodaOuPartes());
     m_paginas->addWidget(MontarPartes());
     m_paginas->addWidget(MontarQuotas());
@@ -132,7 +132,7 @@ TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada,
     layout->addWidget(MontarRodape());
 }
 
-QWidget *TfrImpressao::MontarLista()
+QWidget *TfrImpressao::MontarLista(TIni configuracao)
 {
     auto *pagina = new QWidget;
     pagina->setObjectName("tsLista");
@@ -142,7 +142,7 @@ QWidget *TfrImpressao::MontarLista()
     m_pFundo->setObjectName("pFundo");
     auto *fundo = new QVBoxLayout(m_pFundo);
     fundo->setContentsMargins(0, 0, 0, 0);
-    m_lista = new TfrListaIdDeclaracoes(m_fachada, m_pFundo);
+    m_lista = new TfrListaIdDeclaracoes(m_fachada, std::move(configuracao), m_pFundo);
     m_lista->SetMultiSelecao(true);
     fundo->addWidget(m_lista);
     layout->addWidget(m_lSelecione);
@@ -438,8 +438,8 @@ void TfrImpressao::Comando(IJanelaComandos &janela, Modo modo)
 {
     relatorio::VisualizacaoImpressaoQt visualizacao(janela.Janela());
     const std::shared_ptr<IFachadaZirk> fachada = janela.FachadaDaJanela();
-    TfrImpressao dialogo(fachada, visualizacao, ImpressorasDoPrograma(fachada, visualizacao),
-                         janela.Janela());
+    TfrImpressao dialogo(fachada, janela.Configuracao(), visualizacao,
+                         ImpressorasDoPrograma(fachada, visualizacao), janela.Janela());
     dialogo.Entrar(modo, janela.DeclaracaoAtual());
 }
 

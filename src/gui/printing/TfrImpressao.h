@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TIni.h"
 #include "printing/SrVisible.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 
@@ -61,8 +62,9 @@ public:
     static constexpr int AjudaSelic = 7004;
     static constexpr double ValorMinimoQuota = 10.0;
 
-    TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, relatorio::IVisualizacaoImpressao &visualizacao,
-                 Impressoras impressoras, QWidget *pai = nullptr);
+    TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                 relatorio::IVisualizacaoImpressao &visualizacao, Impressoras impressoras,
+                 QWidget *pai = nullptr);
 
     // The printers of the program as it stands: the text mode and the demonstratives, through the
     // preview; the DARF drawn by the program and the one with bar code from the program's folder.
@@ -105,7 +107,7 @@ public:
     const QLabel *eCpf() const { return m_eCpf; }
 
 private:
-    QWidget *MontarLista();
+    QWidget *MontarLista(TIni configuracao);
     QWidget *MontarTodaOuPartes();
     QWidget *MontarPartes();
     static void DisporRendaVariavel(QGroupBox &anexos);

@@ -1,36 +1,19 @@
 #include "model/common/TAcessibilidade.h"
 
 #include "model/common/ArquivoIni.h"
-#include "model/common/TIni.h"
 
 #include <exception>
 #include <filesystem>
-#include <utility>
 
 namespace zirk {
 
-std::unique_ptr<TAcessibilidade> &TAcessibilidade::Instancia()
+TAcessibilidade::TAcessibilidade(const TIni &configuracao)
+    : TAcessibilidade(std::filesystem::path(configuracao.GetNomeArquivo()).parent_path().string())
 {
-    static std::unique_ptr<TAcessibilidade> instancia;
-    return instancia;
 }
 
-TAcessibilidade &TAcessibilidade::Create()
-{
-    if (!Instancia()) {
-        Instancia().reset(new TAcessibilidade(TIni::NormalizarPasta(TIni::PastaAtual()) + NomeArquivo));
-    }
-    return *Instancia();
-}
-
-TAcessibilidade &TAcessibilidade::Iniciar(const std::string &pasta)
-{
-    Instancia().reset(new TAcessibilidade(TIni::NormalizarPasta(pasta) + NomeArquivo));
-    return *Instancia();
-}
-
-TAcessibilidade::TAcessibilidade(std::string caminho)
-    : m_caminho(std::move(caminho))
+TAcessibilidade::TAcessibilidade(const std::string &pasta)
+    : m_caminho(TIni::NormalizarPasta(pasta) + NomeArquivo)
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include "model/common/TIni.h"
+
 #include <string>
 
 namespace zirk {
@@ -8,7 +9,7 @@ namespace zirk {
 // The accessibility texts: in the file ZIRK2007.ACB beside the settings file, in the settings-file
 // format, one text per sheet title (and one for the pending-issue window) in a section of their
 // own. The program only reads the file, again at every request, so that a text edited while the
-// program runs is shown at once. One instance serves the whole run; its path is fixed when it is made.
+// program runs is shown at once; the object is only the file's path.
 class TAcessibilidade
 {
 public:
@@ -18,11 +19,10 @@ public:
     static constexpr const char *ChavePendencias = "Pendências";
     static constexpr const char *SemInformacao = "Não existe informação de acessibilidade para esta ficha.";
 
-    // The shared instance; the first call places the file in the start folder, beside the settings
-    // file (the composition root makes it over the folder of its settings).
-    static TAcessibilidade &Create();
-    // Makes the shared instance anew over the file of the given folder.
-    static TAcessibilidade &Iniciar(const std::string &pasta);
+    // The texts beside the program's settings file.
+    explicit TAcessibilidade(const TIni &configuracao);
+    // The texts of the file in that folder.
+    explicit TAcessibilidade(const std::string &pasta);
 
     // The text of the key `ficha` in the section `secao`; a file that cannot be read, a missing key or
     // an empty value give the notice that the sheet has no text.
@@ -31,10 +31,6 @@ public:
     const std::string &GetCaminho() const { return m_caminho; }
 
 private:
-    explicit TAcessibilidade(std::string caminho);
-
-    static std::unique_ptr<TAcessibilidade> &Instancia();
-
     std::string m_caminho;
 };
 

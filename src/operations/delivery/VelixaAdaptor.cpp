@@ -21,12 +21,6 @@ namespace {
 
 using EnviarDeclaracaoEx = int32_t (*)(void *, char *, int32_t, char *, char *);
 
-std::string &PastaDefinida()
-{
-    static std::string pasta;
-    return pasta;
-}
-
 std::string PastaPadrao()
 {
     if (const char *xdg = std::getenv("XDG_CONFIG_HOME"); xdg != nullptr && *xdg != '\0')
@@ -53,18 +47,11 @@ void VerificarVersao(const std::string &versao)
 
 std::string VelixaAdaptor::PastaWindows(const TIni &programa)
 {
-    if (!PastaDefinida().empty())
-        return PastaDefinida();
     ArquivoIni configuracao(programa.GetNomeArquivo());
     configuracao.Carregar();
     if (const auto pasta = configuracao.Ler("Dir", "DirWindows"); pasta && !pasta->empty())
         return TIni::NormalizarPasta(*pasta);
     return PastaPadrao();
-}
-
-void VelixaAdaptor::DefinirPastaWindows(const std::string &pasta)
-{
-    PastaDefinida() = pasta.empty() ? std::string() : TIni::NormalizarPasta(pasta);
 }
 
 std::string VelixaAdaptor::CaminhoConfiguracao(const TIni &programa)

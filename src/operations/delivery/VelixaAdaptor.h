@@ -49,8 +49,6 @@ public:
     // The folder standing for the Windows folder, ending in '/': the one the settings name, or the
     // default.
     static std::string PastaWindows(const TIni &programa);
-    // Replaces that folder for the whole process; empty goes back to the settings.
-    static void DefinirPastaWindows(const std::string &pasta);
 
 private:
     static std::string CaminhoConfiguracao(const TIni &programa);

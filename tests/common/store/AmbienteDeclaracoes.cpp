@@ -16,13 +16,11 @@ AmbienteDeclaracoes::AmbienteDeclaracoes()
     m_dirDados = m_pasta.Texto() + "Dados/";
     fs::create_directories(m_dirDados);
     m_pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=" + m_dirDados + "\r\n");
-    TIni::Iniciar(m_pasta.Texto());
 }
 
 AmbienteDeclaracoes::~AmbienteDeclaracoes()
 {
     GravacaoSegura::DefinirSimuladorFalha(nullptr);
-    TIni::Iniciar(fs::current_path().string());
 }
 
 void AmbienteDeclaracoes::Escrever(const std::string &relativo, const std::string &conteudo) const

@@ -11,9 +11,8 @@
 namespace zirk::teste {
 
 // A data folder of declarations of its own for one test: a temporary folder whose settings file
-// names its "Dados" subfolder as the data folder, made the settings of the process. Helpers write
-// the files of the declaration store by hand. At the end the settings of the current folder and
-// the write-failure hook are put back.
+// names its "Dados" subfolder as the data folder (Configuracao). Helpers write the files of the
+// declaration store by hand. At the end the write-failure hook is put back.
 class AmbienteDeclaracoes
 {
 public:

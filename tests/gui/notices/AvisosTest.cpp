@@ -116,7 +116,7 @@ TEST_F(AvisosTest, AjudaDaTransmissaoExplicaOCertificado)
 {
     TfrQuadro12_16 pergunta("GRAVADAS");
     EXPECT_EQ(pergunta.windowTitle().toStdString(), "Confirmação");
-    TfrTransmitirDeclaracao transmissao(fachada);
+    TfrTransmitirDeclaracao transmissao(fachada, configuracao);
     for (QPushButton *ajuda : {pergunta.bAjuda(), transmissao.BitBtn1()}) {
         SCOPED_TRACE(ajuda->window()->objectName().toStdString());
         abertos.clear();
@@ -204,7 +204,7 @@ TEST_F(AvisosTest, QuadroDeAberturaGravaAPreferenciaEMarcaOItem)
         (caso.sim ? quadro->bSim() : quadro->bNao())->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(quadro) << "freed when closed";
-        EXPECT_EQ(TIni::Create().GetMostraTelasMensagens(), caso.esperado);
+        EXPECT_EQ(configuracao.GetMostraTelasMensagens(), caso.esperado);
         EXPECT_EQ(item->isChecked(), caso.esperado);
         EXPECT_NE(
             pasta.Ler(TIni::NomeArquivo).find(std::string("MostraTelasMensagens=") + (caso.sim ? "1" : "0")),
@@ -212,7 +212,7 @@ TEST_F(AvisosTest, QuadroDeAberturaGravaAPreferenciaEMarcaOItem)
     }
     item->trigger();
     TfmMostraQuadroAberturaFicha::Compartilhada(*janela)->reject();
-    EXPECT_FALSE(TIni::Create().GetMostraTelasMensagens());
+    EXPECT_FALSE(configuracao.GetMostraTelasMensagens());
     EXPECT_FALSE(item->isChecked());
 }
 
@@ -228,7 +228,7 @@ TEST_F(AvisosTest, PreferenciasDoMenuAlternamEGravam)
         EXPECT_EQ(item->isChecked(), antes);
     }
     Acao("miMostrarInformaesdeAcessibilidade")->trigger();
-    EXPECT_EQ(TIni::Create().GetMostraAcessibilidade(),
+    EXPECT_EQ(configuracao.GetMostraAcessibilidade(),
               Acao("miMostrarInformaesdeAcessibilidade")->isChecked());
 }
 
@@ -253,7 +253,7 @@ TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
         {"Fechar Animação", [](TfmAvisoTeste &aviso) { Clicar(aviso.paFechar()); }, false},
         {"novidades", [](TfmAvisoTeste &aviso) { Clicar(aviso.panLinkNovidades()); }, true},
     };
-    TIni::Create().SetMostraAnimacaoAbertura(true);
+    configuracao.SetMostraAnimacaoAbertura(true);
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.jeito);
         janela.reset();
@@ -294,7 +294,7 @@ TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
 // answer and fail the test.
 TEST_F(AvisosTest, AberturaSemAPreferenciaNaoAparece)
 {
-    TIni::Create().SetMostraAnimacaoAbertura(false);
+    configuracao.SetMostraAnimacaoAbertura(false);
     bool visto = false;
     respostas.Quando<TfmAvisoTeste>([&](TfmAvisoTeste &aviso) {
         visto = true;

@@ -43,7 +43,7 @@ protected:
 TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
 {
     Guardar("11144477735", "ANA DE SOUZA");
-    FmPendenciaU pendencias([this] { return fachada; });
+    FmPendenciaU pendencias([this] { return fachada; }, ambiente.Configuracao());
     struct Caso
     {
         const char *nome;
@@ -53,13 +53,22 @@ TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
     const Caso casos[] = {
         {"nova declaração", [&] { return std::make_unique<TfmNovaDeclaracao>(fachada); }, 11505},
         {"modelo", [] { return std::make_unique<TfrOpcaoDeclaracao>(); }, 1003},
-        {"abrir", [&] { return std::make_unique<TfmAbrirDeclaracao>(fachada); }, 11509},
-        {"excluir", [&] { return std::make_unique<TfrExcluir>(fachada); }, 15511},
+        {"abrir", [&] { return std::make_unique<TfmAbrirDeclaracao>(fachada, ambiente.Configuracao()); },
+         11509},
+        {"excluir", [&] { return std::make_unique<TfrExcluir>(fachada, ambiente.Configuracao()); }, 15511},
         {"pendências", [] { return std::make_unique<TfmPendencia>(); }, 16100},
-        {"gravar", [&] { return std::make_unique<TfmGravarDeclaracao>(fachada, pendencias, nullptr); },
+        {"gravar",
+         [&] {
+             return std::make_unique<TfmGravarDeclaracao>(fachada, ambiente.Configuracao(), pendencias,
+                                                          nullptr);
+         },
          15516},
         {"ano anterior", [] { return std::make_unique<TfrImpExercAnterior>(); }, 11506},
-        {"cópia", [&] { return std::make_unique<TfmGravarCopia>(fachada, GravacaoCopia::Modo::DadosAtuais); },
+        {"cópia",
+         [&] {
+             return std::make_unique<TfmGravarCopia>(fachada, ambiente.Configuracao(),
+                                                     GravacaoCopia::Modo::DadosAtuais);
+         },
          11515},
     };
     for (const Caso &caso : casos) {

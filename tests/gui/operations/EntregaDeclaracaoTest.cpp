@@ -97,7 +97,7 @@ protected:
         ASSERT_EQ(respostas.Restantes(), 0u);
     }
 
-    InstalacaoVelixa velixa;
+    InstalacaoVelixa velixa {configuracao};
     std::unique_ptr<TFMPrincipal> janela;
 };
 
@@ -176,7 +176,7 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     {
         QWidget painel;
         new QVBoxLayout(&painel);
-        TfrListaIdDeclaracoes lista(fachada, &painel);
+        TfrListaIdDeclaracoes lista(fachada, configuracao, &painel);
         lista.Ativar(&painel, IdDeclaracao());
         ASSERT_EQ(lista.ListView()->topLevelItemCount(), 1);
         EXPECT_EQ(lista.ListView()->topLevelItem(0)->text(TfrListaIdDeclaracoes::ColunaRecibo).toStdString(),

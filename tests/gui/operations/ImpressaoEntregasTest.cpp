@@ -113,7 +113,7 @@ protected:
 TEST_F(ImpressaoEntregasTest, ReciboListadoConferidoEImpresso)
 {
     GravarRecibo(NomeBase + ".REC");
-    TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
     dialogo.Listar(Pasta());
     ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
     SelecionarTudo(dialogo);
@@ -143,8 +143,8 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
             return resposta;
         });
     const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
-    TfrImpressaoRecibo recibo(fachada, &visualizacao);
-    TfrImpressaoDarfMulta multa(fachada, &visualizacao);
+    TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), &visualizacao);
     for (DialogoImpressaoEntregas *dialogo :
          std::initializer_list<DialogoImpressaoEntregas *> {&recibo, &multa}) {
         perguntas = 0;
@@ -163,7 +163,7 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
 // A folder whose delivery file has no receipt lists nothing and says how to get one.
 TEST_F(ImpressaoEntregasTest, SemReciboNadaListado)
 {
-    TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
     dialogo.Listar(Pasta());
     EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 0);
     EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoRecibo::SemRecibo}));
@@ -177,7 +177,7 @@ TEST_F(ImpressaoEntregasTest, ReciboDeOutraEntregaRecusadoNosDoisModos)
     const std::string recusa = "As informações do recibo de entrega/darf de multa não correspondem à "
                                "declaração selecionada.\rO recibo/darf não será impresso.";
     for (bool texto : {false, true}) {
-        TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
         dialogo.Listar(Pasta());
         ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
         SelecionarTudo(dialogo);
@@ -199,7 +199,7 @@ TEST_F(ImpressaoEntregasTest, ReciboDeOutraEntregaRecusadoNosDoisModos)
 TEST_F(ImpressaoEntregasTest, ReciboComMultaNaoContaComoImpressoEmTexto)
 {
     GravarRecibo(NomeBase + ".REC", {}, Multa);
-    TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
     ImprimirTudoEmTexto(dialogo);
     EXPECT_EQ(Textos(),
               std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, ImpressaoReciboTXT::MensagemMulta}));
@@ -217,7 +217,7 @@ TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpres
         if (falha)
             sistema->falhaAoAbrir = "Dispositivo ocupado";
         const auto anterior = ImpTexto::InstalarSistema(sistema);
-        TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
         ImprimirTudoEmTexto(dialogo);
         ImpTexto::InstalarSistema(anterior);
         EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
@@ -234,14 +234,14 @@ TEST_F(ImpressaoEntregasTest, DarfDeMultaSomenteComNotificacao)
     for (const std::optional<CamposRC> &semMulta :
          {std::optional<CamposRC>(), std::optional<CamposRC>(CamposRC {{"IN_ACAOFISCAL", "1"}})}) {
         GravarRecibo(NomeBase + ".REC", {}, semMulta);
-        TfrImpressaoDarfMulta dialogo(fachada, &visualizacao);
+        TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), &visualizacao);
         mensagens->pedidos.clear();
         dialogo.Listar(Pasta());
         EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 0);
         EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoDarfMulta::SemDarf}));
     }
     GravarRecibo(NomeBase + ".REC", {}, Multa);
-    TfrImpressaoDarfMulta dialogo(fachada, &visualizacao);
+    TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), &visualizacao);
     mensagens->pedidos.clear();
     dialogo.Listar(Pasta());
     ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
@@ -259,7 +259,7 @@ TEST_F(ImpressaoEntregasTest, RecibosOrdenadosPorCPFOuPorNome)
     GravarEntregaDe("52998224725", "ANA DE SOUZA");
     GravarEntregaDe("39053344705", "ANA DE SOUZA");
     GravarEntregaDe("11144477735", "MARIA LIMA");
-    TfrImpressaoRecibo dialogo(fachada, &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
     EXPECT_TRUE(dialogo.rbCPF()->isChecked());
     EXPECT_EQ(dialogo.findChild<QLabel *>("Label4")->text().toStdString(), "Ordenar por:");
     dialogo.rbNome()->setChecked(true); // nothing listed yet: nothing to list again
@@ -316,8 +316,16 @@ TEST_F(ImpressaoEntregasTest, BotoesDeAjudaAbremSeusTopicos)
         int topicoAjuda;
     };
     const Caso casos[] = {
-        {"recibo", [&] { return std::make_unique<TfrImpressaoRecibo>(fachada, &visualizacao); }, 15509},
-        {"darf", [&] { return std::make_unique<TfrImpressaoDarfMulta>(fachada, &visualizacao); }, 6},
+        {"recibo",
+         [&] {
+             return std::make_unique<TfrImpressaoRecibo>(fachada, ambiente.Configuracao(), &visualizacao);
+         },
+         15509},
+        {"darf",
+         [&] {
+             return std::make_unique<TfrImpressaoDarfMulta>(fachada, ambiente.Configuracao(), &visualizacao);
+         },
+         6},
     };
     for (const Caso &caso : casos) {
         std::unique_ptr<DialogoImpressaoEntregas> dialogo = caso.criar();

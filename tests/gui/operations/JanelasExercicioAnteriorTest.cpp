@@ -48,7 +48,7 @@ TEST_F(JanelasExercicioAnteriorTest, DialogoDoArquivoSemNomeEComAjuda)
         pedido = p;
         return std::vector<std::string> {};
     });
-    EXPECT_FALSE(TfrImpExercAnterior::Importar(fachada, false, nullptr).has_value());
+    EXPECT_FALSE(TfrImpExercAnterior::Importar(fachada, ambiente.Configuracao(), false, nullptr).has_value());
     TOpenDialogZirk::Instalar(anterior);
     ASSERT_TRUE(pedido.has_value());
     EXPECT_TRUE(pedido->semNomeArquivo);

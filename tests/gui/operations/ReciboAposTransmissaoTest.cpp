@@ -57,7 +57,7 @@ protected:
             != textos.end();
     }
 
-    InstalacaoVelixa velixa;
+    InstalacaoVelixa velixa {configuracao};
     IdDeclaracao id;
     int impressos = 0;
 };
@@ -104,7 +104,7 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
         }
         GeradorTXT(fachada, configuracao)
             .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
-        TfrTransmitirDeclaracao transmissao(fachada, ContarImpressoes());
+        TfrTransmitirDeclaracao transmissao(fachada, configuracao, ContarImpressoes());
         transmissao.SbDriveC()->click();
         ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
         mensagens->respostas = {imprimir ? ResultadoModal::Sim : ResultadoModal::Nao};

@@ -59,7 +59,7 @@ protected:
 
     std::unique_ptr<TfmGravarDeclaracao> Dialogo()
     {
-        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, pendencias, nullptr);
+        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, configuracao, pendencias, nullptr);
         return dialogo;
     }
     static void Escolher(TfmGravarDeclaracao &dialogo, const char *unidade)

@@ -20,7 +20,7 @@ protected:
     // A list activated in its panel, as the dialogs do.
     std::unique_ptr<TfrListaIdDeclaracoes> Lista()
     {
-        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada);
+        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao());
         lista->Ativar(&painel, IdDeclaracao());
         return lista;
     }
@@ -90,13 +90,13 @@ TEST_F(TfrListaIdDeclaracoesTest, ColunasTituloELegenda)
 // An empty store gives an empty list, still sorted by the column the settings remember.
 TEST_F(TfrListaIdDeclaracoesTest, ListaVaziaOrdenadaPelaColunaLembrada)
 {
-    TIni::Create().SetOrdPorCPF(true);
+    ambiente.Configuracao().SetOrdPorCPF(true);
     auto lista = Lista();
     EXPECT_EQ(lista->ListView()->topLevelItemCount(), 0);
     EXPECT_EQ(lista->ColunaOrdenacao(), TfrListaIdDeclaracoes::ColunaCPF);
     EXPECT_EQ(lista->ListView()->sortColumn(), TfrListaIdDeclaracoes::ColunaCPF);
 
-    TIni::Create().SetOrdPorCPF(false);
+    ambiente.Configuracao().SetOrdPorCPF(false);
     EXPECT_EQ(Lista()->ColunaOrdenacao(), TfrListaIdDeclaracoes::ColunaNome);
 }
 
@@ -172,33 +172,33 @@ TEST_F(TfrListaIdDeclaracoesTest, CliquesNasColunasOrdenamELembram)
     Clicar(*lista, TfrListaIdDeclaracoes::ColunaCPF);
     EXPECT_EQ(Coluna(*lista, 1),
               (std::vector<std::string> {"111.444.777-35", "529.982.247-25", "987.654.321-00"}));
-    EXPECT_TRUE(TIni::Create().GetOrdPorCPF());
-    EXPECT_FALSE(TIni::Create().GetOrdDescendente());
+    EXPECT_TRUE(ambiente.Configuracao().GetOrdPorCPF());
+    EXPECT_FALSE(ambiente.Configuracao().GetOrdDescendente());
 
     Clicar(*lista, TfrListaIdDeclaracoes::ColunaCPF);
     EXPECT_EQ(Coluna(*lista, 1),
               (std::vector<std::string> {"987.654.321-00", "529.982.247-25", "111.444.777-35"}));
-    EXPECT_TRUE(TIni::Create().GetOrdDescendente());
+    EXPECT_TRUE(ambiente.Configuracao().GetOrdDescendente());
 
     // Every list opens in the order last chosen.
     EXPECT_EQ(Coluna(*Lista(), 1), Coluna(*lista, 1));
 
     Clicar(*lista, TfrListaIdDeclaracoes::ColunaNome);
     EXPECT_EQ(Nomes(*lista), (std::vector<std::string> {"ana souza", "BIA COSTA", "Carla Lima"}));
-    EXPECT_FALSE(TIni::Create().GetOrdPorCPF());
-    EXPECT_FALSE(TIni::Create().GetOrdDescendente());
+    EXPECT_FALSE(ambiente.Configuracao().GetOrdPorCPF());
+    EXPECT_FALSE(ambiente.Configuracao().GetOrdDescendente());
 }
 
 TEST_F(TfrListaIdDeclaracoesTest, CliqueNoReciboOrdenaPeloNome)
 {
     GuardarTres();
-    TIni::Create().SetOrdPorCPF(true);
+    ambiente.Configuracao().SetOrdPorCPF(true);
     auto lista = Lista();
     EXPECT_EQ(Nomes(*lista), (std::vector<std::string> {"Carla Lima", "ana souza", "BIA COSTA"}));
 
     Clicar(*lista, TfrListaIdDeclaracoes::ColunaRecibo);
     EXPECT_EQ(Nomes(*lista), (std::vector<std::string> {"ana souza", "BIA COSTA", "Carla Lima"}));
-    EXPECT_FALSE(TIni::Create().GetOrdPorCPF());
+    EXPECT_FALSE(ambiente.Configuracao().GetOrdPorCPF());
     // The receipt column is now the sort column: a second click reverses the names.
     Clicar(*lista, TfrListaIdDeclaracoes::ColunaRecibo);
     EXPECT_EQ(Nomes(*lista), (std::vector<std::string> {"Carla Lima", "BIA COSTA", "ana souza"}));

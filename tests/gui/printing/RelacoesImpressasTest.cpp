@@ -64,7 +64,7 @@ protected:
 
     std::unique_ptr<TfrListaIdDeclaracoes> Lista()
     {
-        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada);
+        auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao());
         lista->Ativar(&painel, IdDeclaracao());
         return lista;
     }
@@ -193,7 +193,7 @@ TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
     // The person presses print in each preview.
     for (int vez = 0; vez < 2; ++vez)
         respostas.Quando<QPrintPreviewDialog>([](QPrintPreviewDialog &preview) { preview.accept(); });
-    TfmAbrirDeclaracao abrir(fachada);
+    TfmAbrirDeclaracao abrir(fachada, ambiente.Configuracao());
     abrir.findChild<QPushButton *>("bImprimir")->click();
     TfmPendencia pendencias;
     pendencias.findChild<QPushButton *>("BitBtnImprimir")->click();

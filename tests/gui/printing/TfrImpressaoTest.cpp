@@ -100,7 +100,7 @@ TEST_F(TfrImpressaoTest, TodaADeclaracaoImprimeERelataOFim)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsTodaOuPartes");
         EXPECT_EQ(d.eCpf()->text().toStdString(), "123.456.789-09");
@@ -122,7 +122,7 @@ TEST_F(TfrImpressaoTest, VisualizacaoFechadaSemImprimirNaoRelataOFim)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf, false);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) { d.bImprimirClick(); });
     dialogo.ImprimirDeclaracao(id);
     EXPECT_EQ(visualizacao.exibicoes, 1);
@@ -133,7 +133,7 @@ TEST_F(TfrImpressaoTest, PartesEscolhidasNadaMarcadoAvisaEFica)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([this](TfrImpressao &d) {
         d.Opcao("rbPartes")->click();
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsPartes");
@@ -164,7 +164,7 @@ TEST_F(TfrImpressaoTest, ModoTextoPerguntaEPassaASelecao)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         d.Opcao("rbTexto")->click();
         EXPECT_FALSE(d.Opcao("rbLetter")->isEnabled());
@@ -200,7 +200,7 @@ TEST_F(TfrImpressaoTest, ModoTextoSoRelataOFimQuandoAImpressoraRecebe)
         std::filesystem::remove(sistema->ArquivoSaida());
         const auto anterior = ImpTexto::InstalarSistema(sistema);
         mensagens->pedidos.clear();
-        TfrImpressao dialogo(fachada, visualizacao,
+        TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao,
                              TfrImpressao::ImpressorasDoPrograma(fachada, visualizacao));
         respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
             d.Opcao("rbTexto")->click();
@@ -229,7 +229,7 @@ TEST_F(TfrImpressaoTest, DarfNaoImpressoNaoRelataOFim)
         return false;
     };
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         d.Caixa("cbTodasQuotas")->click();
         d.bImprimirClick();
@@ -244,7 +244,7 @@ TEST_F(TfrImpressaoTest, SemImpressoraEErroENuncaFimDaImpressao)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     SemImpressora visualizacao;
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) { d.bImprimirClick(); });
     dialogo.ImprimirDeclaracao(id);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
@@ -272,7 +272,7 @@ TEST_F(TfrImpressaoTest, QuotasOferecidasEImpressasEmOrdem)
 {
     const IdDeclaracao id = ComImposto("12345678909", 3100.1, 5);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsQuotasDarf");
         EXPECT_TRUE(d.Caixa("cbQuintaQuota")->isEnabled());
@@ -297,7 +297,7 @@ TEST_F(TfrImpressaoTest, CodigoDeBarrasSoAPrimeiraQuota)
 {
     const IdDeclaracao id = ComImposto("12345678909", 3100.1, 5);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_TRUE(d.Caixa("cbPrimeiraQuota")->isEnabled());
         EXPECT_FALSE(d.Caixa("cbSegundaQuota")->isEnabled());
@@ -313,7 +313,7 @@ TEST_F(TfrImpressaoTest, SemImpostoAPagarNaoHaDarf)
 {
     const IdDeclaracao id = ComImposto("12345678909", 20000, 1);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     dialogo.ImprimirDarf(id);
     EXPECT_EQ(Mensagens(), std::vector<std::string> {"Não existe Darf a ser impresso"});
     EXPECT_TRUE(darfs.empty());
@@ -325,7 +325,7 @@ TEST_F(TfrImpressaoTest, QuotaAbaixoDoMinimoRecusada)
     // A balance of 5,00 in one quota.
     const IdDeclaracao id = ComImposto("12345678909", 16501.38 - 5, 1);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([this](TfrImpressao &d) {
         d.Caixa("cbPrimeiraQuota")->setChecked(true);
         d.bImprimirClick();
@@ -345,7 +345,7 @@ TEST_F(TfrImpressaoTest, LoteConfereOMinimoDeCadaDeclaracao)
     ComImposto("12345678909", 16501.38 - 5, 1);
     ComImposto("98765432100", 3100.1, 3);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsLista");
         d.Lista()->ListView()->selectAll();

@@ -479,7 +479,7 @@ TEST_F(FocoDoPrograma, AjudaDoItemRealcado)
 // that a loading by the tree shows.
 TEST_F(FocoDoPrograma, PendenciaDaRendaVariavelSemAviso)
 {
-    TIni::Create().SetMostraTelasMensagens(true);
+    configuracao.SetMostraTelasMensagens(true);
     AbrirPelaArvore(Contribuinte::Ficha);
     int avisos = 0;
     respostas.Quando<TfrAvisoRendaVariavel>([&avisos](TfrAvisoRendaVariavel &) {

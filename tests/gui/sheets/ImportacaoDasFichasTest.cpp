@@ -70,7 +70,7 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
         {"TFMReceitasDespesasExteriorAR", "Receitas e Despesas - Exterior",
          FMImportacaoAtividadeRural::TextosInicio().caption},
     };
-    TIni::Create().SetMostraTelasMensagens(true);
+    configuracao.SetMostraTelasMensagens(true);
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
@@ -108,7 +108,7 @@ TEST_F(ImportacaoDasFichasTest, CarneLeaoSemAPreferenciaNaoEOferecido)
     AbrirGravada();
     janela->resize(1000, 700);
     MostrarAtiva(*janela);
-    TIni::Create().SetMostraTelasMensagens(false);
+    configuracao.SetMostraTelasMensagens(false);
     IrParaClasse("TfmRendPF");
     TFrameGenerico *ficha = janela->FichaAtual();
     ASSERT_NE(dynamic_cast<TfmRendPF *>(ficha), nullptr);

@@ -190,7 +190,7 @@ class CtrlANasFichas : public TecladoModal, public ::testing::WithParamInterface
 TEST_P(CtrlANasFichas, AbreADeclaracao)
 {
     const EstadoDaFicha &estado = GetParam();
-    TIni::Create().SetMostraAcessibilidade(true);
+    configuracao.SetMostraAcessibilidade(true);
     ASSERT_NE(AbrirFicha<TFrameGenerico>(estado.ficha), nullptr);
     teclado::Esperar();
     // A refusal's box is read and answered by Enter.

@@ -136,7 +136,8 @@ const std::vector<TextoDaFicha> &Casos()
 class TextosNaOrdemDeTab : public AmbienteFicha, public ::testing::WithParamInterface<TextoDaFicha>
 {
 protected:
-    void SetUp() override { TAcessibilidade::Iniciar(ZIRK_SOURCE_DIR "/data"); }
+    // The texts the program ships.
+    const TAcessibilidade textos {ZIRK_SOURCE_DIR "/data"};
 
     void Abrir(const TextoDaFicha &caso)
     {
@@ -167,8 +168,7 @@ TEST_P(TextosNaOrdemDeTab, TextoSegueAOrdem)
     std::vector<std::string> visitados {primeiro->objectName().toStdString()};
     for (const std::string &seguinte : teclado::OrdemDeFoco(caso.tabs))
         visitados.push_back(seguinte);
-    const std::string texto
-        = TAcessibilidade::Create().ObterTexto(caso.titulo, TAcessibilidade::SecaoMensagens);
+    const std::string texto = textos.ObterTexto(caso.titulo, TAcessibilidade::SecaoMensagens);
     size_t posicao = 0;
     std::string anterior = "(início)";
     for (const std::string &controle : visitados) {

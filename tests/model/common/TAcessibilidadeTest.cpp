@@ -1,5 +1,6 @@
 #include "model/common/TAcessibilidade.h"
 #include "common/PastaTemporaria.h"
+#include "model/common/TIni.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@ constexpr const char *SemTexto = "Não existe informação de acessibilidade par
 class TAcessibilidadeTest : public ::testing::Test
 {
 protected:
-    ~TAcessibilidadeTest() override { TAcessibilidade::Iniciar(std::filesystem::current_path().string()); }
-
     teste::PastaTemporaria pasta;
 };
 
@@ -26,7 +25,7 @@ TEST_F(TAcessibilidadeTest, TextosPorTituloDaFicha)
                    "[Mensagens]\r\nBens e Direitos=Ficha dos bens\r\n"
                    "Bens da Atividade Rural - Brasil=Bens rurais no Brasil\r\n"
                    "Vazia=\r\n[Outra]\r\nDívidas e Ônus Reais=Não é desta seção\r\n");
-    const TAcessibilidade &textos = TAcessibilidade::Iniciar(pasta.Caminho().string());
+    const TAcessibilidade textos(pasta.Caminho().string());
     EXPECT_EQ(textos.GetCaminho(), pasta.Texto() + "ZIRK2007.ACB");
     const struct
     {
@@ -49,18 +48,20 @@ TEST_F(TAcessibilidadeTest, TextosPorTituloDaFicha)
 // No file, or a folder in its place, is only a sheet without a text.
 TEST_F(TAcessibilidadeTest, SemArquivoNenhumTexto)
 {
-    const TAcessibilidade &textos = TAcessibilidade::Iniciar(pasta.Caminho().string());
+    const TAcessibilidade textos(pasta.Caminho().string());
     EXPECT_EQ(textos.ObterTexto("Bens e Direitos", "Mensagens"), SemTexto);
     std::filesystem::create_directory(pasta / "ZIRK2007.ACB");
     EXPECT_EQ(textos.ObterTexto("Bens e Direitos", "Mensagens"), SemTexto);
 }
 
-// One instance for the run: every request gives the one made last.
-TEST_F(TAcessibilidadeTest, UmaInstanciaParaOPrograma)
+// The program's texts lie beside its settings file, whatever folders the settings name.
+TEST_F(TAcessibilidadeTest, AoLadoDoArquivoDeConfiguracao)
 {
-    TAcessibilidade &feita = TAcessibilidade::Iniciar(pasta.Texto());
-    EXPECT_EQ(&TAcessibilidade::Create(), &feita);
-    EXPECT_EQ(TAcessibilidade::Create().GetCaminho(), pasta.Texto() + "ZIRK2007.ACB");
+    pasta.Escrever(TIni::NomeArquivo, "[DirAplicacao]\r\nDir=/outra/\r\n");
+    pasta.Escrever("ZIRK2007.ACB", "[Mensagens]\r\nBens e Direitos=Ficha dos bens\r\n");
+    const TAcessibilidade textos {TIni(pasta.Texto())};
+    EXPECT_EQ(textos.GetCaminho(), pasta.Texto() + "ZIRK2007.ACB");
+    EXPECT_EQ(textos.ObterTexto("Bens e Direitos", "Mensagens"), "Ficha dos bens");
 }
 
 } // namespace

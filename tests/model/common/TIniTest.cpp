@@ -11,11 +11,11 @@ namespace {
 class TIniTest : public ::testing::Test
 {
 protected:
-    TIni &Iniciar(const std::string &conteudo)
+    TIni Iniciar(const std::string &conteudo)
     {
         if (!conteudo.empty())
             pasta.Escrever(TIni::NomeArquivo, conteudo);
-        return TIni::Iniciar(pasta.Caminho().string());
+        return TIni(pasta.Caminho().string());
     }
 
     teste::PastaTemporaria pasta;
@@ -23,7 +23,7 @@ protected:
 
 TEST_F(TIniTest, SemArquivoTudoPadrao)
 {
-    TIni &ini = Iniciar("");
+    TIni ini = Iniciar("");
     std::string inicio = pasta.Texto();
     EXPECT_EQ(ini.GetDirAplicacao(), inicio);
     EXPECT_EQ(ini.GetDirDados(), inicio + "Dados/");
@@ -39,8 +39,8 @@ TEST_F(TIniTest, SemArquivoTudoPadrao)
 
 TEST_F(TIniTest, PastasComOuSemSeparadorFinal)
 {
-    TIni &ini = Iniciar("[DirDados]\r\nDir=D:\\Declaracoes\r\n[DirTabBases]\r\nDir=/opt/tabelas/\r\n"
-                        "[DirAplicacao]\r\nDir=\r\n");
+    TIni ini = Iniciar("[DirDados]\r\nDir=D:\\Declaracoes\r\n[DirTabBases]\r\nDir=/opt/tabelas/\r\n"
+                       "[DirAplicacao]\r\nDir=\r\n");
     EXPECT_EQ(ini.GetDirDados(), "D:/Declaracoes/");
     EXPECT_EQ(ini.GetDirTabBases(), "/opt/tabelas/");
     EXPECT_EQ(ini.GetDirAplicacao(), pasta.Texto()); // an empty Dir= keeps the default
@@ -48,7 +48,7 @@ TEST_F(TIniTest, PastasComOuSemSeparadorFinal)
 
 TEST_F(TIniTest, SecoesEChavesSemDistincaoDeCaixa)
 {
-    TIni &ini = Iniciar("[dirdados]\nDIR = /x/y\n[PREFERENCIAS]\nefetuarlog=1\n");
+    TIni ini = Iniciar("[dirdados]\nDIR = /x/y\n[PREFERENCIAS]\nefetuarlog=1\n");
     EXPECT_EQ(ini.GetDirDados(), "/x/y/");
     EXPECT_TRUE(ini.GetEfetuarLog());
 }
@@ -67,14 +67,14 @@ TEST_F(TIniTest, LogicosComoInteiros)
                                                {"", false},
                                                {"-1", true},
                                                {" 1 ", true}}) {
-        TIni &ini = Iniciar("[Excecao]\r\nStatus=" + caso.valor + "\r\n");
+        TIni ini = Iniciar("[Excecao]\r\nStatus=" + caso.valor + "\r\n");
         EXPECT_EQ(ini.GetExcecao(), caso.esperado) << caso.valor;
     }
 }
 
 TEST_F(TIniTest, PreferenciaGravadaEhVistaNaHora)
 {
-    TIni &ini = Iniciar("; coment\xe1rio mantido\r\n[DirDados]\r\nDir=/dados\r\n");
+    TIni ini = Iniciar("; coment\xe1rio mantido\r\n[DirDados]\r\nDir=/dados\r\n");
     ini.SetOrdBemItem(true);
     EXPECT_TRUE(ini.GetOrdBemItem());
     ini.SetOrdBemItem(false);
@@ -89,16 +89,16 @@ TEST_F(TIniTest, PreferenciaGravadaEhVistaNaHora)
 
 TEST_F(TIniTest, PastaMudadaNoArquivoSoValeNaProximaCarga)
 {
-    TIni &ini = Iniciar("[DirDados]\r\nDir=/antes\r\n");
+    TIni ini = Iniciar("[DirDados]\r\nDir=/antes\r\n");
     pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=/depois\r\n");
     EXPECT_EQ(ini.GetDirDados(), "/antes/");
-    EXPECT_EQ(TIni::Iniciar(pasta.Caminho().string()).GetDirDados(), "/depois/");
+    EXPECT_EQ(TIni(pasta.Caminho().string()).GetDirDados(), "/depois/");
 }
 
 // A preference that cannot be written is told, with the file and the cause, never lost in silence.
 TEST_F(TIniTest, GravacaoQueFalhaDizOArquivo)
 {
-    TIni &ini = TIni::Iniciar((pasta.Caminho() / "nao-existe").string());
+    TIni ini((pasta.Caminho() / "nao-existe").string());
     EXPECT_EQ(teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); }),
               "Erro gravando o arquivo de configuração " + pasta.Texto()
                   + "nao-existe/ZIRK2007.INI (a pasta não existe)");
@@ -109,13 +109,13 @@ TEST_F(TIniTest, GravacaoQueFalhaDizOArquivo)
 // preference written back keeps the file in UTF-8; a file in code page 1252 stays in it.
 TEST_F(TIniTest, ArquivoEmUtf8OuEm1252)
 {
-    TIni &utf8 = Iniciar("[DirDados]\r\nDir=/home/joão/Dados/\r\n");
+    TIni utf8 = Iniciar("[DirDados]\r\nDir=/home/joão/Dados/\r\n");
     EXPECT_EQ(utf8.GetDirDados(), "/home/joão/Dados/");
     utf8.SetOrdBemItem(true);
     EXPECT_EQ(pasta.Ler(TIni::NomeArquivo),
               "[DirDados]\r\nDir=/home/joão/Dados/\r\n[Preferencias]\r\nOrdBemItem=1\r\n");
 
-    TIni &cp1252 = Iniciar("[DirDados]\r\nDir=/home/jo\xE3o/Dados/\r\n");
+    TIni cp1252 = Iniciar("[DirDados]\r\nDir=/home/jo\xE3o/Dados/\r\n");
     EXPECT_EQ(cp1252.GetDirDados(), "/home/joão/Dados/");
     cp1252.SetOrdBemItem(true);
     EXPECT_EQ(pasta.Ler(TIni::NomeArquivo),
@@ -125,7 +125,7 @@ TEST_F(TIniTest, ArquivoEmUtf8OuEm1252)
 // A NUL would cut a folder short where the system reads it: such a value keeps the default.
 TEST_F(TIniTest, PastaComNulFicaNoPadrao)
 {
-    TIni &ini = Iniciar(std::string("[DirDados]\r\nDir=/tmp/a\0/etc\r\n", 29));
+    TIni ini = Iniciar(std::string("[DirDados]\r\nDir=/tmp/a\0/etc\r\n", 29));
     EXPECT_EQ(ini.GetDirDados(), pasta.Texto() + "Dados/");
 }
 

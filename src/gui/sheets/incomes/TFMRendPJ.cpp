@@ -152,7 +152,7 @@ void TFMRendPJ::MontarDetalhe()
 void TFMRendPJ::Carregar(const IdDeclaracao &id)
 {
     // Once per sheet object, while the preference asks for such notes.
-    if (!m_informado && TIni::Create().GetMostraTelasMensagens()) {
+    if (!m_informado && Configuracao().GetMostraTelasMensagens()) {
         m_informado = true;
         TMsgErro::MostrarInformacao(InformacaoComprovantes);
     }

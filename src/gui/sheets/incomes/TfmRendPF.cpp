@@ -144,7 +144,7 @@ std::vector<ColunaMeses> TfmRendPF::ColunasDaGrade()
 void TfmRendPF::Carregar(const IdDeclaracao &id)
 {
     m_id = id;
-    if (!m_dependentes && FMImportacaoCarneLeao::MostraInicio(false)
+    if (!m_dependentes && Configuracao().GetMostraTelasMensagens()
         && !Fachada().TemValoresRendimentosPFExterior(id, false))
         OferecerImportacao(id, &FMImportacaoCarneLeao::OfertaDaFicha);
     m_colecao = Fachada().Lista<CadastroRendimentosPFExterior>(id, m_dependentes).Recuperar();

@@ -24,7 +24,7 @@ TfmRendPFDependente::TfmRendPFDependente(QWidget *pai)
 void TfmRendPFDependente::Carregar(const IdDeclaracao &id)
 {
     TfmRendPF::Carregar(id);
-    if (TIni::Create().GetMostraTelasMensagens())
+    if (Configuracao().GetMostraTelasMensagens())
         TMsgErro::MostrarInformacao(InformacaoDependentes);
 }
 

@@ -102,7 +102,7 @@ public:
     {
         Abrir(id);
         if (Descricao().ordemPorItem) {
-            const bool porCodigo = !(TIni::Create().*Descricao().ordemPorItem)();
+            const bool porCodigo = !(Configuracao().*Descricao().ordemPorItem)();
             if (porCodigo && !rbCodigo()->isChecked())
                 Ordenar(true);
         }
@@ -364,7 +364,7 @@ private:
     void Ordenar(bool porCodigo) override
     {
         if (Descricao().setOrdemPorItem)
-            (TIni::Create().*Descricao().setOrdemPorItem)(!porCodigo);
+            (Configuracao().*Descricao().setOrdemPorItem)(!porCodigo);
         MostrarOrdem(porCodigo);
         m_operacoes.mudarOrdenacao(Fachada(), m_id, porCodigo ? OrdemCodigo : OrdemArquivo);
         Mostrar();

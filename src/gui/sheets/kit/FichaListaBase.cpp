@@ -244,7 +244,7 @@ bool FichaListaBase::eventFilter(QObject *objeto, QEvent *evento)
             seguinte->setFocus(Qt::TabFocusReason);
             return true;
         }
-    if (tecla->modifiers() != Qt::AltModifier || !TIni::Create().GetMostraAcessibilidade())
+    if (tecla->modifiers() != Qt::AltModifier || !Configuracao().GetMostraAcessibilidade())
         return TFrameGenerico::eventFilter(objeto, evento);
     const std::map<int, TZirkNavigator::TNavigateBtn> botoes = {{Qt::Key_E, TZirkNavigator::nbDelete},
                                                                 {Qt::Key_Q, TZirkNavigator::nbPrior},

@@ -316,7 +316,7 @@ bool VisorItensImportados::eventFilter(QObject *objeto, QEvent *evento)
 
 void VisorItensImportados::MostrarAviso(const char *titulo, const char *texto) const
 {
-    if (TIni::Create().GetMostraTelasMensagens())
+    if (Configuracao().GetMostraTelasMensagens())
         TMsgErro::MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false,
                                   ContextoAjuda());
 }

@@ -191,7 +191,7 @@ void TfmIdentificacaoAR::CarregarPendencia(const IdDeclaracao &id, const Pendenc
 
 void TfmIdentificacaoAR::MostrarAviso() const
 {
-    if (!TIni::Create().GetMostraTelasMensagens())
+    if (!Configuracao().GetMostraTelasMensagens())
         return;
     TfrAvisoAberturaAR aviso(Exterior(), window());
     aviso.exec();

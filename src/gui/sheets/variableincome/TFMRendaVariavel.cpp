@@ -263,7 +263,7 @@ void TFMRendaVariavel::MostrarLinhas()
 // Who must fill the demonstrative is told at every load, while the opening boxes are wanted.
 void TFMRendaVariavel::ExibirAvisoAbertura()
 {
-    if (m_avisoNaAbertura && TIni::Create().GetMostraTelasMensagens())
+    if (m_avisoNaAbertura && Configuracao().GetMostraTelasMensagens())
         TfrAvisoRendaVariavel::Mostrar(window());
 }
 

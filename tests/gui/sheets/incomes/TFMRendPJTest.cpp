@@ -97,7 +97,7 @@ TEST_F(TFMRendPJTest, FontesDosDependentes)
 // The note on the income statements shows once per sheet object, however often the sheet is entered.
 TEST_F(TFMRendPJTest, InformacaoUmaVezPorFicha)
 {
-    TIni::Create().SetMostraTelasMensagens(true);
+    configuracao.SetMostraTelasMensagens(true);
     ASSERT_NE(AbrirFicha<TFMRendPJ>(NoTitular), nullptr);
     SairDaFicha();
     janela->IrParaFicha(NoTitular);

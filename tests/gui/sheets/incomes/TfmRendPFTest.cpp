@@ -228,7 +228,7 @@ TEST_F(TfmRendPFTest, PaineisDosGruposDeColunas)
 // Each loading of the dependants' sheet tells how it is filled in, while the preference is on.
 TEST_F(TfmRendPFTest, InformacaoDosDependentes)
 {
-    TIni::Create().SetMostraTelasMensagens(true);
+    configuracao.SetMostraTelasMensagens(true);
     ASSERT_NE(AbrirDaClasse<TfmRendPFDependente>("TfmRendPFDependente"), nullptr);
     SairDaFicha();
     IrParaClasse("TfmRendPFDependente");

@@ -150,14 +150,14 @@ TEST_F(FichaListaTest, OrdenacaoEPreferencia)
     Abrir();
     EXPECT_TRUE(ficha->rbCodigo()->isChecked());
     ficha->rbNroitem()->click();
-    EXPECT_TRUE(TIni::Create().GetOrdDividaItem());
+    EXPECT_TRUE(configuracao.GetOrdDividaItem());
     EXPECT_NE(pasta.Ler(TIni::NomeArquivo).find("OrdDividaItem=1"), std::string::npos);
     EXPECT_TRUE(ficha->ePesquisar()->isVisible());
     DigitarDivida("16", "PRIMEIRA", "1", "1");
     ficha->Navegar(TZirkNavigator::nbInsert);
     DigitarDivida("11", "SEGUNDA", "2", "2");
     ficha->rbCodigo()->click();
-    EXPECT_FALSE(TIni::Create().GetOrdDividaItem());
+    EXPECT_FALSE(configuracao.GetOrdDividaItem());
     EXPECT_TRUE(ficha->gbPesquisa()->isVisible());
     EXPECT_FALSE(ficha->ePesquisar()->isVisible());
     EXPECT_FALSE(ficha->lNro()->isVisible());

@@ -123,7 +123,7 @@ TEST_F(TfmIdentificacaoARTest, PendenciaFocaOCampo)
 // at the second, again at the third.
 TEST_F(TfmIdentificacaoARTest, AvisoACadaDuasAberturas)
 {
-    TIni::Create().SetMostraTelasMensagens(true);
+    configuracao.SetMostraTelasMensagens(true);
     respostas.Quando<TfrAvisoAberturaAR>([](TfrAvisoAberturaAR &aviso) {
         EXPECT_TRUE(aviso.lItens->text().contains("Atividade Rural Exterior"));
         aviso.bOK->click();
@@ -136,7 +136,7 @@ TEST_F(TfmIdentificacaoARTest, AvisoACadaDuasAberturas)
     respostas.Quando<TfrAvisoAberturaAR>([](TfrAvisoAberturaAR &aviso) { aviso.bOK->click(); });
     Ir(IdExterior);
     EXPECT_EQ(respostas.Restantes(), 0u);
-    TIni::Create().SetMostraTelasMensagens(false);
+    configuracao.SetMostraTelasMensagens(false);
 }
 
 } // namespace

@@ -235,7 +235,7 @@ TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
             QString::fromStdString(ArquivoDeSaida("aviso_renda_variavel.png").string())));
         Tecla(aviso.focusWidget(), Qt::Key_Return);
     };
-    TIni::Create().SetMostraTelasMensagens(true);
+    configuracao.SetMostraTelasMensagens(true);
     respostas.Quando<TfrAvisoRendaVariavel>(responder);
     ASSERT_NE(Abrir(), nullptr);
     EXPECT_EQ(vistos, 1);
@@ -245,7 +245,7 @@ TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
     EXPECT_EQ(vistos, 2) << "again at the next load";
     EXPECT_FALSE(QApplication::activeModalWidget());
 
-    TIni::Create().SetMostraTelasMensagens(false);
+    configuracao.SetMostraTelasMensagens(false);
     SairDaFicha();
     respostas.Quando<TfrAvisoRendaVariavel>(responder);
     Voltar();
