@@ -24,25 +24,6 @@ std::string TIni::PastaAtual()
     return erro ? std::string(".") : atual.string();
 }
 
-std::unique_ptr<TIni> &TIni::Instancia()
-{
-    static std::unique_ptr<TIni> instancia;
-    return instancia;
-}
-
-TIni &TIni::Create()
-{
-    if (!Instancia())
-        Instancia().reset(new TIni(PastaAtual()));
-    return *Instancia();
-}
-
-TIni &TIni::Iniciar(const std::string &pastaInicial)
-{
-    Instancia().reset(new TIni(pastaInicial));
-    return *Instancia();
-}
-
 TIni::TIni(const std::string &pastaInicial)
 {
     Carregar(pastaInicial);

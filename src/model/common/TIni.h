@@ -22,10 +22,6 @@ public:
     // No file: the defaults.
     TIni() = default;
 
-    // The shared instance; the first call loads it from the settings file of the current folder.
-    static TIni &Create();
-    // Makes the shared instance anew from the settings file of the given start folder.
-    static TIni &Iniciar(const std::string &pastaInicial);
     // The folder the program was started in, where its settings file is.
     static std::string PastaAtual();
 
@@ -73,8 +69,6 @@ private:
     void GravarLogico(const std::string &chave, const std::string &secao, bool valor);
     bool LerPreferencia(const std::string &chave) const;
     void GravarPreferencia(const std::string &chave, bool valor);
-
-    static std::unique_ptr<TIni> &Instancia();
 
     bool m_excecao = false;
     std::string m_dirAplicacao;
