@@ -1,6 +1,7 @@
 #include "printing/LinhaDeValor.h"
 
 #include "common/PastaTemporaria.h"
+#include "common/printing/TextosDaBanda.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
@@ -45,20 +46,9 @@ TabelaDeValores TabelaComDiferencas()
     };
 }
 
-std::string TextosDoQuadro(const relatorio::Banda &linhas)
-{
-    std::string texto;
-    for (const relatorio::Linha &linha : linhas) {
-        for (const relatorio::Celula &celula : linha.Celulas())
-            texto += celula.Texto(0, nullptr) + "|";
-        texto += "\n";
-    }
-    return texto;
-}
-
 TEST(TabelaDeValoresTest, RelatorioSegueAsDiferencasDaTabela)
 {
-    EXPECT_EQ(TextosDoQuadro(QuadroDeValores().Acrescentar(TabelaComDiferencas()).Linhas()),
+    EXPECT_EQ(teste::TextosDaBanda(QuadroDeValores().Acrescentar(TabelaComDiferencas()).Linhas()),
               "GRUPO|\n"
               "Resultado negativo|0,00|\n"
               "Só no relatório|1,00|\n"

@@ -1,4 +1,5 @@
 #include "common/PastaTemporaria.h"
+#include "common/printing/TextosDaBanda.h"
 #include "printing/ColunaDaLista.h"
 #include "printing/LinhaDeValor.h"
 #include "printing/declaration/GradeDaLista.h"
@@ -16,18 +17,6 @@ namespace {
 
 using L = LinhaDeValor;
 
-// The texts of the report's lines, "|" after each cell.
-std::string Textos(const relatorio::Banda &linhas)
-{
-    std::string texto;
-    for (const relatorio::Linha &linha : linhas) {
-        for (const relatorio::Celula &celula : linha.Celulas())
-            texto += celula.Texto(0, nullptr) + "|";
-        texto += "\n";
-    }
-    return texto;
-}
-
 L Valor(std::string rotulo, double valor, unsigned diferencas = L::Nenhuma)
 {
     return {L::Tipo::Valor, std::move(rotulo), {}, [valor] { return valor; }, {}, diferencas};
@@ -43,7 +32,7 @@ TEST(TabelasDasSecoesTest, ValorAoLadoDivideALinhaDoRelatorioEmDoisPares)
     const TabelaDeValores tabela {Valor("Primeiro", 1), Valor("Segundo", 2, L::AoLadoNoRelatorio),
                                   Valor("Terceiro", 3), Valor("Só no texto", 4, L::SoNoTexto)};
     const relatorio::Banda linhas = QuadroDeValores::EmPares(tabela);
-    EXPECT_EQ(Textos(linhas), "Primeiro: |1,00|Segundo: |2,00|\nTerceiro: |3,00|\n");
+    EXPECT_EQ(teste::TextosDaBanda(linhas), "Primeiro: |1,00|Segundo: |2,00|\nTerceiro: |3,00|\n");
     ASSERT_EQ(linhas.size(), 2u);
     EXPECT_LT(linhas[1].Celulas().back().GetLargura(), 0) << "a pair alone runs its value to the margin";
 }
@@ -59,7 +48,7 @@ TEST(TabelasDasSecoesTest, CadaImpressaoSegueASuaOrdemEAsSuasReguas)
         Cabeca("OUTRO", L::AntesNoRelatorio),
         Valor("Depois", 2),
     };
-    EXPECT_EQ(Textos(QuadroDeValores().Acrescentar(tabela).Linhas()),
+    EXPECT_EQ(teste::TextosDaBanda(QuadroDeValores().Acrescentar(tabela).Linhas()),
               "GRUPO|\nOUTRO|\nAntes|1,00|\nDepois|2,00|\n");
 
     teste::PastaTemporaria saida;
@@ -122,14 +111,14 @@ TEST(TabelasDasSecoesTest, FichaPoeAsColunasNasSuasLinhas)
     };
     const Registro registro {"a", "b", "c", "d"};
     const relatorio::Banda linhas = GradeDaLista::Ficha(colunas, &registro);
-    EXPECT_EQ(Textos(linhas), "B: |b|c|\nA: |a|\n");
+    EXPECT_EQ(teste::TextosDaBanda(linhas), "B: |b|c|\nA: |a|\n");
     ASSERT_EQ(linhas.size(), 2u);
     const auto &primeira = linhas[0].Celulas();
     EXPECT_TRUE(primeira[0].GetNegrito());
     EXPECT_DOUBLE_EQ(primeira[1].GetLargura(), 20);
     EXPECT_LT(primeira[2].GetLargura(), 0) << "the line's last value runs to the margin";
     EXPECT_TRUE(primeira[2].GetMoldura());
-    EXPECT_EQ(Textos(GradeDaLista::Ficha<Registro>(colunas, nullptr)), "B: |||\nA: ||\n")
+    EXPECT_EQ(teste::TextosDaBanda(GradeDaLista::Ficha<Registro>(colunas, nullptr)), "B: |||\nA: ||\n")
         << "a record the facade could not give shows its heads alone";
 }
 
