@@ -229,7 +229,8 @@ void VisorItensImportados::MostrarAba(QWidget *pagina, const AbaVista &aba)
 void VisorItensImportados::MostrarValor(QGridLayout &valores, int linha, const AbaVista &aba,
                                         std::size_t indice)
 {
-    const auto &[rotulo, texto] = aba.valores[indice];
+    const QString &rotulo = aba.valores[indice].first;
+    const QString &texto = aba.valores[indice].second;
     valores.addWidget(NovosControles::Paragrafo(rotulo, LarguraRotulo), linha, 0);
     const auto escolha = std::find_if(aba.escolhas.begin(), aba.escolhas.end(),
                                       [&rotulo](const auto &e) { return e.first == rotulo; });
