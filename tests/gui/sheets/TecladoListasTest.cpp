@@ -533,6 +533,29 @@ TEST_F(TecladoListasTest, CopiaDeSegurancaPorTeclas)
     EXPECT_TRUE(std::filesystem::exists(destino / ArquivosEntrega::Nome(id, ".DBK")));
 }
 
+// "Avançar" clicks a moment after its Alt key: a Shift+Tab typed on at once reaches the list before the
+// step changes, and the focus that the hidden list held passes to the tree of folders in its place.
+TEST_F(TecladoListasTest, TeclaLogoAposAvancarChegaAArvore)
+{
+    AbrirNoPrimeiroControle(Bem::Ficha, "gbTipobem");
+    ResponderSimAoFechar();
+    teclado::ResponderComTeclas<TfrGravarQuadro_28_2>(respostas, {Qt::Key_Return});
+    std::string focado;
+    respostas.Quando<TfmGravarCopia>([&](TfmGravarCopia &dialogo) {
+        teclado::Seta(Qt::Key_Down);
+        teclado::Espaco();
+        teclado::Pressionar(QKeySequence("Alt+V"));
+        teclado::Pressionar(QKeySequence("Shift+Tab"));
+        for (int i = 0; i < 50 && dialogo.Lista()->isVisible(); ++i)
+            QTest::qWait(20);
+        focado = teclado::Foco() ? teclado::Foco()->objectName().toStdString() : "";
+        teclado::Esc();
+    });
+    teclado::Pressionar(QKeySequence("Ctrl+B"));
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(focado, "ShellTreeView1");
+}
+
 // In the print preview Tab reaches the tool buttons, and the print key prints: its dialog accepted with
 // Enter, to the file the printer was given.
 TEST_F(TecladoListasTest, VisualizacaoImprimePorTeclas)
