@@ -1,8 +1,10 @@
 // The heavy declaration described and printed to a PDF file by the declaration report, beside Qt alone
-// writing a PDF of as many pages filled with as many lines of text.
+// writing the same pages: the same runs of text in the same fonts and places, the same lines and boxes.
+#include "bench/PaginasGravadas.h"
 #include "bench/comum/DeclaracaoPesada.h"
 #include "bench/comum/TabelaRazoes.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
+#include "printing/kit/PintorRelatorio.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -11,11 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace zirk {
 namespace {
 
 using bench::DeclaracaoPesada;
+using bench::PaginasGravadas;
 
 DeclaracaoPesada &ObterAmbiente()
 {
@@ -47,10 +51,42 @@ void BM_Declaracao_GravarPdf(benchmark::State &state)
     for (auto _ : state)
         paginas = GravarPdfDaDeclaracao(impressao);
     state.counters["paginas"] = paginas;
+    state.counters["bytes"] = double(std::filesystem::file_size(ObterAmbiente().Caminho("declaracao.pdf")));
 }
 BENCHMARK(BM_Declaracao_GravarPdf)->Unit(benchmark::kMillisecond);
 
-// Qt alone: as many Letter pages as the declaration took, each with 60 lines of text.
+// What the declaration's report paints on its pages, kept once: the floor writes it again.
+const PaginasGravadas &PaginasDoRelatorio()
+{
+    static const PaginasGravadas paginas = [] {
+        TfrImpressaoDeclaracao impressao(ObterAmbiente().Fachada());
+        const relatorio::Relatorio relatorio = impressao.Montar(DeclaracaoPesada::Id, nullptr);
+        return PaginasGravadas::Gravar(relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()),
+                                       [&](QPagedPaintDevice &dispositivo) {
+                                           relatorio::PintorRelatorio::Pintar(relatorio, dispositivo);
+                                       });
+    }();
+    return paginas;
+}
+
+// Qt alone writing the report's pages: each run of text drawn with QPainter::drawText in its font at
+// its baseline, each line and box with its pen, on a PDF writer of the report's page layout.
+void BM_Qt_MesmasPaginas(benchmark::State &state)
+{
+    const DeclaracaoPesada &ambiente = ObterAmbiente();
+    const PaginasGravadas &paginas = PaginasDoRelatorio();
+    for (auto _ : state) {
+        QPdfWriter pdf(QString::fromStdString(ambiente.Caminho("mesmas.pdf")));
+        paginas.Escrever(pdf);
+    }
+    state.counters["paginas"] = paginas.Paginas();
+    state.counters["textos"] = paginas.Textos();
+    state.counters["bytes"] = double(std::filesystem::file_size(ambiente.Caminho("mesmas.pdf")));
+}
+BENCHMARK(BM_Qt_MesmasPaginas)->Unit(benchmark::kMillisecond);
+
+// Qt alone: as many Letter pages as the declaration took, each with 60 lines of text in one font:
+// fewer, longer runs than the report draws (kept for comparison with earlier runs).
 void BM_Qt_PdfDeMesmasPaginas(benchmark::State &state)
 {
     const DeclaracaoPesada &ambiente = ObterAmbiente();
@@ -82,7 +118,12 @@ int main(int argc, char **argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication aplicacao(argc, argv);
     const zirk::bench::TabelaRazoes tabela({
-        {"relatório da declaração em PDF / Qt",
+        {"relatório da declaração em PDF / Qt, as mesmas páginas",
+         {"BM_Declaracao_GravarPdf"},
+         {"BM_Qt_MesmasPaginas"},
+         1.1,
+         ""},
+        {"relatório da declaração em PDF / Qt, 60 linhas por página",
          {"BM_Declaracao_GravarPdf"},
          {"BM_Qt_PdfDeMesmasPaginas"},
          1.1,
