@@ -38,6 +38,9 @@ DisposicaoTexto::DisposicaoTexto(const QString &texto, const QFont &fonte, QPain
     opcao.setWrapMode(quebra && !naturalmente ? QTextOption::WrapAtWordBoundaryOrAnywhere
                                               : QTextOption::NoWrap);
     m_layout.setTextOption(opcao);
+    // Keeps the glyphs shaped for the measure: without it the layout drops them at the end and shapes
+    // the text again at every paint of it.
+    m_layout.setCacheEnabled(true);
     m_layout.beginLayout();
     for (QTextLine linha = m_layout.createLine(); linha.isValid(); linha = m_layout.createLine()) {
         linha.setLineWidth(naturalmente ? LarguraSemLimite : largura);
