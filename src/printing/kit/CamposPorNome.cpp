@@ -1,6 +1,6 @@
 #include "printing/kit/CamposPorNome.h"
 
-#include <QByteArray>
+#include <algorithm>
 
 namespace zirk::relatorio {
 
@@ -16,7 +16,7 @@ CamposPorNome::CamposPorNome()
 
 CamposPorNome &CamposPorNome::Campo(const std::string &nome, FuncaoCampo valor)
 {
-    m_campos[Chave(nome)] = std::move(valor);
+    m_campos[nome] = std::move(valor);
     return *this;
 }
 
@@ -30,14 +30,18 @@ std::string CamposPorNome::Valor(int registro, const std::string &campo) const
     if (registro < 0 || registro >= Quantidade()) {
         return {};
     }
-    const auto encontrado = m_campos.find(Chave(campo));
+    const auto encontrado = m_campos.find(campo);
     return encontrado == m_campos.end() ? std::string() : encontrado->second(registro);
 }
 
-std::string CamposPorNome::Chave(const std::string &nome)
+bool CamposPorNome::MenorSemCaixa::operator()(const std::string &a, const std::string &b) const
 {
     // Field names are plain ASCII identifiers.
-    return QByteArray::fromStdString(nome).toUpper().toStdString();
+    const auto maiuscula = [](char c) {
+        return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return maiuscula(x) < maiuscula(y); });
 }
 
 } // namespace zirk::relatorio

@@ -27,10 +27,15 @@ public:
     std::string Valor(int registro, const std::string &campo) const override;
 
 private:
-    static std::string Chave(const std::string &nome);
+    // Orders plain ASCII names as their upper case would, without making the upper-case copy: a
+    // report looks a field up for every cell of every record.
+    struct MenorSemCaixa
+    {
+        bool operator()(const std::string &a, const std::string &b) const;
+    };
 
     std::function<int()> m_quantidade;
-    std::map<std::string, FuncaoCampo> m_campos;
+    std::map<std::string, FuncaoCampo, MenorSemCaixa> m_campos;
 };
 
 } // namespace zirk::relatorio

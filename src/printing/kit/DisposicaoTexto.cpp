@@ -62,6 +62,9 @@ QRectF DisposicaoTexto::Contorno() const
 
 void DisposicaoTexto::Desenhar(QPainter &pintor, const QPointF &origem) const
 {
+    // An empty field paints nothing, but the layout would still walk its line through the painter.
+    if (m_layout.text().isEmpty())
+        return;
     m_layout.draw(&pintor, origem);
 }
 
