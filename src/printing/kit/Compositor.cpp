@@ -21,17 +21,19 @@ constexpr double FolgaVerticalMm = 0.3;
 
 Compositor::Compositor(QPaintDevice &dispositivo)
     : m_dispositivo(dispositivo)
+    , m_largura(dispositivo.width())
+    , m_dpiY(dispositivo.logicalDpiY())
 {
 }
 
 double Compositor::Largura() const
 {
-    return m_dispositivo.width();
+    return m_largura;
 }
 
 double Compositor::Milimetros(double mm) const
 {
-    return mm * m_dispositivo.logicalDpiY() / 25.4;
+    return mm * m_dpiY / 25.4;
 }
 
 Bloco Compositor::Compor(const Banda &banda, int registro, const FonteDados *fonte, int pagina,

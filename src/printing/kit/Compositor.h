@@ -25,6 +25,7 @@ class FonteDados;
 class Compositor
 {
 public:
+    // The device's page layout is set before: its width and resolution are read here.
     explicit Compositor(QPaintDevice &dispositivo);
 
     double Largura() const;
@@ -81,6 +82,10 @@ private:
                                                   bool quebra) const;
 
     QPaintDevice &m_dispositivo;
+    // The device's width and resolution, asked once: a PDF writer works them out of its page layout
+    // at every question, and every cell asks.
+    double m_largura;
+    double m_dpiY;
     mutable std::map<std::pair<double, bool>, QFont> m_fontes;
     mutable std::unordered_map<ChaveDisposicao, std::shared_ptr<const DisposicaoTexto>, HashDisposicao>
         m_disposicoes;
