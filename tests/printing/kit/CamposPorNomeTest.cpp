@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 namespace zirk::relatorio {
 namespace {
 
@@ -43,6 +47,27 @@ TEST(CamposPorNome, FonteDeUmRegistroParaLinhasFixas)
     valores.Campo("Total", [](int) { return std::string("1.234,56"); });
     EXPECT_EQ(valores.Quantidade(), 1);
     EXPECT_EQ(valores.Valor(0, "TOTAL"), "1.234,56");
+}
+
+// Names that sort apart only once folded to upper case ('_' falls between the upper and the lower
+// letters, digits before both) are each found under any spelling of their case.
+TEST(CamposPorNome, NomesParecidosAchadosEmQualquerCaixa)
+{
+    const std::vector<std::string> nomes {"a_b", "AB", "Ab1", "ab_", "A", "a0", "Z", "z_", "_a", "NomeFonte"};
+    CamposPorNome fonte;
+    for (const std::string &nome : nomes)
+        fonte.Campo(nome, [nome](int) { return nome; });
+    for (const std::string &nome : nomes) {
+        std::string maiusculas = nome;
+        std::string minusculas = nome;
+        for (char &c : maiusculas)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        for (char &c : minusculas)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        EXPECT_EQ(fonte.Valor(0, maiusculas), nome);
+        EXPECT_EQ(fonte.Valor(0, minusculas), nome);
+    }
+    EXPECT_EQ(fonte.Valor(0, "a_"), "");
 }
 
 } // namespace
