@@ -613,38 +613,43 @@ void LinhaValor(ImpTexto &imp, const std::string &rotulo, double valor)
 }
 
 // A line of a month of the variable income: its caption, then the common operations' and the
-// day-trade's values (or rates) in columns, or its one value.
+// day-trade's values (or fixed texts) in columns, or its one value.
 void LinhaDoMes(ImpTexto &imp, const LinhaDaRendaVariavel &linha, const RendaVariavel &mes, int numero)
 {
     const std::vector<std::string> rotulo = LinhaDeValor::Linhas(linha.rotuloNoTexto);
     for (auto texto = rotulo.begin(); texto + 1 != rotulo.end(); ++texto)
         imp.ImprimirTexto(*texto);
     const std::string comuns = linha.comuns ? ValorEmColuna(linha.comuns(mes, numero))
-                                            : Coluna(linha.taxaComuns, LarguraValorRendaVariavel);
+                                            : Coluna(linha.textoComuns, LarguraValorRendaVariavel);
     if (!linha.DuasColunas())
         imp.ImprimirTexto(rotulo.back() + comuns);
     else
         imp.ImprimirTexto(
             rotulo.back() + comuns + " "
-            + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.taxaDayTrade));
+            + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.textoDayTrade));
 }
 
+// A month's block, a line of the table after the other: its title over a rule, the columns' heads,
+// and a heading between dashed lines.
 void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela, int m,
                               const RendaVariavel &mes)
 {
-    imp.ImprimirTracejado();
-    imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
-    imp.ImprimirTexto(std::string(74, '-'));
-    imp.ImprimirTexto("TIPO DE MERCADO/ATIVO                OPERAÇÕES COMUNS  OPERAÇÕES DAY-TRADE");
-    auto parte = LinhaDaRendaVariavel::Parte::Mercado;
+    using P = LinhaDaRendaVariavel::Parte;
     for (const LinhaDaRendaVariavel &linha : tabela) {
-        if (linha.parte == LinhaDaRendaVariavel::Parte::Consolidacao && parte != linha.parte) {
+        if (linha.parte == P::Titulo) {
             imp.ImprimirTracejado();
-            imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
+            imp.ImprimirTexto(linha.rotuloNoTexto + TabelasDaRendaVariavel::NomeDoMes(m));
+            imp.ImprimirTexto(std::string(74, '-'));
+        } else if (linha.parte == P::Cabecas) {
+            imp.ImprimirTexto(linha.rotuloNoTexto + Coluna(linha.textoComuns, LarguraValorRendaVariavel)
+                              + linha.textoDayTrade);
+        } else if (linha.Cabeca()) {
             imp.ImprimirTracejado();
+            imp.ImprimirTexto(linha.rotuloNoTexto);
+            imp.ImprimirTracejado();
+        } else {
+            LinhaDoMes(imp, linha, mes, m);
         }
-        parte = linha.parte;
-        LinhaDoMes(imp, linha, mes, m);
     }
 }
 

@@ -122,8 +122,8 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, IgualAoGolden)
     const std::string golden = GetParam() ? "pesada_completa.txt" : "pesada_simplificada.txt";
     // Left beside the suite, to be compared with the golden file by hand when they differ.
     std::ofstream(teste::ArquivoDeSaida(golden), std::ios::binary) << texto;
-    EXPECT_TRUE(texto == LerGolden(golden)) << "differs from " << golden << "; the printed text is in "
-                                            << teste::ArquivoDeSaida(golden);
+    EXPECT_TRUE(texto == LerGolden(golden))
+        << "differs from " << golden << "; the printed text is in " << teste::ArquivoDeSaida(golden);
 }
 
 TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)
