@@ -26,6 +26,8 @@ struct LinhaDeValor
         Lista,
         // The text mode's rule across the line; the report rules its totals itself.
         Regua,
+        // The text mode's dashed rule across the line.
+        Tracejado,
     };
 
     // How the two layouts differ on this line; flags that add up.

@@ -100,6 +100,7 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
             break;
         case L::Tipo::Lista:
         case L::Tipo::Regua:
+        case L::Tipo::Tracejado:
             break;
         }
     }

@@ -120,6 +120,7 @@ Coluna NaColunaDoResumo(const TabelaDeValores &tabela, bool direita)
         }
         case LinhaDeValor::Tipo::Lista:
         case LinhaDeValor::Tipo::Regua:
+        case LinhaDeValor::Tipo::Tracejado:
             break;
         }
     }

@@ -53,6 +53,7 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
+#include "printing/TabelasDaAtividadeRural.h"
 #include "printing/TabelasDaRendaVariavel.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
@@ -216,19 +217,40 @@ template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Ac
 }
 
 // The lines of an item of a list, a column each in the table's order, and the dashes that close it
-// where the list has them.
+// where the list has them; the rules between items are left out after the last one.
 template<class T>
 void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const T &item,
-                         bool tracejado = true)
+                         bool tracejado = true, bool ultimo = true)
 {
     using I = ImpressaoDeclaracaoTXT;
     using C = ColunaDaLista<T>;
+    // The form's fixed columns gather on one line, printed before whatever line follows them.
+    std::optional<std::string> emColunas;
+    const auto fecharColunas = [&imp, &emColunas] {
+        if (emColunas)
+            imp.ImprimirTexto(*emColunas);
+        emColunas.reset();
+    };
     for (const C &coluna : colunas) {
         if (coluna.noTexto == C::NoTexto::Nada)
             continue;
+        if (coluna.noTexto == C::NoTexto::Tracejado || coluna.noTexto == C::NoTexto::ReguaEntreItens) {
+            fecharColunas();
+            if (coluna.noTexto == C::NoTexto::Tracejado)
+                imp.ImprimirTracejado();
+            else if (!ultimo)
+                imp.ImprimirTraco();
+            continue;
+        }
         const std::optional<std::string> valor = coluna.NoTextoDe(item);
         if (!valor)
             continue;
+        if (coluna.noTexto == C::NoTexto::EmColuna) {
+            emColunas = emColunas.value_or("") + coluna.rotuloNoTexto
+                + Texto::PreencherDireita(*valor, coluna.larguraNoTexto);
+            continue;
+        }
+        fecharColunas();
         if (valor->empty() && coluna.vazioNoTexto) {
             imp.ImprimirTexto(*coluna.vazioNoTexto);
             continue;
@@ -249,10 +271,14 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
             for (const std::string &linha : LinhaDeValor::Linhas(*valor))
                 imp.ImprimirTexto(linha);
             break;
+        case C::NoTexto::EmColuna:
+        case C::NoTexto::Tracejado:
+        case C::NoTexto::ReguaEntreItens:
         case C::NoTexto::Nada:
             break;
         }
     }
+    fecharColunas();
     if (tracejado)
         imp.ImprimirTracejado();
 }
@@ -567,6 +593,9 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
         case L::Tipo::Regua:
             imp.ImprimirTraco();
             break;
+        case L::Tipo::Tracejado:
+            imp.ImprimirTracejado();
+            break;
         case L::Tipo::Lista:
             break;
         }
@@ -694,26 +723,30 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
 
 namespace {
 
-std::string TituloLocal(bool exterior)
+// The lines of a list's items, the lines over them first; the lines before the place of the list
+// print also for an empty list. `itens` gives each item and whether it is the last.
+template<class T, class Itens>
+void ImprimirItensDaLista(ImpTexto &imp, const TabelaDaLista<T> &tabela, bool vazia, Itens itens)
 {
-    return exterior ? "ATIVIDADE RURAL - EXTERIOR" : "ATIVIDADE RURAL - BRASIL";
+    using I = ImpressaoDeclaracaoTXT;
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(tabela.cabecalhoNoTexto);
+    I::ImprimirTabela(imp, antes);
+    if (vazia)
+        return;
+    I::ImprimirTabela(imp, depois);
+    itens([&imp, &tabela](const T &item, bool ultimo) {
+        ImprimirItemDaLista(imp, tabela.colunas, item, false, ultimo);
+    });
 }
 
-// The result, herd and debt parts of Brasil write the title with a trailing blank.
-std::string TituloLocalComBranco(bool exterior)
+// Each item of a family's list, in its order.
+template<class T, class Iterador> auto CadaItem(const Iterador &lista)
 {
-    return exterior ? TituloLocal(true) : TituloLocal(false) + " ";
+    return [&lista](auto imprimir) {
+        for (int i = 0; i < lista.Quantidade(); ++i)
+            imprimir(static_cast<const T &>(*lista.GetItem(i)), i + 1 == lista.Quantidade());
+    };
 }
-
-std::string Quantidade(double valor)
-{
-    return Formatador::FormatarValor(valor);
-}
-
-const std::string LinhaPaisesAR
-    = "-------------------|------------------|------------------|----------------";
-const std::string LinhaRebanhoAR
-    = "                            |-----------------|------------|--------------";
 
 } // namespace
 
@@ -739,25 +772,13 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk
                                                      const IdDeclaracao &declaracao, bool exterior)
 {
     auto imoveis = fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual);
+    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
     imp.ManterJuntas(3 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocal(exterior));
+    imp.ImprimirTexto(TabelasDaAtividadeRural::Local(exterior));
     ImprimirBranco(imp);
-    ImprimirTitulo(imp, "DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO");
-    for (int i = 0; i < imoveis->Quantidade(); ++i) {
-        const IdentificacaoAR &imovel = *imoveis->GetItem(i);
-        imp.ImprimirTexto("Código: " + imovel.GetCodigo());
-        imp.ImprimirTexto("Participação: " + Formatador::FormatarValor(imovel.GetParticipacao()) + "%");
-        imp.ImprimirTexto("Cond. exploração: " + imovel.GetCondicaoExploracao());
-        imp.ImprimirTexto("Nome: " + imovel.GetNomeImovel());
-        imp.ImprimirTexto("Localização: " + imovel.GetLocalizacaoImovel());
-        imp.ImprimirTexto("Área(ha): " + NumeroTexto::FormatarFixo(imovel.GetArea(), 2));
-        if (!exterior)
-            imp.ImprimirTexto("Nº na DVN: " + imovel.GetNumeroDVN());
-        ImprimirBranco(imp);
-        if (i + 1 < imoveis->Quantidade())
-            imp.ImprimirTraco();
-    }
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, CadaItem<IdentificacaoAR>(*imoveis));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
@@ -767,18 +788,12 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZ
     if (meses->Quantidade() == 0)
         return;
     const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, false);
-    ImprimirTitulo(imp, TituloLocal(false));
-    imp.ImprimirTexto("RECEITAS E DESPESAS  (Valores em reais)");
-    imp.ImprimirTraco();
-    imp.ImprimirTexto("MÊS            RECEITA BRUTA MENSAL    DESPESAS DE CUSTEIO/INVESTIMENTO");
-    ImprimirBranco(imp);
-    for (int i = 0; i < meses->Quantidade(); ++i) {
-        const ReceitaDespesaAR &mes = *meses->GetItem(i);
-        imp.ImprimirTexto(Coluna(MesesPorExtenso.at(i), 16)
-                          + Coluna(Formatador::FormatarValor(mes.GetReceitaBrutaMensal()), 24)
-                          + Coluna(Formatador::FormatarValor(mes.GetDespesaCusteioInvestimento()), 24));
-        ImprimirBranco(imp);
-    }
+    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas();
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, [&meses](auto imprimir) {
+        for (int i = 0; i < meses->Quantidade(); ++i)
+            imprimir(MesDaAtividadeRural {i + 1, meses->GetItem(i)}, i + 1 == meses->Quantidade());
+    });
     imp.ImprimirTraco();
     imp.ImprimirTexto(
         Coluna("TOTAL", 16)
@@ -793,28 +808,10 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
     if (paises->Quantidade() == 0)
         return;
     const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, true);
-    ImprimirTitulo(imp, TituloLocal(true));
-    imp.ImprimirTexto("RECEITAS E DESPESAS (Valores em reais)");
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS  ");
-    imp.ImprimirTexto(LinhaPaisesAR);
-    imp.ImprimirTexto("RECEITA BRUTA ANUAL| DESPESA CUSTEIO/ |   RESULTADO I    |   RESULTADO I  ");
-    imp.ImprimirTexto(" MOEDA ORIGINAL    |  INVESTIMENTO    |   MOEDA ORIGINAL |      US$       ");
-    imp.ImprimirTexto("                     MOEDA ORIGINAL   |      ");
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    ParaCadaItem(*paises, [&](const ReceitaDespesaExteriorAR &pais) {
-        imp.ImprimirTexto(Coluna(std::to_string(pais.GetCodigoPais()) + " - "
-                                     + SecoesDeListas::DescricaoPais(fachada, pais.GetCodigoPais()),
-                                 58));
-        imp.ImprimirTexto(LinhaPaisesAR);
-        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(pais.GetReceitaBrutaTotal()), 19) + "|"
-                          + Coluna(Formatador::FormatarValor(pais.GetDespesaCusteioInvestimento()), 18) + "|"
-                          + Coluna(Formatador::FormatarValor(pais.GetResultadoIOriginal()), 18) + "|"
-                          + Coluna(Formatador::FormatarValor(pais.GetResultadoDolar()), 18));
-        ImprimirBranco(imp);
-    });
+    const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
+        = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada);
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, CadaItem<ReceitaDespesaExteriorAR>(*paises));
     ImprimirBranco(imp);
     ImprimirValor(imp, "TOTAL", resultado.CalcularResultadoIDolar(declaracao));
 }
@@ -825,7 +822,8 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
     // Abroad a second rule follows the title block; the first line under it goes with them too.
     if (exterior)
         imp.ManterJuntas(LinhasDoTitulo + 2);
-    ImprimirTitulo(imp, TituloLocalComBranco(exterior));
+    ImprimirTitulo(
+        imp, exterior ? TabelasDaAtividadeRural::Local(true) : TabelasDaAtividadeRural::Local(false) + " ");
     if (exterior)
         imp.ImprimirTraco();
     imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
@@ -840,67 +838,29 @@ void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fach
                                                const IdDeclaracao &declaracao, bool exterior)
 {
     auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
-    ImprimirTitulo(imp, TituloLocal(exterior));
-    imp.ImprimirTexto(std::string("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)") + (exterior ? "" : " "));
-    imp.ImprimirTraco();
-    if (rebanhos->Quantidade() == 0)
-        return;
-    imp.ImprimirTexto("Espécie                     | Estoque inicial | Aquisições |   Nascidos   ");
-    imp.ImprimirTexto(LinhaRebanhoAR);
-    imp.ImprimirTexto("                            |    Consumo      |  Vendas    | Estoque final");
-    imp.ImprimirTraco();
-    for (int i = 1; i <= rebanhos->Quantidade(); ++i) {
-        const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(i);
-        if (!rebanho)
-            continue;
-        const std::string especie
-            = i <= static_cast<int>(EspeciesDoRebanho.size()) ? EspeciesDoRebanho.at(i - 1) : "";
-        imp.ImprimirTexto(Coluna(especie, 28) + "|" + Coluna(Quantidade(rebanho->GetEstoqueInicial()), 17)
-                          + "|" + Coluna(Quantidade(rebanho->GetAquisicoes()), 12) + "|"
-                          + Coluna(Quantidade(rebanho->GetNascidos()), 10));
-        imp.ImprimirTexto(LinhaRebanhoAR);
-        imp.ImprimirTexto(std::string(28, ' ') + "|" + Coluna(Quantidade(rebanho->GetConsumosPerdas()), 17)
-                          + "|" + Coluna(Quantidade(rebanho->GetVendas()), 12) + "|"
-                          + Coluna(Quantidade(rebanho->GetEstoqueFinal()), 10));
-        if (i < rebanhos->Quantidade())
-            imp.ImprimirTraco();
-    }
-    ImprimirBranco(imp);
+    const TabelaDaLista<EspecieDoRebanho> tabela = TabelasDaAtividadeRural::Rebanho(exterior);
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    const int especies = rebanhos->Quantidade();
+    ImprimirItensDaLista(imp, tabela, especies == 0, [&rebanhos, especies](auto imprimir) {
+        for (int codigo = 1; codigo <= especies; ++codigo)
+            if (const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(codigo))
+                imprimir(EspecieDoRebanho {codigo, rebanho}, codigo == especies);
+    });
+    if (especies > 0)
+        ImprimirBranco(imp);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada,
                                             const IdDeclaracao &declaracao, bool exterior)
 {
-    const std::string linhaPais(73, '-');
     auto bens = fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual);
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(fachada, exterior);
     // The place's title goes with the title block under it and that block's first line.
     imp.ManterJuntas(2 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocal(exterior));
-    ImprimirTitulo(imp, "BENS DA ATIVIDADE RURAL (Valores em reais)");
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("CÓDIGO  DISCRIMINAÇÃO                                     VALOR          ");
-    if (exterior) {
-        imp.ImprimirTexto(linhaPais);
-        imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS ");
-    }
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    for (int i = 0; i < bens->Quantidade(); ++i) {
-        const BemAR &bem = *bens->GetItem(i);
-        const std::string valor = Coluna(Formatador::FormatarValor(bem.GetValorAnoAtual()), 17);
-        if (exterior) {
-            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 7) + Coluna(bem.GetDiscriminacao(), 49) + valor);
-            imp.ImprimirTexto(linhaPais);
-            imp.ImprimirTexto(std::to_string(bem.GetPaisBem()) + " - "
-                              + SecoesDeListas::DescricaoPais(fachada, bem.GetPaisBem()));
-            if (i + 1 < bens->Quantidade())
-                imp.ImprimirTraco();
-        } else {
-            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 8) + Coluna(bem.GetDiscriminacao(), 54) + valor);
-        }
-        ImprimirBranco(imp);
-    }
+    imp.ImprimirTexto(TabelasDaAtividadeRural::Local(exterior));
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, CadaItem<BemAR>(*bens));
     if (bens->Quantidade() > 0)
         ImprimirBranco(imp);
 }
@@ -909,28 +869,9 @@ void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fach
                                                const IdDeclaracao &declaracao, bool exterior)
 {
     auto dividas = fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual);
-    ImprimirTitulo(imp, TituloLocalComBranco(exterior));
-    imp.ImprimirTexto("DÍVIDAS VINCULADAS À ATIVIDADE RURAL (Valores em reais)");
-    if (dividas->Quantidade() == 0)
-        return;
-    imp.ImprimirTraco();
-    imp.ImprimirTexto("DISCRIMINAÇÃO ");
-    imp.ImprimirTracejado();
-    imp.ImprimirTexto(Coluna("          CONTRAÍDAS", 44) + Coluna("EFETIVAMENTE", 22));
-    imp.ImprimirTexto(Coluna("ATÉ 2005", 22) + Coluna("ATÉ 2006", 22) + Coluna("PAGAS EM 2006", 22));
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    for (int i = 0; i < dividas->Quantidade(); ++i) {
-        const DividaAR &divida = *dividas->GetItem(i);
-        imp.ImprimirTexto(divida.GetDiscriminacao());
-        imp.ImprimirTracejado();
-        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAnterior()), 22)
-                          + Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAtual()), 22)
-                          + Coluna(Formatador::FormatarValor(divida.GetPagaAnoAtual()), 22));
-        if (i + 1 < dividas->Quantidade())
-            imp.ImprimirTraco();
-        ImprimirBranco(imp);
-    }
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, dividas->Quantidade() == 0, CadaItem<DividaAR>(*dividas));
 }
 
 } // namespace zirk
