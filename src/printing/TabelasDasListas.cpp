@@ -4,6 +4,7 @@
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Contribuinte.h"
@@ -14,6 +15,7 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
+#include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/EnderecoImpresso.h"
@@ -451,6 +453,39 @@ ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
         {.cabeca = "Endereço do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
          .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Endereço do inventariante: ",
          .valor = TextoDe(&I::GetEndInventariante)},
+    };
+    // clang-format on
+}
+
+ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
+{
+    using C = ColunaDaLista<RendLucrosDividendos>;
+    using R = RendLucrosDividendos;
+    constexpr auto EmLinha = C::NoTexto::EmLinha;
+    // The text mode pads each value but the last to a width of its own.
+    const auto preenchido = [](C::Leitura valor, std::size_t largura) {
+        return [valor, largura](const R &r) -> std::optional<std::string> {
+            return Texto::PreencherDireita(valor(r), largura);
+        };
+    };
+    const C::Leitura tipo = TextoDe(&R::GetTipo);
+    const C::Leitura cnpj = [](const R &r) {
+        return Formatador::FormatarCNPJ(r.GetCNPJ());
+    };
+    const C::Leitura nome = TextoDe(&R::GetNome);
+    // clang-format off
+    return {
+        {.cabeca = "Beneficiário", .campo = "Tipo", .largura = 18, .noTexto = EmLinha, .rotuloNoTexto = "   TIPO:",
+         .valor = tipo, .valorNoTexto = preenchido(tipo, 13)},
+        {.cabeca = "CNPJ", .campo = "CNPJ", .largura = 20, .noTexto = EmLinha, .rotuloNoTexto = "   CNPJ:",
+         .valor = cnpj, .valorNoTexto = preenchido(cnpj, 15)},
+        {.cabeca = "Fonte Pagadora", .campo = "nomeFonte", .largura = 44, .quebrando = true, .noTexto = EmLinha,
+         .rotuloNoTexto = "   FONTE PAGADORA:", .valor = nome, .valorNoTexto = preenchido(nome, 25)},
+        {.cabeca = "Valor", .campo = "valor", .direita = true, .noTexto = EmLinha, .rotuloNoTexto = "   VALOR:",
+         .valor = DinheiroDe(&R::GetValor)},
+        // The text mode leaves a line of two blanks under each one.
+        {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
+         .valorNoTexto = [](const R &) { return std::string("  "); }},
     };
     // clang-format on
 }

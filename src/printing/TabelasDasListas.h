@@ -18,6 +18,7 @@ class IFachadaZirk;
 class IdDeclaracao;
 class Inventariante;
 class Pagamento;
+class RendLucrosDividendos;
 class RendPJ;
 
 // The columns of the declaration's lists, one table each, in the text mode's order; the report
@@ -39,6 +40,8 @@ public:
     static ColunasDaLista<Eleicao> DoacoesCampanha();
     // The estate's inventory taker, a record the report sets as a card.
     static ColunasDaLista<Inventariante> Espolio();
+    // The profits and dividends among the exempt incomes, of any beneficiary.
+    static ColunasDaLista<RendLucrosDividendos> LucrosEDividendos();
     // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
     static const std::array<ColunaMensal, 7> &ColunasMensais();
 

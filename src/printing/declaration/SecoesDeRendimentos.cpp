@@ -11,9 +11,9 @@
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
+#include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/ItensDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
-#include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/Colunas.h"
 
@@ -161,28 +161,9 @@ Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optio
     auto itens = std::make_shared<ItensDaLista<RendLucrosDividendos>>(
         tipo ? FiltrarLucrosDividendos(todos.get(), *tipo)
              : ItensDaLista<RendLucrosDividendos>::De(todos.get()));
-    using R = RendLucrosDividendos;
-    auto fonte = CamposDoIterador(itens,
-                                  {{"Tipo",
-                                    [](const R &r) {
-                                        return r.GetTipo();
-                                    }},
-                                   {"CNPJ",
-                                    [](const R &r) {
-                                        return Formatador::FormatarCNPJ(r.GetCNPJ());
-                                    }},
-                                   {"nomeFonte",
-                                    [](const R &r) {
-                                        return r.GetNome();
-                                    }},
-                                   {"valor", [](const R &r) {
-                                        return Formatador::FormatarValor(r.GetValor());
-                                    }}});
-
-    const Colunas colunas({{"Beneficiário", "Tipo", 18},
-                           {"CNPJ", "CNPJ", 20},
-                           {"Fonte Pagadora", "nomeFonte", 44, false, true},
-                           {"Valor", "valor", 0, true}});
+    const ColunasDaLista<RendLucrosDividendos> tabela = TabelasDasListas::LucrosEDividendos();
+    auto fonte = GradeDaLista::Fonte(itens, tabela);
+    const Colunas colunas = GradeDaLista::Grade(tabela);
     Lista lista(nome, fonte);
     lista.Cabecalho({colunas.Cabecas()}).Detalhe({colunas.Campos()});
     // An empty list prints nothing, not even its heads.

@@ -414,13 +414,9 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
     ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
     ImprimirTabela(imp, antes);
     auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
-    ParaCadaItem(*lucros, [&](const RendLucrosDividendos &lucro) {
-        imp.ImprimirTexto("   TIPO:" + Coluna(lucro.GetTipo(), 13));
-        imp.ImprimirTexto("   CNPJ:" + Coluna(Formatador::FormatarCNPJ(lucro.GetCNPJ()), 15));
-        imp.ImprimirTexto("   FONTE PAGADORA:" + Coluna(lucro.GetNome(), 25));
-        imp.ImprimirTexto("   VALOR:" + Formatador::FormatarValor(lucro.GetValor()));
-        imp.ImprimirTexto("  ");
-    });
+    const ColunasDaLista<RendLucrosDividendos> colunas = TabelasDasListas::LucrosEDividendos();
+    ParaCadaItem(*lucros,
+                 [&](const RendLucrosDividendos &lucro) { ImprimirItemDaLista(imp, colunas, lucro, false); });
     ImprimirTabela(imp, depois);
 }
 
