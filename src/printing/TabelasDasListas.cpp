@@ -114,7 +114,7 @@ bool NomeiaAlguem(const std::string &codigo)
 
 } // namespace
 
-ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
+TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
 {
     using C = ColunaDaLista<RendPJ>;
     using R = RendPJ;
@@ -177,10 +177,12 @@ ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool depen
                            .tamanhoCabeca = cabeca,
                            .rotuloNoTexto = "13º salário",
                            .valor = DinheiroDe(&R::GetDecimoTerceiro)});
-    return colunas;
+    return {.titulo = dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
+                                  : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
+            .colunas = std::move(colunas)};
 }
 
-ColunasDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
+TabelaDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
 {
     using C = ColunaDaLista<Declarante>;
     using D = const Declarante &;
@@ -309,15 +311,15 @@ ColunasDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool r
     };
     // clang-format on
     colunas.insert(colunas.end(), declaracao.begin(), declaracao.end());
-    return colunas;
+    return {.titulo = "IDENTIFICAÇÃO DO CONTRIBUINTE", .colunas = std::move(colunas)};
 }
 
-ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
+TabelaDaLista<Dependente> TabelasDasListas::Dependentes()
 {
     using C = ColunaDaLista<Dependente>;
     using D = Dependente;
     // clang-format off
-    return {
+    return {.titulo = "DEPENDENTES", .colunas = {
         {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 10, .rotuloNoTexto = "Código",
          .valor = TextoDe(&D::GetCodigo)},
         {.cabeca = "NOME", .campo = "Nome", .largura = 50, .quebrando = true, .noTexto = C::NoTexto::EmLinha,
@@ -331,7 +333,7 @@ ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
         {.cabeca = "CPF", .campo = "CPF", .rotuloNoTexto = "CPF",
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
-    };
+    }};
     // clang-format on
 }
 
@@ -349,7 +351,7 @@ std::optional<std::string> TabelasDasListas::NomeDoBeneficiario(IFachadaZirk &fa
     return std::nullopt;
 }
 
-ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id)
+TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     using C = ColunaDaLista<Pagamento>;
     using P = Pagamento;
@@ -367,7 +369,7 @@ ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, co
         return NomeDoBeneficiario(fachada, id, p).value_or("");
     };
     // clang-format off
-    return {
+    return {.titulo = "PAGAMENTOS E DOAÇÕES EFETUADOS", .colunas = {
         {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 8, .rotuloNoTexto = "Código",
          .valor = TextoDe(&P::GetCodigo)},
         {.cabeca = "NOME DO BENEFICIÁRIO", .campo = "Nome", .largura = 40, .quebrando = true,
@@ -396,11 +398,11 @@ ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, co
         {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
          .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
-    };
+    }};
     // clang-format on
 }
 
-ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
+TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
 {
     using C = ColunaDaLista<Bem>;
     ColunasDaLista<Bem> colunas = ColunasDeSituacao<Bem>();
@@ -427,21 +429,21 @@ ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
              return b.GetLocalizacao() == 0 ? "BRASIL" : "";
          }});
     // clang-format on
-    return colunas;
+    return {.titulo = "DECLARAÇÃO DE BENS E DIREITOS", .colunas = std::move(colunas)};
 }
 
-ColunasDaLista<Divida> TabelasDasListas::Dividas()
+TabelaDaLista<Divida> TabelasDasListas::Dividas()
 {
-    return ColunasDeSituacao<Divida>();
+    return {.titulo = "DÍVIDAS E ÔNUS REAIS", .colunas = ColunasDeSituacao<Divida>()};
 }
 
-ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
+TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
 {
     using C = ColunaDaLista<Inventariante>;
     using I = Inventariante;
     constexpr auto Ficha = C::NoRelatorio::Ficha;
     // clang-format off
-    return {
+    return {.titulo = "ESPÓLIO", .tituloNoTexto = "INVENTARIANTE", .colunas = {
         {.cabeca = "CPF do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
          .rotuloNoTexto = "CPF do inventariante", .vazioNoTexto = "CPF do inventariante:",
          .valor = [](const I &i) {
@@ -453,7 +455,7 @@ ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
         {.cabeca = "Endereço do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
          .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Endereço do inventariante: ",
          .valor = TextoDe(&I::GetEndInventariante)},
-    };
+    }};
     // clang-format on
 }
 
@@ -495,12 +497,12 @@ const std::array<ColunaMensal, 7> &TabelasDasListas::ColunasMensais()
     return Mensais;
 }
 
-ColunasDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
+TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
 {
     using C = ColunaDaLista<Eleicao>;
     using E = Eleicao;
     // clang-format off
-    return {
+    return {.titulo = "DOAÇÕES A PARTIDOS POLÍTICOS, COMITÊS FINANCEIROS E CANDIDATOS A CARGOS ELETIVOS", .tituloNoTexto = "DOAÇÕES DE CAMPANHA", .colunas = {
         // The text mode prints the number as it was typed, on a short label.
         {.cabeca = "CNPJ", .campo = "ni", .largura = 22, .rotuloNoTexto = "CNPJ:", .larguraNoTexto = 10,
          .valor = [](const E &e) { return Formatador::FormatarNI(e.GetNI()); },
@@ -514,7 +516,7 @@ ColunasDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
         // The text mode leaves a blank line under each donation.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const E &) { return std::string(" "); }},
-    };
+    }};
     // clang-format on
 }
 

@@ -21,9 +21,6 @@ using namespace relatorio;
 
 namespace {
 
-const char *const TituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
-const char *const TituloPJDep = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
-
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
     return SecoesDeListas::Titulo(titulo, dinheiro);
@@ -50,11 +47,10 @@ Secao SecoesDaDeclaracao::Identificacao() const
 {
     const Contribuinte &contribuinte = *m_fachada.RecuperarContribuinte(m_id);
     const Declarante declarante {m_id, contribuinte, *m_fachada.RecuperarDeclaracao(m_id)};
-    Banda linhas = Titulo("IDENTIFICAÇÃO DO CONTRIBUINTE", false);
-    const Banda ficha = GradeDaLista::Ficha(
-        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
-                                        declarante.declaracao.GetRetificadora() == 1),
-        &declarante);
+    const TabelaDaLista<Declarante> tabela = TabelasDasListas::Identificacao(
+        contribuinte.GetEndereco().NoExteriorInformado(), declarante.declaracao.GetRetificadora() == 1);
+    Banda linhas = Titulo(tabela.titulo, false);
+    const Banda ficha = GradeDaLista::Ficha(tabela.colunas, &declarante);
     linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srIdentificacao").Linhas(std::move(linhas)).MantidaJunta();
 }
@@ -72,10 +68,11 @@ Secao SecoesDaDeclaracao::ImpostoPago() const
 
 Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) const
 {
-    const std::string titulo = dependentes ? TituloPJDep : TituloPJ;
+    const TabelaDaLista<RendPJ> tabela = TabelasDasListas::RendimentosPJ(!simplificada, dependentes);
+    const std::string &titulo = tabela.titulo;
     Secao substituta = dependentes ? SemInformacoes("srRendJuridicaDepSem", titulo, "Sem Informações")
                                    : SemInformacoes("srRendJuridicaSem", titulo);
-    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(!simplificada, dependentes);
+    const ColunasDaLista<RendPJ> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarRendimentosPJ(m_id, dependentes), colunas);
 

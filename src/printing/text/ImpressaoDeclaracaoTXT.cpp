@@ -286,13 +286,12 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
 // A list under its title, an item after the other; an empty list prints nothing. Answers whether it
 // printed, for the totals that follow it.
 template<class Iterador, class T>
-bool ImprimirLista(ImpTexto &imp, const std::string &titulo, const Iterador &itens,
-                   const ColunasDaLista<T> &colunas)
+bool ImprimirLista(ImpTexto &imp, const Iterador &itens, const TabelaDaLista<T> &tabela)
 {
     if (itens.Quantidade() == 0)
         return false;
-    ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, titulo);
-    ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, colunas, item); });
+    ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, tabela.colunas, item); });
     return true;
 }
 
@@ -303,12 +302,11 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &
 {
     const Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
     const Declarante declarante {declaracao, contribuinte, *fachada.RecuperarDeclaracao(declaracao)};
-    imp.ImprimirTexto("IDENTIFICAÇÃO DO CONTRIBUINTE");
+    const TabelaDaLista<Declarante> tabela = TabelasDasListas::Identificacao(
+        contribuinte.GetEndereco().NoExteriorInformado(), declarante.declaracao.GetRetificadora() == 1);
+    imp.ImprimirTexto(tabela.TituloNoTexto());
     imp.ImprimirTraco();
-    ImprimirItemDaLista(imp,
-                        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
-                                                        declarante.declaracao.GetRetificadora() == 1),
-                        declarante, false);
+    ImprimirItemDaLista(imp, tabela.colunas, declarante, false);
 }
 
 namespace {
@@ -322,17 +320,15 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
     auto rendimentos = fachada.RecuperarRendimentosPJ(declaracao, dependentes);
     if (rendimentos->Quantidade() == 0)
         return;
-    I::ImprimirTitulo(imp,
-                      dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
-                                  : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    const TabelaDaLista<RendPJ> tabela = TabelasDasListas::RendimentosPJ(completa, dependentes);
+    I::ImprimirTitulo(imp, tabela.TituloNoTexto());
     I::ImprimirRotulo(
         imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
         Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
     imp.ImprimirTraco();
-    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(completa, dependentes);
     // Only the dependants' incomes are parted by dashes.
     ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
-        ImprimirItemDaLista(imp, colunas, rendimento, dependentes);
+        ImprimirItemDaLista(imp, tabela.colunas, rendimento, dependentes);
     });
 }
 
@@ -465,7 +461,7 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    if (!ImprimirLista(imp, "DEPENDENTES", *fachada.RecuperarDependentes(declaracao, OrdemAtual),
+    if (!ImprimirLista(imp, *fachada.RecuperarDependentes(declaracao, OrdemAtual),
                        TabelasDasListas::Dependentes()))
         return;
     imp.ImprimirTexto("TOTAL DE DEDUÇÃO COM DEPENDENTES:"
@@ -475,7 +471,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fa
 void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                 const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, "PAGAMENTOS E DOAÇÕES EFETUADOS", *fachada.RecuperarPagamentos(declaracao, OrdemAtual),
+    ImprimirLista(imp, *fachada.RecuperarPagamentos(declaracao, OrdemAtual),
                   TabelasDasListas::Pagamentos(fachada, declaracao));
 }
 
@@ -484,8 +480,7 @@ void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
 {
     // The totals stand at column 46, before the other lines' values.
     constexpr std::size_t LarguraTotais = 45;
-    if (!ImprimirLista(imp, "DECLARAÇÃO DE BENS E DIREITOS", *fachada.RecuperarBens(declaracao, OrdemAtual),
-                       TabelasDasListas::Bens(fachada)))
+    if (!ImprimirLista(imp, *fachada.RecuperarBens(declaracao, OrdemAtual), TabelasDasListas::Bens(fachada)))
         return;
     ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao),
                   LarguraTotais);
@@ -495,8 +490,7 @@ void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
 void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    if (!ImprimirLista(imp, "DÍVIDAS E ÔNUS REAIS", *fachada.RecuperarDividas(declaracao, OrdemAtual),
-                       TabelasDasListas::Dividas()))
+    if (!ImprimirLista(imp, *fachada.RecuperarDividas(declaracao, OrdemAtual), TabelasDasListas::Dividas()))
         return;
     ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalDividasAnoAnterior(declaracao));
     ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalDividasAnoAtual(declaracao));
@@ -505,7 +499,7 @@ void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachad
 void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
                                                      const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, "DOAÇÕES DE CAMPANHA", *fachada.RecuperarEleicoes(declaracao, OrdemAtual),
+    ImprimirLista(imp, *fachada.RecuperarEleicoes(declaracao, OrdemAtual),
                   TabelasDasListas::DoacoesCampanha());
 }
 
@@ -523,8 +517,9 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
 void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    ImprimirTitulo(imp, "INVENTARIANTE");
-    ImprimirItemDaLista(imp, TabelasDasListas::Espolio(), *fachada.RecuperarInventariante(declaracao), false);
+    const TabelaDaLista<Inventariante> tabela = TabelasDasListas::Espolio();
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItemDaLista(imp, tabela.colunas, *fachada.RecuperarInventariante(declaracao), false);
 }
 
 namespace {
