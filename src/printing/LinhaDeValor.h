@@ -28,6 +28,10 @@ struct LinhaDeValor
         Regua,
         // The text mode's dashed rule across the line.
         Tracejado,
+        // The section's title, first in its table: the report sets it over the box with the money
+        // note; the text mode prints it between rules, kept with the line under it, or, padded to the
+        // line (`PreenchidaNoTexto`), between rules over a blank line.
+        Titulo,
     };
 
     // How the two layouts differ on this line; flags that add up.

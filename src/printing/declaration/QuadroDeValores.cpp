@@ -101,6 +101,7 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
         case L::Tipo::Lista:
         case L::Tipo::Regua:
         case L::Tipo::Tracejado:
+        case L::Tipo::Titulo:
             break;
         }
     }
@@ -111,13 +112,21 @@ std::vector<const LinhaDeValor *> QuadroDeValores::NoRelatorio(const TabelaDeVal
 {
     std::vector<const LinhaDeValor *> linhas;
     for (const LinhaDeValor &linha : tabela) {
-        if (!linha.NoRelatorio())
+        if (!linha.NoRelatorio() || linha.tipo == LinhaDeValor::Tipo::Titulo)
             continue;
         linhas.push_back(&linha);
         if (linha.Tem(LinhaDeValor::AntesNoRelatorio) && linhas.size() > 1)
             std::swap(linhas[linhas.size() - 1], linhas[linhas.size() - 2]);
     }
     return linhas;
+}
+
+Banda QuadroDeValores::Titulo(const TabelaDeValores &tabela)
+{
+    for (const LinhaDeValor &linha : tabela)
+        if (linha.tipo == LinhaDeValor::Tipo::Titulo && linha.NoRelatorio())
+            return {Linha::Titulo(linha.rotulo, ValoresEmReais)};
+    return {};
 }
 
 Banda QuadroDeValores::EmPares(const TabelaDeValores &tabela)

@@ -60,7 +60,7 @@ Secao SecoesDaDeclaracao::ImpostoPago() const
     // Each value is read on its own: one that fails stays empty and the others still print.
     const TabelaDeValores tabela = TabelasDeValores::ImpostoPago(
         dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id)));
-    Banda linhas = Titulo("IMPOSTO PAGO", true);
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda pares = QuadroDeValores::EmPares(tabela);
     linhas.insert(linhas.end(), pares.begin(), pares.end());
     return Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta();

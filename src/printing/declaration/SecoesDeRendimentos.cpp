@@ -175,7 +175,7 @@ Secao SecoesDeRendimentos::Isentos() const
 {
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
         TabelasDeValores::Isentos(m_fachada.RecuperarRendIsentosNaoTributaveis(m_id)));
-    Banda inicio {TituloComValores("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS")};
+    Banda inicio = QuadroDeValores::Titulo(antes);
     const Banda primeiros = QuadroDeValores().Acrescentar(antes).Linhas();
     inicio.insert(inicio.end(), primeiros.begin(), primeiros.end());
     return Secao("srIsentos")
@@ -189,7 +189,7 @@ Secao SecoesDeRendimentos::Exclusiva() const
 {
     const TabelaDeValores tabela
         = TabelasDeValores::Exclusivos(m_fachada.RecuperarRendTribExclusiva(m_id), m_fachada, m_id);
-    Banda linhas {TituloComValores("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA")};
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
     linhas.insert(linhas.end(), quadro.begin(), quadro.end());
     return Secao("srExclusiva").Linhas(std::move(linhas)).MantidaJunta();

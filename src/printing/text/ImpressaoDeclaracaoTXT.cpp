@@ -367,15 +367,6 @@ std::string Coluna(const std::string &texto, std::size_t largura)
     return Texto::PreencherDireita(texto, largura);
 }
 
-// The frame of the simplified model's other incomes: a title padded to the line, between rules.
-void AbrirDemaisRendimentos(ImpTexto &imp, const std::string &titulo)
-{
-    imp.ImprimirTraco();
-    imp.ImprimirTexto(Coluna(titulo, ImpTexto::LarguraTexto));
-    imp.ImprimirTraco();
-    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
-}
-
 } // namespace
 
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ(ImpTexto &imp, IFachadaZirk &fachada,
@@ -407,7 +398,6 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
 {
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
         TabelasDeValores::Isentos(fachada.RecuperarRendIsentosNaoTributaveis(declaracao)));
-    ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
     ImprimirTabela(imp, antes);
     auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
     const ColunasDaLista<RendLucrosDividendos> colunas = TabelasDasListas::LucrosEDividendos();
@@ -419,7 +409,6 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
                                                            const IdDeclaracao &declaracao)
 {
-    ImprimirTitulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
     ImprimirTabela(
         imp,
         TabelasDeValores::Exclusivos(fachada.RecuperarRendTribExclusiva(declaracao), fachada, declaracao));
@@ -429,7 +418,6 @@ void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fa
                                                  const IdDeclaracao &declaracao)
 {
     const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
-    ImprimirTitulo(imp, "IMPOSTO PAGO");
     ImprimirTabela(imp, TabelasDeValores::ImpostoPago(&completa));
 }
 
@@ -437,7 +425,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFa
                                                               const IdDeclaracao &declaracao)
 {
     const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
-    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR (Valores em reais)");
     ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, false));
 }
 
@@ -445,7 +432,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp,
                                                                   const IdDeclaracao &declaracao)
 {
     const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
-    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES (Valores em reais)");
     ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, true));
 }
 
@@ -454,7 +440,6 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
 {
     CalculosTransporte t(declaracao);
     fachada.CalcularTransporte(t);
-    ImprimirTitulo(imp, "TRANSPORTES (Valores em reais)");
     ImprimirTabela(imp, TabelasDeValores::Transportes(t));
 }
 
@@ -587,6 +572,17 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
         case L::Tipo::Tracejado:
             imp.ImprimirTracejado();
             break;
+        case L::Tipo::Titulo:
+            if (preenchida) {
+                imp.ImprimirTraco();
+                imp.ImprimirTexto(
+                    Texto::PreencherDireita(linha.LinhasNoTexto().back(), ImpTexto::LarguraTexto));
+                imp.ImprimirTraco();
+                ImprimirBranco(imp);
+            } else {
+                ImprimirTitulo(imp, linha.LinhasNoTexto().back());
+            }
+            break;
         case L::Tipo::Lista:
             break;
         }
@@ -599,7 +595,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk 
     CalculosResumoCompleta r(declaracao);
     fachada.CalcularResumoCompleta(r);
     imp.ForcarSaltoPagina();
-    ImprimirTitulo(imp, "RESUMO");
     ImprimirTabela(imp, TabelasDeValores::ResumoCompleta(r, *fachada.RecuperarDeclaracao(declaracao)));
     imp.ForcarSaltoPagina();
 }
@@ -610,7 +605,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
     CalculosResumoSimples r(declaracao);
     fachada.CalcularResumoSimples(r);
     imp.ForcarSaltoPagina();
-    ImprimirTitulo(imp, "RESUMO");
     ImprimirTabela(imp,
                    TabelasDeValores::ResumoSimplificada(r, *fachada.RecuperarDeclaracao(declaracao), fachada,
                                                         declaracao));
