@@ -2,6 +2,7 @@
 
 #include "printing/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
+#include "printing/declaration/SecoesDeRendimentos.h"
 
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -59,7 +60,6 @@
 #include "printing/TabelasDeValores.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -332,9 +332,6 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
     });
 }
 
-constexpr std::array<const char *, 12> MesesAbreviados {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
-                                                        "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
-
 // The monthly incomes from individuals and abroad of the holder or of the dependants, and their
 // year totals, which print also for an empty sheet.
 void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDeclaracao &declaracao,
@@ -348,7 +345,7 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
                           dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
                                       : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA");
         for (int i = 0; i < meses.Quantidade(); ++i) {
-            imp.ImprimirTexto(std::string("Mês: ") + MesesAbreviados.at(i));
+            imp.ImprimirTexto("Mês: " + SecoesDeRendimentos::Mes(i));
             if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
                 for (const ColunaMensal &coluna : colunas)
                     I::ImprimirValor(imp, coluna.rotuloNoTexto, (mes->*coluna.valor)());
