@@ -3,6 +3,7 @@
 #include "printing/ColunaDaLista.h"
 #include "printing/LinhaDeValor.h"
 
+#include <cstddef>
 #include <string>
 
 namespace zirk {
@@ -19,6 +20,11 @@ template<class T> struct TabelaDaLista
     // also for an empty list.
     TabelaDeValores cabecalhoNoTexto;
     ColunasDaLista<T> colunas;
+    // The totals under the items: the report sets them in its footer, the text mode as lines of
+    // caption and value after the last item, its captions padded to `larguraDoRodapeNoTexto` (0: the
+    // value right after the caption).
+    TabelaDeValores rodape;
+    std::size_t larguraDoRodapeNoTexto = 55;
 
     const std::string &TituloNoTexto() const { return tituloNoTexto.empty() ? titulo : tituloNoTexto; }
 };

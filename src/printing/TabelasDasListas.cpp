@@ -61,6 +61,15 @@ template<class T> ColunasDaLista<T> ColunasDeSituacao()
     // clang-format on
 }
 
+// The totals the assets and the debts share, at the end of each year: the report sets them on one
+// line under their columns.
+TabelaDeValores TotaisDeSituacao(std::function<double()> anoAnterior, std::function<double()> anoAtual)
+{
+    using L = LinhaDeValor;
+    return {{L::Tipo::Total, "TOTAL", "TOTAL EM 31/12/2005", std::move(anoAnterior)},
+            {L::Tipo::Total, "", "TOTAL EM 31/12/2006", std::move(anoAtual), {}, L::AoLadoNoRelatorio}};
+}
+
 using R = RendimentoPFExterior;
 using F = NomesDaFachada;
 constexpr std::array<ColunaMensal, 7> Mensais {{
@@ -314,8 +323,14 @@ TabelaDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool re
     return {.titulo = "IDENTIFICAÇÃO DO CONTRIBUINTE", .colunas = std::move(colunas)};
 }
 
-TabelaDaLista<Dependente> TabelasDasListas::Dependentes()
+TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
+    using L = LinhaDeValor;
+    // The text mode runs the total into its caption.
+    TabelaDeValores total {{L::Tipo::Total, "TOTAL DE DEDUÇÃO COM DEPENDENTES",
+                            "TOTAL DE DEDUÇÃO COM DEPENDENTES:", [&fachada, &id] {
+                                return fachada.CalcularDeducaoDependentes(id);
+                            }}};
     using C = ColunaDaLista<Dependente>;
     using D = Dependente;
     // clang-format off
@@ -333,7 +348,7 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes()
         {.cabeca = "CPF", .campo = "CPF", .rotuloNoTexto = "CPF",
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
-    }};
+    }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0};
     // clang-format on
 }
 
@@ -402,7 +417,7 @@ TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, con
     // clang-format on
 }
 
-TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
+TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     using C = ColunaDaLista<Bem>;
     ColunasDaLista<Bem> colunas = ColunasDeSituacao<Bem>();
@@ -429,12 +444,21 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
              return b.GetLocalizacao() == 0 ? "BRASIL" : "";
          }});
     // clang-format on
-    return {.titulo = "DECLARAÇÃO DE BENS E DIREITOS", .colunas = std::move(colunas)};
+    // The text mode sets the totals at column 46, before the other lines' values.
+    return {.titulo = "DECLARAÇÃO DE BENS E DIREITOS",
+            .colunas = std::move(colunas),
+            .rodape = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalBensAnoAnterior(id); },
+                                       [&fachada, &id] { return fachada.CalcularTotalBensAnoAtual(id); }),
+            .larguraDoRodapeNoTexto = 45};
 }
 
-TabelaDaLista<Divida> TabelasDasListas::Dividas()
+TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    return {.titulo = "DÍVIDAS E ÔNUS REAIS", .colunas = ColunasDeSituacao<Divida>()};
+    return {.titulo = "DÍVIDAS E ÔNUS REAIS",
+            .colunas = ColunasDeSituacao<Divida>(),
+            .rodape
+            = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalDividasAnoAnterior(id); },
+                               [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); })};
 }
 
 TabelaDaLista<Inventariante> TabelasDasListas::Espolio()

@@ -34,10 +34,10 @@ public:
     // line, with an address abroad or in Brasil and the receipt of the declaration it amends or of
     // last year's.
     static TabelaDaLista<Declarante> Identificacao(bool exterior, bool retificadora);
-    static TabelaDaLista<Dependente> Dependentes();
+    static TabelaDaLista<Dependente> Dependentes(IFachadaZirk &fachada, const IdDeclaracao &id);
     static TabelaDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
-    static TabelaDaLista<Bem> Bens(IFachadaZirk &fachada);
-    static TabelaDaLista<Divida> Dividas();
+    static TabelaDaLista<Bem> Bens(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDaLista<Divida> Dividas(IFachadaZirk &fachada, const IdDeclaracao &id);
     static TabelaDaLista<Eleicao> DoacoesCampanha();
     // The estate's inventory taker, a record the report sets as a card.
     static TabelaDaLista<Inventariante> Espolio();

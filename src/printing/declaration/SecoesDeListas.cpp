@@ -34,11 +34,15 @@ Banda CabecalhoDeBens(const std::string &titulo, const Colunas &grade)
     return cabecalho;
 }
 
-Banda RodapeDeBens(double anoAnterior, double anoAtual)
+// The totals of the assets and the debts on one line, under their two value columns.
+Banda RodapeDeBens(const TabelaDeValores &totais)
 {
-    return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(66),
-                   Celula::Rotulo(Formatador::FormatarValor(anoAnterior)).Em(66).Largura(17).Direita(),
-                   Celula::Rotulo(Formatador::FormatarValor(anoAtual)).Em(83).AteOFim().Direita()}
+    const auto valor = [](const LinhaDeValor &linha) {
+        return Celula::Rotulo(Formatador::FormatarValor(linha.valor()));
+    };
+    return {Linha {Celula::Rotulo(totais.at(0).rotulo).Negrito().Largura(66),
+                   valor(totais.at(0)).Em(66).Largura(17).Direita(),
+                   valor(totais.at(1)).Em(83).AteOFim().Direita()}
                 .ReguaAcima()};
 }
 
@@ -74,20 +78,17 @@ Secao SecoesDeListas::SemInformacoes(const std::string &nome, const std::string 
 
 Secao SecoesDeListas::Dependentes(bool completa) const
 {
-    const TabelaDaLista<Dependente> tabela = TabelasDasListas::Dependentes();
+    const TabelaDaLista<Dependente> tabela = TabelasDasListas::Dependentes(m_fachada, m_id);
     const ColunasDaLista<Dependente> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo(tabela.titulo, completa);
     cabecalho.push_back(grade.Cabecas());
     Banda rodape;
     if (completa)
-        rodape.push_back(
-            Linha {Celula::Rotulo("TOTAL DE DEDUÇÃO COM DEPENDENTES").Negrito().Largura(80),
-                   Celula::Rotulo(Formatador::FormatarValor(m_fachada.CalcularDeducaoDependentes(m_id)))
-                       .Em(80)
-                       .AteOFim()
-                       .Direita()}
-                .ReguaAcima());
+        rodape.push_back(Linha {
+            Celula::Rotulo(tabela.rodape.at(0).rotulo).Negrito().Largura(80),
+            Celula::Rotulo(Formatador::FormatarValor(tabela.rodape.at(0).valor())).Em(80).AteOFim().Direita()}
+                             .ReguaAcima());
     Lista lista("jitpDependentes", GradeDaLista::Fonte(m_fachada.RecuperarDependentes(m_id, 0), colunas));
     lista.Cabecalho(std::move(cabecalho)).Detalhe({grade.Campos()}).Rodape(std::move(rodape));
     return ComLista("srDependentes", tabela.titulo, std::move(lista));
@@ -124,28 +125,26 @@ std::string SecoesDeListas::DescricaoPais(IFachadaZirk &fachada, int codigoPais)
 
 Secao SecoesDeListas::Bens() const
 {
-    const TabelaDaLista<Bem> tabela = TabelasDasListas::Bens(m_fachada);
+    const TabelaDaLista<Bem> tabela = TabelasDasListas::Bens(m_fachada, m_id);
     const ColunasDaLista<Bem> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Lista lista("jitpBens", GradeDaLista::Fonte(m_fachada.RecuperarBens(m_id, 0), colunas));
     lista.Cabecalho(CabecalhoDeBens(tabela.titulo, grade))
         .Detalhe({grade.Campos(),
                   Linha {Celula::Campo("CodPais").Em(10), Celula::Campo("NomePais").Em(15).Largura(51)}})
-        .Rodape(RodapeDeBens(m_fachada.CalcularTotalBensAnoAnterior(m_id),
-                             m_fachada.CalcularTotalBensAnoAtual(m_id)));
+        .Rodape(RodapeDeBens(tabela.rodape));
     return ComLista("srBens", tabela.titulo, std::move(lista));
 }
 
 Secao SecoesDeListas::Dividas() const
 {
-    const TabelaDaLista<Divida> tabela = TabelasDasListas::Dividas();
+    const TabelaDaLista<Divida> tabela = TabelasDasListas::Dividas(m_fachada, m_id);
     const ColunasDaLista<Divida> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Lista lista("jitpDividas", GradeDaLista::Fonte(m_fachada.RecuperarDividas(m_id, 0), colunas));
     lista.Cabecalho(CabecalhoDeBens(tabela.titulo, grade))
         .Detalhe({grade.Campos()})
-        .Rodape(RodapeDeBens(m_fachada.CalcularTotalDividasAnoAnterior(m_id),
-                             m_fachada.CalcularTotalDividasAnoAtual(m_id)));
+        .Rodape(RodapeDeBens(tabela.rodape));
     return ComLista("srDividas", tabela.titulo, std::move(lista));
 }
 

@@ -283,16 +283,15 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
         imp.ImprimirTracejado();
 }
 
-// A list under its title, an item after the other; an empty list prints nothing. Answers whether it
-// printed, for the totals that follow it.
+// A list under its title, an item after the other, and its totals; an empty list prints nothing.
 template<class Iterador, class T>
-bool ImprimirLista(ImpTexto &imp, const Iterador &itens, const TabelaDaLista<T> &tabela)
+void ImprimirLista(ImpTexto &imp, const Iterador &itens, const TabelaDaLista<T> &tabela)
 {
     if (itens.Quantidade() == 0)
-        return false;
+        return;
     ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, tabela.TituloNoTexto());
     ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, tabela.colunas, item); });
-    return true;
+    ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
 }
 
 } // namespace
@@ -443,11 +442,8 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    if (!ImprimirLista(imp, *fachada.RecuperarDependentes(declaracao, OrdemAtual),
-                       TabelasDasListas::Dependentes()))
-        return;
-    imp.ImprimirTexto("TOTAL DE DEDUÇÃO COM DEPENDENTES:"
-                      + Formatador::FormatarValor(fachada.CalcularDeducaoDependentes(declaracao)));
+    ImprimirLista(imp, *fachada.RecuperarDependentes(declaracao, OrdemAtual),
+                  TabelasDasListas::Dependentes(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
@@ -460,22 +456,15 @@ void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fac
 void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
                                           const IdDeclaracao &declaracao)
 {
-    // The totals stand at column 46, before the other lines' values.
-    constexpr std::size_t LarguraTotais = 45;
-    if (!ImprimirLista(imp, *fachada.RecuperarBens(declaracao, OrdemAtual), TabelasDasListas::Bens(fachada)))
-        return;
-    ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao),
-                  LarguraTotais);
-    ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao), LarguraTotais);
+    ImprimirLista(imp, *fachada.RecuperarBens(declaracao, OrdemAtual),
+                  TabelasDasListas::Bens(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    if (!ImprimirLista(imp, *fachada.RecuperarDividas(declaracao, OrdemAtual), TabelasDasListas::Dividas()))
-        return;
-    ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalDividasAnoAnterior(declaracao));
-    ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalDividasAnoAtual(declaracao));
+    ImprimirLista(imp, *fachada.RecuperarDividas(declaracao, OrdemAtual),
+                  TabelasDasListas::Dividas(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
