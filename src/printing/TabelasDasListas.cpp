@@ -516,9 +516,14 @@ ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
     // clang-format on
 }
 
-const std::array<ColunaMensal, 7> &TabelasDasListas::ColunasMensais()
+TabelaMensal TabelasDasListas::Mensal(bool dependentes)
 {
-    return Mensais;
+    return {dependentes
+                ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
+                : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR",
+            dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
+                        : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA",
+            "TOTAL", "TOTAIS", Mensais};
 }
 
 TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()

@@ -4,6 +4,7 @@
 #include "printing/ColunaMensal.h"
 #include "printing/Declarante.h"
 #include "printing/TabelaDaLista.h"
+#include "printing/TabelaMensal.h"
 
 #include <array>
 #include <optional>
@@ -44,7 +45,7 @@ public:
     // The profits and dividends among the exempt incomes, of any beneficiary.
     static ColunasDaLista<RendLucrosDividendos> LucrosEDividendos();
     // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
-    static const std::array<ColunaMensal, 7> &ColunasMensais();
+    static TabelaMensal Mensal(bool dependentes);
 
     // The person a payment is for: an alimentando for alimony (codes 05, 06), a dependant for
     // education (03, 04); none when the payment names nobody or its key matches no one.

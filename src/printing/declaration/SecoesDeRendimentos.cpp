@@ -50,10 +50,9 @@ Linha TituloComValores(const std::string &titulo)
 // The title and the heads of the monthly table, some of them on two or three lines.
 Banda CabecalhoMensal(bool dependentes)
 {
-    Banda cabecalho {TituloComValores(
-        dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
-                    : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR")};
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
+    Banda cabecalho {TituloComValores(tabela.titulo)};
+    const auto &colunas = tabela.colunas;
     for (std::size_t linha = 0; linha < 3; ++linha) {
         std::vector<Celula> cabecas;
         for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
@@ -86,7 +85,7 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
     fonte->Campo("Mes", [](int registro) { return Mes(registro); });
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const auto &colunas = TabelasDasListas::Mensal(dependentes).colunas;
     for (const ColunaMensal &coluna : colunas) {
         fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {
             const RendimentoPFExterior *mes = colecao->BuscarPorMes(registro + 1);
@@ -107,8 +106,9 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
 
 Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
 {
-    std::vector<Celula> totais {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes)};
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
+    std::vector<Celula> totais {Celula::Rotulo(tabela.total).Negrito().Largura(LarguraDoMes)};
+    const auto &colunas = tabela.colunas;
     for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
         totais.push_back(NaColuna(int(coluna),
                                   Celula::Rotulo(Formatador::FormatarValor(

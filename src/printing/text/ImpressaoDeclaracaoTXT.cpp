@@ -338,11 +338,10 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
 {
     using I = ImpressaoDeclaracaoTXT;
     const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
+    const auto &colunas = tabela.colunas;
     if (meses.Quantidade() > 0) {
-        I::ImprimirTitulo(imp,
-                          dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
-                                      : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA");
+        I::ImprimirTitulo(imp, tabela.tituloNoTexto);
         for (int i = 0; i < meses.Quantidade(); ++i) {
             imp.ImprimirTexto("Mês: " + SecoesDeRendimentos::Mes(i));
             if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
@@ -352,7 +351,7 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
         }
     }
     imp.ImprimirTraco();
-    imp.ImprimirTexto("TOTAIS");
+    imp.ImprimirTexto(tabela.totalNoTexto);
     for (const ColunaMensal &coluna : colunas)
         I::ImprimirValor(imp, coluna.rotuloNoTexto, (fachada.*coluna.total)(declaracao, dependentes));
 }
