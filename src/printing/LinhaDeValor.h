@@ -50,6 +50,8 @@ struct LinhaDeValor
         AoLadoNoRelatorio = 32,
         // The report sets it before the line it follows in the text mode.
         AntesNoRelatorio = 64,
+        // The report sets the caption in bold with the value right after it, on a line of their own.
+        EmLinhaNoRelatorio = 128,
     };
 
     Tipo tipo = Tipo::Valor;

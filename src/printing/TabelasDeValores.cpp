@@ -521,9 +521,16 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
 {
     using C = zirk::Conjuge;
     const auto v = LinhaDeValor::LeitoresDe(conjuge);
-    TabelaDeValores tabela;
+    // The spouse's CPF heads the box; a spouse the facade could not give shows it empty.
+    TabelaDeValores tabela {
+        Titulo("INFORMAÇÕES DO CÔNJUGE"),
+        Texto(
+            "CPF do cônjuge: ", [conjuge] { return conjuge ? conjuge->GetCPFFormatado() : std::string(); },
+            "CPF do cônjuge", L::EmLinhaNoRelatorio),
+    };
+    TabelaDeValores valores;
     if (simplificada) {
-        tabela = {
+        valores = {
             Valor("Base de cálculo do imposto devido", v(&C::GetBaseCalculo)),
             Valor("Imposto retido na fonte", v(&C::GetImpostoRetidoFonte)),
             Valor("Carnê-leão e imposto complementar", v(&C::GetCarneLeao)),
@@ -533,7 +540,7 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
                   "Rendimentos sujeitos à tributação\nexclusiva(inclusive 13º salário)"),
         };
     } else {
-        tabela = {
+        valores = {
             Valor("Base de cálculo", v(&C::GetBaseCalculo)),
             Valor("Total do imposto pago", v(&C::CalcularTotalImpostoPago)),
             Valor("Rendimentos isentos e não-tributáveis", v(&C::GetRendIsentos)),
@@ -541,6 +548,7 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
                   v(&C::GetRendTribExclusiva), "Rendimentos sujeitos à tributação exclusiva"),
         };
     }
+    tabela.insert(tabela.end(), valores.begin(), valores.end());
     tabela.push_back(Branco(SoTexto));
     tabela.push_back(Total("RESULTADO", v(&C::CalcularResultado)));
     return tabela;

@@ -81,7 +81,10 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
             Titulo(linha->rotulo);
             break;
         case L::Tipo::Valor:
-            if (linha->texto)
+            if (linha->Tem(L::EmLinhaNoRelatorio))
+                Acrescentar(Banda {Linha {Celula::Rotulo(linha->rotulo).Negrito(),
+                                          Celula::Rotulo(linha->texto ? linha->texto() : "").AteOFim()}});
+            else if (linha->texto)
                 Texto(linha->rotulo, linha->texto());
             else if (rotulo.size() > 1)
                 Item(rotulo[0], linha->rotulo.substr(rotulo[0].size() + 1), ValorNoRelatorio(*linha));

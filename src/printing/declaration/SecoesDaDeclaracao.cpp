@@ -119,7 +119,9 @@ std::vector<Secao> SecoesDaDeclaracao::Conjuge() const
     std::vector<Secao> secoes;
     secoes.push_back(m_listas.Conjuge(false));
     secoes.push_back(m_listas.Conjuge(true));
-    secoes.push_back(SemInformacoes("srConjugeSem", "INFORMAÇÕES DO CÔNJUGE"));
+    // The box for no spouse's values has the title of the spouse's table.
+    secoes.push_back(
+        SemInformacoes("srConjugeSem", TabelasDeValores::Conjuge(nullptr, false).front().rotulo));
     zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
     const bool informados = conjuge && conjuge->GetBensComunsInformados() == 1;
     const bool simplificada = informados && conjuge->GetEhSimplificada() == 1;

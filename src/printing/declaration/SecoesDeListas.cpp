@@ -163,13 +163,9 @@ Secao SecoesDeListas::DoacoesCampanha() const
 
 Secao SecoesDeListas::Conjuge(bool simplificada) const
 {
-    zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
-    const Banda quadro
-        = QuadroDeValores().Acrescentar(TabelasDeValores::Conjuge(conjuge, simplificada)).Linhas();
-
-    Banda linhas = Titulo("INFORMAÇÕES DO CÔNJUGE", true);
-    linhas.push_back(Linha {Celula::Rotulo("CPF do cônjuge: ").Negrito(),
-                            Celula::Rotulo(conjuge ? conjuge->GetCPFFormatado() : "").AteOFim()});
+    const TabelaDeValores tabela = TabelasDeValores::Conjuge(m_fachada.RecuperarConjuge(m_id), simplificada);
+    const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.begin(), quadro.end());
     return Secao(simplificada ? "srConjugeSimp" : "srConjugeComp").Linhas(std::move(linhas)).MantidaJunta();
 }

@@ -477,8 +477,6 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
                                              const IdDeclaracao &declaracao)
 {
     const Conjuge &conjuge = *fachada.RecuperarConjuge(declaracao);
-    ImprimirTitulo(imp, "INFORMAÇÕES DO CÔNJUGE");
-    ImprimirRotulo(imp, "CPF do cônjuge", conjuge.GetCPFFormatado());
     // Only a spouse who answered "no" to the simplified model shows the short block; an unanswered
     // indicator shows the detailed one.
     ImprimirTabela(imp, TabelasDeValores::Conjuge(&conjuge, conjuge.GetEhSimplificada() != 0));
