@@ -26,6 +26,13 @@ template<class T> struct ColunaDaLista
         EmLinha,
         // The value alone, a line for each text parted by "\n".
         Linhas,
+        // The caption (a column's rule, "|"), then the value padded to `larguraNoTexto`, on one line
+        // with the columns of this kind that follow it: a line of the form's fixed columns.
+        EmColuna,
+        // A dashed rule across the line; the column has no value.
+        Tracejado,
+        // A rule across the line between two items, left out after the list's last one.
+        ReguaEntreItens,
         Nada,
     };
 

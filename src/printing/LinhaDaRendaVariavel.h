@@ -16,9 +16,11 @@ struct LinhaDaRendaVariavel
     // A value of the month (1 to 12).
     using Leitura = std::function<double(const RendaVariavel &mes, int numero)>;
 
-    // The part of the month's block the line belongs to: the report rules the results off the
-    // markets and heads the month's consolidation.
-    enum class Parte { Mercado, Resultado, Consolidacao };
+    // The part of the month's block the line belongs to: the month's title (its field the month's
+    // name), the columns' heads (the first column's in the caption, the others' in the fixed texts),
+    // the markets, their results (the report rules them off the markets) and the month's
+    // consolidation, which a line without a value heads.
+    enum class Parte { Titulo, Cabecas, Mercado, Resultado, Consolidacao };
 
     Parte parte;
     // The report's caption and field: a line of two columns reads "OC" and "DT" before the field.
@@ -31,11 +33,14 @@ struct LinhaDaRendaVariavel
     Leitura comuns;
     // The day-trade's value; none on a line of one value.
     Leitura dayTrade;
-    // The rates the law fixes, in place of values, where both prints show them.
-    std::string taxaComuns;
-    std::string taxaDayTrade;
+    // Fixed texts in place of values, where both prints show them: the rates the law fixes, or the
+    // columns' heads.
+    std::string textoComuns;
+    std::string textoDayTrade;
 
-    bool DuasColunas() const { return bool(dayTrade) || !taxaDayTrade.empty(); }
+    bool DuasColunas() const { return bool(dayTrade) || !textoDayTrade.empty(); }
+    // A heading of its part: a line with neither a value nor a fixed text.
+    bool Cabeca() const { return !comuns && textoComuns.empty(); }
 };
 
 using TabelaDaRendaVariavel = std::vector<LinhaDaRendaVariavel>;

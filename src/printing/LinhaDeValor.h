@@ -26,6 +26,12 @@ struct LinhaDeValor
         Lista,
         // The text mode's rule across the line; the report rules its totals itself.
         Regua,
+        // The text mode's dashed rule across the line.
+        Tracejado,
+        // The section's title, first in its table: the report sets it over the box with the money
+        // note; the text mode prints it between rules, kept with the line under it, or, padded to the
+        // line (`PreenchidaNoTexto`), between rules over a blank line.
+        Titulo,
     };
 
     // How the two layouts differ on this line; flags that add up.
@@ -44,6 +50,8 @@ struct LinhaDeValor
         AoLadoNoRelatorio = 32,
         // The report sets it before the line it follows in the text mode.
         AntesNoRelatorio = 64,
+        // The report sets the caption in bold with the value right after it, on a line of their own.
+        EmLinhaNoRelatorio = 128,
     };
 
     Tipo tipo = Tipo::Valor;

@@ -5,6 +5,7 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
+#include "printing/NomesImpressos.h"
 
 namespace zirk {
 
@@ -49,6 +50,9 @@ TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const I
     using F = IFachadaZirk;
     // clang-format off
     return {
+        {P::Titulo, "GANHOS LÍQUIDOS OU PERDAS -", "Mes", "GANHOS LÍQUIDOS OU PERDAS - "},
+        {P::Cabecas, "TIPO DE MERCADO/ATIVO", "", "TIPO DE MERCADO/ATIVO                ", {}, {},
+         "OPERAÇÕES COMUNS", "OPERAÇÕES DAY-TRADE"},
         Mercado("Mercado à vista - Ações", "MVAcoes", ">> Mercado à vista\nOuro Ações                           ",
                 &G::GetMercVistaAcoes),
         Mercado("Mercado à vista - Ouro", "MVOuro", "Ouro                                 ", &G::GetMercVistaOuro),
@@ -86,6 +90,7 @@ TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const I
          "20%"},
         resultado("IMPOSTO DEVIDO", "ImpostoDevido", "IMPOSTO DEVIDO:                      ",
                   &F::CalcularImpostoDevidoMesOpComuns, &F::CalcularImpostoDevidoMesDayTrade),
+        {P::Consolidacao, "CONSOLIDAÇÃO DO MÊS", "", "      CONSOLIDAÇÃO DO MÊS"},
         consolidacao("Total do imposto devido", "TotalImpostoDevido", "Total do Imposto Devido:             ",
                      calculo(&F::CalcularTotalImpostoDevidoMes)),
         consolidacao("IR fonte de day-trade do mês", "IRFonteMes", "IR fonte de day-trade do mês:        ",
@@ -104,6 +109,11 @@ TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const I
                      [](const RendaVariavel &mes, int) { return mes.GetImpostoPago(); }),
     };
     // clang-format on
+}
+
+std::string TabelasDaRendaVariavel::NomeDoMes(int numero)
+{
+    return std::string(MesesPorExtenso.at(std::size_t(numero - 1))) + "/2006";
 }
 
 const TabelaDaPlanilha &TabelasDaRendaVariavel::Planilha()

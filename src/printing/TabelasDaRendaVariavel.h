@@ -3,6 +3,8 @@
 #include "printing/LinhaDaPlanilha.h"
 #include "printing/LinhaDaRendaVariavel.h"
 
+#include <string>
+
 namespace zirk {
 
 class IFachadaZirk;
@@ -15,6 +17,8 @@ class TabelasDaRendaVariavel
 {
 public:
     static TabelaDaRendaVariavel Mes(IFachadaZirk &fachada, const IdDeclaracao &id);
+    // The month's name in its title, with the base year ("JANEIRO/2006"), of a month from 1 to 12.
+    static std::string NomeDoMes(int numero);
     static const TabelaDaPlanilha &Planilha();
 };
 

@@ -4,6 +4,7 @@
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
 #include "model/declaration/Contribuinte.h"
@@ -14,6 +15,7 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/Pagamento.h"
+#include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/EnderecoImpresso.h"
@@ -57,6 +59,15 @@ template<class T> ColunasDaLista<T> ColunasDeSituacao()
          .valor = DinheiroDe(&T::GetValorAnoAtual)},
     };
     // clang-format on
+}
+
+// The totals the assets and the debts share, at the end of each year: the report sets them on one
+// line under their columns.
+TabelaDeValores TotaisDeSituacao(std::function<double()> anoAnterior, std::function<double()> anoAtual)
+{
+    using L = LinhaDeValor;
+    return {{L::Tipo::Total, "TOTAL", "TOTAL EM 31/12/2005", std::move(anoAnterior)},
+            {L::Tipo::Total, "", "TOTAL EM 31/12/2006", std::move(anoAtual), {}, L::AoLadoNoRelatorio}};
 }
 
 using R = RendimentoPFExterior;
@@ -112,7 +123,7 @@ bool NomeiaAlguem(const std::string &codigo)
 
 } // namespace
 
-ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
+TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
 {
     using C = ColunaDaLista<RendPJ>;
     using R = RendPJ;
@@ -175,10 +186,12 @@ ColunasDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool depen
                            .tamanhoCabeca = cabeca,
                            .rotuloNoTexto = "13º salário",
                            .valor = DinheiroDe(&R::GetDecimoTerceiro)});
-    return colunas;
+    return {.titulo = dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
+                                  : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
+            .colunas = std::move(colunas)};
 }
 
-ColunasDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
+TabelaDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
 {
     using C = ColunaDaLista<Declarante>;
     using D = const Declarante &;
@@ -307,15 +320,21 @@ ColunasDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool r
     };
     // clang-format on
     colunas.insert(colunas.end(), declaracao.begin(), declaracao.end());
-    return colunas;
+    return {.titulo = "IDENTIFICAÇÃO DO CONTRIBUINTE", .colunas = std::move(colunas)};
 }
 
-ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
+TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
+    using L = LinhaDeValor;
+    // The text mode runs the total into its caption.
+    TabelaDeValores total {{L::Tipo::Total, "TOTAL DE DEDUÇÃO COM DEPENDENTES",
+                            "TOTAL DE DEDUÇÃO COM DEPENDENTES:", [&fachada, &id] {
+                                return fachada.CalcularDeducaoDependentes(id);
+                            }}};
     using C = ColunaDaLista<Dependente>;
     using D = Dependente;
     // clang-format off
-    return {
+    return {.titulo = "DEPENDENTES", .colunas = {
         {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 10, .rotuloNoTexto = "Código",
          .valor = TextoDe(&D::GetCodigo)},
         {.cabeca = "NOME", .campo = "Nome", .largura = 50, .quebrando = true, .noTexto = C::NoTexto::EmLinha,
@@ -329,7 +348,7 @@ ColunasDaLista<Dependente> TabelasDasListas::Dependentes()
         {.cabeca = "CPF", .campo = "CPF", .rotuloNoTexto = "CPF",
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
-    };
+    }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0};
     // clang-format on
 }
 
@@ -347,7 +366,7 @@ std::optional<std::string> TabelasDasListas::NomeDoBeneficiario(IFachadaZirk &fa
     return std::nullopt;
 }
 
-ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id)
+TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     using C = ColunaDaLista<Pagamento>;
     using P = Pagamento;
@@ -365,7 +384,7 @@ ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, co
         return NomeDoBeneficiario(fachada, id, p).value_or("");
     };
     // clang-format off
-    return {
+    return {.titulo = "PAGAMENTOS E DOAÇÕES EFETUADOS", .colunas = {
         {.cabeca = "CÓDIGO", .campo = "Codigo", .largura = 8, .rotuloNoTexto = "Código",
          .valor = TextoDe(&P::GetCodigo)},
         {.cabeca = "NOME DO BENEFICIÁRIO", .campo = "Nome", .largura = 40, .quebrando = true,
@@ -394,11 +413,11 @@ ColunasDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, co
         {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
          .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
-    };
+    }};
     // clang-format on
 }
 
-ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
+TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     using C = ColunaDaLista<Bem>;
     ColunasDaLista<Bem> colunas = ColunasDeSituacao<Bem>();
@@ -425,21 +444,30 @@ ColunasDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada)
              return b.GetLocalizacao() == 0 ? "BRASIL" : "";
          }});
     // clang-format on
-    return colunas;
+    // The text mode sets the totals at column 46, before the other lines' values.
+    return {.titulo = "DECLARAÇÃO DE BENS E DIREITOS",
+            .colunas = std::move(colunas),
+            .rodape = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalBensAnoAnterior(id); },
+                                       [&fachada, &id] { return fachada.CalcularTotalBensAnoAtual(id); }),
+            .larguraDoRodapeNoTexto = 45};
 }
 
-ColunasDaLista<Divida> TabelasDasListas::Dividas()
+TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
-    return ColunasDeSituacao<Divida>();
+    return {.titulo = "DÍVIDAS E ÔNUS REAIS",
+            .colunas = ColunasDeSituacao<Divida>(),
+            .rodape
+            = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalDividasAnoAnterior(id); },
+                               [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); })};
 }
 
-ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
+TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
 {
     using C = ColunaDaLista<Inventariante>;
     using I = Inventariante;
     constexpr auto Ficha = C::NoRelatorio::Ficha;
     // clang-format off
-    return {
+    return {.titulo = "ESPÓLIO", .tituloNoTexto = "INVENTARIANTE", .colunas = {
         {.cabeca = "CPF do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
          .rotuloNoTexto = "CPF do inventariante", .vazioNoTexto = "CPF do inventariante:",
          .valor = [](const I &i) {
@@ -451,21 +479,59 @@ ColunasDaLista<Inventariante> TabelasDasListas::Espolio()
         {.cabeca = "Endereço do inventariante: ", .largura = 30, .quebrando = true, .noRelatorio = Ficha,
          .noTexto = C::NoTexto::EmLinha, .rotuloNoTexto = "Endereço do inventariante: ",
          .valor = TextoDe(&I::GetEndInventariante)},
+    }};
+    // clang-format on
+}
+
+ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
+{
+    using C = ColunaDaLista<RendLucrosDividendos>;
+    using R = RendLucrosDividendos;
+    constexpr auto EmLinha = C::NoTexto::EmLinha;
+    // The text mode pads each value but the last to a width of its own.
+    const auto preenchido = [](C::Leitura valor, std::size_t largura) {
+        return [valor, largura](const R &r) -> std::optional<std::string> {
+            return Texto::PreencherDireita(valor(r), largura);
+        };
+    };
+    const C::Leitura tipo = TextoDe(&R::GetTipo);
+    const C::Leitura cnpj = [](const R &r) {
+        return Formatador::FormatarCNPJ(r.GetCNPJ());
+    };
+    const C::Leitura nome = TextoDe(&R::GetNome);
+    // clang-format off
+    return {
+        {.cabeca = "Beneficiário", .campo = "Tipo", .largura = 18, .noTexto = EmLinha, .rotuloNoTexto = "   TIPO:",
+         .valor = tipo, .valorNoTexto = preenchido(tipo, 13)},
+        {.cabeca = "CNPJ", .campo = "CNPJ", .largura = 20, .noTexto = EmLinha, .rotuloNoTexto = "   CNPJ:",
+         .valor = cnpj, .valorNoTexto = preenchido(cnpj, 15)},
+        {.cabeca = "Fonte Pagadora", .campo = "nomeFonte", .largura = 44, .quebrando = true, .noTexto = EmLinha,
+         .rotuloNoTexto = "   FONTE PAGADORA:", .valor = nome, .valorNoTexto = preenchido(nome, 25)},
+        {.cabeca = "Valor", .campo = "valor", .direita = true, .noTexto = EmLinha, .rotuloNoTexto = "   VALOR:",
+         .valor = DinheiroDe(&R::GetValor)},
+        // The text mode leaves a line of two blanks under each one.
+        {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
+         .valorNoTexto = [](const R &) { return std::string("  "); }},
     };
     // clang-format on
 }
 
-const std::array<ColunaMensal, 7> &TabelasDasListas::ColunasMensais()
+TabelaMensal TabelasDasListas::Mensal(bool dependentes)
 {
-    return Mensais;
+    return {dependentes
+                ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
+                : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR",
+            dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
+                        : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA",
+            "TOTAL", "TOTAIS", Mensais};
 }
 
-ColunasDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
+TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
 {
     using C = ColunaDaLista<Eleicao>;
     using E = Eleicao;
     // clang-format off
-    return {
+    return {.titulo = "DOAÇÕES A PARTIDOS POLÍTICOS, COMITÊS FINANCEIROS E CANDIDATOS A CARGOS ELETIVOS", .tituloNoTexto = "DOAÇÕES DE CAMPANHA", .colunas = {
         // The text mode prints the number as it was typed, on a short label.
         {.cabeca = "CNPJ", .campo = "ni", .largura = 22, .rotuloNoTexto = "CNPJ:", .larguraNoTexto = 10,
          .valor = [](const E &e) { return Formatador::FormatarNI(e.GetNI()); },
@@ -479,7 +545,7 @@ ColunasDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
         // The text mode leaves a blank line under each donation.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const E &) { return std::string(" "); }},
-    };
+    }};
     // clang-format on
 }
 

@@ -3,6 +3,8 @@
 #include "printing/ColunaDaLista.h"
 #include "printing/ColunaMensal.h"
 #include "printing/Declarante.h"
+#include "printing/TabelaDaLista.h"
+#include "printing/TabelaMensal.h"
 
 #include <array>
 #include <optional>
@@ -18,29 +20,32 @@ class IFachadaZirk;
 class IdDeclaracao;
 class Inventariante;
 class Pagamento;
+class RendLucrosDividendos;
 class RendPJ;
 
-// The columns of the declaration's lists, one table each, in the text mode's order; the report
+// The titles and columns of the declaration's lists, one table each, in the text mode's order; the report
 // (printing/declaration) sets their grids and the text mode (printing/text) prints their items from
 // them. The facade and the declaration they are given must outlive the table.
 class TabelasDasListas
 {
 public:
     // The incomes from legal entities of the holder or of the dependants, in the layout of each model.
-    static ColunasDaLista<RendPJ> RendimentosPJ(bool completa, bool dependentes);
+    static TabelaDaLista<RendPJ> RendimentosPJ(bool completa, bool dependentes);
     // The declarant's identification, a record the report sets as a card, two or three columns on a
     // line, with an address abroad or in Brasil and the receipt of the declaration it amends or of
     // last year's.
-    static ColunasDaLista<Declarante> Identificacao(bool exterior, bool retificadora);
-    static ColunasDaLista<Dependente> Dependentes();
-    static ColunasDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
-    static ColunasDaLista<Bem> Bens(IFachadaZirk &fachada);
-    static ColunasDaLista<Divida> Dividas();
-    static ColunasDaLista<Eleicao> DoacoesCampanha();
+    static TabelaDaLista<Declarante> Identificacao(bool exterior, bool retificadora);
+    static TabelaDaLista<Dependente> Dependentes(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDaLista<Bem> Bens(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDaLista<Divida> Dividas(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDaLista<Eleicao> DoacoesCampanha();
     // The estate's inventory taker, a record the report sets as a card.
-    static ColunasDaLista<Inventariante> Espolio();
+    static TabelaDaLista<Inventariante> Espolio();
+    // The profits and dividends among the exempt incomes, of any beneficiary.
+    static ColunasDaLista<RendLucrosDividendos> LucrosEDividendos();
     // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
-    static const std::array<ColunaMensal, 7> &ColunasMensais();
+    static TabelaMensal Mensal(bool dependentes);
 
     // The person a payment is for: an alimentando for alimony (codes 05, 06), a dependant for
     // education (03, 04); none when the payment names nobody or its key matches no one.

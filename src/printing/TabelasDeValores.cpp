@@ -30,6 +30,11 @@ constexpr unsigned SoRelatorio = L::SoNoRelatorio;
 constexpr unsigned Direita = L::NaDireita;
 constexpr unsigned Preenchida = L::PreenchidaNoTexto;
 
+L Titulo(std::string rotulo, std::string noTexto = {}, unsigned diferencas = L::Nenhuma)
+{
+    return {L::Tipo::Titulo, std::move(rotulo), std::move(noTexto), {}, {}, diferencas};
+}
+
 L Cabeca(std::string rotulo, unsigned diferencas = L::Nenhuma)
 {
     return {L::Tipo::Cabeca, std::move(rotulo), {}, {}, {}, diferencas};
@@ -84,6 +89,7 @@ TabelaDeValores TabelasDeValores::ResumoCompleta(const CalculosResumoCompleta &r
     Declaracao &d = declaracao;
     // clang-format off
     return {
+        Titulo("RESUMO"),
         Cabeca("RENDIMENTOS TRIBUTÁVEIS"),
         Valor("Recebidos de pessoas jurídicas pelo titular", v(&R::GetRendPJTitular)),
         Valor("Recebidos de pessoas jurídicas pelos dependentes", v(&R::GetRendPJDependentes)),
@@ -185,6 +191,7 @@ TabelaDeValores TabelasDeValores::ResumoSimplificada(const CalculosResumoSimples
     IFachadaZirk &f = fachada;
     // clang-format off
     return {
+        Titulo("RESUMO"),
         Valor("Rendimentos tributáveis recebidos de pessoa jurídica pelo titular", v(&R::GetRendPJTitular),
               "Rendimentos tributáveis recebidos\nde pessoa jurídica pelo titular"),
         Valor("Rendimentos tributáveis recebidos de pessoa jurídica pelos dependentes",
@@ -244,6 +251,7 @@ TabelaDeValores TabelasDeValores::Transportes(const CalculosTransporte &t)
     const auto v = LeitoresDoResumo(t);
     // clang-format off
     return {
+        Titulo("TRANSPORTES", "TRANSPORTES (Valores em reais)"),
         Branco(SoTexto),
         Cabeca("RENDIMENTO TRIBUTÁVEL", Preenchida),
         Valor("Resultado tributável da atividade rural", v(&T::GetResultadoTributavelAR)),
@@ -284,7 +292,10 @@ TabelaDeValores TabelasDeValores::DemaisRendimentos(const RendImpostoPago *rendi
         return v(dependentes ? dosDependentes : titular);
     };
     // clang-format off
+    const std::string titulo = de("DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR",
+                                  "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES");
     TabelaDeValores tabela {
+        Titulo(titulo, titulo + " (Valores em reais)", Preenchida),
         Valor("Total dos rendimentos tributáveis recebidos de pessoa física/exterior",
               ler(&R::GetRendTribPFImpPago, &R::GetRendTribPFImpPagoDependentes),
               de("Total dos rendimentos tributáveis recebidos\nde pessoa física/exterior",
@@ -327,6 +338,7 @@ TabelaDeValores TabelasDeValores::Isentos(const RendIsentosNaoTributaveis *isent
     const std::string outros = isentos ? isentos->GetIsentoDescricao() : "";
     // clang-format off
     return {
+        Titulo("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS"),
         Valor("Bolsa de estudo e pesquisa, desde que não represente vantagem ao doador e não caracterize "
               "contraprestação de serviço",
               v(&R::GetIsentoBolsa),
@@ -393,6 +405,7 @@ TabelaDeValores TabelasDeValores::Exclusivos(const RendTribExclusiva *exclusivos
     IFachadaZirk &f = fachada;
     // clang-format off
     return {
+        Titulo("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA"),
         Valor("13º salário", [&f, &id] { return f.CalcularTotalDecimoTerceiroPJ(id, false); }),
         Valor("Ganhos de capital na alienação de bens e/ou direitos", v(&R::ObterGanhosCapital)),
         Valor("Ganhos de capital na alienação de bens, direitos e aplicações financeiras adquiridos em moeda "
@@ -425,6 +438,7 @@ TabelaDeValores TabelasDeValores::ImpostoPago(const DeclaracaoCompleta *declarac
     const auto v = LinhaDeValor::LeitoresDe(declaracao);
     // clang-format off
     return {
+        Titulo("IMPOSTO PAGO"),
         Valor("Imposto complementar", v(&D::GetImpostoComplementar)),
         Valor("Imposto pago no exterior", v(&D::GetImpostoPagoExterior), {}, L::AoLadoNoRelatorio),
         Valor("Imposto de renda na fonte (Operações em bolsa - Lei 11.033, de 2004)", v(&D::GetImpRendaFonteLei),
@@ -507,9 +521,16 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
 {
     using C = zirk::Conjuge;
     const auto v = LinhaDeValor::LeitoresDe(conjuge);
-    TabelaDeValores tabela;
+    // The spouse's CPF heads the box; a spouse the facade could not give shows it empty.
+    TabelaDeValores tabela {
+        Titulo("INFORMAÇÕES DO CÔNJUGE"),
+        Texto(
+            "CPF do cônjuge: ", [conjuge] { return conjuge ? conjuge->GetCPFFormatado() : std::string(); },
+            "CPF do cônjuge", L::EmLinhaNoRelatorio),
+    };
+    TabelaDeValores valores;
     if (simplificada) {
-        tabela = {
+        valores = {
             Valor("Base de cálculo do imposto devido", v(&C::GetBaseCalculo)),
             Valor("Imposto retido na fonte", v(&C::GetImpostoRetidoFonte)),
             Valor("Carnê-leão e imposto complementar", v(&C::GetCarneLeao)),
@@ -519,7 +540,7 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
                   "Rendimentos sujeitos à tributação\nexclusiva(inclusive 13º salário)"),
         };
     } else {
-        tabela = {
+        valores = {
             Valor("Base de cálculo", v(&C::GetBaseCalculo)),
             Valor("Total do imposto pago", v(&C::CalcularTotalImpostoPago)),
             Valor("Rendimentos isentos e não-tributáveis", v(&C::GetRendIsentos)),
@@ -527,6 +548,7 @@ TabelaDeValores TabelasDeValores::Conjuge(const zirk::Conjuge *conjuge, bool sim
                   v(&C::GetRendTribExclusiva), "Rendimentos sujeitos à tributação exclusiva"),
         };
     }
+    tabela.insert(tabela.end(), valores.begin(), valores.end());
     tabela.push_back(Branco(SoTexto));
     tabela.push_back(Total("RESULTADO", v(&C::CalcularResultado)));
     return tabela;

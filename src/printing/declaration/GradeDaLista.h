@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace zirk {
@@ -30,6 +31,37 @@ public:
                     return valor(*colecao->GetItem(registro));
                 });
         return fonte;
+    }
+
+    // A source of records made on request, for a list of a fixed length (the months, the species):
+    // `registro(i)` makes the record at i.
+    template<class T, class Registro>
+    static std::shared_ptr<relatorio::CamposPorNome> Fonte(int quantidade, Registro registro,
+                                                           const ColunasDaLista<T> &colunas)
+    {
+        auto fonte = std::make_shared<relatorio::CamposPorNome>([quantidade] { return quantidade; });
+        for (const ColunaDaLista<T> &coluna : colunas)
+            if (coluna.noRelatorio != ColunaDaLista<T>::NoRelatorio::Nada)
+                fonte->Campo(coluna.campo, [registro, valor = coluna.valor](int posicao) {
+                    return valor(registro(posicao));
+                });
+        return fonte;
+    }
+
+    // A line of the head of a table's column, for a report that places the columns of its grid itself
+    // by their fields: the head's lines are parted by "\n"; past its last one, and for a field the
+    // table does not have, it is empty.
+    template<class T>
+    static std::string Cabeca(const ColunasDaLista<T> &colunas, const std::string &campo,
+                              std::size_t linha = 0)
+    {
+        for (const ColunaDaLista<T> &coluna : colunas) {
+            if (coluna.campo != campo)
+                continue;
+            const std::vector<std::string> linhas = LinhaDeValor::Linhas(coluna.cabeca);
+            return linha < linhas.size() ? linhas[linha] : std::string();
+        }
+        return {};
     }
 
     // The lines of a record set as a card: each column's head in bold at the left of its value, on

@@ -81,7 +81,10 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
             Titulo(linha->rotulo);
             break;
         case L::Tipo::Valor:
-            if (linha->texto)
+            if (linha->Tem(L::EmLinhaNoRelatorio))
+                Acrescentar(Banda {Linha {Celula::Rotulo(linha->rotulo).Negrito(),
+                                          Celula::Rotulo(linha->texto ? linha->texto() : "").AteOFim()}});
+            else if (linha->texto)
                 Texto(linha->rotulo, linha->texto());
             else if (rotulo.size() > 1)
                 Item(rotulo[0], linha->rotulo.substr(rotulo[0].size() + 1), ValorNoRelatorio(*linha));
@@ -100,6 +103,8 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
             break;
         case L::Tipo::Lista:
         case L::Tipo::Regua:
+        case L::Tipo::Tracejado:
+        case L::Tipo::Titulo:
             break;
         }
     }
@@ -110,13 +115,21 @@ std::vector<const LinhaDeValor *> QuadroDeValores::NoRelatorio(const TabelaDeVal
 {
     std::vector<const LinhaDeValor *> linhas;
     for (const LinhaDeValor &linha : tabela) {
-        if (!linha.NoRelatorio())
+        if (!linha.NoRelatorio() || linha.tipo == LinhaDeValor::Tipo::Titulo)
             continue;
         linhas.push_back(&linha);
         if (linha.Tem(LinhaDeValor::AntesNoRelatorio) && linhas.size() > 1)
             std::swap(linhas[linhas.size() - 1], linhas[linhas.size() - 2]);
     }
     return linhas;
+}
+
+Banda QuadroDeValores::Titulo(const TabelaDeValores &tabela)
+{
+    for (const LinhaDeValor &linha : tabela)
+        if (linha.tipo == LinhaDeValor::Tipo::Titulo && linha.NoRelatorio())
+            return {Linha::Titulo(linha.rotulo, ValoresEmReais)};
+    return {};
 }
 
 Banda QuadroDeValores::EmPares(const TabelaDeValores &tabela)

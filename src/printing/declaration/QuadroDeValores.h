@@ -36,6 +36,8 @@ public:
     // The lines of a table set as captions and values in pairs, each caption followed by ": ": a line the
     // table sets beside the one before it shares that line, at its right half.
     static relatorio::Banda EmPares(const TabelaDeValores &tabela);
+    // The table's title with the money note at its right; none for a table without one.
+    static relatorio::Banda Titulo(const TabelaDeValores &tabela);
 
     // The value the report prints on a line of a table: a negative one as 0 where the table says so.
     static Leitura ValorNoRelatorio(const LinhaDeValor &linha);

@@ -21,9 +21,6 @@ using namespace relatorio;
 
 namespace {
 
-const char *const TituloPJ = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR";
-const char *const TituloPJDep = "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES";
-
 Banda Titulo(const std::string &titulo, bool dinheiro)
 {
     return SecoesDeListas::Titulo(titulo, dinheiro);
@@ -50,11 +47,10 @@ Secao SecoesDaDeclaracao::Identificacao() const
 {
     const Contribuinte &contribuinte = *m_fachada.RecuperarContribuinte(m_id);
     const Declarante declarante {m_id, contribuinte, *m_fachada.RecuperarDeclaracao(m_id)};
-    Banda linhas = Titulo("IDENTIFICAÇÃO DO CONTRIBUINTE", false);
-    const Banda ficha = GradeDaLista::Ficha(
-        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
-                                        declarante.declaracao.GetRetificadora() == 1),
-        &declarante);
+    const TabelaDaLista<Declarante> tabela = TabelasDasListas::Identificacao(
+        contribuinte.GetEndereco().NoExteriorInformado(), declarante.declaracao.GetRetificadora() == 1);
+    Banda linhas = Titulo(tabela.titulo, false);
+    const Banda ficha = GradeDaLista::Ficha(tabela.colunas, &declarante);
     linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srIdentificacao").Linhas(std::move(linhas)).MantidaJunta();
 }
@@ -64,7 +60,7 @@ Secao SecoesDaDeclaracao::ImpostoPago() const
     // Each value is read on its own: one that fails stays empty and the others still print.
     const TabelaDeValores tabela = TabelasDeValores::ImpostoPago(
         dynamic_cast<DeclaracaoCompleta *>(m_fachada.RecuperarDeclaracao(m_id)));
-    Banda linhas = Titulo("IMPOSTO PAGO", true);
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda pares = QuadroDeValores::EmPares(tabela);
     linhas.insert(linhas.end(), pares.begin(), pares.end());
     return Secao("srImpostoPago").Linhas(std::move(linhas)).MantidaJunta();
@@ -72,10 +68,11 @@ Secao SecoesDaDeclaracao::ImpostoPago() const
 
 Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) const
 {
-    const std::string titulo = dependentes ? TituloPJDep : TituloPJ;
+    const TabelaDaLista<RendPJ> tabela = TabelasDasListas::RendimentosPJ(!simplificada, dependentes);
+    const std::string &titulo = tabela.titulo;
     Secao substituta = dependentes ? SemInformacoes("srRendJuridicaDepSem", titulo, "Sem Informações")
                                    : SemInformacoes("srRendJuridicaSem", titulo);
-    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(!simplificada, dependentes);
+    const ColunasDaLista<RendPJ> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarRendimentosPJ(m_id, dependentes), colunas);
 
@@ -122,7 +119,9 @@ std::vector<Secao> SecoesDaDeclaracao::Conjuge() const
     std::vector<Secao> secoes;
     secoes.push_back(m_listas.Conjuge(false));
     secoes.push_back(m_listas.Conjuge(true));
-    secoes.push_back(SemInformacoes("srConjugeSem", "INFORMAÇÕES DO CÔNJUGE"));
+    // The box for no spouse's values has the title of the spouse's table.
+    secoes.push_back(
+        SemInformacoes("srConjugeSem", TabelasDeValores::Conjuge(nullptr, false).front().rotulo));
     zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
     const bool informados = conjuge && conjuge->GetBensComunsInformados() == 1;
     const bool simplificada = informados && conjuge->GetEhSimplificada() == 1;

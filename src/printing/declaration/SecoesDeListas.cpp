@@ -34,11 +34,15 @@ Banda CabecalhoDeBens(const std::string &titulo, const Colunas &grade)
     return cabecalho;
 }
 
-Banda RodapeDeBens(double anoAnterior, double anoAtual)
+// The totals of the assets and the debts on one line, under their two value columns.
+Banda RodapeDeBens(const TabelaDeValores &totais)
 {
-    return {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(66),
-                   Celula::Rotulo(Formatador::FormatarValor(anoAnterior)).Em(66).Largura(17).Direita(),
-                   Celula::Rotulo(Formatador::FormatarValor(anoAtual)).Em(83).AteOFim().Direita()}
+    const auto valor = [](const LinhaDeValor &linha) {
+        return Celula::Rotulo(Formatador::FormatarValor(linha.valor()));
+    };
+    return {Linha {Celula::Rotulo(totais.at(0).rotulo).Negrito().Largura(66),
+                   valor(totais.at(0)).Em(66).Largura(17).Direita(),
+                   valor(totais.at(1)).Em(83).AteOFim().Direita()}
                 .ReguaAcima()};
 }
 
@@ -74,29 +78,28 @@ Secao SecoesDeListas::SemInformacoes(const std::string &nome, const std::string 
 
 Secao SecoesDeListas::Dependentes(bool completa) const
 {
-    const ColunasDaLista<Dependente> colunas = TabelasDasListas::Dependentes();
+    const TabelaDaLista<Dependente> tabela = TabelasDasListas::Dependentes(m_fachada, m_id);
+    const ColunasDaLista<Dependente> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
-    Banda cabecalho = Titulo("DEPENDENTES", completa);
+    Banda cabecalho = Titulo(tabela.titulo, completa);
     cabecalho.push_back(grade.Cabecas());
     Banda rodape;
     if (completa)
-        rodape.push_back(
-            Linha {Celula::Rotulo("TOTAL DE DEDUÇÃO COM DEPENDENTES").Negrito().Largura(80),
-                   Celula::Rotulo(Formatador::FormatarValor(m_fachada.CalcularDeducaoDependentes(m_id)))
-                       .Em(80)
-                       .AteOFim()
-                       .Direita()}
-                .ReguaAcima());
+        rodape.push_back(Linha {
+            Celula::Rotulo(tabela.rodape.at(0).rotulo).Negrito().Largura(80),
+            Celula::Rotulo(Formatador::FormatarValor(tabela.rodape.at(0).valor())).Em(80).AteOFim().Direita()}
+                             .ReguaAcima());
     Lista lista("jitpDependentes", GradeDaLista::Fonte(m_fachada.RecuperarDependentes(m_id, 0), colunas));
     lista.Cabecalho(std::move(cabecalho)).Detalhe({grade.Campos()}).Rodape(std::move(rodape));
-    return ComLista("srDependentes", "DEPENDENTES", std::move(lista));
+    return ComLista("srDependentes", tabela.titulo, std::move(lista));
 }
 
 Secao SecoesDeListas::Pagamentos() const
 {
-    const ColunasDaLista<Pagamento> colunas = TabelasDasListas::Pagamentos(m_fachada, m_id);
+    const TabelaDaLista<Pagamento> tabela = TabelasDasListas::Pagamentos(m_fachada, m_id);
+    const ColunasDaLista<Pagamento> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
-    Banda cabecalho = Titulo("PAGAMENTOS E DOAÇÕES EFETUADOS", true);
+    Banda cabecalho = Titulo(tabela.titulo, true);
     cabecalho.push_back(grade.Cabecas());
     Lista lista("jitpPagamentos", GradeDaLista::Fonte(m_fachada.RecuperarPagamentos(m_id, 0), colunas));
     lista.Cabecalho(std::move(cabecalho))
@@ -104,7 +107,7 @@ Secao SecoesDeListas::Pagamentos() const
             {grade.Campos(),
              Linha {Celula::Campo("LabelNomeDependente").Em(8), Celula::Campo("NomeDependente").AteOFim()}})
         .Rodape(Regua());
-    return ComLista("srPagamentos", "PAGAMENTOS E DOAÇÕES EFETUADOS", std::move(lista));
+    return ComLista("srPagamentos", tabela.titulo, std::move(lista));
 }
 
 std::string SecoesDeListas::DescricaoPais(IFachadaZirk &fachada, int codigoPais)
@@ -122,34 +125,34 @@ std::string SecoesDeListas::DescricaoPais(IFachadaZirk &fachada, int codigoPais)
 
 Secao SecoesDeListas::Bens() const
 {
-    const ColunasDaLista<Bem> colunas = TabelasDasListas::Bens(m_fachada);
+    const TabelaDaLista<Bem> tabela = TabelasDasListas::Bens(m_fachada, m_id);
+    const ColunasDaLista<Bem> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Lista lista("jitpBens", GradeDaLista::Fonte(m_fachada.RecuperarBens(m_id, 0), colunas));
-    lista.Cabecalho(CabecalhoDeBens("DECLARAÇÃO DE BENS E DIREITOS", grade))
+    lista.Cabecalho(CabecalhoDeBens(tabela.titulo, grade))
         .Detalhe({grade.Campos(),
                   Linha {Celula::Campo("CodPais").Em(10), Celula::Campo("NomePais").Em(15).Largura(51)}})
-        .Rodape(RodapeDeBens(m_fachada.CalcularTotalBensAnoAnterior(m_id),
-                             m_fachada.CalcularTotalBensAnoAtual(m_id)));
-    return ComLista("srBens", "DECLARAÇÃO DE BENS E DIREITOS", std::move(lista));
+        .Rodape(RodapeDeBens(tabela.rodape));
+    return ComLista("srBens", tabela.titulo, std::move(lista));
 }
 
 Secao SecoesDeListas::Dividas() const
 {
-    const ColunasDaLista<Divida> colunas = TabelasDasListas::Dividas();
+    const TabelaDaLista<Divida> tabela = TabelasDasListas::Dividas(m_fachada, m_id);
+    const ColunasDaLista<Divida> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Lista lista("jitpDividas", GradeDaLista::Fonte(m_fachada.RecuperarDividas(m_id, 0), colunas));
-    lista.Cabecalho(CabecalhoDeBens("DÍVIDAS E ÔNUS REAIS", grade))
+    lista.Cabecalho(CabecalhoDeBens(tabela.titulo, grade))
         .Detalhe({grade.Campos()})
-        .Rodape(RodapeDeBens(m_fachada.CalcularTotalDividasAnoAnterior(m_id),
-                             m_fachada.CalcularTotalDividasAnoAtual(m_id)));
-    return ComLista("srDividas", "DÍVIDAS E ÔNUS REAIS", std::move(lista));
+        .Rodape(RodapeDeBens(tabela.rodape));
+    return ComLista("srDividas", tabela.titulo, std::move(lista));
 }
 
 Secao SecoesDeListas::DoacoesCampanha() const
 {
-    const std::string titulo
-        = "DOAÇÕES A PARTIDOS POLÍTICOS, COMITÊS FINANCEIROS E CANDIDATOS A CARGOS ELETIVOS";
-    const ColunasDaLista<Eleicao> colunas = TabelasDasListas::DoacoesCampanha();
+    const TabelaDaLista<Eleicao> tabela = TabelasDasListas::DoacoesCampanha();
+    const std::string &titulo = tabela.titulo;
+    const ColunasDaLista<Eleicao> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo(titulo, true);
     cabecalho.push_back(grade.Cabecas());
@@ -160,22 +163,18 @@ Secao SecoesDeListas::DoacoesCampanha() const
 
 Secao SecoesDeListas::Conjuge(bool simplificada) const
 {
-    zirk::Conjuge *conjuge = m_fachada.RecuperarConjuge(m_id);
-    const Banda quadro
-        = QuadroDeValores().Acrescentar(TabelasDeValores::Conjuge(conjuge, simplificada)).Linhas();
-
-    Banda linhas = Titulo("INFORMAÇÕES DO CÔNJUGE", true);
-    linhas.push_back(Linha {Celula::Rotulo("CPF do cônjuge: ").Negrito(),
-                            Celula::Rotulo(conjuge ? conjuge->GetCPFFormatado() : "").AteOFim()});
+    const TabelaDeValores tabela = TabelasDeValores::Conjuge(m_fachada.RecuperarConjuge(m_id), simplificada);
+    const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.begin(), quadro.end());
     return Secao(simplificada ? "srConjugeSimp" : "srConjugeComp").Linhas(std::move(linhas)).MantidaJunta();
 }
 
 Secao SecoesDeListas::Inventariante() const
 {
-    Banda linhas = Titulo("ESPÓLIO", false);
-    const Banda ficha
-        = GradeDaLista::Ficha(TabelasDasListas::Espolio(), m_fachada.RecuperarInventariante(m_id));
+    const TabelaDaLista<zirk::Inventariante> tabela = TabelasDasListas::Espolio();
+    Banda linhas = Titulo(tabela.titulo, false);
+    const Banda ficha = GradeDaLista::Ficha(tabela.colunas, m_fachada.RecuperarInventariante(m_id));
     linhas.insert(linhas.end(), ficha.begin(), ficha.end());
     return Secao("srInventariante").Linhas(std::move(linhas)).MantidaJunta();
 }

@@ -11,9 +11,9 @@
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
+#include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/ItensDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
-#include "printing/kit/CamposDoIterador.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/Colunas.h"
 
@@ -50,10 +50,9 @@ Linha TituloComValores(const std::string &titulo)
 // The title and the heads of the monthly table, some of them on two or three lines.
 Banda CabecalhoMensal(bool dependentes)
 {
-    Banda cabecalho {TituloComValores(
-        dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELOS DEPENDENTES"
-                    : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS FÍSICAS E DO EXTERIOR PELO TITULAR")};
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
+    Banda cabecalho {TituloComValores(tabela.titulo)};
+    const auto &colunas = tabela.colunas;
     for (std::size_t linha = 0; linha < 3; ++linha) {
         std::vector<Celula> cabecas;
         for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
@@ -86,7 +85,7 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
     auto fonte = std::make_shared<CamposPorNome>(
         [colecao] { return colecao ? int(colecao->GetLista().size()) : 0; });
     fonte->Campo("Mes", [](int registro) { return Mes(registro); });
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const auto &colunas = TabelasDasListas::Mensal(dependentes).colunas;
     for (const ColunaMensal &coluna : colunas) {
         fonte->Campo(coluna.campo, [colecao, valor = coluna.valor](int registro) -> std::string {
             const RendimentoPFExterior *mes = colecao->BuscarPorMes(registro + 1);
@@ -107,8 +106,9 @@ Lista SecoesDeRendimentos::Meses(bool dependentes) const
 
 Banda SecoesDeRendimentos::TotaisMensais(bool dependentes) const
 {
-    std::vector<Celula> totais {Celula::Rotulo("TOTAL").Negrito().Largura(LarguraDoMes)};
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
+    std::vector<Celula> totais {Celula::Rotulo(tabela.total).Negrito().Largura(LarguraDoMes)};
+    const auto &colunas = tabela.colunas;
     for (std::size_t coluna = 0; coluna < colunas.size(); ++coluna)
         totais.push_back(NaColuna(int(coluna),
                                   Celula::Rotulo(Formatador::FormatarValor(
@@ -161,28 +161,9 @@ Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optio
     auto itens = std::make_shared<ItensDaLista<RendLucrosDividendos>>(
         tipo ? FiltrarLucrosDividendos(todos.get(), *tipo)
              : ItensDaLista<RendLucrosDividendos>::De(todos.get()));
-    using R = RendLucrosDividendos;
-    auto fonte = CamposDoIterador(itens,
-                                  {{"Tipo",
-                                    [](const R &r) {
-                                        return r.GetTipo();
-                                    }},
-                                   {"CNPJ",
-                                    [](const R &r) {
-                                        return Formatador::FormatarCNPJ(r.GetCNPJ());
-                                    }},
-                                   {"nomeFonte",
-                                    [](const R &r) {
-                                        return r.GetNome();
-                                    }},
-                                   {"valor", [](const R &r) {
-                                        return Formatador::FormatarValor(r.GetValor());
-                                    }}});
-
-    const Colunas colunas({{"Beneficiário", "Tipo", 18},
-                           {"CNPJ", "CNPJ", 20},
-                           {"Fonte Pagadora", "nomeFonte", 44, false, true},
-                           {"Valor", "valor", 0, true}});
+    const ColunasDaLista<RendLucrosDividendos> tabela = TabelasDasListas::LucrosEDividendos();
+    auto fonte = GradeDaLista::Fonte(itens, tabela);
+    const Colunas colunas = GradeDaLista::Grade(tabela);
     Lista lista(nome, fonte);
     lista.Cabecalho({colunas.Cabecas()}).Detalhe({colunas.Campos()});
     // An empty list prints nothing, not even its heads.
@@ -194,7 +175,7 @@ Secao SecoesDeRendimentos::Isentos() const
 {
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
         TabelasDeValores::Isentos(m_fachada.RecuperarRendIsentosNaoTributaveis(m_id)));
-    Banda inicio {TituloComValores("RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS")};
+    Banda inicio = QuadroDeValores::Titulo(antes);
     const Banda primeiros = QuadroDeValores().Acrescentar(antes).Linhas();
     inicio.insert(inicio.end(), primeiros.begin(), primeiros.end());
     return Secao("srIsentos")
@@ -208,7 +189,7 @@ Secao SecoesDeRendimentos::Exclusiva() const
 {
     const TabelaDeValores tabela
         = TabelasDeValores::Exclusivos(m_fachada.RecuperarRendTribExclusiva(m_id), m_fachada, m_id);
-    Banda linhas {TituloComValores("RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA")};
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     const Banda quadro = QuadroDeValores().Acrescentar(tabela).Linhas();
     linhas.insert(linhas.end(), quadro.begin(), quadro.end());
     return Secao("srExclusiva").Linhas(std::move(linhas)).MantidaJunta();

@@ -120,6 +120,8 @@ Coluna NaColunaDoResumo(const TabelaDeValores &tabela, bool direita)
         }
         case LinhaDeValor::Tipo::Lista:
         case LinhaDeValor::Tipo::Regua:
+        case LinhaDeValor::Tipo::Tracejado:
+        case LinhaDeValor::Tipo::Titulo:
             break;
         }
     }
@@ -136,9 +138,10 @@ Banda NoQuadro(const TabelaDeValores &tabela)
     return quadro.Linhas();
 }
 
-Banda ComTitulo(const std::string &titulo, const Banda &linhas)
+// The lines under the title of the table they come from.
+Banda ComTitulo(const TabelaDeValores &tabela, const Banda &linhas)
 {
-    Banda banda = SecoesDeListas::Titulo(titulo, true);
+    Banda banda = QuadroDeValores::Titulo(tabela);
     banda.insert(banda.end(), linhas.begin(), linhas.end());
     return banda;
 }
@@ -178,7 +181,7 @@ Secao SecoesDeResumo::ResumoCompleta() const
                                    [](const Entrada &e) { return e.rotulo == "IMPOSTO DEVIDO"; })
                       - esquerda.begin());
     return Secao("srResumo")
-        .Linhas(ComTitulo("RESUMO", LadoALado(esquerda, NaColunaDoResumo(tabela, true), inicioDoImposto)))
+        .Linhas(ComTitulo(tabela, LadoALado(esquerda, NaColunaDoResumo(tabela, true), inicioDoImposto)))
         .MantidaJunta();
 }
 
@@ -188,7 +191,7 @@ Secao SecoesDeResumo::ResumoSimplificada() const
     m_fachada.CalcularResumoSimples(r);
     const TabelaDeValores tabela
         = TabelasDeValores::ResumoSimplificada(r, *m_fachada.RecuperarDeclaracao(m_id), m_fachada, m_id);
-    return Secao("srResumoSimpl").Linhas(ComTitulo("RESUMO", NoQuadro(tabela))).MantidaJunta();
+    return Secao("srResumoSimpl").Linhas(ComTitulo(tabela, NoQuadro(tabela))).MantidaJunta();
 }
 
 Secao SecoesDeResumo::RendImpostoPago(bool dependentes) const
@@ -198,9 +201,7 @@ Secao SecoesDeResumo::RendImpostoPago(bool dependentes) const
     const SecoesDeRendimentos rendimentos(m_fachada, m_id);
     const char *tipo = dependentes ? "Dependente" : "Titular";
     return Secao(dependentes ? "srRendImpPagoSimplDep" : "srRendImpPagoSimplTit")
-        .Linhas(ComTitulo(dependentes ? "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES"
-                                      : "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR",
-                          NoQuadro(antes)))
+        .Linhas(ComTitulo(antes, NoQuadro(antes)))
         .ComLista(
             rendimentos.LucrosEDividendos(dependentes ? "jitpIsentosLucroDep" : "jitpIsentosLucroTit", tipo))
         .Linhas(NoQuadro(depois))
@@ -211,9 +212,8 @@ Secao SecoesDeResumo::Transportes() const
 {
     CalculosTransporte t(m_id);
     m_fachada.CalcularTransporte(t);
-    return Secao("srTransportesSimpl")
-        .Linhas(ComTitulo("TRANSPORTES", NoQuadro(TabelasDeValores::Transportes(t))))
-        .MantidaJunta();
+    const TabelaDeValores tabela = TabelasDeValores::Transportes(t);
+    return Secao("srTransportesSimpl").Linhas(ComTitulo(tabela, NoQuadro(tabela))).MantidaJunta();
 }
 
 } // namespace zirk

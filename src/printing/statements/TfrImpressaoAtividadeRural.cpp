@@ -17,7 +17,9 @@
 #include "model/rural/ReceitaDespesaExteriorAR.h"
 #include "model/rural/ResultadoAR.h"
 #include "printing/NomesImpressos.h"
+#include "printing/TabelasDaAtividadeRural.h"
 #include "printing/TabelasDeValores.h"
+#include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/kit/CamposDoIterador.h"
@@ -47,7 +49,7 @@ std::string Valor(double valor)
 }
 
 // Column heads in a smaller bold type, each at its column's place.
-Linha Cabecas(std::initializer_list<std::tuple<const char *, double, double>> colunas)
+Linha Cabecas(std::initializer_list<std::tuple<std::string, double, double>> colunas)
 {
     std::vector<Celula> celulas;
     for (const auto &[cabeca, em, largura] : colunas) {
@@ -72,43 +74,21 @@ TfrImpressaoAtividadeRural::TfrImpressaoAtividadeRural(IFachadaZirk &fachada)
 
 Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool exterior)
 {
-    auto fonte = CamposDoIterador(m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao),
-                                  {{"Codigo",
-                                    [](const IdentificacaoAR &i) {
-                                        return i.GetCodigo();
-                                    }},
-                                   {"Participacao",
-                                    [](const IdentificacaoAR &i) {
-                                        return Valor(i.GetParticipacao());
-                                    }},
-                                   {"CondicaoExploracao",
-                                    [](const IdentificacaoAR &i) {
-                                        return i.GetCondicaoExploracao();
-                                    }},
-                                   {"Nome",
-                                    [](const IdentificacaoAR &i) {
-                                        return i.GetNomeImovel();
-                                    }},
-                                   {"Localizacao",
-                                    [](const IdentificacaoAR &i) {
-                                        return i.GetLocalizacaoImovel();
-                                    }},
-                                   {"Area",
-                                    [](const IdentificacaoAR &i) {
-                                        return Valor(i.GetArea());
-                                    }},
-                                   {"NumeroDVN", [exterior](const IdentificacaoAR &i) {
-                                        return exterior ? std::string() : i.GetNumeroDVN();
-                                    }}});
-    Lista lista("jitpIdentificacaoAR", fonte);
+    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
+    const auto cabeca = [&tabela](const char *campo) {
+        return GradeDaLista::Cabeca(tabela.colunas, campo);
+    };
+    Lista lista(
+        "jitpIdentificacaoAR",
+        GradeDaLista::Fonte(m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao), tabela.colunas));
     lista
-        .Cabecalho({Linha::Titulo("DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO"),
-                    Cabecas({{"CÓDIGO", 0, 8},
-                             {"PARTICIPAÇÃO(%)", 8, 14},
-                             {"COND. EXPLORAÇÃO", 22, 15},
-                             {"NOME E LOCALIZAÇÃO DO IMÓVEL", 38, 36},
-                             {"ÁREA (ha)", 75, 8},
-                             {exterior ? "" : "Nº na D.V.N.", 84, 0}})
+        .Cabecalho({Linha::Titulo(tabela.titulo),
+                    Cabecas({{cabeca("Codigo"), 0, 8},
+                             {cabeca("Participacao"), 8, 14},
+                             {cabeca("CondicaoExploracao"), 22, 15},
+                             {cabeca("Nome"), 38, 36},
+                             {cabeca("Area"), 75, 8},
+                             {cabeca("NumeroDVN"), 84, 0}})
                         .ReguaAbaixo()})
         .Detalhe(
             {Linha {Celula::Campo("Codigo").Largura(8), Celula::Campo("Participacao").Largura(11).Direita(),
@@ -125,23 +105,22 @@ Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool ext
 Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
 {
     auto meses = m_fachada.RecuperarReceitasDespesasAR(id);
-    auto fonte = std::make_shared<CamposPorNome>([] { return static_cast<int>(MesesPorExtenso.size()); });
-    auto doMes = [meses](double (ReceitaDespesaAR::*valor)() const) {
-        return [meses, valor](int registro) {
-            const ReceitaDespesaAR *mes = meses->BuscarPorMes(registro + 1);
-            return mes ? Valor((mes->*valor)()) : std::string();
-        };
+    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas();
+    const auto cabeca = [&tabela](const char *campo) {
+        return GradeDaLista::Cabeca(tabela.colunas, campo);
     };
-    fonte->Campo("Mes", [](int registro) { return std::string(MesesPorExtenso.at(registro)); })
-        .Campo("Receita", doMes(&ReceitaDespesaAR::GetReceitaBrutaMensal))
-        .Campo("Despesa", doMes(&ReceitaDespesaAR::GetDespesaCusteioInvestimento));
+    // Every month of the year, those the sheet does not hold with empty values.
+    auto fonte = GradeDaLista::Fonte(
+        static_cast<int>(MesesPorExtenso.size()),
+        [meses](int registro) {
+            return MesDaAtividadeRural {registro + 1, meses->BuscarPorMes(registro + 1)};
+        },
+        tabela.colunas);
     IFachadaZirk &fachada = m_fachada;
     Lista lista("jitpReceitasDespesas", fonte);
     lista
-        .Cabecalho({Linha::Titulo("RECEITAS E DESPESAS", "(Valores em Reais)"),
-                    Cabecas({{"MÊS", 0, 30},
-                             {"RECEITA BRUTA MENSAL ", 30, 35},
-                             {"DESPESAS DE CUSTEIO/INVESTIMENTO", 65, 0}})
+        .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
+                    Cabecas({{cabeca("Mes"), 0, 30}, {cabeca("Receita"), 30, 35}, {cabeca("Despesa"), 65, 0}})
                         .ReguaAbaixo()})
         .Detalhe({Linha {Celula::Campo("Mes").Largura(30), Celula::Campo("Receita").Largura(30).Direita(),
                          Celula::Campo("Despesa").Em(65).AteOFim().Direita()}})
@@ -165,50 +144,34 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
 Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &id)
 {
     IFachadaZirk &fachada = m_fachada;
-    auto fonte
-        = CamposDoIterador(m_fachada.RecuperarReceitasDespesasExteriorAR(id),
-                           {{"CodPais",
-                             [](const ReceitaDespesaExteriorAR &r) {
-                                 return std::to_string(r.GetCodigoPais());
-                             }},
-                            {"NomePais",
-                             [&fachada](const ReceitaDespesaExteriorAR &r) {
-                                 return SecoesDeListas::DescricaoPais(fachada, r.GetCodigoPais());
-                             }},
-                            {"ReceitaBruta",
-                             [](const ReceitaDespesaExteriorAR &r) {
-                                 return Valor(r.GetReceitaBrutaTotal());
-                             }},
-                            {"Despesas",
-                             [](const ReceitaDespesaExteriorAR &r) {
-                                 return Valor(r.GetDespesaCusteioInvestimento());
-                             }},
-                            {"ResultadoIOriginal",
-                             [](const ReceitaDespesaExteriorAR &r) {
-                                 return Valor(r.GetReceitaBrutaTotal() - r.GetDespesaCusteioInvestimento());
-                             }},
-                            {"ResultadoIDolar", [](const ReceitaDespesaExteriorAR &r) {
-                                 return Valor(r.GetResultadoDolar());
-                             }}});
+    const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
+        = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada);
+    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarReceitasDespesasExteriorAR(id), tabela.colunas);
     // Four amount columns of equal width after the country; the heads in the smaller type of the
     // report's other tables, so that the longest ("CUSTEIO/INVESTIM.") stays within its column.
-    const auto cabeca = [](const char *texto, double em) {
-        return Celula::Rotulo(texto).Negrito().Tamanho(7).Em(em).Largura(LarguraValorExterior).Direita();
+    const auto cabeca = [&tabela](const char *campo, std::size_t linha, double em) {
+        return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo, linha))
+            .Negrito()
+            .Tamanho(7)
+            .Em(em)
+            .Largura(LarguraValorExterior)
+            .Direita();
     };
-    const auto rotulo = [](const char *texto) {
-        return Celula::Rotulo(texto).Negrito().Tamanho(7);
+    const auto rotulo = [&tabela](const char *campo, std::size_t linha) {
+        return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo, linha)).Negrito().Tamanho(7);
     };
     Lista lista("jitpReceitasDespesasExterior", fonte);
     lista
         .Cabecalho(
-            {Linha::Titulo("RECEITAS E DESPESAS", "(Valores em Reais)"),
-             Linha {rotulo("CÓDIGO").Largura(8), cabeca("RECEITA BRUTA", ColunaReceita),
-                    cabeca("DESPESAS DE ", ColunaDespesas), cabeca("RESULTADO I", ColunaResultado),
-                    cabeca("RESULTADO I", ColunaDolar)},
-             Linha {rotulo("DO PAÍS").Largura(8), rotulo("NOME DO PAÍS").Em(9).Largura(ColunaReceita - 9),
-                    cabeca("ANUAL", ColunaReceita), cabeca("CUSTEIO/INVESTIM.", ColunaDespesas),
-                    cabeca("MOEDA ORIGINAL", ColunaResultado), cabeca("US$", ColunaDolar)},
-             Linha {cabeca("MOEDA ORIGINAL", ColunaReceita), cabeca("MOEDA ORIGINAL", ColunaDespesas)}
+            {Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
+             Linha {rotulo("CodPais", 0).Largura(8), cabeca("ReceitaBruta", 0, ColunaReceita),
+                    cabeca("Despesas", 0, ColunaDespesas), cabeca("ResultadoIOriginal", 0, ColunaResultado),
+                    cabeca("ResultadoIDolar", 0, ColunaDolar)},
+             Linha {rotulo("CodPais", 1).Largura(8), rotulo("NomePais", 1).Em(9).Largura(ColunaReceita - 9),
+                    cabeca("ReceitaBruta", 1, ColunaReceita), cabeca("Despesas", 1, ColunaDespesas),
+                    cabeca("ResultadoIOriginal", 1, ColunaResultado),
+                    cabeca("ResultadoIDolar", 1, ColunaDolar)},
+             Linha {cabeca("ReceitaBruta", 2, ColunaReceita), cabeca("Despesas", 2, ColunaDespesas)}
                  .ReguaAbaixo()})
         .Detalhe({Linha {
             Celula::Campo("CodPais").Largura(8),
@@ -226,8 +189,7 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
                      .ReguaAcima()});
     Secao secao("srReceitasDespesasExterior");
     secao.ComLista(std::move(lista));
-    return ComSubstituta(std::move(secao), "srReceitasdespesasExteriorSem", "RECEITAS E DESPESAS",
-                         "Sem Informações");
+    return ComSubstituta(std::move(secao), "srReceitasdespesasExteriorSem", tabela.titulo, "Sem Informações");
 }
 
 Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior)
@@ -246,42 +208,42 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
 Secao TfrImpressaoAtividadeRural::Rebanho(const IdDeclaracao &id, bool exterior)
 {
     auto rebanhos = m_fachada.RecuperarRebanhosAR(id, exterior);
-    auto fonte = std::make_shared<CamposPorNome>([] { return static_cast<int>(EspeciesDoRebanho.size()); });
-    auto daEspecie = [rebanhos](double (RebanhoAR::*valor)() const) {
-        return [rebanhos, valor](int registro) {
-            const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(registro + 1);
-            return rebanho ? Valor((rebanho->*valor)()) : std::string();
-        };
-    };
-    fonte->Campo("Especie", [](int registro) { return std::string(EspeciesDoRebanho.at(registro)); })
-        .Campo("EstoqueInicial", daEspecie(&RebanhoAR::GetEstoqueInicial))
-        .Campo("Aquisicoes", daEspecie(&RebanhoAR::GetAquisicoes))
-        .Campo("Nascidos", daEspecie(&RebanhoAR::GetNascidos))
-        .Campo("Consumo", daEspecie(&RebanhoAR::GetConsumosPerdas))
-        .Campo("Vendas", daEspecie(&RebanhoAR::GetVendas))
-        .Campo("EstoqueFinal", daEspecie(&RebanhoAR::GetEstoqueFinal));
-    const char *campos[] = {"EstoqueInicial", "Aquisicoes", "Nascidos", "Consumo", "Vendas", "EstoqueFinal"};
-    const std::pair<const char *, const char *> cabecas[]
-        = {{"ESTOQUE", "INICIAL"},  {"AQUISIÇÕES", "NO ANO"}, {"NASCIDOS", "NO ANO"},
-           {"CONSUMO E", "PERDAS"}, {"VENDAS", "NO ANO"},     {"ESTOQUE", "FINAL"}};
+    const TabelaDaLista<EspecieDoRebanho> tabela = TabelasDaAtividadeRural::Rebanho(exterior);
+    // Every species, those the sheet does not hold with empty values.
+    auto fonte = GradeDaLista::Fonte(
+        static_cast<int>(EspeciesDoRebanho.size()),
+        [rebanhos](int registro) {
+            return EspecieDoRebanho {registro + 1, rebanhos->BuscarPorCodigo(registro + 1)};
+        },
+        tabela.colunas);
     constexpr double LarguraEspecie = 22;
     constexpr double LarguraValor = 13;
-    std::vector<Celula> primeira {Celula::Rotulo("ESPÉCIE").Negrito().Largura(LarguraEspecie)};
+    std::vector<Celula> primeira {
+        Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, "Especie")).Negrito().Largura(LarguraEspecie)};
     std::vector<Celula> segunda;
     std::vector<Celula> detalhe {Celula::Campo("Especie").Largura(LarguraEspecie)};
-    for (int i = 0; i < 6; ++i) {
-        const double em = LarguraEspecie + i * LarguraValor;
-        const auto cabeca = [em, LarguraValor](const char *texto) {
-            return Celula::Rotulo(texto).Negrito().Em(em).Largura(LarguraValor).Direita();
+    // The six quantities side by side, in the table's order, each head on two lines.
+    int i = 0;
+    for (const ColunaDaLista<EspecieDoRebanho> &coluna : tabela.colunas) {
+        if (coluna.noRelatorio == ColunaDaLista<EspecieDoRebanho>::NoRelatorio::Nada
+            || coluna.campo == "Especie")
+            continue;
+        const double em = LarguraEspecie + i++ * LarguraValor;
+        const auto cabeca = [em, LarguraValor, &coluna](std::size_t linha) {
+            return Celula::Rotulo(LinhaDeValor::Linhas(coluna.cabeca).at(linha))
+                .Negrito()
+                .Em(em)
+                .Largura(LarguraValor)
+                .Direita();
         };
-        primeira.push_back(cabeca(cabecas[i].first));
-        segunda.push_back(cabeca(cabecas[i].second));
-        detalhe.push_back(Celula::Campo(campos[i]).Em(em).Largura(LarguraValor).Direita());
+        primeira.push_back(cabeca(0));
+        segunda.push_back(cabeca(1));
+        detalhe.push_back(Celula::Campo(coluna.campo).Em(em).Largura(LarguraValor).Direita());
     }
     Lista lista("jitpRebanho", fonte);
     lista
-        .Cabecalho({Linha::Titulo("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)"),
-                    Linha(std::move(primeira)), Linha(std::move(segunda)).ReguaAbaixo()})
+        .Cabecalho({Linha::Titulo(tabela.titulo), Linha(std::move(primeira)),
+                    Linha(std::move(segunda)).ReguaAbaixo()})
         .Detalhe({Linha(std::move(detalhe))});
     Secao secao("srRebanho");
     secao.ComLista(std::move(lista));
@@ -290,33 +252,11 @@ Secao TfrImpressaoAtividadeRural::Rebanho(const IdDeclaracao &id, bool exterior)
 
 Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
 {
-    IFachadaZirk &fachada = m_fachada;
-    auto fonte = CamposDoIterador(m_fachada.RecuperarBensAR(id, exterior, OrdemPadrao),
-                                  {{"Constante",
-                                    [](const BemAR &) {
-                                        return std::string("1");
-                                    }},
-                                   {"Codigo",
-                                    [](const BemAR &b) {
-                                        return b.GetCodigo();
-                                    }},
-                                   {"Discriminacao",
-                                    [](const BemAR &b) {
-                                        return b.GetDiscriminacao();
-                                    }},
-                                   {"Valor",
-                                    [](const BemAR &b) {
-                                        return Valor(b.GetValorAnoAtual());
-                                    }},
-                                   {"CodPais",
-                                    [exterior](const BemAR &b) {
-                                        return exterior ? std::to_string(b.GetPaisBem()) : std::string();
-                                    }},
-                                   {"NomePais", [exterior, &fachada](const BemAR &b) {
-                                        return exterior
-                                            ? SecoesDeListas::DescricaoPais(fachada, b.GetPaisBem())
-                                            : std::string();
-                                    }}});
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(m_fachada, exterior);
+    const auto cabeca = [&tabela](const char *campo) {
+        return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo)).Negrito();
+    };
+    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarBensAR(id, exterior, OrdemPadrao), tabela.colunas);
     Banda detalhe {Linha {Celula::Campo("Codigo").Largura(10),
                           Celula::Campo("Discriminacao").Em(10).Largura(70).Quebrando(),
                           Celula::Campo("Valor").Em(82).AteOFim().Direita()}};
@@ -325,59 +265,44 @@ Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
             Linha {Celula::Campo("CodPais").Em(10).Largura(8), Celula::Campo("NomePais").Em(18).Largura(62)});
     Lista lista("jitpBensAR", fonte);
     lista
-        .Cabecalho({Linha::Titulo("BENS DA ATIVIDADE RURAL", "(Valores em Reais)"),
-                    Linha {Celula::Rotulo("CÓDIGO").Negrito().Largura(10),
-                           Celula::Rotulo("DISCRIMINAÇÃO").Negrito().Em(10).Largura(70),
-                           Celula::Rotulo("VALOR").Negrito().Em(82).AteOFim().Direita()}
+        .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
+                    Linha {cabeca("Codigo").Largura(10), cabeca("Discriminacao").Em(10).Largura(70),
+                           cabeca("Valor").Em(82).AteOFim().Direita()}
                         .ReguaAbaixo()})
         .Detalhe(std::move(detalhe));
     Secao secao("srBensAR");
     secao.ComLista(std::move(lista));
-    return ComSubstituta(std::move(secao), "srBensARSem", "BENS DA ATIVIDADE RURAL", "Sem informações");
+    return ComSubstituta(std::move(secao), "srBensARSem", tabela.titulo, "Sem informações");
 }
 
 Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
 {
-    auto fonte = CamposDoIterador(m_fachada.RecuperarDividasAR(id, exterior, OrdemPadrao),
-                                  {{"Constante",
-                                    [](const DividaAR &) {
-                                        return std::string("1");
-                                    }},
-                                   {"Discriminacao",
-                                    [](const DividaAR &d) {
-                                        return d.GetDiscriminacao();
-                                    }},
-                                   {"AteAnobaseAnterior",
-                                    [](const DividaAR &d) {
-                                        return Valor(d.GetContraidaAnoAnterior());
-                                    }},
-                                   {"NoAnoBase",
-                                    [](const DividaAR &d) {
-                                        return Valor(d.GetContraidaAnoAtual());
-                                    }},
-                                   {"PagasAnoBase", [](const DividaAR &d) {
-                                        return Valor(d.GetPagaAnoAtual());
-                                    }}});
-    const auto cabeca = [](const char *texto, double em, double largura) {
-        return Celula::Rotulo(texto).Negrito().Em(em).Largura(largura).Direita();
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    const auto rotulo = [&tabela](const char *campo, std::size_t linha) {
+        return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo, linha)).Negrito();
     };
+    const auto cabeca = [&rotulo](const char *campo, double em, double largura) {
+        return rotulo(campo, 1).Em(em).Largura(largura).Direita();
+    };
+    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarDividasAR(id, exterior, OrdemPadrao), tabela.colunas);
     Lista lista("jitpDividasAR", fonte);
     lista
-        .Cabecalho(
-            {Linha::Titulo("DÍVIDAS VINCULADAS À ATIVIDADE RURAL", "(Valores em Reais)"),
-             // "CONTRAÍDAS" centred over its two columns; "EFETIVAMENTE PAGAS" on two lines
-             // over the last one, which is too narrow for it on one.
-             Linha {Celula::Rotulo("DISCRIMINAÇÃO").Negrito().Largura(55),
-                    Celula::Rotulo("CONTRAÍDAS").Negrito().Em(55).Largura(30).Centro(),
-                    Celula::Rotulo("EFETIVAMENTE PAGAS").Negrito().Em(85).AteOFim().Direita().Quebrando()},
-             Linha {cabeca("ATÉ 2005", 55, 15), cabeca("EM 2006", 70, 15), cabeca("EM 2006", 85, 15)}
-                 .ReguaAbaixo()})
+        .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
+                    // "CONTRAÍDAS" centred over its two columns; "EFETIVAMENTE PAGAS" on two lines
+                    // over the last one, which is too narrow for it on one.
+                    Linha {rotulo("Discriminacao", 0).Largura(55),
+                           rotulo("AteAnobaseAnterior", 0).Em(55).Largura(30).Centro(),
+                           rotulo("PagasAnoBase", 0).Em(85).AteOFim().Direita().Quebrando()},
+                    Linha {cabeca("AteAnobaseAnterior", 55, 15), cabeca("NoAnoBase", 70, 15),
+                           cabeca("PagasAnoBase", 85, 15)}
+                        .ReguaAbaixo()})
         .Detalhe({Linha {Celula::Campo("Discriminacao").Largura(54).Quebrando(),
                          Celula::Campo("AteAnobaseAnterior").Em(55).Largura(15).Direita(),
                          Celula::Campo("NoAnoBase").Em(70).Largura(15).Direita(),
                          Celula::Campo("PagasAnoBase").Em(85).AteOFim().Direita()}});
     Secao secao("srDividasAR");
     secao.ComLista(std::move(lista));
+    // The box for no debts spells its title without the accent.
     return ComSubstituta(std::move(secao), "srDividasARSem", "DIVIDAS VINCULADAS À ATIVIDADE RURAL",
                          "Sem informações");
 }
@@ -386,8 +311,7 @@ std::optional<Relatorio> TfrImpressaoAtividadeRural::Montar(const IdDeclaracao &
 {
     if (m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao)->Quantidade() < 1)
         return std::nullopt;
-    Relatorio relatorio = NovoRelatorio(id, "Atividade Rural",
-                                        exterior ? "ATIVIDADE RURAL - EXTERIOR" : "ATIVIDADE RURAL - BRASIL");
+    Relatorio relatorio = NovoRelatorio(id, "Atividade Rural", TabelasDaAtividadeRural::Local(exterior));
     relatorio.Adicionar(Identificacao(id, exterior));
     relatorio.Adicionar(exterior ? ReceitasDespesasExterior(id) : ReceitasDespesas(id));
     relatorio.Adicionar(Apuracao(id, exterior));

@@ -4,7 +4,6 @@
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
-#include "printing/NomesImpressos.h"
 #include "printing/TabelasDaRendaVariavel.h"
 
 #include <functional>
@@ -30,30 +29,40 @@ Linha LinhaDeDuasColunas(const std::string &rotulo, const std::string &sufixo, b
 Banda BlocoDoMes(const TabelaDaRendaVariavel &tabela)
 {
     using P = LinhaDaRendaVariavel::Parte;
-    Banda bloco {
-        Linha {Celula::Rotulo("GANHOS LÍQUIDOS OU PERDAS -").Negrito(), Celula::Campo("Mes").Negrito(),
-               Celula::Rotulo("(Valores em Reais)").AteOFim().Direita()}
-            .ReguaAbaixo(),
-        Linha {Celula::Rotulo("TIPO DE MERCADO/ATIVO").Negrito().Largura(LarguraRotulo),
-               Celula::Rotulo("OPERAÇÕES COMUNS").Negrito().Largura(LarguraColuna).Direita(),
-               Celula::Rotulo("OPERAÇÕES DAY-TRADE").Negrito().AteOFim().Direita()}
-            .ReguaAbaixo(),
-    };
-    P parte = P::Mercado;
+    Banda bloco;
+    P parte = P::Titulo;
     for (const LinhaDaRendaVariavel &linha : tabela) {
         const bool primeira = linha.parte != parte;
         parte = linha.parte;
-        if (linha.parte == P::Consolidacao) {
-            if (primeira)
-                bloco.push_back(
-                    Linha {Celula::Rotulo("CONSOLIDAÇÃO DO MÊS").Negrito().AteOFim()}.ReguaAcima());
-            bloco.push_back(Linha {Celula::Rotulo(linha.rotulo).Largura(LarguraRotulo + LarguraColuna),
-                                   Celula::Campo(linha.campo).AteOFim().Direita()});
-            continue;
+        switch (linha.parte) {
+        case P::Titulo:
+            bloco.push_back(Linha {Celula::Rotulo(linha.rotulo).Negrito(),
+                                   Celula::Campo(linha.campo).Negrito(),
+                                   Celula::Rotulo("(Valores em Reais)").AteOFim().Direita()}
+                                .ReguaAbaixo());
+            break;
+        case P::Cabecas:
+            bloco.push_back(
+                Linha {Celula::Rotulo(linha.rotulo).Negrito().Largura(LarguraRotulo),
+                       Celula::Rotulo(linha.textoComuns).Negrito().Largura(LarguraColuna).Direita(),
+                       Celula::Rotulo(linha.textoDayTrade).Negrito().AteOFim().Direita()}
+                    .ReguaAbaixo());
+            break;
+        case P::Consolidacao:
+            if (linha.Cabeca())
+                bloco.push_back(Linha {Celula::Rotulo(linha.rotulo).Negrito().AteOFim()}.ReguaAcima());
+            else
+                bloco.push_back(Linha {Celula::Rotulo(linha.rotulo).Largura(LarguraRotulo + LarguraColuna),
+                                       Celula::Campo(linha.campo).AteOFim().Direita()});
+            break;
+        case P::Mercado:
+        case P::Resultado: {
+            Linha duas = LinhaDeDuasColunas(linha.rotulo, linha.campo, !linha.comuns);
+            // The results are ruled off the markets.
+            bloco.push_back(primeira && linha.parte == P::Resultado ? duas.ReguaAcima() : duas);
+            break;
         }
-        Linha duas = LinhaDeDuasColunas(linha.rotulo, linha.campo, !linha.comuns);
-        // The results are ruled off the markets.
-        bloco.push_back(primeira && linha.parte == P::Resultado ? duas.ReguaAcima() : duas);
+        }
     }
     return bloco;
 }
@@ -85,15 +94,19 @@ std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavel::Campos(const IdDeclara
             return mes ? valor(*mes, registro + 1) : std::string();
         };
     };
-    campos->Campo("Mes", doMes([](const RendaVariavel &, int mes) {
-                      return std::string(MesesPorExtenso.at(mes - 1)) + "/" + "2006";
-                  }));
     for (const LinhaDaRendaVariavel &linha : TabelasDaRendaVariavel::Mes(m_fachada, id)) {
-        if (linha.DuasColunas()) {
-            campos->Campo("OC" + linha.campo, doMes(ValorOuTaxa(linha.comuns, linha.taxaComuns)));
-            campos->Campo("DT" + linha.campo, doMes(ValorOuTaxa(linha.dayTrade, linha.taxaDayTrade)));
+        using P = LinhaDaRendaVariavel::Parte;
+        if (linha.parte == P::Titulo) {
+            campos->Campo(linha.campo, doMes([](const RendaVariavel &, int mes) {
+                              return TabelasDaRendaVariavel::NomeDoMes(mes);
+                          }));
+        } else if (linha.parte == P::Cabecas || linha.Cabeca()) {
+            continue;
+        } else if (linha.DuasColunas()) {
+            campos->Campo("OC" + linha.campo, doMes(ValorOuTaxa(linha.comuns, linha.textoComuns)));
+            campos->Campo("DT" + linha.campo, doMes(ValorOuTaxa(linha.dayTrade, linha.textoDayTrade)));
         } else {
-            campos->Campo(linha.campo, doMes(ValorOuTaxa(linha.comuns, linha.taxaComuns)));
+            campos->Campo(linha.campo, doMes(ValorOuTaxa(linha.comuns, linha.textoComuns)));
         }
     }
     return campos;

@@ -2,6 +2,7 @@
 
 #include "printing/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
+#include "printing/declaration/SecoesDeRendimentos.h"
 
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -53,12 +54,12 @@
 #include "model/variableincome/GanhosLiquidosPerdas.h"
 #include "model/variableincome/RendaVariavel.h"
 #include "model/variableincome/RendaVariavelPlanilha.h"
+#include "printing/TabelasDaAtividadeRural.h"
 #include "printing/TabelasDaRendaVariavel.h"
 #include "printing/TabelasDasListas.h"
 #include "printing/TabelasDeValores.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -216,19 +217,40 @@ template<class Iterador, class Acao> void ParaCadaItem(const Iterador &itens, Ac
 }
 
 // The lines of an item of a list, a column each in the table's order, and the dashes that close it
-// where the list has them.
+// where the list has them; the rules between items are left out after the last one.
 template<class T>
 void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const T &item,
-                         bool tracejado = true)
+                         bool tracejado = true, bool ultimo = true)
 {
     using I = ImpressaoDeclaracaoTXT;
     using C = ColunaDaLista<T>;
+    // The form's fixed columns gather on one line, printed before whatever line follows them.
+    std::optional<std::string> emColunas;
+    const auto fecharColunas = [&imp, &emColunas] {
+        if (emColunas)
+            imp.ImprimirTexto(*emColunas);
+        emColunas.reset();
+    };
     for (const C &coluna : colunas) {
         if (coluna.noTexto == C::NoTexto::Nada)
             continue;
+        if (coluna.noTexto == C::NoTexto::Tracejado || coluna.noTexto == C::NoTexto::ReguaEntreItens) {
+            fecharColunas();
+            if (coluna.noTexto == C::NoTexto::Tracejado)
+                imp.ImprimirTracejado();
+            else if (!ultimo)
+                imp.ImprimirTraco();
+            continue;
+        }
         const std::optional<std::string> valor = coluna.NoTextoDe(item);
         if (!valor)
             continue;
+        if (coluna.noTexto == C::NoTexto::EmColuna) {
+            emColunas = emColunas.value_or("") + coluna.rotuloNoTexto
+                + Texto::PreencherDireita(*valor, coluna.larguraNoTexto);
+            continue;
+        }
+        fecharColunas();
         if (valor->empty() && coluna.vazioNoTexto) {
             imp.ImprimirTexto(*coluna.vazioNoTexto);
             continue;
@@ -249,25 +271,27 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
             for (const std::string &linha : LinhaDeValor::Linhas(*valor))
                 imp.ImprimirTexto(linha);
             break;
+        case C::NoTexto::EmColuna:
+        case C::NoTexto::Tracejado:
+        case C::NoTexto::ReguaEntreItens:
         case C::NoTexto::Nada:
             break;
         }
     }
+    fecharColunas();
     if (tracejado)
         imp.ImprimirTracejado();
 }
 
-// A list under its title, an item after the other; an empty list prints nothing. Answers whether it
-// printed, for the totals that follow it.
+// A list under its title, an item after the other, and its totals; an empty list prints nothing.
 template<class Iterador, class T>
-bool ImprimirLista(ImpTexto &imp, const std::string &titulo, const Iterador &itens,
-                   const ColunasDaLista<T> &colunas)
+void ImprimirLista(ImpTexto &imp, const Iterador &itens, const TabelaDaLista<T> &tabela)
 {
     if (itens.Quantidade() == 0)
-        return false;
-    ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, titulo);
-    ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, colunas, item); });
-    return true;
+        return;
+    ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, tabela.colunas, item); });
+    ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
 }
 
 } // namespace
@@ -277,12 +301,11 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacao(ImpTexto &imp, IFachadaZirk &
 {
     const Contribuinte &contribuinte = *fachada.RecuperarContribuinte(declaracao);
     const Declarante declarante {declaracao, contribuinte, *fachada.RecuperarDeclaracao(declaracao)};
-    imp.ImprimirTexto("IDENTIFICAÇÃO DO CONTRIBUINTE");
+    const TabelaDaLista<Declarante> tabela = TabelasDasListas::Identificacao(
+        contribuinte.GetEndereco().NoExteriorInformado(), declarante.declaracao.GetRetificadora() == 1);
+    imp.ImprimirTexto(tabela.TituloNoTexto());
     imp.ImprimirTraco();
-    ImprimirItemDaLista(imp,
-                        TabelasDasListas::Identificacao(contribuinte.GetEndereco().NoExteriorInformado(),
-                                                        declarante.declaracao.GetRetificadora() == 1),
-                        declarante, false);
+    ImprimirItemDaLista(imp, tabela.colunas, declarante, false);
 }
 
 namespace {
@@ -296,22 +319,17 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
     auto rendimentos = fachada.RecuperarRendimentosPJ(declaracao, dependentes);
     if (rendimentos->Quantidade() == 0)
         return;
-    I::ImprimirTitulo(imp,
-                      dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
-                                  : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR");
+    const TabelaDaLista<RendPJ> tabela = TabelasDasListas::RendimentosPJ(completa, dependentes);
+    I::ImprimirTitulo(imp, tabela.TituloNoTexto());
     I::ImprimirRotulo(
         imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
         Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
     imp.ImprimirTraco();
-    const ColunasDaLista<RendPJ> colunas = TabelasDasListas::RendimentosPJ(completa, dependentes);
     // Only the dependants' incomes are parted by dashes.
     ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
-        ImprimirItemDaLista(imp, colunas, rendimento, dependentes);
+        ImprimirItemDaLista(imp, tabela.colunas, rendimento, dependentes);
     });
 }
-
-constexpr std::array<const char *, 12> MesesAbreviados {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
-                                                        "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
 
 // The monthly incomes from individuals and abroad of the holder or of the dependants, and their
 // year totals, which print also for an empty sheet.
@@ -320,13 +338,12 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
 {
     using I = ImpressaoDeclaracaoTXT;
     const ColecaoRendimentosPF &meses = *fachada.RecuperarRendimentosPFExterior(declaracao, dependentes);
-    const auto &colunas = TabelasDasListas::ColunasMensais();
+    const TabelaMensal tabela = TabelasDasListas::Mensal(dependentes);
+    const auto &colunas = tabela.colunas;
     if (meses.Quantidade() > 0) {
-        I::ImprimirTitulo(imp,
-                          dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA PELOS DEPENDENTES"
-                                      : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOA FÍSICA");
+        I::ImprimirTitulo(imp, tabela.tituloNoTexto);
         for (int i = 0; i < meses.Quantidade(); ++i) {
-            imp.ImprimirTexto(std::string("Mês: ") + MesesAbreviados.at(i));
+            imp.ImprimirTexto("Mês: " + SecoesDeRendimentos::Mes(i));
             if (const RendimentoPFExterior *mes = meses.BuscarPorMes(i + 1))
                 for (const ColunaMensal &coluna : colunas)
                     I::ImprimirValor(imp, coluna.rotuloNoTexto, (mes->*coluna.valor)());
@@ -334,7 +351,7 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
         }
     }
     imp.ImprimirTraco();
-    imp.ImprimirTexto("TOTAIS");
+    imp.ImprimirTexto(tabela.totalNoTexto);
     for (const ColunaMensal &coluna : colunas)
         I::ImprimirValor(imp, coluna.rotuloNoTexto, (fachada.*coluna.total)(declaracao, dependentes));
 }
@@ -343,15 +360,6 @@ void ImprimirRendimentosPFDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
 std::string Coluna(const std::string &texto, std::size_t largura)
 {
     return Texto::PreencherDireita(texto, largura);
-}
-
-// The frame of the simplified model's other incomes: a title padded to the line, between rules.
-void AbrirDemaisRendimentos(ImpTexto &imp, const std::string &titulo)
-{
-    imp.ImprimirTraco();
-    imp.ImprimirTexto(Coluna(titulo, ImpTexto::LarguraTexto));
-    imp.ImprimirTraco();
-    ImpressaoDeclaracaoTXT::ImprimirBranco(imp);
 }
 
 } // namespace
@@ -385,23 +393,17 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
 {
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
         TabelasDeValores::Isentos(fachada.RecuperarRendIsentosNaoTributaveis(declaracao)));
-    ImprimirTitulo(imp, "RENDIMENTOS ISENTOS E NÃO-TRIBUTÁVEIS");
     ImprimirTabela(imp, antes);
     auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
-    ParaCadaItem(*lucros, [&](const RendLucrosDividendos &lucro) {
-        imp.ImprimirTexto("   TIPO:" + Coluna(lucro.GetTipo(), 13));
-        imp.ImprimirTexto("   CNPJ:" + Coluna(Formatador::FormatarCNPJ(lucro.GetCNPJ()), 15));
-        imp.ImprimirTexto("   FONTE PAGADORA:" + Coluna(lucro.GetNome(), 25));
-        imp.ImprimirTexto("   VALOR:" + Formatador::FormatarValor(lucro.GetValor()));
-        imp.ImprimirTexto("  ");
-    });
+    const ColunasDaLista<RendLucrosDividendos> colunas = TabelasDasListas::LucrosEDividendos();
+    ParaCadaItem(*lucros,
+                 [&](const RendLucrosDividendos &lucro) { ImprimirItemDaLista(imp, colunas, lucro, false); });
     ImprimirTabela(imp, depois);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirRendimentosExclusivos(ImpTexto &imp, IFachadaZirk &fachada,
                                                            const IdDeclaracao &declaracao)
 {
-    ImprimirTitulo(imp, "RENDIMENTOS SUJEITOS À TRIBUTAÇÃO EXCLUSIVA / DEFINITIVA");
     ImprimirTabela(
         imp,
         TabelasDeValores::Exclusivos(fachada.RecuperarRendTribExclusiva(declaracao), fachada, declaracao));
@@ -411,7 +413,6 @@ void ImpressaoDeclaracaoTXT::ImprimirImpostoPago(ImpTexto &imp, IFachadaZirk &fa
                                                  const IdDeclaracao &declaracao)
 {
     const auto &completa = dynamic_cast<const DeclaracaoCompleta &>(*fachada.RecuperarDeclaracao(declaracao));
-    ImprimirTitulo(imp, "IMPOSTO PAGO");
     ImprimirTabela(imp, TabelasDeValores::ImpostoPago(&completa));
 }
 
@@ -419,7 +420,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosTitular(ImpTexto &imp, IFa
                                                               const IdDeclaracao &declaracao)
 {
     const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
-    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DO TITULAR (Valores em reais)");
     ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, false));
 }
 
@@ -427,7 +427,6 @@ void ImpressaoDeclaracaoTXT::ImprimirDemaisRendimentosDependentes(ImpTexto &imp,
                                                                   const IdDeclaracao &declaracao)
 {
     const RendImpostoPago &r = *fachada.RecuperarRendImpostoPago(declaracao);
-    AbrirDemaisRendimentos(imp, "DEMAIS RENDIMENTOS E IMPOSTO PAGO DOS DEPENDENTES (Valores em reais)");
     ImprimirTabela(imp, TabelasDeValores::DemaisRendimentos(&r, true));
 }
 
@@ -436,54 +435,41 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
 {
     CalculosTransporte t(declaracao);
     fachada.CalcularTransporte(t);
-    ImprimirTitulo(imp, "TRANSPORTES (Valores em reais)");
     ImprimirTabela(imp, TabelasDeValores::Transportes(t));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    if (!ImprimirLista(imp, "DEPENDENTES", *fachada.RecuperarDependentes(declaracao, OrdemAtual),
-                       TabelasDasListas::Dependentes()))
-        return;
-    imp.ImprimirTexto("TOTAL DE DEDUÇÃO COM DEPENDENTES:"
-                      + Formatador::FormatarValor(fachada.CalcularDeducaoDependentes(declaracao)));
+    ImprimirLista(imp, *fachada.RecuperarDependentes(declaracao, OrdemAtual),
+                  TabelasDasListas::Dependentes(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                 const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, "PAGAMENTOS E DOAÇÕES EFETUADOS", *fachada.RecuperarPagamentos(declaracao, OrdemAtual),
+    ImprimirLista(imp, *fachada.RecuperarPagamentos(declaracao, OrdemAtual),
                   TabelasDasListas::Pagamentos(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
                                           const IdDeclaracao &declaracao)
 {
-    // The totals stand at column 46, before the other lines' values.
-    constexpr std::size_t LarguraTotais = 45;
-    if (!ImprimirLista(imp, "DECLARAÇÃO DE BENS E DIREITOS", *fachada.RecuperarBens(declaracao, OrdemAtual),
-                       TabelasDasListas::Bens(fachada)))
-        return;
-    ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalBensAnoAnterior(declaracao),
-                  LarguraTotais);
-    ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalBensAnoAtual(declaracao), LarguraTotais);
+    ImprimirLista(imp, *fachada.RecuperarBens(declaracao, OrdemAtual),
+                  TabelasDasListas::Bens(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    if (!ImprimirLista(imp, "DÍVIDAS E ÔNUS REAIS", *fachada.RecuperarDividas(declaracao, OrdemAtual),
-                       TabelasDasListas::Dividas()))
-        return;
-    ImprimirValor(imp, "TOTAL EM 31/12/2005", fachada.CalcularTotalDividasAnoAnterior(declaracao));
-    ImprimirValor(imp, "TOTAL EM 31/12/2006", fachada.CalcularTotalDividasAnoAtual(declaracao));
+    ImprimirLista(imp, *fachada.RecuperarDividas(declaracao, OrdemAtual),
+                  TabelasDasListas::Dividas(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
                                                      const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, "DOAÇÕES DE CAMPANHA", *fachada.RecuperarEleicoes(declaracao, OrdemAtual),
+    ImprimirLista(imp, *fachada.RecuperarEleicoes(declaracao, OrdemAtual),
                   TabelasDasListas::DoacoesCampanha());
 }
 
@@ -491,8 +477,6 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
                                              const IdDeclaracao &declaracao)
 {
     const Conjuge &conjuge = *fachada.RecuperarConjuge(declaracao);
-    ImprimirTitulo(imp, "INFORMAÇÕES DO CÔNJUGE");
-    ImprimirRotulo(imp, "CPF do cônjuge", conjuge.GetCPFFormatado());
     // Only a spouse who answered "no" to the simplified model shows the short block; an unanswered
     // indicator shows the detailed one.
     ImprimirTabela(imp, TabelasDeValores::Conjuge(&conjuge, conjuge.GetEhSimplificada() != 0));
@@ -501,8 +485,9 @@ void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachad
 void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    ImprimirTitulo(imp, "INVENTARIANTE");
-    ImprimirItemDaLista(imp, TabelasDasListas::Espolio(), *fachada.RecuperarInventariante(declaracao), false);
+    const TabelaDaLista<Inventariante> tabela = TabelasDasListas::Espolio();
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItemDaLista(imp, tabela.colunas, *fachada.RecuperarInventariante(declaracao), false);
 }
 
 namespace {
@@ -567,6 +552,20 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
         case L::Tipo::Regua:
             imp.ImprimirTraco();
             break;
+        case L::Tipo::Tracejado:
+            imp.ImprimirTracejado();
+            break;
+        case L::Tipo::Titulo:
+            if (preenchida) {
+                imp.ImprimirTraco();
+                imp.ImprimirTexto(
+                    Texto::PreencherDireita(linha.LinhasNoTexto().back(), ImpTexto::LarguraTexto));
+                imp.ImprimirTraco();
+                ImprimirBranco(imp);
+            } else {
+                ImprimirTitulo(imp, linha.LinhasNoTexto().back());
+            }
+            break;
         case L::Tipo::Lista:
             break;
         }
@@ -579,7 +578,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk 
     CalculosResumoCompleta r(declaracao);
     fachada.CalcularResumoCompleta(r);
     imp.ForcarSaltoPagina();
-    ImprimirTitulo(imp, "RESUMO");
     ImprimirTabela(imp, TabelasDeValores::ResumoCompleta(r, *fachada.RecuperarDeclaracao(declaracao)));
     imp.ForcarSaltoPagina();
 }
@@ -590,7 +588,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResumoSimplificada(ImpTexto &imp, IFachadaZ
     CalculosResumoSimples r(declaracao);
     fachada.CalcularResumoSimples(r);
     imp.ForcarSaltoPagina();
-    ImprimirTitulo(imp, "RESUMO");
     ImprimirTabela(imp,
                    TabelasDeValores::ResumoSimplificada(r, *fachada.RecuperarDeclaracao(declaracao), fachada,
                                                         declaracao));
@@ -613,38 +610,43 @@ void LinhaValor(ImpTexto &imp, const std::string &rotulo, double valor)
 }
 
 // A line of a month of the variable income: its caption, then the common operations' and the
-// day-trade's values (or rates) in columns, or its one value.
+// day-trade's values (or fixed texts) in columns, or its one value.
 void LinhaDoMes(ImpTexto &imp, const LinhaDaRendaVariavel &linha, const RendaVariavel &mes, int numero)
 {
     const std::vector<std::string> rotulo = LinhaDeValor::Linhas(linha.rotuloNoTexto);
     for (auto texto = rotulo.begin(); texto + 1 != rotulo.end(); ++texto)
         imp.ImprimirTexto(*texto);
     const std::string comuns = linha.comuns ? ValorEmColuna(linha.comuns(mes, numero))
-                                            : Coluna(linha.taxaComuns, LarguraValorRendaVariavel);
+                                            : Coluna(linha.textoComuns, LarguraValorRendaVariavel);
     if (!linha.DuasColunas())
         imp.ImprimirTexto(rotulo.back() + comuns);
     else
         imp.ImprimirTexto(
             rotulo.back() + comuns + " "
-            + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.taxaDayTrade));
+            + (linha.dayTrade ? ValorEmColuna(linha.dayTrade(mes, numero)) : linha.textoDayTrade));
 }
 
+// A month's block, a line of the table after the other: its title over a rule, the columns' heads,
+// and a heading between dashed lines.
 void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela, int m,
                               const RendaVariavel &mes)
 {
-    imp.ImprimirTracejado();
-    imp.ImprimirTexto(std::string("GANHOS LÍQUIDOS OU PERDAS - ") + MesesPorExtenso.at(m - 1) + "/2006");
-    imp.ImprimirTexto(std::string(74, '-'));
-    imp.ImprimirTexto("TIPO DE MERCADO/ATIVO                OPERAÇÕES COMUNS  OPERAÇÕES DAY-TRADE");
-    auto parte = LinhaDaRendaVariavel::Parte::Mercado;
+    using P = LinhaDaRendaVariavel::Parte;
     for (const LinhaDaRendaVariavel &linha : tabela) {
-        if (linha.parte == LinhaDaRendaVariavel::Parte::Consolidacao && parte != linha.parte) {
+        if (linha.parte == P::Titulo) {
             imp.ImprimirTracejado();
-            imp.ImprimirTexto("      CONSOLIDAÇÃO DO MÊS");
+            imp.ImprimirTexto(linha.rotuloNoTexto + TabelasDaRendaVariavel::NomeDoMes(m));
+            imp.ImprimirTexto(std::string(74, '-'));
+        } else if (linha.parte == P::Cabecas) {
+            imp.ImprimirTexto(linha.rotuloNoTexto + Coluna(linha.textoComuns, LarguraValorRendaVariavel)
+                              + linha.textoDayTrade);
+        } else if (linha.Cabeca()) {
             imp.ImprimirTracejado();
+            imp.ImprimirTexto(linha.rotuloNoTexto);
+            imp.ImprimirTracejado();
+        } else {
+            LinhaDoMes(imp, linha, mes, m);
         }
-        parte = linha.parte;
-        LinhaDoMes(imp, linha, mes, m);
     }
 }
 
@@ -689,26 +691,30 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFacha
 
 namespace {
 
-std::string TituloLocal(bool exterior)
+// The lines of a list's items, the lines over them first; the lines before the place of the list
+// print also for an empty list. `itens` gives each item and whether it is the last.
+template<class T, class Itens>
+void ImprimirItensDaLista(ImpTexto &imp, const TabelaDaLista<T> &tabela, bool vazia, Itens itens)
 {
-    return exterior ? "ATIVIDADE RURAL - EXTERIOR" : "ATIVIDADE RURAL - BRASIL";
+    using I = ImpressaoDeclaracaoTXT;
+    const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(tabela.cabecalhoNoTexto);
+    I::ImprimirTabela(imp, antes);
+    if (vazia)
+        return;
+    I::ImprimirTabela(imp, depois);
+    itens([&imp, &tabela](const T &item, bool ultimo) {
+        ImprimirItemDaLista(imp, tabela.colunas, item, false, ultimo);
+    });
 }
 
-// The result, herd and debt parts of Brasil write the title with a trailing blank.
-std::string TituloLocalComBranco(bool exterior)
+// Each item of a family's list, in its order.
+template<class T, class Iterador> auto CadaItem(const Iterador &lista)
 {
-    return exterior ? TituloLocal(true) : TituloLocal(false) + " ";
+    return [&lista](auto imprimir) {
+        for (int i = 0; i < lista.Quantidade(); ++i)
+            imprimir(static_cast<const T &>(*lista.GetItem(i)), i + 1 == lista.Quantidade());
+    };
 }
-
-std::string Quantidade(double valor)
-{
-    return Formatador::FormatarValor(valor);
-}
-
-const std::string LinhaPaisesAR
-    = "-------------------|------------------|------------------|----------------";
-const std::string LinhaRebanhoAR
-    = "                            |-----------------|------------|--------------";
 
 } // namespace
 
@@ -734,25 +740,13 @@ void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk
                                                      const IdDeclaracao &declaracao, bool exterior)
 {
     auto imoveis = fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual);
+    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
     imp.ManterJuntas(3 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocal(exterior));
+    imp.ImprimirTexto(TabelasDaAtividadeRural::Local(exterior));
     ImprimirBranco(imp);
-    ImprimirTitulo(imp, "DADOS E IDENTIFICAÇÃO DO IMÓVEL EXPLORADO");
-    for (int i = 0; i < imoveis->Quantidade(); ++i) {
-        const IdentificacaoAR &imovel = *imoveis->GetItem(i);
-        imp.ImprimirTexto("Código: " + imovel.GetCodigo());
-        imp.ImprimirTexto("Participação: " + Formatador::FormatarValor(imovel.GetParticipacao()) + "%");
-        imp.ImprimirTexto("Cond. exploração: " + imovel.GetCondicaoExploracao());
-        imp.ImprimirTexto("Nome: " + imovel.GetNomeImovel());
-        imp.ImprimirTexto("Localização: " + imovel.GetLocalizacaoImovel());
-        imp.ImprimirTexto("Área(ha): " + NumeroTexto::FormatarFixo(imovel.GetArea(), 2));
-        if (!exterior)
-            imp.ImprimirTexto("Nº na DVN: " + imovel.GetNumeroDVN());
-        ImprimirBranco(imp);
-        if (i + 1 < imoveis->Quantidade())
-            imp.ImprimirTraco();
-    }
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, CadaItem<IdentificacaoAR>(*imoveis));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZirk &fachada,
@@ -762,18 +756,12 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZ
     if (meses->Quantidade() == 0)
         return;
     const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, false);
-    ImprimirTitulo(imp, TituloLocal(false));
-    imp.ImprimirTexto("RECEITAS E DESPESAS  (Valores em reais)");
-    imp.ImprimirTraco();
-    imp.ImprimirTexto("MÊS            RECEITA BRUTA MENSAL    DESPESAS DE CUSTEIO/INVESTIMENTO");
-    ImprimirBranco(imp);
-    for (int i = 0; i < meses->Quantidade(); ++i) {
-        const ReceitaDespesaAR &mes = *meses->GetItem(i);
-        imp.ImprimirTexto(Coluna(MesesPorExtenso.at(i), 16)
-                          + Coluna(Formatador::FormatarValor(mes.GetReceitaBrutaMensal()), 24)
-                          + Coluna(Formatador::FormatarValor(mes.GetDespesaCusteioInvestimento()), 24));
-        ImprimirBranco(imp);
-    }
+    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas();
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, [&meses](auto imprimir) {
+        for (int i = 0; i < meses->Quantidade(); ++i)
+            imprimir(MesDaAtividadeRural {i + 1, meses->GetItem(i)}, i + 1 == meses->Quantidade());
+    });
     imp.ImprimirTraco();
     imp.ImprimirTexto(
         Coluna("TOTAL", 16)
@@ -788,28 +776,10 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
     if (paises->Quantidade() == 0)
         return;
     const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, true);
-    ImprimirTitulo(imp, TituloLocal(true));
-    imp.ImprimirTexto("RECEITAS E DESPESAS (Valores em reais)");
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS  ");
-    imp.ImprimirTexto(LinhaPaisesAR);
-    imp.ImprimirTexto("RECEITA BRUTA ANUAL| DESPESA CUSTEIO/ |   RESULTADO I    |   RESULTADO I  ");
-    imp.ImprimirTexto(" MOEDA ORIGINAL    |  INVESTIMENTO    |   MOEDA ORIGINAL |      US$       ");
-    imp.ImprimirTexto("                     MOEDA ORIGINAL   |      ");
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    ParaCadaItem(*paises, [&](const ReceitaDespesaExteriorAR &pais) {
-        imp.ImprimirTexto(Coluna(std::to_string(pais.GetCodigoPais()) + " - "
-                                     + SecoesDeListas::DescricaoPais(fachada, pais.GetCodigoPais()),
-                                 58));
-        imp.ImprimirTexto(LinhaPaisesAR);
-        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(pais.GetReceitaBrutaTotal()), 19) + "|"
-                          + Coluna(Formatador::FormatarValor(pais.GetDespesaCusteioInvestimento()), 18) + "|"
-                          + Coluna(Formatador::FormatarValor(pais.GetResultadoIOriginal()), 18) + "|"
-                          + Coluna(Formatador::FormatarValor(pais.GetResultadoDolar()), 18));
-        ImprimirBranco(imp);
-    });
+    const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
+        = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada);
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, CadaItem<ReceitaDespesaExteriorAR>(*paises));
     ImprimirBranco(imp);
     ImprimirValor(imp, "TOTAL", resultado.CalcularResultadoIDolar(declaracao));
 }
@@ -820,7 +790,8 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
     // Abroad a second rule follows the title block; the first line under it goes with them too.
     if (exterior)
         imp.ManterJuntas(LinhasDoTitulo + 2);
-    ImprimirTitulo(imp, TituloLocalComBranco(exterior));
+    ImprimirTitulo(
+        imp, exterior ? TabelasDaAtividadeRural::Local(true) : TabelasDaAtividadeRural::Local(false) + " ");
     if (exterior)
         imp.ImprimirTraco();
     imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
@@ -835,67 +806,29 @@ void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fach
                                                const IdDeclaracao &declaracao, bool exterior)
 {
     auto rebanhos = fachada.RecuperarRebanhosAR(declaracao, exterior);
-    ImprimirTitulo(imp, TituloLocal(exterior));
-    imp.ImprimirTexto(std::string("MOVIMENTAÇÃO DO REBANHO (quantidade de animais)") + (exterior ? "" : " "));
-    imp.ImprimirTraco();
-    if (rebanhos->Quantidade() == 0)
-        return;
-    imp.ImprimirTexto("Espécie                     | Estoque inicial | Aquisições |   Nascidos   ");
-    imp.ImprimirTexto(LinhaRebanhoAR);
-    imp.ImprimirTexto("                            |    Consumo      |  Vendas    | Estoque final");
-    imp.ImprimirTraco();
-    for (int i = 1; i <= rebanhos->Quantidade(); ++i) {
-        const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(i);
-        if (!rebanho)
-            continue;
-        const std::string especie
-            = i <= static_cast<int>(EspeciesDoRebanho.size()) ? EspeciesDoRebanho.at(i - 1) : "";
-        imp.ImprimirTexto(Coluna(especie, 28) + "|" + Coluna(Quantidade(rebanho->GetEstoqueInicial()), 17)
-                          + "|" + Coluna(Quantidade(rebanho->GetAquisicoes()), 12) + "|"
-                          + Coluna(Quantidade(rebanho->GetNascidos()), 10));
-        imp.ImprimirTexto(LinhaRebanhoAR);
-        imp.ImprimirTexto(std::string(28, ' ') + "|" + Coluna(Quantidade(rebanho->GetConsumosPerdas()), 17)
-                          + "|" + Coluna(Quantidade(rebanho->GetVendas()), 12) + "|"
-                          + Coluna(Quantidade(rebanho->GetEstoqueFinal()), 10));
-        if (i < rebanhos->Quantidade())
-            imp.ImprimirTraco();
-    }
-    ImprimirBranco(imp);
+    const TabelaDaLista<EspecieDoRebanho> tabela = TabelasDaAtividadeRural::Rebanho(exterior);
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    const int especies = rebanhos->Quantidade();
+    ImprimirItensDaLista(imp, tabela, especies == 0, [&rebanhos, especies](auto imprimir) {
+        for (int codigo = 1; codigo <= especies; ++codigo)
+            if (const RebanhoAR *rebanho = rebanhos->BuscarPorCodigo(codigo))
+                imprimir(EspecieDoRebanho {codigo, rebanho}, codigo == especies);
+    });
+    if (especies > 0)
+        ImprimirBranco(imp);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada,
                                             const IdDeclaracao &declaracao, bool exterior)
 {
-    const std::string linhaPais(73, '-');
     auto bens = fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual);
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(fachada, exterior);
     // The place's title goes with the title block under it and that block's first line.
     imp.ManterJuntas(2 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
-    imp.ImprimirTexto(TituloLocal(exterior));
-    ImprimirTitulo(imp, "BENS DA ATIVIDADE RURAL (Valores em reais)");
-    ImprimirBranco(imp);
-    imp.ImprimirTexto("CÓDIGO  DISCRIMINAÇÃO                                     VALOR          ");
-    if (exterior) {
-        imp.ImprimirTexto(linhaPais);
-        imp.ImprimirTexto("CÓDIGO DO PAÍS - NOME DO PAÍS ");
-    }
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    for (int i = 0; i < bens->Quantidade(); ++i) {
-        const BemAR &bem = *bens->GetItem(i);
-        const std::string valor = Coluna(Formatador::FormatarValor(bem.GetValorAnoAtual()), 17);
-        if (exterior) {
-            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 7) + Coluna(bem.GetDiscriminacao(), 49) + valor);
-            imp.ImprimirTexto(linhaPais);
-            imp.ImprimirTexto(std::to_string(bem.GetPaisBem()) + " - "
-                              + SecoesDeListas::DescricaoPais(fachada, bem.GetPaisBem()));
-            if (i + 1 < bens->Quantidade())
-                imp.ImprimirTraco();
-        } else {
-            imp.ImprimirTexto(Coluna(bem.GetCodigo(), 8) + Coluna(bem.GetDiscriminacao(), 54) + valor);
-        }
-        ImprimirBranco(imp);
-    }
+    imp.ImprimirTexto(TabelasDaAtividadeRural::Local(exterior));
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, false, CadaItem<BemAR>(*bens));
     if (bens->Quantidade() > 0)
         ImprimirBranco(imp);
 }
@@ -904,28 +837,9 @@ void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fach
                                                const IdDeclaracao &declaracao, bool exterior)
 {
     auto dividas = fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual);
-    ImprimirTitulo(imp, TituloLocalComBranco(exterior));
-    imp.ImprimirTexto("DÍVIDAS VINCULADAS À ATIVIDADE RURAL (Valores em reais)");
-    if (dividas->Quantidade() == 0)
-        return;
-    imp.ImprimirTraco();
-    imp.ImprimirTexto("DISCRIMINAÇÃO ");
-    imp.ImprimirTracejado();
-    imp.ImprimirTexto(Coluna("          CONTRAÍDAS", 44) + Coluna("EFETIVAMENTE", 22));
-    imp.ImprimirTexto(Coluna("ATÉ 2005", 22) + Coluna("ATÉ 2006", 22) + Coluna("PAGAS EM 2006", 22));
-    imp.ImprimirTraco();
-    ImprimirBranco(imp);
-    for (int i = 0; i < dividas->Quantidade(); ++i) {
-        const DividaAR &divida = *dividas->GetItem(i);
-        imp.ImprimirTexto(divida.GetDiscriminacao());
-        imp.ImprimirTracejado();
-        imp.ImprimirTexto(Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAnterior()), 22)
-                          + Coluna(Formatador::FormatarValor(divida.GetContraidaAnoAtual()), 22)
-                          + Coluna(Formatador::FormatarValor(divida.GetPagaAnoAtual()), 22));
-        if (i + 1 < dividas->Quantidade())
-            imp.ImprimirTraco();
-        ImprimirBranco(imp);
-    }
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    ImprimirTitulo(imp, tabela.TituloNoTexto());
+    ImprimirItensDaLista(imp, tabela, dividas->Quantidade() == 0, CadaItem<DividaAR>(*dividas));
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #include "bench/comum/DeclaracaoPesada.h"
 #include "common/PastaTemporaria.h"
+#include "common/SaidaDeTeste.h"
 #include "common/model/TabelasDeTeste.h"
 #include "model/common/Formatador.h"
 #include "model/common/Texto.h"
@@ -119,7 +120,10 @@ TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, IgualAoGolden)
     ASSERT_EQ(dynamic_cast<DeclaracaoCompleta *>(pesada.Fachada().RecuperarDeclaracao(id)) != nullptr,
               GetParam());
     const std::string golden = GetParam() ? "pesada_completa.txt" : "pesada_simplificada.txt";
-    EXPECT_TRUE(texto == LerGolden(golden)) << "differs from " << golden;
+    // Left beside the suite, to be compared with the golden file by hand when they differ.
+    std::ofstream(teste::ArquivoDeSaida(golden), std::ios::binary) << texto;
+    EXPECT_TRUE(texto == LerGolden(golden))
+        << "differs from " << golden << "; the printed text is in " << teste::ArquivoDeSaida(golden);
 }
 
 TEST_P(ImpressaoDeclaracaoPesadaTXTTeste, CadaValorDasListasVemDoModelo)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "printing/ColunaDaLista.h"
+#include "printing/LinhaDeValor.h"
+
+#include <cstddef>
+#include <string>
+
+namespace zirk {
+
+// A list of the declaration as both prints read it: the report's title over its grid, the text
+// mode's title and the lines it prints between its title and the first item (the heads of its fixed
+// columns and their rules), and the columns of an item.
+template<class T> struct TabelaDaLista
+{
+    // The report's title; the text mode's where it differs.
+    std::string titulo;
+    std::string tituloNoTexto;
+    // The text mode's lines over the items; those before the place of the list (`Tipo::Lista`) print
+    // also for an empty list.
+    TabelaDeValores cabecalhoNoTexto;
+    ColunasDaLista<T> colunas;
+    // The totals under the items: the report sets them in its footer, the text mode as lines of
+    // caption and value after the last item, its captions padded to `larguraDoRodapeNoTexto` (0: the
+    // value right after the caption).
+    TabelaDeValores rodape;
+    std::size_t larguraDoRodapeNoTexto = 55;
+
+    const std::string &TituloNoTexto() const { return tituloNoTexto.empty() ? titulo : tituloNoTexto; }
+};
+
+} // namespace zirk
