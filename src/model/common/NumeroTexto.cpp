@@ -566,6 +566,20 @@ double NumeroTexto::TextoParaRealOuErro(std::string_view texto)
 
 std::optional<long long> NumeroTexto::TextoParaInteiro(std::string_view texto)
 {
+    // The form almost every stored integer has, digits alone ("0", a code, a year): read in one pass.
+    // Eighteen digits always fit; anything else goes to the whole reading below.
+    if (!texto.empty() && texto.size() <= 18) {
+        long long valor = 0;
+        size_t i = 0;
+        for (; i < texto.size(); ++i) {
+            const unsigned digito = static_cast<unsigned char>(texto[i]) - static_cast<unsigned>('0');
+            if (digito >= 10)
+                break;
+            valor = valor * 10 + digito;
+        }
+        if (i == texto.size())
+            return valor;
+    }
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
         texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))

@@ -162,6 +162,13 @@ bool Texto::EhValidoParaXML(std::string_view s)
             ++i;
             continue;
         }
+        // Next most common, the accented letters: a two-byte sequence (lead C2 to DF, as C0 and C1
+        // would be overlong, then one continuation byte) is U+0080 to U+07FF, all allowed in XML.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < s.size()
+            && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
+            continue;
+        }
         size_t n = TamanhoSequencia(s, i);
         long c = CaractereEstrito(s, i, n);
         if (c < 0 || !PermitidoEmXML(c))

@@ -352,6 +352,10 @@ TEST(NumeroTexto, LeituraEstrita)
 
     EXPECT_EQ(NumeroTexto::TextoParaInteiro(" 42 "), 42);
     EXPECT_EQ(NumeroTexto::TextoParaInteiro("-7"), -7);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("0"), 0);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("007"), 7);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("999999999999999999"), 999999999999999999LL);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("9223372036854775807"), 9223372036854775807LL);
     for (const char *ruim : {"", "1,5", "12a", "-", "99999999999999999999"})
         EXPECT_FALSE(NumeroTexto::TextoParaInteiro(ruim)) << ruim;
 }
