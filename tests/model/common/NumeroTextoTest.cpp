@@ -346,7 +346,12 @@ TEST(NumeroTexto, LeituraEstrita)
     EXPECT_EQ(NumeroTexto::TextoParaReal("+3"), 3);
     EXPECT_EQ(NumeroTexto::TextoParaReal("1E3"), 1000);
     EXPECT_EQ(NumeroTexto::TextoParaReal(",5"), 0.5);
-    for (const char *ruim : {"", " ", "12.5", "1.234,56", "abc", "1,2,3", "1E", "--1", ",", "1 2"})
+    EXPECT_EQ(NumeroTexto::TextoParaReal("5,"), 5);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("-0,25"), -0.25);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("+,5"), 0.5);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("123456789012,345"), 123456789012.345);
+    for (const char *ruim :
+         {"", " ", "12.5", "1.234,56", "abc", "1,2,3", "1E", "--1", ",", "1 2", "-", "+,", "1,5x"})
         EXPECT_FALSE(NumeroTexto::TextoParaReal(ruim)) << ruim;
     EXPECT_THROW(NumeroTexto::TextoParaRealOuErro("x"), EConvertError);
 
