@@ -74,10 +74,22 @@ QIcon BarrasPrincipal::Icone(const char *nome, int icone) const
     return resultado;
 }
 
+QAction *BarrasPrincipal::Acao(const char *nome) const
+{
+    auto achada = m_acoes.find(nome);
+    return achada == m_acoes.end() ? nullptr : achada->second;
+}
+
+QAction *BarrasPrincipal::Nomear(QAction *acao, const char *nome)
+{
+    acao->setObjectName(nome);
+    m_acoes.emplace(nome, acao);
+    return acao;
+}
+
 QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
 {
-    QAction *acao = barra->addAction(Icone(nome, icone), QString::fromUtf8(dica));
-    acao->setObjectName(nome);
+    QAction *acao = Nomear(barra->addAction(Icone(nome, icone), QString::fromUtf8(dica)), nome);
     acao->setToolTip(QString::fromUtf8(dica));
     acao->setEnabled(false);
     if (QWidget *botao = barra->widgetForAction(acao)) {
@@ -90,8 +102,7 @@ QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *d
 QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda,
                                const char *atalho)
 {
-    QAction *acao = menu->addAction(QString::fromUtf8(legenda));
-    acao->setObjectName(nome);
+    QAction *acao = Nomear(menu->addAction(QString::fromUtf8(legenda)), nome);
     acao->setEnabled(false);
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(acao, contextoAjuda);
@@ -103,7 +114,7 @@ QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legend
 QMenu *BarrasPrincipal::Submenu(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda)
 {
     QMenu *submenu = menu->addMenu(QString::fromUtf8(legenda));
-    submenu->menuAction()->setObjectName(nome);
+    Nomear(submenu->menuAction(), nome);
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(submenu->menuAction(), contextoAjuda);
     return submenu;

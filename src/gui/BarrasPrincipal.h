@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <string>
+#include <unordered_map>
+
 namespace zirk {
 
 // The tool bars and the menu skeleton of the main window, with their captions and hints. The window
@@ -25,7 +28,13 @@ public:
     QAction *miMostrarTreeView, *miMostrarPendencias, *Sairdoprograma1;
     QToolBar *tbNavegacao;
 
+    // The button, item or submenu of that object name; nullptr when the bars made none.
+    QAction *Acao(const char *nome) const;
+
 private:
+    // Gives the action its object name and keeps it under that name, so that the commands find
+    // their actions without a search through the whole window.
+    QAction *Nomear(QAction *acao, const char *nome);
     QToolBar *NovaBarra(const char *nome);
     QPixmap Figura(const char *nome, int icone) const;
     QIcon Icone(const char *nome, int icone) const;
@@ -44,6 +53,7 @@ private:
     void MontarMenuImpressaoSuspenso(QMenu *menu);
 
     QMainWindow &m_janela;
+    std::unordered_map<std::string, QAction *> m_acoes;
 };
 
 } // namespace zirk

@@ -19,7 +19,9 @@ ComandosPrincipal::ComandosPrincipal(QWidget &janela, BarrasPrincipal &barras)
 
 QAction *ComandosPrincipal::AcaoDe(const char *nome) const
 {
-    auto *acao = m_janela.findChild<QAction *>(nome);
+    QAction *acao = m_barras.Acao(nome);
+    if (!acao)
+        acao = m_janela.findChild<QAction *>(nome);
     Q_ASSERT_X(acao, "ComandosPrincipal::AcaoDe", nome);
     return acao;
 }

@@ -446,9 +446,22 @@ namespace {
 constexpr double PotenciasExatas[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The digits from `i` on, taken into `mantissa`: the offset of the first byte that is not one.
+size_t LerDigitos(std::string_view texto, size_t i, unsigned long long &mantissa)
+{
+    for (; i < texto.size(); ++i) {
+        const unsigned digito = static_cast<unsigned char>(texto[i]) - static_cast<unsigned>('0');
+        if (digito >= 10)
+            break;
+        mantissa = mantissa * 10 + digito;
+    }
+    return i;
+}
+
 // The form almost every stored value has: an optional sign, up to 15 digits and at most one ','
-// among them, nothing else. One pass and one division; any other text (blanks, an exponent, more
-// digits) is left to the whole reading below, which gives the same value for this form.
+// among them, nothing else. The digits on each side of the ',' in a tight pass each and one
+// division; any other text (blanks, an exponent, more digits) is left to the whole reading below,
+// which gives the same value for this form.
 std::optional<double> RealCurto(std::string_view texto)
 {
     size_t i = 0;
@@ -456,21 +469,16 @@ std::optional<double> RealCurto(std::string_view texto)
     if (!texto.empty() && (texto[0] == '-' || texto[0] == '+'))
         i = 1;
     unsigned long long mantissa = 0;
-    size_t digitos = 0, decimais = 0;
-    bool virgula = false;
-    for (; i < texto.size(); ++i) {
-        const unsigned digito = static_cast<unsigned char>(texto[i]) - static_cast<unsigned>('0');
-        if (digito < 10) {
-            mantissa = mantissa * 10 + digito;
-            ++digitos;
-            decimais += virgula;
-        } else if (texto[i] == NumeroTexto::SeparadorDecimal && !virgula) {
-            virgula = true;
-        } else {
-            return std::nullopt;
-        }
+    const size_t inicio = i;
+    i = LerDigitos(texto, i, mantissa);
+    size_t digitos = i - inicio, decimais = 0;
+    if (i < texto.size() && texto[i] == NumeroTexto::SeparadorDecimal) {
+        const size_t fim = LerDigitos(texto, i + 1, mantissa);
+        decimais = fim - (i + 1);
+        digitos += decimais;
+        i = fim;
     }
-    if (digitos == 0 || digitos > DigitosExatosNoDouble)
+    if (i != texto.size() || digitos == 0 || digitos > DigitosExatosNoDouble)
         return std::nullopt;
     // A whole number (most stored values are 0) is its digits, without the wait of a division.
     const double valor = decimais == 0 ? static_cast<double>(mantissa)
@@ -566,6 +574,13 @@ double NumeroTexto::TextoParaRealOuErro(std::string_view texto)
 
 std::optional<long long> NumeroTexto::TextoParaInteiro(std::string_view texto)
 {
+    // The form almost every stored integer has, digits alone ("0", a code, a year): read in one pass.
+    // Eighteen digits always fit; anything else goes to the whole reading below.
+    if (!texto.empty() && texto.size() <= 18) {
+        unsigned long long valor = 0;
+        if (LerDigitos(texto, 0, valor) == texto.size())
+            return static_cast<long long>(valor);
+    }
     while (!texto.empty() && (texto.front() == ' ' || texto.front() == '\t'))
         texto.remove_prefix(1);
     while (!texto.empty() && (texto.back() == ' ' || texto.back() == '\t'))

@@ -105,6 +105,51 @@ size_t PularImprimiveis(std::string_view s, size_t i)
     return i;
 }
 
+// The bytes the XML check passes at once while they hold nothing out of the common.
+constexpr size_t BlocoComum = 32;
+
+#if defined(__SSE2__)
+// The bytes of the 16 at `p` for which `marca` holds, one bit each.
+template<class Marca> uint32_t Bits(const char *p, Marca marca)
+{
+    return static_cast<uint32_t>(
+        _mm_movemask_epi8(marca(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)))));
+}
+#endif
+
+// Whether the 32 bytes at `p` are printable ASCII and whole two-byte characters (lead C2 to DF, then
+// one continuation byte, both in the block), all of which XML allows: the blocks of a Portuguese
+// text, accented letters included. A character cut by the block's edge, or any other byte, leaves
+// the block to the character-by-character check.
+bool BlocoComumEmXML(const char *p)
+{
+#if defined(__SSE2__)
+    // Signed bytes after adding 0x60: printable ASCII (0x20 to 0x7E) is -128 to -34, so one
+    // comparison marks every other byte.
+    const auto naoImprimivel = [](__m128i b) {
+        return _mm_cmpgt_epi8(_mm_add_epi8(b, _mm_set1_epi8(0x60)), _mm_set1_epi8(-34));
+    };
+    const uint32_t outros = Bits(p, naoImprimivel) | Bits(p + 16, naoImprimivel) << 16;
+    if (outros == 0)
+        return true;
+    // Signed bytes as they are: a lead is -62 to -33, a continuation (80 to BF) -128 to -65.
+    const auto lider = [](__m128i b) {
+        return _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8(-63)), _mm_cmplt_epi8(b, _mm_set1_epi8(-32)));
+    };
+    const auto continuacao = [](__m128i b) {
+        return _mm_cmplt_epi8(b, _mm_set1_epi8(-64));
+    };
+    const uint64_t l = Bits(p, lider) | Bits(p + 16, lider) << 16;
+    const uint64_t c = Bits(p, continuacao) | Bits(p + 16, continuacao) << 16;
+    // Each lead followed by a continuation and each continuation preceded by a lead (a lead in the
+    // last byte shifts out of the block and fails), and nothing else besides printable ASCII.
+    return (l << 1) == c && (outros & ~(l | c)) == 0;
+#else
+    (void)p;
+    return false;
+#endif
+}
+
 // Walks at most `limite` characters from the start: the byte offset reached (the size when the text
 // ends first), with the characters passed in `caracteres`.
 size_t Percorrer(std::string_view s, size_t limite, size_t &caracteres)
@@ -151,8 +196,11 @@ bool Texto::EhUtf8(std::string_view s)
 bool Texto::EhValidoParaXML(std::string_view s)
 {
     for (size_t i = 0; i < s.size();) {
-        // Whole blocks at once, as long as they are printable ASCII: a whole document is checked on
-        // every load. The byte that stops them is read as a character below.
+        // Whole blocks at once, as long as they are printable ASCII and accented letters: a whole
+        // document is checked on every load. From the block that stops them, printable ASCII is
+        // passed and the byte that stops it is read as a character below.
+        while (i + BlocoComum <= s.size() && BlocoComumEmXML(s.data() + i))
+            i += BlocoComum;
         i = PularImprimiveis(s, i);
         if (i >= s.size())
             break;
@@ -160,6 +208,13 @@ bool Texto::EhValidoParaXML(std::string_view s)
         // Printable ASCII, tab, line feed and carriage return: by far the most common bytes.
         if ((b >= 0x20 && b < 0x7F) || b == '\t' || b == '\n' || b == '\r') {
             ++i;
+            continue;
+        }
+        // Next most common, the accented letters: a two-byte sequence (lead C2 to DF, as C0 and C1
+        // would be overlong, then one continuation byte) is U+0080 to U+07FF, all allowed in XML.
+        if (b >= 0xC2 && b <= 0xDF && i + 1 < s.size()
+            && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            i += 2;
             continue;
         }
         size_t n = TamanhoSequencia(s, i);

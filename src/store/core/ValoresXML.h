@@ -51,14 +51,13 @@ public:
     const char *Valor(const char *nome)
     {
         // The usual case, attributes read in the order they stand: the one after the last found,
-        // tested here, inline in the field readers.
-        if (m_dica) {
-            const char *seu = m_dica.name();
-            if (seu[0] == nome[0] && std::strcmp(seu, nome) == 0) {
-                const char *valor = m_dica.value();
-                m_dica = m_dica.next_attribute();
-                return valor;
-            }
+        // tested here, inline in the field readers. After the last attribute the hint is empty, whose
+        // name is "": it never matches, and the search below looks through them all.
+        const char *seu = m_dica.name();
+        if (seu[0] == nome[0] && std::strcmp(seu, nome) == 0) {
+            const char *valor = m_dica.value();
+            m_dica = m_dica.next_attribute();
+            return valor;
         }
         return Buscar(nome);
     }

@@ -346,12 +346,21 @@ TEST(NumeroTexto, LeituraEstrita)
     EXPECT_EQ(NumeroTexto::TextoParaReal("+3"), 3);
     EXPECT_EQ(NumeroTexto::TextoParaReal("1E3"), 1000);
     EXPECT_EQ(NumeroTexto::TextoParaReal(",5"), 0.5);
-    for (const char *ruim : {"", " ", "12.5", "1.234,56", "abc", "1,2,3", "1E", "--1", ",", "1 2"})
+    EXPECT_EQ(NumeroTexto::TextoParaReal("5,"), 5);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("-0,25"), -0.25);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("+,5"), 0.5);
+    EXPECT_EQ(NumeroTexto::TextoParaReal("123456789012,345"), 123456789012.345);
+    for (const char *ruim :
+         {"", " ", "12.5", "1.234,56", "abc", "1,2,3", "1E", "--1", ",", "1 2", "-", "+,", "1,5x"})
         EXPECT_FALSE(NumeroTexto::TextoParaReal(ruim)) << ruim;
     EXPECT_THROW(NumeroTexto::TextoParaRealOuErro("x"), EConvertError);
 
     EXPECT_EQ(NumeroTexto::TextoParaInteiro(" 42 "), 42);
     EXPECT_EQ(NumeroTexto::TextoParaInteiro("-7"), -7);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("0"), 0);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("007"), 7);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("999999999999999999"), 999999999999999999LL);
+    EXPECT_EQ(NumeroTexto::TextoParaInteiro("9223372036854775807"), 9223372036854775807LL);
     for (const char *ruim : {"", "1,5", "12a", "-", "99999999999999999999"})
         EXPECT_FALSE(NumeroTexto::TextoParaInteiro(ruim)) << ruim;
 }

@@ -48,6 +48,16 @@ TEST(Texto, ValidadeParaXMLEmQualquerPosicao)
              {"\x80", false}, // a lone continuation byte
              {"\xEF\xBF\xBE", false}, // U+FFFE
              {"\xED\xA0\x80", false}, // a surrogate
+             {"\xC2\x80", true}, // U+0080, the first two-byte character
+             {"\xDF\xBF", true}, // U+07FF, the last
+             {"\xC0\xA0", false}, // an overlong space
+             {"\xC1\xBF", false}, // an overlong DEL
+             {"\xC3", false}, // a two-byte lead alone
+             {"\xC3\xC3\xA9", false}, // a two-byte lead followed by another lead
+             {"\xC3\xA9\xA9", false}, // a continuation byte too many
+             {"\xC3\xA3\xC3\xA9", true}, // two accented letters in a row
+             {"\xC3\xA9\x01", false}, // an accented letter beside a control character
+             {"\xE2\x82\xAC", true}, // a three-byte character (the euro sign)
          })
         for (size_t posicao = 0; posicao <= 40; ++posicao) {
             std::string texto(40, 'x');
