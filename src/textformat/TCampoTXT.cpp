@@ -1,5 +1,6 @@
 #include "textformat/TCampoTXT.h"
 
+#include "model/common/Arredondamento.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace zirk {
 
@@ -192,6 +194,11 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
     // The form every setter writes: an optional sign in front, digits with thousands separators and
     // at most one decimal separator. Its columns are the sign, the zeros that fill the field, the
     // digits and the decimals completed: FormatarNumero's result, written without a copy in between.
+    // A value the setters wrote as the columns themselves, or read from a line, is copied as it is.
+    if (ComoColunas()) {
+        linha.append(m_conteudo);
+        return true;
+    }
     const std::string_view texto = Texto::Aparado(m_conteudo);
     const bool negativo = !texto.empty() && texto[0] == '-';
     size_t digitos = 0;
@@ -224,6 +231,36 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
         if (c >= '0' && c <= '9')
             *destino++ = c;
     return true;
+}
+
+bool TCampoTXT::ColunasDeUnidades(long long unidades, bool negativo)
+{
+    // The digits written with the zeros in front of the decimals ("0,05" is three), as the text of
+    // the value would count them, and the sign of a value that is not zero.
+    char digitos[20];
+    size_t quantos = 0;
+    do {
+        digitos[quantos++] = static_cast<char>('0' + unidades % 10);
+        unidades /= 10;
+    } while (unidades > 0 || quantos <= static_cast<size_t>(m_decimais));
+    const bool sinal = negativo && std::any_of(digitos, digitos + quantos, [](char c) { return c != '0'; });
+    const size_t tamanho = static_cast<size_t>(m_tamanho);
+    if (quantos + (sinal ? 1 : 0) > tamanho)
+        return false;
+    m_conteudo.assign(tamanho, '0');
+    if (sinal)
+        m_conteudo[0] = '-';
+    std::reverse_copy(digitos, digitos + quantos, m_conteudo.end() - static_cast<std::ptrdiff_t>(quantos));
+    return true;
+}
+
+bool TCampoTXT::ComoColunas() const
+{
+    if (m_conteudo.size() != static_cast<size_t>(m_tamanho) || m_conteudo.empty())
+        return false;
+    const bool negativo = m_conteudo[0] == '-';
+    return std::all_of(m_conteudo.begin() + (negativo ? 1 : 0), m_conteudo.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string TCampoTXT::FormatarNumero() const
@@ -286,6 +323,17 @@ void TCampoTXT::SetConteudoDecimal(double valor)
     };
     if (!std::isfinite(valor))
         throw tamanhoMaior();
+    // Money and every value of a number field: rounded to the field's decimals and written as its
+    // columns at once, the form a line read back gives the field, rather than as a text with
+    // separators that the line would take apart again. Values past the exact range of whole units
+    // take the text's path.
+    if (Numerico()) {
+        if (const std::optional<long long> unidades = Arredondamento::Unidades(valor, m_decimais)) {
+            if (!ColunasDeUnidades(*unidades, valor < 0))
+                throw tamanhoMaior();
+            return;
+        }
+    }
     std::string formatado = NumeroTexto::FormatarNumero(valor, m_decimais);
     // The number is written in ASCII: its bytes are its characters.
     const auto separadores = std::count_if(formatado.begin(), formatado.end(),

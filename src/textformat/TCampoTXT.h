@@ -71,6 +71,12 @@ private:
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
+    // So many units of the last decimal as the field's columns, counted as the value's text would
+    // count them; false, with the content as it was, when they do not fit.
+    bool ColunasDeUnidades(long long unidades, bool negativo);
+    // Whether the content is exactly the number's columns: as many characters, a sign in front at
+    // most and digits.
+    bool ComoColunas() const;
     // FormatarNumero appended to `linha` for the forms the setters write; false, with nothing
     // appended, for any other (left to FormatarNumero and its refusals).
     bool AcrescentarNumeroSimples(std::string &linha) const;
