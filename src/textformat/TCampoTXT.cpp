@@ -113,7 +113,8 @@ void TCampoTXT::CompartilharNome(const std::string &nome)
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
     // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
-    std::string normalizado = Texto::SoDigitos(texto) ? texto : Formatador::NormalizarTexto(texto);
+    const bool digitos = Texto::SoDigitos(texto);
+    std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);
     const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
@@ -126,12 +127,14 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     if (SoSimOuNao()) {
         if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
             throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + GetNome());
-        m_conteudo = normalizado.empty() ? std::string(" ") : std::move(normalizado);
+        Guardar(normalizado.empty() ? std::string(" ") : std::move(normalizado));
         return;
     }
     if (Numerico())
         ConferirNumero(texto, normalizado);
-    m_conteudo = std::move(normalizado);
+    // A number's digits that fill its columns, as a line read gives them, are the columns already.
+    const bool colunas = Numerico() && digitos && normalizado.size() == static_cast<size_t>(m_tamanho);
+    Guardar(std::move(normalizado), colunas);
 }
 
 void TCampoTXT::SetConteudoDigitos(std::string digitos)
@@ -144,7 +147,8 @@ void TCampoTXT::SetConteudoDigitos(std::string digitos)
         SetConteudo(digitos);
         return;
     }
-    m_conteudo = std::move(digitos);
+    const bool colunas = digitos.size() == static_cast<size_t>(m_tamanho);
+    Guardar(std::move(digitos), colunas);
 }
 
 void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
@@ -195,7 +199,7 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
     // at most one decimal separator. Its columns are the sign, the zeros that fill the field, the
     // digits and the decimals completed: FormatarNumero's result, written without a copy in between.
     // A value the setters wrote as the columns themselves, or read from a line, is copied as it is.
-    if (ComoColunas()) {
+    if (m_emColunas) {
         linha.append(m_conteudo);
         return true;
     }
@@ -235,32 +239,32 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
 
 bool TCampoTXT::ColunasDeUnidades(long long unidades, bool negativo)
 {
-    // The digits written with the zeros in front of the decimals ("0,05" is three), as the text of
-    // the value would count them, and the sign of a value that is not zero.
-    char digitos[20];
-    size_t quantos = 0;
-    do {
-        digitos[quantos++] = static_cast<char>('0' + unidades % 10);
-        unidades /= 10;
-    } while (unidades > 0 || quantos <= static_cast<size_t>(m_decimais));
-    const bool sinal = negativo && std::any_of(digitos, digitos + quantos, [](char c) { return c != '0'; });
+    // The digits are written from the last column back, with the zeros in front of the decimals
+    // ("0,05" is three digits), counted as the text of the value would count them; a value that is
+    // not zero takes its sign in the first column.
     const size_t tamanho = static_cast<size_t>(m_tamanho);
-    if (quantos + (sinal ? 1 : 0) > tamanho)
-        return false;
-    m_conteudo.assign(tamanho, '0');
-    if (sinal)
-        m_conteudo[0] = '-';
-    std::reverse_copy(digitos, digitos + quantos, m_conteudo.end() - static_cast<std::ptrdiff_t>(quantos));
+    const size_t minimo = static_cast<size_t>(m_decimais) + 1;
+    const bool sinal = negativo && unidades != 0;
+    std::string colunas(tamanho, '0');
+    size_t quantos = 0;
+    for (; unidades > 0 || quantos < minimo; ++quantos, unidades /= 10) {
+        if (quantos == tamanho)
+            return false;
+        colunas[tamanho - 1 - quantos] = static_cast<char>('0' + unidades % 10);
+    }
+    if (sinal) {
+        if (quantos == tamanho)
+            return false;
+        colunas[0] = '-';
+    }
+    Guardar(std::move(colunas), true);
     return true;
 }
 
-bool TCampoTXT::ComoColunas() const
+void TCampoTXT::Guardar(std::string conteudo, bool emColunas)
 {
-    if (m_conteudo.size() != static_cast<size_t>(m_tamanho) || m_conteudo.empty())
-        return false;
-    const bool negativo = m_conteudo[0] == '-';
-    return std::all_of(m_conteudo.begin() + (negativo ? 1 : 0), m_conteudo.end(),
-                       [](char c) { return c >= '0' && c <= '9'; });
+    m_conteudo = std::move(conteudo);
+    m_emColunas = emColunas;
 }
 
 std::string TCampoTXT::FormatarNumero() const
@@ -293,9 +297,9 @@ std::string TCampoTXT::FormatarNumero() const
 void TCampoTXT::SetConteudoBooleano(bool valor)
 {
     if (m_tipo == 'I' || m_tipo == 'C')
-        m_conteudo = valor ? "S" : "N";
+        Guardar(valor ? "S" : "N");
     else
-        m_conteudo = valor ? "1" : "0";
+        Guardar(valor ? "1" : "0");
 }
 
 bool TCampoTXT::GetConteudoBooleano() const
@@ -314,7 +318,7 @@ void TCampoTXT::SetConteudoDecimal(double valor)
         if (valor != 0 && valor != 1)
             throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador ("
                             + GetNome() + ")");
-        m_conteudo = valor == 1 ? "S" : "N";
+        Guardar(valor == 1 ? "S" : "N");
         return;
     }
     // The message is made only for a refusal: values are set by the thousand.
@@ -342,7 +346,7 @@ void TCampoTXT::SetConteudoDecimal(double valor)
         throw tamanhoMaior();
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + GetNome());
-    m_conteudo = std::move(formatado);
+    Guardar(std::move(formatado));
 }
 
 double TCampoTXT::GetConteudoDecimal() const
@@ -366,13 +370,13 @@ void TCampoTXT::SetConteudoInteiro(int valor)
         if (valor != 0 && valor != 1)
             throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + GetNome()
                             + ")");
-        m_conteudo = valor == 1 ? "S" : "N";
+        Guardar(valor == 1 ? "S" : "N");
         return;
     }
     std::string texto = NumeroTexto::InteiroParaTexto(valor);
     if (texto.size() > static_cast<size_t>(m_tamanho))
         throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + GetNome() + ")");
-    m_conteudo = texto;
+    Guardar(texto);
 }
 
 int TCampoTXT::GetConteudoInteiro() const
@@ -395,7 +399,7 @@ int TCampoTXT::GetConteudoInteiro() const
 
 void TCampoTXT::SetConteudoData(TDateTime data)
 {
-    m_conteudo = Validador::DataInformada(data) ? DataHora::DataParaTextoDDMMAAAA(data) : std::string(8, ' ');
+    Guardar(Validador::DataInformada(data) ? DataHora::DataParaTextoDDMMAAAA(data) : std::string(8, ' '));
 }
 
 TDateTime TCampoTXT::GetConteudoData() const
@@ -407,7 +411,7 @@ TDateTime TCampoTXT::GetConteudoData() const
 
 void TCampoTXT::SetConteudoLogico(int valor)
 {
-    m_conteudo = valor == 1 ? "S" : valor == 0 ? "N" : " ";
+    Guardar(valor == 1 ? "S" : valor == 0 ? "N" : " ");
 }
 
 int TCampoTXT::GetConteudoLogico() const
