@@ -239,25 +239,27 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
 
 bool TCampoTXT::ColunasDeUnidades(long long unidades, bool negativo)
 {
-    // The digits are written from the last column back, with the zeros in front of the decimals
-    // ("0,05" is three digits), counted as the text of the value would count them; a value that is
-    // not zero takes its sign in the first column.
-    const size_t tamanho = static_cast<size_t>(m_tamanho);
-    const size_t minimo = static_cast<size_t>(m_decimais) + 1;
-    const bool sinal = negativo && unidades != 0;
-    std::string colunas(tamanho, '0');
+    // The digits counted as the text of the value counts them, with the zeros in front of the
+    // decimals ("0,05" is three); a value that is not zero takes its sign in the first column.
+    auto resto = static_cast<unsigned long long>(unidades);
     size_t quantos = 0;
-    for (; unidades > 0 || quantos < minimo; ++quantos, unidades /= 10) {
-        if (quantos == tamanho)
-            return false;
-        colunas[tamanho - 1 - quantos] = static_cast<char>('0' + unidades % 10);
-    }
-    if (sinal) {
-        if (quantos == tamanho)
-            return false;
-        colunas[0] = '-';
-    }
-    Guardar(std::move(colunas), true);
+    do {
+        ++quantos;
+        resto /= 10;
+    } while (resto > 0);
+    quantos = std::max(quantos, static_cast<size_t>(m_decimais) + 1);
+    const bool sinal = negativo && unidades != 0;
+    const size_t tamanho = static_cast<size_t>(m_tamanho);
+    if (quantos + (sinal ? 1 : 0) > tamanho)
+        return false;
+    // Written from the last column back, over the zeros that fill the field.
+    m_conteudo.assign(tamanho, '0');
+    char *coluna = m_conteudo.data() + tamanho;
+    for (resto = static_cast<unsigned long long>(unidades); resto > 0; resto /= 10)
+        *--coluna = static_cast<char>('0' + resto % 10);
+    if (sinal)
+        m_conteudo[0] = '-';
+    m_emColunas = true;
     return true;
 }
 
