@@ -114,6 +114,11 @@ void TCampoTXT::SetConteudo(const std::string &texto)
 {
     // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
     const bool digitos = Texto::SoDigitos(texto);
+    // In a text field that holds them, they are kept as they come: nothing to trim or to check.
+    if (digitos && m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho)) {
+        Guardar(texto);
+        return;
+    }
     std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);
