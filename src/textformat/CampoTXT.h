@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirk {
@@ -68,7 +69,7 @@ template<class T> struct CampoTXT
     template<class G, class S> static CampoTXT Texto(const char *nome, G get, S set)
     {
         return {nome,
-                [get](TCampoTXT &c, const T &item) { c.SetConteudo(std::string(std::invoke(get, item))); },
+                [get](TCampoTXT &c, const T &item) { c.SetConteudo(ComoTexto(std::invoke(get, item))); },
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudo());
                 },
@@ -173,6 +174,10 @@ template<class T> struct CampoTXT
     }
 
 private:
+    // The getter's text as the field takes it: a string the item keeps is not copied first.
+    static const std::string &ComoTexto(const std::string &texto) { return texto; }
+    static std::string ComoTexto(std::string_view texto) { return std::string(texto); }
+
     template<class G> static std::function<void(TCampoTXT &, const T &)> GravarValor(G get)
     {
         return [get](TCampoTXT &c, const T &item) {

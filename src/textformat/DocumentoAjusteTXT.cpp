@@ -42,6 +42,13 @@ std::unique_ptr<TRegistroTXT> CriarRegistro(int tipo, const std::string &codigo)
 
 std::string CodigoDaLinha(const std::string &linha)
 {
+    // The line's first two characters: its first two bytes when they are ASCII, as in every line
+    // made from a record, without walking the rest of the line.
+    const auto ascii = [&](size_t i) {
+        return static_cast<unsigned char>(linha[i]) < 0x80;
+    };
+    if (linha.size() >= 2 && ascii(0) && ascii(1))
+        return linha.substr(0, 2);
     return Texto::Copiar(linha, 0, 2);
 }
 

@@ -147,7 +147,12 @@ uint32_t HashAdaptor::Continuar(uint32_t semente, uint32_t crcDoTexto, uint32_t 
 
 std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)
 {
-    return Texto::PreencherEsquerda(NumeroTexto::InteiroParaTexto(valor), 10, '0');
+    // Ten columns hold any 32-bit value: the digits are written from the last one back over zeros,
+    // once for every line of a file.
+    std::string numero(10, '0');
+    for (char *coluna = numero.data() + numero.size(); valor > 0; valor /= 10)
+        *--coluna = static_cast<char>('0' + valor % 10);
+    return numero;
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #include "textformat/TCampoTXT.h"
 
+#include "model/common/Arredondamento.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -10,6 +11,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 namespace zirk {
 
@@ -111,7 +113,13 @@ void TCampoTXT::CompartilharNome(const std::string &nome)
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
     // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
-    std::string normalizado = Texto::SoDigitos(texto) ? texto : Formatador::NormalizarTexto(texto);
+    const bool digitos = Texto::SoDigitos(texto);
+    // In a text field that holds them, they are kept as they come: nothing to trim or to check.
+    if (digitos && m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho)) {
+        Guardar(texto);
+        return;
+    }
+    std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);
     const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
@@ -124,12 +132,14 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     if (SoSimOuNao()) {
         if (normalizado != "S" && normalizado != "N" && !normalizado.empty())
             throw EInvalido("Erro na atribuição de " + Aspas + texto + Aspas + " ao campo " + GetNome());
-        m_conteudo = normalizado.empty() ? std::string(" ") : std::move(normalizado);
+        Guardar(normalizado.empty() ? std::string(" ") : std::move(normalizado));
         return;
     }
     if (Numerico())
         ConferirNumero(texto, normalizado);
-    m_conteudo = std::move(normalizado);
+    // A number's digits that fill its columns, as a line read gives them, are the columns already.
+    const bool colunas = Numerico() && digitos && normalizado.size() == static_cast<size_t>(m_tamanho);
+    Guardar(std::move(normalizado), colunas);
 }
 
 void TCampoTXT::SetConteudoDigitos(std::string digitos)
@@ -142,7 +152,8 @@ void TCampoTXT::SetConteudoDigitos(std::string digitos)
         SetConteudo(digitos);
         return;
     }
-    m_conteudo = std::move(digitos);
+    const bool colunas = digitos.size() == static_cast<size_t>(m_tamanho);
+    Guardar(std::move(digitos), colunas);
 }
 
 void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
@@ -192,6 +203,11 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
     // The form every setter writes: an optional sign in front, digits with thousands separators and
     // at most one decimal separator. Its columns are the sign, the zeros that fill the field, the
     // digits and the decimals completed: FormatarNumero's result, written without a copy in between.
+    // A value the setters wrote as the columns themselves, or read from a line, is copied as it is.
+    if (m_emColunas) {
+        linha.append(m_conteudo);
+        return true;
+    }
     const std::string_view texto = Texto::Aparado(m_conteudo);
     const bool negativo = !texto.empty() && texto[0] == '-';
     size_t digitos = 0;
@@ -226,6 +242,38 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
     return true;
 }
 
+bool TCampoTXT::ColunasDeUnidades(long long unidades, bool negativo)
+{
+    // The digits counted as the text of the value counts them, with the zeros in front of the
+    // decimals ("0,05" is three); a value that is not zero takes its sign in the first column.
+    auto resto = static_cast<unsigned long long>(unidades);
+    size_t quantos = 0;
+    do {
+        ++quantos;
+        resto /= 10;
+    } while (resto > 0);
+    quantos = std::max(quantos, static_cast<size_t>(m_decimais) + 1);
+    const bool sinal = negativo && unidades != 0;
+    const size_t tamanho = static_cast<size_t>(m_tamanho);
+    if (quantos + (sinal ? 1 : 0) > tamanho)
+        return false;
+    // Written from the last column back, over the zeros that fill the field.
+    m_conteudo.assign(tamanho, '0');
+    char *coluna = m_conteudo.data() + tamanho;
+    for (resto = static_cast<unsigned long long>(unidades); resto > 0; resto /= 10)
+        *--coluna = static_cast<char>('0' + resto % 10);
+    if (sinal)
+        m_conteudo[0] = '-';
+    m_emColunas = true;
+    return true;
+}
+
+void TCampoTXT::Guardar(std::string conteudo, bool emColunas)
+{
+    m_conteudo = std::move(conteudo);
+    m_emColunas = emColunas;
+}
+
 std::string TCampoTXT::FormatarNumero() const
 {
     std::string texto(Texto::Aparado(m_conteudo));
@@ -256,9 +304,9 @@ std::string TCampoTXT::FormatarNumero() const
 void TCampoTXT::SetConteudoBooleano(bool valor)
 {
     if (m_tipo == 'I' || m_tipo == 'C')
-        m_conteudo = valor ? "S" : "N";
+        Guardar(valor ? "S" : "N");
     else
-        m_conteudo = valor ? "1" : "0";
+        Guardar(valor ? "1" : "0");
 }
 
 bool TCampoTXT::GetConteudoBooleano() const
@@ -277,7 +325,7 @@ void TCampoTXT::SetConteudoDecimal(double valor)
         if (valor != 0 && valor != 1)
             throw EInvalido("Erro atribuindo valor decimal diferente de 0 e 1 para campo indicador ("
                             + GetNome() + ")");
-        m_conteudo = valor == 1 ? "S" : "N";
+        Guardar(valor == 1 ? "S" : "N");
         return;
     }
     // The message is made only for a refusal: values are set by the thousand.
@@ -286,6 +334,17 @@ void TCampoTXT::SetConteudoDecimal(double valor)
     };
     if (!std::isfinite(valor))
         throw tamanhoMaior();
+    // Money and every value of a number field: rounded to the field's decimals and written as its
+    // columns at once, the form a line read back gives the field, rather than as a text with
+    // separators that the line would take apart again. Values past the exact range of whole units
+    // take the text's path.
+    if (Numerico()) {
+        if (const std::optional<long long> unidades = Arredondamento::Unidades(valor, m_decimais)) {
+            if (!ColunasDeUnidades(*unidades, valor < 0))
+                throw tamanhoMaior();
+            return;
+        }
+    }
     std::string formatado = NumeroTexto::FormatarNumero(valor, m_decimais);
     // The number is written in ASCII: its bytes are its characters.
     const auto separadores = std::count_if(formatado.begin(), formatado.end(),
@@ -294,7 +353,7 @@ void TCampoTXT::SetConteudoDecimal(double valor)
         throw tamanhoMaior();
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + GetNome());
-    m_conteudo = std::move(formatado);
+    Guardar(std::move(formatado));
 }
 
 double TCampoTXT::GetConteudoDecimal() const
@@ -318,13 +377,13 @@ void TCampoTXT::SetConteudoInteiro(int valor)
         if (valor != 0 && valor != 1)
             throw EInvalido("Erro atribuindo valor diferente de 0 e 1 para campo indicador (" + GetNome()
                             + ")");
-        m_conteudo = valor == 1 ? "S" : "N";
+        Guardar(valor == 1 ? "S" : "N");
         return;
     }
     std::string texto = NumeroTexto::InteiroParaTexto(valor);
     if (texto.size() > static_cast<size_t>(m_tamanho))
         throw EInvalido("Erro atribuindo campo inteiro com tamanho maior que o definido (" + GetNome() + ")");
-    m_conteudo = texto;
+    Guardar(texto);
 }
 
 int TCampoTXT::GetConteudoInteiro() const
@@ -347,7 +406,7 @@ int TCampoTXT::GetConteudoInteiro() const
 
 void TCampoTXT::SetConteudoData(TDateTime data)
 {
-    m_conteudo = Validador::DataInformada(data) ? DataHora::DataParaTextoDDMMAAAA(data) : std::string(8, ' ');
+    Guardar(Validador::DataInformada(data) ? DataHora::DataParaTextoDDMMAAAA(data) : std::string(8, ' '));
 }
 
 TDateTime TCampoTXT::GetConteudoData() const
@@ -359,7 +418,7 @@ TDateTime TCampoTXT::GetConteudoData() const
 
 void TCampoTXT::SetConteudoLogico(int valor)
 {
-    m_conteudo = valor == 1 ? "S" : valor == 0 ? "N" : " ";
+    Guardar(valor == 1 ? "S" : valor == 0 ? "N" : " ");
 }
 
 int TCampoTXT::GetConteudoLogico() const

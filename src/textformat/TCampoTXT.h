@@ -71,6 +71,12 @@ private:
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
+    // So many units of the last decimal as the field's columns, counted as the value's text would
+    // count them; false, with the content as it was, when they do not fit.
+    bool ColunasDeUnidades(long long unidades, bool negativo);
+    // Every content is kept through here, with whether it is exactly the number's columns (as many
+    // characters, digits and at most a sign in front), which then go into the line as they stand.
+    void Guardar(std::string conteudo, bool emColunas = false);
     // FormatarNumero appended to `linha` for the forms the setters write; false, with nothing
     // appended, for any other (left to FormatarNumero and its refusals).
     bool AcrescentarNumeroSimples(std::string &linha) const;
@@ -83,6 +89,7 @@ private:
     char m_tipo = 'C';
     // ASCII whatever the setter: texts arrive normalised, numbers and dates are written in digits.
     std::string m_conteudo;
+    bool m_emColunas = false;
     bool m_controle = false;
 };
 

@@ -97,20 +97,16 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
     // is hashed where it stands.
     TCampoTXT &numero = controle ? *controle : registro.ObterCampo(NomeControle);
     const std::string_view corpoDaLinha = std::string_view(linha).substr(0, corpo);
-    // An ASCII body, as a body of normalised fields is, is hashed where it stands; the answer also
-    // says whether its checksum may stand for its bytes in the hash's chain.
-    const bool ascii = Texto::SoAscii(corpoDaLinha);
+    // Every setter keeps its field's content in ASCII (TCampoTXT), so the body's bytes are its
+    // characters in the code page: hashed where they stand, their checksum may stand for them in the
+    // hash's chain.
     uint32_t crc = 0;
-    if (ascii)
-        crc = HashAdaptor::CRC32(corpoDaLinha.data(), static_cast<int>(corpoDaLinha.size()), crc);
-    else
-        HashAdaptor::Continuar(corpoDaLinha, crc);
+    crc = HashAdaptor::CRC32(corpoDaLinha.data(), static_cast<int>(corpoDaLinha.size()), crc);
     numero.SetConteudoDigitos(HashAdaptor::FormatarNumeroControle(crc));
     linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
     if (crcDoCorpo) {
-        // The body hashed is the line's start only when the number's columns all follow it, and its
-        // bytes are the ones hashed only when it is ASCII.
-        const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho && ascii;
+        // The body hashed is the line's start only when the number's columns all follow it.
+        const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho;
         *crcDoCorpo = corpoIntacto ? std::optional<uint32_t>(crc) : std::nullopt;
     }
     return linha;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -128,13 +129,36 @@ std::string LimparValorCom(const std::string &texto, std::u32string_view aceitos
 
 } // namespace
 
+namespace {
+
+// The accented letters and the signs that stand for a letter, each with the letter it is written as.
+constexpr std::pair<std::u32string_view, char> LetrasAcentuadas[]
+    = {{U"ÀÁÂÃÄÅÆàáâãäåæª", 'A'}, {U"Çç¢", 'C'},      {U"ÈÉÊËèéêë", 'E'}, {U"ÌÍÎÏìíîï", 'I'}, {U"Ññ", 'N'},
+       {U"ÒÓÔÕÖòóôõöº", 'O'},     {U"ÙÚÛÜùúûü", 'U'}, {U"ÝýÿŸ", 'Y'}};
+
+// The same for the first 256 code points, looked up rather than searched: every accented letter of a
+// text being normalised goes through it.
+using TabelaLatin1 = std::array<char, 0x100>;
+
+constexpr TabelaLatin1 LetrasLatin1()
+{
+    TabelaLatin1 tabela {};
+    for (const auto &[letras, letra] : LetrasAcentuadas)
+        for (const char32_t c : letras)
+            if (c < tabela.size())
+                tabela[c] = letra;
+    return tabela;
+}
+
+constexpr TabelaLatin1 Latin1 = LetrasLatin1();
+
+} // namespace
+
 char Formatador::LetraBase(char32_t c)
 {
-    static constexpr std::u32string_view A = U"ÀÁÂÃÄÅÆàáâãäåæª", C = U"Çç¢", E = U"ÈÉÊËèéêë", I = U"ÌÍÎÏìíîï",
-                                         N = U"Ññ", O = U"ÒÓÔÕÖòóôõöº", U = U"ÙÚÛÜùúûü", Y = U"ÝýÿŸ";
-    for (auto [letras, letra] :
-         {std::pair {A, 'A'}, std::pair {C, 'C'}, std::pair {E, 'E'}, std::pair {I, 'I'}, std::pair {N, 'N'},
-          std::pair {O, 'O'}, std::pair {U, 'U'}, std::pair {Y, 'Y'}})
+    if (c < Latin1.size())
+        return Latin1[c];
+    for (const auto &[letras, letra] : LetrasAcentuadas)
         if (letras.find(c) != std::u32string_view::npos)
             return letra;
     return 0;
