@@ -24,8 +24,12 @@ void ImprimirReciboNaVisualizacao(const std::string &cpf, const std::string &arq
 
 ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao)
 {
-    return {std::move(fachada), std::move(configuracao), &ImprimirReciboNaVisualizacao,
-            std::make_shared<CatalogoFichas>(), std::make_shared<OfertasDeImportacao>()};
+    return {std::move(fachada),
+            std::move(configuracao),
+            &ImprimirReciboNaVisualizacao,
+            std::make_shared<CatalogoFichas>(),
+            std::make_shared<OfertasDeImportacao>(),
+            Escolhedores::DoSistema()};
 }
 
 } // namespace zirk

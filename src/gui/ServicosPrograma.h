@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/Escolhedores.h"
 #include "gui/OfertasDeImportacao.h"
 #include "model/common/TIni.h"
 
@@ -32,9 +33,11 @@ struct ServicosPrograma
     std::shared_ptr<CatalogoFichas> catalogo;
     // Whether the sheets' own offers of an import are taken now.
     std::shared_ptr<OfertasDeImportacao> ofertasImportacao;
+    // The folder and file dialogs and the opening of web pages the windows ask the person through.
+    Escolhedores escolhedores;
 
     // The program's services over that facade and those settings: the receipts printed through the
-    // print preview, the program's sheets.
+    // print preview, the program's sheets, the system's dialogs.
     static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao);
 };
 

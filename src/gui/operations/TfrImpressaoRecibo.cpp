@@ -24,14 +24,16 @@ constexpr int PosicaoDaLista = 2;
 
 void TfrImpressaoRecibo::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela());
+    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela(),
+                               janela.Escolhas().pasta);
     dialogo.exec();
 }
 
 TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
+                                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
+                                       EscolhaPasta escolhaPasta)
     : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, ContextoAjuda,
-                               visualizacao, pai)
+                               visualizacao, pai, std::move(escolhaPasta))
 {
     setObjectName("TfrImpressaoRecibo");
     // Above the list it orders.

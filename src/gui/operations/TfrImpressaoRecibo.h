@@ -32,8 +32,10 @@ public:
     // The main window's command: it reads delivered files, not the store, and needs no declaration open.
     static void Comando(IJanelaComandos &janela);
 
+    // "Pasta" asks `escolhaPasta` for the folder of the files.
     TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);
+                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr,
+                       EscolhaPasta escolhaPasta = {});
 
     // The order of the rows by name: for each row, its position among `chaves`. Names are compared
     // character by character, case counting; equal names keep their order among `chaves`.
