@@ -5,6 +5,7 @@
 #include "gui/IMostraCampos.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>
 #include <memory>
@@ -49,6 +50,8 @@ public:
     virtual void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) = 0;
     // The folder and file dialogs and the opening of web pages of the command's dialogs.
     virtual const Escolhedores &Escolhas() const = 0;
+    // The run the command's text prints go on.
+    virtual std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const = 0;
 };
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
+#include "printing/text/SistemaImpressaoQt.h"
 
 #include <filesystem>
 #include <utility>
@@ -29,7 +30,8 @@ ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configu
             &ImprimirReciboNaVisualizacao,
             std::make_shared<CatalogoFichas>(),
             std::make_shared<OfertasDeImportacao>(),
-            Escolhedores::DoSistema()};
+            Escolhedores::DoSistema(),
+            std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>())};
 }
 
 } // namespace zirk

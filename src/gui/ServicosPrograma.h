@@ -5,6 +5,7 @@
 #include "gui/Escolhedores.h"
 #include "gui/OfertasDeImportacao.h"
 #include "model/common/TIni.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>
 #include <memory>
@@ -35,9 +36,11 @@ struct ServicosPrograma
     std::shared_ptr<OfertasDeImportacao> ofertasImportacao;
     // The folder and file dialogs and the opening of web pages the windows ask the person through.
     Escolhedores escolhedores;
+    // The run of the text prints: the system's printers and what one print leaves to the next.
+    std::shared_ptr<ExecucaoImpTexto> impressaoTexto;
 
     // The program's services over that facade and those settings: the receipts printed through the
-    // print preview, the program's sheets, the system's dialogs.
+    // print preview, the program's sheets, the system's dialogs, the text prints on Qt's printers.
     static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao);
 };
 

@@ -51,6 +51,7 @@ ServicosPrograma AmbienteJanela::Servicos() const
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;
+    servicos.impressaoTexto = impressaoTexto;
     return servicos;
 }
 

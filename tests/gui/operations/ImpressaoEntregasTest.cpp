@@ -215,10 +215,9 @@ TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpres
         sistema->entradaDispositivos = "winspool,LPT1:";
         if (falha)
             sistema->falhaAoAbrir = "Dispositivo ocupado";
-        const auto anterior = ImpTexto::InstalarSistema(sistema);
-        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao, nullptr, {},
+                                   std::make_shared<ExecucaoImpTexto>(sistema));
         ImprimirTudoEmTexto(dialogo);
-        ImpTexto::InstalarSistema(anterior);
         EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
         const std::string fim = falha ? std::string(ImpTexto::FalhaPorta) + "LPT1\rDispositivo ocupado"
                                       : std::string(DialogoImpressaoEntregas::FimImpressao);
