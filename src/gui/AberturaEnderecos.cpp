@@ -2,27 +2,18 @@
 
 #include <QDesktopServices>
 
-#include <utility>
-
 namespace zirk {
 
-bool AberturaEnderecos::Abrir(const QUrl &endereco)
+AberturaEnderecos AberturaEnderecos::DoSistema()
+{
+    return AberturaEnderecos([](const QUrl &endereco) { return QDesktopServices::openUrl(endereco); });
+}
+
+bool AberturaEnderecos::Abrir(const QUrl &endereco) const
 {
     if (endereco.scheme() != "http" && endereco.scheme() != "https")
         return false;
-    const Abridor &abridor = Atual();
-    return abridor ? abridor(endereco) : QDesktopServices::openUrl(endereco);
-}
-
-AberturaEnderecos::Abridor AberturaEnderecos::Substituir(Abridor abridor)
-{
-    return std::exchange(Atual(), std::move(abridor));
-}
-
-AberturaEnderecos::Abridor &AberturaEnderecos::Atual()
-{
-    static Abridor abridor;
-    return abridor;
+    return m_abridor && m_abridor(endereco);
 }
 
 } // namespace zirk

@@ -11,8 +11,6 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
-#include "printing/text/ImpTexto.h"
-#include "printing/text/SistemaImpressaoQt.h"
 
 #include <QDir>
 #include <QIcon>
@@ -41,7 +39,6 @@ int AplicacaoZirk::Executar()
     setWindowIcon(QIcon(QDir(applicationDirPath()).filePath("dvn.ico")));
     setApplicationName(TFMPrincipal::Titulo);
     TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
-    ImpTexto::InstalarSistema(std::make_shared<SistemaImpressaoQt>());
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.

@@ -4,27 +4,24 @@
 
 namespace zirk {
 
-EscolhaPasta::Escolhedor &EscolhaPasta::Instalado()
+EscolhaPasta EscolhaPasta::DoSistema()
 {
-    static Escolhedor escolhedor;
-    return escolhedor;
+    return EscolhaPasta([](QWidget *pai, const std::string &titulo,
+                           const std::string &inicial) -> std::optional<std::string> {
+        const QString pasta = QFileDialog::getExistingDirectory(pai, QString::fromStdString(titulo),
+                                                                QString::fromStdString(inicial));
+        if (pasta.isEmpty())
+            return std::nullopt;
+        return pasta.toStdString();
+    });
 }
 
 std::optional<std::string> EscolhaPasta::Escolher(QWidget *pai, const std::string &titulo,
-                                                  const std::string &inicial)
+                                                  const std::string &inicial) const
 {
-    if (Instalado())
-        return Instalado()(pai, titulo, inicial);
-    const QString pasta = QFileDialog::getExistingDirectory(pai, QString::fromStdString(titulo),
-                                                            QString::fromStdString(inicial));
-    if (pasta.isEmpty())
+    if (!m_escolhedor)
         return std::nullopt;
-    return pasta.toStdString();
-}
-
-EscolhaPasta::Escolhedor EscolhaPasta::Instalar(Escolhedor escolhedor)
-{
-    return std::exchange(Instalado(), std::move(escolhedor));
+    return m_escolhedor(pai, titulo, inicial);
 }
 
 } // namespace zirk

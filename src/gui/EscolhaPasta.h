@@ -8,8 +8,8 @@ class QWidget;
 
 namespace zirk {
 
-// The folder chooser of the program. The windows ask it for a folder; tests install an answer in
-// place of the system's dialog, as they do for the message boxes, so that nothing waits for a person.
+// The folder chooser the windows ask for a folder. The composition root makes the system's dialog;
+// tests hand their own answer to the window they make, so that nothing waits for a person.
 class EscolhaPasta
 {
 public:
@@ -17,13 +17,20 @@ public:
     using Escolhedor = std::function<std::optional<std::string>(QWidget *pai, const std::string &titulo,
                                                                 const std::string &inicial)>;
 
-    static std::optional<std::string> Escolher(QWidget *pai, const std::string &titulo,
-                                               const std::string &inicial);
-    // Returns the chooser it replaces; none puts the system's dialog back.
-    static Escolhedor Instalar(Escolhedor escolhedor);
+    // None answers every question as cancelled.
+    EscolhaPasta() = default;
+    explicit EscolhaPasta(Escolhedor escolhedor)
+        : m_escolhedor(std::move(escolhedor))
+    {
+    }
+    // The system's folder dialog.
+    static EscolhaPasta DoSistema();
+
+    std::optional<std::string> Escolher(QWidget *pai, const std::string &titulo,
+                                        const std::string &inicial) const;
 
 private:
-    static Escolhedor &Instalado();
+    Escolhedor m_escolhedor;
 };
 
 } // namespace zirk

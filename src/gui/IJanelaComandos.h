@@ -1,9 +1,11 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/Escolhedores.h"
 #include "gui/IMostraCampos.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>
 #include <memory>
@@ -46,6 +48,10 @@ public:
     // Prints the receipt of a delivery file (the CPF formatted, the file's full path), as the program
     // prints receipts.
     virtual void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) = 0;
+    // The folder and file dialogs and the opening of web pages of the command's dialogs.
+    virtual const Escolhedores &Escolhas() const = 0;
+    // The run the command's text prints go on.
+    virtual std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const = 0;
 };
 
 } // namespace zirk

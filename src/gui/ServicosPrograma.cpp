@@ -2,6 +2,7 @@
 
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
+#include "printing/text/SistemaImpressaoQt.h"
 
 #include <filesystem>
 #include <utility>
@@ -24,8 +25,13 @@ void ImprimirReciboNaVisualizacao(const std::string &cpf, const std::string &arq
 
 ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configuracao)
 {
-    return {std::move(fachada), std::move(configuracao), &ImprimirReciboNaVisualizacao,
-            std::make_shared<CatalogoFichas>(), std::make_shared<OfertasDeImportacao>()};
+    return {std::move(fachada),
+            std::move(configuracao),
+            &ImprimirReciboNaVisualizacao,
+            std::make_shared<CatalogoFichas>(),
+            std::make_shared<OfertasDeImportacao>(),
+            Escolhedores::DoSistema(),
+            std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>())};
 }
 
 } // namespace zirk

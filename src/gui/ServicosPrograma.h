@@ -2,8 +2,10 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/CatalogoFichas.h"
+#include "gui/Escolhedores.h"
 #include "gui/OfertasDeImportacao.h"
 #include "model/common/TIni.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>
 #include <memory>
@@ -32,9 +34,13 @@ struct ServicosPrograma
     std::shared_ptr<CatalogoFichas> catalogo;
     // Whether the sheets' own offers of an import are taken now.
     std::shared_ptr<OfertasDeImportacao> ofertasImportacao;
+    // The folder and file dialogs and the opening of web pages the windows ask the person through.
+    Escolhedores escolhedores;
+    // The run of the text prints: the system's printers and what one print leaves to the next.
+    std::shared_ptr<ExecucaoImpTexto> impressaoTexto;
 
     // The program's services over that facade and those settings: the receipts printed through the
-    // print preview, the program's sheets.
+    // print preview, the program's sheets, the system's dialogs, the text prints on Qt's printers.
     static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao);
 };
 

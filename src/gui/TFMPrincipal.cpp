@@ -163,19 +163,19 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
          nullptr,
          Comando::Sempre,
          [](TFMPrincipal &janela) {
-             fmMurbinho::MostrarMurbinho(&janela);
+             fmMurbinho::MostrarMurbinho(&janela, janela.Escolhas().enderecos);
          }},
         {{"mi80Anos", "tb80Anos"},
          nullptr,
          Comando::Sempre,
          [](TFMPrincipal &janela) {
-             fm80Anos::Mostrar80Anos(&janela);
+             fm80Anos::Mostrar80Anos(&janela, janela.Escolhas().enderecos);
          }},
         {{"MemriadaReceitaFederaldoBrasil1", "tbMemoria"},
          nullptr,
          Comando::Sempre,
          [](TFMPrincipal &janela) {
-             FrPrincipalMemoria::MostrarMemoria(&janela);
+             FrPrincipalMemoria::MostrarMemoria(&janela, janela.Escolhas().enderecos);
          }},
         {{"miSobre"},
          nullptr,
@@ -775,6 +775,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     ficha->SetLocal(LocalDoNo(no));
     ficha->SetFachada(FachadaDoPrograma());
     ficha->SetConfiguracao(Configuracao());
+    ficha->SetEscolhedores(Escolhas());
     ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -983,6 +984,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     ficha->SetLocal(LocalDoNo(no));
     ficha->SetFachada(FachadaDoPrograma());
     ficha->SetConfiguracao(Configuracao());
+    ficha->SetEscolhedores(Escolhas());
     ficha->AtivarPendencia(m_regioes.areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }

@@ -89,6 +89,8 @@ public:
     void ComFichaRecarregada(const std::function<void()> &passo) override;
     FmPendenciaU &Pendencias() override { return m_pendencias; }
     void ImprimirRecibo(const std::string &cpf, const std::string &arquivo) override;
+    const Escolhedores &Escolhas() const override { return m_servicos.escolhedores; }
+    std::shared_ptr<ExecucaoImpTexto> ImpressaoTexto() const override { return m_servicos.impressaoTexto; }
     // The print dialog in one of its modes, for the open declaration or, with none, over the list.
     void tbtFecharClick();
     void tbtPendenciasClick();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/Escolhedores.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/common/TIni.h"
@@ -54,6 +55,9 @@ public:
     // The program's settings the sheet reads its preferences from and logs by; a sheet never handed
     // them has none (no file: every preference off, no log).
     void SetConfiguracao(TIni configuracao) { m_configuracao = std::move(configuracao); }
+    // The dialogs the sheet asks the person through (a folder to import from); a sheet never handed
+    // them asks nothing.
+    void SetEscolhedores(Escolhedores escolhedores) { m_escolhedores = std::move(escolhedores); }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
     QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
@@ -91,6 +95,7 @@ protected:
     IFachadaZirk &Fachada();
     TIni &Configuracao() { return m_configuracao; }
     const TIni &Configuracao() const { return m_configuracao; }
+    const Escolhedores &Escolhas() const { return m_escolhedores; }
     // The reference tables the facade holds, which the entities' checks of codes read.
     const CadastroTabelas &Tabelas();
     // An entity's check of a code as a field's check: it reads the tables of this sheet's facade
@@ -128,6 +133,7 @@ private:
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
+    Escolhedores m_escolhedores;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
     std::string m_local = "Brasil";

@@ -50,6 +50,8 @@ ServicosPrograma AmbienteJanela::Servicos() const
     ServicosPrograma servicos = ServicosPrograma::DoPrograma([this] { return fachada; }, configuracao);
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
+    servicos.escolhedores = escolhedores;
+    servicos.impressaoTexto = impressaoTexto;
     return servicos;
 }
 
@@ -59,6 +61,7 @@ ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPr
         FabricaZirk::FonteDoPrograma(configuracaoDoPrograma), configuracaoDoPrograma);
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
+    servicos.escolhedores = escolhedores;
     return servicos;
 }
 

@@ -64,6 +64,11 @@ protected:
     std::shared_ptr<CatalogoFichas> catalogo = std::make_shared<CatalogoFichas>();
     // The offers of imports of the windows the test opens; a test leaves them with a Suspensao.
     std::shared_ptr<OfertasDeImportacao> ofertas = std::make_shared<OfertasDeImportacao>();
+    // The dialogs of the main window made in the test: none asks anything unless the test puts its
+    // answers here first.
+    Escolhedores escolhedores;
+    // The run of the text prints of the main window made in the test: no printer of the system.
+    std::shared_ptr<ExecucaoImpTexto> impressaoTexto = std::make_shared<ExecucaoImpTexto>();
     // The pending-issue window of the dialogs shown without the main window, over the settings of
     // the folder's file (its preferences are read from the file at every call).
     FmPendenciaU pendencias {[this] { return fachada; }, TIni(pasta.Texto())};

@@ -418,12 +418,11 @@ protected:
         arquivo.Carregar();
         arquivo.Gravar("Dir", "DirWindows", semVelixa.Texto());
         arquivo.Salvar();
-        m_escolhedor = TOpenDialogZirk::Instalar([this](QWidget *, const TOpenDialogZirk::Pedido &pedido) {
+        escolhedores.arquivos = TOpenDialogZirk([this](QWidget *, const TOpenDialogZirk::Pedido &pedido) {
             escolhas.push_back(pedido.titulo);
-            return std::vector<std::string> {};
+            return arquivosEscolhidos;
         });
     }
-    ~ComandosJanelaTest() override { TOpenDialogZirk::Instalar(m_escolhedor); }
 
     static std::string Nome(const QAction *acao)
     {
@@ -517,9 +516,8 @@ protected:
     std::map<int, IdDeclaracao> guardadas;
     std::vector<std::string> vistos;
     std::vector<std::string> escolhas;
-
-private:
-    TOpenDialogZirk::Escolhedor m_escolhedor;
+    // What the file dialogs answer.
+    std::vector<std::string> arquivosEscolhidos;
 };
 
 void ComandosJanelaTest::Disparar(const Linha &linha, QAction *acao, Estado estado)
@@ -789,13 +787,10 @@ TEST_F(ComandosJanelaTest, AnoAnteriorGuardaSemAbrirEHabilitaOsComandos)
     PastaTemporaria anterior;
     const std::string arquivo = (anterior / "11144477735-ZIRK-2006-2005-ORIGI.DEC").string();
     EscreverAnoAnterior(arquivo, "11144477735", "ANA DO ANO PASSADO");
-    TOpenDialogZirk::Escolhedor anteriorEscolhedor
-        = TOpenDialogZirk::Instalar([&arquivo](QWidget *, const TOpenDialogZirk::Pedido &) {
-              return std::vector<std::string> {arquivo};
-          });
+    arquivosEscolhidos = {arquivo};
     respostas.Quando<TfrImpExercAnterior>([](TfrImpExercAnterior &pergunta) { pergunta.bSim()->click(); });
     Acao("miImportarExercAnterior")->trigger();
-    TOpenDialogZirk::Instalar(anteriorEscolhedor);
+    arquivosEscolhidos.clear();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(Guardadas(), std::vector<std::string> {"11144477735"});
     EXPECT_FALSE(janela->DeclaracaoAberta());

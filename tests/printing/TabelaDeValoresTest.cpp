@@ -61,15 +61,14 @@ TEST(TabelaDeValoresTest, TextoSegueAsDiferencasDaTabela)
 {
     teste::PastaTemporaria saida;
     auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
-    const auto anterior = ImpTexto::InstalarSistema(sistema);
+    ExecucaoImpTexto execucao(sistema);
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirTabela(imp, TabelaComDiferencas());
         imp.EnviarImpressora();
     }
-    ImpTexto::InstalarSistema(anterior);
     const auto linha = [](const std::string &rotulo, const std::string &valor) {
         return "   " + rotulo + std::string(55 - rotulo.size(), ' ') + valor + "\r\n";
     };

@@ -53,15 +53,14 @@ TEST(TabelasDasSecoesTest, CadaImpressaoSegueASuaOrdemEAsSuasReguas)
 
     teste::PastaTemporaria saida;
     auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
-    const auto anterior = ImpTexto::InstalarSistema(sistema);
+    ExecucaoImpTexto execucao(sistema);
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela, 20);
         imp.EnviarImpressora();
     }
-    ImpTexto::InstalarSistema(anterior);
     const std::string texto = saida.Ler("saida.prn");
     const std::string esperado = "   GRUPO\r\n   Antes               1,00\r\n   "
         + std::string(ImpTexto::LarguraTexto, '_') + "\r\n   OUTRO\r\n   Depois              2,00\r\n";

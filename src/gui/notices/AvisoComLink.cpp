@@ -1,6 +1,5 @@
 #include "gui/notices/AvisoComLink.h"
 
-#include "gui/AberturaEnderecos.h"
 #include "gui/sheets/kit/NovosControles.h"
 
 #include <QLabel>
@@ -36,9 +35,10 @@ QString TextoDoLink(const DescricaoAviso &descricao)
 
 } // namespace
 
-AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
+AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, AberturaEnderecos enderecos, QWidget *pai)
     : QDialog(pai)
     , m_endereco(QString::fromUtf8(descricao.endereco))
+    , m_enderecos(std::move(enderecos))
     , m_linkFecha(descricao.linkFecha)
 {
     setObjectName(descricao.nome);
@@ -66,7 +66,7 @@ AvisoComLink::AvisoComLink(const DescricaoAviso &descricao, QWidget *pai)
 
 void AvisoComLink::AbrirEndereco()
 {
-    AberturaEnderecos::Abrir(m_endereco);
+    m_enderecos.Abrir(m_endereco);
     if (m_linkFecha)
         accept();
 }

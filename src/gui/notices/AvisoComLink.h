@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/AberturaEnderecos.h"
+
 #include <QDialog>
 #include <QString>
 #include <QUrl>
@@ -29,13 +31,13 @@ struct DescricaoAviso
 };
 
 // A small notice around the main window: a bold title, a paragraph, a link to a page of the tax
-// authority's site and one button that closes it.
+// authority's site, which `enderecos` opens, and one button that closes it.
 class AvisoComLink : public QDialog
 {
     Q_OBJECT
 
 public:
-    AvisoComLink(const DescricaoAviso &descricao, QWidget *pai);
+    AvisoComLink(const DescricaoAviso &descricao, AberturaEnderecos enderecos, QWidget *pai);
 
     QLabel *Link() const { return m_link; }
     QPushButton *Fechar() const { return m_fechar; }
@@ -45,6 +47,7 @@ private:
     void AbrirEndereco();
 
     QUrl m_endereco;
+    AberturaEnderecos m_enderecos;
     bool m_linkFecha;
     QLabel *m_link;
     QPushButton *m_fechar;

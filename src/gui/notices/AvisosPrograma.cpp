@@ -86,9 +86,9 @@ const DescricaoAviso Memoria {
     440,
 };
 
-void MostrarModal(const DescricaoAviso &descricao, QWidget *principal)
+void MostrarModal(const DescricaoAviso &descricao, QWidget *principal, const AberturaEnderecos &enderecos)
 {
-    AvisoComLink aviso(descricao, principal);
+    AvisoComLink aviso(descricao, enderecos, principal);
     CentrarJanela(aviso, principal);
     aviso.exec();
 }
@@ -102,24 +102,24 @@ bool TelaPequena()
 
 } // namespace
 
-void fmMurbinho::MostrarMurbinho(QWidget *principal)
+void fmMurbinho::MostrarMurbinho(QWidget *principal, const AberturaEnderecos &enderecos)
 {
-    MostrarModal(Murbinho, principal);
+    MostrarModal(Murbinho, principal, enderecos);
 }
 
-void fm80Anos::Mostrar80Anos(QWidget *principal)
+void fm80Anos::Mostrar80Anos(QWidget *principal, const AberturaEnderecos &enderecos)
 {
-    MostrarModal(OitentaAnos, principal);
+    MostrarModal(OitentaAnos, principal, enderecos);
 }
 
-void frNaoExisteVelixa::MostrarNaoExisteVelixa(QWidget *principal)
+void frNaoExisteVelixa::MostrarNaoExisteVelixa(QWidget *principal, const AberturaEnderecos &enderecos)
 {
-    MostrarModal(SemVelixa, principal);
+    MostrarModal(SemVelixa, principal, enderecos);
 }
 
-void frAjudaTransmissao::MostrarAjudaTransmissao(QWidget *pai)
+void frAjudaTransmissao::MostrarAjudaTransmissao(QWidget *pai, const AberturaEnderecos &enderecos)
 {
-    AvisoComLink ajuda(AjudaTransmissao, pai);
+    AvisoComLink ajuda(AjudaTransmissao, enderecos, pai);
     ajuda.setWindowFlag(Qt::WindowStaysOnTopHint);
     CentrarJanela(ajuda, pai);
     ajuda.exec();
@@ -131,14 +131,14 @@ void FmTutorialU::MostrarTutorial()
                              "programa pode ser obtido gratuitamente na Internet.");
 }
 
-AvisoComLink *FrPrincipalMemoria::MostrarMemoria(QWidget *principal)
+AvisoComLink *FrPrincipalMemoria::MostrarMemoria(QWidget *principal, const AberturaEnderecos &enderecos)
 {
     // One notice per main window, which owns it and lasts the whole run.
     auto *memoria = principal
         ? principal->findChild<AvisoComLink *>(QString::fromUtf8(Memoria.nome), Qt::FindDirectChildrenOnly)
         : nullptr;
     if (!memoria) {
-        memoria = new AvisoComLink(Memoria, principal);
+        memoria = new AvisoComLink(Memoria, enderecos, principal);
         memoria->setWindowFlag(Qt::WindowStaysOnTopHint);
         memoria->setModal(false);
         memoria->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/AberturaEnderecos.h"
+
 class QWidget;
 
 namespace zirk {
@@ -7,22 +9,22 @@ namespace zirk {
 class AvisoComLink;
 
 // The notices of the help menu and of the transmission command. Each is shown centred on the main
-// window; the modal ones are freed when closed.
+// window, its link opened by `enderecos`; the modal ones are freed when closed.
 namespace fmMurbinho {
-void MostrarMurbinho(QWidget *principal);
+void MostrarMurbinho(QWidget *principal, const AberturaEnderecos &enderecos);
 }
 
 namespace fm80Anos {
-void Mostrar80Anos(QWidget *principal);
+void Mostrar80Anos(QWidget *principal, const AberturaEnderecos &enderecos);
 }
 
 namespace frNaoExisteVelixa {
-void MostrarNaoExisteVelixa(QWidget *principal);
+void MostrarNaoExisteVelixa(QWidget *principal, const AberturaEnderecos &enderecos);
 }
 
 // What a digital certificate is, asked for from the transmission dialogs; modal, on top.
 namespace frAjudaTransmissao {
-void MostrarAjudaTransmissao(QWidget *pai);
+void MostrarAjudaTransmissao(QWidget *pai, const AberturaEnderecos &enderecos);
 }
 
 // The tutorial is a Flash movie, and no Flash player can run here: asking for it always gives the
@@ -32,9 +34,9 @@ void MostrarTutorial();
 }
 
 // The memorial stays open beside the sheets: one window for the whole run, which closing only
-// hides. Returns it, for whoever must find it.
+// hides; the first `enderecos` stays its opener. Returns it, for whoever must find it.
 namespace FrPrincipalMemoria {
-AvisoComLink *MostrarMemoria(QWidget *principal);
+AvisoComLink *MostrarMemoria(QWidget *principal, const AberturaEnderecos &enderecos);
 }
 
 } // namespace zirk

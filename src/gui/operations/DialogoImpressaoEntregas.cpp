@@ -32,10 +32,11 @@ DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk>
                                                    const char *titulo, const char *instrucao,
                                                    int contextoAjuda,
                                                    relatorio::IVisualizacaoImpressao *visualizacao,
-                                                   QWidget *pai)
+                                                   QWidget *pai, EscolhaPasta escolhaPasta)
     : DialogoEntregas(std::move(fachada), std::move(configuracao), titulo, instrucao, pai)
     , m_visualizacao(visualizacao)
     , m_titulo(titulo)
+    , m_escolhaPasta(std::move(escolhaPasta))
 {
     if (!m_visualizacao) {
         m_visualizacaoPropria = std::make_unique<relatorio::VisualizacaoImpressaoQt>(this);
@@ -86,7 +87,7 @@ void DialogoImpressaoEntregas::sbDriveClick(bool pastas)
     std::string pasta = GeradorTXT::PastaDasGravadas(Configuracao());
     if (pastas) {
         const std::optional<std::string> escolhida
-            = EscolhaPasta::Escolher(this, m_titulo, m_pasta.empty() ? pasta : m_pasta);
+            = m_escolhaPasta.Escolher(this, m_titulo, m_pasta.empty() ? pasta : m_pasta);
         if (!escolhida && m_pasta.empty())
             return;
         pasta = escolhida ? *escolhida + "/" : m_pasta;

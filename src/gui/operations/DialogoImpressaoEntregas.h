@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/EscolhaPasta.h"
 #include "gui/operations/DialogoEntregas.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 
@@ -49,10 +50,11 @@ public:
 
 protected:
     // Without a preview given, the pages go through Qt's print preview over the dialog. The "&Ajuda"
-    // button opens `contextoAjuda`.
+    // button opens `contextoAjuda`; "Pasta" asks `escolhaPasta`.
     DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
                              const char *instrucao, int contextoAjuda,
-                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai);
+                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
+                             EscolhaPasta escolhaPasta);
 
     // Whether the delivery file `arquivo` of `pasta` is listed.
     virtual bool Listado(const std::string &pasta, const std::string &arquivo) const = 0;
@@ -81,6 +83,7 @@ private:
     std::unique_ptr<relatorio::IVisualizacaoImpressao> m_visualizacaoPropria;
     relatorio::IVisualizacaoImpressao *m_visualizacao;
     std::string m_titulo;
+    EscolhaPasta m_escolhaPasta;
     std::string m_pasta;
     // The position among the transmitter's files of each listed row's file, in the list's key order.
     std::vector<size_t> m_indices;

@@ -39,26 +39,35 @@ TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoAtividadeRural::Selec
             }};
 }
 
-int FMImportacaoAtividadeRural::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+int FMImportacaoAtividadeRural::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                  const EscolhaPasta &escolhaPasta, QWidget *pai)
 {
-    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), pai);
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), escolhaPasta, pai);
 }
 
 void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                    bool preenchida, QWidget *pai)
+                                                    bool preenchida, const EscolhaPasta &escolhaPasta,
+                                                    QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica::Executar(
-        TextosInicio(), preenchida ? Preenchida : nullptr, [&] { SelecionarArquivo(fachada, id, pai); }, pai);
+        TextosInicio(), preenchida ? Preenchida : nullptr,
+        [&] { SelecionarArquivo(fachada, id, escolhaPasta, pai); }, pai);
 }
 
-void FMImportacaoAtividadeRural::PeloBotao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPasta escolhaPasta)
 {
-    ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), pai);
+    return [escolhaPasta = std::move(escolhaPasta)](IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                    QWidget *pai) {
+        ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), escolhaPasta, pai);
+    };
 }
 
-void FMImportacaoAtividadeRural::OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::OfertaDaFicha(EscolhaPasta escolhaPasta)
 {
-    ExecutarImportacao(fachada, id, false, pai);
+    return [escolhaPasta = std::move(escolhaPasta)](IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                    QWidget *pai) {
+        ExecutarImportacao(fachada, id, false, escolhaPasta, pai);
+    };
 }
 
 } // namespace zirk

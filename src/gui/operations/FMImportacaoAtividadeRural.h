@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/TFrameGenerico.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/IdDeclaracao.h"
@@ -22,15 +23,17 @@ public:
 
     FMImportacaoAtividadeRural() = delete;
 
+    // The selection screen asks `escolhaPasta` for a folder.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                   QWidget *pai);
+                                   const EscolhaPasta &escolhaPasta, QWidget *pai);
     // "&Importar" on the rural receipts and expenses sheets: a declaration that already holds receipts
     // or expenses asks before they are replaced.
-    static void PeloBotao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static TFrameGenerico::PassoImportacao PeloBotao(EscolhaPasta escolhaPasta);
     // The offer of the rural receipts and expenses sheets when the declaration holds none at all, in
     // Brasil or abroad.
-    static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
-    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta);
+    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                 const EscolhaPasta &escolhaPasta, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
     static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,

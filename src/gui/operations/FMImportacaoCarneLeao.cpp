@@ -39,14 +39,18 @@ TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoCarneLeao::Selecao(IF
         }};
 }
 
-int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                             const EscolhaPasta &escolhaPasta, QWidget *pai)
 {
-    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), pai);
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), escolhaPasta, pai);
 }
 
-void FMImportacaoCarneLeao::OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+TFrameGenerico::PassoImportacao FMImportacaoCarneLeao::OfertaDaFicha(EscolhaPasta escolhaPasta)
 {
-    ExecutarImportacao(fachada, id, false, pai);
+    return [escolhaPasta = std::move(escolhaPasta)](IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                    QWidget *pai) {
+        ExecutarImportacao(fachada, id, false, escolhaPasta, pai);
+    };
 }
 
 void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
@@ -54,15 +58,16 @@ void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
     janela.Importar([&janela](const IdDeclaracao &id) {
         IFachadaZirk &fachada = *janela.FachadaDaJanela();
         const bool preenchida = fachada.TemValoresRendimentosPFExterior(id, false);
-        ExecutarImportacao(fachada, id, preenchida, janela.Janela());
+        ExecutarImportacao(fachada, id, preenchida, janela.Escolhas().pasta, janela.Janela());
     });
 }
 
 void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                               QWidget *pai)
+                                               const EscolhaPasta &escolhaPasta, QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica::Executar(
-        TextosInicio(), preenchida ? Preenchida : nullptr, [&] { SelecionarArquivo(fachada, id, pai); }, pai);
+        TextosInicio(), preenchida ? Preenchida : nullptr,
+        [&] { SelecionarArquivo(fachada, id, escolhaPasta, pai); }, pai);
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/TFrameGenerico.h"
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 #include "gui/operations/TFMImportacaoTelaSelecaoGenerica.h"
 #include "model/common/IdDeclaracao.h"
@@ -28,12 +29,14 @@ public:
     static void Comando(IJanelaComandos &janela);
 
     // `preenchida`: the holder's months hold values, which the import replaces only once confirmed.
+    // The selection screen asks `escolhaPasta` for a folder.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                   QWidget *pai);
+                                   const EscolhaPasta &escolhaPasta, QWidget *pai);
     // The offer of the holder's sheet when none of its months holds a value, which the sheet makes
     // only while the preference of the opening screens is on.
-    static void OfertaDaFicha(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
-    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta);
+    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                 const EscolhaPasta &escolhaPasta, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
     static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,

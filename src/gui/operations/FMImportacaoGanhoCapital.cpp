@@ -108,23 +108,23 @@ FMImportacaoGanhoCapital::Selecao(IFachadaZirk &fachada, const IdDeclaracao &id,
 }
 
 int FMImportacaoGanhoCapital::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
-                                                QWidget *pai)
+                                                const EscolhaPasta &escolhaPasta, QWidget *pai)
 {
-    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id, tipo), pai);
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id, tipo), escolhaPasta, pai);
 }
 
 void FMImportacaoGanhoCapital::Comando(IJanelaComandos &janela, int tipo)
 {
     janela.Importar([&janela, tipo](const IdDeclaracao &id) {
-        ExecutarImportacao(*janela.FachadaDaJanela(), id, tipo, janela.Janela());
+        ExecutarImportacao(*janela.FachadaDaJanela(), id, tipo, janela.Escolhas().pasta, janela.Janela());
     });
 }
 
 void FMImportacaoGanhoCapital::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
-                                                  QWidget *pai)
+                                                  const EscolhaPasta &escolhaPasta, QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica::Executar(
-        TextosInicio(tipo), nullptr, [&] { SelecionarArquivo(fachada, id, tipo, pai); }, pai);
+        TextosInicio(tipo), nullptr, [&] { SelecionarArquivo(fachada, id, tipo, escolhaPasta, pai); }, pai);
 }
 
 } // namespace zirk

@@ -27,8 +27,11 @@ public:
     // The main window's command of that kind, over the open declaration.
     static void Comando(IJanelaComandos &janela, int tipo);
 
-    static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo, QWidget *pai);
-    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo, QWidget *pai);
+    // The selection screen asks `escolhaPasta` for a folder.
+    static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
+                                   const EscolhaPasta &escolhaPasta, QWidget *pai);
+    static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
+                                 const EscolhaPasta &escolhaPasta, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio(int tipo);
     static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,

@@ -14,7 +14,7 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     pedido.filtro = RecuperarCopia::Filtro;
     pedido.mascaras = RecuperarCopia::Mascaras();
     pedido.textoOK = RecuperarCopia::TextoOK;
-    const std::vector<std::string> arquivos = TOpenDialogZirk::Executar(janela.Janela(), pedido);
+    const std::vector<std::string> arquivos = janela.Escolhas().arquivos.Executar(janela.Janela(), pedido);
     if (!arquivos.empty())
         RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(), arquivos);
     janela.FormActivate();

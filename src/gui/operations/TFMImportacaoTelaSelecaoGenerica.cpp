@@ -45,9 +45,11 @@ std::string RaizDoPrograma()
 
 } // namespace
 
-TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao, QWidget *pai)
+TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao,
+                                                                   EscolhaPasta escolhaPasta, QWidget *pai)
     : QDialog(pai)
     , m_configuracao(std::move(configuracao))
+    , m_escolhaPasta(std::move(escolhaPasta))
     , m_lbCabecalho(RotuloNegrito(m_configuracao.cabecalho, "lbCabecalho", this))
     , m_edPasta(new QLineEdit(this))
     , m_bbPasta(Botao("&Pasta...", "bbPasta", this))
@@ -103,9 +105,10 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao 
     MudarPasta(RaizDoPrograma());
 }
 
-int TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Configuracao configuracao, QWidget *pai)
+int TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Configuracao configuracao,
+                                                        const EscolhaPasta &escolhaPasta, QWidget *pai)
 {
-    TFMImportacaoTelaSelecaoGenerica tela(std::move(configuracao), pai);
+    TFMImportacaoTelaSelecaoGenerica tela(std::move(configuracao), escolhaPasta, pai);
     return tela.exec();
 }
 
@@ -150,7 +153,7 @@ bool TFMImportacaoTelaSelecaoGenerica::eventFilter(QObject *objeto, QEvent *even
 
 void TFMImportacaoTelaSelecaoGenerica::EscolherPasta()
 {
-    if (auto escolhida = EscolhaPasta::Escolher(this, m_configuracao.caption, m_pasta))
+    if (auto escolhida = m_escolhaPasta.Escolher(this, m_configuracao.caption, m_pasta))
         MudarPasta(*escolhida);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/EscolhaPasta.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +38,12 @@ public:
         ImportarArquivo importar;
     };
 
-    explicit TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao, QWidget *pai = nullptr);
+    // "&Pasta..." asks `escolhaPasta` for the folder.
+    TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao, EscolhaPasta escolhaPasta,
+                                     QWidget *pai = nullptr);
 
     // The entry routine: the screen shown modally; its result (1 when something was imported).
-    static int SelecionarArquivo(Configuracao configuracao, QWidget *pai);
+    static int SelecionarArquivo(Configuracao configuracao, const EscolhaPasta &escolhaPasta, QWidget *pai);
 
     // Lists the folder's files that the import looks for.
     void MudarPasta(const std::string &pasta);
@@ -68,6 +72,7 @@ private:
     void EscolherPasta();
 
     Configuracao m_configuracao;
+    EscolhaPasta m_escolhaPasta;
     std::string m_pasta;
     QLabel *m_lbCabecalho;
     QLineEdit *m_edPasta;

@@ -7,31 +7,25 @@
 #include <QPushButton>
 #include <QStringList>
 
-#include <utility>
-
 namespace zirk {
 
-TOpenDialogZirk::Escolhedor &TOpenDialogZirk::Instalado()
+TOpenDialogZirk TOpenDialogZirk::DoSistema()
 {
-    static Escolhedor escolhedor;
-    return escolhedor;
+    return TOpenDialogZirk([](QWidget *pai, const Pedido &pedido) {
+        const std::unique_ptr<QFileDialog> dialogo = Montar(pai, pedido);
+        std::vector<std::string> escolhidos;
+        if (dialogo->exec() == QDialog::Accepted)
+            for (const QString &arquivo : dialogo->selectedFiles())
+                escolhidos.push_back(arquivo.toStdString());
+        return escolhidos;
+    });
 }
 
-TOpenDialogZirk::Escolhedor TOpenDialogZirk::Instalar(Escolhedor escolhedor)
+std::vector<std::string> TOpenDialogZirk::Executar(QWidget *pai, const Pedido &pedido) const
 {
-    return std::exchange(Instalado(), std::move(escolhedor));
-}
-
-std::vector<std::string> TOpenDialogZirk::Executar(QWidget *pai, const Pedido &pedido)
-{
-    if (Instalado())
-        return Instalado()(pai, pedido);
-    const std::unique_ptr<QFileDialog> dialogo = Montar(pai, pedido);
-    std::vector<std::string> escolhidos;
-    if (dialogo->exec() == QDialog::Accepted)
-        for (const QString &arquivo : dialogo->selectedFiles())
-            escolhidos.push_back(arquivo.toStdString());
-    return escolhidos;
+    if (!m_escolhedor)
+        return {};
+    return m_escolhedor(pai, pedido);
 }
 
 std::unique_ptr<QFileDialog> TOpenDialogZirk::Montar(QWidget *pai, const Pedido &pedido)

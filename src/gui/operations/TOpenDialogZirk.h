@@ -12,8 +12,9 @@ class QFileDialog;
 namespace zirk {
 
 // The program's file dialog: a title, the name patterns of one filter, the folder it opens on, the
-// text of its OK button and whether several files may be chosen. Tests install an answer, as they do
-// for message boxes and the folder chooser, so that nothing waits for a person.
+// text of its OK button and whether several files may be chosen. The composition root makes the
+// one that shows Qt's dialog; tests hand their own answer to the window they make, so that nothing
+// waits for a person.
 class TOpenDialogZirk
 {
 public:
@@ -33,14 +34,21 @@ public:
     // The files chosen with their full paths; none when cancelled.
     using Escolhedor = std::function<std::vector<std::string>(QWidget *pai, const Pedido &pedido)>;
 
-    static std::vector<std::string> Executar(QWidget *pai, const Pedido &pedido);
+    // None answers every request as cancelled.
+    TOpenDialogZirk() = default;
+    explicit TOpenDialogZirk(Escolhedor escolhedor)
+        : m_escolhedor(std::move(escolhedor))
+    {
+    }
+    // The dialog of Montar, shown modally.
+    static TOpenDialogZirk DoSistema();
+
+    std::vector<std::string> Executar(QWidget *pai, const Pedido &pedido) const;
     // The dialog of the request, not yet shown.
     static std::unique_ptr<QFileDialog> Montar(QWidget *pai, const Pedido &pedido);
-    // Returns the chooser it replaces; none puts the dialog back.
-    static Escolhedor Instalar(Escolhedor escolhedor);
 
 private:
-    static Escolhedor &Instalado();
+    Escolhedor m_escolhedor;
 };
 
 } // namespace zirk

@@ -37,10 +37,10 @@ void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
 {
     {
         TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Pendencias(),
-                                    &janela, janela.Janela());
+                                    &janela, janela.Janela(), nullptr, janela.Escolhas().pasta);
         dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(janela.FachadaDaJanela(), janela.Configuracao(),
                                                             ResultadoTransmissao::ImpressaoDe(janela),
-                                                            &dialogo));
+                                                            janela.Escolhas().enderecos, &dialogo));
         dialogo.exec();
     }
     janela.FormActivate();
@@ -48,13 +48,14 @@ void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
 
 TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                                          FmPendenciaU &pendencias, IMostraCampos *mostraCampos, QWidget *pai,
-                                         std::shared_ptr<IGravacao> gravacao)
+                                         std::shared_ptr<IGravacao> gravacao, EscolhaPasta escolhaPasta)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
     , m_pendencias(pendencias)
     , m_mostraCampos(mostraCampos)
     , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada, m_configuracao))
+    , m_escolhaPasta(std::move(escolhaPasta))
 {
     setObjectName("TfmGravarDeclaracao");
     setWindowTitle(QString::fromUtf8(Caption));
@@ -161,7 +162,7 @@ void TfmGravarDeclaracao::rbPastaClick()
     QRadioButton *pasta = Unidade(UnidadePasta);
     if (!pasta->isChecked())
         return;
-    m_pastaEscolhida = EscolhaPasta::Escolher(this, Caption, GeradorTXT::PastaDasGravadas(m_configuracao));
+    m_pastaEscolhida = m_escolhaPasta.Escolher(this, Caption, GeradorTXT::PastaDasGravadas(m_configuracao));
     if (m_pastaEscolhida)
         return;
     m_rgGravar->setExclusive(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/EscolhaPasta.h"
 #include "gui/IMostraCampos.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "operations/delivery/IGravacao.h"
@@ -69,10 +70,11 @@ public:
     static void Comando(IJanelaComandos &janela);
 
     // The pending issues are checked and shown through `pendencias` (the main window's);
-    // mostraCampos follows a pending issue chosen in the pending-issue window (the main window).
+    // mostraCampos follows a pending issue chosen in the pending-issue window (the main window); the
+    // folder of a unit that asks for one is asked of `escolhaPasta`.
     TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, FmPendenciaU &pendencias,
                         IMostraCampos *mostraCampos, QWidget *pai = nullptr,
-                        std::shared_ptr<IGravacao> gravacao = nullptr);
+                        std::shared_ptr<IGravacao> gravacao = nullptr, EscolhaPasta escolhaPasta = {});
     ~TfmGravarDeclaracao() override;
 
     void SetOfertaTransmissao(OfertaTransmissao oferta) { m_ofertaTransmissao = std::move(oferta); }
@@ -107,6 +109,7 @@ private:
     FmPendenciaU &m_pendencias;
     IMostraCampos *m_mostraCampos;
     std::shared_ptr<IGravacao> m_gravacao;
+    EscolhaPasta m_escolhaPasta;
     OfertaTransmissao m_ofertaTransmissao;
     TfrListaIdDeclaracoes *m_lista = nullptr;
     QButtonGroup *m_rgGravar = nullptr;

@@ -28,7 +28,7 @@ void TfmNovaDeclaracao::Comando(IJanelaComandos &janela)
     std::optional<IdDeclaracao> nova;
     {
         TfmNovaDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
-        dialogo.SetOfertaImportacao(janela.Configuracao());
+        dialogo.SetOfertaImportacao(janela.Configuracao(), janela.Escolhas().arquivos);
         nova = dialogo.CriarDeclaracao();
     }
     if (nova)
@@ -100,7 +100,7 @@ std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()
         if (!importar)
             return std::nullopt;
         if (*importar)
-            return TfrImpExercAnterior::Importar(m_fachada, *m_ofertaImportacao, false, this);
+            return TfrImpExercAnterior::Importar(m_fachada, *m_ofertaImportacao, m_arquivos, false, this);
     }
     m_chave = IdDeclaracao();
     if (exec() == QDialog::Rejected)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/operations/TOpenDialogZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
 
@@ -43,9 +44,13 @@ public:
 
     // The whole dialogue; the declaration is stored when a key comes back, nothing when cancelled.
     std::optional<IdDeclaracao> CriarDeclaracao();
-    // The dialogue first offers last year's declaration, looked for where those settings say (the
-    // main window's command does).
-    void SetOfertaImportacao(TIni configuracao) { m_ofertaImportacao = std::move(configuracao); }
+    // The dialogue first offers last year's declaration, looked for where those settings say and
+    // chosen through `arquivos` (the main window's command does).
+    void SetOfertaImportacao(TIni configuracao, TOpenDialogZirk arquivos)
+    {
+        m_ofertaImportacao = std::move(configuracao);
+        m_arquivos = std::move(arquivos);
+    }
 
     void ValidarCPF();
     void ValidarNome();
@@ -87,6 +92,7 @@ private:
     QPushButton *m_bAjuda = nullptr;
     std::unique_ptr<FiltroSaida> m_saida;
     std::optional<TIni> m_ofertaImportacao;
+    TOpenDialogZirk m_arquivos;
 };
 
 } // namespace zirk

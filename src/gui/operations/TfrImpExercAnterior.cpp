@@ -24,7 +24,8 @@ void TfrImpExercAnterior::Comando(IJanelaComandos &janela)
 {
     if (PerguntarImportacao(janela.Janela()) != true)
         return;
-    Importar(janela.FachadaDaJanela(), janela.Configuracao(), true, janela.Janela());
+    Importar(janela.FachadaDaJanela(), janela.Configuracao(), janela.Escolhas().arquivos, true,
+             janela.Janela());
     janela.FormActivate();
 }
 
@@ -68,11 +69,12 @@ std::optional<bool> TfrImpExercAnterior::PerguntarImportacao(QWidget *pai)
 }
 
 std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                          const TIni &configuracao, bool comMensagem,
+                                                          const TIni &configuracao,
+                                                          const TOpenDialogZirk &arquivos, bool comMensagem,
                                                           QWidget *pai)
 {
     return ImportaExercicioAnterior::Importar(fachada, configuracao, comMensagem,
-                                              [pai](const std::string &pasta) {
+                                              [pai, &arquivos](const std::string &pasta) {
                                                   TOpenDialogZirk::Pedido pedido;
                                                   pedido.titulo = ImportaExercicioAnterior::Titulo;
                                                   pedido.filtro = ImportaExercicioAnterior::Filtro;
@@ -81,7 +83,7 @@ std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<
                                                   pedido.textoOK = ImportaExercicioAnterior::TextoOK;
                                                   pedido.semNomeArquivo = true;
                                                   pedido.contextoAjuda = ContextoAjuda;
-                                                  return TOpenDialogZirk::Executar(pai, pedido);
+                                                  return arquivos.Executar(pai, pedido);
                                               });
 }
 

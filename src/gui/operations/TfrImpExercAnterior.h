@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/operations/TOpenDialogZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
 
@@ -40,9 +41,11 @@ public:
 
     // True for "&Sim", false for "&Não", none when the window was closed otherwise.
     static std::optional<bool> PerguntarImportacao(QWidget *pai);
-    // The import road with the program's file dialog (see ImportaExercicioAnterior::Importar).
+    // The import road with the program's file dialog, shown through `arquivos` (see
+    // ImportaExercicioAnterior::Importar).
     static std::optional<IdDeclaracao> Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                const TIni &configuracao, bool comMensagem, QWidget *pai);
+                                                const TIni &configuracao, const TOpenDialogZirk &arquivos,
+                                                bool comMensagem, QWidget *pai);
 
     QPushButton *bSim() const { return m_bSim; }
     QPushButton *bNao() const { return m_bNao; }

@@ -11,14 +11,16 @@ namespace zirk {
 
 void TfrImpressaoDarfMulta::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela());
+    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela(),
+                                  janela.Escolhas().pasta);
     dialogo.exec();
 }
 
 TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
+                                             relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
+                                             EscolhaPasta escolhaPasta)
     : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao,
-                               ContextoBotaoAjuda, visualizacao, pai)
+                               ContextoBotaoAjuda, visualizacao, pai, std::move(escolhaPasta))
 {
     setObjectName("TfrImpressaoDarfMulta");
 }

@@ -26,8 +26,10 @@ public:
     // The main window's command: it reads delivered files, not the store, and needs no declaration open.
     static void Comando(IJanelaComandos &janela);
 
+    // "Pasta" asks `escolhaPasta` for the folder of the files.
     TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                          relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);
+                          relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr,
+                          EscolhaPasta escolhaPasta = {});
 
 protected:
     bool Listado(const std::string &pasta, const std::string &arquivo) const override;

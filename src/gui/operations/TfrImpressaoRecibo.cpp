@@ -24,14 +24,18 @@ constexpr int PosicaoDaLista = 2;
 
 void TfrImpressaoRecibo::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela());
+    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela(),
+                               janela.Escolhas().pasta, janela.ImpressaoTexto());
     dialogo.exec();
 }
 
 TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai)
+                                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
+                                       EscolhaPasta escolhaPasta,
+                                       std::shared_ptr<ExecucaoImpTexto> impressaoTexto)
     : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, ContextoAjuda,
-                               visualizacao, pai)
+                               visualizacao, pai, std::move(escolhaPasta))
+    , m_impressaoTexto(impressaoTexto ? std::move(impressaoTexto) : std::make_shared<ExecucaoImpTexto>())
 {
     setObjectName("TfrImpressaoRecibo");
     // Above the list it orders.
@@ -131,7 +135,7 @@ bool TfrImpressaoRecibo::Imprimir(const std::string &cpf, const std::string &pas
                                   const std::string &arquivo)
 {
     if (m_rbTexto->isChecked())
-        return ImpressaoReciboTXT::ImprimirReciboTexto(cpf, pasta, arquivo,
+        return ImpressaoReciboTXT::ImprimirReciboTexto(*m_impressaoTexto, cpf, pasta, arquivo,
                                                        m_cbAcentos->currentText().toStdString());
     return TfrImpressaoReciboRB::ImprimirRecibo(cpf, pasta, arquivo, Visualizacao());
 }

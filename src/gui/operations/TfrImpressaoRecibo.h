@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/operations/DialogoImpressaoEntregas.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -32,8 +33,12 @@ public:
     // The main window's command: it reads delivered files, not the store, and needs no declaration open.
     static void Comando(IJanelaComandos &janela);
 
+    // "Pasta" asks `escolhaPasta` for the folder of the files; the text mode runs on `impressaoTexto`
+    // (none: a run of the dialog's own, which knows no printer).
     TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr);
+                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr,
+                       EscolhaPasta escolhaPasta = {},
+                       std::shared_ptr<ExecucaoImpTexto> impressaoTexto = nullptr);
 
     // The order of the rows by name: for each row, its position among `chaves`. Names are compared
     // character by character, case counting; equal names keep their order among `chaves`.
@@ -64,6 +69,7 @@ private:
     QRadioButton *m_rbNormal = nullptr;
     QRadioButton *m_rbTexto = nullptr;
     QComboBox *m_cbAcentos = nullptr;
+    std::shared_ptr<ExecucaoImpTexto> m_impressaoTexto;
 };
 
 } // namespace zirk

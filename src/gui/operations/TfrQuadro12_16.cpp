@@ -13,8 +13,9 @@
 
 namespace zirk {
 
-TfrQuadro12_16::TfrQuadro12_16(const std::string &pasta, QWidget *pai)
+TfrQuadro12_16::TfrQuadro12_16(const std::string &pasta, AberturaEnderecos enderecos, QWidget *pai)
     : QDialog(pai)
+    , m_enderecos(std::move(enderecos))
 {
     setObjectName("TfrQuadro12_16");
     setWindowTitle(QString::fromUtf8("Confirmação"));
@@ -34,7 +35,7 @@ TfrQuadro12_16::TfrQuadro12_16(const std::string &pasta, QWidget *pai)
     m_bAjuda->setObjectName("bAjuda");
     m_bAjuda->setAutoDefault(false);
     connect(m_bAjuda, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] { frAjudaTransmissao::MostrarAjudaTransmissao(this); });
+        GuardaExcecoes::Executar([this] { frAjudaTransmissao::MostrarAjudaTransmissao(this, m_enderecos); });
     });
     for (QPushButton *botao : {m_bSim, m_bSimCertificado, m_bNao, m_bAjuda})
         botoes->addWidget(botao);
@@ -55,17 +56,17 @@ QPushButton *TfrQuadro12_16::Botao(const char *nome, const char *texto, int resp
 TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IFachadaZirk> fachada,
                                                               TIni configuracao,
                                                               ResultadoTransmissao::Impressao imprimir,
-                                                              QWidget *pai)
+                                                              AberturaEnderecos enderecos, QWidget *pai)
 {
-    return [fachada, configuracao, imprimir, pai](const IdDeclaracao &id, const std::string &pasta,
-                                                  const std::string &arquivo) {
+    return [fachada, configuracao, imprimir, enderecos, pai](const IdDeclaracao &id, const std::string &pasta,
+                                                             const std::string &arquivo) {
         if (!VelixaAdaptor::Instalado(configuracao)) {
             TMsgErro::MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
             return;
         }
         int resposta = Nao;
         {
-            TfrQuadro12_16 pergunta(pasta, pai);
+            TfrQuadro12_16 pergunta(pasta, enderecos, pai);
             resposta = pergunta.exec();
         }
         if (resposta == Nao) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "gui/AberturaEnderecos.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
 
@@ -32,7 +33,8 @@ public:
           "gravado no disco rígido, no disquete ou no pen drive.";
     enum Resposta { Nao = 0, Sim = 1, SimComCertificado = 2 };
 
-    explicit TfrQuadro12_16(const std::string &pasta, QWidget *pai = nullptr);
+    // The help's link opens through `enderecos`.
+    TfrQuadro12_16(const std::string &pasta, AberturaEnderecos enderecos, QWidget *pai = nullptr);
 
     QPushButton *bSim() const { return m_bSim; }
     QPushButton *bSimCertificado() const { return m_bSimCertificado; }
@@ -45,7 +47,7 @@ public:
     static TfmGravarDeclaracao::OfertaTransmissao Oferta(std::shared_ptr<IFachadaZirk> fachada,
                                                          TIni configuracao,
                                                          ResultadoTransmissao::Impressao imprimir,
-                                                         QWidget *pai);
+                                                         AberturaEnderecos enderecos, QWidget *pai);
 
 private:
     QPushButton *Botao(const char *nome, const char *texto, int resposta);
@@ -54,6 +56,7 @@ private:
     QPushButton *m_bSimCertificado = nullptr;
     QPushButton *m_bNao = nullptr;
     QPushButton *m_bAjuda = nullptr;
+    AberturaEnderecos m_enderecos;
 };
 
 } // namespace zirk

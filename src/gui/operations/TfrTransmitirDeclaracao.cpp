@@ -1,7 +1,6 @@
 #include "gui/operations/TfrTransmitirDeclaracao.h"
 
 #include "gui/CursorEspera.h"
-#include "gui/EscolhaPasta.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/IJanelaComandos.h"
 #include "gui/notices/AvisosPrograma.h"
@@ -21,21 +20,24 @@ namespace zirk {
 void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
 {
     if (!VelixaAdaptor::Instalado(janela.Configuracao())) {
-        frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.Janela());
+        frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.Janela(), janela.Escolhas().enderecos);
         return;
     }
     {
         TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(),
-                                        ResultadoTransmissao::ImpressaoDe(janela), janela.Janela());
+                                        ResultadoTransmissao::ImpressaoDe(janela), janela.Janela(),
+                                        janela.Escolhas());
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
 TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                                 ResultadoTransmissao::Impressao imprimir, QWidget *pai)
+                                                 ResultadoTransmissao::Impressao imprimir, QWidget *pai,
+                                                 Escolhedores escolhas)
     : DialogoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, pai)
     , m_imprimir(std::move(imprimir))
+    , m_escolhas(std::move(escolhas))
 {
     setObjectName("TfrTransmitirDeclaracao");
     m_lbRecibo = AcrescentarDetalhe("lbRecibo");
@@ -65,7 +67,8 @@ QWidget *TfrTransmitirDeclaracao::MontarBotoes()
             [this] { GuardaExcecoes::Executar([this] { btTransmCertClick(); }); });
     connect(m_btSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_bitBtn1, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] { frAjudaTransmissao::MostrarAjudaTransmissao(this); });
+        GuardaExcecoes::Executar(
+            [this] { frAjudaTransmissao::MostrarAjudaTransmissao(this, m_escolhas.enderecos); });
     });
     return quadro;
 }
@@ -83,7 +86,7 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
     HabilitarTransmissao(false);
     std::string pasta = GeradorTXT::PastaDasGravadas(Configuracao());
     if (pastas) {
-        const std::optional<std::string> escolhida = EscolhaPasta::Escolher(this, Caption, pasta);
+        const std::optional<std::string> escolhida = m_escolhas.pasta.Escolher(this, Caption, pasta);
         if (!escolhida)
             return;
         pasta = *escolhida + "/";

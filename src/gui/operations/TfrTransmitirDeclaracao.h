@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/Escolhedores.h"
 #include "gui/operations/DialogoEntregas.h"
 #include "gui/operations/ResultadoTransmissao.h"
 
@@ -30,9 +31,11 @@ public:
     // the transmission program the user is told where to get it.
     static void Comando(IJanelaComandos &janela);
 
-    // "&Imprimir Recibo" after a delivery prints through `imprimir` (none: nothing is printed).
+    // "&Imprimir Recibo" after a delivery prints through `imprimir` (none: nothing is printed);
+    // "Pasta" asks `escolhas` for the folder of the files, and the help's link opens through them.
     TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                            ResultadoTransmissao::Impressao imprimir = {}, QWidget *pai = nullptr);
+                            ResultadoTransmissao::Impressao imprimir = {}, QWidget *pai = nullptr,
+                            Escolhedores escolhas = {});
 
     void sbDriveClick(bool pastas) override;
     void ListarDeclaracoes(const std::string &pasta);
@@ -61,6 +64,7 @@ private:
     QPushButton *m_btSair = nullptr;
     QPushButton *m_bitBtn1 = nullptr;
     ResultadoTransmissao::Impressao m_imprimir;
+    Escolhedores m_escolhas;
 };
 
 } // namespace zirk

@@ -369,13 +369,14 @@ bool TfrImpressao::Marcada(const char *nome) const
 }
 
 TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
-                                                              relatorio::IVisualizacaoImpressao &visualizacao)
+                                                              relatorio::IVisualizacaoImpressao &visualizacao,
+                                                              ExecucaoImpTexto &impressaoTexto)
 {
     Impressoras impressoras;
-    impressoras.texto
-        = [fachada](const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos) {
-              return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, selecao, acentos);
-          };
+    impressoras.texto = [fachada, &impressaoTexto](const IdDeclaracao &id, const SrVisible *selecao,
+                                                   const std::string &acentos) {
+        return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(impressaoTexto, fachada, id, selecao, acentos);
+    };
     impressoras.demonstrativo
         = [fachada, &visualizacao](const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta) {
               return ImprimirDemonstrativo(*fachada, visualizacao, id, demonstrativo, carta);
@@ -439,7 +440,8 @@ void TfrImpressao::Comando(IJanelaComandos &janela, Modo modo)
     relatorio::VisualizacaoImpressaoQt visualizacao(janela.Janela());
     const std::shared_ptr<IFachadaZirk> fachada = janela.FachadaDaJanela();
     TfrImpressao dialogo(fachada, janela.Configuracao(), visualizacao,
-                         ImpressorasDoPrograma(fachada, visualizacao), janela.Janela());
+                         ImpressorasDoPrograma(fachada, visualizacao, *janela.ImpressaoTexto()),
+                         janela.Janela());
     dialogo.Entrar(modo, janela.DeclaracaoAtual());
 }
 

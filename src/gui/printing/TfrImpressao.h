@@ -5,6 +5,7 @@
 #include "model/common/TIni.h"
 #include "printing/SrVisible.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <QDialog>
 
@@ -68,8 +69,10 @@ public:
 
     // The printers of the program as it stands: the text mode and the demonstratives, through the
     // preview; the DARF drawn by the program and the one with bar code from the program's folder.
+    // The text mode runs on `impressaoTexto`.
     static Impressoras ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
-                                             relatorio::IVisualizacaoImpressao &visualizacao);
+                                             relatorio::IVisualizacaoImpressao &visualizacao,
+                                             ExecucaoImpTexto &impressaoTexto);
 
     // One demonstrative's report, through the preview; true when it reached the printer.
     static bool ImprimirDemonstrativo(IFachadaZirk &fachada, relatorio::IVisualizacaoImpressao &visualizacao,

@@ -4,7 +4,6 @@
 #include "model/common/TMsgErro.h"
 #include "model/common/Texto.h"
 #include "printing/text/QuebraTexto.h"
-#include "printing/text/SistemaImpressaoLocal.h"
 #include "printing/text/TabelaAcentos.h"
 
 #include <algorithm>
@@ -16,20 +15,6 @@
 namespace zirk {
 
 namespace {
-
-// What one job leaves to the next within a run.
-struct EstadoDaExecucao
-{
-    std::string acentuacao;
-    std::vector<std::string> cabecalho;
-    std::shared_ptr<ISistemaImpressao> sistema = std::make_shared<SistemaImpressaoLocal>();
-};
-
-EstadoDaExecucao &Execucao()
-{
-    static EstadoDaExecucao estado;
-    return estado;
-}
 
 // A wrapped text continues on a new line that carries the margin too.
 const std::string SeparadorQuebra = std::string("\r\n") + ImpTexto::Margem;
@@ -71,19 +56,13 @@ void MostrarFalha(const std::string &texto)
 
 } // namespace
 
-ImpTexto::ImpTexto()
+ImpTexto::ImpTexto(ExecucaoImpTexto &execucao)
+    : m_execucao(execucao)
 {
     ObterPortaImpressora();
 }
 
 ImpTexto::~ImpTexto() = default;
-
-std::shared_ptr<ISistemaImpressao> ImpTexto::InstalarSistema(std::shared_ptr<ISistemaImpressao> sistema)
-{
-    auto anterior = std::move(Execucao().sistema);
-    Execucao().sistema = sistema ? std::move(sistema) : std::make_shared<SistemaImpressaoLocal>();
-    return anterior;
-}
 
 std::string ImpTexto::ObterPastaTemporaria()
 {
@@ -95,7 +74,7 @@ std::string ImpTexto::ObterPastaTemporaria()
 // the default printer, which prints on that port anyway.
 void ImpTexto::ObterPortaImpressora()
 {
-    ISistemaImpressao &sistema = *Execucao().sistema;
+    ISistemaImpressao &sistema = *m_execucao.sistema;
     DadosImpressora impressora = sistema.ImpressoraPadrao();
     if (!impressora.porta.empty()) {
         m_porta.clear();
@@ -106,22 +85,22 @@ void ImpTexto::ObterPortaImpressora()
 
 void ImpTexto::DefinirAcentuacao(const std::string &modo)
 {
-    Execucao().acentuacao = modo;
+    m_execucao.acentuacao = modo;
 }
 
 void ImpTexto::LimparCabecalho()
 {
-    Execucao().cabecalho.clear();
+    m_execucao.cabecalho.clear();
 }
 
 void ImpTexto::AdicionarCabecalho(const std::string &linha)
 {
-    Execucao().cabecalho.push_back(linha);
+    m_execucao.cabecalho.push_back(linha);
 }
 
 std::string ImpTexto::ConverterAcentos(const std::string &texto) const
 {
-    return TabelaAcentos::Converter(texto, TabelaAcentos::ModoDe(Execucao().acentuacao));
+    return TabelaAcentos::Converter(texto, TabelaAcentos::ModoDe(m_execucao.acentuacao));
 }
 
 // Wrapping comes before the accent conversion, so that a letter printed as several bytes still
@@ -191,7 +170,7 @@ void ImpTexto::ImprimirCabecalho()
 {
     EscreverLinhaFixa(Traco);
     ++m_linhasContadas;
-    for (const std::string &linha : Execucao().cabecalho) {
+    for (const std::string &linha : m_execucao.cabecalho) {
         m_arquivo.EscreverLinha(ConverterAcentos(Margem + linha));
         ++m_linhasContadas;
     }
@@ -238,10 +217,10 @@ void ImpTexto::CopiarParaSaida()
 
 std::unique_ptr<ISaidaImpressao> ImpTexto::AbrirSaida() const
 {
-    ISistemaImpressao &sistema = *Execucao().sistema;
+    ISistemaImpressao &sistema = *m_execucao.sistema;
     if (std::optional<std::string> dispositivo = DispositivoDaPorta(m_porta))
         return sistema.AbrirDispositivo(*dispositivo);
-    return sistema.AbrirImpressoraPadrao(TabelaAcentos::ModoDe(Execucao().acentuacao));
+    return sistema.AbrirImpressoraPadrao(TabelaAcentos::ModoDe(m_execucao.acentuacao));
 }
 
 } // namespace zirk

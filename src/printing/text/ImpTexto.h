@@ -1,7 +1,7 @@
 #pragma once
 
 #include "printing/text/ArquivoTemporario.h"
-#include "printing/text/ISistemaImpressao.h"
+#include "printing/text/ExecucaoImpTexto.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,8 +15,8 @@ namespace zirk {
 // accent mode says, and spools everything to a temporary file. EnviarImpressora then copies the
 // spool, line by line, to the printer's port or to the default printer.
 //
-// The accent mode and the page header belong to the run, not to one job: a layout sets the mode and
-// empties the header before it starts. One text print runs at a time.
+// The accent mode and the page header belong to the run (ExecucaoImpTexto), not to one job: a layout
+// sets the mode and empties the header before it starts. One text print runs on a run at a time.
 class ImpTexto
 {
 public:
@@ -31,9 +31,10 @@ public:
     static constexpr const char *FalhaGravacaoLinha = "Arquivo não pode ser gravado";
     static constexpr const char *FalhaPorta = "Falha ao abrir porta ";
 
-    // Creates the spool file and finds the default printer's port. Raises EInOutError with the
-    // system's text when the temporary folder or file cannot be had; nothing is left behind then.
-    ImpTexto();
+    // Creates the spool file and finds the default printer's port through the run's system. Raises
+    // EInOutError with the system's text when the temporary folder or file cannot be had; nothing is
+    // left behind then. The run outlives the engine.
+    explicit ImpTexto(ExecucaoImpTexto &execucao);
     // Removes the spool file.
     ~ImpTexto();
     ImpTexto(const ImpTexto &) = delete;
@@ -66,10 +67,6 @@ public:
     const std::string &Porta() const { return m_porta; }
     int LinhasContadas() const { return m_linhasContadas; }
 
-    // The system service the engine asks about printers; returns the one it replaces. With none
-    // installed (or null), SistemaImpressaoLocal.
-    static std::shared_ptr<ISistemaImpressao> InstalarSistema(std::shared_ptr<ISistemaImpressao> sistema);
-
 private:
     void ObterPortaImpressora();
     void ImprimirCabecalho();
@@ -80,6 +77,7 @@ private:
     void CopiarParaSaida();
     std::unique_ptr<ISaidaImpressao> AbrirSaida() const;
 
+    ExecucaoImpTexto &m_execucao;
     ArquivoTemporario m_arquivo;
     std::string m_porta;
     int m_linhasContadas = 0;

@@ -128,13 +128,14 @@ const std::vector<SecaoDoTexto> &SecoesDoTexto()
 
 } // namespace
 
-bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada,
+bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao,
+                                                     std::shared_ptr<IFachadaZirk> fachada,
                                                      const IdDeclaracao &declaracao, const SrVisible *selecao,
                                                      const std::string &acentuacao)
 {
     // An exception leaves here with the job neither sent nor freed: the engine is released on
     // unwinding only, nothing reaches the printer.
-    auto imp = std::make_unique<ImpTexto>();
+    auto imp = std::make_unique<ImpTexto>(execucao);
     imp->DefinirAcentuacao(acentuacao);
     DefinirCabecalhoDeclaracao(*imp, declaracao);
 

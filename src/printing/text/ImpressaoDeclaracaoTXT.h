@@ -22,9 +22,10 @@ public:
     static constexpr int LinhasDoTitulo = 3;
 
     // The entry of the print dialog, over the facade it is given (held for this print only); the
-    // engine finds the port. Answers whether the printer took the job.
-    static bool ImprimirDeclaracaoTexto(std::shared_ptr<IFachadaZirk> fachada, const IdDeclaracao &declaracao,
-                                        const SrVisible *selecao, const std::string &acentuacao);
+    // engine finds the port. Answers whether the printer took the job. The job runs on `execucao`.
+    static bool ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao, std::shared_ptr<IFachadaZirk> fachada,
+                                        const IdDeclaracao &declaracao, const SrVisible *selecao,
+                                        const std::string &acentuacao);
 
     static std::string FormatarCep(const std::string &cep);
 

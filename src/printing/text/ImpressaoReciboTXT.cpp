@@ -132,10 +132,11 @@ std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const st
     return ArquivosEntrega::ReciboExistente(Pasta(pasta, arquivo) + arquivo);
 }
 
-bool ImpressaoReciboTXT::ImprimirReciboTexto(const std::string &, const std::string &pasta,
-                                             const std::string &arquivo, const std::string &acentuacao)
+bool ImpressaoReciboTXT::ImprimirReciboTexto(ExecucaoImpTexto &execucao, const std::string &,
+                                             const std::string &pasta, const std::string &arquivo,
+                                             const std::string &acentuacao)
 {
-    ImpTexto imp;
+    ImpTexto imp(execucao);
     imp.DefinirAcentuacao(acentuacao);
     return MontarReciboTexto(imp, pasta, arquivo);
 }

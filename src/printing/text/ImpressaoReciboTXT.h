@@ -6,6 +6,7 @@
 namespace zirk {
 
 class ImpTexto;
+struct ExecucaoImpTexto;
 
 // Prints in text mode the delivery receipt of a transmitted declaration, from the receipt file the
 // transmission left beside the delivery file and from the delivery file itself. A receipt that
@@ -22,9 +23,10 @@ public:
     // the caller's declaration plays no part: the files say whose receipt it is. A missing or
     // unreadable file raises the text-format error and nothing is sent. Answers whether it was sent:
     // a receipt with a fine notice is refused with its message, and a printer that cannot be reached
-    // is told by the engine.
-    static bool ImprimirReciboTexto(const std::string &cpf, const std::string &pasta,
-                                    const std::string &arquivo, const std::string &acentuacao);
+    // is told by the engine. The job runs on `execucao`.
+    static bool ImprimirReciboTexto(ExecucaoImpTexto &execucao, const std::string &cpf,
+                                    const std::string &pasta, const std::string &arquivo,
+                                    const std::string &acentuacao);
 
     // `pasta` is the folder ending in its separator, or the delivery file's full path (then `arquivo`
     // is its bare name). The receipt file of a delivery file, as ArquivosEntrega::ReciboExistente finds

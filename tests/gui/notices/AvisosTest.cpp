@@ -35,18 +35,14 @@ class AvisosTest : public JanelaAberta
 protected:
     AvisosTest()
     {
-        janela = std::make_unique<TFMPrincipal>(Servicos());
-        m_anterior = AberturaEnderecos::Substituir([this](const QUrl &endereco) {
+        escolhedores.enderecos = AberturaEnderecos([this](const QUrl &endereco) {
             abertos.push_back(endereco.toString().toStdString());
             return true;
         });
+        janela = std::make_unique<TFMPrincipal>(Servicos());
     }
-    ~AvisosTest() override { AberturaEnderecos::Substituir(m_anterior); }
 
     std::vector<std::string> abertos;
-
-private:
-    AberturaEnderecos::Abridor m_anterior;
 };
 
 struct CasoAviso
@@ -106,7 +102,7 @@ TEST_F(AvisosTest, FaltaDoProgramaDeTransmissaoSemTitulo)
         emit aviso.findChild<QLabel *>("Label3")->linkActivated(QString());
         aviso.Fechar()->click();
     });
-    frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.get());
+    frNaoExisteVelixa::MostrarNaoExisteVelixa(janela.get(), escolhedores.enderecos);
     EXPECT_EQ(abertos, std::vector<std::string> {"http://www.dvn.gov.br"});
 }
 
@@ -114,9 +110,9 @@ TEST_F(AvisosTest, FaltaDoProgramaDeTransmissaoSemTitulo)
 // the words that lead to it; the question it was asked from stays open.
 TEST_F(AvisosTest, AjudaDaTransmissaoExplicaOCertificado)
 {
-    TfrQuadro12_16 pergunta("GRAVADAS");
+    TfrQuadro12_16 pergunta("GRAVADAS", escolhedores.enderecos);
     EXPECT_EQ(pergunta.windowTitle().toStdString(), "Confirmação");
-    TfrTransmitirDeclaracao transmissao(fachada, configuracao);
+    TfrTransmitirDeclaracao transmissao(fachada, configuracao, {}, nullptr, escolhedores);
     for (QPushButton *ajuda : {pergunta.bAjuda(), transmissao.BitBtn1()}) {
         SCOPED_TRACE(ajuda->window()->objectName().toStdString());
         abertos.clear();
@@ -151,7 +147,7 @@ TEST_F(AvisosTest, MemoriaUmaJanelaQueOLinkFecha)
     Acao("MemriadaReceitaFederaldoBrasil1")->trigger();
     auto *memoria = qobject_cast<AvisoComLink *>(QApplication::activeModalWidget());
     EXPECT_EQ(memoria, nullptr); // it does not wait
-    memoria = FrPrincipalMemoria::MostrarMemoria(janela.get());
+    memoria = FrPrincipalMemoria::MostrarMemoria(janela.get(), escolhedores.enderecos);
     ASSERT_NE(memoria, nullptr);
     EXPECT_TRUE(memoria->isVisible());
     EXPECT_FALSE(memoria->isModal());
@@ -162,7 +158,7 @@ TEST_F(AvisosTest, MemoriaUmaJanelaQueOLinkFecha)
     emit memoria->findChild<QLabel *>("Label2")->linkActivated(QString());
     EXPECT_EQ(abertos, std::vector<std::string> {"http://www.dvn.gov.br/memoria"});
     EXPECT_FALSE(memoria->isVisible());
-    EXPECT_EQ(FrPrincipalMemoria::MostrarMemoria(janela.get()), memoria);
+    EXPECT_EQ(FrPrincipalMemoria::MostrarMemoria(janela.get(), escolhedores.enderecos), memoria);
     EXPECT_TRUE(memoria->isVisible());
     memoria->Fechar()->click();
     EXPECT_FALSE(memoria->isVisible());
@@ -180,9 +176,9 @@ TEST_F(AvisosTest, TutorialSemFlashAvisaEAbreNada)
 
 TEST_F(AvisosTest, SoEnderecosDaWebSaoAbertos)
 {
-    EXPECT_FALSE(AberturaEnderecos::Abrir(QUrl("file:///etc/passwd")));
-    EXPECT_FALSE(AberturaEnderecos::Abrir(QUrl("javascript:alert(1)")));
-    EXPECT_TRUE(AberturaEnderecos::Abrir(QUrl("https://www.dvn.gov.br")));
+    EXPECT_FALSE(escolhedores.enderecos.Abrir(QUrl("file:///etc/passwd")));
+    EXPECT_FALSE(escolhedores.enderecos.Abrir(QUrl("javascript:alert(1)")));
+    EXPECT_TRUE(escolhedores.enderecos.Abrir(QUrl("https://www.dvn.gov.br")));
     EXPECT_EQ(abertos, std::vector<std::string> {"https://www.dvn.gov.br"});
 }
 
@@ -416,13 +412,13 @@ TEST_F(AvisosTest, JanelasDesenhadas)
         EXPECT_TRUE(aviso.grab().toImage().save(QString::fromStdString((pasta / "murbinho.png").string())));
         aviso.Fechar()->click();
     });
-    fmMurbinho::MostrarMurbinho(janela.get());
+    fmMurbinho::MostrarMurbinho(janela.get(), escolhedores.enderecos);
     respostas.Quando<AvisoComLink>([&](AvisoComLink &aviso) {
         EXPECT_TRUE(
             aviso.grab().toImage().save(QString::fromStdString((pasta / "ajuda_transmissao.png").string())));
         aviso.Fechar()->click();
     });
-    frAjudaTransmissao::MostrarAjudaTransmissao(janela.get());
+    frAjudaTransmissao::MostrarAjudaTransmissao(janela.get(), escolhedores.enderecos);
 }
 
 } // namespace

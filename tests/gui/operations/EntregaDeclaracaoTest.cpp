@@ -43,21 +43,6 @@ std::string LerArquivo(const std::string &caminho)
     return conteudo.str();
 }
 
-// The file dialog answers as the test says while the object lives.
-class ArquivosRespondidos
-{
-public:
-    explicit ArquivosRespondidos(std::vector<std::string> resposta)
-        : m_anterior(TOpenDialogZirk::Instalar(
-            [resposta](QWidget *, const TOpenDialogZirk::Pedido &) { return resposta; }))
-    {
-    }
-    ~ArquivosRespondidos() { TOpenDialogZirk::Instalar(m_anterior); }
-
-private:
-    TOpenDialogZirk::Escolhedor m_anterior;
-};
-
 // The main window over the test's store, the program's folders, its signing key, and the
 // transmission program installed with the stand-in library.
 class EntregaDeclaracaoTest : public AmbienteJanela
@@ -68,6 +53,8 @@ protected:
         pasta.Escrever("PLIXOR32.INI", "[Assinatura]\r\nChave=chave de teste\r\n");
         for (const char *subpasta : {GeradorTXT::PastaGravadas, GeradorTXT::PastaTransmitidas})
             fs::create_directories(pasta / subpasta);
+        escolhedores.arquivos = TOpenDialogZirk(
+            [this](QWidget *, const TOpenDialogZirk::Pedido &) { return arquivosEscolhidos; });
     }
 
     // Made after the declarations are stored: its commands are enabled by what it finds.
@@ -99,6 +86,8 @@ protected:
 
     InstalacaoVelixa velixa {configuracao};
     std::unique_ptr<TFMPrincipal> janela;
+    // What the file dialogs of the window answer.
+    std::vector<std::string> arquivosEscolhidos;
 };
 
 // Delivered late through the transmission program: the receipt it writes carries the fine notice;
@@ -207,7 +196,7 @@ TEST_F(EntregaDeclaracaoTest, GravarTransmitirCopiarERestaurar)
     fachada->ExcluirDeclaracao(*guardada);
     EXPECT_TRUE(Guardadas().empty());
     {
-        ArquivosRespondidos escolhidos({copia});
+        arquivosEscolhidos = {copia};
         Comando("miRestaurar");
     }
     EXPECT_EQ(Mensagens().back(), TMsgErro::FmtMsgErr(RecuperarCopia::Sucesso));
@@ -228,7 +217,7 @@ TEST_F(EntregaDeclaracaoTest, AnoAnteriorNaCriacaoEPeloMenu)
     EscreverAnoAnterior(arquivo, Cpf, "ANA DO ANO PASSADO");
     AbrirJanela();
     {
-        ArquivosRespondidos escolhidos({arquivo});
+        arquivosEscolhidos = {arquivo};
         respostas.Quando<TfrImpExercAnterior>(
             [](TfrImpExercAnterior &pergunta) { pergunta.bSim()->click(); });
         Comando("miNova");
@@ -247,7 +236,7 @@ TEST_F(EntregaDeclaracaoTest, AnoAnteriorNaCriacaoEPeloMenu)
     mensagens->pedidos.clear();
     mensagens->respostas = {ResultadoModal::Sim};
     {
-        ArquivosRespondidos escolhidos({arquivo});
+        arquivosEscolhidos = {arquivo};
         respostas.Quando<TfrImpExercAnterior>(
             [](TfrImpExercAnterior &pergunta) { pergunta.bSim()->click(); });
         Comando("miImportarExercAnterior");

@@ -135,7 +135,7 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     std::vector<std::optional<std::string>> respostas;
     int perguntas = 0;
-    const auto anterior = EscolhaPasta::Instalar(
+    const EscolhaPasta escolha(
         [&](QWidget *, const std::string &, const std::string &) -> std::optional<std::string> {
             ++perguntas;
             const auto resposta = respostas.front();
@@ -143,8 +143,8 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
             return resposta;
         });
     const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
-    TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), &visualizacao);
-    TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), &visualizacao, nullptr, escolha);
+    TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), &visualizacao, nullptr, escolha);
     for (DialogoImpressaoEntregas *dialogo :
          std::initializer_list<DialogoImpressaoEntregas *> {&recibo, &multa}) {
         perguntas = 0;
@@ -157,7 +157,6 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
             EXPECT_EQ(CPFsListados(*dialogo), std::vector<std::string> {"111.444.777-35"});
         }
     }
-    EscolhaPasta::Instalar(anterior);
 }
 
 // A folder whose delivery file has no receipt lists nothing and says how to get one.
@@ -216,10 +215,9 @@ TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpres
         sistema->entradaDispositivos = "winspool,LPT1:";
         if (falha)
             sistema->falhaAoAbrir = "Dispositivo ocupado";
-        const auto anterior = ImpTexto::InstalarSistema(sistema);
-        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao, nullptr, {},
+                                   std::make_shared<ExecucaoImpTexto>(sistema));
         ImprimirTudoEmTexto(dialogo);
-        ImpTexto::InstalarSistema(anterior);
         EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
         const std::string fim = falha ? std::string(ImpTexto::FalhaPorta) + "LPT1\rDispositivo ocupado"
                                       : std::string(DialogoImpressaoEntregas::FimImpressao);

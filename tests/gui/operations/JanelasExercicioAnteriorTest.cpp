@@ -44,12 +44,12 @@ TEST_F(JanelasExercicioAnteriorTest, PerguntaECaixasSemMinimizarNemMaximizar)
 TEST_F(JanelasExercicioAnteriorTest, DialogoDoArquivoSemNomeEComAjuda)
 {
     std::optional<TOpenDialogZirk::Pedido> pedido;
-    const auto anterior = TOpenDialogZirk::Instalar([&pedido](QWidget *, const TOpenDialogZirk::Pedido &p) {
+    const TOpenDialogZirk arquivos([&pedido](QWidget *, const TOpenDialogZirk::Pedido &p) {
         pedido = p;
         return std::vector<std::string> {};
     });
-    EXPECT_FALSE(TfrImpExercAnterior::Importar(fachada, ambiente.Configuracao(), false, nullptr).has_value());
-    TOpenDialogZirk::Instalar(anterior);
+    EXPECT_FALSE(TfrImpExercAnterior::Importar(fachada, ambiente.Configuracao(), arquivos, false, nullptr)
+                     .has_value());
     ASSERT_TRUE(pedido.has_value());
     EXPECT_TRUE(pedido->semNomeArquivo);
     EXPECT_EQ(pedido->contextoAjuda, TfrImpExercAnterior::ContextoAjuda);

@@ -32,21 +32,6 @@ namespace fs = std::filesystem;
 const std::string Cpf = "12345678909";
 const std::string NomeEntrega = Cpf + "-ZIRK-2007-2006-ORIGI.DEC";
 
-// The folder chooser answers as the test says while the object lives.
-class PastaRespondida
-{
-public:
-    explicit PastaRespondida(std::optional<std::string> resposta)
-        : m_anterior(EscolhaPasta::Instalar(
-            [resposta](QWidget *, const std::string &, const std::string &) { return resposta; }))
-    {
-    }
-    ~PastaRespondida() { EscolhaPasta::Instalar(m_anterior); }
-
-private:
-    EscolhaPasta::Escolhedor m_anterior;
-};
-
 // The program's facade is the test's, as the pending-issue check reaches it.
 class TfmGravarDeclaracaoTest : public AmbienteJanela
 {
@@ -59,7 +44,10 @@ protected:
 
     std::unique_ptr<TfmGravarDeclaracao> Dialogo()
     {
-        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, configuracao, pendencias, nullptr);
+        const EscolhaPasta escolha(
+            [this](QWidget *, const std::string &, const std::string &) { return pastaEscolhida; });
+        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, configuracao, pendencias, nullptr,
+                                                             nullptr, nullptr, escolha);
         return dialogo;
     }
     static void Escolher(TfmGravarDeclaracao &dialogo, const char *unidade)
@@ -128,6 +116,8 @@ protected:
     }
 
     std::string gravadas;
+    // What the folder chooser of the dialogs answers.
+    std::optional<std::string> pastaEscolhida;
     std::unique_ptr<TfmGravarDeclaracao> emUso;
 };
 
@@ -176,7 +166,7 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
     auto dialogo = Dialogo();
     Selecionar(*dialogo);
     {
-        PastaRespondida cancelada(std::nullopt);
+        pastaEscolhida = std::nullopt;
         Escolher(*dialogo, TfmGravarDeclaracao::UnidadePasta);
     }
     EXPECT_FALSE(dialogo->PastaDestino());
@@ -185,7 +175,7 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
 
     const std::string ausente = ambiente.Pasta().Texto() + "ausente";
     {
-        PastaRespondida escolhida(ausente);
+        pastaEscolhida = ausente;
         Escolher(*dialogo, TfmGravarDeclaracao::UnidadePasta);
     }
     mensagens->pedidos.clear();
@@ -218,7 +208,7 @@ TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
     const std::string ausente = ambiente.Pasta().Texto() + "ausente";
     mensagens->pedidos.clear();
     {
-        PastaRespondida escolhida(ausente);
+        pastaEscolhida = ausente;
         Escolher(*outro, TfmGravarDeclaracao::UnidadePasta);
     }
     Selecionar(*outro);

@@ -198,16 +198,15 @@ TEST_F(TfrImpressaoTest, ModoTextoSoRelataOFimQuandoAImpressoraRecebe)
         if (falha)
             sistema->falhaAoAbrir = "Permissão negada";
         std::filesystem::remove(sistema->ArquivoSaida());
-        const auto anterior = ImpTexto::InstalarSistema(sistema);
+        ExecucaoImpTexto execucao(sistema);
         mensagens->pedidos.clear();
         TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao,
-                             TfrImpressao::ImpressorasDoPrograma(fachada, visualizacao));
+                             TfrImpressao::ImpressorasDoPrograma(fachada, visualizacao, execucao));
         respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
             d.Opcao("rbTexto")->click();
             d.bImprimirClick();
         });
         dialogo.ImprimirDeclaracao(id);
-        ImpTexto::InstalarSistema(anterior);
         EXPECT_EQ(sistema->aberturas, std::vector<std::string> {"/dev/lp0"});
         const auto textos = Mensagens();
         ASSERT_EQ(textos.size(), 2u);

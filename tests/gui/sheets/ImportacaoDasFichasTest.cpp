@@ -9,6 +9,7 @@
 #include "gui/sheets/rural/TfmReceitasDespesasAR.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidgetItemIterator>
 
@@ -83,13 +84,14 @@ TEST_F(ImportacaoDasFichasTest, FichaVaziaOfereceSuaImportacaoACadaCarga)
         };
         respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);
         IrParaClasse(caso.classe);
-        TFrameGenerico *antes = janela->FichaAtual();
+        // Watched, not compared by address: the new sheet may be built where the old one was.
+        const QPointer<TFrameGenerico> antes = janela->FichaAtual();
         Esperar();
         EXPECT_EQ(legendas, std::vector<std::string> {caso.legenda});
         EXPECT_EQ(respostas.Restantes(), 0u);
         // The declaration was closed for the import and the sheet built again.
         ASSERT_NE(janela->FichaAtual(), nullptr);
-        EXPECT_NE(janela->FichaAtual(), antes);
+        EXPECT_TRUE(antes.isNull());
         EXPECT_EQ(janela->TituloMostrado().toStdString(), caso.titulo);
         janela->IrParaFicha("Imposto Pago");
         respostas.Quando<TFMImportacaoTelaInicialGenerica>(fechar);

@@ -110,16 +110,14 @@ TEST_F(PlanilhaDosFundosTeste, NoModoTextoIgualAoGolden)
 {
     PreencherPlanilha(pesada.Fachada(), pesada.Chave());
     teste::PastaTemporaria saida;
-    const auto anterior
-        = ImpTexto::InstalarSistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()));
+    ExecucaoImpTexto execucao(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()));
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(imp, pesada.Fachada(), pesada.Chave());
         imp.EnviarImpressora();
     }
-    ImpTexto::InstalarSistema(anterior);
     const std::string golden = "texto_renda_variavel_planilha.txt";
     const std::string texto = saida.Ler("saida.prn");
     if (texto != LerArquivo(fs::path(ZIRK_SOURCE_DIR "/tests/printing/statements") / golden)) {

@@ -28,7 +28,7 @@ class ImpTextoTeste : public ::testing::Test
 protected:
     ImpTextoTeste()
         : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
-        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+        , execucao(sistema)
     {
         if (const char *anterior = std::getenv("TMPDIR"))
             m_tmpdirAnterior = anterior;
@@ -41,13 +41,12 @@ protected:
             ::setenv("TMPDIR", m_tmpdirAnterior->c_str(), 1);
         else
             ::unsetenv("TMPDIR");
-        ImpTexto::InstalarSistema(m_sistemaAnterior);
     }
 
     std::unique_ptr<ImpTexto> NovoTrabalho(const std::vector<std::string> &cabecalho = {},
                                            const std::string &acentuacao = "S/ACENTO")
     {
-        auto imp = std::make_unique<ImpTexto>();
+        auto imp = std::make_unique<ImpTexto>(execucao);
         imp->DefinirAcentuacao(acentuacao);
         imp->LimparCabecalho();
         for (const std::string &linha : cabecalho)
@@ -83,9 +82,10 @@ protected:
     teste::PastaTemporaria saida;
     teste::MensagensGravadas mensagens;
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
+    // The run the test's jobs go on, over the test's system.
+    ExecucaoImpTexto execucao;
 
 private:
-    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
     std::optional<std::string> m_tmpdirAnterior;
 };
 
@@ -209,12 +209,12 @@ TEST_F(ImpTextoTeste, SaltoForcadoAntesDoPrimeiroTextoNaoFazNada)
 TEST_F(ImpTextoTeste, CabecalhoEAcentuacaoFicamParaOTrabalhoSeguinte)
 {
     NovoTrabalho({"DECLARAÇÃO"}, "BASE");
-    auto seguinte = std::make_unique<ImpTexto>();
+    auto seguinte = std::make_unique<ImpTexto>(execucao);
     seguinte->ImprimirTexto("é");
     EXPECT_EQ(Enviar(*seguinte),
               (std::vector<std::string> {Traco, "   DECLARAC\b,A\b~O", Traco, "   e\b'", Salto}));
     // A layout that wants no header lines empties the list: only the two rules stay.
-    auto recibo = std::make_unique<ImpTexto>();
+    auto recibo = std::make_unique<ImpTexto>(execucao);
     recibo->LimparCabecalho();
     recibo->ImprimirTexto("RECIBO");
     EXPECT_EQ(Enviar(*recibo), (std::vector<std::string> {Traco, Traco, "   RECIBO", Salto}));
@@ -322,7 +322,7 @@ TEST_F(ImpTextoTeste, FalhaAoAbrirAPortaAvisaComATextoDoSistema)
 
 TEST_F(ImpTextoTeste, SemServicoDeImpressoraNaoHaImpressoraPadrao)
 {
-    ImpTexto::InstalarSistema(nullptr);
+    execucao = ExecucaoImpTexto();
     auto imp = NovoTrabalho();
     EXPECT_EQ(imp->Porta(), "");
     imp->ImprimirTexto("texto");
@@ -366,10 +366,10 @@ TEST_F(ImpTextoTeste, ArquivoTemporarioSaiTambemQuandoOTrabalhoFalha)
 TEST_F(ImpTextoTeste, SemPastaTemporariaOTrabalhoNaoComeca)
 {
     ::setenv("TMPDIR", (spool / "não existe").c_str(), 1);
-    EXPECT_THROW(ImpTexto(), EInOutError);
+    EXPECT_THROW(ImpTexto {execucao}, EInOutError);
     spool.Escrever("arquivo", "x");
     ::setenv("TMPDIR", (spool / "arquivo").c_str(), 1);
-    EXPECT_THROW(ImpTexto(), EInOutError);
+    EXPECT_THROW(ImpTexto {execucao}, EInOutError);
     EXPECT_EQ(ArquivosDoSpool(), std::vector<std::string> {"arquivo"});
 }
 

@@ -97,20 +97,19 @@ protected:
     ImpressaoDeclaracaoPesadaTXTTeste()
         : pesada({}, GetParam(), tabelas.Compartilhado())
         , sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
-        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+        , execucao(sistema)
         , id(pesada.Chave())
     {
-        ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(pesada.FachadaCompartilhada(), id, nullptr,
+        ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, pesada.FachadaCompartilhada(), id, nullptr,
                                                         "S/ACENTO");
         texto = saida.Ler("saida.prn");
     }
-    ~ImpressaoDeclaracaoPesadaTXTTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
 
     teste::TabelasDeTeste tabelas;
     bench::DeclaracaoPesada pesada;
     teste::PastaTemporaria saida;
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
-    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
+    ExecucaoImpTexto execucao;
     IdDeclaracao id;
     std::string texto;
 };

@@ -59,7 +59,7 @@ class ImpressaoDeclaracaoTXTTeste : public ::testing::Test
 protected:
     ImpressaoDeclaracaoTXTTeste()
         : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
-        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+        , execucao(sistema)
     {
         ambiente.EscreverDeclaracao("A", "Ana");
         // "S" is the same person's declaration in the simplified model.
@@ -90,11 +90,9 @@ protected:
         d.SetNumeroReciboUltimaDeclaracao("1234567890");
     }
 
-    ~ImpressaoDeclaracaoTXTTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
-
     std::string Imprimir(void (*secao)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &))
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         secao(imp, *fachada, id);
@@ -127,8 +125,8 @@ protected:
         id = outro;
     }
 
-private:
-    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
+    // The run the test's jobs go on, over the test's system.
+    ExecucaoImpTexto execucao;
 };
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, IdentificacaoDeUmaDeclaracaoPequenaIgualAoGolden)
@@ -185,7 +183,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RespostasEmBrancoImprimemSoOsTitulos)
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, DeclaracaoInteiraAbreComCabecalhoEIdentificacao)
 {
-    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "S/ACENTO");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO");
     EXPECT_EQ(fachada.use_count(), 1) << "the facade is the caller's, not kept by the printer";
     const std::string obtido = saida.Ler("saida.prn");
     const std::string traco = "   " + std::string(74, '_') + "\r\n";
@@ -202,8 +200,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetras
 {
     teste::AplicacaoQt::Garantir();
     const std::string pdf = teste::ArquivoDeSaida("declaracao_com_acento.pdf").string();
-    ImpTexto::InstalarSistema(std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf));
-    ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "C/ACENTO"));
+    execucao.sistema = std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf);
+    ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "C/ACENTO"));
     const std::string texto = teste::LeitorPdf::Texto(pdf);
     for (const char *trecho : {"Título eleitoral", "Endereço : Rua DAS FLORES", "Município :SAO PAULO",
                                "Código - Descriç", "IDENTIFICAÇ"})
@@ -216,7 +214,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
 {
     SrVisible selecao;
     selecao.SetIdentificacao(false);
-    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, &selecao, "S/ACENTO");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, &selecao, "S/ACENTO");
     const std::string obtido = saida.Ler("saida.prn");
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
 }
@@ -264,7 +262,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPJDoModeloEDeQuemRecebeu)
         SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.dependentes));
         const auto secao = caso.dependentes ? &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJDependentes
                                             : &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ;
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         secao(imp, *fachada, id, caso.completa);
@@ -501,7 +499,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho
         fachada->IncluirBem(id, std::move(bem));
     }
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(imp, id);
         ImpressaoDeclaracaoTXT::ImprimirBens(imp, *fachada, id);
@@ -757,7 +755,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloNuncaSeparadoDaPrimeiraLinha)
     for (const int contadas : {56, 57, 58, 59, 60, 61}) {
         SCOPED_TRACE(contadas);
         {
-            ImpTexto imp;
+            ImpTexto imp(execucao);
             imp.DefinirAcentuacao("S/ACENTO");
             imp.LimparCabecalho();
             while (imp.LinhasContadas() < contadas)
@@ -822,7 +820,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLin
                 SCOPED_TRACE(std::string(nome) + (exterior ? " exterior " : " brasil ")
                              + std::to_string(contadas));
                 {
-                    ImpTexto imp;
+                    ImpTexto imp(execucao);
                     imp.DefinirAcentuacao("S/ACENTO");
                     imp.LimparCabecalho();
                     while (imp.LinhasContadas() < contadas)
@@ -847,7 +845,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLin
 TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
 {
     const auto imprimir = [&](bool exterior) {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(imp, *fachada, id, exterior);
@@ -893,7 +891,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
     auto rebanhos = fachada->RecuperarRebanhosAR(id, false);
     ASSERT_EQ(rebanhos->Quantidade(), 5);
     rebanhos->BuscarPorCodigo(1)->SetEstoqueInicial(1200);
-    ImpTexto imp;
+    ImpTexto imp(execucao);
     imp.DefinirAcentuacao("S/ACENTO");
     imp.LimparCabecalho();
     ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(imp, *fachada, id, false);

@@ -50,15 +50,13 @@ class ImpressaoReciboTXTTeste : public teste::EntregaTransmitidaDeTeste
 protected:
     ImpressaoReciboTXTTeste()
         : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
-        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+        , execucao(sistema)
     {
     }
 
-    ~ImpressaoReciboTXTTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
-
     std::string Imprimir(const std::string &arquivo = NomeBase + ".DEC")
     {
-        ImpressaoReciboTXT::ImprimirReciboTexto("111.444.777-35", Pasta(), arquivo, "S/ACENTO");
+        ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "111.444.777-35", Pasta(), arquivo, "S/ACENTO");
         return fs::exists(sistema->ArquivoSaida()) ? saida.Ler("saida.prn") : std::string();
     }
 
@@ -78,8 +76,8 @@ protected:
     teste::PastaTemporaria saida;
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
 
-private:
-    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
+    // The run the test's jobs go on, over the test's system.
+    ExecucaoImpTexto execucao;
 };
 
 TEST_F(ImpressaoReciboTXTTeste, ReciboIgualAoGoldenComCadaValorDoArquivoDeEntrega)
@@ -142,9 +140,9 @@ TEST_F(ImpressaoReciboTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetrasAcen
     GravarEntrega();
     GravarRecibo(NomeBase + ".REC");
     const std::string pdf = teste::ArquivoDeSaida("recibo_com_acento.pdf").string();
-    ImpTexto::InstalarSistema(std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf));
-    ASSERT_TRUE(
-        ImpressaoReciboTXT::ImprimirReciboTexto("111.444.777-35", Pasta(), NomeBase + ".DEC", "C/ACENTO"));
+    execucao.sistema = std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf);
+    ASSERT_TRUE(ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "111.444.777-35", Pasta(),
+                                                        NomeBase + ".DEC", "C/ACENTO"));
     const std::string texto = teste::LeitorPdf::Texto(pdf);
     for (const char *trecho : {"Ano-Calendário 2006", "MOEDA EM ESPÉCIE", "Vencimento da 1ª quota",
                                "em 30/04/2007 às 23:59:58", "RECIBO DE ENTREGA DA DECLARAÇ", "IDENTIFICAÇ"})
@@ -264,7 +262,8 @@ TEST_F(ImpressaoReciboTXTTeste, ReciboDeOitoCaracteresEPastaComPonto)
     fs::create_directories(Pasta() + "entrega.2007");
     fs::copy_file(Pasta() + NomeBase + ".DEC", Pasta() + "entrega.2007/" + NomeBase + ".DEC");
     fs::copy_file(Pasta() + NomeBase + ".REC", Pasta() + "entrega.2007/" + NomeBase + ".REC");
-    ImpressaoReciboTXT::ImprimirReciboTexto("", Pasta() + "entrega.2007/", NomeBase + ".DEC", "S/ACENTO");
+    ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "", Pasta() + "entrega.2007/", NomeBase + ".DEC",
+                                            "S/ACENTO");
     EXPECT_NE(saida.Ler("saida.prn").find("NUMERO DO RECIBO"), std::string::npos);
 }
 
@@ -279,7 +278,7 @@ TEST_F(ImpressaoReciboTXTTeste, DepoisDeUmaDeclaracaoOReciboNaoTemOCabecalhoDela
 {
     GravarEntrega();
     GravarRecibo(NomeBase + ".REC");
-    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(fachada, id, nullptr, "S/ACENTO");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO");
     const std::string traco = "   " + std::string(74, '_') + "\r\n";
     const std::string obtido = Imprimir();
     EXPECT_EQ(obtido.rfind(traco + traco + traco + "   OSTREVIA", 0), 0u)

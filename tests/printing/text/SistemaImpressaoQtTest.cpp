@@ -26,10 +26,9 @@ protected:
 
     SistemaImpressaoQtTeste()
         : sistema(std::make_shared<SistemaImpressaoQtEmPdf>(Arquivo()))
-        , m_anterior(ImpTexto::InstalarSistema(sistema))
+        , execucao(sistema)
     {
     }
-    ~SistemaImpressaoQtTeste() override { ImpTexto::InstalarSistema(m_anterior); }
 
     std::string Arquivo() const { return (pasta / "impressora.pdf").string(); }
 
@@ -37,14 +36,14 @@ protected:
     teste::MensagensGravadas mensagens;
     std::shared_ptr<SistemaImpressaoQtEmPdf> sistema;
 
-private:
-    std::shared_ptr<ISistemaImpressao> m_anterior;
+    // The run the test's jobs go on, over the test's system.
+    ExecucaoImpTexto execucao;
 };
 
 TEST_F(SistemaImpressaoQtTeste, TrabalhoDeTextoSaiNaImpressoraPadraoUmaFolhaPorPagina)
 {
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         EXPECT_EQ(imp.Porta(), "");
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
@@ -70,7 +69,7 @@ TEST_F(SistemaImpressaoQtTeste, SemImpressoraPadraoOTrabalhoAvisaENaoImprime)
 {
     sistema->impressora = {};
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.ImprimirTexto("texto");
         imp.EnviarImpressora();
     }

@@ -146,7 +146,7 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
     m_id = id;
     if (!m_dependentes && Configuracao().GetMostraTelasMensagens()
         && !Fachada().TemValoresRendimentosPFExterior(id, false))
-        OferecerImportacao(id, &FMImportacaoCarneLeao::OfertaDaFicha);
+        OferecerImportacao(id, FMImportacaoCarneLeao::OfertaDaFicha(Escolhas().pasta));
     m_colecao = Fachada().Lista<CadastroRendimentosPFExterior>(id, m_dependentes).Recuperar();
     m_modelo->Recarregar();
     SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));

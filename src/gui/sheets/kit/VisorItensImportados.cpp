@@ -263,9 +263,11 @@ void VisorItensImportados::Importar()
     if (!m_carregada)
         return;
     const int tipo = static_cast<int>(m_importacao);
-    PedirImportacao(m_id, [tipo](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
-        FMImportacaoGanhoCapital::ExecutarImportacao(fachada, id, tipo, pai);
-    });
+    PedirImportacao(
+        m_id,
+        [tipo, escolhaPasta = Escolhas().pasta](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+            FMImportacaoGanhoCapital::ExecutarImportacao(fachada, id, tipo, escolhaPasta, pai);
+        });
     Carregar(m_id);
 }
 

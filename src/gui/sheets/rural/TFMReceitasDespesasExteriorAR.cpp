@@ -74,7 +74,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
 void TFMReceitasDespesasExteriorAR::Carregar(const IdDeclaracao &id)
 {
     if (!Fachada().TemValoresReceitasDespesasAR(id))
-        OferecerImportacao(id, &FMImportacaoAtividadeRural::OfertaDaFicha);
+        OferecerImportacao(id, FMImportacaoAtividadeRural::OfertaDaFicha(Escolhas().pasta));
     FichaLista::Carregar(id);
 }
 
@@ -166,7 +166,8 @@ void TFMReceitasDespesasExteriorAR::MontarTela()
     grade->addWidget(bvlTotalResultadoDolar, 6, 1);
     btnImportar->setObjectName("btnImportar");
     connect(btnImportar, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] { PedirImportacao(Id(), &FMImportacaoAtividadeRural::PeloBotao); });
+        GuardaExcecoes::Executar(
+            [this] { PedirImportacao(Id(), FMImportacaoAtividadeRural::PeloBotao(Escolhas().pasta)); });
     });
     grade->addWidget(btnImportar, 7, 0, Qt::AlignLeft);
     grade->setColumnStretch(2, 1);

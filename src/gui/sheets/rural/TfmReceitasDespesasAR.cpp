@@ -40,7 +40,8 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
 
     btnImportar->setObjectName("btnImportar");
     connect(btnImportar, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] { PedirImportacao(Id(), &FMImportacaoAtividadeRural::PeloBotao); });
+        GuardaExcecoes::Executar(
+            [this] { PedirImportacao(Id(), FMImportacaoAtividadeRural::PeloBotao(Escolhas().pasta)); });
     });
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(btnImportar);
@@ -52,7 +53,7 @@ void TfmReceitasDespesasAR::AntesDeLer(const IdDeclaracao &id)
 {
     SetNomeFicha(Titulo);
     if (!Fachada().TemValoresReceitasDespesasAR(id))
-        OferecerImportacao(id, &FMImportacaoAtividadeRural::OfertaDaFicha);
+        OferecerImportacao(id, FMImportacaoAtividadeRural::OfertaDaFicha(Escolhas().pasta));
 }
 
 // A month the rows do not have is a damaged file, not a field to show.
