@@ -10,6 +10,7 @@
 #include "model/rural/ReceitaDespesaAR.h"
 #include "printing/TabelasDaRendaVariavel.h"
 #include "printing/declaration/GradeDaLista.h"
+#include "printing/text/ExecucaoImpTexto.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 
@@ -53,7 +54,7 @@ class TabelasDaAtividadeRuralTeste : public ::testing::Test
 protected:
     TabelasDaAtividadeRuralTeste()
         : sistema(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()))
-        , m_sistemaAnterior(ImpTexto::InstalarSistema(sistema))
+        , execucao(sistema)
     {
         ambiente.EscreverDeclaracao("A", "Ana");
         fachada = std::make_shared<FachadaZirk>();
@@ -62,12 +63,10 @@ protected:
         id.SetCPF("11144477735");
         id.SetCompleta(true);
     }
-    ~TabelasDaAtividadeRuralTeste() override { ImpTexto::InstalarSistema(m_sistemaAnterior); }
-
     // The lines of one part of the rural activity abroad.
     std::vector<std::string> Imprimir(void (*parte)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &, bool))
     {
-        ImpTexto imp;
+        ImpTexto imp(execucao);
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         parte(imp, *fachada, id, true);
@@ -80,10 +79,8 @@ protected:
     teste::PastaTemporaria saida;
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
     std::shared_ptr<FachadaZirk> fachada;
+    ExecucaoImpTexto execucao;
     IdDeclaracao id {"A"};
-
-private:
-    std::shared_ptr<ISistemaImpressao> m_sistemaAnterior;
 };
 
 // The lines from the first that starts with `inicio`, `quantas` of them.
