@@ -6,6 +6,7 @@
 #include "ApoioEntrega.h"
 #include "ApoioFuzz.h"
 
+#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/TravaDeclaracao.h"
 
@@ -47,7 +48,7 @@ void Conferir(const std::string &pasta, const std::string &conteudo)
     fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "verificar a trava mudou a pasta");
     bool tomada = false;
     const bool aceita = fuzz::Aceito<ERepositorioXMLError>(
-        [&] { tomada = TravaDeclaracao::Adquirir(pasta.substr(0, pasta.size() - 1)); });
+        [&] { tomada = TravaDeclaracao::Adquirir(GravacaoSegura(), pasta.substr(0, pasta.size() - 1)); });
     fuzz::Exigir(aceita == livre, "tomar a trava e verificá-la discordam");
     if (!aceita) {
         fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "uma trava recusada mudou a pasta");

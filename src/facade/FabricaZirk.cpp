@@ -50,8 +50,8 @@ namespace {
 // repositories and the repositories the store.
 struct Grafo
 {
-    Grafo(const std::string &dirDados, FabricaZirk::RegistroFalha registrarFalha)
-        : zirk(std::make_shared<RepositorioZirkXML>(dirDados, std::move(registrarFalha)))
+    Grafo(const std::string &dirDados, FabricaZirk::RegistroFalha registrarFalha, const GravacaoSegura &disco)
+        : zirk(std::make_shared<RepositorioZirkXML>(dirDados, std::move(registrarFalha), disco))
         , store(zirk)
         , declaracoes(zirk)
     {
@@ -83,22 +83,27 @@ FonteFachada FabricaZirk::FonteDoPrograma(const TIni &configuracao)
 
 void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const TIni &configuracao)
 {
-    MontarFachada(fachada, configuracao.GetDirDados(), configuracao.GetDirTabBases(),
-                  [configuracao](const std::string &texto) { TClasseStr::GravarLog(configuracao, texto); });
+    MontarFachada(
+        fachada, configuracao.GetDirDados(), configuracao.GetDirTabBases(),
+        [configuracao](const std::string &texto) { TClasseStr::GravarLog(configuracao, texto); },
+        configuracao.Disco());
 }
 
 void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                                const std::string &dirTabelas, RegistroFalha registrarFalha)
+                                const std::string &dirTabelas, RegistroFalha registrarFalha,
+                                const GravacaoSegura &disco)
 {
-    MontarFachada(fachada, dirDados,
-                  std::make_shared<CadastroTabelas>(std::make_shared<RepositorioTabelasArquivo>(dirTabelas)),
-                  std::move(registrarFalha));
+    MontarFachada(
+        fachada, dirDados,
+        std::make_shared<CadastroTabelas>(std::make_shared<RepositorioTabelasArquivo>(dirTabelas, disco)),
+        std::move(registrarFalha), disco);
 }
 
 void FabricaZirk::MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                                std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha)
+                                std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha,
+                                const GravacaoSegura &disco)
 {
-    const Grafo grafo(dirDados, std::move(registrarFalha));
+    const Grafo grafo(dirDados, std::move(registrarFalha), disco);
 
     auto repContribuinte = grafo.Repositorio<RepositorioContribuinteXML>();
     auto repConjuge = std::make_shared<RepositorioConjugeXML>(repContribuinte);

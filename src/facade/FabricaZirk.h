@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "model/common/GravacaoSegura.h"
 
 #include <functional>
 #include <memory>
@@ -23,21 +24,24 @@ public:
     // Writes a failure the store stopped, which no one is told of, to the program's log.
     using RegistroFalha = std::function<void(const std::string &texto)>;
 
-    // The program's facade over the folders of `configuracao`, which the composition root hands the
-    // windows: the first request assembles it and every later one returns the same object. A store
-    // that could not start leaves no half-made facade: the next request tries again.
+    // The program's facade over the folders of `configuracao`, writing on its disk, which the
+    // composition root hands the windows: the first request assembles it and every later one returns the same
+    // object. A store that could not start leaves no half-made facade: the next request tries again.
     static FonteFachada FonteDoPrograma(const TIni &configuracao);
 
     // Builds the graph over the data folder `dirDados` (ending in '/') and installs every registry
     // in `fachada`, with the reference tables `tabelas`: the facade holds them and the store hands
-    // them to every declaration it returns, whose checks read them. Catches nothing: a failure
-    // leaves the registries installed before it.
+    // them to every declaration it returns, whose checks read them. The store writes on the disk
+    // `disco`. Catches nothing: a failure leaves the registries installed before it.
     static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                              std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha = {});
+                              std::shared_ptr<CadastroTabelas> tabelas, RegistroFalha registrarFalha = {},
+                              const GravacaoSegura &disco = {});
     // The same with the table files of the tables folder `dirTabelas` (ending in '/').
     static void MontarFachada(IFachadaZirk &fachada, const std::string &dirDados,
-                              const std::string &dirTabelas = "", RegistroFalha registrarFalha = {});
-    // The same over the folders of the settings, the failures the store stops written to their log.
+                              const std::string &dirTabelas = "", RegistroFalha registrarFalha = {},
+                              const GravacaoSegura &disco = {});
+    // The same over the folders of the settings, on their disk, the failures the store stops written
+    // to their log.
     static void MontarFachada(IFachadaZirk &fachada, const TIni &configuracao);
 };
 

@@ -77,8 +77,9 @@ void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorp
 
 } // namespace
 
-DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso)
-    : DocumentoTXT(tipo, std::move(nomeArquivo), std::move(progresso))
+DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso,
+                                       GravacaoSegura disco)
+    : DocumentoTXT(tipo, std::move(nomeArquivo), std::move(progresso), std::move(disco))
     , m_trailer(FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoTrailer))
 {
 }

@@ -19,7 +19,8 @@ namespace zirk {
 class DocumentoAjusteTXT : public DocumentoTXT
 {
 public:
-    DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso = {});
+    DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progresso progresso = {},
+                       GravacaoSegura disco = {});
 
     // Every record but the header gets its control number (the header's waits for the hash); an
     // optional record without content leaves no line.

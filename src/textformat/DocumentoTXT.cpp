@@ -27,10 +27,11 @@ std::string NomeSemPasta(const std::string &caminho)
 
 } // namespace
 
-DocumentoTXT::DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso)
+DocumentoTXT::DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso, GravacaoSegura disco)
     : m_tipo(tipo)
     , m_nomeArquivo(std::move(nomeArquivo))
     , m_progresso(std::move(progresso))
+    , m_disco(std::move(disco))
 {
 }
 
@@ -91,13 +92,12 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
     // The folder is the user's choice: a link there is followed only to a file of that same folder.
-    GravacaoSegura::Preparado novo
-        = GravacaoSegura::Preparar(caminho, partes, GravacaoSegura::Ligacao::NaPasta);
+    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, partes, GravacaoSegura::Ligacao::NaPasta);
     if (!novo)
         throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
     std::error_code erro;
     if (backup && fs::exists(novo.Destino(), erro)
-        && !GravacaoSegura::GuardarCopia(novo.Destino(), NomeCopia(caminho)))
+        && !m_disco.GuardarCopia(novo.Destino(), NomeCopia(caminho)))
         throw Exception("Erro na cópia do arquivo de gravacao."
                         + GravacaoSegura::Causa(NomeCopia(caminho), errno));
     if (antesDeSubstituir)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/GravacaoSegura.h"
 #include "textformat/TRegistroTXT.h"
 
 #include <cstdint>
@@ -25,8 +26,8 @@ public:
     static constexpr int TipoDeclaracaoAnterior = 5;
     static constexpr int TipoRecibo = 6;
 
-    // The file is not touched; the document starts changed and with backups on.
-    DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso = {});
+    // The file is not touched; the document starts changed and with backups on, and writes on `disco`.
+    DocumentoTXT(int tipo, std::string nomeArquivo, Progresso progresso = {}, GravacaoSegura disco = {});
     virtual ~DocumentoTXT() = default;
     DocumentoTXT(const DocumentoTXT &) = delete;
     DocumentoTXT &operator=(const DocumentoTXT &) = delete;
@@ -92,6 +93,7 @@ private:
     bool m_backup = true;
     std::string m_nomeArquivo;
     Progresso m_progresso;
+    GravacaoSegura m_disco;
 };
 
 } // namespace zirk

@@ -87,11 +87,13 @@ template<class F> int MaiorChave(const ItensLidos<typename F::Item> &itens)
 
 RepositorioDeclaracaoCentralTXT::RepositorioDeclaracaoCentralTXT(int tipo, std::string nomeArquivo,
                                                                  DocumentoTXT::Progresso progresso,
-                                                                 std::shared_ptr<IFachadaZirk> fachada)
+                                                                 std::shared_ptr<IFachadaZirk> fachada,
+                                                                 GravacaoSegura disco)
     : m_tipo(tipo)
     , m_nomeArquivo(std::move(nomeArquivo))
     , m_progresso(std::move(progresso))
-    , m_documento(std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso))
+    , m_disco(std::move(disco))
+    , m_documento(std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso, m_disco))
     , m_fachada(std::move(fachada))
 {
 }
@@ -186,7 +188,7 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
 {
     // A new document rather than a cleared one: the trailer's counters belong to one writing, and a
     // second assembly by the same repository must not count the first one's lines again.
-    m_documento = std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso);
+    m_documento = std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso, m_disco);
     Adicionar(Fabrica::GerarHeader(declaracao));
     Adicionar(Fabrica::GerarRegistroContribuinte(declaracao));
     AdicionarRegistrosDoModelo(declaracao, paraEntrega);

@@ -24,9 +24,11 @@ public:
         = "Operação indisponível: o arquivo da declaração foi aberto sem a fachada do programa.";
 
     // The file is not touched. The facade is needed only by the operations that read a declaration
-    // into the program or write one from it; without it they raise MensagemSemFachada.
+    // into the program or write one from it; without it they raise MensagemSemFachada. The file is
+    // written on `disco`.
     RepositorioDeclaracaoCentralTXT(int tipo, std::string nomeArquivo, DocumentoTXT::Progresso progresso = {},
-                                    std::shared_ptr<IFachadaZirk> fachada = nullptr);
+                                    std::shared_ptr<IFachadaZirk> fachada = nullptr,
+                                    GravacaoSegura disco = {});
     ~RepositorioDeclaracaoCentralTXT() override;
     RepositorioDeclaracaoCentralTXT(const RepositorioDeclaracaoCentralTXT &) = delete;
     RepositorioDeclaracaoCentralTXT &operator=(const RepositorioDeclaracaoCentralTXT &) = delete;
@@ -103,6 +105,7 @@ private:
     int m_tipo;
     std::string m_nomeArquivo;
     DocumentoTXT::Progresso m_progresso;
+    GravacaoSegura m_disco;
     std::unique_ptr<DocumentoAjusteTXT> m_documento;
     std::shared_ptr<IFachadaZirk> m_fachada;
     IdDeclaracaoPtr m_chave;

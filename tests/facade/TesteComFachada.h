@@ -12,8 +12,8 @@
 namespace zirk::teste {
 
 // A whole program for one test: the reference tables of the tests, a data folder of its own holding
-// declaration A (Ana, complete model), and a facade assembled over that folder. Everything the
-// tests do goes through the facade.
+// declaration A (Ana, complete model), and a facade assembled over that folder, on the environment's
+// disk. Everything the tests do goes through the facade.
 class TesteComFachada : public ::testing::Test
 {
 protected:
@@ -28,7 +28,7 @@ protected:
     std::shared_ptr<FachadaZirk> Montar() const
     {
         auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado());
+        FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
         return nova;
     }
 

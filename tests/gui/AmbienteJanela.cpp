@@ -41,7 +41,7 @@ void AmbienteJanela::Iniciar(bool acessibilidade, bool excecao, bool pendenciaAb
                    "[Preferencias]\r\nEfetuarLog=1\r\nMostraAcessibilidade=" + marca(acessibilidade)
                        + "\r\nPendenciaAberta=" + marca(pendenciaAberta) + "\r\n[Excecao]\r\nStatus="
                        + marca(excecao) + "\r\n[DirDados]\r\nDir=" + ambiente.DirDados() + "\r\n");
-    configuracao = TIni(pasta.Texto());
+    configuracao = TIni(pasta.Texto(), ambiente.Disco());
     AplicacaoQt::Garantir();
 }
 

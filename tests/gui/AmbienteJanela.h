@@ -58,7 +58,7 @@ protected:
     }
 
     PastaTemporaria pasta;
-    // The settings of the folder's file.
+    // The settings of the folder's file, on the disk of the declarations' folder.
     TIni configuracao;
     // The sheets of the main window made in the test: a test may put its own in place of a class's.
     std::shared_ptr<CatalogoFichas> catalogo = std::make_shared<CatalogoFichas>();
@@ -71,7 +71,7 @@ protected:
     std::shared_ptr<ExecucaoImpTexto> impressaoTexto = std::make_shared<ExecucaoImpTexto>();
     // The pending-issue window of the dialogs shown without the main window, over the settings of
     // the folder's file (its preferences are read from the file at every call).
-    FmPendenciaU pendencias {[this] { return fachada; }, TIni(pasta.Texto())};
+    FmPendenciaU pendencias {[this] { return fachada; }, TIni(pasta.Texto(), ambiente.Disco())};
 };
 
 // The main window with a declaration of one model open.

@@ -15,7 +15,7 @@ AmbienteOperacoes::AmbienteOperacoes()
 std::shared_ptr<FachadaZirk> AmbienteOperacoes::OutroPrograma() const
 {
     auto nova = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado());
+    FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
     return nova;
 }
 

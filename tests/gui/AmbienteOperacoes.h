@@ -16,7 +16,8 @@
 namespace zirk::teste {
 
 // The declaration dialogs over a data folder and a settings file of their own: the reference tables
-// of the tests, a facade assembled over the folder, the Qt application on the offscreen platform,
+// of the tests, a facade assembled over the folder on its disk (whose failures the test switches with
+// ambiente.SimularFalha), the Qt application on the offscreen platform,
 // every message box recorded and the modal dialogs answered as the test says.
 class AmbienteOperacoes : public ::testing::Test
 {

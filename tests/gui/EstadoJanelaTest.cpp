@@ -92,11 +92,10 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
         Guardar("11144477735", "ANA DE SOUZA");
         ambiente.Apagar("declaracoes.xml");
         pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=" + caso.dados + "\r\n");
-        GravacaoSegura::DefinirSimuladorFalha(
-            [&](const std::string &, GravacaoSegura::Etapa) { return caso.semGravacao; });
+        ambiente.SimularFalha([&](const std::string &, GravacaoSegura::Etapa) { return caso.semGravacao; });
         mensagens->pedidos.clear();
         // The window makes the program's facade itself, over the folder of the settings.
-        janela = std::make_unique<TFMPrincipal>(ServicosDoPrograma(TIni(pasta.Texto())));
+        janela = std::make_unique<TFMPrincipal>(ServicosDoPrograma(TIni(pasta.Texto(), ambiente.Disco())));
         janela->FormActivate();
         EsperarSemDeclaracao();
         for (const char *nome : {"miAbrir", "miExcluir", "tbtAbrir"})
@@ -108,7 +107,7 @@ TEST_F(EstadoJanelaTest, PastaDeDadosSemGravacaoAbreAJanelaSemDeclaracoes)
             << Mensagens()[0];
         janela->close();
         janela.reset();
-        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        ambiente.SimularFalha(nullptr);
     }
 }
 

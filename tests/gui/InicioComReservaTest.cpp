@@ -70,7 +70,7 @@ TEST_F(InicioComReservaTest, InicioDizUmaVezQualDeclaracaoDevolveu)
 TEST_F(InicioComReservaTest, PastaSemGravacaoRetemSoADeclaracaoDaReserva)
 {
     Interromper();
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     Iniciar();
     for (const char *nome : {"miAbrir", "tbtAbrir", "miExcluir", "miPreparar", "tbtPreparar"})
         EXPECT_TRUE(Acao(nome)->isEnabled()) << nome;
@@ -89,7 +89,7 @@ TEST_F(InicioComReservaTest, PastaSemGravacaoRetemSoADeclaracaoDaReserva)
               std::string::npos);
     janela->AtivarDeclaracao(bia);
     EXPECT_NE(janela->windowTitle().toStdString().find("BIA DE SOUZA"), std::string::npos);
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
 }
 
 } // namespace

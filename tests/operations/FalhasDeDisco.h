@@ -66,13 +66,12 @@ public:
         const auto antes = Retrato();
         for (int n = 1;; ++n) {
             int escritas = 0;
-            GravacaoSegura::DefinirSimuladorFalha(
-                [&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
-                    return etapa == GravacaoSegura::Etapa::Escrita
-                        && caminho.find(TravaDeclaracao::NomeArquivo) == std::string::npos && ++escritas == n;
-                });
+            m_ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+                return etapa == GravacaoSegura::Etapa::Escrita
+                    && caminho.find(TravaDeclaracao::NomeArquivo) == std::string::npos && ++escritas == n;
+            });
             const bool sucesso = operacao();
-            GravacaoSegura::DefinirSimuladorFalha(nullptr);
+            m_ambiente.SimularFalha(nullptr);
             if (escritas < n) {
                 EXPECT_TRUE(sucesso) << "sem falha";
                 EXPECT_FALSE(TemReserva()) << "sem falha";
@@ -148,12 +147,12 @@ private:
 
     // The exit code of a child process that runs the operation and stops dead before its step
     // `parada` (never when 0).
-    static int Rodar(const Operacao &operacao, int parada)
+    int Rodar(const Operacao &operacao, int parada) const
     {
         const pid_t filho = ::fork();
         if (filho == 0) {
             int passos = 0;
-            GravacaoSegura::DefinirSimuladorFalha([&](const std::string &, GravacaoSegura::Etapa) {
+            m_ambiente.SimularFalha([&](const std::string &, GravacaoSegura::Etapa) {
                 if (++passos == parada)
                     ::_exit(Parou);
                 return false;

@@ -112,13 +112,13 @@ TEST_F(TransacaoDeclaracaoTest, DesfazerQueFalhaEDitoEAProximaPartidaDevolve)
     const auto falhou = teste::MensagemDaFalha<std::exception>([&] {
         TransacaoDeclaracao::Executar(*fachada, id, [&] {
             Substituir("OUTRO NOME");
-            GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+            ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
                 return etapa != GravacaoSegura::Etapa::Escrita;
             });
             throw std::runtime_error("arquivo danificado");
         });
     });
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
     EXPECT_EQ(falhou.rfind("arquivo danificado\n\nOs dados anteriores da declaração não puderam ser "
                            "devolvidos agora (Repositório XML - Erro devolvendo a reserva do arquivo ",
                            0),

@@ -3,8 +3,8 @@
 #include "ChaveDeTeste.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
+#include "common/model/DiscoSimulado.h"
 #include "model/common/Excecoes.h"
-#include "model/common/GravacaoSegura.h"
 #include "textformat/TRegistroZirkTXT.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +55,7 @@ protected:
     }
 
     teste::PastaTemporaria pasta;
+    teste::DiscoSimulado disco;
 };
 
 TEST_F(DocumentoTXTTest, LinhasEmPagina1252ComCRLF)
@@ -125,23 +126,23 @@ TEST_F(DocumentoTXTTest, GravacaoSemLigacaoGuardaOAnteriorComoBAK)
     pasta.Escrever("A.DEC", "antigo\r\n");
     pasta.Escrever("A.BAK", "mais antigo\r\n");
     bool copiaFalha = false;
-    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+    disco.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Ligacao
             || (copiaFalha && etapa == GravacaoSegura::Etapa::Escrita
                 && caminho.find("A.BAK") != std::string::npos);
     });
-    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"), {}, disco.Disco());
     documento.AdicionarLinhas({"novo"});
     documento.Gravar();
     EXPECT_EQ(pasta.Ler("A.DEC"), "novo\r\n");
     EXPECT_EQ(pasta.Ler("A.BAK"), "antigo\r\n");
 
     copiaFalha = true;
-    DocumentoDeTeste outro(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    DocumentoDeTeste outro(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"), {}, disco.Disco());
     outro.AdicionarLinhas({"outro"});
     EXPECT_EQ(MensagemDaFalha<Exception>([&] { outro.Gravar(); }),
               "Erro na cópia do arquivo de gravacao. (" + Caminho("A.BAK") + ": disco cheio)");
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    disco.Simular(nullptr);
     EXPECT_EQ(pasta.Ler("A.DEC"), "novo\r\n");
     EXPECT_EQ(pasta.Ler("A.BAK"), "antigo\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pasta.Caminho()),
@@ -155,14 +156,14 @@ TEST_F(DocumentoTXTTest, GravacaoQueFalhaNaoPerdeOArquivoNemOBackup)
 {
     pasta.Escrever("A.DEC", "antigo\r\n");
     pasta.Escrever("A.BAK", "mais antigo\r\n");
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+    disco.Simular([](const std::string &, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Escrita;
     });
-    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"));
+    DocumentoDeTeste documento(DocumentoTXT::TipoDeclaracao, Caminho("A.DEC"), {}, disco.Disco());
     documento.AdicionarLinhas({"novo"});
     EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { documento.Gravar(); }),
               "Erro ao gravar arquivo - " + Caminho("A.DEC") + " (disco cheio)");
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    disco.Simular(nullptr);
     EXPECT_EQ(pasta.Ler("A.DEC"), "antigo\r\n");
     EXPECT_EQ(pasta.Ler("A.BAK"), "mais antigo\r\n");
 

@@ -78,8 +78,8 @@ protected:
     std::unique_ptr<RepositorioDeclaracaoCentralTXT> Repositorio(const std::string &nome,
                                                                  int tipo = DocumentoTXT::TipoDeclaracao)
     {
-        return std::make_unique<RepositorioDeclaracaoCentralTXT>(tipo, Caminho(nome),
-                                                                 DocumentoTXT::Progresso {}, fachada);
+        return std::make_unique<RepositorioDeclaracaoCentralTXT>(
+            tipo, Caminho(nome), DocumentoTXT::Progresso {}, fachada, ambiente.Disco());
     }
 
     // The file's lines; every one must end in CR LF.
@@ -420,19 +420,18 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoCo
     };
     for (const Caso &caso :
          {Caso {"nao/existe/" + NomeBase + ".DEC", false}, Caso {NomeBase + ".DEC", true}}) {
-        GravacaoSegura::DefinirSimuladorFalha(
-            [&](const std::string &, GravacaoSegura::Etapa) { return caso.falhaSimulada; });
+        ambiente.SimularFalha([&](const std::string &, GravacaoSegura::Etapa) { return caso.falhaSimulada; });
         EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { Repositorio(caso.nome)->GravarParaEntrega(id); }),
                   "Erro ao gravar arquivo - " + Caminho(caso.nome)
                       + (caso.falhaSimulada ? " (disco cheio)" : " (a pasta não existe)"));
-        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        ambiente.SimularFalha(nullptr);
         EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada()) << caso.nome;
         fachada->SalvarDeclaracao(id);
         EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada()) << caso.nome;
     }
     // One already delivered stays so.
     GravarEntrega();
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_THROW(GravarEntrega(), EInvalido);
     EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
 }
@@ -442,12 +441,12 @@ TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaDeGravacaoNaoMarcaADeclaracaoCo
 TEST_F(RepositorioDeclaracaoCentralTXTTest, FalhaAoSalvarADeclaracaoNaoDeixaArquivoNovo)
 {
     ambiente.Pasta().Escrever(NomeBase + ".DEC", "antigo\r\n");
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &caminho, GravacaoSegura::Etapa) {
+    ambiente.SimularFalha([](const std::string &caminho, GravacaoSegura::Etapa) {
         return caminho.find("/DEC") != std::string::npos && caminho.size() > 4
             && caminho.compare(caminho.size() - 4, 4, ".xml") == 0;
     });
     EXPECT_THROW(GravarEntrega(), ERepositorioXMLError);
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
     EXPECT_EQ(ambiente.Pasta().Ler(NomeBase + ".DEC"), "antigo\r\n");
     EXPECT_FALSE(fachada->RecuperarDeclaracao(id)->GetGerada());
     EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetGerada());

@@ -1,14 +1,14 @@
 #include "model/common/ArquivoIni.h"
 
 #include "model/common/Cp1252.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/common/LeituraArquivo.h"
 #include "model/common/Texto.h"
 
 namespace zirk {
 
-ArquivoIni::ArquivoIni(std::string caminho)
+ArquivoIni::ArquivoIni(std::string caminho, GravacaoSegura disco)
     : m_caminho(std::move(caminho))
+    , m_disco(std::move(disco))
 {
 }
 
@@ -48,7 +48,7 @@ bool ArquivoIni::Salvar() const
         saida += m_utf8 ? texto : Cp1252::DeUtf8(texto);
         saida += "\r\n";
     }
-    return GravacaoSegura::GravarArquivo(m_caminho, saida);
+    return m_disco.GravarArquivo(m_caminho, saida);
 }
 
 int ArquivoIni::AcharChave(const std::string &secao, const std::string &chave) const

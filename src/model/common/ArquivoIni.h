@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/GravacaoSegura.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,8 @@ namespace zirk {
 class ArquivoIni
 {
 public:
-    explicit ArquivoIni(std::string caminho);
+    // The file at `caminho`, written on the disk `disco`.
+    explicit ArquivoIni(std::string caminho, GravacaoSegura disco = {});
 
     // Reads the file; a missing or unreadable file reads as empty. Returns whether it could be read.
     bool Carregar();
@@ -38,6 +41,7 @@ private:
     int AcharFimSecao(const std::string &secao) const;
 
     std::string m_caminho;
+    GravacaoSegura m_disco;
     std::vector<Linha> m_linhas;
     bool m_utf8 = false;
 };

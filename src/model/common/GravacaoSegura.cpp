@@ -26,16 +26,12 @@ constexpr size_t LetrasAleatorias = 6;
 // A temporary file this old belongs to a write that will never finish.
 constexpr auto IdadeAbandono = std::chrono::minutes(10);
 
-GravacaoSegura::SimuladorFalha &Simulador()
-{
-    static GravacaoSegura::SimuladorFalha simulador;
-    return simulador;
-}
+using Simulador = GravacaoSegura::SimuladorFalha;
 
 // True when the test's simulator refuses the step; errno then tells why, as the system would.
-bool Falhar(const std::string &caminho, GravacaoSegura::Etapa etapa)
+bool Falhar(const Simulador &simulador, const std::string &caminho, GravacaoSegura::Etapa etapa)
 {
-    if (!Simulador() || !Simulador()(caminho, etapa))
+    if (!simulador || !simulador(caminho, etapa))
         return false;
     switch (etapa) {
     case GravacaoSegura::Etapa::Escrita:
@@ -126,9 +122,9 @@ void SincronizarPasta(const fs::path &arquivo)
 
 // Gives the new file the old one's permissions. A medium that keeps none (FAT or exFAT through FUSE,
 // some network shares) refuses; the content is what matters, so the file keeps those it was made with.
-void DarPermissoes(int fd, const std::string &caminho, mode_t modo)
+void DarPermissoes(const Simulador &simulador, int fd, const std::string &caminho, mode_t modo)
 {
-    if (!Falhar(caminho, GravacaoSegura::Etapa::Permissoes))
+    if (!Falhar(simulador, caminho, GravacaoSegura::Etapa::Permissoes))
         ::fchmod(fd, modo);
 }
 
@@ -136,13 +132,13 @@ void DarPermissoes(int fd, const std::string &caminho, mode_t modo)
 // (neither for a file made `passageiro`, which matters only while its writer runs), and closes it;
 // `caminho` is the name the test's simulator is asked about. 0 when the file is whole; otherwise the
 // system's cause, and the caller removes the file.
-int Encher(int fd, const std::string &caminho, const GravacaoSegura::Partes &conteudo, mode_t modo,
-           bool passageiro = false)
+int Encher(const Simulador &simulador, int fd, const std::string &caminho,
+           const GravacaoSegura::Partes &conteudo, mode_t modo, bool passageiro = false)
 {
-    bool ok = !Falhar(caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
+    bool ok = !Falhar(simulador, caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
         && (passageiro || ::fsync(fd) == 0);
     if (ok && !passageiro)
-        DarPermissoes(fd, caminho, modo);
+        DarPermissoes(simulador, fd, caminho, modo);
     int causa = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -161,7 +157,7 @@ void Descartar(const std::string &arquivo)
 
 // The bytes of `origem` into the new file `destino`, flushed to the disk; false (errno set, nothing
 // left behind) when any step fails.
-bool Copiar(const fs::path &origem, const std::string &destino)
+bool Copiar(const Simulador &simulador, const fs::path &origem, const std::string &destino)
 {
     std::string bytes;
     if (!LeituraArquivo::LerTudo(origem.string(), bytes))
@@ -169,7 +165,7 @@ bool Copiar(const fs::path &origem, const std::string &destino)
     int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    if (const int causa = Encher(fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0))) {
+    if (const int causa = Encher(simulador, fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0))) {
         errno = causa;
         Descartar(destino);
         return false;
@@ -179,11 +175,12 @@ bool Copiar(const fs::path &origem, const std::string &destino)
 
 // `outro`, a free name, becomes a second name of `origem`; where the medium makes no hard links
 // (FAT or exFAT memory sticks, network shares, another file system) it becomes a whole copy of it.
-bool SegundoNome(const fs::path &origem, const std::string &outro)
+bool SegundoNome(const Simulador &simulador, const fs::path &origem, const std::string &outro)
 {
-    if (!Falhar(outro, GravacaoSegura::Etapa::Ligacao) && ::link(origem.c_str(), outro.c_str()) == 0)
+    if (!Falhar(simulador, outro, GravacaoSegura::Etapa::Ligacao)
+        && ::link(origem.c_str(), outro.c_str()) == 0)
         return true;
-    return Copiar(origem, outro);
+    return Copiar(simulador, origem, outro);
 }
 
 // A new temporary file in the open folder, never through a link, with a free name of the temporary
@@ -228,12 +225,12 @@ std::string NomeLivre(const fs::path &arquivo)
 
 // A second name for the file `origem`, given atomically: `nome` is replaced, never missing. No
 // data is copied where the medium makes hard links, so that this needs no room on the disk.
-bool LigarComo(const fs::path &origem, const std::string &nome)
+bool LigarComo(const Simulador &simulador, const fs::path &origem, const std::string &nome)
 {
-    if (Falhar(nome, GravacaoSegura::Etapa::Renomeacao))
+    if (Falhar(simulador, nome, GravacaoSegura::Etapa::Renomeacao))
         return false;
     const std::string temporario = NomeLivre(nome);
-    if (temporario.empty() || !SegundoNome(origem, temporario))
+    if (temporario.empty() || !SegundoNome(simulador, origem, temporario))
         return false;
     if (std::rename(temporario.c_str(), nome.c_str()) != 0) {
         const int causa = errno;
@@ -275,12 +272,14 @@ GravacaoSegura::Preparado::Preparado(std::string destino, int erro)
 {
 }
 
-GravacaoSegura::Preparado::Preparado(std::string destino, int pasta, std::string nome, std::string temporario)
+GravacaoSegura::Preparado::Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
+                                     SimuladorFalha simulador)
     : m_destino(std::move(destino))
     , m_temporario(std::move(temporario))
     , m_erro(0)
     , m_pasta(pasta)
     , m_nome(std::move(nome))
+    , m_simulador(std::move(simulador))
 {
 }
 
@@ -290,6 +289,7 @@ GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
     , m_erro(outro.m_erro)
     , m_pasta(std::exchange(outro.m_pasta, -1))
     , m_nome(std::move(outro.m_nome))
+    , m_simulador(std::move(outro.m_simulador))
 {
 }
 
@@ -312,7 +312,7 @@ bool GravacaoSegura::Preparado::Confirmar()
         errno = m_erro;
         return false;
     }
-    if (Falhar(m_destino, Etapa::Renomeacao)
+    if (Falhar(m_simulador, m_destino, Etapa::Renomeacao)
         || ::renameat(m_pasta, m_temporario.c_str(), m_pasta, m_nome.c_str()) != 0) {
         m_erro = errno;
         return false;
@@ -323,9 +323,9 @@ bool GravacaoSegura::Preparado::Confirmar()
     return true;
 }
 
-void GravacaoSegura::DefinirSimuladorFalha(SimuladorFalha simulador)
+GravacaoSegura::GravacaoSegura(SimuladorFalha simulador)
+    : m_simulador(std::move(simulador))
 {
-    Simulador() = std::move(simulador);
 }
 
 bool GravacaoSegura::LigacaoPermitida(const std::string &caminho, Ligacao ligacao)
@@ -348,14 +348,14 @@ bool GravacaoSegura::LigacaoPermitida(const std::string &caminho, Ligacao ligaca
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, std::string_view conteudo,
-                                                   Ligacao ligacao)
+                                                   Ligacao ligacao) const
 {
     return Preparar(caminho, Partes {conteudo}, ligacao);
 }
 
 GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &caminho,
                                                           const std::string &destino, const Partes &partes,
-                                                          Ligacao ligacao)
+                                                          Ligacao ligacao) const
 {
     const std::string nome = fs::path(destino).filename().string();
     const int pasta = AbrirPasta(destino, ligacao == Ligacao::RecusarComAPasta);
@@ -377,16 +377,17 @@ GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &cam
         ::close(pasta);
         return Preparado(destino, causa);
     }
-    if (const int causa = Encher(fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW))) {
+    if (const int causa
+        = Encher(m_simulador, fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW))) {
         ::unlinkat(pasta, temporario.c_str(), 0);
         ::close(pasta);
         return Preparado(destino, causa);
     }
-    return Preparado(destino, pasta, nome, std::move(temporario));
+    return Preparado(destino, pasta, nome, std::move(temporario), m_simulador);
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
-                                                   Ligacao ligacao)
+                                                   Ligacao ligacao) const
 {
     // Refused, a link stays as it is; the new file is renamed over the name itself in the folder
     // opened, so a link planted meanwhile is replaced, never written through. Followed, the file
@@ -398,18 +399,19 @@ GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, c
     return PrepararNaPasta(caminho, Resolver(caminho).string(), partes, ligacao);
 }
 
-bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo, Ligacao ligacao)
+bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo,
+                                   Ligacao ligacao) const
 {
     Preparado novo = Preparar(caminho, conteudo, ligacao);
     return novo.Confirmar();
 }
 
-bool GravacaoSegura::GuardarCopia(const std::string &arquivo, const std::string &copia)
+bool GravacaoSegura::GuardarCopia(const std::string &arquivo, const std::string &copia) const
 {
-    return LigarComo(arquivo, copia);
+    return LigarComo(m_simulador, arquivo, copia);
 }
 
-bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou, Ligacao ligacao)
+bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falhou, Ligacao ligacao) const
 {
     std::vector<Preparado> novos;
     for (const auto &[caminho, conteudo] : arquivos) {
@@ -433,7 +435,7 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
         std::error_code erro;
         if (fs::exists(novos[i].Destino(), erro)) {
             guardado = NomeLivre(novos[i].Destino());
-            if (guardado.empty() || !SegundoNome(novos[i].Destino(), guardado)) {
+            if (guardado.empty() || !SegundoNome(m_simulador, novos[i].Destino(), guardado)) {
                 const int causa = errno;
                 falhou = arquivos[i].first;
                 esquecerAntigos();
@@ -465,12 +467,13 @@ bool GravacaoSegura::GravarConjunto(const Arquivos &arquivos, std::string &falho
     return true;
 }
 
-GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminho, std::string_view conteudo)
+GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminho,
+                                                       std::string_view conteudo) const
 {
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
-    if (const int causa = Encher(fd, caminho, {conteudo}, 0, true)) {
+    if (const int causa = Encher(m_simulador, fd, caminho, {conteudo}, 0, true)) {
         errno = causa;
         Descartar(caminho);
         return Criacao::Falhou;
@@ -478,17 +481,17 @@ GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminh
     return Criacao::Criado;
 }
 
-bool GravacaoSegura::Renomear(const std::string &de, const std::string &para)
+bool GravacaoSegura::Renomear(const std::string &de, const std::string &para) const
 {
-    if (Falhar(para, Etapa::Renomeacao) || std::rename(de.c_str(), para.c_str()) != 0)
+    if (Falhar(m_simulador, para, Etapa::Renomeacao) || std::rename(de.c_str(), para.c_str()) != 0)
         return false;
     SincronizarPasta(para);
     return true;
 }
 
-bool GravacaoSegura::ExcluirArquivo(const std::string &caminho)
+bool GravacaoSegura::ExcluirArquivo(const std::string &caminho) const
 {
-    if (Falhar(caminho, Etapa::Exclusao))
+    if (Falhar(m_simulador, caminho, Etapa::Exclusao))
         return false;
     std::error_code erro;
     fs::remove(caminho, erro);

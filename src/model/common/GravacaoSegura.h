@@ -17,10 +17,26 @@ namespace zirk {
 // the user chose is written through a link only when it names a file of that same folder. Every file
 // is written through its folder's descriptor: the folder is opened once, and the temporary file and
 // the rename happen in it, even should its name be made to point elsewhere meanwhile.
+//
+// An object of this class is the disk the program writes on: made with no arguments it is the real
+// one; a test makes one with a failure simulator and hands it to what it tests, as the program hands
+// its own to every writer (the settings carry it, see TIni::Disco). It is a small value: a copy
+// writes on the same disk and fails as the original does.
 class GravacaoSegura
 {
 public:
     enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao, Permissoes };
+
+    // For tests: a step for which the function answers true fails as if the disk had refused it
+    // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
+    // permissions for setting them, a read-only folder for the other steps). `caminho` is the file
+    // the step is about.
+    using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
+
+    // The real disk.
+    GravacaoSegura() = default;
+    // A disk whose steps fail when the simulator says so (none with an empty one).
+    explicit GravacaoSegura(SimuladorFalha simulador);
 
     // What a write does with a symbolic link found in the file's place.
     enum class Ligacao {
@@ -53,8 +69,10 @@ public:
         friend class GravacaoSegura;
         // Content that could not be staged, for the system's cause `erro`.
         Preparado(std::string destino, int erro);
-        // Content whole under the name `temporario` of the open folder `pasta`, to take the name `nome`.
-        Preparado(std::string destino, int pasta, std::string nome, std::string temporario);
+        // Content whole under the name `temporario` of the open folder `pasta`, to take the name
+        // `nome` on the disk of the simulator `simulador`.
+        Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
+                  SimuladorFalha simulador);
         void FecharPasta();
 
         std::string m_destino;
@@ -62,47 +80,48 @@ public:
         int m_erro;
         int m_pasta = -1;
         std::string m_nome;
+        SimuladorFalha m_simulador; // the disk's, for the rename
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.
-    static Preparado Preparar(const std::string &caminho, std::string_view conteudo,
-                              Ligacao ligacao = Ligacao::Seguir);
+    Preparado Preparar(const std::string &caminho, std::string_view conteudo,
+                       Ligacao ligacao = Ligacao::Seguir) const;
     // The same from the content's pieces in order, each written where it stands: a file of many
     // lines is written without a copy of it whole.
     using Partes = std::vector<std::string_view>;
-    static Preparado Preparar(const std::string &caminho, const Partes &partes,
-                              Ligacao ligacao = Ligacao::Seguir);
+    Preparado Preparar(const std::string &caminho, const Partes &partes,
+                       Ligacao ligacao = Ligacao::Seguir) const;
 
     // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
-    static bool GravarArquivo(const std::string &caminho, std::string_view conteudo,
-                              Ligacao ligacao = Ligacao::Seguir);
+    bool GravarArquivo(const std::string &caminho, std::string_view conteudo,
+                       Ligacao ligacao = Ligacao::Seguir) const;
 
     // Creates the file with the content only when no file bears its name: one creation that fails
     // when the name exists, and one write, without flushing (for a file that matters only while its
     // writer runs). Existe when the name was taken; Falhou (errno set, nothing left behind) when the
     // folder took no file.
     enum class Criacao { Criado, Existe, Falhou };
-    static Criacao CriarExclusivo(const std::string &caminho, std::string_view conteudo);
+    Criacao CriarExclusivo(const std::string &caminho, std::string_view conteudo) const;
 
     // Gives the file a second name `copia` (replacing what bore that name) without copying its data,
     // so that it needs no room on the disk; on a medium without hard links `copia` becomes a whole
     // copy. False (errno set, `copia` as it was) when it could not.
-    static bool GuardarCopia(const std::string &arquivo, const std::string &copia);
+    bool GuardarCopia(const std::string &arquivo, const std::string &copia) const;
 
     // Writes a set of files that only make sense together: every file is staged first, and the old
     // files are replaced only once all are whole; should a replacement fail, the ones already made
     // are put back. False when the set was not written (the old set is in place); `falhou` names
     // the file that failed and errno gives the cause.
     using Arquivos = std::vector<std::pair<std::string, std::string>>; // path, content
-    static bool GravarConjunto(const Arquivos &arquivos, std::string &falhou,
-                               Ligacao ligacao = Ligacao::Seguir);
+    bool GravarConjunto(const Arquivos &arquivos, std::string &falhou,
+                        Ligacao ligacao = Ligacao::Seguir) const;
 
     // Gives the file `de` the name `para` (replacing what bore it) in one step that needs no room on
     // the disk; false (errno set) when it could not.
-    static bool Renomear(const std::string &de, const std::string &para);
+    bool Renomear(const std::string &de, const std::string &para) const;
 
     // Deletes a file; false when it could not be deleted. A file already gone counts as deleted.
-    static bool ExcluirArquivo(const std::string &caminho);
+    bool ExcluirArquivo(const std::string &caminho) const;
 
     // Removes from the folder the temporary files of writes that were stopped half-way (a killed
     // process) and are older than a few minutes, so that none is left behind for ever.
@@ -117,17 +136,13 @@ public:
     // What follows a message of a failed write: " (<file>: <cause>)", or " (<cause>)" without a file.
     static std::string Causa(const std::string &caminho, int erro);
 
-    // For tests: a step for which the function answers true fails as if the disk had refused it
-    // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
-    // permissions for setting them, a read-only folder for the other steps).
-    using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
-    static void DefinirSimuladorFalha(SimuladorFalha simulador);
-
 private:
     // Stages the content for the file `destino` (`caminho`, or the file its link names) through the
     // descriptor of its folder; `caminho` is the name the test's simulator is asked about.
-    static Preparado PrepararNaPasta(const std::string &caminho, const std::string &destino,
-                                     const Partes &partes, Ligacao ligacao);
+    Preparado PrepararNaPasta(const std::string &caminho, const std::string &destino, const Partes &partes,
+                              Ligacao ligacao) const;
+
+    SimuladorFalha m_simulador; // empty on the real disk
 };
 
 } // namespace zirk

@@ -24,7 +24,8 @@ std::string TIni::PastaAtual()
     return erro ? std::string(".") : atual.string();
 }
 
-TIni::TIni(const std::string &pastaInicial)
+TIni::TIni(const std::string &pastaInicial, GravacaoSegura disco)
+    : m_disco(std::move(disco))
 {
     Carregar(pastaInicial);
 }
@@ -71,7 +72,7 @@ bool TIni::LerLogico(const std::string &chave, const std::string &secao) const
 
 void TIni::GravarLogico(const std::string &chave, const std::string &secao, bool valor)
 {
-    ArquivoIni arquivo(m_nomeArquivo);
+    ArquivoIni arquivo(m_nomeArquivo, m_disco);
     arquivo.Carregar();
     arquivo.Gravar(secao, chave, valor ? "1" : "0");
     if (!arquivo.Salvar())

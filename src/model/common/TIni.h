@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/GravacaoSegura.h"
+
 #include <memory>
 #include <string>
 
@@ -11,14 +13,17 @@ namespace zirk {
 // the file and the cause, so that a choice is never lost in silence. The composition root makes the
 // program's settings from the start folder and hands them down; a copy reads and writes the same
 // file, so a window may keep one. Settings made with no folder have no file: every preference is
-// off, and writing one raises.
+// off, and writing one raises. The settings also carry the disk the program writes on (Disco): the
+// real one in the program's, which every writer below is handed from them; a test's settings may
+// carry a disk that fails.
 class TIni
 {
 public:
     static constexpr const char *NomeArquivo = "ZIRK2007.INI";
 
-    // The settings of the file in the given start folder.
-    explicit TIni(const std::string &pastaInicial);
+    // The settings of the file in the given start folder, written, as every file of the program, on
+    // the disk `disco`.
+    explicit TIni(const std::string &pastaInicial, GravacaoSegura disco = {});
     // No file: the defaults.
     TIni() = default;
 
@@ -37,6 +42,8 @@ public:
     const std::string &GetDirDados() const { return m_dirDados; }
     const std::string &GetDirTabBases() const { return m_dirTabBases; }
     const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
+    // The disk the program's files are written on.
+    const GravacaoSegura &Disco() const { return m_disco; }
 
     bool GetMostraTelasMensagens() const;
     bool GetMostraAnimacaoAbertura() const;
@@ -75,6 +82,7 @@ private:
     std::string m_dirDados;
     std::string m_dirTabBases;
     std::string m_nomeArquivo;
+    GravacaoSegura m_disco;
 };
 
 } // namespace zirk

@@ -81,8 +81,9 @@ std::unique_ptr<ElementoTabela> CriarElemento(const std::vector<std::string> &ca
 
 } // namespace
 
-RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas)
+RepositorioTabelasArquivo::RepositorioTabelasArquivo(std::string pastaTabelas, GravacaoSegura disco)
     : m_pastaTabelas(std::move(pastaTabelas))
+    , m_disco(std::move(disco))
 {
 }
 
@@ -299,7 +300,7 @@ void RepositorioTabelasArquivo::Gravar(const Lista<T> &lista, int numero, Coluna
     std::error_code erro;
     std::filesystem::create_directories(std::filesystem::path(nome).parent_path(), erro);
     // Written whole or not at all, so a failure never leaves half a table behind.
-    if (erro || !GravacaoSegura::GravarArquivo(nome, conteudo))
+    if (erro || !m_disco.GravarArquivo(nome, conteudo))
         throw EInOutError(TMsgErro::FmtMsgErr(ErroEscrita, {nome}));
 }
 

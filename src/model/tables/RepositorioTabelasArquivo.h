@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/GravacaoSegura.h"
 #include "model/common/ListaPossuidora.h"
 #include "model/tables/IRepositorioTabelas.h"
 #include "model/tables/OcupacaoPrincipalNivel2.h"
@@ -20,8 +21,8 @@ namespace zirk {
 class RepositorioTabelasArquivo : public IRepositorioTabelas
 {
 public:
-    // Over the table files of `pastaTabelas` (ending in '/').
-    explicit RepositorioTabelasArquivo(std::string pastaTabelas);
+    // Over the table files of `pastaTabelas` (ending in '/'), written on the disk `disco`.
+    explicit RepositorioTabelasArquivo(std::string pastaTabelas, GravacaoSegura disco = {});
     ~RepositorioTabelasArquivo() override;
 
     void SetIgnorarErroChecksum(bool ignorar) override { m_ignorarErroChecksum = ignorar; }
@@ -86,6 +87,7 @@ private:
     static const std::map<int, Layout> &Layouts();
 
     std::string m_pastaTabelas;
+    GravacaoSegura m_disco;
     bool m_ignorarErroChecksum = false;
     // The tables whose load failed, with the way it failed.
     std::map<int, Leitura> m_falhas;

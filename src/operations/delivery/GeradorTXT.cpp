@@ -89,7 +89,8 @@ std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
     RemoverRestosDeGravacoes(arquivo);
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
+                                    m_configuracao.Disco())
         .GravarParaEntrega(id);
     return arquivo;
 }
@@ -123,7 +124,8 @@ bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string 
             != ResultadoModal::Sim)
         return true;
     Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
+                                    m_configuracao.Disco())
         .GravarComoCopia(*declaracao);
     return false;
 }
@@ -136,7 +138,8 @@ void GeradorTXT::GravarNumeroRecibo(const IdDeclaracao &id, const std::string &p
         return;
     // The file stays as it was when anything fails.
     try {
-        RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada);
+        RepositorioDeclaracaoCentralTXT repositorio(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
+                                                    m_configuracao.Disco());
         repositorio.ValidarArquivo();
         repositorio.RegravarHash(recibo);
     } catch (const std::exception &) {
@@ -146,9 +149,11 @@ void GeradorTXT::GravarNumeroRecibo(const IdDeclaracao &id, const std::string &p
 void GeradorTXT::GravarCopiaTransmitida(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada)
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
+                                    m_configuracao.Disco())
         .GravarCopiaTransmitida(PastaDasTransmitidas(m_configuracao));
-    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo), {}, m_fachada)
+    RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo), {}, m_fachada,
+                                    m_configuracao.Disco())
         .GravarCopiaTransmitida(PastaDasTransmitidas(m_configuracao));
 }
 

@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-RepositorioDeclaracaoCentralTXT ArquivoEntrega(const std::string &arquivo)
+RepositorioDeclaracaoCentralTXT ArquivoEntrega(const std::string &arquivo, const GravacaoSegura &disco = {})
 {
-    return RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo);
+    return RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, nullptr, disco);
 }
 
 // Runs one step after a delivery; its failure is told with the others and stops nothing.
@@ -130,14 +130,15 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configu
         return;
     Tentar(entrega, [&] { GuardarRecibo(fachada, *lida, base); });
     Tentar(entrega, [&] {
-        auto declaracao = ArquivoEntrega(arquivo);
+        auto declaracao = ArquivoEntrega(arquivo, configuracao.Disco());
         declaracao.ValidarArquivo();
         declaracao.RegravarHash(base);
     });
     Tentar(entrega, [&] {
         const std::string transmitidas = GeradorTXT::PastaDasTransmitidas(configuracao);
-        ArquivoEntrega(arquivo).GravarCopiaTransmitida(transmitidas);
-        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo))
+        ArquivoEntrega(arquivo, configuracao.Disco()).GravarCopiaTransmitida(transmitidas);
+        RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoRecibo, ArquivosEntrega::Recibo(arquivo), {},
+                                        nullptr, configuracao.Disco())
             .GravarCopiaTransmitida(transmitidas);
     });
 }

@@ -161,10 +161,10 @@ std::string DocumentoXML::Serializar(const pugi::xml_document &documento)
     return texto;
 }
 
-bool DocumentoXML::Gravar(const pugi::xml_document &documento, const std::string &caminho,
-                          GravacaoSegura::Ligacao ligacao)
+bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
+                          const std::string &caminho, GravacaoSegura::Ligacao ligacao)
 {
-    return GravacaoSegura::GravarArquivo(caminho, Serializar(documento), ligacao);
+    return disco.GravarArquivo(caminho, Serializar(documento), ligacao);
 }
 
 namespace {

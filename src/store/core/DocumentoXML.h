@@ -38,9 +38,10 @@ public:
     static bool Ativo(const pugi::xml_document &documento);
     // The declaration line followed by the root element, without any added white space.
     static std::string Serializar(const pugi::xml_document &documento);
-    // Writes Serializar to the file at once or not at all: a failure leaves the old file whole. The
-    // store's own files are never written through a link (GravacaoSegura::Ligacao).
-    static bool Gravar(const pugi::xml_document &documento, const std::string &caminho,
+    // Writes Serializar to the file on the disk `disco` at once or not at all: a failure leaves the
+    // old file whole. The store's own files are never written through a link (GravacaoSegura::Ligacao).
+    static bool Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
+                       const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
 
     struct ResultadoCarga

@@ -97,10 +97,12 @@ void GravarIdNaRaiz(pugi::xml_node raiz, const IdDeclaracao &id, const std::stri
 
 } // namespace
 
-RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha)
+RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha,
+                                       GravacaoSegura disco)
     : m_documentos(std::make_unique<TDataModuleRepositorio>())
     , m_dirDados(std::move(dirDados))
     , m_registrarFalha(std::move(registrarFalha))
+    , m_disco(std::move(disco))
     , m_caminhoIndice(TArqTools::ObterNomeArquivoIndice(m_dirDados))
     , m_namespaceURI(NamespaceURI)
 {
@@ -108,11 +110,11 @@ RepositorioZirkXML::RepositorioZirkXML(std::string dirDados, RegistroFalha regis
     // leaves the old declaration or the new one, never a mixture and never both.
     // The data folder is listed once for all the start-up's work.
     const TArqTools::ConteudoDados conteudo = TArqTools::LerPastaDados(m_dirDados);
-    m_retomadas = ReservaDeclaracao::Retomar(m_dirDados, conteudo.pastas);
+    m_retomadas = ReservaDeclaracao::Retomar(m_disco, m_dirDados, conteudo.pastas);
     m_pastasLigacao = conteudo.ligacoes;
     // A creation that stopped before its DEC file is unlisted and would block its key for ever.
     const ListaStr declaracoes = TArqTools::ComDeclaracao(conteudo.pastas, m_dirDados);
-    TArqTools::RemoverRestosInterrompidos(m_dirDados, conteudo, declaracoes);
+    TArqTools::RemoverRestosInterrompidos(m_disco, m_dirDados, conteudo, declaracoes);
     LerIndice(declaracoes);
 }
 
@@ -217,7 +219,7 @@ void RepositorioZirkXML::Travar(const IdDeclaracao &id)
     const std::string pasta = PastaDe(id);
     if (pasta == m_pastaTravada)
         return;
-    const bool travada = TravaDeclaracao::Adquirir(pasta);
+    const bool travada = TravaDeclaracao::Adquirir(m_disco, pasta);
     Destravar();
     if (travada)
         m_pastaTravada = pasta;
@@ -255,7 +257,7 @@ void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
     }
     bool travada = false;
     try {
-        travada = pasta == m_pastaTravada || TravaDeclaracao::Adquirir(pasta);
+        travada = pasta == m_pastaTravada || TravaDeclaracao::Adquirir(m_disco, pasta);
     } catch (...) {
         desistir(); // another program's lock: nothing of it is touched
         throw;
@@ -330,7 +332,7 @@ void RepositorioZirkXML::ExportarArquivoIntegrado(const IdDeclaracao &id, const 
             if (!DocumentoXML::Ativo(*documento) || !raiz.append_copy(documento->document_element()))
                 throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
         }
-        if (!DocumentoXML::Gravar(exportacao, arquivo, GravacaoSegura::Ligacao::NaPasta))
+        if (!DocumentoXML::Gravar(m_disco, exportacao, arquivo, GravacaoSegura::Ligacao::NaPasta))
             throw ERepositorioXMLError(mensagens::xml::ErroIntegrando);
     } catch (const std::exception &) {
         exportacao.reset();
@@ -395,7 +397,7 @@ void RepositorioZirkXML::ImportarArquivoIntegrado(const IdDeclaracao &id)
         TArqTools::CriarPasta(m_dirDados, id.GetIDDeclaracao(), erro);
         // The three files replace the old set together, or the old set stays whole.
         std::string falhou;
-        if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta))
+        if (!m_disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta))
             throw ERepositorioXMLError(mensagens::xml::ErroImportando + GravacaoSegura::Causa(falhou, errno));
     } catch (const ERepositorioXMLError &falha) {
         if (std::string(falha.what()).rfind(mensagens::xml::ErroImportando, 0) == 0)
@@ -435,7 +437,7 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
 {
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
-    if (!DocumentoXML::Gravar(documento, caminho, GravacaoSegura::Ligacao::RecusarComAPasta))
+    if (!DocumentoXML::Gravar(m_disco, documento, caminho, GravacaoSegura::Ligacao::RecusarComAPasta))
         throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
 }
 
@@ -555,7 +557,7 @@ void RepositorioZirkXML::CriarDeclaracao(const IdDeclaracao &id)
     } catch (const std::exception &falha) {
         // None of the files existed: whatever part of the set was written goes again.
         FecharDeclaracao();
-        TArqTools::ExcluirArquivosDeclaracao(chave, m_dirDados);
+        TArqTools::ExcluirArquivosDeclaracao(m_disco, chave, m_dirDados);
         ERepositorioXMLError::Relancar(falha, mensagens::xml::ErroRecuperandoDeclaracao);
     }
 }
@@ -622,7 +624,8 @@ void RepositorioZirkXML::CopiarRepositorios(const IdDeclaracao &origemDada, cons
         if (EhDeclaracaoCorrente(destino))
             FecharDeclaracao();
         TArqTools::CopiarArquivosDeclaracao(
-            origem, destino, m_dirDados, [&](const std::string &dec) { return RenomearCopia(dec, destino); });
+            m_disco, origem, destino, m_dirDados,
+            [&](const std::string &dec) { return RenomearCopia(dec, destino); });
     } catch (const ERepositorioXMLError &falha) {
         // The target's files are as they were: the whole set is written at once or not at all.
         throw ERepositorioXMLError(std::string(mensagens::xml::ErroIntegrando) + " " + falha.what());
@@ -670,7 +673,7 @@ void RepositorioZirkXML::ExcluirDeclaracao(const IdDeclaracao &chave)
     ExcluirArquivo(TArqTools::ObterArquivoDeclaracaoExistente(id, m_dirDados));
     EsquecerDanificada(id);
     RemoverDoIndice(id);
-    TArqTools::ExcluirArquivosDeclaracao(id, m_dirDados);
+    TArqTools::ExcluirArquivosDeclaracao(m_disco, id, m_dirDados);
     // A demonstrative left behind would be read into a new declaration of the same key: told, never
     // passed over as a deletion done.
     ExcluirArquivo(TArqTools::ObterArquivoGanhosCapitalExistente(id, m_dirDados));
@@ -684,7 +687,7 @@ void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
     // reserve alone, and no other program opens the declaration half-way.
     TravarReserva(id);
     try {
-        ReservaDeclaracao::Abrir(m_dirDados, id.GetIDDeclaracao());
+        ReservaDeclaracao::Abrir(m_disco, m_dirDados, id.GetIDDeclaracao());
     } catch (...) {
         // A reserve left by an earlier operation that could not be settled keeps its lock.
         if (!ReservaDeclaracao::Pendente(m_dirDados, id.GetIDDeclaracao()))
@@ -698,7 +701,7 @@ void RepositorioZirkXML::ReservarDeclaracao(const IdDeclaracao &id)
 void RepositorioZirkXML::ConfirmarReserva(const IdDeclaracao &id)
 {
     ValidarChave(id);
-    ReservaDeclaracao::Confirmar(m_dirDados, id.GetIDDeclaracao());
+    ReservaDeclaracao::Confirmar(m_disco, m_dirDados, id.GetIDDeclaracao());
     DestravarReserva();
 }
 
@@ -712,7 +715,7 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
     m_caminhoGanhosCapital.clear();
     m_caminhoVariacaoCambial.clear();
     try {
-        ReservaDeclaracao::Desfazer(m_dirDados, chave.GetIDDeclaracao());
+        ReservaDeclaracao::Desfazer(m_disco, m_dirDados, chave.GetIDDeclaracao());
     } catch (...) {
         // The lock stays with this program while it runs: no other start takes the reserve before
         // this program ends, and this store no longer treats the declaration as its operation's.
@@ -724,9 +727,9 @@ void RepositorioZirkXML::DesfazerReserva(const IdDeclaracao &id)
     LerIndice(TArqTools::ListarDeclaracoes(m_dirDados));
 }
 
-void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho)
+void RepositorioZirkXML::ExcluirArquivo(const std::string &caminho) const
 {
-    if (!caminho.empty() && !GravacaoSegura::ExcluirArquivo(caminho))
+    if (!caminho.empty() && !m_disco.ExcluirArquivo(caminho))
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens::xml::ErroExcluindoArquivo, {caminho})
             + GravacaoSegura::Causa("", errno));
@@ -823,7 +826,7 @@ void RepositorioZirkXML::SalvarIndice()
     std::string texto = DocumentoXML::Serializar(indice);
     if (texto == m_indiceNoDisco)
         return;
-    if (!GravacaoSegura::GravarArquivo(m_caminhoIndice, texto, GravacaoSegura::Ligacao::Recusar))
+    if (!m_disco.GravarArquivo(m_caminhoIndice, texto, GravacaoSegura::Ligacao::Recusar))
         throw ERepositorioXMLError(mensagens::xml::ErroSalvandoIndice
                                    + GravacaoSegura::Causa(m_caminhoIndice, errno));
     m_indiceNoDisco = std::move(texto);

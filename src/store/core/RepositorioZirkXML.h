@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/GravacaoSegura.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/CadastrosDeclaracao.h"
 #include "model/declaration/IRepositorioDeclaracao.h"
@@ -72,8 +73,10 @@ public:
     // missing or cannot be read, rebuilds it from the declaration files. Raises only when the
     // index file cannot be written. The data folder (ends in '/') is the one the composition root
     // takes from the settings; `registrarFalha` writes a failure the store stops, where no one
-    // is told, to the program's log (none: the failure goes unrecorded).
-    explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {});
+    // is told, to the program's log (none: the failure goes unrecorded). Every file of the store is
+    // written on the disk `disco`.
+    explicit RepositorioZirkXML(std::string dirDados, RegistroFalha registrarFalha = {},
+                                GravacaoSegura disco = {});
     // Closes the current declaration without writing anything.
     ~RepositorioZirkXML() override;
     RepositorioZirkXML(const RepositorioZirkXML &) = delete;
@@ -227,7 +230,7 @@ private:
     // The content of a copied DEC file with the target's identifier in the key of its IdDeclaracao element.
     std::string RenomearCopia(const std::string &dec, const IdDeclaracao &destino) const;
     // Deletes a file of a declaration (nothing for an empty path); raises naming it when it stays.
-    static void ExcluirArquivo(const std::string &caminho);
+    void ExcluirArquivo(const std::string &caminho) const;
     void SalvarDocumento(const pugi::xml_document &documento, const std::string &caminho,
                          const char *mensagem);
     pugi::xml_node RaizIndiceGarantida();
@@ -242,6 +245,7 @@ private:
     std::unique_ptr<TDataModuleRepositorio> m_documentos;
     std::string m_dirDados;
     RegistroFalha m_registrarFalha;
+    GravacaoSegura m_disco;
     std::string m_caminhoIndice;
     std::string m_indiceNoDisco; // the index file's bytes as last read or written
     std::string m_caminhoDeclaracao;

@@ -75,9 +75,10 @@ std::vector<std::pair<std::string, std::string>> ReservaDeclaracao::Guardaveis(c
     return arquivos;
 }
 
-void ReservaDeclaracao::Abrir(const std::string &dirDados, const std::string &chave)
+void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &dirDados,
+                              const std::string &chave)
 {
-    Resolver(dirDados, chave);
+    Resolver(disco, dirDados, chave);
     const std::string reserva = PastaReserva(dirDados, chave);
     std::error_code erro;
     if (!TArqTools::CriarPasta(dirDados, chave + "/" + NomePasta, erro)) {
@@ -104,26 +105,27 @@ void ReservaDeclaracao::Abrir(const std::string &dirDados, const std::string &ch
     }
     registro += std::string(FimRegistro) + "\n";
     // The record comes before any second name: a reserve without it holds nothing to put back.
-    if (!GravacaoSegura::GravarArquivo(CaminhoRegistro(dirDados, chave), registro,
-                                       GravacaoSegura::Ligacao::RecusarComAPasta)) {
+    if (!disco.GravarArquivo(CaminhoRegistro(dirDados, chave), registro,
+                             GravacaoSegura::Ligacao::RecusarComAPasta)) {
         const int causa = errno;
         Descartar(dirDados, chave);
         Recusar(mensagens::xml::ErroGuardandoReserva, CaminhoRegistro(dirDados, chave), causa);
     }
     for (const auto &[arquivo, guardado] : arquivos) {
-        if (Existe(arquivo) && !GravacaoSegura::GuardarCopia(arquivo, guardado)) {
+        if (Existe(arquivo) && !disco.GuardarCopia(arquivo, guardado)) {
             const int causa = errno;
             // Nothing but second names was made: undoing only takes them and the record away.
-            Desfazer(dirDados, chave);
+            Desfazer(disco, dirDados, chave);
             Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, causa);
         }
     }
 }
 
-void ReservaDeclaracao::Confirmar(const std::string &dirDados, const std::string &chave)
+void ReservaDeclaracao::Confirmar(const GravacaoSegura &disco, const std::string &dirDados,
+                                  const std::string &chave)
 {
     const std::string registro = CaminhoRegistro(dirDados, chave);
-    if (!GravacaoSegura::ExcluirArquivo(registro))
+    if (!disco.ExcluirArquivo(registro))
         Recusar(mensagens::xml::ErroExcluindoArquivo, registro, errno);
     Descartar(dirDados, chave);
 }
@@ -194,7 +196,8 @@ std::vector<ReservaDeclaracao::Existente> ReservaDeclaracao::LerRegistro(const s
     return existentes;
 }
 
-void ReservaDeclaracao::Desfazer(const std::string &dirDados, const std::string &chave)
+void ReservaDeclaracao::Desfazer(const GravacaoSegura &disco, const std::string &dirDados,
+                                 const std::string &chave)
 {
     const std::string registro = CaminhoRegistro(dirDados, chave);
     // Everything is checked before the first file moves.
@@ -204,27 +207,29 @@ void ReservaDeclaracao::Desfazer(const std::string &dirDados, const std::string 
     const auto arquivos = Guardaveis(dirDados, chave);
     for (const auto &[arquivo, guardado] : arquivos) {
         if (Existe(guardado)) {
-            if (!GravacaoSegura::Renomear(guardado, arquivo))
+            if (!disco.Renomear(guardado, arquivo))
                 Recusar(mensagens::xml::ErroDevolvendoReserva, arquivo, errno);
         } else if (arquivo != arquivos.back().first && !existiam.count(NomeDe(arquivo))) {
             // Made by the operation. A file that existed and has no second name was never touched:
             // the second names are all made before the operation begins.
-            if (!GravacaoSegura::ExcluirArquivo(arquivo))
+            if (!disco.ExcluirArquivo(arquivo))
                 Recusar(mensagens::xml::ErroExcluindoArquivo, arquivo, errno);
         }
     }
     // Kept until every file is back: a stop before this point is undone again at the next start.
-    if (!GravacaoSegura::ExcluirArquivo(registro))
+    if (!disco.ExcluirArquivo(registro))
         Recusar(mensagens::xml::ErroExcluindoArquivo, registro, errno);
     Descartar(dirDados, chave);
 }
 
-std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const std::string &dirDados)
+std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const GravacaoSegura &disco,
+                                                                    const std::string &dirDados)
 {
-    return Retomar(dirDados, TArqTools::LerPastaDados(dirDados).pastas);
+    return Retomar(disco, dirDados, TArqTools::LerPastaDados(dirDados).pastas);
 }
 
-std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const std::string &dirDados,
+std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const GravacaoSegura &disco,
+                                                                    const std::string &dirDados,
                                                                     const std::vector<std::string> &pastas)
 {
     std::vector<Retomada> retomadas;
@@ -236,14 +241,14 @@ std::vector<ReservaDeclaracao::Retomada> ReservaDeclaracao::Retomar(const std::s
         bool travada = false;
         try {
             // A live operation of another program holds it: its reserve is its own to settle.
-            travada = TravaDeclaracao::Adquirir(pasta);
+            travada = TravaDeclaracao::Adquirir(disco, pasta);
         } catch (const ERepositorioXMLError &falha) {
             if (pendente)
                 retomadas.push_back({chave, Retomada::Situacao::EmUso, falha.what()});
             continue;
         }
         try {
-            if (Resolver(dirDados, chave))
+            if (Resolver(disco, dirDados, chave))
                 retomadas.push_back({chave, Retomada::Situacao::Desfeita, ""});
         } catch (const ERepositorioXMLError &falha) {
             retomadas.push_back({chave, Retomada::Situacao::NaoDesfeita, falha.what()});
@@ -261,12 +266,13 @@ bool ReservaDeclaracao::Pendente(const std::string &dirDados, const std::string 
     return Existe(CaminhoRegistro(dirDados, chave));
 }
 
-bool ReservaDeclaracao::Resolver(const std::string &dirDados, const std::string &chave)
+bool ReservaDeclaracao::Resolver(const GravacaoSegura &disco, const std::string &dirDados,
+                                 const std::string &chave)
 {
     if (!Existe(PastaReserva(dirDados, chave)))
         return false;
     if (Pendente(dirDados, chave)) {
-        Desfazer(dirDados, chave);
+        Desfazer(disco, dirDados, chave);
         return true;
     }
     Descartar(dirDados, chave);

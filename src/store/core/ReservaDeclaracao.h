@@ -5,6 +5,8 @@
 
 namespace zirk {
 
+class GravacaoSegura;
+
 // The way back of an operation that replaces a stored declaration's files (a restore, an import).
 // Before the first change, the declaration's files and the index get a second name in a reserve
 // folder inside the declaration's folder: a hard link, so no data is copied and no room is needed on
@@ -44,22 +46,25 @@ public:
         std::string motivo;
     };
 
+    // Every function that writes does so on the disk `disco`.
+    //
     // A reserve left by an earlier operation of the key is settled first. When the reserve cannot be
     // made, nothing has changed.
-    static void Abrir(const std::string &dirDados, const std::string &chave);
+    static void Abrir(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
     // The new files stay. Raises when the record cannot be deleted: the operation is then unfinished
     // and can still be undone. What stays of the reserve once the record is gone is removed at the
     // next start; it is never read again.
-    static void Confirmar(const std::string &dirDados, const std::string &chave);
+    static void Confirmar(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
     // The declaration's files and the index as they were, or no declaration when there was none.
     // Raises naming a file that could not be put back; the record then stays, for the next start.
-    static void Desfazer(const std::string &dirDados, const std::string &chave);
+    static void Desfazer(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
     // Settles every reserve of the data folder as its record says, each under its declaration's
     // lock; a reserve whose lock a live process holds is left alone. Tells each reserve that had a
     // record; raises nothing.
-    static std::vector<Retomada> Retomar(const std::string &dirDados);
+    static std::vector<Retomada> Retomar(const GravacaoSegura &disco, const std::string &dirDados);
     // The same over the key folders already listed.
-    static std::vector<Retomada> Retomar(const std::string &dirDados, const std::vector<std::string> &pastas);
+    static std::vector<Retomada> Retomar(const GravacaoSegura &disco, const std::string &dirDados,
+                                         const std::vector<std::string> &pastas);
     // Whether the key has a reserve with its record: an operation runs on it, or was interrupted.
     static bool Pendente(const std::string &dirDados, const std::string &chave);
 
@@ -71,7 +76,7 @@ public:
 
 private:
     // Undone when its record exists, removed otherwise; nothing without a reserve. True when undone.
-    static bool Resolver(const std::string &dirDados, const std::string &chave);
+    static bool Resolver(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
     // The files the record names, each with its size; raises ReservaDanificada, moving nothing, when
     // the record, the reserve folder or a second name is not what the operation left.
     struct Existente

@@ -156,14 +156,14 @@ bool TArqTools::ChaveValida(const std::string &chave)
         && std::all_of(chave.begin(), chave.end(), permitido);
 }
 
-ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados)
+ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados)
 {
     const ConteudoDados conteudo = LerPastaDados(dirDados);
-    return RemoverRestosInterrompidos(dirDados, conteudo, ComDeclaracao(conteudo.pastas, dirDados));
+    return RemoverRestosInterrompidos(disco, dirDados, conteudo, ComDeclaracao(conteudo.pastas, dirDados));
 }
 
-ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo,
-                                               const ListaStr &comDeclaracao)
+ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados,
+                                               const ConteudoDados &conteudo, const ListaStr &comDeclaracao)
 {
     ListaStr removidas;
     for (const std::string &temporario : conteudo.temporarios)
@@ -185,14 +185,15 @@ ListaStr TArqTools::RemoverRestosInterrompidos(const std::string &dirDados, cons
             }
         }
         if (resto && antigo) {
-            ExcluirArquivosDeclaracao(IdDeclaracao(chave), dirDados);
+            ExcluirArquivosDeclaracao(disco, IdDeclaracao(chave), dirDados);
             removidas.push_back(chave);
         }
     }
     return removidas;
 }
 
-void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados)
+void TArqTools::ExcluirArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &id,
+                                          const std::string &dirDados)
 {
     const std::string &chave = id.GetIDDeclaracao();
     if (!ChaveValida(chave) || PastaEhLigacao(chave, dirDados))
@@ -200,15 +201,16 @@ void TArqTools::ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::str
     std::error_code erro;
     for (const char *prefixo : Prefixos)
         if (ArquivoExiste(CaminhoDocumento(chave, prefixo, dirDados)))
-            GravacaoSegura::ExcluirArquivo(CaminhoDocumento(chave, prefixo, dirDados));
+            disco.ExcluirArquivo(CaminhoDocumento(chave, prefixo, dirDados));
     // Never recursive: a folder that still holds other files stays where it is.
     fs::path pasta = dirDados + chave;
     if (fs::is_directory(pasta, erro))
         fs::remove(pasta, erro);
 }
 
-void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados, const AjusteDEC &ajustarDEC)
+void TArqTools::CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &origem,
+                                         const IdDeclaracao &destino, const std::string &dirDados,
+                                         const AjusteDEC &ajustarDEC)
 {
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
@@ -236,7 +238,7 @@ void TArqTools::CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDec
             + GravacaoSegura::Causa("", erro.value()));
     // A declaration is its set of files: the target's old set stays whole until the new one is.
     std::string falhou;
-    if (!GravacaoSegura::GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta)) {
+    if (!disco.GravarConjunto(conjunto, falhou, GravacaoSegura::Ligacao::RecusarComAPasta)) {
         const int causa = errno;
         throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroCopiandoArquivo, {falhou})
                                    + GravacaoSegura::Causa("", causa));

@@ -8,6 +8,8 @@
 
 namespace zirk {
 
+class GravacaoSegura;
+
 using ListaStr = std::vector<std::string>;
 
 // Files and folders of the declaration store, under a data folder D (ending in '/'; the settings'
@@ -67,15 +69,17 @@ public:
     // The start-up clean-up of what stopped half-way: temporary files of killed writes, and the
     // files of a creation interrupted before its DEC file (they are removed, with their folder when
     // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
-    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados);
+    // This and the functions below that delete or write do so on the disk `disco`.
+    static ListaStr RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados);
     // The same over a listing already read (LerPastaDados) and those of its folders that hold their
     // DEC file (ComDeclaracao over it).
-    static ListaStr RemoverRestosInterrompidos(const std::string &dirDados, const ConteudoDados &conteudo,
-                                               const ListaStr &comDeclaracao);
+    static ListaStr RemoverRestosInterrompidos(const GravacaoSegura &disco, const std::string &dirDados,
+                                               const ConteudoDados &conteudo, const ListaStr &comDeclaracao);
 
     // Deletes the three documents that exist, then the folder when it is left empty (a folder with
     // other files stays). Nothing for a key that is not valid.
-    static void ExcluirArquivosDeclaracao(const IdDeclaracao &id, const std::string &dirDados);
+    static void ExcluirArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &id,
+                                          const std::string &dirDados);
     // Creates the target folder when missing and copies DEC, GC and VC of the source that exist to
     // the files named for the target, as one set: every file is written whole under a temporary
     // name before any target file is replaced. The DEC content passes through `ajustarDEC` when one
@@ -83,8 +87,9 @@ public:
     // cannot be made or a file that cannot be copied raises ERepositorioXMLError with that file's
     // name and the cause, and the target's files all stay as they were.
     using AjusteDEC = std::function<std::string(const std::string &)>;
-    static void CopiarArquivosDeclaracao(const IdDeclaracao &origem, const IdDeclaracao &destino,
-                                         const std::string &dirDados, const AjusteDEC &ajustarDEC = {});
+    static void CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDeclaracao &origem,
+                                         const IdDeclaracao &destino, const std::string &dirDados,
+                                         const AjusteDEC &ajustarDEC = {});
 
     // A folder stands for a drive. True when the total size of its file system can be read; else
     // sounds the caller's beep (the window's; none is silent) and returns false.

@@ -188,13 +188,13 @@ void TravaDeclaracao::VerificarLivre(const std::string &pasta)
         Recusar(dono);
 }
 
-bool TravaDeclaracao::Adquirir(const std::string &pasta)
+bool TravaDeclaracao::Adquirir(const GravacaoSegura &disco, const std::string &pasta)
 {
     const Dono eu = Eu();
     const std::string trava = CaminhoTrava(pasta);
     const std::string conteudo = ConteudoMeu();
     // Created only where there is none: of two programs, one creates it and the other finds it.
-    switch (GravacaoSegura::CriarExclusivo(trava, conteudo)) {
+    switch (disco.CriarExclusivo(trava, conteudo)) {
     case GravacaoSegura::Criacao::Criado:
         return true;
     case GravacaoSegura::Criacao::Falhou: {
@@ -213,17 +213,18 @@ bool TravaDeclaracao::Adquirir(const std::string &pasta)
         return true;
     if (Vivo(dono, pasta))
         Recusar(dono);
-    return AssumirAbandonada(pasta, conteudo);
+    return AssumirAbandonada(disco, pasta, conteudo);
 }
 
-bool TravaDeclaracao::AssumirAbandonada(const std::string &pasta, const std::string &conteudo)
+bool TravaDeclaracao::AssumirAbandonada(const GravacaoSegura &disco, const std::string &pasta,
+                                        const std::string &conteudo)
 {
     const Dono eu = Eu();
     const std::string trava = CaminhoTrava(pasta);
     // Written whole under a name of this process and renamed over the old lock. Two programs that
     // found it gone both replace it, and the one whose lock stays holds it.
     const std::string minha = trava + "." + std::to_string(eu.pid);
-    if (!GravacaoSegura::GravarArquivo(minha, conteudo, GravacaoSegura::Ligacao::RecusarComAPasta))
+    if (!disco.GravarArquivo(minha, conteudo, GravacaoSegura::Ligacao::RecusarComAPasta))
         return false;
     if (std::rename(minha.c_str(), trava.c_str()) != 0) {
         std::remove(minha.c_str());

@@ -4,6 +4,8 @@
 
 namespace zirk {
 
+class GravacaoSegura;
+
 // The lock of an open declaration, so that two programs sharing a data folder (other users, other
 // logins, other computers) never save the same declaration over each other: a file in the
 // declaration's folder holding the owner's process number and computer name, then the owner's start
@@ -18,9 +20,9 @@ class TravaDeclaracao
 public:
     static constexpr const char *NomeArquivo = ".bloqueio";
 
-    // Takes the lock of the declaration folder `pasta` (ending without '/'). False when the folder
-    // takes no file (read-only, full): the declaration is then used without a lock.
-    static bool Adquirir(const std::string &pasta);
+    // Takes the lock of the declaration folder `pasta` (ending without '/'), written on `disco`. False
+    // when the folder takes no file (read-only, full): the declaration is then used without a lock.
+    static bool Adquirir(const GravacaoSegura &disco, const std::string &pasta);
     // Gives the lock back when this process holds it; nothing otherwise.
     static void Liberar(const std::string &pasta);
     // Raises as Adquirir would, without taking the lock: for writes over a declaration not opened.
@@ -52,7 +54,8 @@ private:
     // The lock's lines for this process, its start included.
     static std::string ConteudoMeu();
     // Replaces the lock of an owner that is gone by this process's (`conteudo`).
-    static bool AssumirAbandonada(const std::string &pasta, const std::string &conteudo);
+    static bool AssumirAbandonada(const GravacaoSegura &disco, const std::string &pasta,
+                                  const std::string &conteudo);
     [[noreturn]] static void Recusar(const Dono &dono);
 };
 

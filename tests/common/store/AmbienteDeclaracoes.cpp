@@ -1,6 +1,5 @@
 #include "common/store/AmbienteDeclaracoes.h"
 
-#include "model/common/GravacaoSegura.h"
 #include "model/common/TIni.h"
 #include "store/core/RepositorioZirkXML.h"
 
@@ -18,10 +17,7 @@ AmbienteDeclaracoes::AmbienteDeclaracoes()
     m_pasta.Escrever(TIni::NomeArquivo, "[DirDados]\r\nDir=" + m_dirDados + "\r\n");
 }
 
-AmbienteDeclaracoes::~AmbienteDeclaracoes()
-{
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
-}
+AmbienteDeclaracoes::~AmbienteDeclaracoes() = default;
 
 void AmbienteDeclaracoes::Escrever(const std::string &relativo, const std::string &conteudo) const
 {

@@ -1,18 +1,21 @@
 #pragma once
 
 #include "common/PastaTemporaria.h"
+#include "common/model/DiscoSimulado.h"
 #include "model/common/TIni.h"
 
 #include <pugixml.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zirk::teste {
 
 // A data folder of declarations of its own for one test: a temporary folder whose settings file
 // names its "Dados" subfolder as the data folder (Configuracao). Helpers write the files of the
-// declaration store by hand. At the end the write-failure hook is put back.
+// declaration store by hand. What is made over it writes on its disk (Disco, which the settings carry
+// too), whose failures the test switches with SimularFalha.
 class AmbienteDeclaracoes
 {
 public:
@@ -24,8 +27,15 @@ public:
     // The data folder, ending in '/'.
     const std::string &DirDados() const { return m_dirDados; }
     const PastaTemporaria &Pasta() const { return m_pasta; }
-    // The settings of the folder's file, which name the data folder.
-    TIni Configuracao() const { return TIni(m_pasta.Texto()); }
+    // The settings of the folder's file, which name the data folder, on the environment's disk.
+    TIni Configuracao() const { return TIni(m_pasta.Texto(), Disco()); }
+    // The disk for what the test makes over the folder: the real one, but for the steps that
+    // SimularFalha's simulator (none with nullptr) refuses from the moment it is given.
+    GravacaoSegura Disco() const { return m_disco.Disco(); }
+    void SimularFalha(GravacaoSegura::SimuladorFalha simulador) const
+    {
+        m_disco.Simular(std::move(simulador));
+    }
 
     // Files named relative to the data folder ("declaracoes.xml", "123/DEC123.xml").
     void Escrever(const std::string &relativo, const std::string &conteudo) const;
@@ -56,6 +66,7 @@ public:
 private:
     PastaTemporaria m_pasta;
     std::string m_dirDados;
+    DiscoSimulado m_disco;
 };
 
 } // namespace zirk::teste

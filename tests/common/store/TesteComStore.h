@@ -12,7 +12,8 @@
 namespace zirk::teste {
 
 // The fixture of the store's repository tests: declarations A (Ana, its declaration document holding
-// `filhosA` after the key) and B (Bia) in a data folder of their own, and one store over them.
+// `filhosA` after the key) and B (Bia) in a data folder of their own, and one store over them on the
+// environment's disk.
 class TesteComStore : public ::testing::Test
 {
 protected:
@@ -20,7 +21,8 @@ protected:
     {
         ambiente.EscreverDeclaracao("A", "Ana", filhosA);
         ambiente.EscreverDeclaracao("B", "Bia");
-        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados());
+        store = std::make_shared<RepositorioZirkXML>(ambiente.DirDados(), RepositorioZirkXML::RegistroFalha(),
+                                                     ambiente.Disco());
     }
 
     pugi::xml_node Raiz() { return store->GetDocumentoDeclaracao().document_element(); }

@@ -170,7 +170,7 @@ TEST_F(TfrExcluirTest, CaminhadaPelasLinhasSelecionadas)
 TEST_F(TfrExcluirTest, FalhaAoExcluirAvisaEMantemADeclaracao)
 {
     GuardarTres();
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+    ambiente.SimularFalha([](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Exclusao
             && caminho.find("DEC11144477735") != std::string::npos;
     });

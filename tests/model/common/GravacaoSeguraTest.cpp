@@ -1,6 +1,7 @@
 #include "model/common/GravacaoSegura.h"
 
 #include "common/PastaTemporaria.h"
+#include "common/model/DiscoSimulado.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,6 @@ namespace fs = std::filesystem;
 class GravacaoSeguraTest : public ::testing::Test
 {
 protected:
-    ~GravacaoSeguraTest() override { GravacaoSegura::DefinirSimuladorFalha(nullptr); }
-
     std::string Caminho(const std::string &nome) const { return (pasta / nome).string(); }
     static mode_t Modo(const std::string &caminho)
     {
@@ -32,6 +31,8 @@ protected:
     }
 
     teste::PastaTemporaria pasta;
+    teste::DiscoSimulado simulado;
+    GravacaoSegura disco = simulado.Disco();
 };
 
 // Saving through a link writes its target and keeps the link; a file keeps its permissions.
@@ -39,12 +40,12 @@ TEST_F(GravacaoSeguraTest, LinkEPermissoesFicam)
 {
     pasta.Escrever("alvo.xml", "antigo");
     fs::create_symlink("alvo.xml", pasta / "link.xml");
-    ASSERT_TRUE(GravacaoSegura::GravarArquivo(Caminho("link.xml"), "novo"));
+    ASSERT_TRUE(disco.GravarArquivo(Caminho("link.xml"), "novo"));
     EXPECT_TRUE(fs::is_symlink(pasta / "link.xml"));
     EXPECT_EQ(pasta.Ler("alvo.xml"), "novo");
 
     ::chmod(Caminho("alvo.xml").c_str(), 0440);
-    ASSERT_TRUE(GravacaoSegura::GravarArquivo(Caminho("alvo.xml"), "outro"));
+    ASSERT_TRUE(disco.GravarArquivo(Caminho("alvo.xml"), "outro"));
     EXPECT_EQ(Modo(Caminho("alvo.xml")), 0440u);
     EXPECT_EQ(pasta.Ler("alvo.xml"), "outro");
 }
@@ -73,8 +74,8 @@ TEST_F(GravacaoSeguraTest, LigacaoSeguidaConformeARegra)
             std::ofstream(alvo) << "antigo";
             std::string falhou;
             const bool gravou = conjunto
-                ? GravacaoSegura::GravarConjunto({{Caminho("link.txt"), "novo"}}, falhou, caso.regra)
-                : GravacaoSegura::GravarArquivo(Caminho("link.txt"), "novo", caso.regra);
+                ? disco.GravarConjunto({{Caminho("link.txt"), "novo"}}, falhou, caso.regra)
+                : disco.GravarArquivo(Caminho("link.txt"), "novo", caso.regra);
             EXPECT_EQ(gravou, caso.gravado);
             EXPECT_TRUE(fs::is_symlink(pasta / "link.txt"));
             std::ifstream lido(alvo);
@@ -100,15 +101,15 @@ TEST_F(GravacaoSeguraTest, PastaQueEhLigacaoRecusadaComAPasta)
     fs::create_directory_symlink(fora.Caminho(), pasta / "chave");
     const std::string arquivo = Caminho("chave/DEC.xml");
     std::string falhou;
-    EXPECT_FALSE(GravacaoSegura::GravarArquivo(arquivo, "novo", Ligacao::RecusarComAPasta));
+    EXPECT_FALSE(disco.GravarArquivo(arquivo, "novo", Ligacao::RecusarComAPasta));
     EXPECT_EQ(errno, ELOOP);
-    EXPECT_FALSE(GravacaoSegura::GravarConjunto({{arquivo, "novo"}}, falhou, Ligacao::RecusarComAPasta));
+    EXPECT_FALSE(disco.GravarConjunto({{arquivo, "novo"}}, falhou, Ligacao::RecusarComAPasta));
     EXPECT_EQ(errno, ELOOP);
     EXPECT_FALSE(GravacaoSegura::LigacaoPermitida(arquivo, Ligacao::RecusarComAPasta));
     EXPECT_EQ(fora.Ler("DEC.xml"), "antigo");
     EXPECT_EQ(std::distance(fs::directory_iterator(fora.Caminho()), fs::directory_iterator()), 1);
 
-    EXPECT_TRUE(GravacaoSegura::GravarArquivo(arquivo, "novo", Ligacao::Recusar));
+    EXPECT_TRUE(disco.GravarArquivo(arquivo, "novo", Ligacao::Recusar));
     EXPECT_EQ(fora.Ler("DEC.xml"), "novo");
 }
 
@@ -121,8 +122,8 @@ TEST_F(GravacaoSeguraTest, EscritaFicaNaPastaAberta)
     fora.Escrever("DEC.xml", "de fora");
     fs::create_directory(pasta / "chave");
     pasta.Escrever("chave/DEC.xml", "antigo");
-    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(Caminho("chave/DEC.xml"), "novo",
-                                                              GravacaoSegura::Ligacao::RecusarComAPasta);
+    GravacaoSegura::Preparado novo
+        = disco.Preparar(Caminho("chave/DEC.xml"), "novo", GravacaoSegura::Ligacao::RecusarComAPasta);
     ASSERT_TRUE(novo);
     fs::rename(pasta / "chave", pasta / "movida");
     fs::create_directory_symlink(fora.Caminho(), pasta / "chave");
@@ -145,7 +146,7 @@ TEST_F(GravacaoSeguraTest, PartesGravadasEmOrdem)
         esperado += pedacos.back();
     }
     const GravacaoSegura::Partes partes(pedacos.begin(), pedacos.end());
-    GravacaoSegura::Preparado novo = GravacaoSegura::Preparar(Caminho("partes.txt"), partes);
+    GravacaoSegura::Preparado novo = disco.Preparar(Caminho("partes.txt"), partes);
     ASSERT_TRUE(novo);
     ASSERT_TRUE(novo.Confirmar());
     EXPECT_EQ(pasta.Ler("partes.txt"), esperado);
@@ -158,12 +159,11 @@ TEST_F(GravacaoSeguraTest, ConjuntoInteiroOuNada)
     const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}, {Caminho("c"), "c1"}};
     for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
         for (const char *recusado : {"b", "c"}) {
-            GravacaoSegura::DefinirSimuladorFalha(
-                [&](const std::string &caminho, GravacaoSegura::Etapa qual) {
-                    return qual == etapa && caminho == Caminho(recusado);
-                });
+            simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+                return qual == etapa && caminho == Caminho(recusado);
+            });
             std::string falhou;
-            EXPECT_FALSE(GravacaoSegura::GravarConjunto(novos, falhou));
+            EXPECT_FALSE(disco.GravarConjunto(novos, falhou));
             EXPECT_EQ(falhou, Caminho(recusado));
             EXPECT_EQ(pasta.Ler("a"), "a0");
             EXPECT_EQ(pasta.Ler("b"), "b0");
@@ -172,13 +172,13 @@ TEST_F(GravacaoSeguraTest, ConjuntoInteiroOuNada)
                 << "no temporary file left behind";
         }
     }
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    simulado.Simular(nullptr);
     std::string falhou;
-    ASSERT_TRUE(GravacaoSegura::GravarConjunto(novos, falhou));
+    ASSERT_TRUE(disco.GravarConjunto(novos, falhou));
     EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b") + pasta.Ler("c"), "a1b1c1");
 
     fs::create_directory(pasta / "pasta");
-    EXPECT_FALSE(GravacaoSegura::GravarArquivo(Caminho("pasta"), "x"));
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("pasta"), "x"));
     EXPECT_TRUE(fs::is_directory(pasta / "pasta"));
 }
 
@@ -190,38 +190,60 @@ TEST_F(GravacaoSeguraTest, ConjuntoSemLigacaoGuardaOsAntigos)
     pasta.Escrever("b", "b0");
     const GravacaoSegura::Arquivos novos {{Caminho("a"), "a1"}, {Caminho("b"), "b1"}};
     bool renomeacaoFalha = true;
-    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+    simulado.Simular([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Ligacao
             || (renomeacaoFalha && etapa == GravacaoSegura::Etapa::Renomeacao && caminho == Caminho("b"));
     });
     std::string falhou;
-    EXPECT_FALSE(GravacaoSegura::GravarConjunto(novos, falhou));
+    EXPECT_FALSE(disco.GravarConjunto(novos, falhou));
     EXPECT_EQ(falhou, Caminho("b"));
     EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a0b0");
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2)
         << "no temporary file left behind";
 
     renomeacaoFalha = false;
-    ASSERT_TRUE(GravacaoSegura::GravarConjunto(novos, falhou));
+    ASSERT_TRUE(disco.GravarConjunto(novos, falhou));
     EXPECT_EQ(pasta.Ler("a") + pasta.Ler("b"), "a1b1");
     EXPECT_EQ(std::distance(fs::directory_iterator(pasta.Caminho()), fs::directory_iterator()), 2);
+}
+
+// Each disk is a value of its own: a failing one and its copies fail, a real one made beside them
+// writes, and a staged file is put in place on the disk it was staged on, even once that is gone.
+TEST_F(GravacaoSeguraTest, CadaDiscoFalhaPorSi)
+{
+    const GravacaoSegura cheio([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    const GravacaoSegura copia = cheio;
+    EXPECT_FALSE(copia.GravarArquivo(Caminho("a"), "x"));
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_FALSE(fs::exists(pasta / "a"));
+    ASSERT_TRUE(GravacaoSegura().GravarArquivo(Caminho("a"), "y"));
+    EXPECT_EQ(pasta.Ler("a"), "y");
+
+    GravacaoSegura::Preparado preparado
+        = GravacaoSegura([](const std::string &, GravacaoSegura::Etapa etapa) {
+              return etapa == GravacaoSegura::Etapa::Renomeacao;
+          }).Preparar(Caminho("a"), "z");
+    ASSERT_TRUE(preparado);
+    EXPECT_FALSE(preparado.Confirmar());
+    EXPECT_EQ(errno, EROFS);
+    EXPECT_EQ(pasta.Ler("a"), "y");
 }
 
 // A medium that keeps no permissions (FAT through FUSE) refuses to set them: every kind of save still
 // puts its content in place, a new file, a replaced one, a set and a copy made without hard links.
 TEST_F(GravacaoSeguraTest, MeioSemPermissoesAindaGrava)
 {
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa etapa) {
+    simulado.Simular([](const std::string &, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Permissoes || etapa == GravacaoSegura::Etapa::Ligacao;
     });
     pasta.Escrever("antigo.xml", "antigo");
-    EXPECT_TRUE(GravacaoSegura::GravarArquivo(Caminho("novo.xml"), "novo"));
-    EXPECT_TRUE(GravacaoSegura::GravarArquivo(Caminho("antigo.xml"), "trocado"));
+    EXPECT_TRUE(disco.GravarArquivo(Caminho("novo.xml"), "novo"));
+    EXPECT_TRUE(disco.GravarArquivo(Caminho("antigo.xml"), "trocado"));
     std::string falhou;
-    EXPECT_TRUE(GravacaoSegura::GravarConjunto(
-        {{Caminho("antigo.xml"), "do conjunto"}, {Caminho("b.xml"), "b"}}, falhou))
+    EXPECT_TRUE(
+        disco.GravarConjunto({{Caminho("antigo.xml"), "do conjunto"}, {Caminho("b.xml"), "b"}}, falhou))
         << falhou;
-    EXPECT_TRUE(GravacaoSegura::GuardarCopia(Caminho("antigo.xml"), Caminho("copia.xml")));
+    EXPECT_TRUE(disco.GuardarCopia(Caminho("antigo.xml"), Caminho("copia.xml")));
     EXPECT_EQ(pasta.Ler("novo.xml"), "novo");
     EXPECT_EQ(pasta.Ler("antigo.xml"), "do conjunto");
     EXPECT_EQ(pasta.Ler("b.xml"), "b");
@@ -232,10 +254,10 @@ TEST_F(GravacaoSeguraTest, MeioSemPermissoesAindaGrava)
 TEST_F(GravacaoSeguraTest, ArquivoNoLugarDaPastaEDitoComoTal)
 {
     pasta.Escrever("Dados", "");
-    EXPECT_FALSE(GravacaoSegura::GravarArquivo(Caminho("Dados/declaracoes.xml"), "x"));
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("Dados/declaracoes.xml"), "x"));
     EXPECT_EQ(GravacaoSegura::Causa(Caminho("Dados/declaracoes.xml"), errno),
               " (" + Caminho("Dados/declaracoes.xml") + ": há um arquivo no lugar de uma pasta)");
-    EXPECT_FALSE(GravacaoSegura::GravarArquivo(Caminho("nada/declaracoes.xml"), "x"));
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("nada/declaracoes.xml"), "x"));
     EXPECT_EQ(GravacaoSegura::Causa("", errno), " (a pasta não existe)");
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace zirk {
 namespace {
 
@@ -103,6 +105,17 @@ TEST_F(TIniTest, GravacaoQueFalhaDizOArquivo)
               "Erro gravando o arquivo de configuração " + pasta.Texto()
                   + "nao-existe/ZIRK2007.INI (a pasta não existe)");
     EXPECT_FALSE(ini.GetMostraAcessibilidade());
+}
+
+// The settings write on the disk they carry, and their copies on the same one: a full disk is told.
+TEST_F(TIniTest, GravaNoDiscoQueLeva)
+{
+    const TIni ini(pasta.Texto(),
+                   GravacaoSegura([](const std::string &, GravacaoSegura::Etapa) { return true; }));
+    TIni copia = ini;
+    EXPECT_EQ(teste::MensagemDaFalha<Exception>([&] { copia.SetMostraAcessibilidade(true); }),
+              "Erro gravando o arquivo de configuração " + pasta.Texto() + "ZIRK2007.INI (disco cheio)");
+    EXPECT_FALSE(std::filesystem::exists(pasta / TIni::NomeArquivo));
 }
 
 // The set-up script writes the file in UTF-8: an accented folder reads as it was written, and a

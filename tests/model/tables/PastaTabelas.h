@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/PastaTemporaria.h"
+#include "common/model/DiscoSimulado.h"
 #include "common/model/TabelaArquivo.h"
-#include "model/common/GravacaoSegura.h"
 #include "model/tables/CadastroTabelas.h"
 #include "model/tables/RepositorioTabelasArquivo.h"
 
@@ -17,17 +17,15 @@
 namespace zirk::teste {
 
 // A tables folder of its own for each test, and a fresh file repository that reads from it, with the
-// registry over it. The write-failure hook is put back afterwards.
+// registry over it. The repository writes on a disk whose failures the test switches (`disco`).
 class PastaTabelasTest : public ::testing::Test
 {
 protected:
-    ~PastaTabelasTest() override { GravacaoSegura::DefinirSimuladorFalha(nullptr); }
-
     // A fresh repository over the tables folder `pasta` (ending in '/').
     void ApontarTabelas(const std::string &outra)
     {
         pastaTabelas = outra;
-        repositorio = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas);
+        repositorio = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas, disco.Disco());
         cadastro.reset();
     }
 
@@ -56,9 +54,10 @@ protected:
     }
 
     PastaTemporaria pasta;
+    DiscoSimulado disco;
     std::string pastaTabelas = pasta.Texto();
     std::shared_ptr<RepositorioTabelasArquivo> repositorio
-        = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas);
+        = std::make_shared<RepositorioTabelasArquivo>(pastaTabelas, disco.Disco());
     std::unique_ptr<CadastroTabelas> cadastro;
 };
 

@@ -248,7 +248,7 @@ TEST_F(RepositorioTabelasArquivoTest, FalhaDeEscritaMantemOArquivoAntigo)
     Escrever("Dependencias", {"11Filho"});
     const std::string antes = pasta.Ler("Dependencias.txt");
     repositorio->RecuperarDependencias()->Proximo()->SetDescricao("Outro");
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    disco.Simular([](const std::string &, GravacaoSegura::Etapa) { return true; });
     try {
         repositorio->SalvarDependencias();
         FAIL() << "the write should fail";

@@ -195,11 +195,11 @@ TEST_F(ImportacaoAtividadeRuralTest, AWriteThatFailsHalfWayPutsBackWhatTheImport
 {
     // The months are saved, then the result's save finds the disk full.
     int escritas = 0;
-    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Escrita && caminho.ends_with("/A/DECA.xml") && ++escritas == 2;
     });
     EXPECT_NE(teste::MensagemDaFalha<std::exception>([&] { Importar(Brasil(12)); }), teste::Aceito);
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
 
     EXPECT_EQ(escritas, 2); // the undoing writes nothing: it needs no room on the disk
     EXPECT_EQ(Arquivos(), antes);

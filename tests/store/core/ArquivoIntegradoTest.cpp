@@ -97,13 +97,12 @@ TEST_F(ArquivoIntegradoTest, ImportarQueFalhaDeixaOConjuntoAntigoInteiro)
     for (GravacaoSegura::Etapa etapa : {GravacaoSegura::Etapa::Escrita, GravacaoSegura::Etapa::Renomeacao}) {
         for (const std::string &recusado : {arquivos[1], arquivos[2]}) {
             store->LerIdArquivoIntegrado(Exportacao());
-            GravacaoSegura::DefinirSimuladorFalha(
-                [&](const std::string &caminho, GravacaoSegura::Etapa qual) {
-                    return qual == etapa && caminho == ambiente.DirDados() + recusado;
-                });
+            ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+                return qual == etapa && caminho == ambiente.DirDados() + recusado;
+            });
             const std::string mensagem
                 = MensagemDaFalha<ERepositorioXMLError>([&] { store->ImportarArquivoIntegrado(a); });
-            GravacaoSegura::DefinirSimuladorFalha(nullptr);
+            ambiente.SimularFalha(nullptr);
             EXPECT_NE(mensagem.find(ambiente.DirDados() + recusado), std::string::npos) << mensagem;
             EXPECT_EQ(conteudos(), antes) << recusado;
             EXPECT_EQ(ambiente.Listar("A"), arquivos) << "no temporary file left behind";

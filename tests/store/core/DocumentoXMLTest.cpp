@@ -58,7 +58,7 @@ TEST(DocumentoXMLTest, BytesExatosDeUmDocumentoGravado)
     DocumentoXML::InserirNaPosicao(raiz, dados, 0);
 
     teste::PastaTemporaria pasta;
-    ASSERT_TRUE(DocumentoXML::Gravar(documento, (pasta / "DEC123.xml").string()));
+    ASSERT_TRUE(DocumentoXML::Gravar(GravacaoSegura(), documento, (pasta / "DEC123.xml").string()));
     EXPECT_EQ(pasta.Ler("DEC123.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
               "<Declaracao xmlns=\"urn:zirk2007:declaracao\">"

@@ -266,9 +266,10 @@ TEST_F(IndiceDeclaracoesTest, RelatorioDaReconstrucao)
 TEST_F(IndiceDeclaracoesTest, IndiceQueNaoPodeSerGravadoImpedeACriacao)
 {
     const std::string indice = ambiente.DirDados() + "declaracoes.xml";
-    GravacaoSegura::DefinirSimuladorFalha(
+    ambiente.SimularFalha(
         [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == indice; });
-    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { RepositorioZirkXML loja(ambiente.DirDados()); }),
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>(
+                  [&] { RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco()); }),
               "Repositório XML - Erro salvando o arquivo de Identificação de Declarações! (" + indice
                   + ": disco cheio)");
 }
@@ -282,11 +283,11 @@ TEST_F(IndiceDeclaracoesTest, IndiceEmDiaNaoEGravadoDeNovo)
     {
         RepositorioZirkXML primeira(ambiente.DirDados());
     }
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
-    RepositorioZirkXML loja(ambiente.DirDados());
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
     EXPECT_EQ(Chaves(*loja.RecuperarIdDeclaracoes()), (Chaves_ {"A", "B"}));
     EXPECT_TRUE(loja.PodeAbrirDeclaracao(IdDeclaracao("A")));
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
 }
 
 TEST_F(IndiceDeclaracoesTest, BuscarERecuperarDaoChavesNovas)
@@ -330,7 +331,7 @@ TEST_F(IndiceDeclaracoesTest, AcrescentarAtualizarERemoverGravamOIndice)
     ambiente.EscreverDeclaracao("A");
     ambiente.EscreverDeclaracao("B");
     ambiente.EscreverIndice({"A", "B"});
-    RepositorioZirkXML loja(ambiente.DirDados());
+    RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
 
     IdDeclaracao c("C");
     loja.AdicionarAoIndice(c);
@@ -348,7 +349,7 @@ TEST_F(IndiceDeclaracoesTest, AcrescentarAtualizarERemoverGravamOIndice)
     EXPECT_TRUE(loja.RemoverDoIndice(IdDeclaracao("B")));
     EXPECT_EQ(ChavesDoArquivo(), (Chaves_ {"A", "C", "D"}));
     // Nothing to remove: nothing is written (a write would fail here).
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_FALSE(loja.RemoverDoIndice(IdDeclaracao("B")));
 }
 
@@ -358,7 +359,7 @@ TEST_F(IndiceDeclaracoesTest, EntradaSemMudancaNaoReescreveOArquivo)
 {
     ambiente.EscreverDeclaracao("A", "Ana");
     ambiente.EscreverIndice({"A"});
-    RepositorioZirkXML loja(ambiente.DirDados());
+    RepositorioZirkXML loja(ambiente.DirDados(), {}, ambiente.Disco());
     const std::string indice = ambiente.DirDados() + "declaracoes.xml";
     auto inode = [&] {
         struct stat estado
@@ -375,9 +376,9 @@ TEST_F(IndiceDeclaracoesTest, EntradaSemMudancaNaoReescreveOArquivo)
     const std::string nome = AtributoNoArquivo("A", "Nome");
 
     a.SetNome("Ana Maria");
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_THROW(loja.AtualizarNoIndice(a), ERepositorioXMLError);
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), nome);
     loja.AtualizarNoIndice(a);
     EXPECT_EQ(AtributoNoArquivo("A", "Nome"), "Ana Maria") << "the failed write is made by the next save";

@@ -205,10 +205,10 @@ TEST_F(RepositorioDeclaracaoTest, CriacaoInterrompidaNaoDeixaArquivos)
 {
     for (const char *falha : {"N/GCN.xml", "N/DECN.xml", "declaracoes.xml"}) {
         const std::string alvo = ambiente.DirDados() + falha;
-        GravacaoSegura::DefinirSimuladorFalha(
+        ambiente.SimularFalha(
             [&](const std::string &caminho, GravacaoSegura::Etapa) { return caminho == alvo; });
         EXPECT_THROW(store->RecuperarDeclaracao(IdDeclaracao("N")), ERepositorioXMLError) << falha;
-        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        ambiente.SimularFalha(nullptr);
         EXPECT_FALSE(ambiente.Existe("N")) << falha;
         EXPECT_EQ(store->GetDeclaracaoCorrente(), nullptr);
         EXPECT_NE(store->RecuperarDeclaracao(IdDeclaracao("N")), nullptr) << "it is created on the next call";
@@ -337,7 +337,7 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirTiraDoIndiceEDoDisco)
 TEST_F(RepositorioDeclaracaoTest, ExcluirQueFalhaNaoDeixaMeiaDeclaracao)
 {
     std::string recusado;
-    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Exclusao && caminho.find(recusado) != std::string::npos;
     });
 
@@ -360,7 +360,9 @@ TEST_F(RepositorioDeclaracaoTest, ExcluirQueFalhaNaoDeixaMeiaDeclaracao)
     EXPECT_EQ(Chaves(), std::vector<std::string> {"B"});
     EXPECT_FALSE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("A")));
     EXPECT_FALSE(store->PodeAbrirDeclaracao(a));
-    EXPECT_EQ(RepositorioZirkXML(ambiente.DirDados()).RecuperarIdDeclaracoes()->Quantidade(), 1)
+    EXPECT_EQ(
+        RepositorioZirkXML(ambiente.DirDados(), {}, ambiente.Disco()).RecuperarIdDeclaracoes()->Quantidade(),
+        1)
         << "reopened, the index agrees";
 }
 
@@ -419,12 +421,12 @@ TEST_F(RepositorioDeclaracaoTest, CopiaQueFalhaDeixaODestinoComoEstava)
     for (const std::string &arquivo : arquivos)
         antes.push_back(ambiente.Ler(arquivo));
     const std::string recusado = ambiente.DirDados() + arquivos[1];
-    GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
         return etapa == GravacaoSegura::Etapa::Escrita && caminho == recusado;
     });
     const std::string mensagem
         = MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); });
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
     EXPECT_NE(mensagem.find(recusado + "! (disco cheio)"), std::string::npos) << mensagem;
     for (size_t i = 0; i < arquivos.size(); ++i)
         EXPECT_EQ(ambiente.Ler(arquivos[i]), antes[i]) << arquivos[i];

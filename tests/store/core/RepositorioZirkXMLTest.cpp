@@ -30,7 +30,8 @@ protected:
     {
         ambiente.EscreverDeclaracao("X", "Xavier");
         ambiente.EscreverDeclaracao("Y", "Yara");
-        loja = std::make_unique<RepositorioZirkXML>(ambiente.DirDados());
+        loja = std::make_unique<RepositorioZirkXML>(ambiente.DirDados(), RepositorioZirkXML::RegistroFalha(),
+                                                    ambiente.Disco());
     }
 
     // Marks each of the three documents in memory, so that a later write shows in the files.
@@ -257,7 +258,7 @@ TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
         for (const Caso &caso : casos) {
             const std::string alvo = ambiente.DirDados() + caso.arquivo;
             const std::string anterior = ambiente.Ler(caso.arquivo);
-            GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa e) {
+            ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa e) {
                 return caminho == alvo && e == etapa;
             });
             auto salvar = [&] {
@@ -270,7 +271,7 @@ TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
                 = etapa == GravacaoSegura::Etapa::Escrita ? "disco cheio" : "disco somente para leitura";
             EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>(salvar),
                       caso.mensagem + " (" + alvo + ": " + causa + ")");
-            GravacaoSegura::DefinirSimuladorFalha(nullptr);
+            ambiente.SimularFalha(nullptr);
             EXPECT_EQ(ambiente.Ler(caso.arquivo), anterior) << caso.arquivo;
             pugi::xml_document lido;
             EXPECT_TRUE(DocumentoXML::Carregar(lido, alvo)) << caso.arquivo;
@@ -282,12 +283,12 @@ TEST_F(RepositorioZirkXMLTest, GravacaoInterrompidaPreservaOArquivoAnterior)
     }
 
     // A failed write while switching leaves the former declaration current.
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { loja->AbrirDeclaracao(Y); }),
               "Repositório XML - Erro salvando o arquivo de Declaração! (" + ambiente.DirDados()
                   + "X/DECX.xml: disco cheio)");
     EXPECT_EQ(Corrente(), "X");
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
     loja->AbrirDeclaracao(Y);
     EXPECT_NE(ambiente.Ler("X/VCX.xml").find("marca=\"nova\""), std::string::npos);
 }

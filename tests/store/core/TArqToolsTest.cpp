@@ -32,6 +32,7 @@ protected:
 
     AmbienteDeclaracoes ambiente;
     const std::string D = ambiente.DirDados();
+    const GravacaoSegura disco = ambiente.Disco();
 };
 
 TEST_F(TArqToolsTest, CaminhosDoIndiceEDosTresDocumentos)
@@ -73,15 +74,15 @@ TEST_F(TArqToolsTest, PastaDeDadosAusenteNaoListaNada)
 TEST_F(TArqToolsTest, ExcluirApagaOsTresEAPastaQuandoFicaVazia)
 {
     ambiente.EscreverDeclaracao("7");
-    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("7"), D);
+    TArqTools::ExcluirArquivosDeclaracao(disco, IdDeclaracao("7"), D);
     EXPECT_FALSE(ambiente.Existe("7"));
 
     ambiente.EscreverDeclaracao("8");
     ambiente.Escrever("8/alheio.txt", "fica");
-    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("8"), D);
+    TArqTools::ExcluirArquivosDeclaracao(disco, IdDeclaracao("8"), D);
     EXPECT_EQ(ambiente.Listar("8"), std::vector<std::string> {"8/alheio.txt"});
 
-    TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao("inexistente"), D); // no error
+    TArqTools::ExcluirArquivosDeclaracao(disco, IdDeclaracao("inexistente"), D); // no error
 }
 
 TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
@@ -89,12 +90,12 @@ TEST_F(TArqToolsTest, CopiarSemVCCriaAPastaECopiaDECeGC)
     ambiente.EscreverDeclaracao("orig");
     ambiente.Apagar("orig/VCorig.xml");
     ambiente.Escrever("copia/DECcopia.xml", "velho");
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("copia"), D);
+    TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("orig"), IdDeclaracao("copia"), D);
     EXPECT_EQ(ambiente.Listar("copia"),
               (std::vector<std::string> {"copia/DECcopia.xml", "copia/GCcopia.xml"}));
     EXPECT_EQ(ambiente.Ler("copia/DECcopia.xml"), ambiente.Ler("orig/DECorig.xml")); // overwritten
 
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("nada"), IdDeclaracao("nova"), D);
+    TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("nada"), IdDeclaracao("nova"), D);
     EXPECT_FALSE(ambiente.Existe("nova")) << "no source declaration: nothing is made";
 }
 
@@ -116,14 +117,15 @@ TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
           Caso {GravacaoSegura::Etapa::Escrita, "alvo/VCalvo.xml", "disco cheio"},
           Caso {GravacaoSegura::Etapa::Renomeacao, "alvo/GCalvo.xml", "disco somente para leitura"},
           Caso {GravacaoSegura::Etapa::Renomeacao, "alvo/VCalvo.xml", "disco somente para leitura"}}) {
-        GravacaoSegura::DefinirSimuladorFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
+        ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa qual) {
             return qual == caso.etapa && caminho == D + caso.arquivo;
         });
         EXPECT_EQ(teste::MensagemDaFalha<ERepositorioXMLError>([&] {
-                      TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"), D);
+                      TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("orig"), IdDeclaracao("alvo"),
+                                                          D);
                   }),
                   "Repositório XML - Erro copiando o arquivo " + D + caso.arquivo + "! (" + caso.causa + ")");
-        GravacaoSegura::DefinirSimuladorFalha(nullptr);
+        ambiente.SimularFalha(nullptr);
         EXPECT_EQ(
             (std::vector<std::string> {ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("alvo/GCalvo.xml"),
                                        ambiente.Ler("alvo/VCalvo.xml")}),
@@ -133,7 +135,7 @@ TEST_F(TArqToolsTest, CopiaQueFalhaDeixaODestinoInteiroEDizOArquivo)
                   (std::vector<std::string> {"alvo/DECalvo.xml", "alvo/GCalvo.xml", "alvo/VCalvo.xml"}))
             << "no temporary file left behind";
     }
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("orig"), IdDeclaracao("alvo"), D);
+    TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("orig"), IdDeclaracao("alvo"), D);
     EXPECT_EQ(ambiente.Ler("alvo/DECalvo.xml"), ambiente.Ler("orig/DECorig.xml"));
 }
 
@@ -156,10 +158,10 @@ TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
     // The longest key: every file the store makes for it, its temporary names included, can be made.
     const IdDeclaracao longa(std::string(TArqTools::TamanhoMaximoChave, '1'));
     ambiente.EscreverDeclaracao("boa");
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa, D);
+    TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("boa"), longa, D);
     EXPECT_FALSE(TArqTools::ObterArquivoDeclaracaoExistente(longa, D).empty());
-    TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), longa, D);
-    TArqTools::ExcluirArquivosDeclaracao(longa, D);
+    TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("boa"), longa, D);
+    TArqTools::ExcluirArquivosDeclaracao(disco, longa, D);
 
     // What each key would aim at if it were used: the data folder itself, its parent, a subfolder.
     ambiente.Escrever("DEC.xml", "x");
@@ -170,9 +172,9 @@ TEST_F(TArqToolsTest, ChaveQueNaoEUmComponenteSimplesERecusada)
     ambiente.EscreverDeclaracao("boa");
     const std::vector<std::string> antes = Tudo();
     for (const std::string &chave : {std::string(), std::string(".."), std::string("a/b"), nul}) {
-        TArqTools::ExcluirArquivosDeclaracao(IdDeclaracao(chave), D);
-        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao("boa"), IdDeclaracao(chave), D);
-        TArqTools::CopiarArquivosDeclaracao(IdDeclaracao(chave), IdDeclaracao("nova"), D);
+        TArqTools::ExcluirArquivosDeclaracao(disco, IdDeclaracao(chave), D);
+        TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao("boa"), IdDeclaracao(chave), D);
+        TArqTools::CopiarArquivosDeclaracao(disco, IdDeclaracao(chave), IdDeclaracao("nova"), D);
         EXPECT_EQ(Tudo(), antes) << chave;
         EXPECT_EQ(TArqTools::ObterArquivoDeclaracaoExistente(IdDeclaracao(chave), D), "") << chave;
     }

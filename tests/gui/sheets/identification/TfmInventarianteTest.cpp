@@ -73,9 +73,9 @@ TEST_F(TfmInventarianteTest, ErroDoRepositorioAoSairFechaADeclaracao)
 {
     Abrir();
     Preencher(ficha->eEnderecoInventariante, "RUA A", ficha->meCPFInventariante);
-    GravacaoSegura::DefinirSimuladorFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
+    ambiente.SimularFalha([](const std::string &, GravacaoSegura::Etapa) { return true; });
     GuardaExcecoes::Executar([this] { SairDaFicha(); });
-    GravacaoSegura::DefinirSimuladorFalha(nullptr);
+    ambiente.SimularFalha(nullptr);
 
     EXPECT_FALSE(janela->DeclaracaoAberta());
     EXPECT_EQ(janela->FichaAtual(), nullptr);
