@@ -25,19 +25,6 @@
 namespace zirk {
 namespace {
 
-// The lines of a printed job, without their line ends.
-std::vector<std::string> Linhas(const std::string &texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) {
-        if (!linha.empty() && linha.back() == '\r')
-            linha.pop_back();
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 std::string NaColuna(const std::string &texto, std::size_t largura)
 {
     return Texto::PreencherDireita(texto, largura);
@@ -71,7 +58,7 @@ protected:
         imp.LimparCabecalho();
         parte(imp, *fachada, id, true);
         imp.EnviarImpressora();
-        return Linhas(saida.Ler("saida.prn"));
+        return teste::LinhasDoTrabalho(saida.Ler("saida.prn"));
     }
 
     teste::TabelasDeTeste tabelas;

@@ -219,19 +219,6 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
 }
 
-// The lines of a printed job, without their line ends.
-std::vector<std::string> Linhas(const std::string &texto)
-{
-    std::vector<std::string> linhas;
-    std::istringstream entrada(texto);
-    for (std::string linha; std::getline(entrada, linha);) {
-        if (!linha.empty() && linha.back() == '\r')
-            linha.pop_back();
-        linhas.push_back(linha);
-    }
-    return linhas;
-}
-
 // A label line as the job holds it: margin, label padded to the width, value.
 std::string Rotulo(const std::string &rotulo, const std::string &valor, std::size_t largura = 55)
 {
@@ -315,7 +302,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, OutrosSemDescricaoELucrosSemLista)
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPFImprimemOsDozeMesesEOsTotais)
 {
-    const std::vector<std::string> linhas = Linhas(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosPF));
+    const std::vector<std::string> linhas
+        = teste::LinhasDoTrabalho(Imprimir(&ImpressaoDeclaracaoTXT::ImprimirRendimentosPF));
     std::vector<std::string> meses;
     for (const std::string &linha : linhas)
         if (linha.rfind("   Mes: ", 0) == 0)
@@ -505,7 +493,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho
         ImpressaoDeclaracaoTXT::ImprimirBens(imp, *fachada, id);
         imp.EnviarImpressora();
     }
-    const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+    const std::vector<std::string> linhas = teste::LinhasDoTrabalho(saida.Ler("saida.prn"));
     const std::string traco = "   " + std::string(74, '_');
     const std::vector<std::string> cabecalho {traco,
                                               "   IMPOSTO DE RENDA - PESSOA FISICA",
@@ -828,7 +816,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLin
                     parte(imp, *fachada, id, exterior);
                     imp.EnviarImpressora();
                 }
-                const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+                const std::vector<std::string> linhas = teste::LinhasDoTrabalho(saida.Ler("saida.prn"));
                 const auto titulo = std::find_if(linhas.begin(), linhas.end(), [](const std::string &l) {
                     return l.rfind("   ATIVIDADE RURAL - ", 0) == 0;
                 });
@@ -896,7 +884,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
     imp.LimparCabecalho();
     ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(imp, *fachada, id, false);
     imp.EnviarImpressora();
-    const std::vector<std::string> linhas = Linhas(saida.Ler("saida.prn"));
+    const std::vector<std::string> linhas = teste::LinhasDoTrabalho(saida.Ler("saida.prn"));
     const std::string traco = "   " + std::string(74, '_');
     std::vector<std::string> especies;
     const auto primeira = std::find_if(linhas.begin(), linhas.end(),

@@ -5,6 +5,7 @@
 #include "printing/text/SaidaArquivo.h"
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -57,5 +58,18 @@ private:
 
     std::filesystem::path m_arquivoSaida;
 };
+
+// The lines of a printed job, without their line ends.
+inline std::vector<std::string> LinhasDoTrabalho(const std::string &texto)
+{
+    std::vector<std::string> linhas;
+    std::istringstream entrada(texto);
+    for (std::string linha; std::getline(entrada, linha);) {
+        if (!linha.empty() && linha.back() == '\r')
+            linha.pop_back();
+        linhas.push_back(linha);
+    }
+    return linhas;
+}
 
 } // namespace zirk::teste
