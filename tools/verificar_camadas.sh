@@ -59,9 +59,10 @@ if [ -d printing/kit ] && grep -rnE '#include "' printing/kit --include='*.h' --
     falhas=1
 fi
 # Only the composition root (the program's main and the application object) and the main window itself
-# know the main window: sheets, dialogs and the sheet kit tell it what they have to through signals.
+# (with its table of commands) know the main window: sheets, dialogs and the sheet kit tell it what they
+# have to through signals.
 if grep -rnE '#include "gui/TFMPrincipal\.h"' gui --include='*.h' --include='*.cpp' 2>/dev/null \
-    | grep -vE '^gui/(TFMPrincipal|AplicacaoZirk)\.(h|cpp):'; then
+    | grep -vE '^gui/(TFMPrincipal|TFMPrincipalComandos|AplicacaoZirk)\.(h|cpp):'; then
     echo "Só a janela principal e a raiz de composição podem incluir gui/TFMPrincipal.h." >&2
     falhas=1
 fi
