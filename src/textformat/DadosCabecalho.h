@@ -50,6 +50,10 @@ struct DadosCabecalho
     double impostoComplementar = 0;
     double impostoPagoExteriorDedutivel = 0;
     double retidoFonteLei11033 = 0;
+
+    // The system the file is written on, as the tax authority's table names it.
+    std::string nomeSistema;
+    std::string versaoSistema;
 };
 
 } // namespace zirk

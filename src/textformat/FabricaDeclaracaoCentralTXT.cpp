@@ -25,13 +25,6 @@ namespace zirk {
 
 namespace {
 
-std::shared_ptr<const IProvedorSistemaOperacional> &Provedor()
-{
-    static std::shared_ptr<const IProvedorSistemaOperacional> provedor
-        = std::make_shared<ProvedorSistemaOperacionalLocal>();
-    return provedor;
-}
-
 std::string NomeWindows9x(const VersaoSistemaOperacional &versao)
 {
     // The service text's second character marks the later editions of the same version.
@@ -155,6 +148,9 @@ void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
 DadosCabecalho LerDadosCabecalho(Declaracao &declaracao)
 {
     DadosCabecalho dados;
+    const ProvedorSistemaOperacionalLocal sistema;
+    dados.nomeSistema = FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional(sistema);
+    dados.versaoSistema = FabricaDeclaracaoCentralTXT::ObterVersaoSistemaOperacional(sistema);
     dados.completa = declaracao.GetCompleta();
     dados.retificadora = declaracao.GetRetificadora();
     dados.gerada = declaracao.GetGerada();
@@ -227,9 +223,8 @@ void PreencherSituacao(TRegistroTXT &cabecalho, const DadosCabecalho &dados)
             .SetConteudo(Texto::Copiar(dados.reciboDeclaracaoAnterior, 0,
                                        FabricaDeclaracaoCentralTXT::TamanhoReciboSemDigitos));
     cabecalho.ObterCampo("IN_PLATAFORMAQMZ ").SetConteudo("1");
-    cabecalho.ObterCampo("NOME_SO").SetConteudo(FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional());
-    cabecalho.ObterCampo("VERSAO_SO")
-        .SetConteudo(FabricaDeclaracaoCentralTXT::ObterVersaoSistemaOperacional());
+    cabecalho.ObterCampo("NOME_SO").SetConteudo(dados.nomeSistema);
+    cabecalho.ObterCampo("VERSAO_SO").SetConteudo(dados.versaoSistema);
     cabecalho.ObterCampo("NR_RECIBO_DECLARACAO_TRANSMITIDA").SetConteudo(dados.reciboTransmitido);
     const std::string municipio = dados.municipioComDescricao ? dados.municipio : "0000";
     cabecalho.ObterCampo("CD_MUNICIPIO").SetConteudo(dados.enderecoExterior ? "9701" : municipio);
@@ -347,9 +342,10 @@ IdDeclaracaoPtr FabricaDeclaracaoCentralTXT::LerIdDeclaracaoExercicioAnterior(co
     return id;
 }
 
-std::string FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional()
+std::string
+FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional(const IProvedorSistemaOperacional &provedor)
 {
-    const std::optional<VersaoSistemaOperacional> versao = Provedor()->ObterVersao();
+    const std::optional<VersaoSistemaOperacional> versao = provedor.ObterVersao();
     if (!versao)
         return "SO não identificado";
     switch (versao->plataforma) {
@@ -365,18 +361,13 @@ std::string FabricaDeclaracaoCentralTXT::ObterNomeSistemaOperacional()
     return "";
 }
 
-std::string FabricaDeclaracaoCentralTXT::ObterVersaoSistemaOperacional()
+std::string
+FabricaDeclaracaoCentralTXT::ObterVersaoSistemaOperacional(const IProvedorSistemaOperacional &provedor)
 {
-    const std::optional<VersaoSistemaOperacional> versao = Provedor()->ObterVersao();
+    const std::optional<VersaoSistemaOperacional> versao = provedor.ObterVersao();
     return versao
         ? NumeroTexto::InteiroParaTexto(versao->maior) + NumeroTexto::InteiroParaTexto(versao->menor)
         : std::string();
-}
-
-void FabricaDeclaracaoCentralTXT::DefinirProvedorSistemaOperacional(
-    std::shared_ptr<const IProvedorSistemaOperacional> provedor)
-{
-    Provedor() = provedor ? std::move(provedor) : std::make_shared<ProvedorSistemaOperacionalLocal>();
 }
 
 void FabricaDeclaracaoCentralTXT::LerReciboExercicioAnterior(const ListaRegistros &registros,

@@ -125,14 +125,12 @@ public:
     // check digits.
     static void LerReciboExercicioAnterior(const ListaRegistros &registros, Declaracao &declaracao);
 
-    // The running system's name in the tax authority's table ("Windows XP"), empty for a system
-    // outside it and "SO não identificado" when the version is unknown.
-    static std::string ObterNomeSistemaOperacional();
+    // The system's name in the tax authority's table ("Windows XP"), empty for a system outside it
+    // and "SO não identificado" when the version is unknown. The header names the running system
+    // (ProvedorSistemaOperacionalLocal).
+    static std::string ObterNomeSistemaOperacional(const IProvedorSistemaOperacional &provedor);
     // Major and minor version side by side without padding (5.1 gives "51"); empty when unknown.
-    static std::string ObterVersaoSistemaOperacional();
-    // Where both come from; nullptr gives back the running system's own.
-    static void
-    DefinirProvedorSistemaOperacional(std::shared_ptr<const IProvedorSistemaOperacional> provedor);
+    static std::string ObterVersaoSistemaOperacional(const IProvedorSistemaOperacional &provedor);
 
     // Receipts travel without their two check digits.
     static constexpr size_t TamanhoReciboSemDigitos = 10;

@@ -9,6 +9,7 @@
 #include "model/declaration/DeclaracaoSimplificada.h"
 #include "model/declaration/FamiliaRendimentosPF.h"
 #include "textformat/DocumentoTXT.h"
+#include "textformat/ProvedorSistemaOperacionalLocal.h"
 
 #include <gtest/gtest.h>
 
@@ -136,13 +137,7 @@ private:
     std::optional<VersaoSistemaOperacional> m_versao;
 };
 
-class SistemaOperacionalTest : public ::testing::Test
-{
-protected:
-    ~SistemaOperacionalTest() override { Fabrica::DefinirProvedorSistemaOperacional(nullptr); }
-};
-
-TEST_F(SistemaOperacionalTest, NomeEVersaoPelaTabela)
+TEST(SistemaOperacionalTest, NomeEVersaoPelaTabela)
 {
     using P = VersaoSistemaOperacional::Plataforma;
     struct Caso
@@ -169,21 +164,21 @@ TEST_F(SistemaOperacionalTest, NomeEVersaoPelaTabela)
         {P::Outra, 6, 1, "", "", "61"},
     };
     for (const Caso &caso : casos) {
-        Fabrica::DefinirProvedorSistemaOperacional(std::make_shared<ProvedorDeTeste>(
-            VersaoSistemaOperacional {caso.plataforma, caso.maior, caso.menor, caso.servico}));
-        EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(), caso.nome) << caso.versao << caso.servico;
-        EXPECT_EQ(Fabrica::ObterVersaoSistemaOperacional(), caso.versao) << caso.nome;
+        const ProvedorDeTeste provedor(
+            VersaoSistemaOperacional {caso.plataforma, caso.maior, caso.menor, caso.servico});
+        EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(provedor), caso.nome) << caso.versao << caso.servico;
+        EXPECT_EQ(Fabrica::ObterVersaoSistemaOperacional(provedor), caso.versao) << caso.nome;
     }
-    Fabrica::DefinirProvedorSistemaOperacional(std::make_shared<ProvedorDeTeste>(std::nullopt));
-    EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(), "SO não identificado");
-    EXPECT_EQ(Fabrica::ObterVersaoSistemaOperacional(), "");
+    const ProvedorDeTeste desconhecido(std::nullopt);
+    EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(desconhecido), "SO não identificado");
+    EXPECT_EQ(Fabrica::ObterVersaoSistemaOperacional(desconhecido), "");
 }
 
-TEST_F(SistemaOperacionalTest, SistemaEmUsoForaDaTabela)
+TEST(SistemaOperacionalTest, SistemaEmUsoForaDaTabela)
 {
-    Fabrica::DefinirProvedorSistemaOperacional(nullptr);
-    EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(), "");
-    const std::string versao = Fabrica::ObterVersaoSistemaOperacional();
+    const ProvedorSistemaOperacionalLocal sistema;
+    EXPECT_EQ(Fabrica::ObterNomeSistemaOperacional(sistema), "");
+    const std::string versao = Fabrica::ObterVersaoSistemaOperacional(sistema);
     EXPECT_GE(versao.size(), 2u);
     EXPECT_LE(versao.size(), 10u); // the header's room for it
 }
@@ -215,20 +210,12 @@ DadosCabecalho DadosCompletos()
     dados.beneficiariosDespesaMedica[0] = "11444777000161";
     dados.beneficiarioPensao = "11144477735";
     dados.retidoFonteTitular = 10;
+    dados.nomeSistema = "Windows XP";
+    dados.versaoSistema = "51";
     return dados;
 }
 
-class GerarHeaderTest : public SistemaOperacionalTest
-{
-protected:
-    GerarHeaderTest()
-    {
-        Fabrica::DefinirProvedorSistemaOperacional(std::make_shared<ProvedorDeTeste>(
-            VersaoSistemaOperacional {VersaoSistemaOperacional::Plataforma::WindowsNT, 5, 1, ""}));
-    }
-};
-
-TEST_F(GerarHeaderTest, CabecalhoCampoACampo)
+TEST(GerarHeaderTest, CabecalhoCampoACampo)
 {
     auto lista = Fabrica::GerarHeader(DadosCompletos());
     ASSERT_EQ(lista->Quantidade(), 1u);
@@ -271,7 +258,7 @@ TEST_F(GerarHeaderTest, CabecalhoCampoACampo)
     EXPECT_EQ(linha.substr(352, 12), std::string(12, ' ')); // the two fillers
 }
 
-TEST_F(GerarHeaderTest, ResultadoDoImposto)
+TEST(GerarHeaderTest, ResultadoDoImposto)
 {
     struct Caso
     {
@@ -288,7 +275,7 @@ TEST_F(GerarHeaderTest, ResultadoDoImposto)
     }
 }
 
-TEST_F(GerarHeaderTest, RetificadoraESegurancaDoReciboAnterior)
+TEST(GerarHeaderTest, RetificadoraESegurancaDoReciboAnterior)
 {
     struct Caso
     {
@@ -316,7 +303,7 @@ TEST_F(GerarHeaderTest, RetificadoraESegurancaDoReciboAnterior)
     }
 }
 
-TEST_F(GerarHeaderTest, SomaDosIndicadoresDeImpostoPago)
+TEST(GerarHeaderTest, SomaDosIndicadoresDeImpostoPago)
 {
     struct Caso
     {
@@ -356,7 +343,7 @@ TEST_F(GerarHeaderTest, SomaDosIndicadoresDeImpostoPago)
     EXPECT_EQ(Campo(*Fabrica::GerarHeader(todos), "IN_IMPOSTO_PAGO"), "0");
 }
 
-TEST_F(GerarHeaderTest, DependentesCompletadosSoNoModeloCompleto)
+TEST(GerarHeaderTest, DependentesCompletadosSoNoModeloCompleto)
 {
     const char *vagas[]
         = {"CPF_DEPE_REND_MAIOR", "CPF_DEPE_REND_DOIS", "CPF_DEPE_REND_TRES", "CPF_DEPE_REND_QUATRO"};
@@ -384,7 +371,7 @@ TEST_F(GerarHeaderTest, DependentesCompletadosSoNoModeloCompleto)
     }
 }
 
-TEST_F(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
+TEST(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
 {
     DadosCabecalho dados = DadosCompletos();
     dados.completa = false;
@@ -405,7 +392,7 @@ TEST_F(GerarHeaderTest, SimplificadaSemBeneficiariosEEnderecos)
 }
 
 // A complete declaration over registries in memory.
-class HeaderDaDeclaracaoTest : public GerarHeaderTest, protected teste::DeclaracaoEmMemoria
+class HeaderDaDeclaracaoTest : public ::testing::Test, protected teste::DeclaracaoEmMemoria
 {
 protected:
     DeclaracaoCompleta &declaracao = completa;
