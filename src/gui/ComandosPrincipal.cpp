@@ -20,8 +20,6 @@ ComandosPrincipal::ComandosPrincipal(QWidget &janela, BarrasPrincipal &barras)
 QAction *ComandosPrincipal::AcaoDe(const char *nome) const
 {
     QAction *acao = m_barras.Acao(nome);
-    if (!acao)
-        acao = m_janela.findChild<QAction *>(nome);
     Q_ASSERT_X(acao, "ComandosPrincipal::AcaoDe", nome);
     return acao;
 }
