@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/LinhaDeValor.h"
+
 #include <string>
 #include <vector>
 
@@ -22,6 +24,12 @@ struct LinhaDaPlanilha
     bool taxa = false;
 };
 
-using TabelaDaPlanilha = std::vector<LinhaDaPlanilha>;
+// The sheet as both prints read it: its heading over the months (the report's with the money note at
+// its right, the text mode's under a dashed rule before the first month) and its lines.
+struct TabelaDaPlanilha
+{
+    LinhaDeValor cabeca;
+    std::vector<LinhaDaPlanilha> linhas;
+};
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,14 @@ struct LinhaDeValor
         AntesNoRelatorio = 64,
         // The report sets the caption in bold with the value right after it, on a line of their own.
         EmLinhaNoRelatorio = 128,
+        // With `EmLinhaNoRelatorio`: the caption in plain type.
+        SimplesNoRelatorio = 256,
+        // The text mode sets the caption (where there is one, padded to the label width), then the
+        // value padded to `larguraNoTexto`, on one line with the lines of this kind that follow it: a
+        // line of the form's fixed columns.
+        EmColunaNoTexto = 512,
+        // The text mode prints the title over a rule only, the lines before it ending in one.
+        SoReguaAbaixoNoTexto = 1024,
     };
 
     Tipo tipo = Tipo::Valor;
@@ -65,6 +74,8 @@ struct LinhaDeValor
     std::function<std::string()> texto;
     unsigned diferencas = Nenhuma;
     const InformacoesBancarias *banco = nullptr;
+    // The width of the value in the text mode's fixed columns (`EmColunaNoTexto`).
+    std::size_t larguraNoTexto = 0;
 
     bool NoRelatorio() const { return !(diferencas & SoNoTexto); }
     bool NoTexto() const { return !(diferencas & SoNoRelatorio); }

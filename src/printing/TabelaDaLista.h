@@ -19,6 +19,9 @@ template<class T> struct TabelaDaLista
     // The text mode's lines over the items; those before the place of the list (`Tipo::Lista`) print
     // also for an empty list.
     TabelaDeValores cabecalhoNoTexto;
+    // The lines both prints set under the title, over the items: the report in the list's header,
+    // the text mode after its title.
+    TabelaDeValores cabecalho;
     ColunasDaLista<T> colunas;
     // The totals under the items: the report sets them in its footer, the text mode as lines of
     // caption and value after the last item, its captions padded to `larguraDoRodapeNoTexto` (0: the

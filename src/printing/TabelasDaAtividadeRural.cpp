@@ -1,6 +1,8 @@
 #include "printing/TabelasDaAtividadeRural.h"
 
+#include "facade/IFachadaZirk.h"
 #include "model/common/Formatador.h"
+#include "model/common/IdDeclaracao.h"
 #include "model/common/NumeroTexto.h"
 #include "model/common/Texto.h"
 #include "model/rural/BemAR.h"
@@ -32,6 +34,14 @@ L LinhaDoTexto(std::string texto)
 }
 
 const L Traco {L::Tipo::Regua};
+
+// A total in the text mode's fixed columns, as wide as the months' values.
+L NaColunaDoTexto(L linha)
+{
+    linha.diferencas |= L::EmColunaNoTexto;
+    linha.larguraNoTexto = 24;
+    return linha;
+}
 const L Branco {L::Tipo::Branco};
 const L Tracejado {L::Tipo::Tracejado};
 const L ListaAbaixo {L::Tipo::Lista};
@@ -120,7 +130,8 @@ TabelaDaLista<IdentificacaoAR> TabelasDaAtividadeRural::Imoveis(bool exterior)
     // clang-format on
 }
 
-TabelaDaLista<MesDaAtividadeRural> TabelasDaAtividadeRural::ReceitasDespesas()
+TabelaDaLista<MesDaAtividadeRural> TabelasDaAtividadeRural::ReceitasDespesas(IFachadaZirk &fachada,
+                                                                             const IdDeclaracao &id)
 {
     using C = ColunaDaLista<MesDaAtividadeRural>;
     using M = MesDaAtividadeRural;
@@ -139,12 +150,21 @@ TabelaDaLista<MesDaAtividadeRural> TabelasDaAtividadeRural::ReceitasDespesas()
         {.cabeca = "DESPESAS DE CUSTEIO/INVESTIMENTO", .campo = "Despesa", .noRelatorio = Fonte, .noTexto = EmColuna,
          .larguraNoTexto = 24, .valor = ValorDe(&M::receitas, &ReceitaDespesaAR::GetDespesaCusteioInvestimento)},
         SoNoTexto<M>(" "),
-    }};
+    },
+    // Under a rule, the year's totals on one line: in the text mode in the months' columns.
+    .rodape = {
+        Traco,
+        NaColunaDoTexto({L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalReceitaBrutaAR(id); }}),
+        NaColunaDoTexto({L::Tipo::Total, {}, {},
+                         [&fachada, id] { return fachada.CalcularTotalDespesaCusteioInvestimentoAR(id); }, {},
+                         L::AoLadoNoRelatorio}),
+    },
+    .larguraDoRodapeNoTexto = 16};
     // clang-format on
 }
 
 TabelaDaLista<ReceitaDespesaExteriorAR>
-TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada)
+TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     using C = ColunaDaLista<ReceitaDespesaExteriorAR>;
     using R = const ReceitaDespesaExteriorAR &;
@@ -183,6 +203,11 @@ TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada)
         {.cabeca = "RESULTADO I\nUS$", .campo = "ResultadoIDolar", .noRelatorio = Fonte, .noTexto = EmColuna,
          .rotuloNoTexto = "|", .larguraNoTexto = 18, .valor = [](R r) { return Valor(r.GetResultadoDolar()); }},
         SoNoTexto<ReceitaDespesaExteriorAR>(" "),
+    },
+    // The dollar results add up; the countries' currencies do not.
+    .rodape = {
+        {L::Tipo::Branco, {}, {}, {}, {}, L::SoNoTexto},
+        {L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalResultadoDolarExteriorAR(id); }},
     }};
     // clang-format on
 }

@@ -11,6 +11,7 @@ namespace zirk {
 class BemAR;
 class DividaAR;
 class IFachadaZirk;
+class IdDeclaracao;
 class IdentificacaoAR;
 class ReceitaDespesaExteriorAR;
 
@@ -25,8 +26,11 @@ public:
     static std::string Local(bool exterior);
 
     static TabelaDaLista<IdentificacaoAR> Imoveis(bool exterior);
-    static TabelaDaLista<MesDaAtividadeRural> ReceitasDespesas();
-    static TabelaDaLista<ReceitaDespesaExteriorAR> ReceitasDespesasExterior(IFachadaZirk &fachada);
+    // The revenue and expenses, with their totals as the facade works them out for the key, which
+    // must outlive the table too.
+    static TabelaDaLista<MesDaAtividadeRural> ReceitasDespesas(IFachadaZirk &fachada, const IdDeclaracao &id);
+    static TabelaDaLista<ReceitaDespesaExteriorAR> ReceitasDespesasExterior(IFachadaZirk &fachada,
+                                                                            const IdDeclaracao &id);
     static TabelaDaLista<EspecieDoRebanho> Rebanho(bool exterior);
     static TabelaDaLista<BemAR> Bens(IFachadaZirk &fachada, bool exterior);
     static TabelaDaLista<DividaAR> Dividas(bool exterior);

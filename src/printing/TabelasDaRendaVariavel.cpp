@@ -31,6 +31,11 @@ L Mercado(const char *rotulo, const char *campo, const char *rotuloNoTexto, doub
 
 } // namespace
 
+LinhaDeValor TabelasDaRendaVariavel::Titulo()
+{
+    return {LinhaDeValor::Tipo::Titulo, "RESUMO DE APURAÇÃO - RENDA VARIÁVEL", "RENDA VARIÁVEL"};
+}
+
 TabelaDaRendaVariavel TabelasDaRendaVariavel::Mes(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     IFachadaZirk &f = fachada;
@@ -120,8 +125,11 @@ const TabelaDaPlanilha &TabelasDaRendaVariavel::Planilha()
 {
     using R = RendaVariavelPlanilha;
     // clang-format off
-    static const TabelaDaPlanilha linhas {
-        {"Resultado Líquido do Mês", "ResultLiqMes", "RESULTADO LÍQUIDO DO MÊS:               ", &R::GetResutadoLiqMes},
+    static const TabelaDaPlanilha planilha {
+        {LinhaDeValor::Tipo::Cabeca, "GANHOS LÍQUIDOS OU PERDAS - OPERAÇÕES FUNDOS INVESTIMENTO IMOBILIÁRIO",
+         "GANHOS LÍQUIDOS OU PERDAS "},
+        {{"Resultado Líquido do Mês", "ResultLiqMes", "RESULTADO LÍQUIDO DO MÊS:               ",
+          &R::GetResutadoLiqMes},
         {"Resultado negativo até o mês anterior", "ResultNegAteMesAnt", "RESULTADO NEGATIVO ATÉ O MÊS ANTERIOR:  ",
          &R::GetResutadoNegMesAnt},
         {"Base de cálculo do imposto", "BaseCalculoImposto", "BASE DE CÁLCULO DO IMPOSTO:             ",
@@ -132,9 +140,9 @@ const TabelaDaPlanilha &TabelasDaRendaVariavel::Planilha()
          true},
         {"Imposto devido", "ImpostoDevido", "IMPOSTO DEVIDO:                         ", &R::GetImpostoDevido},
         {"Imposto pago", "ImpostoPago", "IMPOSTO PAGO:                           ", &R::GetImpostoPago},
-    };
+    }};
     // clang-format on
-    return linhas;
+    return planilha;
 }
 
 } // namespace zirk

@@ -2,6 +2,7 @@
 
 #include "printing/LinhaDaPlanilha.h"
 #include "printing/LinhaDaRendaVariavel.h"
+#include "printing/LinhaDeValor.h"
 
 #include <string>
 
@@ -16,6 +17,9 @@ class IdDeclaracao;
 class TabelasDaRendaVariavel
 {
 public:
+    // The title of the variable income's parts, the months' and the funds sheet's: the demonstratives'
+    // over their pages, the text mode's between rules.
+    static LinhaDeValor Titulo();
     static TabelaDaRendaVariavel Mes(IFachadaZirk &fachada, const IdDeclaracao &id);
     // The month's name in its title, with the base year ("JANEIRO/2006"), of a month from 1 to 12.
     static std::string NomeDoMes(int numero);

@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/DataHora.h"
 #include "model/common/Formatador.h"
+#include "model/common/IdDeclaracao.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
@@ -123,7 +124,8 @@ bool NomeiaAlguem(const std::string &codigo)
 
 } // namespace
 
-TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool dependentes)
+TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                      bool completa, bool dependentes)
 {
     using C = ColunaDaLista<RendPJ>;
     using R = RendPJ;
@@ -139,7 +141,8 @@ TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool depend
          .rotuloNoTexto = "Nome da fonte pagadora: ",
          .valor = TextoDe(&R::GetNomeFontePagadora)},
         // The report names the dependant on a line of its own over the income.
-        {.campo = "CPFDep",
+        {.cabeca = "CPF do dependente: ",
+         .campo = "CPFDep",
          .noRelatorio = dependentes ? C::NoRelatorio::SoNaFonte : C::NoRelatorio::Nada,
          .noTexto = dependentes ? C::NoTexto::Rotulo : C::NoTexto::Nada,
          .rotuloNoTexto = "CPF do dependente",
@@ -186,8 +189,23 @@ TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(bool completa, bool depend
                            .tamanhoCabeca = cabeca,
                            .rotuloNoTexto = "13º salário",
                            .valor = DinheiroDe(&R::GetDecimoTerceiro)});
+    using L = LinhaDeValor;
+    // The main payer heads the list: in plain type in the report; over a rule in the text mode, which
+    // spells the holder's caption in capitals.
+    TabelaDeValores principal {
+        {L::Tipo::Valor,
+         "CNPJ/CPF da principal fonte pagadora: ",
+         dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
+         {},
+         [&fachada, id, dependentes] {
+             return Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
+         },
+         L::EmLinhaNoRelatorio | L::SimplesNoRelatorio},
+        {L::Tipo::Regua, {}, {}, {}, {}, L::SoNoTexto},
+    };
     return {.titulo = dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
                                   : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
+            .cabecalho = std::move(principal),
             .colunas = std::move(colunas)};
 }
 

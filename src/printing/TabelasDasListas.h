@@ -29,8 +29,10 @@ class RendPJ;
 class TabelasDasListas
 {
 public:
-    // The incomes from legal entities of the holder or of the dependants, in the layout of each model.
-    static TabelaDaLista<RendPJ> RendimentosPJ(bool completa, bool dependentes);
+    // The incomes from legal entities of the holder or of the dependants, in the layout of each model,
+    // under the main payer.
+    static TabelaDaLista<RendPJ> RendimentosPJ(IFachadaZirk &fachada, const IdDeclaracao &id, bool completa,
+                                               bool dependentes);
     // The declarant's identification, a record the report sets as a card, two or three columns on a
     // line, with an address abroad or in Brasil and the receipt of the declaration it amends or of
     // last year's.

@@ -466,7 +466,10 @@ TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, c
     const auto regua = [] {
         return L {L::Tipo::Regua, {}, {}, {}, {}, SoTexto};
     };
-    TabelaDeValores tabela {Cabeca("APURAÇÃO DO RESULTADO TRIBUTÁVEL")};
+    TabelaDeValores tabela {
+        Titulo("APURAÇÃO DO RESULTADO", "Apuração do Resultado (Valores em reais)", L::SoReguaAbaixoNoTexto),
+        Cabeca("APURAÇÃO DO RESULTADO TRIBUTÁVEL"),
+    };
     // clang-format off
     if (exterior) {
         tabela.push_back(Valor("Resultado I - US$", [indisponivel, resultado, id] {

@@ -129,7 +129,10 @@ TEST(TabelasDaAtividadeRural, MesQueAFichaNaoTemSaiComONomeEValoresVazios)
 {
     ReceitaDespesaAR janeiro;
     janeiro.SetReceitaBrutaMensal(100);
-    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas();
+    // The totals read the facade only when printed.
+    FachadaZirk fachada;
+    const IdDeclaracao id {"A"};
+    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas(fachada, id);
     const auto fonte = GradeDaLista::Fonte(
         12,
         [&janeiro](int registro) {

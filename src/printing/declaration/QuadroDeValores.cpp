@@ -82,8 +82,10 @@ QuadroDeValores &QuadroDeValores::Acrescentar(const TabelaDeValores &tabela,
             break;
         case L::Tipo::Valor:
             if (linha->Tem(L::EmLinhaNoRelatorio))
-                Acrescentar(Banda {Linha {Celula::Rotulo(linha->rotulo).Negrito(),
-                                          Celula::Rotulo(linha->texto ? linha->texto() : "").AteOFim()}});
+                Acrescentar(
+                    Banda {Linha {linha->Tem(L::SimplesNoRelatorio) ? Celula::Rotulo(linha->rotulo)
+                                                                    : Celula::Rotulo(linha->rotulo).Negrito(),
+                                  Celula::Rotulo(linha->texto ? linha->texto() : "").AteOFim()}});
             else if (linha->texto)
                 Texto(linha->rotulo, linha->texto());
             else if (rotulo.size() > 1)

@@ -68,7 +68,8 @@ Secao SecoesDaDeclaracao::ImpostoPago() const
 
 Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) const
 {
-    const TabelaDaLista<RendPJ> tabela = TabelasDasListas::RendimentosPJ(!simplificada, dependentes);
+    const TabelaDaLista<RendPJ> tabela
+        = TabelasDasListas::RendimentosPJ(m_fachada, m_id, !simplificada, dependentes);
     const std::string &titulo = tabela.titulo;
     Secao substituta = dependentes ? SemInformacoes("srRendJuridicaDepSem", titulo, "Sem Informações")
                                    : SemInformacoes("srRendJuridicaSem", titulo);
@@ -76,16 +77,15 @@ Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) cons
     const Colunas grade = GradeDaLista::Grade(colunas);
     auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarRendimentosPJ(m_id, dependentes), colunas);
 
-    const std::string principal
-        = Formatador::FormatarNI(m_fachada.ObterCNPJMaiorFontePagadora(m_id, dependentes));
     Banda cabecalho = Titulo(titulo, true);
-    cabecalho.push_back(
-        Linha {Celula::Rotulo("CNPJ/CPF da principal fonte pagadora: "), Celula::Rotulo(principal)});
+    const Banda principal = QuadroDeValores().Acrescentar(tabela.cabecalho).Linhas();
     const Banda cabecas = grade.CabecasEmLinhas();
+    cabecalho.insert(cabecalho.end(), principal.begin(), principal.end());
     cabecalho.insert(cabecalho.end(), cabecas.begin(), cabecas.end());
     Banda detalhe;
     if (dependentes)
-        detalhe.push_back(Linha {Celula::Rotulo("CPF do dependente: "), Celula::Campo("CPFDep")});
+        detalhe.push_back(
+            Linha {Celula::Rotulo(GradeDaLista::Cabeca(colunas, "CPFDep")), Celula::Campo("CPFDep")});
     detalhe.push_back(grade.Campos());
     const auto total = [](double valor) {
         return Celula::Rotulo(Formatador::FormatarValor(valor));

@@ -1,7 +1,6 @@
 #include "printing/statements/TfrImpressaoAtividadeRural.h"
 
 #include "facade/IFachadaZirk.h"
-#include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/rural/BemAR.h"
 #include "model/rural/DividaAR.h"
@@ -43,11 +42,6 @@ constexpr double ColunaResultado = 68;
 constexpr double ColunaDolar = 84;
 constexpr double LarguraValorExterior = 16;
 
-std::string Valor(double valor)
-{
-    return Formatador::FormatarValor(valor);
-}
-
 // Column heads in a smaller bold type, each at its column's place.
 Linha Cabecas(std::initializer_list<std::tuple<std::string, double, double>> colunas)
 {
@@ -57,6 +51,27 @@ Linha Cabecas(std::initializer_list<std::tuple<std::string, double, double>> col
         celulas.push_back(largura > 0 ? celula.Largura(largura) : celula.AteOFim());
     }
     return Linha(std::move(celulas));
+}
+
+// The totals of a list's footer, in their order.
+std::vector<const LinhaDeValor *> Totais(const TabelaDeValores &rodape)
+{
+    std::vector<const LinhaDeValor *> totais;
+    for (const LinhaDeValor *linha : QuadroDeValores::NoRelatorio(rodape))
+        if (linha->tipo == LinhaDeValor::Tipo::Total)
+            totais.push_back(linha);
+    return totais;
+}
+
+// A total's caption in bold, and its value read when the footer prints.
+Celula RotuloDoTotal(const LinhaDeValor &total)
+{
+    return Celula::Rotulo(total.rotulo).Negrito();
+}
+
+Celula ValorDoTotal(const LinhaDeValor &total)
+{
+    return Celula::Valor([valor = total.valor] { return QuadroDeValores::Ler(valor); });
 }
 
 Secao ComSubstituta(Secao secao, const std::string &nomeSem, const std::string &titulo, const char *texto)
@@ -105,7 +120,8 @@ Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool ext
 Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
 {
     auto meses = m_fachada.RecuperarReceitasDespesasAR(id);
-    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas();
+    const TabelaDaLista<MesDaAtividadeRural> tabela
+        = TabelasDaAtividadeRural::ReceitasDespesas(m_fachada, id);
     const auto cabeca = [&tabela](const char *campo) {
         return GradeDaLista::Cabeca(tabela.colunas, campo);
     };
@@ -116,7 +132,8 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
             return MesDaAtividadeRural {registro + 1, meses->BuscarPorMes(registro + 1)};
         },
         tabela.colunas);
-    IFachadaZirk &fachada = m_fachada;
+    // The revenue's total and, beside it, the expenses'.
+    const std::vector<const LinhaDeValor *> totais = Totais(tabela.rodape);
     Lista lista("jitpReceitasDespesas", fonte);
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
@@ -124,18 +141,10 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
                         .ReguaAbaixo()})
         .Detalhe({Linha {Celula::Campo("Mes").Largura(30), Celula::Campo("Receita").Largura(30).Direita(),
                          Celula::Campo("Despesa").Em(65).AteOFim().Direita()}})
-        .Rodape(
-            {Linha {Celula::Rotulo("TOTAL").Negrito().Largura(30),
-                    Celula::Valor([&fachada, id] { return Valor(fachada.CalcularTotalReceitaBrutaAR(id)); })
-                        .Largura(30)
-                        .Direita(),
-                    Celula::Valor([&fachada, id] {
-                        return Valor(fachada.CalcularTotalDespesaCusteioInvestimentoAR(id));
-                    })
-                        .Em(65)
-                        .AteOFim()
-                        .Direita()}
-                 .ReguaAcima()});
+        .Rodape({Linha {RotuloDoTotal(*totais.at(0)).Largura(30),
+                        ValorDoTotal(*totais.at(0)).Largura(30).Direita(),
+                        ValorDoTotal(*totais.at(1)).Em(65).AteOFim().Direita()}
+                     .ReguaAcima()});
     Secao secao("srReceitasDespesas");
     secao.ComLista(std::move(lista));
     return secao;
@@ -143,9 +152,9 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
 
 Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &id)
 {
-    IFachadaZirk &fachada = m_fachada;
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
-        = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada);
+        = TabelasDaAtividadeRural::ReceitasDespesasExterior(m_fachada, id);
+    const LinhaDeValor &total = *Totais(tabela.rodape).at(0);
     auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarReceitasDespesasExteriorAR(id), tabela.colunas);
     // Four amount columns of equal width after the country; the heads in the smaller type of the
     // report's other tables, so that the longest ("CUSTEIO/INVESTIM.") stays within its column.
@@ -180,13 +189,9 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
             Celula::Campo("Despesas").Em(ColunaDespesas).Largura(LarguraValorExterior).Direita(),
             Celula::Campo("ResultadoIOriginal").Em(ColunaResultado).Largura(LarguraValorExterior).Direita(),
             Celula::Campo("ResultadoIDolar").Em(ColunaDolar).AteOFim().Direita()}})
-        .Rodape({Linha {
-            Celula::Rotulo("TOTAL").Negrito().Largura(30),
-            Celula::Valor([&fachada, id] { return Valor(fachada.CalcularTotalResultadoDolarExteriorAR(id)); })
-                .Em(ColunaDolar)
-                .AteOFim()
-                .Direita()}
-                     .ReguaAcima()});
+        .Rodape(
+            {Linha {RotuloDoTotal(total).Largura(30), ValorDoTotal(total).Em(ColunaDolar).AteOFim().Direita()}
+                 .ReguaAcima()});
     Secao secao("srReceitasDespesasExterior");
     secao.ComLista(std::move(lista));
     return ComSubstituta(std::move(secao), "srReceitasdespesasExteriorSem", tabela.titulo, "Sem Informações");
@@ -196,9 +201,10 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
 {
     // Each value is read when the box is described; a result the facade could not give prints empty
     // values.
-    const QuadroDeValores quadro = QuadroDeValores().Acrescentar(
-        TabelasDeValores::ResultadoRural(m_fachada.RecuperarResultadoAR(id, exterior), id, exterior));
-    Banda linhas = SecoesDeListas::Titulo("APURAÇÃO DO RESULTADO", true);
+    const TabelaDeValores tabela
+        = TabelasDeValores::ResultadoRural(m_fachada.RecuperarResultadoAR(id, exterior), id, exterior);
+    const QuadroDeValores quadro = QuadroDeValores().Acrescentar(tabela);
+    Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
     Secao secao("srApuracao");
     secao.Linhas(std::move(linhas));

@@ -116,7 +116,7 @@ std::optional<Relatorio> TfrImpressaoRendaVariavel::Montar(const IdDeclaracao &i
 {
     if (!m_fachada.RecuperarRendaVariavel(id)->TemValores())
         return std::nullopt;
-    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", "RESUMO DE APURAÇÃO - RENDA VARIÁVEL");
+    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", TabelasDaRendaVariavel::Titulo().rotulo);
     Lista meses("jitpRendaVariavel", Campos(id));
     meses.Detalhe(BlocoDoMes(TabelasDaRendaVariavel::Mes(m_fachada, id)));
     relatorio.Adicionar(Secao("srRendaVariavel").ComLista(std::move(meses)));

@@ -33,17 +33,17 @@ constexpr double TamanhoGrade = 6.5;
 
 Banda Grade()
 {
+    const TabelaDaPlanilha &planilha = TabelasDaRendaVariavel::Planilha();
     std::vector<Celula> cabecas {Celula::Rotulo("").Largura(LarguraRotulo)};
     for (const char *mes : MesesPorExtenso)
         cabecas.push_back(Celula::Rotulo(mes).Negrito().Tamanho(TamanhoGrade).Largura(LarguraMes).Direita());
     Banda grade {
-        Linha {
-            Celula::Rotulo("GANHOS LÍQUIDOS OU PERDAS - OPERAÇÕES FUNDOS INVESTIMENTO IMOBILIÁRIO").Negrito(),
-            Celula::Rotulo("(Valores em Reais)").AteOFim().Direita()}
+        Linha {Celula::Rotulo(planilha.cabeca.rotulo).Negrito(),
+               Celula::Rotulo("(Valores em Reais)").AteOFim().Direita()}
             .ReguaAbaixo(),
         Linha(std::move(cabecas)).ReguaAbaixo(),
     };
-    for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
+    for (const LinhaDaPlanilha &linha : planilha.linhas) {
         std::vector<Celula> celulas {
             Celula::Rotulo(linha.rotulo).Tamanho(TamanhoGrade).Largura(LarguraRotulo)};
         for (const char *prefixo : Prefixos)
@@ -69,7 +69,7 @@ std::shared_ptr<CamposPorNome> TfrImpressaoRendaVariavelPlanilha::Campos(const I
     auto campos = std::make_shared<CamposPorNome>([] { return 1; });
     for (std::size_t i = 0; i < Prefixos.size(); ++i) {
         const int numero = static_cast<int>(i) + 1;
-        for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
+        for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha().linhas) {
             campos->Campo(std::string(Prefixos[i]) + "_" + linha.chave, [meses, numero, &linha](int) {
                 const RendaVariavelPlanilha *mes = meses->BuscarPorMes(numero);
                 return mes ? ValorDoMes(linha, *mes) : std::string();
@@ -83,7 +83,7 @@ std::optional<Relatorio> TfrImpressaoRendaVariavelPlanilha::Montar(const IdDecla
 {
     if (!m_fachada.RecuperarRendaVariavelPlanilha(id)->TemValores())
         return std::nullopt;
-    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", "RESUMO DE APURAÇÃO - RENDA VARIÁVEL");
+    Relatorio relatorio = NovoRelatorio(id, "Renda Variável", TabelasDaRendaVariavel::Titulo().rotulo);
     relatorio.DefinirPaisagem(true);
     // The footer of this form is empty.
     relatorio.DefinirRodapePagina({});

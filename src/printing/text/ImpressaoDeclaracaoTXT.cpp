@@ -320,12 +320,10 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
     auto rendimentos = fachada.RecuperarRendimentosPJ(declaracao, dependentes);
     if (rendimentos->Quantidade() == 0)
         return;
-    const TabelaDaLista<RendPJ> tabela = TabelasDasListas::RendimentosPJ(completa, dependentes);
+    const TabelaDaLista<RendPJ> tabela
+        = TabelasDasListas::RendimentosPJ(fachada, declaracao, completa, dependentes);
     I::ImprimirTitulo(imp, tabela.TituloNoTexto());
-    I::ImprimirRotulo(
-        imp, dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
-        Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(declaracao, dependentes)));
-    imp.ImprimirTraco();
+    I::ImprimirTabela(imp, tabela.cabecalho);
     // Only the dependants' incomes are parted by dashes.
     ParaCadaItem(*rendimentos, [&](const RendPJ &rendimento) {
         ImprimirItemDaLista(imp, tabela.colunas, rendimento, dependentes);
@@ -523,12 +521,37 @@ void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &ban
 
 } // namespace
 
+namespace {
+
+// A line's caption, where it has one, padded to the label width, then its value padded to the line's
+// column: a line's part in the form's fixed columns.
+std::string NaColunaDoTexto(const LinhaDeValor &linha, std::size_t largura)
+{
+    const std::string rotulo = linha.LinhasNoTexto().back();
+    const std::string valor = linha.texto ? linha.texto() : Formatador::FormatarValor(linha.valor());
+    return (rotulo.empty() ? rotulo : Coluna(rotulo, largura)) + Coluna(valor, linha.larguraNoTexto);
+}
+
+} // namespace
+
 void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores &tabela, std::size_t largura)
 {
     using L = LinhaDeValor;
+    // The lines in the form's fixed columns gather on one line, printed before whatever line follows them.
+    std::optional<std::string> emColunas;
+    const auto fecharColunas = [&imp, &emColunas] {
+        if (emColunas)
+            imp.ImprimirTexto(*emColunas);
+        emColunas.reset();
+    };
     for (const L &linha : tabela) {
         if (!linha.NoTexto())
             continue;
+        if (linha.Tem(L::EmColunaNoTexto)) {
+            emColunas = emColunas.value_or("") + NaColunaDoTexto(linha, largura);
+            continue;
+        }
+        fecharColunas();
         const bool preenchida = linha.Tem(L::PreenchidaNoTexto);
         switch (linha.tipo) {
         case L::Tipo::Cabeca:
@@ -557,7 +580,10 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
             imp.ImprimirTracejado();
             break;
         case L::Tipo::Titulo:
-            if (preenchida) {
+            if (linha.Tem(L::SoReguaAbaixoNoTexto)) {
+                imp.ImprimirTexto(linha.LinhasNoTexto().back());
+                imp.ImprimirTraco();
+            } else if (preenchida) {
                 imp.ImprimirTraco();
                 imp.ImprimirTexto(
                     Texto::PreencherDireita(linha.LinhasNoTexto().back(), ImpTexto::LarguraTexto));
@@ -571,6 +597,7 @@ void ImpressaoDeclaracaoTXT::ImprimirTabela(ImpTexto &imp, const TabelaDeValores
             break;
         }
     }
+    fecharColunas();
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirResumoCompleta(ImpTexto &imp, IFachadaZirk &fachada,
@@ -656,7 +683,7 @@ void ImprimirMesRendaVariavel(ImpTexto &imp, const TabelaDaRendaVariavel &tabela
 void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &fachada,
                                                    const IdDeclaracao &declaracao)
 {
-    ImprimirTitulo(imp, "RENDA VARIÁVEL");
+    ImprimirTitulo(imp, TabelasDaRendaVariavel::Titulo().LinhasNoTexto().back());
     auto meses = fachada.RecuperarRendaVariavel(declaracao);
     if (!meses->TemValores())
         return;
@@ -669,19 +696,20 @@ void ImpressaoDeclaracaoTXT::ImprimirRendaVariavel(ImpTexto &imp, IFachadaZirk &
 void ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(ImpTexto &imp, IFachadaZirk &fachada,
                                                            const IdDeclaracao &declaracao)
 {
-    ImprimirTitulo(imp, "RENDA VARIÁVEL");
+    ImprimirTitulo(imp, TabelasDaRendaVariavel::Titulo().LinhasNoTexto().back());
     auto meses = fachada.RecuperarRendaVariavelPlanilha(declaracao);
     if (!meses->TemValores())
         return;
+    const TabelaDaPlanilha &planilha = TabelasDaRendaVariavel::Planilha();
     imp.ImprimirTracejado();
-    imp.ImprimirTexto("GANHOS LÍQUIDOS OU PERDAS ");
+    imp.ImprimirTexto(planilha.cabeca.LinhasNoTexto().back());
     for (int m = 1; m <= meses->Quantidade(); ++m) {
         const RendaVariavelPlanilha *mes = meses->BuscarPorMes(m);
         if (!mes)
             continue;
         imp.ImprimirTexto(std::string(74, '-'));
         imp.ImprimirTexto(MesesPorExtenso.at(m - 1));
-        for (const LinhaDaPlanilha &linha : TabelasDaRendaVariavel::Planilha()) {
+        for (const LinhaDaPlanilha &linha : planilha.linhas) {
             // The sheet keeps the rate as a fraction (0.2); the form reads it as a percentage (20,00).
             const double valor = (mes->*linha.valor)();
             LinhaValor(imp, linha.rotuloNoTexto, linha.taxa ? valor * 100 : valor);
@@ -756,18 +784,14 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZ
     auto meses = fachada.RecuperarReceitasDespesasAR(declaracao);
     if (meses->Quantidade() == 0)
         return;
-    const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, false);
-    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas();
+    const TabelaDaLista<MesDaAtividadeRural> tabela
+        = TabelasDaAtividadeRural::ReceitasDespesas(fachada, declaracao);
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     ImprimirItensDaLista(imp, tabela, false, [&meses](auto imprimir) {
         for (int i = 0; i < meses->Quantidade(); ++i)
             imprimir(MesDaAtividadeRural {i + 1, meses->GetItem(i)}, i + 1 == meses->Quantidade());
     });
-    imp.ImprimirTraco();
-    imp.ImprimirTexto(
-        Coluna("TOTAL", 16)
-        + Coluna(Formatador::FormatarValor(resultado.CalcularReceitaTotal(declaracao, false)), 24)
-        + Coluna(Formatador::FormatarValor(resultado.CalcularDespesaTotal(declaracao, false)), 24));
+    ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
@@ -776,13 +800,11 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, I
     auto paises = fachada.RecuperarReceitasDespesasExteriorAR(declaracao);
     if (paises->Quantidade() == 0)
         return;
-    const ResultadoAR &resultado = *fachada.RecuperarResultadoAR(declaracao, true);
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
-        = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada);
+        = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada, declaracao);
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     ImprimirItensDaLista(imp, tabela, false, CadaItem<ReceitaDespesaExteriorAR>(*paises));
-    ImprimirBranco(imp);
-    ImprimirValor(imp, "TOTAL", resultado.CalcularResultadoIDolar(declaracao));
+    ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fachada,
@@ -795,8 +817,6 @@ void ImpressaoDeclaracaoTXT::ImprimirResultadoAR(ImpTexto &imp, IFachadaZirk &fa
         imp, exterior ? TabelasDaAtividadeRural::Local(true) : TabelasDaAtividadeRural::Local(false) + " ");
     if (exterior)
         imp.ImprimirTraco();
-    imp.ImprimirTexto("Apuração do Resultado (Valores em reais)");
-    imp.ImprimirTraco();
     ImprimirTabela(imp,
                    TabelasDeValores::ResultadoRural(fachada.RecuperarResultadoAR(declaracao, exterior),
                                                     declaracao, exterior),

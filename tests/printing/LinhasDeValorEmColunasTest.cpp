@@ -1,0 +1,113 @@
+#include "printing/LinhaDeValor.h"
+
+#include "common/PastaTemporaria.h"
+#include "common/printing/TextosDaBanda.h"
+#include "printing/declaration/QuadroDeValores.h"
+#include "printing/text/ImpressaoDeclaracaoTXT.h"
+#include "printing/text/SistemaImpressaoDeTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace zirk {
+namespace {
+
+using L = LinhaDeValor;
+
+const std::string Margem = "   ";
+const std::string Traco = Margem + std::string(74, '_');
+
+L NaColuna(std::string rotulo, double valor, unsigned diferencas = L::Nenhuma)
+{
+    L linha {L::Tipo::Total,
+             std::move(rotulo),
+             {},
+             [valor] { return valor; },
+             {},
+             diferencas | L::EmColunaNoTexto};
+    linha.larguraNoTexto = 12;
+    return linha;
+}
+
+std::string TextoDaTabela(const TabelaDeValores &tabela, std::size_t largura)
+{
+    teste::PastaTemporaria saida;
+    auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
+    ExecucaoImpTexto execucao(sistema);
+    {
+        ImpTexto imp(execucao);
+        imp.DefinirAcentuacao("S/ACENTO");
+        imp.LimparCabecalho();
+        ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela, largura);
+        imp.EnviarImpressora();
+    }
+    return saida.Ler("saida.prn");
+}
+
+// The values in the form's fixed columns share one line, the caption padded to the label width and
+// each value to its column, printed before the next line or at the table's end; a title over a rule
+// alone prints its own caption without the rule above it.
+TEST(LinhasDeValorEmColunas, TextoJuntaAsColunasNumaLinhaAntesDaSeguinte)
+{
+    const TabelaDeValores tabela {
+        {L::Tipo::Cabeca, "ANTES"},
+        {L::Tipo::Titulo, "APURAÇÃO", "Apuração (em reais)", {}, {}, L::SoReguaAbaixoNoTexto},
+        NaColuna("TOTAL", 10),
+        NaColuna("", 1234.5, L::AoLadoNoRelatorio),
+        {L::Tipo::Valor,
+         "Depois",
+         {},
+         [] {
+             return 3.0;
+         }},
+        NaColuna("FIM", 7),
+    };
+    const std::string esperado = Margem + "ANTES\r\n" + Margem + "Apuracao (em reais)\r\n" + Traco + "\r\n"
+        + Margem + "TOTAL   " + "10,00       " + "1.234,50    " + "\r\n" + Margem + "Depois  3,00\r\n"
+        + Margem + "FIM     " + "7,00        " + "\r\n";
+    const std::string texto = TextoDaTabela(tabela, 8);
+    EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
+}
+
+// A caption with its value on a line of their own in the report: in bold, or in plain type where the
+// line says so.
+TEST(LinhasDeValorEmColunas, RelatorioPoeOValorAposARotulo)
+{
+    const auto cnpj = [] {
+        return std::string("11.222.333/0001-81");
+    };
+    const TabelaDeValores tabela {
+        {L::Tipo::Valor,
+         "CPF do cônjuge: ",
+         {},
+         {},
+         [] { return std::string("111.444.777-35"); },
+         L::EmLinhaNoRelatorio},
+        {L::Tipo::Valor,
+         "CNPJ/CPF da principal fonte pagadora: ",
+         "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
+         {},
+         cnpj,
+         L::EmLinhaNoRelatorio | L::SimplesNoRelatorio},
+        {L::Tipo::Regua, {}, {}, {}, {}, L::SoNoTexto},
+    };
+    const relatorio::Banda linhas = QuadroDeValores().Acrescentar(tabela).Linhas();
+    EXPECT_EQ(teste::TextosDaBanda(linhas),
+              "CPF do cônjuge: |111.444.777-35|\n"
+              "CNPJ/CPF da principal fonte pagadora: |11.222.333/0001-81|\n");
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_TRUE(linhas[0].Celulas().front().GetNegrito());
+    EXPECT_FALSE(linhas[1].Celulas().front().GetNegrito());
+
+    // The text mode pads its own caption to the label width and rules the line off.
+    const std::string texto = TextoDaTabela(tabela, ImpressaoDeclaracaoTXT::LarguraRotulo);
+    const std::string rotulo = "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA";
+    EXPECT_NE(texto.find(Margem + rotulo + std::string(55 - rotulo.size(), ' ') + cnpj() + "\r\n" + Traco),
+              std::string::npos)
+        << texto;
+}
+
+} // namespace
+} // namespace zirk
