@@ -7,6 +7,7 @@
 #include "model/declaration/Conjuge.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/DeclaracaoCompleta.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendTribExclusiva.h"
@@ -508,6 +509,40 @@ TabelaDeValores TabelasDeValores::ResultadoRural(const ResultadoAR *resultado, c
     };
     // clang-format on
     tabela.insert(tabela.end(), resto.begin(), resto.end());
+    return tabela;
+}
+
+TabelaDeValores TabelasDeValores::InformacoesBancarias(const zirk::InformacoesBancarias &banco, double aPagar,
+                                                       bool preenchida)
+{
+    const bool debito = aPagar > 0;
+    const auto valor = [](std::string texto) {
+        return [texto] {
+            return texto;
+        };
+    };
+    // The text mode's caption runs into its value after ": ", or after ":" alone where the value is
+    // empty; padded, the caption is the same either way.
+    const auto noTexto = [preenchida](const std::string &rotulo, const std::string &texto) {
+        return rotulo + (preenchida || !texto.empty() ? ": " : ":");
+    };
+    const unsigned preenchido = preenchida ? Preenchida : L::Nenhuma;
+    const std::string agencia = ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia());
+    const std::string conta = ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente());
+    const std::string contaPara = std::string("Conta para ") + (debito ? "débito" : "crédito");
+    TabelaDeValores tabela {Cabeca("INFORMAÇÕES BANCÁRIAS")};
+    if (debito)
+        tabela.push_back(Texto("Débito Automático: ", valor(banco.GetDebitoAutomatico() ? "SIM" : "NÃO"),
+                               "Debito Automático: ",
+                               L::EmLinhaNoRelatorio | L::SimplesNoRelatorio
+                                   | (banco.GetDebitoAutomatico() ? L::Nenhuma : SoTexto)));
+    // The complete summary's text spells the agency without its accent; the bank's caption keeps its
+    // blank, and an empty account is not padded.
+    tabela.push_back(Texto("Banco", valor(banco.GetCodigoBanco()), "Banco: ", preenchido));
+    tabela.push_back(
+        Texto("Agência", valor(agencia), noTexto(preenchida ? "Agência" : "Agencia", agencia), preenchido));
+    tabela.push_back(
+        Texto(contaPara, valor(conta), noTexto(contaPara, conta), conta.empty() ? L::Nenhuma : preenchido));
     return tabela;
 }
 

@@ -16,6 +16,7 @@ class Declaracao;
 class DeclaracaoCompleta;
 class IFachadaZirk;
 class IdDeclaracao;
+class InformacoesBancarias;
 class RendImpostoPago;
 class RendIsentosNaoTributaveis;
 class RendTribExclusiva;
@@ -52,6 +53,13 @@ public:
 
     // The spouse's values in the layout of the model the spouse filed.
     static TabelaDeValores Conjuge(const zirk::Conjuge *conjuge, bool simplificada);
+
+    // The bank block of a summary: the account is the one to debit when there is tax to pay
+    // (`aPagar` above 0), which the text mode follows with the automatic debit's answer and the report
+    // only when it is chosen. The text mode runs each caption into its value, or pads the captions to
+    // the label width (`preenchida`, the simplified summary's form).
+    static TabelaDeValores InformacoesBancarias(const zirk::InformacoesBancarias &banco, double aPagar,
+                                                bool preenchida);
 
     // The lines before the place of the list and those after it.
     static std::pair<TabelaDeValores, TabelaDeValores> AntesEDepoisDaLista(const TabelaDeValores &tabela);

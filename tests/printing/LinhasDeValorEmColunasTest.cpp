@@ -2,14 +2,18 @@
 
 #include "common/PastaTemporaria.h"
 #include "common/printing/TextosDaBanda.h"
+#include "model/common/Texto.h"
+#include "model/declaration/InformacoesBancarias.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
+#include "printing/text/TabelaAcentos.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -107,6 +111,69 @@ TEST(LinhasDeValorEmColunas, RelatorioPoeOValorAposARotulo)
     EXPECT_NE(texto.find(Margem + rotulo + std::string(55 - rotulo.size(), ' ') + cnpj() + "\r\n" + Traco),
               std::string::npos)
         << texto;
+}
+
+// The text mode's bank block in each summary's form: the complete one runs each caption into its
+// value (the agency without its accent, a colon alone before an empty value but the bank's), the
+// simplified one pads the captions, but an empty account's; the automatic debit's answer follows a
+// debit only.
+TEST(LinhasDeValorEmColunas, BlocoBancarioNasFormasDeCadaResumo)
+{
+    struct Caso
+    {
+        bool preenchida;
+        double aPagar;
+        bool automatico;
+        bool contaInformada;
+        std::vector<std::string> linhas;
+    };
+    const auto preenchida = [](const std::string &rotulo, const std::string &valor) {
+        return Texto::PreencherDireita(rotulo, ImpressaoDeclaracaoTXT::LarguraRotulo) + valor;
+    };
+    const std::vector<Caso> casos {
+        {false,
+         10,
+         true,
+         true,
+         {"INFORMAÇÕES BANCÁRIAS", "Debito Automático: SIM", "Banco: 001", "Agencia: 1234-5",
+          "Conta para débito: 9876-0"}},
+        {false, 0, true, false, {"INFORMAÇÕES BANCÁRIAS", "Banco: 001", "Agencia:", "Conta para crédito:"}},
+        {true,
+         10,
+         false,
+         true,
+         {"INFORMAÇÕES BANCÁRIAS", "Debito Automático: NÃO", preenchida("Banco: ", "001"),
+          preenchida("Agência: ", "1234-5"), preenchida("Conta para débito: ", "9876-0")}},
+        {true,
+         0,
+         false,
+         false,
+         {"INFORMAÇÕES BANCÁRIAS", preenchida("Banco: ", "001"), preenchida("Agência: ", ""),
+          "Conta para crédito: "}},
+    };
+    for (const Caso &caso : casos) {
+        InformacoesBancarias banco;
+        banco.SetCodigoBanco("001");
+        banco.SetDebitoAutomatico(caso.automatico);
+        if (caso.contaInformada) {
+            banco.SetCodigoAgencia("1234");
+            banco.SetDVAgencia("5");
+            banco.SetContaCorrente("9876");
+            banco.SetDVContaCorrente("0");
+        }
+        const TabelaDeValores tabela {{L::Tipo::Banco,
+                                       {},
+                                       {},
+                                       [&caso] { return caso.aPagar; },
+                                       {},
+                                       caso.preenchida ? L::PreenchidaNoTexto : L::Nenhuma,
+                                       &banco}};
+        std::string esperado;
+        for (const std::string &linha : caso.linhas)
+            esperado += Margem + TabelaAcentos::Converter(linha, TabelaAcentos::Modo::SemAcento) + "\r\n";
+        const std::string texto = TextoDaTabela(tabela, ImpressaoDeclaracaoTXT::LarguraRotulo);
+        EXPECT_NE(texto.find(Traco + "\r\n" + esperado), std::string::npos) << texto;
+    }
 }
 
 } // namespace

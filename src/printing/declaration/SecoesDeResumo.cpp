@@ -24,12 +24,14 @@ using namespace relatorio;
 namespace {
 
 // One line of a column of the complete summary: a block's heading (no value) or a caption and its
-// value; totals and headings in bold.
+// value; totals and headings in bold. A caption run into its value is `sozinha`: a box sets it alone
+// across its line.
 struct Entrada
 {
     std::string rotulo;
     std::string valor;
     bool negrito = false;
+    bool sozinha = false;
 };
 
 using Coluna = std::vector<Entrada>;
@@ -74,21 +76,21 @@ Banda LadoALado(const Coluna &esquerda, const Coluna &direita, std::size_t inici
     return linhas;
 }
 
-constexpr const char *DebitoAutomatico = "Débito Automático: SIM";
-
-// The bank block: its heading, the automatic debit when chosen with tax to pay, and the account,
-// which is the one to debit when there is tax to pay.
+// The bank block from its table: its heading, the automatic debit when chosen with tax to pay, and
+// the account. The report reads the captions, which the text mode's forms do not change.
 Coluna EntradasBancarias(const InformacoesBancarias &banco, double aPagar)
 {
-    const bool debito = aPagar > 0;
-    Coluna entradas {Cabeca("INFORMAÇÕES BANCÁRIAS")};
-    if (debito && banco.GetDebitoAutomatico())
-        entradas.push_back({DebitoAutomatico, ""});
-    entradas.push_back({"Banco", banco.GetCodigoBanco()});
-    entradas.push_back(
-        {"Agência", TabelasDeValores::ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia())});
-    entradas.push_back({debito ? "Conta para débito" : "Conta para crédito",
-                        TabelasDeValores::ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente())});
+    Coluna entradas;
+    for (const LinhaDeValor &linha : TabelasDeValores::InformacoesBancarias(banco, aPagar, false)) {
+        if (!linha.NoRelatorio())
+            continue;
+        if (linha.tipo == LinhaDeValor::Tipo::Cabeca)
+            entradas.push_back(Cabeca(linha.rotulo));
+        else if (linha.Tem(LinhaDeValor::EmLinhaNoRelatorio))
+            entradas.push_back({linha.rotulo + linha.texto(), "", false, true});
+        else
+            entradas.push_back({linha.rotulo, linha.texto()});
+    }
     return entradas;
 }
 
@@ -161,7 +163,7 @@ Banda SecoesDeResumo::InformacoesBancariasImpressas(const InformacoesBancarias &
     for (const Entrada &entrada : entradas) {
         if (entrada.negrito)
             linhas.push_back(Linha {Celula::Rotulo(entrada.rotulo).Negrito().AteOFim()});
-        else if (entrada.rotulo == DebitoAutomatico)
+        else if (entrada.sozinha)
             linhas.push_back(Linha {Celula::Rotulo(entrada.rotulo).AteOFim()});
         else
             linhas.push_back(Linha {Celula::Rotulo(entrada.rotulo).Tamanho(7).Largura(18),

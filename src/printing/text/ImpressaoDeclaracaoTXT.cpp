@@ -491,31 +491,22 @@ void ImpressaoDeclaracaoTXT::ImprimirEspolio(ImpTexto &imp, IFachadaZirk &fachad
 
 namespace {
 
-// The bank data of a summary: the account is for a debit when there is tax to pay, for a credit
-// otherwise. `preenchidos` pads the labels to the label width, as the simplified summary does.
+// The bank data of a summary from its table: a heading, then each caption run into its value or,
+// `preenchidos` (the simplified summary's form), padded to the label width where the line says so.
 void ImprimirInformacoesBancarias(ImpTexto &imp, const InformacoesBancarias &banco, double saldoAPagar,
                                   bool preenchidos)
 {
-    using I = ImpressaoDeclaracaoTXT;
-    const bool debito = saldoAPagar > 0;
-    const std::string tipo = debito ? "débito" : "crédito";
-    imp.ImprimirTexto("INFORMAÇÕES BANCÁRIAS");
-    if (debito)
-        imp.ImprimirTexto(std::string("Debito Automático: ") + (banco.GetDebitoAutomatico() ? "SIM" : "NÃO"));
-    const std::string agencia = TabelasDeValores::ComDigito(banco.GetCodigoAgencia(), banco.GetDVAgencia());
-    const std::string conta
-        = TabelasDeValores::ComDigito(banco.GetContaCorrente(), banco.GetDVContaCorrente());
-    if (preenchidos) {
-        I::ImprimirRotulo(imp, "Banco: ", banco.GetCodigoBanco());
-        I::ImprimirRotulo(imp, agencia.empty() ? "Agência:" : "Agência: ", agencia);
-        if (conta.empty())
-            imp.ImprimirTexto("Conta para " + tipo + ": ");
+    for (const LinhaDeValor &linha :
+         TabelasDeValores::InformacoesBancarias(banco, saldoAPagar, preenchidos)) {
+        if (!linha.NoTexto())
+            continue;
+        const std::string rotulo = linha.LinhasNoTexto().back();
+        if (linha.tipo == LinhaDeValor::Tipo::Cabeca)
+            imp.ImprimirTexto(rotulo);
+        else if (linha.Tem(LinhaDeValor::PreenchidaNoTexto))
+            ImpressaoDeclaracaoTXT::ImprimirRotulo(imp, rotulo, linha.texto());
         else
-            I::ImprimirRotulo(imp, "Conta para " + tipo + ": ", conta);
-    } else {
-        imp.ImprimirTexto("Banco: " + banco.GetCodigoBanco());
-        imp.ImprimirTexto(agencia.empty() ? std::string("Agencia:") : "Agencia: " + agencia);
-        imp.ImprimirTexto(conta.empty() ? "Conta para " + tipo + ":" : "Conta para " + tipo + ": " + conta);
+            imp.ImprimirTexto(rotulo + linha.texto());
     }
 }
 
