@@ -1,6 +1,6 @@
 #include "printing/CabecalhoImpresso.h"
 
-#include "model/common/IdDeclaracao.h"
+#include "printing/CabecalhoDaDeclaracao.h"
 
 namespace zirk {
 
@@ -9,15 +9,18 @@ using relatorio::Linha;
 
 relatorio::Banda CabecalhoImpresso(const IdDeclaracao &id, const std::string &titulo)
 {
-    return {
-        Linha {Celula::Rotulo("IMPOSTO DE RENDA - PESSOA FÍSICA").Negrito().AteOFim().Centro()},
+    const CabecalhoDaDeclaracao cabecalho = CabecalhoDaDeclaracao::De(id);
+    relatorio::Banda linhas {
+        Linha {Celula::Rotulo(cabecalho.imposto.rotulo).Negrito().AteOFim().Centro()},
         Linha {Celula::Rotulo(titulo).Negrito().AteOFim().Centro()},
-        Linha {Celula::Rotulo("EXERCÍCIO 2007").AteOFim().Centro()},
-        Linha {Celula::Rotulo("Ano-Calendário 2006").AteOFim().Centro()},
-        Linha {Celula::Rotulo("NOME:").Negrito(), Celula::Rotulo(id.GetNome()).Largura(60),
-               Celula::Rotulo("CPF:").Negrito(), Celula::Rotulo(id.GetCPFFormatado()).AteOFim()}
-            .ReguaAbaixo(),
     };
+    for (const std::string &exercicio : cabecalho.exercicio.LinhasNoRelatorio())
+        linhas.push_back(Linha {Celula::Rotulo(exercicio).AteOFim().Centro()});
+    linhas.push_back(Linha {
+        Celula::Rotulo(cabecalho.nome.rotulo).Negrito(), Celula::Rotulo(cabecalho.nome.texto()).Largura(60),
+        Celula::Rotulo(cabecalho.cpf.rotulo).Negrito(), Celula::Rotulo(cabecalho.cpf.texto()).AteOFim()}
+                         .ReguaAbaixo());
+    return linhas;
 }
 
 } // namespace zirk

@@ -1,5 +1,6 @@
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 
+#include "printing/CabecalhoDaDeclaracao.h"
 #include "printing/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/SecoesDeRendimentos.h"
@@ -201,11 +202,12 @@ void ImpressaoDeclaracaoTXT::ImprimirTitulo(ImpTexto &imp, const std::string &ti
 
 void ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(ImpTexto &imp, const IdDeclaracao &declaracao)
 {
+    const CabecalhoDaDeclaracao cabecalho = CabecalhoDaDeclaracao::De(declaracao);
     imp.LimparCabecalho();
-    imp.AdicionarCabecalho("IMPOSTO DE RENDA - PESSOA FÍSICA");
-    imp.AdicionarCabecalho("CPF:" + declaracao.GetCPFFormatado());
-    imp.AdicionarCabecalho("NOME:" + declaracao.GetNome());
-    imp.AdicionarCabecalho("EXERCÍCIO:2007   ANO BASE:2006");
+    imp.AdicionarCabecalho(cabecalho.imposto.LinhasNoTexto().back());
+    imp.AdicionarCabecalho(cabecalho.cpf.LinhasNoTexto().back() + cabecalho.cpf.texto());
+    imp.AdicionarCabecalho(cabecalho.nome.LinhasNoTexto().back() + cabecalho.nome.texto());
+    imp.AdicionarCabecalho(cabecalho.exercicio.LinhasNoTexto().back());
 }
 
 namespace {
