@@ -151,7 +151,8 @@ TabelaDaLista<MesDaAtividadeRural> TabelasDaAtividadeRural::ReceitasDespesas(IFa
          .larguraNoTexto = 24, .valor = ValorDe(&M::receitas, &ReceitaDespesaAR::GetDespesaCusteioInvestimento)},
         SoNoTexto<M>(" "),
     },
-    // Under a rule, the year's totals on one line: in the text mode in the months' columns.
+    // Under a rule, the year's totals on one line: in the text mode in the months' columns. They are
+    // the sums the set's rural result works out too.
     .rodape = {
         Traco,
         NaColunaDoTexto({L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalReceitaBrutaAR(id); }}),
@@ -204,7 +205,7 @@ TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada, const I
          .rotuloNoTexto = "|", .larguraNoTexto = 18, .valor = [](R r) { return Valor(r.GetResultadoDolar()); }},
         SoNoTexto<ReceitaDespesaExteriorAR>(" "),
     },
-    // The dollar results add up; the countries' currencies do not.
+    // The dollar results add up, as in the set's rural result; the countries' currencies do not.
     .rodape = {
         {L::Tipo::Branco, {}, {}, {}, {}, L::SoNoTexto},
         {L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalResultadoDolarExteriorAR(id); }},
