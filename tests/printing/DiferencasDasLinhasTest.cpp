@@ -53,7 +53,7 @@ std::string TextoDaTabela(const TabelaDeValores &tabela, std::size_t largura)
 // The values in the form's fixed columns share one line, the caption padded to the label width and
 // each value to its column, printed before the next line or at the table's end; a title over a rule
 // alone prints its own caption without the rule above it.
-TEST(LinhasDeValorEmColunas, TextoJuntaAsColunasNumaLinhaAntesDaSeguinte)
+TEST(DiferencasDasLinhas, TextoJuntaAsColunasNumaLinhaAntesDaSeguinte)
 {
     const TabelaDeValores tabela {
         {L::Tipo::Cabeca, "ANTES"},
@@ -77,7 +77,7 @@ TEST(LinhasDeValorEmColunas, TextoJuntaAsColunasNumaLinhaAntesDaSeguinte)
 
 // A caption with its value on a line of their own in the report: in bold, or in plain type where the
 // line says so.
-TEST(LinhasDeValorEmColunas, RelatorioPoeOValorAposARotulo)
+TEST(DiferencasDasLinhas, RelatorioPoeOValorAposARotulo)
 {
     const auto cnpj = [] {
         return std::string("11.222.333/0001-81");
@@ -117,7 +117,7 @@ TEST(LinhasDeValorEmColunas, RelatorioPoeOValorAposARotulo)
 // value (the agency without its accent, a colon alone before an empty value but the bank's), the
 // simplified one pads the captions, but an empty account's; the automatic debit's answer follows a
 // debit only.
-TEST(LinhasDeValorEmColunas, BlocoBancarioNasFormasDeCadaResumo)
+TEST(DiferencasDasLinhas, BlocoBancarioNasFormasDeCadaResumo)
 {
     struct Caso
     {
