@@ -1,9 +1,7 @@
 #pragma once
 
-#include "printing/kit/Celula.h"
 #include "printing/kit/DisposicaoTexto.h"
 
-#include <QFont>
 #include <QRectF>
 #include <QString>
 
@@ -23,9 +21,6 @@ struct ItemDesenho
     Tipo tipo = Tipo::Texto;
     QRectF area;
     QString texto;
-    QFont fonte;
-    Alinhamento alinhamento = Alinhamento::Esquerda;
-    bool quebra = false;
     // A text's lines as they were measured, painted as they are: laying them out again could only
     // give the same lines. Shared, since a block cut at a page break copies its items.
     std::shared_ptr<const DisposicaoTexto> disposicao;

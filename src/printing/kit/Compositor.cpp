@@ -89,13 +89,10 @@ Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto
         : celula.Texto(contexto.registro, contexto.fonte);
     ItemDesenho item;
     item.texto = QString::fromStdString(texto);
-    item.fonte = Fonte(celula);
-    item.alinhamento = celula.GetAlinhamento();
-    item.quebra = celula.GetQuebra();
     const double folga = Milimetros(FolgaHorizontalMm);
     const double largura = LarguraDaCelula(celula, canto.x(), item);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
-    item.disposicao = Dispor(celula, item.texto, larguraTexto, item.quebra);
+    item.disposicao = Dispor(celula, item.texto, larguraTexto, celula.GetQuebra());
     const double altura = item.disposicao->Altura();
     item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));

@@ -65,7 +65,10 @@ void DisposicaoTexto::Desenhar(QPainter &pintor, const QPointF &origem) const
     // An empty field paints nothing, but the layout would still walk its line through the painter.
     if (m_layout.text().isEmpty())
         return;
-    m_layout.draw(&pintor, origem);
+    // Line by line: the layout's own draw first works out the selections to paint and the region
+    // they leave, and a report has none.
+    for (int i = 0; i < m_layout.lineCount(); ++i)
+        m_layout.lineAt(i).draw(&pintor, origem);
 }
 
 } // namespace zirk::relatorio
