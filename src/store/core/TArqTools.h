@@ -61,7 +61,10 @@ public:
     struct ArquivosDeclaracao
     {
         std::string declaracao, ganhosCapital, variacaoCambial;
-        bool Completos() const { return !declaracao.empty() && !ganhosCapital.empty() && !variacaoCambial.empty(); }
+        bool Completos() const
+        {
+            return !declaracao.empty() && !ganhosCapital.empty() && !variacaoCambial.empty();
+        }
     };
     static ArquivosDeclaracao ObterArquivosExistentes(const IdDeclaracao &id, const std::string &dirDados);
 
