@@ -161,10 +161,8 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
 
     GravarCorrente();
 
-    std::string caminhoDeclaracao = TArqTools::ObterArquivoDeclaracaoExistente(chave, m_dirDados);
-    std::string caminhoGanhosCapital = TArqTools::ObterArquivoGanhosCapitalExistente(chave, m_dirDados);
-    std::string caminhoVariacaoCambial = TArqTools::ObterArquivoVariacaoCambialExistente(chave, m_dirDados);
-    if (caminhoDeclaracao.empty() || caminhoGanhosCapital.empty() || caminhoVariacaoCambial.empty())
+    TArqTools::ArquivosDeclaracao arquivos = TArqTools::ObterArquivosExistentes(chave, m_dirDados);
+    if (!arquivos.Completos())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
     // A live operation of another program is told as such; a reserve left behind holds it back.
     TravaDeclaracao::VerificarLivre(PastaDe(chave));
@@ -174,9 +172,9 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
 
     pugi::xml_document declaracao, ganhosCapital, variacaoCambial;
     try {
-        CarregarDocumento(ganhosCapital, caminhoGanhosCapital, CargaGanhosCapital);
-        CarregarDocumento(variacaoCambial, caminhoVariacaoCambial, CargaVariacaoCambial);
-        CarregarDocumento(declaracao, caminhoDeclaracao, CargaDeclaracao);
+        CarregarDocumento(ganhosCapital, arquivos.ganhosCapital, CargaGanhosCapital);
+        CarregarDocumento(variacaoCambial, arquivos.variacaoCambial, CargaVariacaoCambial);
+        CarregarDocumento(declaracao, arquivos.declaracao, CargaDeclaracao);
     } catch (const ERepositorioXMLError &) {
         m_documentos->cacheDeclaracao.reset();
         m_documentos->cacheGanhoCapital.reset();
@@ -190,9 +188,9 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
     m_documentos->cacheDeclaracao = std::move(declaracao);
     m_documentos->cacheGanhoCapital = std::move(ganhosCapital);
     m_documentos->cacheVariacaoCambial = std::move(variacaoCambial);
-    m_caminhoDeclaracao = caminhoDeclaracao;
-    m_caminhoGanhosCapital = caminhoGanhosCapital;
-    m_caminhoVariacaoCambial = caminhoVariacaoCambial;
+    m_caminhoDeclaracao = std::move(arquivos.declaracao);
+    m_caminhoGanhosCapital = std::move(arquivos.ganhosCapital);
+    m_caminhoVariacaoCambial = std::move(arquivos.variacaoCambial);
     // The cache slots stay as they are: a repository whose slot names another declaration reloads.
     // The declaration object goes, since its key is the current one.
     DescartarDeclaracao();

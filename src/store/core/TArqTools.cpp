@@ -31,13 +31,23 @@ bool ArquivoExiste(const std::string &caminho)
     return fs::is_regular_file(caminho, erro);
 }
 
-std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
+// The key names a folder of its own that is no link: its files may be looked for.
+bool PastaDaChave(const IdDeclaracao &id, const std::string &dirDados)
 {
-    if (!TArqTools::ChaveValida(id.GetIDDeclaracao())
-        || TArqTools::PastaEhLigacao(id.GetIDDeclaracao(), dirDados))
-        return "";
+    return TArqTools::ChaveValida(id.GetIDDeclaracao())
+        && !TArqTools::PastaEhLigacao(id.GetIDDeclaracao(), dirDados);
+}
+
+// The path of one file of a key's folder already looked at; empty when the file is missing.
+std::string ArquivoSeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
+{
     std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo, dirDados);
     return ArquivoExiste(caminho) ? caminho : "";
+}
+
+std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
+{
+    return PastaDaChave(id, dirDados) ? ArquivoSeExistir(id, prefixo, dirDados) : "";
 }
 
 constexpr const char *Prefixos[] = {"DEC", "GC", "VC"};
@@ -139,6 +149,15 @@ std::string TArqTools::ObterArquivoVariacaoCambialExistente(const IdDeclaracao &
                                                             const std::string &dirDados)
 {
     return SeExistir(id, "VC", dirDados);
+}
+
+TArqTools::ArquivosDeclaracao TArqTools::ObterArquivosExistentes(const IdDeclaracao &id,
+                                                                 const std::string &dirDados)
+{
+    if (!PastaDaChave(id, dirDados))
+        return {};
+    return {ArquivoSeExistir(id, "DEC", dirDados), ArquivoSeExistir(id, "GC", dirDados),
+            ArquivoSeExistir(id, "VC", dirDados)};
 }
 
 std::string TArqTools::ObterNomeArquivoIndice(const std::string &dirDados)

@@ -57,6 +57,16 @@ public:
     static std::string ObterArquivoVariacaoCambialExistente(const IdDeclaracao &id,
                                                             const std::string &dirDados);
     static std::string ObterNomeArquivoIndice(const std::string &dirDados);
+    // The three files of the key as the "Existente" forms give them, its folder looked at once.
+    struct ArquivosDeclaracao
+    {
+        std::string declaracao, ganhosCapital, variacaoCambial;
+        bool Completos() const
+        {
+            return !declaracao.empty() && !ganhosCapital.empty() && !variacaoCambial.empty();
+        }
+    };
+    static ArquivosDeclaracao ObterArquivosExistentes(const IdDeclaracao &id, const std::string &dirDados);
 
     // A key names a folder of D and its files, and may come from a file of another program: it is
     // letters, digits, '_' and '-' (a CPF is digits), never beginning with '-', so that it is one

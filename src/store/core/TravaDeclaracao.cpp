@@ -29,15 +29,19 @@ std::string CaminhoTrava(const std::string &pasta)
 }
 
 // A file of the system's /proc, which tells no size: read until it ends. Empty when it cannot be read.
-// Read by the system's calls, without a stream: every lock taken reads two.
-std::string LerDoSistema(const std::string &arquivo)
+// Read by the system's calls, without a stream: every lock taken reads two. A file of one line is
+// given whole by the first read: `ate` Linha stops at the read that ends the line, without the read
+// more that would only find the end (a name given to a process may hold a line feed, which never
+// ends what was read).
+enum class Ate { Fim, Linha };
+std::string LerDoSistema(const std::string &arquivo, Ate ate = Ate::Fim)
 {
     std::string conteudo;
     const int fd = ::open(arquivo.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return conteudo;
     char bloco[4096];
-    for (;;) {
+    while (ate == Ate::Fim || conteudo.empty() || conteudo.back() != '\n') {
         const ssize_t lidos = ::read(fd, bloco, sizeof bloco);
         if (lidos < 0 && errno == EINTR)
             continue;
@@ -49,16 +53,15 @@ std::string LerDoSistema(const std::string &arquivo)
     return conteudo;
 }
 
-// The first line of a small system file; empty when it cannot be read.
-std::string PrimeiraLinha(const std::string &arquivo)
+// The boot id of this computer's start, which no process outlives: read once, as the computer's
+// name is.
+const std::string &BootAtual()
 {
-    const std::string conteudo = LerDoSistema(arquivo);
-    return conteudo.substr(0, conteudo.find('\n'));
-}
-
-std::string BootAtual()
-{
-    return PrimeiraLinha("/proc/sys/kernel/random/boot_id");
+    static const std::string boot = [] {
+        const std::string conteudo = LerDoSistema("/proc/sys/kernel/random/boot_id", Ate::Linha);
+        return conteudo.substr(0, conteudo.find('\n'));
+    }();
+    return boot;
 }
 
 // When this computer started, in seconds since 1970; 0 when unknown.
@@ -73,7 +76,7 @@ long long InicioDoComputador()
 
 std::string TravaDeclaracao::InicioDoProcesso(long pid)
 {
-    const std::string stat = LerDoSistema("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat = LerDoSistema("/proc/" + std::to_string(pid) + "/stat", Ate::Linha);
     // The command name, in parentheses, may hold blanks and parentheses: the fields after it count
     // from its last ')', where field 3 begins.
     const size_t fim = stat.rfind(')');
@@ -103,9 +106,8 @@ TravaDeclaracao::Dono TravaDeclaracao::Eu()
     return {::getpid(), computador, "", ""};
 }
 
-std::string TravaDeclaracao::ConteudoMeu()
+std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
 {
-    const Dono eu = Eu();
     // Read at each lock written, not kept: a child made by fork has its own start.
     return std::to_string(eu.pid) + "\n" + eu.computador + "\n" + InicioDoProcesso(eu.pid) + "\n"
         + BootAtual() + "\n";
@@ -192,7 +194,7 @@ bool TravaDeclaracao::Adquirir(const GravacaoSegura &disco, const std::string &p
 {
     const Dono eu = Eu();
     const std::string trava = CaminhoTrava(pasta);
-    const std::string conteudo = ConteudoMeu();
+    const std::string conteudo = ConteudoMeu(eu);
     // Created only where there is none: of two programs, one creates it and the other finds it.
     switch (disco.CriarExclusivo(trava, conteudo)) {
     case GravacaoSegura::Criacao::Criado:

@@ -41,8 +41,7 @@ private:
     };
 
     // This process's number and computer, which tell its own lock apart. Its start, read from the
-    // system's files, is needed only in the lock it writes (ConteudoMeu): an open and its close read
-    // them once.
+    // system's files, is needed only in the lock it writes (ConteudoMeu).
     static Dono Eu();
     // The owner written in the folder's lock file; false when there is none (or it cannot be read).
     static bool LerDono(const std::string &pasta, Dono &dono);
@@ -51,8 +50,8 @@ private:
     // A process of the owner's number runs here, but it may not be the owner: a number is given again
     // once its process ends. False when the running one is known to be another.
     static bool MesmoProcesso(const Dono &dono, const std::string &pasta);
-    // The lock's lines for this process, its start included.
-    static std::string ConteudoMeu();
+    // The lock's lines for this process (`eu`, as Eu gives it), its start included.
+    static std::string ConteudoMeu(const Dono &eu);
     // Replaces the lock of an owner that is gone by this process's (`conteudo`).
     static bool AssumirAbandonada(const GravacaoSegura &disco, const std::string &pasta,
                                   const std::string &conteudo);

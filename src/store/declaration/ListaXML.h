@@ -136,8 +136,6 @@ public:
     // True when it read the list now.
     bool Preparar(IRepositorioZirkXML &store, const IdDeclaracao &id)
     {
-        if (!store.EhDeclaracaoCorrente(id))
-            Liberar();
         if (Carregada(store, id))
             return false;
         RecuperarCache(store, id);
@@ -189,6 +187,10 @@ private:
     {
         try {
             store.AbrirDeclaracao(id);
+            // The items held go once the documents are in, right before the new ones are read: the
+            // new items of the same sizes take their memory again at once, where freed before the
+            // documents' large blocks it would first be gathered up and then split again.
+            Liberar();
             CarregarCache(store);
         } catch (const std::exception &e) {
             Esquecer(store);

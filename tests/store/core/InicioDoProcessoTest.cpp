@@ -48,7 +48,7 @@ TEST(InicioDoProcessoTest, CampoDoInicioMesmoComBrancosEParentesesNoNome)
         inicio = InicioPeloNomeSimples();
     }
     ASSERT_FALSE(inicio.empty());
-    for (const char *nome : {"zirkteste", "a) 1 2 (b", "x ) y", "(("}) {
+    for (const char *nome : {"zirkteste", "a) 1 2 (b", "x ) y", "((", "linha\n) 1 2"}) {
         NomeDoProcesso trocado(nome);
         EXPECT_EQ(TravaDeclaracao::InicioDoProcesso(::getpid()), inicio) << nome;
     }
