@@ -54,7 +54,7 @@ bool TRegistroTXT::Reiniciar()
     for (size_t lugar = 0; lugar < modelo.size(); ++lugar) {
         const auto emInteiro = static_cast<int>(lugar);
         if (emInteiro != m_compilado->lugarCodigo && emInteiro != m_compilado->lugarCpf)
-            m_campos[lugar] = modelo[lugar];
+            m_campos[lugar].GetCampo().TomarConteudo(modelo[lugar].GetCampo());
     }
     return true;
 }
