@@ -52,6 +52,17 @@ std::string CodigoDaLinha(const std::string &linha)
     return Texto::Copiar(linha, 0, 2);
 }
 
+// Whether the line begins with the code, compared where the line stands when both are ASCII.
+bool ComecaCom(const std::string &linha, const std::string &codigo)
+{
+    const auto ascii = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    };
+    if (codigo.size() == 2 && linha.size() >= 2 && ascii(linha[0]) && ascii(linha[1]))
+        return linha[0] == codigo[0] && linha[1] == codigo[1];
+    return CodigoDaLinha(linha) == codigo;
+}
+
 [[noreturn]] void CpfDiferente(const std::string &inicio, const IdDeclaracao &id)
 {
     throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
@@ -150,7 +161,7 @@ void DocumentoAjusteTXT::Acrescentar(Convertidas convertidas)
     while (inicio < linhas.size()) {
         std::string codigo = CodigoDaLinha(linhas[inicio]);
         size_t fim = inicio + 1;
-        while (fim < linhas.size() && CodigoDaLinha(linhas[fim]) == codigo)
+        while (fim < linhas.size() && ComecaCom(linhas[fim], codigo))
             ++fim;
         sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
