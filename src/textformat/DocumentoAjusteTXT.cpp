@@ -52,6 +52,17 @@ std::string CodigoDaLinha(const std::string &linha)
     return Texto::Copiar(linha, 0, 2);
 }
 
+// Whether the line begins with the code, compared where the line stands when both are ASCII.
+bool ComecaCom(const std::string &linha, const std::string &codigo)
+{
+    const auto ascii = [](char c) {
+        return static_cast<unsigned char>(c) < 0x80;
+    };
+    if (codigo.size() == 2 && linha.size() >= 2 && ascii(linha[0]) && ascii(linha[1]))
+        return linha[0] == codigo[0] && linha[1] == codigo[1];
+    return CodigoDaLinha(linha) == codigo;
+}
+
 [[noreturn]] void CpfDiferente(const std::string &inicio, const IdDeclaracao &id)
 {
     throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
@@ -86,26 +97,23 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progre
 
 std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const ListaRegistros &registros)
 {
-    return Converter(registros, nullptr);
+    Convertidas convertidas;
+    for (TRegistroTXT *registro : registros.Itens())
+        Converter(*registro, convertidas);
+    return std::move(convertidas.linhas);
 }
 
-std::vector<std::string> DocumentoAjusteTXT::Converter(const ListaRegistros &registros,
-                                                       std::vector<std::optional<uint32_t>> *crcs)
+void DocumentoAjusteTXT::Converter(TRegistroTXT &registro, Convertidas &convertidas)
 {
-    std::vector<std::string> linhas;
-    for (TRegistroTXT *registro : registros.Itens()) {
-        // An optional record with nothing in it leaves no line, so none is made for it.
-        if (registro->GetOpcional() && !registro->TemConteudo())
-            continue;
-        // The header's number is sealed later, over the file's name too.
-        std::optional<uint32_t> crc;
-        linhas.push_back(registro->GetCodigo() == CodigoCabecalho
-                             ? registro->GerarLinha()
-                             : TRegistroZirkTXT::LinhaComNumeroControle(*registro, &crc));
-        if (crcs)
-            crcs->push_back(crc);
-    }
-    return linhas;
+    // An optional record with nothing in it leaves no line, so none is made for it.
+    if (registro.GetOpcional() && !registro.TemConteudo())
+        return;
+    // The header's number is sealed later, over the file's name too.
+    std::optional<uint32_t> crc;
+    convertidas.linhas.push_back(registro.GetCodigo() == CodigoCabecalho
+                                     ? registro.GerarLinha()
+                                     : TRegistroZirkTXT::LinhaComNumeroControle(registro, &crc));
+    convertidas.crcs.push_back(crc);
 }
 
 void DocumentoAjusteTXT::AdicionarComControles(std::vector<std::string> linhas,
@@ -138,20 +146,27 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
 
 void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
 {
-    std::vector<std::optional<uint32_t>> crcs;
-    std::vector<std::string> linhas = Converter(registros, &crcs);
+    Convertidas convertidas;
+    for (TRegistroTXT *registro : registros.Itens())
+        Converter(*registro, convertidas);
+    Acrescentar(std::move(convertidas));
+}
+
+void DocumentoAjusteTXT::Acrescentar(Convertidas convertidas)
+{
+    std::vector<std::string> &linhas = convertidas.linhas;
     // The runs of one code are taken before the lines go to the document, which takes them over.
     std::vector<std::pair<std::string, int>> sequencias;
     size_t inicio = 0;
     while (inicio < linhas.size()) {
         std::string codigo = CodigoDaLinha(linhas[inicio]);
         size_t fim = inicio + 1;
-        while (fim < linhas.size() && CodigoDaLinha(linhas[fim]) == codigo)
+        while (fim < linhas.size() && ComecaCom(linhas[fim], codigo))
             ++fim;
         sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
         inicio = fim;
     }
-    AdicionarComControles(std::move(linhas), std::move(crcs));
+    AdicionarComControles(std::move(linhas), std::move(convertidas.crcs));
     for (const auto &[codigo, quantidade] : sequencias)
         IncrementarContador(codigo, quantidade);
 }

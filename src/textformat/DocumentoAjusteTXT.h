@@ -31,6 +31,15 @@ public:
 
     // Appends the records' lines and counts them in the trailer by runs of one code.
     void AdicionarRegistros(const ListaRegistros &registros);
+    // The same for the records that `gerar` hands, one after another, to the function it is given:
+    // each record's line is made as it is handed over, so that the caller may fill the same record
+    // again for the next one; the lines are appended and counted once `gerar` returns.
+    template<class Gerar> void AdicionarRegistrosGerados(Gerar gerar)
+    {
+        Convertidas convertidas;
+        gerar([&](TRegistroTXT &registro) { Converter(registro, convertidas); });
+        Acrescentar(std::move(convertidas));
+    }
     void AdicionarTrailer(const std::string &cpf);
     // The chain over every line after the header; with the header alone `hash` is left as it was.
     void CalcularHash(std::string &hash) const;
@@ -62,9 +71,17 @@ private:
         uint64_t revisao = 0;
     };
 
-    // ConverterRegistrosEmLinhas, with each line's body checksum where the line gives one.
-    std::vector<std::string> Converter(const ListaRegistros &registros,
-                                       std::vector<std::optional<uint32_t>> *crcs);
+    // Records' lines, each with its body checksum where the line gives one.
+    struct Convertidas
+    {
+        std::vector<std::string> linhas;
+        std::vector<std::optional<uint32_t>> crcs;
+    };
+
+    // The record's line with its control number (the header's waits for the hash), when it leaves one.
+    static void Converter(TRegistroTXT &registro, Convertidas &convertidas);
+    // Appends the lines and counts them in the trailer by runs of one code.
+    void Acrescentar(Convertidas convertidas);
     // Appends the lines and keeps their body checksums for the hash.
     void AdicionarComControles(std::vector<std::string> linhas, std::vector<std::optional<uint32_t>> crcs);
     void IncrementarContador(const std::string &codigo, int quantidade);

@@ -131,7 +131,10 @@ void DocumentoTXT::Limpar()
 void DocumentoTXT::AdicionarLinhas(std::vector<std::string> linhas)
 {
     ++m_revisao;
-    m_linhas.reserve(m_linhas.size() + linhas.size());
+    // Room grows as push_back grows it: a file is added in many small batches, and room reserved
+    // for each batch exactly would move every line before it each time.
+    if (m_linhas.empty())
+        m_linhas.reserve(linhas.size());
     for (std::string &linha : linhas) {
         m_linhas.push_back(std::move(linha));
         Avancar();

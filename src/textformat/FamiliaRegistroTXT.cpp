@@ -3,6 +3,7 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Declaracao.h"
 #include "textformat/DocumentoTXT.h"
+#include "textformat/LayoutRegistro.h"
 
 namespace zirk {
 
@@ -10,7 +11,8 @@ std::unique_ptr<TRegistroZirkTXT> RegistroDaDeclaracao(const Declaracao &declara
                                                        const std::string &codigo, bool opcional)
 {
     auto registro = std::make_unique<TRegistroZirkTXT>(DocumentoTXT::TipoDeclaracao, codigo, opcional);
-    registro->ObterCampo("NR_CPF").SetConteudo(declaracao.GetCPF());
+    TCampoTXT *cpf = registro->CampoDaMoldura(&LayoutCompilado::lugarCpf, CampoCpf.nome);
+    (cpf ? *cpf : registro->ObterCampo(CampoCpf.nome)).SetConteudo(declaracao.GetCPF());
     return registro;
 }
 

@@ -73,18 +73,22 @@ template<class T> struct RegistroPorLadoTXT : RegistroListaTXT<T>
 };
 
 // One record per item, in the order the declaration hands the items out, each filled through the
-// family's table; for a family by side, marked with the side.
-template<class F>
-void GravarItens(ListaRegistros &registros, const Declaracao &declaracao,
-                 const IIteradorItens<typename F::Item> &itens, const bool *exterior = nullptr)
+// family's table (for a family by side, marked with the side) and handed to `receber` in `registro`.
+// A new record is made while `registro` is empty; one that `receber` leaves there is filled again for
+// the next item (TRegistroTXT::Reiniciar) rather than made anew.
+template<class F, class Receber>
+void GravarItens(std::unique_ptr<TRegistroZirkTXT> &registro, const Declaracao &declaracao,
+                 const IIteradorItens<typename F::Item> &itens, Receber &receber,
+                 const bool *exterior = nullptr)
 {
     CamposNoLayout<typename F::Item> campos(F::Campos());
     for (int i = 0; i < itens.Quantidade(); ++i) {
-        auto registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
+        if (!registro || !registro->Reiniciar())
+            registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
         campos.Gravar(*registro, *itens.GetItem(i));
         if (exterior)
             registro->ObterCampo("IN_EXTERIOR").SetConteudoInteiro(*exterior ? 1 : 0);
-        registros.Adicionar(std::move(registro));
+        receber(registro);
     }
 }
 
@@ -116,16 +120,27 @@ template<class F> void LerRegistro(const ListaRegistros &registros, typename F::
         LerCampos(*registros[0], F::Campos(), objeto);
 }
 
-// The family's records for the declaration; Brasil before Exterior for a family by side.
+// The family's records for the declaration, Brasil before Exterior for a family by side, each handed
+// to `receber` (a function of std::unique_ptr<TRegistroZirkTXT>&) as GravarItens hands them: one
+// that keeps only what it needs of a record leaves it to be filled again for the next item.
+template<class F, class D, class Receber> void GravarRegistros(D &declaracao, Receber receber)
+{
+    std::unique_ptr<TRegistroZirkTXT> registro;
+    if constexpr (requires { F::PorLado; }) {
+        for (const bool exterior : {false, true})
+            GravarItens<F>(registro, declaracao, *F::Itens(declaracao, exterior), receber, &exterior);
+    } else {
+        GravarItens<F>(registro, declaracao, *F::Itens(declaracao), receber);
+    }
+}
+
+// The same records as a list, which takes each one over.
 template<class F, class D> std::unique_ptr<ListaRegistros> GerarRegistros(D &declaracao)
 {
     auto registros = std::make_unique<ListaRegistros>();
-    if constexpr (requires { F::PorLado; }) {
-        for (const bool exterior : {false, true})
-            GravarItens<F>(*registros, declaracao, *F::Itens(declaracao, exterior), &exterior);
-    } else {
-        GravarItens<F>(*registros, declaracao, *F::Itens(declaracao));
-    }
+    GravarRegistros<F>(declaracao, [&](std::unique_ptr<TRegistroZirkTXT> &registro) {
+        registros->Adicionar(std::move(registro));
+    });
     return registros;
 }
 

@@ -1,5 +1,6 @@
 #include "textformat/LayoutRegistro.h"
 
+#include "textformat/LayoutCompilado.h"
 #include "textformat/TRegistroTXT.h"
 
 namespace zirk {
@@ -38,18 +39,11 @@ public:
 
 } // namespace
 
-std::shared_ptr<const LayoutRegistro::Compilado> LayoutRegistro::Compilar(bool controle) const
+std::shared_ptr<const LayoutCompilado> LayoutRegistro::Compilar(bool controle) const
 {
     RegistroCompilado registro;
     Adicionar(registro, controle);
-    auto compilado = std::make_shared<Compilado>();
-    compilado->campos = registro.GetCampos();
-    compilado->tamanho = registro.TamanhoRegistro();
-    compilado->indice = std::make_shared<IndiceCampos>(compilado->campos);
-    compilado->lugarCodigo = compilado->indice->Buscar(CampoCodigo.nome);
-    for (size_t lugar = 0; lugar < compilado->campos.size(); ++lugar)
-        compilado->campos[lugar].GetCampo().CompartilharNome(compilado->indice->Nome(lugar));
-    return compilado;
+    return std::make_shared<const LayoutCompilado>(registro.GetCampos(), registro.TamanhoRegistro());
 }
 
 void LayoutRegistro::Ler(const CampoLayout &campo)
@@ -73,12 +67,12 @@ void LayoutRegistro::Montar(TRegistroTXT &registro, bool controle, bool comCodig
 {
     const bool daMoldura = comCodigo && (m_moldura == Moldura::Completa || m_moldura == Moldura::SemCpf);
     if (registro.GetCampos().empty()) {
-        const Compilado &compilado = controle ? *m_comControle : *m_semControle;
-        registro.AssumirCampos(compilado.campos, compilado.tamanho, compilado.indice);
+        const std::shared_ptr<const LayoutCompilado> &compilado = controle ? m_comControle : m_semControle;
+        registro.AssumirCampos(compilado);
         // The record's fields are exactly the compiled ones: the code goes where the layout
         // placed it, found once when the layout was compiled.
-        if (daMoldura && compilado.lugarCodigo != IndiceCampos::Ausente) {
-            registro.CampoNoLugar(static_cast<size_t>(compilado.lugarCodigo))
+        if (daMoldura && compilado->lugarCodigo != IndiceCampos::Ausente) {
+            registro.CampoNoLugar(static_cast<size_t>(compilado->lugarCodigo))
                 .SetConteudo(registro.GetCodigo());
             return;
         }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "textformat/IndiceCampos.h"
-#include "textformat/TCampoReg.h"
 #include "textformat/TCampoTXT.h"
 
 #include <initializer_list>
@@ -13,6 +11,7 @@
 
 namespace zirk {
 
+struct LayoutCompilado;
 class TRegistroTXT;
 
 // One field of a record layout: its name (a few end in a blank, which is part of the name), its
@@ -67,30 +66,20 @@ private:
         bool controle = false;
     };
 
-    // The layout compiled once: its fields placed in their columns, the counters at zero, and the
-    // index of their names. A record without fields takes them whole; one that has fields of its
-    // own gets the layout's added after them, field by field.
-    struct Compilado
-    {
-        std::vector<TCampoReg> campos;
-        int tamanho = 0;
-        std::shared_ptr<const IndiceCampos> indice;
-        // The place of the frame's code, which every record of the layout is given.
-        int lugarCodigo = IndiceCampos::Ausente;
-    };
-
     void Ler(const CampoLayout &campo);
     void Zerar(TRegistroTXT &registro) const;
     void Adicionar(TRegistroTXT &registro, bool controle) const;
-    std::shared_ptr<const Compilado> Compilar(bool controle) const;
+    // The layout compiled once: a record without fields takes its fields whole; one that has fields of
+    // its own gets the layout's added after them, field by field.
+    std::shared_ptr<const LayoutCompilado> Compilar(bool controle) const;
 
     std::vector<Parte> m_partes;
     Moldura m_moldura = Moldura::Completa;
     bool m_contadores = false;
     // The frame and the parts in the order of the line.
     std::vector<CampoLido> m_campos;
-    std::shared_ptr<const Compilado> m_comControle;
-    std::shared_ptr<const Compilado> m_semControle;
+    std::shared_ptr<const LayoutCompilado> m_comControle;
+    std::shared_ptr<const LayoutCompilado> m_semControle;
 };
 
 } // namespace zirk

@@ -192,18 +192,18 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(Fabrica::GerarHeader(declaracao));
     Adicionar(Fabrica::GerarRegistroContribuinte(declaracao));
     AdicionarRegistrosDoModelo(declaracao, paraEntrega);
-    Adicionar(GerarRegistros<RegistroBensTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroDividasTXT>(declaracao));
+    AdicionarFamilia<RegistroBensTXT>(declaracao);
+    AdicionarFamilia<RegistroDividasTXT>(declaracao);
     Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
     Adicionar(GerarRegistro<RegistroInventarianteTXT>(declaracao));
     if (!declaracao.GetCompleta())
-        Adicionar(GerarRegistros<RegistroRendPJSimplificadaTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroRendPJDependentesTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroLucrosDividendosTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroDoacoesTXT>(declaracao));
+        AdicionarFamilia<RegistroRendPJSimplificadaTXT>(declaracao);
+    AdicionarFamilia<RegistroRendPJDependentesTXT>(declaracao);
+    AdicionarFamilia<RegistroLucrosDividendosTXT>(declaracao);
+    AdicionarFamilia<RegistroDoacoesTXT>(declaracao);
     if (declaracao.GetCompleta()) {
         auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
-        Adicionar(GerarRegistros<RegistroAlimentandosTXT>(completa));
+        AdicionarFamilia<RegistroAlimentandosTXT>(completa);
         Adicionar(Fabrica::GerarRegistrosCPFDependentesRendPF(completa));
     }
     // The totals "41" and "43" follow the months written just before them.
@@ -211,13 +211,13 @@ void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bo
     Adicionar(Fabrica::GerarRegistroTotaisRendaVariavel(declaracao));
     Adicionar(Fabrica::GerarRegistrosRendaVariavelPlanilha(declaracao));
     Adicionar(Fabrica::GerarRegistroTotaisRendaVariavelPlanilha(declaracao));
-    Adicionar(GerarRegistros<RegistroIdentificacaoARTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroReceitasDespesasARTXT>(declaracao));
+    AdicionarFamilia<RegistroIdentificacaoARTXT>(declaracao);
+    AdicionarFamilia<RegistroReceitasDespesasARTXT>(declaracao);
     Adicionar(Fabrica::GerarRegistrosResultadoAR(declaracao));
-    Adicionar(GerarRegistros<RegistroRebanhoARTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroBensARTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroDividasARTXT>(declaracao));
-    Adicionar(GerarRegistros<RegistroReceitasDespesasExteriorARTXT>(declaracao));
+    AdicionarFamilia<RegistroRebanhoARTXT>(declaracao);
+    AdicionarFamilia<RegistroBensARTXT>(declaracao);
+    AdicionarFamilia<RegistroDividasARTXT>(declaracao);
+    AdicionarFamilia<RegistroReceitasDespesasExteriorARTXT>(declaracao);
     Adicionar(FabricaGanhoCapital::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
     Adicionar(FabricaGravacaoVCambial::GerarRegistros(Fachada(), declaracao.GetIdDeclaracao()));
     m_documento->AdicionarTrailer(declaracao.GetCPF());
@@ -231,6 +231,14 @@ void RepositorioDeclaracaoCentralTXT::Adicionar(std::unique_ptr<ListaRegistros> 
     m_documento->AdicionarRegistros(*registros);
 }
 
+template<class F, class D> void RepositorioDeclaracaoCentralTXT::AdicionarFamilia(D &declaracao)
+{
+    m_documento->AdicionarRegistrosGerados([&](const auto &converter) {
+        GravarRegistros<F>(declaracao,
+                           [&](std::unique_ptr<TRegistroZirkTXT> &registro) { converter(*registro); });
+    });
+}
+
 void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega)
 {
     // The key says which model the file is written for; the store gives each model its own class.
@@ -238,20 +246,20 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
         auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
         Adicionar(Fabrica::GerarRegistroComplementoCompleta(completa));
         Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa));
-        Adicionar(GerarRegistros<RegistroRendPJTXT>(completa));
+        AdicionarFamilia<RegistroRendPJTXT>(completa);
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, false));
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, true));
         Adicionar(GerarRegistro<RegistroIsentosTXT>(completa));
         Adicionar(GerarRegistro<RegistroExclusivosTXT>(completa));
-        Adicionar(GerarRegistros<RegistroDependentesTXT>(completa));
-        Adicionar(GerarRegistros<RegistroPagamentosTXT>(completa));
+        AdicionarFamilia<RegistroDependentesTXT>(completa);
+        AdicionarFamilia<RegistroPagamentosTXT>(completa);
     } else {
         auto &simplificada = dynamic_cast<DeclaracaoSimplificada &>(declaracao);
         Adicionar(Fabrica::GerarRegistroImpostoPagoSimplificada(simplificada));
         Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada));
         // The simplified model delivers no dependants; only its backup copy keeps them.
         if (!paraEntrega)
-            Adicionar(GerarRegistros<RegistroDependentesTXT>(simplificada));
+            AdicionarFamilia<RegistroDependentesTXT>(simplificada);
     }
 }
 

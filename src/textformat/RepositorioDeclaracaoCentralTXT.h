@@ -78,6 +78,9 @@ public:
 private:
     IFachadaZirk &Fachada();
     void Adicionar(std::unique_ptr<ListaRegistros> registros);
+    // The lines of a list family's records, each made as its record is filled, one record filled
+    // again for every item.
+    template<class F, class D> void AdicionarFamilia(D &declaracao);
     void AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega);
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
     void DescreverCodigos(Contribuinte &contribuinte);

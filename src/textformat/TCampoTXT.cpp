@@ -11,6 +11,8 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <optional>
 
 namespace zirk {
@@ -142,6 +144,12 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     Guardar(std::move(normalizado), colunas);
 }
 
+void TCampoTXT::TomarConteudo(const TCampoTXT &modelo)
+{
+    m_conteudo = modelo.m_conteudo;
+    m_emColunas = modelo.m_emColunas;
+}
+
 void TCampoTXT::SetConteudoDigitos(std::string digitos)
 {
     // Digits that fit, in a number field, are what SetConteudo would keep; up to 18 of them always
@@ -208,6 +216,14 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
         linha.append(m_conteudo);
         return true;
     }
+    // Digits alone (a number set as an integer) are the last columns, after the zeros.
+    const size_t tamanho = static_cast<size_t>(m_tamanho);
+    if (!m_conteudo.empty() && m_conteudo.size() <= tamanho
+        && std::all_of(m_conteudo.begin(), m_conteudo.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        linha.append(tamanho - m_conteudo.size(), '0');
+        linha.append(m_conteudo);
+        return true;
+    }
     const std::string_view texto = Texto::Aparado(m_conteudo);
     const bool negativo = !texto.empty() && texto[0] == '-';
     size_t digitos = 0;
@@ -244,24 +260,23 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
 
 bool TCampoTXT::ColunasDeUnidades(long long unidades, bool negativo)
 {
-    // The digits counted as the text of the value counts them, with the zeros in front of the
-    // decimals ("0,05" is three); a value that is not zero takes its sign in the first column.
-    auto resto = static_cast<unsigned long long>(unidades);
-    size_t quantos = 0;
-    do {
-        ++quantos;
-        resto /= 10;
-    } while (resto > 0);
-    quantos = std::max(quantos, static_cast<size_t>(m_decimais) + 1);
+    // The digits from the last one back, counted as the text of the value counts them, with the
+    // zeros in front of the decimals ("0,05" is three); a value that is not zero takes its sign in
+    // the first column.
+    char digitos[std::numeric_limits<unsigned long long>::digits10 + 1];
+    char *const fim = std::end(digitos);
+    char *inicio = fim;
+    for (auto resto = static_cast<unsigned long long>(unidades); resto > 0; resto /= 10)
+        *--inicio = static_cast<char>('0' + resto % 10);
+    const auto escritos = static_cast<size_t>(fim - inicio);
+    const size_t quantos = std::max(escritos, static_cast<size_t>(m_decimais) + 1);
     const bool sinal = negativo && unidades != 0;
     const size_t tamanho = static_cast<size_t>(m_tamanho);
     if (quantos + (sinal ? 1 : 0) > tamanho)
         return false;
-    // Written from the last column back, over the zeros that fill the field.
+    // Copied over the zeros that fill the field.
     m_conteudo.assign(tamanho, '0');
-    char *coluna = m_conteudo.data() + tamanho;
-    for (resto = static_cast<unsigned long long>(unidades); resto > 0; resto /= 10)
-        *--coluna = static_cast<char>('0' + resto % 10);
+    std::copy(inicio, fim, m_conteudo.data() + tamanho - escritos);
     if (sinal)
         m_conteudo[0] = '-';
     m_emColunas = true;
@@ -432,10 +447,16 @@ bool TCampoTXT::TemConteudo() const
         return false;
     if (!Numerico())
         return true;
+    const auto algarismo = [](char c) {
+        return c >= '1' && c <= '9';
+    };
+    // A number kept as its columns is read where it stands.
+    if (m_emColunas)
+        return std::any_of(m_conteudo.begin(), m_conteudo.end(), algarismo);
     std::string colunas;
     if (!AcrescentarNumeroSimples(colunas))
         colunas = FormatarNumero();
-    return std::any_of(colunas.begin(), colunas.end(), [](char c) { return c >= '1' && c <= '9'; });
+    return std::any_of(colunas.begin(), colunas.end(), algarismo);
 }
 
 } // namespace zirk

@@ -46,6 +46,9 @@ public:
     // through SetConteudo, with its refusals, when it is anything else or does not fit.
     void SetConteudoDigitos(std::string digitos);
     const std::string &GetConteudo() const { return m_conteudo; }
+    // The content of `modelo`, a field of the same layout (same name, type and columns), taken as it
+    // stands: how a record refilled for another item gets back its layout's values.
+    void TomarConteudo(const TCampoTXT &modelo);
     // Exactly the text of the field's columns.
     std::string GetConteudoFormatado() const;
     // The same appended to `linha`, where the record builds its line.

@@ -13,8 +13,8 @@ void TRegistroTXT::IniciarLayout(const std::string &codigo)
 {
     m_codigo = codigo;
     m_campos.clear();
-    m_indice.reset();
-    m_nomes.reset();
+    m_exato = false;
+    m_compilado.reset();
     m_posicao = 0;
 }
 
@@ -38,18 +38,38 @@ void TRegistroTXT::ReservarCampos(size_t quantos)
     m_campos.reserve(quantos);
 }
 
-void TRegistroTXT::AssumirCampos(const std::vector<TCampoReg> &campos, int tamanho,
-                                 std::shared_ptr<const IndiceCampos> indice)
+void TRegistroTXT::AssumirCampos(std::shared_ptr<const LayoutCompilado> compilado)
 {
-    m_campos = campos;
-    m_posicao = tamanho;
-    m_nomes = indice;
-    m_indice = std::move(indice);
+    m_campos = compilado->campos;
+    m_posicao = compilado->tamanho;
+    m_compilado = std::move(compilado);
+    m_exato = true;
+}
+
+bool TRegistroTXT::Reiniciar()
+{
+    if (!m_exato)
+        return false;
+    const std::vector<TCampoReg> &modelo = m_compilado->campos;
+    for (size_t lugar = 0; lugar < modelo.size(); ++lugar) {
+        const auto emInteiro = static_cast<int>(lugar);
+        if (emInteiro != m_compilado->lugarCodigo && emInteiro != m_compilado->lugarCpf)
+            m_campos[lugar].GetCampo().TomarConteudo(modelo[lugar].GetCampo());
+    }
+    return true;
+}
+
+TCampoTXT *TRegistroTXT::CampoDaMoldura(int LayoutCompilado::*lugar, std::string_view nome)
+{
+    if (const LayoutCompilado *compilado = Compilado();
+        compilado && compilado->*lugar != IndiceCampos::Ausente)
+        return &m_campos[static_cast<size_t>(compilado->*lugar)].GetCampo();
+    return BuscarCampo(nome);
 }
 
 template<class Tipo> void TRegistroTXT::Adicionar(const std::string &nome, const Tipo &tipo, bool controle)
 {
-    m_indice.reset();
+    m_exato = false;
     TCampoReg &campo = m_campos.emplace_back(nome, tipo, controle);
     campo.SetInicio(m_posicao);
     m_posicao += campo.GetCampo().GetTamanho();
@@ -69,8 +89,8 @@ const TCampoTXT &TRegistroTXT::ObterCampo(std::string_view nome) const
 
 const TCampoTXT *TRegistroTXT::BuscarCampo(std::string_view nome) const
 {
-    if (m_indice) {
-        const int lugar = m_indice->Buscar(nome);
+    if (const IndiceCampos *indice = Indice()) {
+        const int lugar = indice->Buscar(nome);
         return lugar == IndiceCampos::Ausente ? nullptr : &m_campos[static_cast<size_t>(lugar)].GetCampo();
     }
     for (const auto &campo : m_campos) {

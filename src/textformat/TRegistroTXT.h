@@ -2,6 +2,7 @@
 
 #include "model/common/ListaPossuidora.h"
 #include "textformat/IndiceCampos.h"
+#include "textformat/LayoutCompilado.h"
 #include "textformat/TCampoReg.h"
 
 #include <memory>
@@ -30,11 +31,15 @@ public:
     void AdicionarCampo(const std::string &nome, const TCampoTXT::Tipo &tipo, bool controle);
     // Room for that many fields, so that a layout's fields are added without moving the others.
     void ReservarCampos(size_t quantos);
-    // The fields of a compiled layout, placed from column 0, in place of any the record has, and
-    // their names' index, which also keeps the names the fields share; a field added afterwards is
-    // found again by comparing names.
-    void AssumirCampos(const std::vector<TCampoReg> &campos, int tamanho,
-                       std::shared_ptr<const IndiceCampos> indice);
+    // The fields of a compiled layout, placed from column 0, in place of any the record has; the
+    // record keeps the layout, whose names its fields share. A field added afterwards is found again
+    // by comparing names.
+    void AssumirCampos(std::shared_ptr<const LayoutCompilado> compilado);
+    // The fields back to the values the compiled layout gives them, those of the frame's code and CPF
+    // kept as they are, so that one record serves the items of a list one after the other, without
+    // making its fields again; false, with nothing changed, when the fields are not exactly a
+    // compiled layout's.
+    bool Reiniciar();
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
@@ -42,9 +47,14 @@ public:
     // The field in that place of the line, as a compiled layout knows it: no name is compared.
     TCampoTXT &CampoNoLugar(size_t lugar) { return m_campos.at(lugar).GetCampo(); }
     const TCampoTXT &CampoNoLugar(size_t lugar) const { return m_campos.at(lugar).GetCampo(); }
-    // The index of the compiled layout the fields are, nullptr once they are not exactly its fields:
-    // places found in it hold for every record that gives the same index.
-    const IndiceCampos *Indice() const { return m_indice.get(); }
+    // The compiled layout the fields are, nullptr once they are not exactly its fields: places found
+    // in it hold for every record that gives the same layout.
+    const LayoutCompilado *Compilado() const { return m_exato ? m_compilado.get() : nullptr; }
+    // The index of that layout.
+    const IndiceCampos *Indice() const { return m_exato ? &m_compilado->indice : nullptr; }
+    // The field in the place a compiled layout found for a field of its frame (LayoutCompilado's
+    // places), or else the field of that name; nullptr when there is none.
+    TCampoTXT *CampoDaMoldura(int LayoutCompilado::*lugar, std::string_view nome);
     // The same field, or nullptr when missing.
     const TCampoTXT *BuscarCampo(std::string_view nome) const;
     TCampoTXT *BuscarCampo(std::string_view nome);
@@ -77,13 +87,13 @@ protected:
 private:
     template<class Tipo> void Adicionar(const std::string &nome, const Tipo &tipo, bool controle);
 
-    // The index whose names the fields of a compiled layout share, for as long as they are here.
-    std::shared_ptr<const IndiceCampos> m_nomes;
+    // The compiled layout the fields came from, whose names they share for as long as they are here.
+    std::shared_ptr<const LayoutCompilado> m_compilado;
     // The fields side by side in one block rather than one allocation each, since records are made
     // by the thousand. A field's address holds once the layout is complete.
     std::vector<TCampoReg> m_campos;
-    // The index of the layout the fields came from, while they are exactly its fields.
-    std::shared_ptr<const IndiceCampos> m_indice;
+    // Whether the fields are still exactly the compiled layout's.
+    bool m_exato = false;
     std::string m_codigo;
     int m_posicao = 0;
     bool m_opcional = false;

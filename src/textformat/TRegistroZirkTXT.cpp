@@ -76,7 +76,7 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
 {
     // Looked up before the line is made and required after it, so that a record without the field
     // fails as it always did, once its line is made.
-    TCampoTXT *controle = registro.BuscarCampo(NomeControle);
+    TCampoTXT *controle = registro.CampoDaMoldura(&LayoutCompilado::lugarControle, NomeControle);
     // The line as GerarLinha makes it, with the bytes of the control field's columns noted.
     std::string linha;
     linha.reserve(static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0)));
@@ -102,8 +102,15 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
     // hash's chain.
     uint32_t crc = 0;
     crc = HashAdaptor::CRC32(corpoDaLinha.data(), static_cast<int>(corpoDaLinha.size()), crc);
-    numero.SetConteudoDigitos(HashAdaptor::FormatarNumeroControle(crc));
-    linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
+    std::string digitos = HashAdaptor::FormatarNumeroControle(crc);
+    numero.SetConteudoDigitos(digitos);
+    // The number's ten digits fill a field of ten columns as they stand; any other field writes its
+    // own columns.
+    if (fimControle - inicioControle == digitos.size()
+        && numero.GetTamanho() == static_cast<int>(digitos.size()))
+        linha.replace(inicioControle, digitos.size(), digitos);
+    else
+        linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
     if (crcDoCorpo) {
         // The body hashed is the line's start only when the number's columns all follow it.
         const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho;
