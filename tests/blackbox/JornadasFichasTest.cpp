@@ -157,8 +157,8 @@ TEST_F(Jornada, IdentificacaoEEndereco)
 }
 
 // Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
-// a private pension beyond its limit (the box answered by Enter, the walk going on to the next payment)
-// and a hospital.
+// a private pension (the information its code's leaving shows, then its limit exceeded: each box
+// answered by Enter once it has the keyboard, the walk going on) and a hospital.
 TEST_F(Jornada, DependentesEPagamentos)
 {
     NovaCompleta();
@@ -173,8 +173,14 @@ TEST_F(Jornada, DependentesEPagamentos)
     Teclas("Return");
     EsperarJanelaPrincipal();
     Etapa("pagamento de instrucao");
-    for (const char *texto :
-         {"COLEGIO SAO BENTO", "60701190000104", "3000", "", "13", "PREVIDENCIA XYZ SA", "11222333000181"})
+    for (const char *texto : {"COLEGIO SAO BENTO", "60701190000104", "3000", "", "13"})
+        Campo(texto);
+    // Keys typed before the box has the keyboard would be lost, or answer it.
+    Etapa("informacao da previdencia privada");
+    EsperarJanela("Informação");
+    Teclas("Return");
+    EsperarJanelaPrincipal();
+    for (const char *texto : {"PREVIDENCIA XYZ SA", "11222333000181"})
         Campo(texto);
     Campo("90000");
     Etapa("limite da previdencia privada");
@@ -196,6 +202,7 @@ TEST_F(Jornada, DependentesEPagamentos)
                      {"Pagamentos/Pagamento[1]", "Nome", "COLEGIO SAO BENTO"},
                      {"Pagamentos/Pagamento[1]", "ValorPago", "3000"},
                      {"Pagamentos/Pagamento[2]", "Codigo", "13"},
+                     {"Pagamentos/Pagamento[2]", "Nome", "PREVIDENCIA XYZ SA"},
                      {"Pagamentos/Pagamento[2]", "NIBeneficiario", "11222333000181"},
                      {"Pagamentos/Pagamento[2]", "ValorPago", "90000"},
                      {"Pagamentos/Pagamento[3]", "Codigo", "09"},

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/uio.h>
@@ -128,17 +129,17 @@ void DarPermissoes(const Simulador &simulador, int fd, const std::string &caminh
         ::fchmod(fd, modo);
 }
 
-// Fills the open file `fd` with the content, flushed to the disk and with the permissions `modo`
-// (neither for a file made `passageiro`, which matters only while its writer runs), and closes it;
-// `caminho` is the name the test's simulator is asked about. 0 when the file is whole; otherwise the
-// system's cause, and the caller removes the file.
+// Fills the open file `fd` with the content, flushed to the disk when `descarregar`, gives it the
+// permissions `modo` (none for a file made with its own, which matters only while its writer runs),
+// and closes it; `caminho` is the name the test's simulator is asked about. 0 when the file is whole;
+// otherwise the system's cause, and the caller removes the file.
 int Encher(const Simulador &simulador, int fd, const std::string &caminho,
-           const GravacaoSegura::Partes &conteudo, mode_t modo, bool passageiro = false)
+           const GravacaoSegura::Partes &conteudo, std::optional<mode_t> modo, bool descarregar)
 {
     bool ok = !Falhar(simulador, caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
-        && (passageiro || ::fsync(fd) == 0);
-    if (ok && !passageiro)
-        DarPermissoes(simulador, fd, caminho, modo);
+        && (!descarregar || ::fsync(fd) == 0);
+    if (ok && modo)
+        DarPermissoes(simulador, fd, caminho, *modo);
     int causa = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -165,7 +166,8 @@ bool Copiar(const Simulador &simulador, const fs::path &origem, const std::strin
     int fd = ::open(destino.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    if (const int causa = Encher(simulador, fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0))) {
+    if (const int causa
+        = Encher(simulador, fd, destino, {bytes}, Permissoes(AT_FDCWD, origem.c_str(), 0), true)) {
         errno = causa;
         Descartar(destino);
         return false;
@@ -273,13 +275,14 @@ GravacaoSegura::Preparado::Preparado(std::string destino, int erro)
 }
 
 GravacaoSegura::Preparado::Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
-                                     SimuladorFalha simulador)
+                                     SimuladorFalha simulador, Descarga descarga)
     : m_destino(std::move(destino))
     , m_temporario(std::move(temporario))
     , m_erro(0)
     , m_pasta(pasta)
     , m_nome(std::move(nome))
     , m_simulador(std::move(simulador))
+    , m_descarga(descarga)
 {
 }
 
@@ -290,6 +293,7 @@ GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
     , m_pasta(std::exchange(outro.m_pasta, -1))
     , m_nome(std::move(outro.m_nome))
     , m_simulador(std::move(outro.m_simulador))
+    , m_descarga(outro.m_descarga)
 {
 }
 
@@ -318,7 +322,8 @@ bool GravacaoSegura::Preparado::Confirmar()
         return false;
     }
     m_temporario.clear();
-    ::fsync(m_pasta);
+    if (m_descarga == Descarga::Esperar)
+        ::fsync(m_pasta);
     FecharPasta();
     return true;
 }
@@ -348,14 +353,14 @@ bool GravacaoSegura::LigacaoPermitida(const std::string &caminho, Ligacao ligaca
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, std::string_view conteudo,
-                                                   Ligacao ligacao) const
+                                                   Ligacao ligacao, Descarga descarga) const
 {
-    return Preparar(caminho, Partes {conteudo}, ligacao);
+    return Preparar(caminho, Partes {conteudo}, ligacao, descarga);
 }
 
 GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &caminho,
                                                           const std::string &destino, const Partes &partes,
-                                                          Ligacao ligacao) const
+                                                          Ligacao ligacao, Descarga descarga) const
 {
     const std::string nome = fs::path(destino).filename().string();
     const int pasta = AbrirPasta(destino, ligacao == Ligacao::RecusarComAPasta);
@@ -378,25 +383,26 @@ GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &cam
         return Preparado(destino, causa);
     }
     if (const int causa
-        = Encher(m_simulador, fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW))) {
+        = Encher(m_simulador, fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW),
+                 descarga == Descarga::Esperar)) {
         ::unlinkat(pasta, temporario.c_str(), 0);
         ::close(pasta);
         return Preparado(destino, causa);
     }
-    return Preparado(destino, pasta, nome, std::move(temporario), m_simulador);
+    return Preparado(destino, pasta, nome, std::move(temporario), m_simulador, descarga);
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,
-                                                   Ligacao ligacao) const
+                                                   Ligacao ligacao, Descarga descarga) const
 {
     // Refused, a link stays as it is; the new file is renamed over the name itself in the folder
     // opened, so a link planted meanwhile is replaced, never written through. Followed, the file
     // written is the one the link names.
     if (RecusaLigacoes(ligacao))
-        return PrepararNaPasta(caminho, caminho, partes, ligacao);
+        return PrepararNaPasta(caminho, caminho, partes, ligacao, descarga);
     if (!LigacaoPermitida(caminho, ligacao))
         return Preparado(caminho, ELOOP);
-    return PrepararNaPasta(caminho, Resolver(caminho).string(), partes, ligacao);
+    return PrepararNaPasta(caminho, Resolver(caminho).string(), partes, ligacao, descarga);
 }
 
 bool GravacaoSegura::GravarArquivo(const std::string &caminho, std::string_view conteudo,
@@ -473,7 +479,7 @@ GravacaoSegura::Criacao GravacaoSegura::CriarExclusivo(const std::string &caminh
     const int fd = ::open(caminho.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Criacao::Existe : Criacao::Falhou;
-    if (const int causa = Encher(m_simulador, fd, caminho, {conteudo}, 0, true)) {
+    if (const int causa = Encher(m_simulador, fd, caminho, {conteudo}, std::nullopt, false)) {
         errno = causa;
         Descartar(caminho);
         return Criacao::Falhou;

@@ -48,6 +48,12 @@ public:
     // Whether a write of `caminho` may go ahead under the rule; false (errno ELOOP) when not.
     static bool LigacaoPermitida(const std::string &caminho, Ligacao ligacao);
 
+    // Whether a write waits for its content to reach the disk before the file takes it. A file the
+    // program makes again at will (a printed report) does not wait: the flush waits for every write
+    // pending on the disk, which on a busy disk takes longer than making the report. Either way the
+    // old file stays whole until the new content is written whole beside it.
+    enum class Descarga { Esperar, Dispensar };
+
     // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
     // puts it in the file's place; a staged file never confirmed is removed when this goes.
     class Preparado
@@ -70,9 +76,9 @@ public:
         // Content that could not be staged, for the system's cause `erro`.
         Preparado(std::string destino, int erro);
         // Content whole under the name `temporario` of the open folder `pasta`, to take the name
-        // `nome` on the disk of the simulator `simulador`.
+        // `nome` on the disk of the simulator `simulador`, the rename flushed as `descarga` says.
         Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
-                  SimuladorFalha simulador);
+                  SimuladorFalha simulador, Descarga descarga);
         void FecharPasta();
 
         std::string m_destino;
@@ -81,16 +87,17 @@ public:
         int m_pasta = -1;
         std::string m_nome;
         SimuladorFalha m_simulador; // the disk's, for the rename
+        Descarga m_descarga = Descarga::Esperar;
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.
     Preparado Preparar(const std::string &caminho, std::string_view conteudo,
-                       Ligacao ligacao = Ligacao::Seguir) const;
+                       Ligacao ligacao = Ligacao::Seguir, Descarga descarga = Descarga::Esperar) const;
     // The same from the content's pieces in order, each written where it stands: a file of many
     // lines is written without a copy of it whole.
     using Partes = std::vector<std::string_view>;
-    Preparado Preparar(const std::string &caminho, const Partes &partes,
-                       Ligacao ligacao = Ligacao::Seguir) const;
+    Preparado Preparar(const std::string &caminho, const Partes &partes, Ligacao ligacao = Ligacao::Seguir,
+                       Descarga descarga = Descarga::Esperar) const;
 
     // Returns false (and leaves the old file untouched, errno giving the cause) when any step fails.
     bool GravarArquivo(const std::string &caminho, std::string_view conteudo,
@@ -140,7 +147,7 @@ private:
     // Stages the content for the file `destino` (`caminho`, or the file its link names) through the
     // descriptor of its folder; `caminho` is the name the test's simulator is asked about.
     Preparado PrepararNaPasta(const std::string &caminho, const std::string &destino, const Partes &partes,
-                              Ligacao ligacao) const;
+                              Ligacao ligacao, Descarga descarga) const;
 
     SimuladorFalha m_simulador; // empty on the real disk
 };

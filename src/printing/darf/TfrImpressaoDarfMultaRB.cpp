@@ -2,10 +2,10 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/kit/SaidaImpressora.h"
-#include "printing/kit/SaidaPdf.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/DocumentoTXT.h"
@@ -83,7 +83,7 @@ bool TfrImpressaoDarfMultaRB::ImprimirDarfMulta(const std::string &cpf, const st
 int TfrImpressaoDarfMultaRB::GravarPdf(const std::string &cpf, const std::string &pasta,
                                        const std::string &arquivo, const std::string &caminho)
 {
-    return relatorio::SaidaPdf::Gravar(Montar(cpf, pasta, arquivo), caminho);
+    return ArquivoPdf::Gravar(Montar(cpf, pasta, arquivo), caminho);
 }
 
 } // namespace zirk

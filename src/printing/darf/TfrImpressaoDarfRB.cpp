@@ -2,9 +2,9 @@
 
 #include "model/common/IdDeclaracao.h"
 #include "model/common/NumeroTexto.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/darf/DadosDarf.h"
 #include "printing/kit/SaidaImpressora.h"
-#include "printing/kit/SaidaPdf.h"
 
 namespace zirk {
 
@@ -143,7 +143,7 @@ bool TfrImpressaoDarfRB::ImprimirDarf(int quota, bool unica, const IdDeclaracao 
 
 int TfrImpressaoDarfRB::GravarPdf(int quota, bool unica, const IdDeclaracao &id, const std::string &caminho)
 {
-    return SaidaPdf::Gravar(Montar(quota, unica, id), caminho);
+    return ArquivoPdf::Gravar(Montar(quota, unica, id), caminho);
 }
 
 } // namespace zirk

@@ -3,10 +3,10 @@
 #include "printing/CabecalhoImpresso.h"
 
 #include "model/common/IdDeclaracao.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/declaration/ParteDaDeclaracao.h"
 #include "printing/declaration/SecoesDaDeclaracao.h"
 #include "printing/kit/SaidaImpressora.h"
-#include "printing/kit/SaidaPdf.h"
 
 namespace zirk {
 
@@ -66,7 +66,7 @@ int TfrImpressaoDeclaracao::GravarPdf(const IdDeclaracao &id, const SrVisible *s
                                       const std::string &caminho)
 {
     const Relatorio relatorio = Montar(id, selecao);
-    return SaidaPdf::Gravar(relatorio, caminho);
+    return ArquivoPdf::Gravar(relatorio, caminho);
 }
 
 } // namespace zirk

@@ -2,18 +2,20 @@
 
 #include <string>
 
+class QIODevice;
+
 namespace zirk::relatorio {
 
 class Relatorio;
 
-// A report written to a PDF file.
+// A report as a PDF.
 class SaidaPdf
 {
 public:
-    // The file is written whole under a temporary name and only then takes the given name, so a
-    // failure leaves an older file as it was; raises std::runtime_error naming the file. Answers the
-    // number of pages.
-    static int Gravar(const Relatorio &relatorio, const std::string &caminho);
+    // Writes the PDF to the open device and answers the number of pages. The kit writes no file of its
+    // own: whoever owns the program's safe write hands it a device (a buffer in memory) and puts the
+    // whole PDF in the file's place, so that a failure leaves an older file as it was.
+    static int Escrever(const Relatorio &relatorio, QIODevice &destino);
 
     // A PDF is never written through a symbolic link in the file's place (a link planted in a shared
     // folder would have the report replace the file it names): raises std::runtime_error naming the

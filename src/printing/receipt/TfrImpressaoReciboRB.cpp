@@ -6,9 +6,9 @@
 #include "model/common/NumeroTexto.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/CarimboRecepcao.h"
 #include "printing/kit/SaidaImpressora.h"
-#include "printing/kit/SaidaPdf.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/DocumentoTXT.h"
@@ -387,7 +387,7 @@ bool TfrImpressaoReciboRB::ImprimirRecibo(const std::string &cpf, const std::str
 int TfrImpressaoReciboRB::GravarPdf(const std::string &cpf, const std::string &pasta,
                                     const std::string &arquivo, const std::string &caminho)
 {
-    return SaidaPdf::Gravar(Montar(cpf, pasta, arquivo), caminho);
+    return ArquivoPdf::Gravar(Montar(cpf, pasta, arquivo), caminho);
 }
 
 } // namespace zirk

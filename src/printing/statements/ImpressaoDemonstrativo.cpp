@@ -1,9 +1,9 @@
 #include "printing/statements/ImpressaoDemonstrativo.h"
 
 #include "model/common/IdDeclaracao.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/CabecalhoImpresso.h"
 #include "printing/kit/SaidaImpressora.h"
-#include "printing/kit/SaidaPdf.h"
 
 namespace zirk {
 
@@ -37,7 +37,7 @@ bool ImpressaoDemonstrativo::Enviar(const std::optional<Relatorio> &relatorio,
 
 int ImpressaoDemonstrativo::Gravar(const std::optional<Relatorio> &relatorio, const std::string &caminho)
 {
-    return relatorio ? relatorio::SaidaPdf::Gravar(*relatorio, caminho) : 0;
+    return relatorio ? ArquivoPdf::Gravar(*relatorio, caminho) : 0;
 }
 
 } // namespace zirk

@@ -9,7 +9,7 @@
 #include "gui/printing/TfrImpressaoAbrir.h"
 #include "gui/printing/TfrImpressaoPendencias.h"
 #include "model/common/Pendencia.h"
-#include "printing/kit/SaidaPdf.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QCoreApplication>
@@ -58,7 +58,7 @@ protected:
     std::string Texto(const relatorio::Relatorio &relatorio)
     {
         const std::string pdf = (ambiente.Pasta() / "relacao.pdf").string();
-        EXPECT_GE(relatorio::SaidaPdf::Gravar(relatorio, pdf), 1);
+        EXPECT_GE(ArquivoPdf::Gravar(relatorio, pdf), 1);
         return LeitorPdf::Texto(pdf);
     }
 

@@ -3,10 +3,10 @@
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "model/common/Formatador.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/CamposPorNome.h"
 #include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
-#include "printing/kit/SaidaPdf.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -79,7 +79,7 @@ protected:
 
     std::string Imprimir()
     {
-        paginas = SaidaPdf::Gravar(relatorio, Arquivo());
+        paginas = ArquivoPdf::Gravar(relatorio, Arquivo());
         return LeitorPdf::Texto(Arquivo());
     }
 
@@ -431,12 +431,12 @@ TEST_F(RelatorioPdfTest, FalhaAoGravarNaoTocaNoArquivoExistente)
 {
     relatorio.Adicionar(SecaoFixa("unica", "ÚNICA", "um"));
     const std::string semPasta = (pasta / "nao-existe" / "relatorio.pdf").string();
-    EXPECT_THROW(SaidaPdf::Gravar(relatorio, semPasta), std::runtime_error);
+    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, semPasta), std::runtime_error);
 
     pasta.Escrever("antigo.pdf", "conteúdo antigo");
     relatorio.Adicionar(Secao("falha").Linhas(
         {Linha {Celula::Valor([]() -> std::string { throw std::runtime_error("valor ilegível"); })}}));
-    EXPECT_THROW(SaidaPdf::Gravar(relatorio, (pasta / "antigo.pdf").string()), std::runtime_error);
+    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, (pasta / "antigo.pdf").string()), std::runtime_error);
     EXPECT_EQ(pasta.Ler("antigo.pdf"), "conteúdo antigo");
 }
 
@@ -448,7 +448,7 @@ TEST_F(RelatorioPdfTest, LigacaoParaForaDaPastaNaoEhSeguida)
     teste::PastaTemporaria fora;
     fora.Escrever("meu.txt", "meu arquivo");
     std::filesystem::create_symlink(fora / "meu.txt", pasta / "relatorio.pdf");
-    EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>([&] { SaidaPdf::Gravar(relatorio, Arquivo()); }),
+    EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>([&] { ArquivoPdf::Gravar(relatorio, Arquivo()); }),
               "Não foi possível criar o arquivo " + Arquivo()
                   + " (é uma ligação simbólica, que não foi seguida nem alterada).");
     EXPECT_EQ(fora.Ler("meu.txt"), "meu arquivo");

@@ -1,0 +1,32 @@
+#include "printing/ArquivoPdf.h"
+
+#include "printing/kit/SaidaPdf.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace zirk {
+
+int ArquivoPdf::Gravar(const relatorio::Relatorio &relatorio, const std::string &caminho,
+                       const GravacaoSegura &disco)
+{
+    relatorio::SaidaPdf::RecusarLigacao(caminho);
+    QByteArray pdf;
+    QBuffer memoria(&pdf);
+    memoria.open(QIODevice::WriteOnly);
+    const int paginas = relatorio::SaidaPdf::Escrever(relatorio, memoria);
+    // A link planted in the file's place meanwhile is replaced, never written through. The report is
+    // not flushed to the disk before it takes its name: it can be printed again.
+    GravacaoSegura::Preparado novo
+        = disco.Preparar(caminho, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
+                         GravacaoSegura::Ligacao::Recusar, GravacaoSegura::Descarga::Dispensar);
+    if (!novo.Confirmar())
+        throw std::runtime_error("Não foi possível gravar o arquivo " + caminho
+                                 + GravacaoSegura::Causa({}, novo.Erro()) + ".");
+    return paginas;
+}
+
+} // namespace zirk

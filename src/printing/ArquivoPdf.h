@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/common/GravacaoSegura.h"
+
+#include <string>
+
+namespace zirk {
+
+namespace relatorio {
+class Relatorio;
+}
+
+// A report written to a PDF file through the disk's safe write: the report kit writes the PDF into
+// memory, and the file takes it whole in one step, so that a failure at any moment (a full disk, a
+// report that cannot be painted) leaves an older file as it was and nothing else beside it.
+class ArquivoPdf
+{
+public:
+    // Answers the number of pages; raises std::runtime_error saying, in the user's words, which file
+    // was not written and why.
+    static int Gravar(const relatorio::Relatorio &relatorio, const std::string &caminho,
+                      const GravacaoSegura &disco = {});
+};
+
+} // namespace zirk

@@ -1,0 +1,114 @@
+#include "printing/ArquivoPdf.h"
+#include "common/FalhaEsperada.h"
+#include "common/PastaTemporaria.h"
+#include "common/model/DiscoSimulado.h"
+#include "common/printing/AplicacaoQt.h"
+#include "common/printing/LeitorPdf.h"
+#include "printing/kit/Relatorio.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace zirk {
+namespace {
+
+namespace fs = std::filesystem;
+using relatorio::Celula;
+using relatorio::Linha;
+using relatorio::Relatorio;
+using relatorio::Secao;
+
+// The PDF is written beside its name and takes it whole; nothing else is left in the folder.
+class ArquivoPdfTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { teste::AplicacaoQt::Garantir(); }
+
+    ArquivoPdfTest()
+    {
+        relatorio.Adicionar(Secao("unica").Linhas({Linha {Celula::Rotulo("CONTEÚDO NOVO")}}));
+    }
+
+    std::set<std::string> Arquivos() const
+    {
+        std::set<std::string> nomes;
+        for (const auto &entrada : fs::directory_iterator(pasta.Caminho()))
+            nomes.insert(entrada.path().filename().string());
+        return nomes;
+    }
+
+    std::string Pdf() const { return (pasta / "relatorio.pdf").string(); }
+
+    teste::PastaTemporaria pasta;
+    Relatorio relatorio;
+};
+
+TEST_F(ArquivoPdfTest, SoOPdfFicaNaPastaComOConteudoNovo)
+{
+    pasta.Escrever("relatorio.pdf", "conteúdo antigo");
+    EXPECT_EQ(ArquivoPdf::Gravar(relatorio, Pdf()), 1);
+    EXPECT_EQ(Arquivos(), std::set<std::string> {"relatorio.pdf"});
+    EXPECT_NE(teste::LeitorPdf::Texto(Pdf()).find("CONTEÚDO NOVO"), std::string::npos);
+}
+
+TEST_F(ArquivoPdfTest, FalhaNoMeioNaoDeixaNadaAlemDoArquivoAntigo)
+{
+    pasta.Escrever("relatorio.pdf", "conteúdo antigo");
+    relatorio.Adicionar(Secao("falha").Linhas(
+        {Linha {Celula::Valor([]() -> std::string { throw std::runtime_error("valor ilegível"); })}}));
+    EXPECT_THROW(ArquivoPdf::Gravar(relatorio, Pdf()), std::runtime_error);
+    EXPECT_EQ(Arquivos(), std::set<std::string> {"relatorio.pdf"});
+    EXPECT_EQ(pasta.Ler("relatorio.pdf"), "conteúdo antigo");
+}
+
+// The disk refuses the PDF as it is written, or as it takes its name: the old PDF stays as it was,
+// nothing is left beside it, and the message says which file and why.
+TEST_F(ArquivoPdfTest, DiscoQueFalhaDeixaOPdfAntigo)
+{
+    const struct
+    {
+        GravacaoSegura::Etapa etapa;
+        std::string motivo;
+    } casos[] = {
+        {GravacaoSegura::Etapa::Escrita, "disco cheio"},
+        {GravacaoSegura::Etapa::Renomeacao, "disco somente para leitura"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.motivo);
+        pasta.Escrever("relatorio.pdf", "conteúdo antigo");
+        teste::DiscoSimulado disco;
+        disco.Simular([&](const std::string &, GravacaoSegura::Etapa etapa) { return etapa == caso.etapa; });
+        EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>(
+                      [&] { ArquivoPdf::Gravar(relatorio, Pdf(), disco.Disco()); }),
+                  "Não foi possível gravar o arquivo " + Pdf() + " (" + caso.motivo + ").");
+        EXPECT_EQ(Arquivos(), std::set<std::string> {"relatorio.pdf"});
+        EXPECT_EQ(pasta.Ler("relatorio.pdf"), "conteúdo antigo");
+
+        disco.Simular(nullptr);
+        EXPECT_EQ(ArquivoPdf::Gravar(relatorio, Pdf(), disco.Disco()), 1);
+        EXPECT_NE(teste::LeitorPdf::Texto(Pdf()).find("CONTEÚDO NOVO"), std::string::npos);
+    }
+}
+
+// A PDF written again keeps the permissions its file had; a new one gets those of any new file.
+TEST_F(ArquivoPdfTest, PermissoesDoArquivoSubstituidoFicam)
+{
+    pasta.Escrever("relatorio.pdf", "conteúdo antigo");
+    const auto restritas = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(Pdf(), restritas);
+    ArquivoPdf::Gravar(relatorio, Pdf());
+    EXPECT_EQ(fs::status(Pdf()).permissions(), restritas);
+
+    std::ofstream(pasta / "comum.txt") << "x";
+    const std::string novo = (pasta / "novo.pdf").string();
+    ArquivoPdf::Gravar(relatorio, novo);
+    EXPECT_EQ(fs::status(novo).permissions(), fs::status(pasta / "comum.txt").permissions());
+}
+
+} // namespace
+} // namespace zirk
