@@ -390,6 +390,28 @@ std::string EscreverUnidades(long long unidades, bool negativo, int casas, bool 
     return texto;
 }
 
+// Most stored values are amounts: the double nearest to a whole number of cents, below 10^13. Such a
+// value lies far closer to those cents than half a unit of its 15th significant digit, so its
+// general form shows them: written as at two decimals, without the zeros that end them, and without
+// the value's expansion.
+std::optional<std::string> FormaGeralDeCentavos(double valor, int significativos)
+{
+    const double absoluto = std::fabs(valor);
+    if (significativos != static_cast<int>(DigitosExatosNoDouble) || valor == 0 || !(absoluto < 1e13))
+        return std::nullopt;
+    const double centavos = std::round(absoluto * 100);
+    if (centavos / 100 != absoluto)
+        return std::nullopt;
+    std::string texto = EscreverUnidades(static_cast<long long>(centavos), valor < 0, 2, false);
+    // "1234,50" loses its last zero, "1234,00" its decimals.
+    if (texto.back() == '0') {
+        texto.pop_back();
+        if (texto.back() == '0')
+            texto.resize(texto.size() - 2);
+    }
+    return texto;
+}
+
 } // namespace
 
 std::string NumeroTexto::FormatarFixo(double valor, int casas)
@@ -423,6 +445,8 @@ std::string NumeroTexto::FormatarMoeda(double valor)
 
 std::string NumeroTexto::RealParaTexto(double valor, int significativos)
 {
+    if (std::optional<std::string> centavos = FormaGeralDeCentavos(valor, significativos))
+        return std::move(*centavos);
     if (std::optional<Expansao> curta = ExpandirCurta(valor, significativos))
         return FormaGeral(*curta, significativos);
     Expansao arredondada = ExpandirParaArredondar(valor, significativos);
