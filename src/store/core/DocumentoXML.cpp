@@ -148,6 +148,16 @@ pugi::xml_node DocumentoXML::CriarRaiz(pugi::xml_document &documento, const std:
     return raiz;
 }
 
+void DocumentoXML::RemoverSoltos(pugi::xml_document &documento)
+{
+    const pugi::xml_node raiz = documento.document_element();
+    for (pugi::xml_node no = raiz.next_sibling(), seguinte; no; no = seguinte) {
+        seguinte = no.next_sibling();
+        if (no.type() == pugi::node_element)
+            documento.remove_child(no);
+    }
+}
+
 bool DocumentoXML::Ativo(const pugi::xml_document &documento)
 {
     return static_cast<bool>(documento.document_element());
