@@ -16,7 +16,6 @@ namespace zirk {
 
 namespace {
 
-constexpr const char *AtributoNamespace = "xmlns";
 constexpr unsigned FormatoGravacao = pugi::format_raw | pugi::format_no_declaration;
 
 class EscritorTexto : public pugi::xml_writer
@@ -40,8 +39,9 @@ private:
 // declaration stays.
 std::string_view NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
 {
-    std::string atributo
-        = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
+    std::string atributo = prefixo.empty()
+        ? DocumentoXML::AtributoNamespace
+        : std::string(DocumentoXML::AtributoNamespace) + ":" + std::string(prefixo);
     for (; no; no = no.parent())
         if (pugi::xml_attribute declaracao = no.attribute(atributo.c_str()))
             return declaracao.value();

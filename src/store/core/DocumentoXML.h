@@ -31,6 +31,8 @@ class DocumentoXML
 {
 public:
     static constexpr const char *LinhaDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    // The attribute that declares the default namespace.
+    static constexpr const char *AtributoNamespace = "xmlns";
 
     // ---- documents
     // Empties the document and gives it the root element with the default namespace declared.
