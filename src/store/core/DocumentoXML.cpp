@@ -203,8 +203,15 @@ std::string DocumentoXML::Serializar(const pugi::xml_document &documento)
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
                           const std::string &caminho, GravacaoSegura::Ligacao ligacao)
 {
-    // The pieces go to the file as they stand, without a copy of the whole text.
     EscritorXML escritor;
+    return Gravar(disco, escritor, documento, caminho, ligacao);
+}
+
+bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
+                          const pugi::xml_document &documento, const std::string &caminho,
+                          GravacaoSegura::Ligacao ligacao)
+{
+    // The pieces go to the file as they stand, without a copy of the whole text.
     std::string reserva;
     GravacaoSegura::Preparado novo
         = disco.Preparar(caminho, PartesDoTexto(documento, escritor, reserva), ligacao);

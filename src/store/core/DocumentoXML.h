@@ -9,6 +9,8 @@
 
 namespace zirk {
 
+class EscritorXML;
+
 // The element tree of the store's documents, as every factory and repository uses it.
 //
 // Building an element. pugixml has no detached nodes, so a factory's GerarElemento builds its
@@ -50,6 +52,10 @@ public:
     static bool Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
                        const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
+    // The same through `escritor`, whose memory a caller that saves often keeps for the next save.
+    static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
+                       const pugi::xml_document &documento, const std::string &caminho,
+                       GravacaoSegura::Ligacao ligacao);
 
     struct ResultadoCarga
     {

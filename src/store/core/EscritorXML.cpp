@@ -120,11 +120,19 @@ constexpr size_t TamanhoBloco = 64 * 1024;
 void EscritorXML::NovoBloco(size_t n)
 {
     FecharBloco();
-    const size_t tamanho = std::max(n, TamanhoBloco);
-    // Not zeroed: every byte of a piece is written before it is read.
-    m_blocos.emplace_back(new char[tamanho]);
-    m_inicio = m_posicao = m_blocos.back().get();
-    m_limite = m_inicio + tamanho;
+    // The next block of the text before, unless it is too small for a value this long.
+    if (m_blocosUsados == m_blocos.size() || m_blocos[m_blocosUsados].tamanho < n) {
+        const size_t tamanho = std::max(n, TamanhoBloco);
+        // Not zeroed: every byte of a piece is written before it is read.
+        Bloco novo {std::unique_ptr<char[]>(new char[tamanho]), tamanho};
+        if (m_blocosUsados == m_blocos.size())
+            m_blocos.push_back(std::move(novo));
+        else
+            m_blocos[m_blocosUsados] = std::move(novo);
+    }
+    const Bloco &bloco = m_blocos[m_blocosUsados++];
+    m_inicio = m_posicao = bloco.bytes.get();
+    m_limite = m_inicio + bloco.tamanho;
 }
 
 void EscritorXML::FecharBloco()
@@ -207,6 +215,9 @@ void EscritorXML::Cdata(const char *valor)
 
 bool EscritorXML::Escrever(pugi::xml_node raiz)
 {
+    m_partes.clear();
+    m_blocosUsados = 0;
+    m_inicio = m_posicao = m_limite = nullptr;
     pugi::xml_node no = raiz;
     while (no) {
         bool comFilhos = false;
@@ -227,7 +238,6 @@ bool EscritorXML::Escrever(pugi::xml_node raiz)
         }
         if (!escrito) {
             m_partes.clear();
-            m_blocos.clear();
             m_inicio = m_posicao = m_limite = nullptr;
             return false;
         }

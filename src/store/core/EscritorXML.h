@@ -18,16 +18,20 @@ namespace zirk {
 // sections. A tree with anything else (a comment, a processing instruction, an unnamed node, an
 // element holding a text of its own) is left to pugixml, which writes it as it always did.
 //
-// One object writes one tree.
+// An object holds one text at a time: each Escrever replaces the one before and reuses its memory,
+// so that a store that keeps one for its saves does not take new memory from the system (and fault
+// its pages in) at every save.
 class EscritorXML
 {
 public:
     EscritorXML() = default;
     EscritorXML(const EscritorXML &) = delete;
     EscritorXML &operator=(const EscritorXML &) = delete;
+    EscritorXML(EscritorXML &&) = default;
+    EscritorXML &operator=(EscritorXML &&) = default;
 
-    // Writes the element and everything under it (nothing for an empty node). False, with nothing
-    // written, when the tree holds a node this writer leaves to pugixml.
+    // Writes the element and everything under it (nothing for an empty node) in place of the text
+    // before. False, with nothing written, when the tree holds a node this writer leaves to pugixml.
     bool Escrever(pugi::xml_node elemento);
 
     // What was written, in order, in pieces that live as long as this object.
@@ -52,7 +56,13 @@ private:
     // The current block's bytes become a piece.
     void FecharBloco();
 
-    std::vector<std::unique_ptr<char[]>> m_blocos;
+    struct Bloco
+    {
+        std::unique_ptr<char[]> bytes;
+        size_t tamanho;
+    };
+    std::vector<Bloco> m_blocos;
+    size_t m_blocosUsados = 0; // by the current text, from the first
     std::vector<std::string_view> m_partes;
     char *m_inicio = nullptr; // where the current block's piece begins
     char *m_posicao = nullptr;

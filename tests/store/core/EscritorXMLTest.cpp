@@ -132,5 +132,25 @@ TEST(EscritorXMLTest, DocumentoDeMuitosBlocos)
     EXPECT_EQ(pasta.Ler("DEC.xml"), esperado);
 }
 
+// One writer writes text after text, each in place of the one before in the memory it already
+// holds: a longer text, a shorter one, one with a value longer than any block it holds.
+TEST(EscritorXMLTest, UmEscritorParaVariosTextos)
+{
+    EscritorXML escritor;
+    for (size_t elementos : {3000, 10, 4000}) {
+        pugi::xml_document documento;
+        pugi::xml_node raiz = documento.append_child("R");
+        for (size_t i = 0; i < elementos; ++i)
+            raiz.append_child("Bem").append_attribute("Valor").set_value(std::to_string(i).c_str());
+        if (elementos == 10)
+            raiz.append_attribute("longo").set_value(std::string(100000, 'x').c_str());
+        ASSERT_TRUE(escritor.Escrever(raiz));
+        std::string texto;
+        for (std::string_view parte : escritor.Partes())
+            texto += parte;
+        EXPECT_EQ(texto, PeloPugixml(raiz)) << elementos;
+    }
+}
+
 } // namespace
 } // namespace zirk
