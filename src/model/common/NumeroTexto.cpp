@@ -360,32 +360,51 @@ std::string NumeroTexto::FormatarPadrao(double valor, std::string_view padrao)
 
 namespace {
 
-// The units written with `casas` decimals after the separator, the integer part grouped by
-// thousands when asked, the sign only for a value that stays nonzero: as Montar writes the rounded
-// expansion.
+// The units written with `casas` decimals after the separator (up to 4, as Arredondamento gives
+// them), the integer part grouped by thousands when asked, the sign only for a value that stays
+// nonzero: as Montar writes the rounded expansion. Written from the last digit back into a buffer
+// of the stack, and copied once.
 std::string EscreverUnidades(long long unidades, bool negativo, int casas, bool milhares)
 {
     const bool zero = unidades == 0;
-    char digitos[24];
-    int n = 0;
+    char texto[64];
+    char *fim = texto + sizeof texto;
+    char *p = fim;
+    for (int i = 0; i < casas; ++i, unidades /= 10)
+        *--p = static_cast<char>('0' + unidades % 10);
+    if (casas > 0)
+        *--p = NumeroTexto::SeparadorDecimal;
+    int inteiros = 0;
     do {
-        digitos[n++] = static_cast<char>('0' + unidades % 10);
+        if (milhares && inteiros > 0 && inteiros % 3 == 0)
+            *--p = NumeroTexto::SeparadorMilhar;
+        *--p = static_cast<char>('0' + unidades % 10);
         unidades /= 10;
-    } while (unidades > 0 || n <= casas);
-    std::string texto;
-    texto.reserve(static_cast<size_t>(n) + static_cast<size_t>(n / 3) + 2);
+        ++inteiros;
+    } while (unidades > 0);
     if (negativo && !zero)
-        texto += '-';
-    const int inteiros = n - casas;
-    for (int i = 0; i < inteiros; ++i) {
-        if (milhares && i > 0 && (inteiros - i) % 3 == 0)
-            texto += NumeroTexto::SeparadorMilhar;
-        texto += digitos[n - 1 - i];
-    }
-    if (casas > 0) {
-        texto += NumeroTexto::SeparadorDecimal;
-        for (int i = casas - 1; i >= 0; --i)
-            texto += digitos[i];
+        *--p = '-';
+    return std::string(p, fim);
+}
+
+// Most stored values are amounts: the double nearest to a whole number of cents, below 10^13. Such a
+// value lies far closer to those cents than half a unit of its 15th significant digit, so its
+// general form shows them: written as at two decimals, without the zeros that end them, and without
+// the value's expansion.
+std::optional<std::string> FormaGeralDeCentavos(double valor, int significativos)
+{
+    const double absoluto = std::fabs(valor);
+    if (significativos != static_cast<int>(DigitosExatosNoDouble) || valor == 0 || !(absoluto < 1e13))
+        return std::nullopt;
+    const double centavos = std::round(absoluto * 100);
+    if (centavos / 100 != absoluto)
+        return std::nullopt;
+    std::string texto = EscreverUnidades(static_cast<long long>(centavos), valor < 0, 2, false);
+    // "1234,50" loses its last zero, "1234,00" its decimals.
+    if (texto.back() == '0') {
+        texto.pop_back();
+        if (texto.back() == '0')
+            texto.resize(texto.size() - 2);
     }
     return texto;
 }
@@ -423,6 +442,8 @@ std::string NumeroTexto::FormatarMoeda(double valor)
 
 std::string NumeroTexto::RealParaTexto(double valor, int significativos)
 {
+    if (std::optional<std::string> centavos = FormaGeralDeCentavos(valor, significativos))
+        return std::move(*centavos);
     if (std::optional<Expansao> curta = ExpandirCurta(valor, significativos))
         return FormaGeral(*curta, significativos);
     Expansao arredondada = ExpandirParaArredondar(valor, significativos);

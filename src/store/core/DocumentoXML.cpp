@@ -5,6 +5,7 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/common/Texto.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/EscritorXML.h"
 
 #include <algorithm>
 #include <fstream>
@@ -15,7 +16,6 @@ namespace zirk {
 
 namespace {
 
-constexpr const char *AtributoNamespace = "xmlns";
 constexpr unsigned FormatoGravacao = pugi::format_raw | pugi::format_no_declaration;
 
 class EscritorTexto : public pugi::xml_writer
@@ -39,8 +39,9 @@ private:
 // declaration stays.
 std::string_view NamespaceEmVigor(pugi::xml_node no, std::string_view prefixo = {})
 {
-    std::string atributo
-        = prefixo.empty() ? AtributoNamespace : std::string(AtributoNamespace) + ":" + std::string(prefixo);
+    std::string atributo = prefixo.empty()
+        ? DocumentoXML::AtributoNamespace
+        : std::string(DocumentoXML::AtributoNamespace) + ":" + std::string(prefixo);
     for (; no; no = no.parent())
         if (pugi::xml_attribute declaracao = no.attribute(atributo.c_str()))
             return declaracao.value();
@@ -147,24 +148,74 @@ pugi::xml_node DocumentoXML::CriarRaiz(pugi::xml_document &documento, const std:
     return raiz;
 }
 
+void DocumentoXML::RemoverSoltos(pugi::xml_document &documento)
+{
+    const pugi::xml_node raiz = documento.document_element();
+    for (pugi::xml_node no = raiz.next_sibling(), seguinte; no; no = seguinte) {
+        seguinte = no.next_sibling();
+        if (no.type() == pugi::node_element)
+            documento.remove_child(no);
+    }
+}
+
 bool DocumentoXML::Ativo(const pugi::xml_document &documento)
 {
     return static_cast<bool>(documento.document_element());
 }
 
+namespace {
+
+// The document's text in pieces: the declaration line, then the root and what is under it
+// (only the root: a loose element left in a document by mistake never reaches the file). A tree the
+// writer leaves to pugixml is written by pugixml into `reserva`.
+GravacaoSegura::Partes PartesDoTexto(const pugi::xml_document &documento, EscritorXML &escritor,
+                                     std::string &reserva)
+{
+    GravacaoSegura::Partes partes {DocumentoXML::LinhaDeclaracao};
+    const pugi::xml_node raiz = documento.document_element();
+    if (escritor.Escrever(raiz)) {
+        partes.insert(partes.end(), escritor.Partes().begin(), escritor.Partes().end());
+        return partes;
+    }
+    EscritorTexto pugixml(reserva);
+    raiz.print(pugixml, "", FormatoGravacao, pugi::encoding_utf8);
+    partes.push_back(reserva);
+    return partes;
+}
+
+} // namespace
+
 std::string DocumentoXML::Serializar(const pugi::xml_document &documento)
 {
-    std::string texto = LinhaDeclaracao;
-    EscritorTexto escritor(texto);
-    // Only the root: a loose element left in a document by mistake never reaches the file.
-    documento.document_element().print(escritor, "", FormatoGravacao, pugi::encoding_utf8);
+    EscritorXML escritor;
+    std::string reserva;
+    const GravacaoSegura::Partes partes = PartesDoTexto(documento, escritor, reserva);
+    size_t tamanho = 0;
+    for (std::string_view parte : partes)
+        tamanho += parte.size();
+    std::string texto;
+    texto.reserve(tamanho);
+    for (std::string_view parte : partes)
+        texto += parte;
     return texto;
 }
 
 bool DocumentoXML::Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
                           const std::string &caminho, GravacaoSegura::Ligacao ligacao)
 {
-    return disco.GravarArquivo(caminho, Serializar(documento), ligacao);
+    EscritorXML escritor;
+    return Gravar(disco, escritor, documento, caminho, ligacao);
+}
+
+bool DocumentoXML::Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
+                          const pugi::xml_document &documento, const std::string &caminho,
+                          GravacaoSegura::Ligacao ligacao)
+{
+    // The pieces go to the file as they stand, without a copy of the whole text.
+    std::string reserva;
+    GravacaoSegura::Preparado novo
+        = disco.Preparar(caminho, PartesDoTexto(documento, escritor, reserva), ligacao);
+    return novo.Confirmar();
 }
 
 namespace {

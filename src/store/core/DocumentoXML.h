@@ -9,15 +9,19 @@
 
 namespace zirk {
 
+class EscritorXML;
+
 // The element tree of the store's documents, as every factory and repository uses it.
 //
 // Building an element. pugixml has no detached nodes, so a factory's GerarElemento builds its
 // element with NovoElemento as a loose top-level element of the document it is given: callers pass
-// a scratch document of their own (a local pugi::xml_document), never one of the store's documents.
+// a scratch document of their own (a local pugi::xml_document), or LocalXML::Gravar passes the
+// store's document that the element goes into (only once that document has its root, which a loose
+// element never becomes; a build that fails there has its loose elements removed, RemoverSoltos).
 // A factory that writes children builds them in the same document and attaches them with Anexar
 // (a move inside one document). The finished element is then put in place in the store's document
 // with Anexar, InserirApos, InserirNaPosicao, Substituir or SubstituirOuInserirApos, which copy it
-// from the scratch document (or move it when it already belongs to the target document).
+// from a scratch document, or move it when it already belongs to the target document.
 //
 // Namespace. Every element is written without prefix; the store's namespace is declared once, as
 // the default namespace of each root. NovoElemento declares it on the loose element so that the
@@ -29,11 +33,16 @@ class DocumentoXML
 {
 public:
     static constexpr const char *LinhaDeclaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    // The attribute that declares the default namespace.
+    static constexpr const char *AtributoNamespace = "xmlns";
 
     // ---- documents
     // Empties the document and gives it the root element with the default namespace declared.
     static pugi::xml_node CriarRaiz(pugi::xml_document &documento, const std::string &nome,
                                     const std::string &uri);
+    // Removes the loose elements a factory left in the document (every top-level element after the
+    // root), when what it was building could not be put in place.
+    static void RemoverSoltos(pugi::xml_document &documento);
     // A document is active when it has a root element.
     static bool Ativo(const pugi::xml_document &documento);
     // The declaration line followed by the root element, without any added white space.
@@ -43,6 +52,10 @@ public:
     static bool Gravar(const GravacaoSegura &disco, const pugi::xml_document &documento,
                        const std::string &caminho,
                        GravacaoSegura::Ligacao ligacao = GravacaoSegura::Ligacao::Recusar);
+    // The same through `escritor`, whose memory a caller that saves often keeps for the next save.
+    static bool Gravar(const GravacaoSegura &disco, EscritorXML &escritor,
+                       const pugi::xml_document &documento, const std::string &caminho,
+                       GravacaoSegura::Ligacao ligacao);
 
     struct ResultadoCarga
     {

@@ -435,7 +435,8 @@ void RepositorioZirkXML::SalvarDocumento(const pugi::xml_document &documento, co
 {
     if (!DocumentoXML::Ativo(documento) || !m_corrente || caminho.empty())
         return;
-    if (!DocumentoXML::Gravar(m_disco, documento, caminho, GravacaoSegura::Ligacao::RecusarComAPasta))
+    if (!DocumentoXML::Gravar(m_disco, m_escritor, documento, caminho,
+                              GravacaoSegura::Ligacao::RecusarComAPasta))
         throw ERepositorioXMLError(mensagem + GravacaoSegura::Causa(caminho, errno));
 }
 

@@ -6,6 +6,7 @@
 #include "model/declaration/IRepositorioDeclaracao.h"
 #include "store/core/ColecaoIdDeclaracoes.h"
 #include "store/core/DecStatus.h"
+#include "store/core/EscritorXML.h"
 #include "store/core/IRepositorioZirkXML.h"
 #include "store/core/ReservaDeclaracao.h"
 
@@ -246,6 +247,7 @@ private:
     std::string m_dirDados;
     RegistroFalha m_registrarFalha;
     GravacaoSegura m_disco;
+    EscritorXML m_escritor; // the text of the last save, whose memory the next one reuses
     std::string m_caminhoIndice;
     std::string m_indiceNoDisco; // the index file's bytes as last read or written
     std::string m_caminhoDeclaracao;

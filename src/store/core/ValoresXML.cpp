@@ -12,46 +12,62 @@
 
 namespace zirk {
 
-void ValoresXML::GravarTexto(pugi::xml_node no, const char *nome, std::string_view valor)
+namespace {
+
+pugi::xml_attribute AtributoParaGravar(pugi::xml_node no, const char *nome, ValoresXML::Atributo atributo)
 {
-    pugi::xml_attribute atributo = no.attribute(nome);
-    if (!atributo)
-        atributo = no.append_attribute(nome);
+    if (atributo == ValoresXML::Atributo::Procurar)
+        if (pugi::xml_attribute existente = no.attribute(nome))
+            return existente;
+    return no.append_attribute(nome);
+}
+
+// A text this class makes itself (digits, a date, a flag), valid XML as it stands.
+void GravarProprio(pugi::xml_node no, const char *nome, std::string_view valor, ValoresXML::Atributo atributo)
+{
+    AtributoParaGravar(no, nome, atributo).set_value(valor.data(), valor.size());
+}
+
+} // namespace
+
+void ValoresXML::GravarTexto(pugi::xml_node no, const char *nome, std::string_view valor, Atributo atributo)
+{
     // Whatever a text holds, the file stays well-formed XML for any reader. Almost every text is
     // already so and goes in as it is, without a copy.
     if (Texto::EhValidoParaXML(valor)) {
-        atributo.set_value(valor.data(), valor.size());
+        GravarProprio(no, nome, valor, atributo);
         return;
     }
     std::string valido = Texto::ValidoParaXML(valor);
-    atributo.set_value(valido.data(), valido.size());
+    GravarProprio(no, nome, valido, atributo);
 }
 
-void ValoresXML::GravarInteiro(pugi::xml_node no, const char *nome, long long valor)
+void ValoresXML::GravarInteiro(pugi::xml_node no, const char *nome, long long valor, Atributo atributo)
 {
-    GravarTexto(no, nome, NumeroTexto::InteiroParaTexto(valor));
+    GravarProprio(no, nome, NumeroTexto::InteiroParaTexto(valor), atributo);
 }
 
-void ValoresXML::GravarReal(pugi::xml_node no, const char *nome, double valor)
+void ValoresXML::GravarReal(pugi::xml_node no, const char *nome, double valor, Atributo atributo)
 {
-    GravarTexto(no, nome, NumeroTexto::RealParaTexto(valor));
+    GravarProprio(no, nome, NumeroTexto::RealParaTexto(valor), atributo);
 }
 
-void ValoresXML::GravarData(pugi::xml_node no, const char *nome, TDateTime valor, DataVaziaXML vazia)
+void ValoresXML::GravarData(pugi::xml_node no, const char *nome, TDateTime valor, DataVaziaXML vazia,
+                            Atributo atributo)
 {
     if (vazia == DataVaziaXML::Omitir && !(valor > DataVazia))
         return;
-    GravarTexto(no, nome, DataHora::DataParaTexto(valor));
+    GravarProprio(no, nome, DataHora::DataParaTexto(valor), atributo);
 }
 
-void ValoresXML::GravarLogico(pugi::xml_node no, const char *nome, bool valor)
+void ValoresXML::GravarLogico(pugi::xml_node no, const char *nome, bool valor, Atributo atributo)
 {
-    GravarTexto(no, nome, valor ? "true" : "false");
+    GravarProprio(no, nome, valor ? "true" : "false", atributo);
 }
 
-void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor)
+void ValoresXML::GravarTriEstado(pugi::xml_node no, const char *nome, int valor, Atributo atributo)
 {
-    GravarTexto(no, nome, TClasseStr::ConverterLogicoParaSN(valor));
+    GravarProprio(no, nome, TClasseStr::ConverterLogicoParaSN(valor), atributo);
 }
 
 namespace {

@@ -18,19 +18,28 @@ class ValoresXML
 public:
     // Whether a date not later than the empty date is written or left out.
     enum class DataVaziaXML { Omitir, Gravar };
+    // How a writer finds its attribute: by name, set in place when the element has one; or, on an
+    // element whose writer knows it has none of that name yet (a new element written field by
+    // field), appended at once.
+    enum class Atributo { Procurar, Novo };
 
-    static void GravarTexto(pugi::xml_node no, const char *nome, std::string_view valor);
+    static void GravarTexto(pugi::xml_node no, const char *nome, std::string_view valor,
+                            Atributo atributo = Atributo::Procurar);
     // Decimal digits, '-' when negative.
-    static void GravarInteiro(pugi::xml_node no, const char *nome, long long valor);
+    static void GravarInteiro(pugi::xml_node no, const char *nome, long long valor,
+                              Atributo atributo = Atributo::Procurar);
     // Up to 15 significant digits, ',' as decimal separator, no thousands: "1234,5", "0", "1E20".
-    static void GravarReal(pugi::xml_node no, const char *nome, double valor);
+    static void GravarReal(pugi::xml_node no, const char *nome, double valor,
+                           Atributo atributo = Atributo::Procurar);
     // "dd/mm/yyyy"; most writers leave out a date that is not later than the empty date.
     static void GravarData(pugi::xml_node no, const char *nome, TDateTime valor,
-                           DataVaziaXML vazia = DataVaziaXML::Omitir);
+                           DataVaziaXML vazia = DataVaziaXML::Omitir, Atributo atributo = Atributo::Procurar);
     // "true" or "false".
-    static void GravarLogico(pugi::xml_node no, const char *nome, bool valor);
+    static void GravarLogico(pugi::xml_node no, const char *nome, bool valor,
+                             Atributo atributo = Atributo::Procurar);
     // Tri-state 1/0/255 as "S", "N" or a blank.
-    static void GravarTriEstado(pugi::xml_node no, const char *nome, int valor);
+    static void GravarTriEstado(pugi::xml_node no, const char *nome, int valor,
+                                Atributo atributo = Atributo::Procurar);
 };
 
 // The one way the store reads attributes: those of one element, each search starting after the

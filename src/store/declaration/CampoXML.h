@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <new>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -39,7 +40,9 @@ template<class T> struct CampoXML
     using Leitor = void (*)(const CampoXML &campo, const char *valor, T &item);
 
     const char *atributo;
-    std::function<void(pugi::xml_node, const T &)> gravar;
+    // Writes the field's attribute, found as the argument says (ValoresXML::Atributo).
+    using Gravacao = std::function<void(pugi::xml_node, const T &, ValoresXML::Atributo)>;
+    Gravacao gravar;
     // A plain function over the getter and setter kept in the entry: a list of thousands of items
     // is read without a call through std::function per field.
     Leitor ler;
@@ -67,9 +70,10 @@ template<class T> struct CampoXML
     CampoXML GravadoSe(std::function<bool(const T &)> quando) const
     {
         CampoXML campo = *this;
-        campo.gravar = [gravar = gravar, quando = std::move(quando)](pugi::xml_node no, const T &item) {
+        campo.gravar = [gravar = gravar, quando = std::move(quando)](pugi::xml_node no, const T &item,
+                                                                     ValoresXML::Atributo atributo) {
             if (quando(item))
-                gravar(no, item);
+                gravar(no, item, atributo);
         };
         return campo;
     }
@@ -79,22 +83,23 @@ template<class T> struct CampoXML
     template<class G, class S>
     static CampoXML Texto(const char *nome, G get, S set, Branco regra = Branco::Vazio)
     {
-        auto valor = [get](const T &item) {
-            return std::string(std::invoke(get, item));
-        };
+        // A getter that gives a reference is read where the text stands, without a copy.
         std::function<bool(const T &)> branco;
         if (regra == Branco::Vazio)
-            branco = [valor](const T &item) {
-                return valor(item).empty();
+            branco = [get](const T &item) {
+                decltype(auto) texto = std::invoke(get, item);
+                return std::string_view(texto).empty();
             };
         else if (regra == Branco::AparadoVazio)
-            branco = [valor](const T &item) {
-                return zirk::Texto::Aparar(valor(item)).empty();
+            branco = [get](const T &item) {
+                decltype(auto) texto = std::invoke(get, item);
+                return zirk::Texto::Aparado(texto).empty();
             };
         return Montar(
             nome, get, set,
-            [nome, valor](pugi::xml_node no, const T &item) {
-                ValoresXML::GravarTexto(no, nome, valor(item));
+            [nome, get](pugi::xml_node no, const T &item, ValoresXML::Atributo atributo) {
+                decltype(auto) texto = std::invoke(get, item);
+                ValoresXML::GravarTexto(no, nome, texto, atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 thread_local std::string lido;
@@ -122,8 +127,8 @@ template<class T> struct CampoXML
             };
         return Montar(
             nome, get, set,
-            [nome, get](pugi::xml_node no, const T &item) {
-                ValoresXML::GravarInteiro(no, nome, std::invoke(get, item));
+            [nome, get](pugi::xml_node no, const T &item, ValoresXML::Atributo atributo) {
+                ValoresXML::GravarInteiro(no, nome, std::invoke(get, item), atributo);
             },
             ler, Zero(get, regra));
     }
@@ -133,8 +138,8 @@ template<class T> struct CampoXML
     {
         return Montar(
             nome, get, set,
-            [nome, get](pugi::xml_node no, const T &item) {
-                ValoresXML::GravarReal(no, nome, std::invoke(get, item));
+            [nome, get](pugi::xml_node no, const T &item, ValoresXML::Atributo atributo) {
+                ValoresXML::GravarReal(no, nome, std::invoke(get, item), atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 const auto &acessores = campo.template Acesso<G, S>();
@@ -151,8 +156,8 @@ template<class T> struct CampoXML
     {
         return Montar(
             nome, get, set,
-            [nome, get, vazia](pugi::xml_node no, const T &item) {
-                ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia);
+            [nome, get, vazia](pugi::xml_node no, const T &item, ValoresXML::Atributo atributo) {
+                ValoresXML::GravarData(no, nome, std::invoke(get, item), vazia, atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 const auto &acessores = campo.template Acesso<G, S>();
@@ -167,8 +172,8 @@ template<class T> struct CampoXML
     {
         return Montar(
             nome, get, set,
-            [nome, get](pugi::xml_node no, const T &item) {
-                ValoresXML::GravarLogico(no, nome, std::invoke(get, item));
+            [nome, get](pugi::xml_node no, const T &item, ValoresXML::Atributo atributo) {
+                ValoresXML::GravarLogico(no, nome, std::invoke(get, item), atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 std::invoke(campo.template Acesso<G, S>().set, item, LeitorAtributos::ComoLogico(texto));
@@ -182,8 +187,8 @@ template<class T> struct CampoXML
     {
         return Montar(
             nome, get, set,
-            [nome, get](pugi::xml_node no, const T &item) {
-                ValoresXML::GravarTriEstado(no, nome, std::invoke(get, item));
+            [nome, get](pugi::xml_node no, const T &item, ValoresXML::Atributo atributo) {
+                ValoresXML::GravarTriEstado(no, nome, std::invoke(get, item), atributo);
             },
             [](const CampoXML &campo, const char *texto, T &item) {
                 std::invoke(campo.template Acesso<G, S>().set, item, LeitorAtributos::ComoTriEstado(texto));
@@ -203,8 +208,8 @@ private:
         return *std::launder(reinterpret_cast<const Acessores<G, S> *>(acesso.data()));
     }
 
-    template<class G, class S, class Gravar>
-    static CampoXML Montar(const char *nome, G get, S set, Gravar gravar, Leitor ler,
+    template<class G, class S>
+    static CampoXML Montar(const char *nome, G get, S set, Gravacao gravar, Leitor ler,
                            std::function<bool(const T &)> branco)
     {
         using A = Acessores<G, S>;

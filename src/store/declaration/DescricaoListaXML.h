@@ -9,6 +9,7 @@
 
 #include <concepts>
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 namespace zirk {
@@ -135,9 +136,14 @@ public:
     // The attributes alone, for a hand-written factory that adds children or makes its own item.
     static void GravarCampos(pugi::xml_node no, const Item &item)
     {
+        // On an element without attributes of its own yet (a new one, at most with its namespace
+        // declared), each field's attribute is new: appended without a search for one of its name.
+        static const bool nomesUnicos = NomesUnicos();
+        const ValoresXML::Atributo atributo
+            = nomesUnicos && SoNamespace(no) ? ValoresXML::Atributo::Novo : ValoresXML::Atributo::Procurar;
         for (const auto &campo : D::Campos())
             if (!campo.condicao || campo.condicao(item))
-                campo.gravar(no, item);
+                campo.gravar(no, item, atributo);
     }
     static void LerCampos(LeitorAtributos &atributos, Item &item)
     {
@@ -146,6 +152,29 @@ public:
                 campo.ler(campo, atributos.Valor(campo.atributo), item);
     }
 
+private:
+    // Each field's attribute has a name of its own, other than the namespace declaration's.
+    static bool NomesUnicos()
+    {
+        const auto &campos = D::Campos();
+        for (size_t i = 0; i < campos.size(); ++i) {
+            if (std::string_view(campos[i].atributo) == DocumentoXML::AtributoNamespace)
+                return false;
+            for (size_t j = 0; j < i; ++j)
+                if (std::string_view(campos[i].atributo) == campos[j].atributo)
+                    return false;
+        }
+        return true;
+    }
+    static bool SoNamespace(pugi::xml_node no)
+    {
+        const pugi::xml_attribute primeiro = no.first_attribute();
+        return !primeiro
+            || (!primeiro.next_attribute()
+                && std::string_view(primeiro.name()) == DocumentoXML::AtributoNamespace);
+    }
+
+public:
     // Every field that is looked at is blank; a family without such fields has no blank items.
     static bool EhVazio(const Item &item)
     {

@@ -91,13 +91,14 @@ public:
     {
         Exigir(store, id, m_mensagens.salvarAntes);
         ERepositorioXMLError::Repassar(m_mensagens.salvando, [&] {
-            pugi::xml_document rascunho;
-            pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(), &rascunho,
-                                                                 store.GetNamespaceURI());
-            if (completar)
-                completar(lista);
-            GravarNroOrdem(lista);
-            m_local.Gravar(store, lista);
+            m_local.Gravar(store, [&](pugi::xml_document &documento) {
+                pugi::xml_node lista = FabricaColecao<D>::GerarLista(&m_itens.Itens(), m_local.Nome(),
+                                                                     &documento, store.GetNamespaceURI());
+                if (completar)
+                    completar(lista);
+                GravarNroOrdem(lista);
+                return lista;
+            });
             m_local.SalvarDocumento(store);
         });
         m_modificada = false;

@@ -56,24 +56,26 @@ LocalXML LocalXML::SemRaizCriadoCom(DocumentoVazio criar) const
     return local;
 }
 
-pugi::xml_node LocalXML::Raiz(IRepositorioZirkXML &store) const
+pugi::xml_document &LocalXML::DocumentoNoStore(IRepositorioZirkXML &store) const
 {
-    pugi::xml_document *documento = nullptr;
     switch (m_documento) {
-    case DocumentoZirk::Declaracao:
-        documento = &store.GetDocumentoDeclaracao();
-        break;
     case DocumentoZirk::GanhosCapital:
-        documento = &store.GetDocumentoGanhosCapital();
-        break;
+        return store.GetDocumentoGanhosCapital();
     case DocumentoZirk::VariacaoCambial:
-        documento = &store.GetDocumentoVariacaoCambial();
+        return store.GetDocumentoVariacaoCambial();
+    case DocumentoZirk::Declaracao:
         break;
     }
-    pugi::xml_node raiz = documento->document_element();
+    return store.GetDocumentoDeclaracao();
+}
+
+pugi::xml_node LocalXML::Raiz(IRepositorioZirkXML &store) const
+{
+    pugi::xml_document &documento = DocumentoNoStore(store);
+    pugi::xml_node raiz = documento.document_element();
     if (!raiz && m_criarDocumento) {
-        m_criarDocumento(*documento, store.GetNamespaceURI());
-        raiz = documento->document_element();
+        m_criarDocumento(documento, store.GetNamespaceURI());
+        raiz = documento.document_element();
     }
     if (!raiz)
         throw ERepositorioXMLError("Repositório XML - Documento da declaração sem elemento raiz: " + Nome());
@@ -125,11 +127,19 @@ pugi::xml_node LocalXML::Criar(pugi::xml_node pai, const Passo &passo, const std
     return criado;
 }
 
-void LocalXML::Gravar(IRepositorioZirkXML &store, pugi::xml_node novo) const
+void LocalXML::Gravar(IRepositorioZirkXML &store, const Geracao &gerar) const
 {
+    // The place first: it makes the document's root when that is missing, and an element built in a
+    // document without a root would take the root's place.
     pugi::xml_node antigo = Obter(store);
-    if (!DocumentoXML::Substituir(antigo, novo))
-        throw ERepositorioXMLError("Repositório XML - Não foi possível gravar o elemento " + Nome());
+    pugi::xml_document &documento = DocumentoNoStore(store);
+    try {
+        if (!DocumentoXML::Substituir(antigo, gerar(documento)))
+            throw ERepositorioXMLError("Repositório XML - Não foi possível gravar o elemento " + Nome());
+    } catch (...) {
+        DocumentoXML::RemoverSoltos(documento);
+        throw;
+    }
 }
 
 void LocalXML::SalvarDocumento(IRepositorioZirkXML &store) const

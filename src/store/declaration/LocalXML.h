@@ -53,8 +53,12 @@ public:
 
     // The element, created with whatever is missing on its way.
     pugi::xml_node Obter(IRepositorioZirkXML &store) const;
-    // Puts `novo` in the place of the element (made first when missing); raises when it cannot.
-    void Gravar(IRepositorioZirkXML &store, pugi::xml_node novo) const;
+    // Makes the element anew: `gerar` builds it as a loose element of the document it is given, the
+    // place's own document, where it is then moved into the element's place (made first when
+    // missing), without a copy. Raises when it cannot; whatever `gerar` left loose is then removed,
+    // and the element stays as it was.
+    using Geracao = std::function<pugi::xml_node(pugi::xml_document &documento)>;
+    void Gravar(IRepositorioZirkXML &store, const Geracao &gerar) const;
     // Writes the document that holds the element to its file.
     void SalvarDocumento(IRepositorioZirkXML &store) const;
 
@@ -68,6 +72,7 @@ private:
         Preenchimento preencher;
     };
 
+    pugi::xml_document &DocumentoNoStore(IRepositorioZirkXML &store) const;
     pugi::xml_node Raiz(IRepositorioZirkXML &store) const;
     pugi::xml_node ObterPasso(pugi::xml_node pai, const Passo &passo, const std::string &uri) const;
     static pugi::xml_node Criar(pugi::xml_node pai, const Passo &passo, const std::string &uri);

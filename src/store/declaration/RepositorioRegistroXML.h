@@ -91,8 +91,9 @@ public:
         if (!Carregado(id))
             throw ERepositorioXMLError(R::SalvarAntesDeRecuperar);
         ERepositorioXMLError::Repassar(R::ErroSalvando, [&] {
-            pugi::xml_document rascunho;
-            Local().Gravar(*m_store, Gerar(*m_registro, &rascunho, m_store->GetNamespaceURI()));
+            Local().Gravar(*m_store, [&](pugi::xml_document &documento) {
+                return Gerar(*m_registro, &documento, m_store->GetNamespaceURI());
+            });
             Local().SalvarDocumento(*m_store);
         });
     }

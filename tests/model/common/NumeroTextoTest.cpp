@@ -172,6 +172,13 @@ TEST(NumeroTexto, RealNaFormaGeral)
         {2137.2, "2137,2"},
         {123456789012.34, "123456789012,34"},
         {-1.2191740940567997e-05, "-0,000012191740940568"}, // all 15 digits, past the 15th decimal
+        // Whole cents, the amounts almost every value is, at the edges of their own way.
+        {0.05, "0,05"},
+        {-1000.5, "-1000,5"},
+        {300, "300"},
+        {-0.0, "0"},
+        {9999999999999.99, "9999999999999,99"},
+        {1e13, "10000000000000"},
     };
     for (const Caso &c : casos) {
         EXPECT_EQ(NumeroTexto::RealParaTexto(c.valor), c.texto);
