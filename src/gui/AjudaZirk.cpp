@@ -96,13 +96,14 @@ void AjudaZirk::Abrir(int contexto)
 void AjudaZirk::AbrirArquivo(const std::string &caminho, int contexto)
 {
     if (!std::filesystem::exists(caminho))
-        TMsgErro::MostrarAviso(
+        TMsgErro::DoProcesso().MostrarAviso(
             "A ajuda não está disponível: o arquivo \"%s\" não foi encontrado (tópico %d).",
             {caminho, contexto});
     else
-        TMsgErro::MostrarAviso("A ajuda não está disponível nesta versão: o arquivo \"%s\" não pode ser "
-                               "aberto (tópico %d).",
-                               {caminho, contexto});
+        TMsgErro::DoProcesso().MostrarAviso(
+            "A ajuda não está disponível nesta versão: o arquivo \"%s\" não pode ser "
+            "aberto (tópico %d).",
+            {caminho, contexto});
 }
 
 void AjudaZirk::AbrirDe(const QWidget *controle)

@@ -10,9 +10,10 @@ namespace zirk {
 bool FechamentoDeclaracao::ConfirmarSaldo(double saldo)
 {
     if (saldo >= LimiteAPagar)
-        return TMsgErro::Confirmar(PerguntaAPagar, {saldo}) == ResultadoModal::Sim;
+        return TMsgErro::DoProcesso().Confirmar(PerguntaAPagar, {saldo}) == ResultadoModal::Sim;
     if (saldo <= LimiteARestituir)
-        return TMsgErro::Confirmar(PerguntaARestituir, {std::fabs(saldo)}) == ResultadoModal::Sim;
+        return TMsgErro::DoProcesso().Confirmar(PerguntaARestituir, {std::fabs(saldo)})
+            == ResultadoModal::Sim;
     return true;
 }
 
@@ -20,7 +21,8 @@ bool FechamentoDeclaracao::ConferirDeducoes(double rendimentosMenosDeducoes, int
 {
     if (resultadoPendencias == TfmPendencia::ComErros || rendimentosMenosDeducoes >= 0)
         return true;
-    TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(AvisoDeducoes), "Aviso", TipoMensagem::Informacao, BotaoOk);
+    TMsgErro::DoProcesso().MostrarMensagem(TMsgErro::FmtMsgErr(AvisoDeducoes), "Aviso",
+                                           TipoMensagem::Informacao, BotaoOk);
     return false;
 }
 

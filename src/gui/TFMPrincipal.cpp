@@ -197,11 +197,11 @@ void TFMPrincipal::miConverterClick()
     if (!m_declaracao)
         return;
     IdDeclaracao id = *m_declaracao;
-    if (!Conversao::PodeConverter(*m_fachada, &id))
+    if (!Conversao::PodeConverter(*m_fachada, TMsgErro::DoProcesso(), &id))
         return;
     CursorEspera espera;
     AtivarDeclaracao(std::nullopt);
-    Conversao::ConverterDeclaracao(*m_fachada, &id);
+    Conversao::ConverterDeclaracao(*m_fachada, TMsgErro::DoProcesso(), &id);
     AtivarDeclaracao(id);
 }
 
@@ -267,7 +267,7 @@ void TFMPrincipal::FormCreate()
     try {
         m_fachada = m_servicos.fachada();
     } catch (const std::exception &falha) {
-        TMsgErro::MostrarErro("%s", {std::string(falha.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(falha.what())});
     }
     AvisarOperacoesInterrompidas();
     HabilitarComandos();
@@ -300,7 +300,7 @@ void TFMPrincipal::AvisarOperacoesInterrompidas()
     for (const std::string &aviso : m_fachada->AvisosDeInicio())
         texto += (texto.empty() ? "" : "\n\n") + aviso;
     if (!texto.empty())
-        TMsgErro::MostrarAviso("%s", {texto});
+        TMsgErro::DoProcesso().MostrarAviso("%s", {texto});
 }
 
 void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
@@ -311,8 +311,9 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
     } else {
         MostrarRelacaoFichas(-1);
         setWindowState(windowState() | Qt::WindowMaximized);
-        TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(AvisoTela, {Produto, Produto}), Produto,
-                                  TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false, ContextoAjudaTela);
+        TMsgErro::DoProcesso().MostrarMensagem(TMsgErro::FmtMsgErr(AvisoTela, {Produto, Produto}), Produto,
+                                               TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false,
+                                               ContextoAjudaTela);
     }
     if (tela.width() == 800 || tela.height() == 600 || !fontesPequenas)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -469,7 +470,7 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
 {
     if (!m_declaracao)
         return true;
-    if (TMsgErro::Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
+    if (TMsgErro::DoProcesso().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
     AtivarDeclaracao(std::nullopt);
     return true;
@@ -815,7 +816,8 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
         MostrarRelacaoFichas(0);
         return;
     }
-    const bool esconder = TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok;
+    const bool esconder
+        = TMsgErro::DoProcesso().PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok;
     // Cancelled, the tree stays as it was and the toggled control is checked again.
     MostrarRelacaoFichas(esconder ? -1 : 0);
 }
@@ -864,21 +866,21 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (dynamic_cast<const ERepositorio *>(&excecao)) {
-        TMsgErro::MostrarErro("%s", {mensagem});
+        TMsgErro::DoProcesso().MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
-        TMsgErro::MostrarAviso("A declaração atual foi fechada.");
+        TMsgErro::DoProcesso().MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
-        TMsgErro::MostrarErro("Arquivo corrompido: %s", {mensagem});
+        TMsgErro::DoProcesso().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.
         QTimer::singleShot(0, this, &QWidget::close);
     } else if (dynamic_cast<const EAvisoZirk *>(&excecao) && !mensagem.empty()) {
-        TMsgErro::MostrarAviso("%s", {mensagem});
+        TMsgErro::DoProcesso().MostrarAviso("%s", {mensagem});
     } else if ((dynamic_cast<const Ezirk *>(&excecao) || dynamic_cast<const EInvalido *>(&excecao))
                && !mensagem.empty()) {
         // A rule of the declaration or a refused value speaks to the user: it is always shown.
-        TMsgErro::MostrarErro("%s", {mensagem});
+        TMsgErro::DoProcesso().MostrarErro("%s", {mensagem});
     } else if (!mensagem.empty() && Configuracao().GetExcecao()) {
-        TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
+        TMsgErro::DoProcesso().MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }
     TClasseStr::GravarLog(Configuracao(), "EXCEÇÃO ---> " + mensagem);
 }

@@ -233,7 +233,7 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
     } catch (const std::exception &erro) {
         m_editando = false;
         QLineEdit::focusOutEvent(evento);
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         QTimer::singleShot(0, this, [this] {
             setFocus();
             selectAll();

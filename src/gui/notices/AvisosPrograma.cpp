@@ -127,8 +127,9 @@ void frAjudaTransmissao::MostrarAjudaTransmissao(QWidget *pai, const AberturaEnd
 
 void FmTutorialU::MostrarTutorial()
 {
-    TMsgErro::MostrarAtencao("O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
-                             "programa pode ser obtido gratuitamente na Internet.");
+    TMsgErro::DoProcesso().MostrarAtencao(
+        "O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
+        "programa pode ser obtido gratuitamente na Internet.");
 }
 
 AvisoComLink *FrPrincipalMemoria::MostrarMemoria(QWidget *principal, const AberturaEnderecos &enderecos)

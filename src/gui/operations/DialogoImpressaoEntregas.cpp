@@ -116,7 +116,7 @@ void DialogoImpressaoEntregas::ListarGuardado(const std::string &pasta)
     try {
         Listar(pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -142,7 +142,7 @@ void DialogoImpressaoEntregas::Listar(const std::string &pasta)
     m_indices = std::move(indices);
     Lista()->CarregarListaDeclaracoes(std::move(linhas));
     if (m_indices.empty())
-        TMsgErro::MostrarAviso("%s", {std::string(MensagemListaVazia())});
+        TMsgErro::DoProcesso().MostrarAviso("%s", {std::string(MensagemListaVazia())});
 }
 
 std::vector<size_t> DialogoImpressaoEntregas::OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const
@@ -178,7 +178,7 @@ bool DialogoImpressaoEntregas::MostrarDeclaracao(size_t linha)
         m_btImprimir->setFocus();
         return true;
     } catch (const Exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     HabilitarImpressao(false);
     return false;
@@ -220,7 +220,7 @@ void DialogoImpressaoEntregas::btImprimirClick()
     }
     Lista()->ListView()->viewport()->update();
     if (impresso)
-        TMsgErro::MostrarInformacao("%s", {std::string(FimImpressao)});
+        TMsgErro::DoProcesso().MostrarInformacao("%s", {std::string(FimImpressao)});
 }
 
 bool DialogoImpressaoEntregas::ImprimirLinha(size_t linha)
@@ -231,7 +231,7 @@ bool DialogoImpressaoEntregas::ImprimirLinha(size_t linha)
         const IdDeclaracaoPtr id = Transmissor().ObterIdDeclaracao(m_indices.at(linha));
         return Imprimir(Formatador::FormatarCPF(id->GetCPF()), m_pasta, NomeArquivo(linha));
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     return false;
 }

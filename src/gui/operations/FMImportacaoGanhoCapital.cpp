@@ -100,7 +100,7 @@ FMImportacaoGanhoCapital::Selecao(IFachadaZirk &fachada, const IdDeclaracao &id,
         [&fachada, id, tipo](const std::string &caminho) {
             const std::string prefixo = ImportacaoArquivo::PrefixoCpf(caminho);
             if (JaPreenchido(fachada, id, tipo, prefixo)
-                && TMsgErro::Confirmar(Pergunta(tipo)) != ResultadoModal::Sim)
+                && TMsgErro::DoProcesso().Confirmar(Pergunta(tipo)) != ResultadoModal::Sim)
                 return false;
             ImportacaoArquivo::Importar(fachada, id, *Formato(tipo), caminho);
             return true;

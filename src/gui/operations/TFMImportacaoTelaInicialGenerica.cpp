@@ -88,7 +88,7 @@ void TFMImportacaoTelaInicialGenerica::Executar(const Textos &textos, const char
     TFMImportacaoTelaInicialGenerica inicio(
         textos,
         [&] {
-            if (pergunta && TMsgErro::Confirmar(pergunta) != ResultadoModal::Sim)
+            if (pergunta && TMsgErro::DoProcesso().Confirmar(pergunta) != ResultadoModal::Sim)
                 return;
             aoSelecionar();
         },

@@ -180,12 +180,12 @@ void TFMImportacaoTelaSelecaoGenerica::bbImportarClick()
         importados = ImportarSelecionados();
     } catch (const Exception &e) {
         falhou = true;
-        TMsgErro::MostrarErro("%s", {std::string(e.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(e.what())});
     }
     m_bbImportar->setEnabled(true);
     m_bbRetorna->setEnabled(true);
     if (importados > 0 && !falhou) {
-        TMsgErro::MostrarInformacao(m_configuracao.sucesso);
+        TMsgErro::DoProcesso().MostrarInformacao(m_configuracao.sucesso);
         done(QDialog::Accepted);
     }
 }

@@ -48,7 +48,8 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TI
 void TfmAbrirDeclaracao::bOkClick()
 {
     if (!ItemEscolhido()) {
-        TMsgErro::MostrarMensagem(MensagemNenhumaSelecionada, Produto, TipoMensagem::Personalizada, BotaoOk);
+        TMsgErro::DoProcesso().MostrarMensagem(MensagemNenhumaSelecionada, Produto,
+                                               TipoMensagem::Personalizada, BotaoOk);
         return;
     }
     accept();

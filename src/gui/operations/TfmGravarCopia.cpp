@@ -176,10 +176,11 @@ void TfmGravarCopia::bGravarClick()
     bool concluida = false;
     try {
         CursorEspera espera;
-        concluida = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_modo, chaves, *m_destino,
-                                          [this](const IdDeclaracao &id) { return Continuar(id); });
+        concluida
+            = GravacaoCopia::Gravar(m_fachada, m_configuracao, TMsgErro::DoProcesso(), m_modo, chaves,
+                                    *m_destino, [this](const IdDeclaracao &id) { return Continuar(id); });
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     m_copiando = false;
     m_panAviso->hide();
@@ -195,7 +196,7 @@ void TfmGravarCopia::bCancelarClick()
         reject();
         return;
     }
-    if (TMsgErro::Confirmar(PerguntaCancelar) == ResultadoModal::Sim)
+    if (TMsgErro::DoProcesso().Confirmar(PerguntaCancelar) == ResultadoModal::Sim)
         m_interrompida = true;
 }
 

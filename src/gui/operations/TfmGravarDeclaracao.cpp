@@ -54,7 +54,8 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
     , m_configuracao(std::move(configuracao))
     , m_pendencias(pendencias)
     , m_mostraCampos(mostraCampos)
-    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada, m_configuracao))
+    , m_gravacao(gravacao ? std::move(gravacao)
+                          : std::make_shared<GeradorTXT>(m_fachada, m_configuracao, TMsgErro::DoProcesso()))
     , m_escolhaPasta(std::move(escolhaPasta))
 {
     setObjectName("TfmGravarDeclaracao");
@@ -198,33 +199,33 @@ void TfmGravarDeclaracao::VerificarEntregaAnterior()
     try {
         naoEntregue = m_gravacao->AtualizarSituacaoRecibo(*id, *pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         return;
     }
     if (naoEntregue)
         return;
     m_bGravar->setEnabled(false);
     if (id->GetRetificadora() != PrimeiraDeclaracao)
-        m_bGravar->setEnabled(TMsgErro::Confirmar(EntregueRetificar) == ResultadoModal::Sim);
+        m_bGravar->setEnabled(TMsgErro::DoProcesso().Confirmar(EntregueRetificar) == ResultadoModal::Sim);
     else
-        TMsgErro::MostrarInformacao(EntregueOriginal);
+        TMsgErro::DoProcesso().MostrarInformacao(EntregueOriginal);
 }
 
 void TfmGravarDeclaracao::bGravarClick()
 {
     const std::optional<std::string> pasta = PastaDestino();
     if (!pasta) {
-        TMsgErro::MostrarInformacao(SemUnidade);
+        TMsgErro::DoProcesso().MostrarInformacao(SemUnidade);
         return;
     }
     std::optional<IdDeclaracao> id = Selecionada();
     if (!id)
         return;
-    if (id->GetGerada() && TMsgErro::Confirmar(GravarNovamente) != ResultadoModal::Sim)
+    if (id->GetGerada() && TMsgErro::DoProcesso().Confirmar(GravarNovamente) != ResultadoModal::Sim)
         return;
     if (id->GetRetificadora() == PrimeiraDeclaracao) {
         ComparacaoModelos::ProporConversao(
-            *m_fachada, &*id, [this](const auto &simplificada, const auto &completa) {
+            *m_fachada, TMsgErro::DoProcesso(), &*id, [this](const auto &simplificada, const auto &completa) {
                 return TfrConfirmacaoConversao::ConfirmarConversao(simplificada, completa, this);
             });
     }
@@ -232,13 +233,13 @@ void TfmGravarDeclaracao::bGravarClick()
         return;
     if (!PendenciasPermitem(*id))
         return;
-    TMsgErro::MostrarInformacao(GravaraNaPasta, {*pasta});
+    TMsgErro::DoProcesso().MostrarInformacao(GravaraNaPasta, {*pasta});
     std::string arquivo;
     try {
         CursorEspera espera;
         arquivo = m_gravacao->GravarArquivoEntrega(*id, *pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         return;
     }
     Reselecionar(id->GetIDDeclaracao());
@@ -246,9 +247,9 @@ void TfmGravarDeclaracao::bGravarClick()
         if (m_ofertaTransmissao)
             m_ofertaTransmissao(*id, *pasta, arquivo);
         else
-            TMsgErro::MostrarInformacao(ConcluidaSemTransmissor);
+            TMsgErro::DoProcesso().MostrarInformacao(ConcluidaSemTransmissor);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     // A transmission stored the receipt: the row shows it, and the transmitted picture, at once.
     Reselecionar(id->GetIDDeclaracao());
@@ -270,7 +271,7 @@ bool TfmGravarDeclaracao::PendenciasPermitem(const IdDeclaracao &id)
 {
     const int situacao = m_pendencias.VerificarPendencias(id);
     if (situacao == ComErrosImpeditivos) {
-        if (TMsgErro::Confirmar(ErrosImpeditivos) == ResultadoModal::Sim) {
+        if (TMsgErro::DoProcesso().Confirmar(ErrosImpeditivos) == ResultadoModal::Sim) {
             m_pendencias.MostrarPendencias(id, m_mostraCampos, false);
             done(PendenciasAbertas);
         }

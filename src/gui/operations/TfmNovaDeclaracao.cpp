@@ -183,10 +183,10 @@ bool TfmNovaDeclaracao::ConferirCPF()
         ValidarCPF();
         return true;
     } catch (const ECpfInvalido &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     } catch (const EErroZirk &erro) {
         // Also on "&OK" pressed without leaving the field: a refused CPF is always told.
-        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarAtencao("%s", {std::string(erro.what())});
     }
     DevolverFoco(m_eCPF);
     return false;
@@ -198,9 +198,9 @@ bool TfmNovaDeclaracao::ConferirNome()
         ValidarNome();
         return true;
     } catch (const ENomeEspolioInvalido &erro) {
-        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarAtencao("%s", {std::string(erro.what())});
     } catch (const ENomeInvalido &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     DevolverFoco(m_eNome);
     return false;

@@ -74,7 +74,7 @@ bool TfrExcluir::Excluir(QTreeWidgetItem *item)
     try {
         m_fachada->ExcluirDeclaracao(TfrListaIdDeclaracoes::ChaveDoItem(item));
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         return false;
     }
     delete item;

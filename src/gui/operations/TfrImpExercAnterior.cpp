@@ -73,7 +73,7 @@ std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<
                                                           const TOpenDialogZirk &arquivos, bool comMensagem,
                                                           QWidget *pai)
 {
-    return ImportaExercicioAnterior::Importar(fachada, configuracao, comMensagem,
+    return ImportaExercicioAnterior::Importar(fachada, configuracao, TMsgErro::DoProcesso(), comMensagem,
                                               [pai, &arquivos](const std::string &pasta) {
                                                   TOpenDialogZirk::Pedido pedido;
                                                   pedido.titulo = ImportaExercicioAnterior::Titulo;

@@ -86,7 +86,7 @@ bool TfrImpostoRestituir::ConfirmarDadosRestituicao(IFachadaZirk &fachada, const
                                                     QWidget *pai)
 {
     if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == Endereco::NoExterior) {
-        TMsgErro::MostrarInformacao(AvisoExterior);
+        TMsgErro::DoProcesso().MostrarInformacao(AvisoExterior);
         Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
         DadosBancarios::AgenciaNoExterior(declaracao->GetInformacoesBancarias());
         fachada.SalvarDeclaracao(declaracao->GetIdDeclaracao());

@@ -123,7 +123,8 @@ bool TfrImpressaoRecibo::Listado(const std::string &pasta, const std::string &ar
 
 bool TfrImpressaoRecibo::ConfirmarImpressao()
 {
-    return !m_rbTexto->isChecked() || TMsgErro::PerguntarOKCancelar(AvisoTexto) == ResultadoModal::Ok;
+    return !m_rbTexto->isChecked()
+        || TMsgErro::DoProcesso().PerguntarOKCancelar(AvisoTexto) == ResultadoModal::Ok;
 }
 
 bool TfrImpressaoRecibo::DesmarcarImpressas() const
@@ -136,7 +137,8 @@ bool TfrImpressaoRecibo::Imprimir(const std::string &cpf, const std::string &pas
 {
     if (m_rbTexto->isChecked())
         return ImpressaoReciboTXT::ImprimirReciboTexto(*m_impressaoTexto, cpf, pasta, arquivo,
-                                                       m_cbAcentos->currentText().toStdString());
+                                                       m_cbAcentos->currentText().toStdString(),
+                                                       TMsgErro::DoProcesso());
     return TfrImpressaoReciboRB::ImprimirRecibo(cpf, pasta, arquivo, Visualizacao());
 }
 

@@ -201,7 +201,8 @@ void TfrListaIdDeclaracoes::AcrescentarLinha(const IdDeclaracao &chave)
     try {
         item->setText(ColunaRecibo, QString::fromStdString(TextoRecibo(chave)));
     } catch (const ENumeroReciboInvalido &erro) {
-        TMsgErro::MostrarErro("Declaração de %s: %s", {chave.GetCPFFormatado(), std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("Declaração de %s: %s",
+                                           {chave.GetCPFFormatado(), std::string(erro.what())});
     }
 }
 

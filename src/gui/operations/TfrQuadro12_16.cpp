@@ -61,7 +61,7 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
     return [fachada, configuracao, imprimir, enderecos, pai](const IdDeclaracao &id, const std::string &pasta,
                                                              const std::string &arquivo) {
         if (!VelixaAdaptor::Instalado(configuracao)) {
-            TMsgErro::MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
+            TMsgErro::DoProcesso().MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
             return;
         }
         int resposta = Nao;
@@ -70,7 +70,7 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
             resposta = pergunta.exec();
         }
         if (resposta == Nao) {
-            TMsgErro::MostrarInformacao(ParaEntregar);
+            TMsgErro::DoProcesso().MostrarInformacao(ParaEntregar);
             return;
         }
         const int certificado = resposta == SimComCertificado ? 1 : 0;

@@ -94,7 +94,7 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
     try {
         ListarDeclaracoes(pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -128,9 +128,9 @@ bool TfrTransmitirDeclaracao::MostrarDetalhes(size_t indice)
         m_btTransmitir->setFocus();
         return true;
     } catch (const EAvisoZirk &aviso) {
-        TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+        TMsgErro::DoProcesso().MostrarAviso("%s", {std::string(aviso.what())});
     } catch (const EInvalido &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     // A file whose details could not be shown is never handed over, not even as the only row.
     HabilitarTransmissao(false);
@@ -150,7 +150,7 @@ void TfrTransmitirDeclaracao::Transmitir(int certificado)
             if (!varios || MostrarDetalhes(indice))
                 TransmitirItem(indice, certificado);
     } catch (const Ezirk &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
     Lista()->RecarregarLista();
     LimparDetalhes();
@@ -170,7 +170,7 @@ void TfrTransmitirDeclaracao::TransmitirItem(size_t indice, int certificado)
             const IdDeclaracaoPtr guardada = Fachada()->RecuperarIdDeclaracao(lida->GetCPF());
             Lista()->AtualizarItem(indice, guardada ? *guardada : *lida);
         } catch (const std::exception &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         }
     }
     // Without a certificate the receipt's printing ends with its notice; with one, without.

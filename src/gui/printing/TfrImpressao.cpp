@@ -83,12 +83,12 @@ const Anexo Anexos[] {
 
 void Informar(const std::string &texto)
 {
-    TMsgErro::MostrarMensagem(texto, Titulo, TipoMensagem::Informacao, BotaoOk);
+    TMsgErro::DoProcesso().MostrarMensagem(texto, Titulo, TipoMensagem::Informacao, BotaoOk);
 }
 
 void Avisar(const std::string &texto)
 {
-    TMsgErro::MostrarMensagem(texto, Titulo, TipoMensagem::Aviso, BotaoOk);
+    TMsgErro::DoProcesso().MostrarMensagem(texto, Titulo, TipoMensagem::Aviso, BotaoOk);
 }
 
 // A printer not plugged in yet: said so, never counted as printed.
@@ -375,7 +375,8 @@ TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IF
     Impressoras impressoras;
     impressoras.texto = [fachada, &impressaoTexto](const IdDeclaracao &id, const SrVisible *selecao,
                                                    const std::string &acentos) {
-        return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(impressaoTexto, fachada, id, selecao, acentos);
+        return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(impressaoTexto, fachada, id, selecao, acentos,
+                                                               TMsgErro::DoProcesso());
     };
     impressoras.demonstrativo
         = [fachada, &visualizacao](const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta) {
@@ -389,7 +390,7 @@ TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IF
         const bool impresso = impressao.ImprimirDarfCodigoBarras(1, id);
         // A missing library is told before the dialog's own message, so that the user knows why.
         if (!impresso && !impressao.GetErro().empty())
-            TMsgErro::MostrarMensagem(impressao.GetErro(), Titulo, TipoMensagem::Erro, BotaoOk);
+            TMsgErro::DoProcesso().MostrarMensagem(impressao.GetErro(), Titulo, TipoMensagem::Erro, BotaoOk);
         return impresso;
     };
     return impressoras;
@@ -492,8 +493,8 @@ void TfrImpressao::HabilitarQuotas(int quotas)
 
 void TfrImpressao::AvisarSelic()
 {
-    TMsgErro::MostrarMensagem(MensagemSelic, Titulo, TipoMensagem::Aviso, BotaoOk | BotaoAjuda, false,
-                              AjudaSelic);
+    TMsgErro::DoProcesso().MostrarMensagem(MensagemSelic, Titulo, TipoMensagem::Aviso, BotaoOk | BotaoAjuda,
+                                           false, AjudaSelic);
 }
 
 bool TfrImpressao::PrepararPagina()
@@ -567,7 +568,7 @@ void TfrImpressao::ImprimirLote(const std::vector<IdDeclaracao> &ids)
             impresso = ImprimirQuotasDe(id, quotas, todas) || impresso;
         }
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
+        TMsgErro::DoProcesso().MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
         reject();
         return;
     }
@@ -626,7 +627,7 @@ int TfrImpressao::PartesMarcadas(bool completa) const
 void TfrImpressao::bImprimirClick()
 {
     if (Opcao("rbTexto")->isChecked() && m_modo == Modo::Declaracao
-        && TMsgErro::MostrarMensagem(
+        && TMsgErro::DoProcesso().MostrarMensagem(
                "O programa ZIRK2007 permite também a impressão em modo texto (com acento ou sem acento), "
                "mais "
                "rápida e de menor custo. A qualidade, no entanto, é inferior, pois não há recursos gráficos "
@@ -663,7 +664,7 @@ void TfrImpressao::bImprimirClick()
         }
     } catch (const std::exception &erro) {
         // Nothing was printed: the failure is said as such and the dialog closes without its end message.
-        TMsgErro::MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
+        TMsgErro::DoProcesso().MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
         reject();
         return;
     }
@@ -706,8 +707,8 @@ bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const st
         if (!m_impressoras.darfCodigoBarras)
             Indisponivel("do Darf com código de barras");
         if (!m_impressoras.darfCodigoBarras(id)) {
-            TMsgErro::MostrarMensagem(MensagemCodigoBarrasFalhou, Titulo, TipoMensagem::Personalizada,
-                                      BotaoOk);
+            TMsgErro::DoProcesso().MostrarMensagem(MensagemCodigoBarrasFalhou, Titulo,
+                                                   TipoMensagem::Personalizada, BotaoOk);
             return false;
         }
         return true;

@@ -102,7 +102,7 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
             fs::remove_all(pasta / subpasta);
             fs::create_directories(pasta / subpasta);
         }
-        GeradorTXT(fachada, configuracao)
+        GeradorTXT(fachada, configuracao, mensagens)
             .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
         TfrTransmitirDeclaracao transmissao(fachada, configuracao, ContarImpressoes());
         transmissao.SbDriveC()->click();

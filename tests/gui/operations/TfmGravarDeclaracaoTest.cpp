@@ -191,7 +191,7 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
 TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    GeradorTXT(fachada, configuracao).GravarArquivoEntrega(id, gravadas);
+    GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, gravadas);
     EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     mensagens->pedidos.clear();

@@ -91,7 +91,7 @@ TFrPagamentosQuadro17_8_1::TFrPagamentosQuadro17_8_1(const std::string &codigo, 
     setMinimumWidth(600);
     connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(lCliqueAqui, &QLabel::linkActivated, this,
-            [this] { TMsgErro::MostrarInformacao(TextoDependente(m_codigo)); });
+            [this] { TMsgErro::DoProcesso().MostrarInformacao(TextoDependente(m_codigo)); });
 }
 
 void TFrPagamentosQuadro17_8_1::Mostrar(const std::string &codigo, QWidget *pai)

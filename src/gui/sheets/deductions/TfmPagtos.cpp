@@ -187,7 +187,7 @@ CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
         const bool mudou = guardar(pagamento);
         const std::string codigo = pagamento.GetCodigo();
         if (codigo == "15")
-            TMsgErro::MostrarInformacao(TextoCrianca, {"ZIRK", "%"});
+            TMsgErro::DoProcesso().MostrarInformacao(TextoCrianca, {"ZIRK", "%"});
         else if (Previdencia(codigo))
             TFrPagamentosQuadro17_8_1::Mostrar(codigo, this);
         return mudou;
@@ -261,14 +261,14 @@ CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
         try {
             pagamento.ValidarNIBeneficiario(Digitos(eCnpjcpf));
         } catch (const EAvisoZirk &aviso) {
-            TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+            TMsgErro::DoProcesso().MostrarAviso("%s", {std::string(aviso.what())});
             eCnpjcpf->clear();
             Editar([](Pagamento &p) { p.SetNIBeneficiario(""); });
         }
         try {
             pagamento.VerificarIdentificacaoBeneficiario();
         } catch (const EErroZirk &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         }
         QSignalBlocker bloqueio(eCnpjcpf);
         eCnpjcpf->setText(QString::fromStdString(TClasseStr::FormatarNI(Digitos(eCnpjcpf))));

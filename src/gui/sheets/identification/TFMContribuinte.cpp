@@ -72,7 +72,7 @@ void SoAvisar(const std::function<void()> &verificar)
     try {
         verificar();
     } catch (const Ezirk &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -211,7 +211,8 @@ bool TFMContribuinte::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == MENumeroReciboUltimaDeclaracao && evento->type() == QEvent::FocusIn) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         if (!FocoDeOutraJanela(motivo))
-            GuardaExcecoes::Executar([] { TMsgErro::MostrarInformacao(ComoPreencherReciboUltima); });
+            GuardaExcecoes::Executar(
+                [] { TMsgErro::DoProcesso().MostrarInformacao(ComoPreencherReciboUltima); });
     }
     return FichaRegistro::eventFilter(objeto, evento);
 }
@@ -246,7 +247,7 @@ void TFMContribuinte::LigarOcupacao()
             if (!Texto::Aparar(codigo).empty())
                 contribuinte.ValidarNaturezaOcupacao(codigo, Tabelas());
             if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
-                TMsgErro::MostrarInformacao(SemOcupacao);
+                TMsgErro::DoProcesso().MostrarInformacao(SemOcupacao);
             HabilitarOcupacao(true);
         } catch (const ENaturezaOcupacaoEspolio &espolio) {
             // An estate has no occupation: what was there goes.
@@ -254,10 +255,10 @@ void TFMContribuinte::LigarOcupacao()
             MostrarTexto(LBLDescricaoOcupacaoPrincipal, "");
             BOcupacaoPrincipal->SetTexto(std::string());
             contribuinte.SetOcupacaoPrincipal(ElementoTabela());
-            TMsgErro::MostrarInformacao("%s", {std::string(espolio.what())});
+            TMsgErro::DoProcesso().MostrarInformacao("%s", {std::string(espolio.what())});
         } catch (const Ezirk &erro) {
             HabilitarOcupacao(true);
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         }
         return true;
     };
@@ -422,7 +423,7 @@ void TFMContribuinte::LigarLocalidade()
         if (linha < 0) {
             item.SetUF(ElementoTabela());
             MostrarMunicipios("");
-            TMsgErro::MostrarErro(UFInvalida);
+            TMsgErro::DoProcesso().MostrarErro(UFInvalida);
             return true;
         }
         item.SetUF(ElementoTabela(texto, GBuf->GetCell(linha, 1)));
@@ -507,7 +508,7 @@ void TFMContribuinte::ConferirCepDoMunicipio(const Endereco &endereco)
     try {
         endereco.ValidarCEPMunicipio(endereco.GetCEP(), endereco.GetMunicipio().GetCodigo(), Tabelas());
     } catch (const Exception &) {
-        TMsgErro::MostrarAviso(CepForaDoMunicipio);
+        TMsgErro::DoProcesso().MostrarAviso(CepForaDoMunicipio);
     }
 }
 
@@ -639,7 +640,7 @@ void TFMContribuinte::LigarContribuinte()
             if (!texto.empty())
                 item.ValidarDDDFone(texto);
         } catch (const EAvisoZirk &aviso) {
-            TMsgErro::MostrarAtencao("%s", {std::string(aviso.what())});
+            TMsgErro::DoProcesso().MostrarAtencao("%s", {std::string(aviso.what())});
         }
         return false;
     };
@@ -679,7 +680,7 @@ void TFMContribuinte::LigarDeclaracao()
         .Depois([this](Declaracao &declaracao) {
             const bool retificadora = declaracao.GetRetificadora() == 1;
             if (retificadora) {
-                TMsgErro::MostrarInformacao(AvisoRetificadora);
+                TMsgErro::DoProcesso().MostrarInformacao(AvisoRetificadora);
                 // A rectifying declaration pays no quota by automatic debit.
                 LimparDadosBancarios();
             }
@@ -942,10 +943,11 @@ void TFMContribuinte::ConferirRespostas() const
         const std::string mensagem = erro.what();
         if (mensagem == "Falta Nº do recibo da declaração anterior"
             || mensagem == "Nº do recibo da declaração anterior inválido")
-            TMsgErro::MostrarAviso("%s", {mensagem});
+            TMsgErro::DoProcesso().MostrarAviso("%s", {mensagem});
         else
-            TMsgErro::MostrarErro("As perguntas \"Esta declaração é retificadora?\" e \"O endereço atual é "
-                                  "diferente do constante na última declaração?\" devem ser respondidas.");
+            TMsgErro::DoProcesso().MostrarErro(
+                "As perguntas \"Esta declaração é retificadora?\" e \"O endereço atual é "
+                "diferente do constante na última declaração?\" devem ser respondidas.");
     }
 }
 

@@ -57,7 +57,7 @@ void TFmEditarNomeDependenteAlimentando::ConferirNome()
     try {
         Validador::ValidarNome(Nome());
     } catch (const ENomeInvalido &) {
-        TMsgErro::MostrarErro(NomeInvalido);
+        TMsgErro::DoProcesso().MostrarErro(NomeInvalido);
     }
 }
 

@@ -208,7 +208,7 @@ void TfmDependentesAlimentandos::Adicionar()
 void TfmDependentesAlimentandos::Excluir()
 {
     Alimentando *alimentando = m_fachada.Lista<CadastroAlimentandos>(m_id).BuscarPorChave(ChaveSelecionada());
-    if (!alimentando || TMsgErro::Confirmar(PerguntaExcluir) != ResultadoModal::Sim)
+    if (!alimentando || TMsgErro::DoProcesso().Confirmar(PerguntaExcluir) != ResultadoModal::Sim)
         return;
     const int linha = gridDependentes->currentRow();
     m_fachada.Lista<CadastroAlimentandos>(m_id).Excluir(alimentando);

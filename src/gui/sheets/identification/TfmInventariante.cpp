@@ -16,7 +16,7 @@ void Avisar(const std::function<void()> &verificar)
     try {
         verificar();
     } catch (const Ezirk &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 

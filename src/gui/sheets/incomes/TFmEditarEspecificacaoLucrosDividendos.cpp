@@ -90,7 +90,7 @@ void TFmEditarEspecificacaoLucrosDividendos::Confirmar()
 {
     ceValorPago->TomarTexto();
     const auto recusar = [](QWidget *campo, const char *mensagem) {
-        TMsgErro::MostrarErro(mensagem);
+        TMsgErro::DoProcesso().MostrarErro(mensagem);
         campo->setFocus();
     };
     const std::string cnpj = Digitos();

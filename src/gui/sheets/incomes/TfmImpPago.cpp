@@ -44,7 +44,7 @@ TfmImpPago::TfmImpPago(QWidget *pai)
     m_campos.Ligar(std::move(exterior));
     m_campos.Ligar(C::Moeda(ceImpRendaFonteLei, "03.Imposto de renda na fonte (Lei nº 11.033, de 2004)",
                             &D::GetImpRendaFonteLei, &D::SetImpRendaFonteLei));
-    new FiltroEntrada(ceImpRendaFonteLei, [] { TMsgErro::MostrarInformacao(AvisoLei11033); });
+    new FiltroEntrada(ceImpRendaFonteLei, [] { TMsgErro::DoProcesso().MostrarInformacao(AvisoLei11033); });
     Dispor();
     SetPrimeiroControle(ceImpComplemen);
 }

@@ -119,7 +119,8 @@ void TfmRendImpPago::Ligar()
     ceLucros->setReadOnly(true);
     connect(btLucros, &QToolButton::clicked, this, [this] { TransportarLucros(); });
     QuadroAuxiliar::AbrirPeloCampo(ceLucros, btLucros);
-    new FiltroEntrada(ceImpRedFonte, [] { TMsgErro::MostrarInformacao(TfmImpPago::AvisoLei11033); });
+    new FiltroEntrada(ceImpRedFonte,
+                      [] { TMsgErro::DoProcesso().MostrarInformacao(TfmImpPago::AvisoLei11033); });
 
     auto fachada = [this]() -> IFachadaZirk & {
         return Fachada();
@@ -166,8 +167,8 @@ C TfmRendImpPago::CarneLeao()
             return false;
         const double retido = Fachada().CalcularTotalImpostoRetidoFontePJ(Id(), m_dependentes);
         if (retido > 0 && std::fabs(valor - retido) < 0.009
-            && TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
-                                         TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
+            && TMsgErro::DoProcesso().MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
+                                                      TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
                 != ResultadoModal::Sim) {
             QTimer::singleShot(0, ceCarneLeaoPFImpPago, [this] { ceCarneLeaoPFImpPago->setFocus(); });
             return false;

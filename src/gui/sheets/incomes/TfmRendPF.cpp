@@ -182,7 +182,7 @@ void TfmRendPF::ExcluirLinha()
     const QModelIndex atual = SGRendimentos->currentIndex();
     if (!m_colecao || !atual.isValid() || atual.row() >= ModeloMeses::Meses)
         return;
-    if (TMsgErro::Confirmar(PerguntaExcluirLinha) != ResultadoModal::Sim)
+    if (TMsgErro::DoProcesso().Confirmar(PerguntaExcluirLinha) != ResultadoModal::Sim)
         return;
     m_modelo->ZerarMes(atual.row() + 1);
 }

@@ -66,7 +66,7 @@ bool TfmRendPFCpfDependentes::Adicionar()
         try {
             Validador::ValidarCPF(cpf);
         } catch (const ECpfInvalido &) {
-            TMsgErro::MostrarErro(CpfInvalido);
+            TMsgErro::DoProcesso().MostrarErro(CpfInvalido);
             MEcpf->setFocus();
             return false;
         }

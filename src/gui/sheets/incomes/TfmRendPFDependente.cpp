@@ -25,7 +25,7 @@ void TfmRendPFDependente::Carregar(const IdDeclaracao &id)
 {
     TfmRendPF::Carregar(id);
     if (Configuracao().GetMostraTelasMensagens())
-        TMsgErro::MostrarInformacao(InformacaoDependentes);
+        TMsgErro::DoProcesso().MostrarInformacao(InformacaoDependentes);
 }
 
 void TfmRendPFDependente::InformarCpfDependentes()

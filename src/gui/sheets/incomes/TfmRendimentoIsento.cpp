@@ -248,7 +248,7 @@ void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
             *Registro(), campoPendente, window(), [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
         MostrarTotal();
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 

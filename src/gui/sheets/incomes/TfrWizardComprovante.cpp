@@ -142,7 +142,7 @@ void TfrWizardComprovante::Avancar()
         return Finalizar();
     // Leaving the deductions without the type of a private pension is told; the user may go on.
     if (pcWizard->currentIndex() == Rendimentos && FaltaTipoPrevidencia())
-        TMsgErro::MostrarInformacao(FaltaTipo);
+        TMsgErro::DoProcesso().MostrarInformacao(FaltaTipo);
     IrPara(pcWizard->currentIndex() + 1);
 }
 
@@ -157,13 +157,13 @@ void TfrWizardComprovante::Finalizar()
 {
     // Without its type the private pension would be dropped silently: the user chooses it first.
     if (FaltaTipoPrevidencia()) {
-        TMsgErro::MostrarInformacao(FaltaTipo);
+        TMsgErro::DoProcesso().MostrarInformacao(FaltaTipo);
         IrPara(Rendimentos);
         tabRendimentos->rbPrevidencia->setFocus();
         return;
     }
     Comprovante().Transportar(m_fachada, m_id);
-    TMsgErro::MostrarInformacao(Sucesso);
+    TMsgErro::DoProcesso().MostrarInformacao(Sucesso);
     accept();
 }
 
@@ -220,23 +220,24 @@ void TfrWizardComprovante::Sair(QWidget *controle)
                 try {
                     RendPJ().ValidarCGCCPF(numero);
                 } catch (const Ezirk &) {
-                    TMsgErro::MostrarAviso("Número de inscrição no CNPJ/CPF inválido.");
+                    TMsgErro::DoProcesso().MostrarAviso("Número de inscrição no CNPJ/CPF inválido.");
                 }
                 tabDadosFonte->leNIFonte->setText(QString::fromStdString(Formatador::FormatarNI(numero)));
             } else if (controle == tabIsentos->eParcelaIsentaAposentadoria) {
                 tabIsentos->eParcelaIsentaAposentadoria->TomarTexto();
                 if (tabIsentos->eParcelaIsentaAposentadoria->Value()
                     > RendIsentosNaoTributaveis::LimiteAposentadoria) {
-                    TMsgErro::MostrarAtencao("O valor desse campo não ser pode superior a R$"
-                                             + NumeroTexto::FormatarPadrao(
-                                                 RendIsentosNaoTributaveis::LimiteAposentadoria, "#,##0.00"));
+                    TMsgErro::DoProcesso().MostrarAtencao(
+                        "O valor desse campo não ser pode superior a R$"
+                        + NumeroTexto::FormatarPadrao(RendIsentosNaoTributaveis::LimiteAposentadoria,
+                                                      "#,##0.00"));
                     m_filtro->Devolver(tabIsentos->eParcelaIsentaAposentadoria);
                 }
             }
         } catch (const EAvisoZirk &aviso) {
-            TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+            TMsgErro::DoProcesso().MostrarAviso("%s", {std::string(aviso.what())});
         } catch (const Ezirk &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
         }
     });
 }

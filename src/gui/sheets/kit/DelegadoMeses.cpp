@@ -80,7 +80,7 @@ bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
             return true;
     } else if (evento->type() == QEvent::KeyRelease && !ModeloMeses::CabeNaCelula(editor->text())) {
         editor->setText(editor->text().chopped(1));
-        TMsgErro::MostrarErro(ModeloMeses::ValorInvalido);
+        TMsgErro::DoProcesso().MostrarErro(ModeloMeses::ValorInvalido);
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }

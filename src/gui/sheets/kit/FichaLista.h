@@ -336,7 +336,7 @@ private:
     {
         if (!m_atual || (m_novo && m_iterador->Quantidade() == 0))
             return;
-        if (TMsgErro::Confirmar(Descricao().perguntaExcluir) != ResultadoModal::Sim)
+        if (TMsgErro::DoProcesso().Confirmar(Descricao().perguntaExcluir) != ResultadoModal::Sim)
             return;
         if (m_novo)
             Largar();
@@ -396,7 +396,7 @@ private:
                 Mostrar();
             }
         } catch (const Ezirk &aviso) {
-            TMsgErro::MostrarAtencao("%s", {std::string(aviso.what())});
+            TMsgErro::DoProcesso().MostrarAtencao("%s", {std::string(aviso.what())});
             gbPesquisa()->setFocus();
         }
     }

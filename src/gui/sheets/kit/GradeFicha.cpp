@@ -223,7 +223,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     if (!numero || !ModeloMeses::CabeNaCelula(QString::fromStdString(limpo))) {
         m_recusado = true;
         Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
-        TMsgErro::MostrarErro(ValorInvalido);
+        TMsgErro::DoProcesso().MostrarErro(ValorInvalido);
         return;
     }
     if (valor->conferir) {
@@ -232,7 +232,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
         } catch (const Ezirk &recusa) {
             m_recusado = true;
             Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
-            TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
+            TMsgErro::DoProcesso().MostrarAtencao("%s", {std::string(recusa.what())});
             return;
         }
     }
@@ -373,7 +373,7 @@ void GradeFicha::ConferirDigitado()
     if (!m_editor->Editando() || ModeloMeses::CabeNaCelula(linha->text()))
         return;
     linha->setText(linha->text().chopped(1));
-    TMsgErro::MostrarErro(ValorInvalido);
+    TMsgErro::DoProcesso().MostrarErro(ValorInvalido);
 }
 
 // Entered by Tab from the control before it, the grid starts on its first value cell; by Shift+Tab

@@ -160,18 +160,19 @@ private:
                 aceito = true;
             } catch (const EAvisoZirk &aviso) {
                 if (avisar)
-                    TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+                    TMsgErro::DoProcesso().MostrarAviso("%s", {std::string(aviso.what())});
                 aceito = true;
             } catch (const EErroZirkComAjuda &erro) {
                 if (Recusar(aoRecusar, avisar))
-                    TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
-                                              TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
+                    TMsgErro::DoProcesso().MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
+                                                           TipoMensagem::Erro, BotaoOk, false,
+                                                           erro.ContextoAjuda());
             } catch (const Ezirk &erro) {
                 if (Recusar(aoRecusar, avisar))
-                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                    TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
             } catch (const EConvertError &erro) {
                 if (Recusar(aoRecusar, avisar))
-                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                    TMsgErro::DoProcesso().MostrarErro("%s", {std::string(erro.what())});
             }
         });
         return aceito;

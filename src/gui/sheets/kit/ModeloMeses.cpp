@@ -67,7 +67,7 @@ bool ModeloMeses::setData(const QModelIndex &indice, const QVariant &valor, int 
         return false;
     const auto numero = NumeroTexto::TextoParaReal(TCurrencyEdit::Limpar(valor.toString().toStdString()));
     if (!numero) {
-        TMsgErro::MostrarErro(ValorInvalido);
+        TMsgErro::DoProcesso().MostrarErro(ValorInvalido);
         return false;
     }
     const ColunaMeses &coluna = m_colunas[indice.column()];
@@ -75,7 +75,7 @@ bool ModeloMeses::setData(const QModelIndex &indice, const QVariant &valor, int 
         try {
             coluna.conferir(indice.row() + 1, *numero);
         } catch (const Ezirk &recusa) {
-            TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
+            TMsgErro::DoProcesso().MostrarAtencao("%s", {std::string(recusa.what())});
             return false;
         }
     }

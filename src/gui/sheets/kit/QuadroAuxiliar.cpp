@@ -151,7 +151,7 @@ double QuadroAuxiliar::Executar(std::string &descricoes, double atual)
     descricoes = Descricoes();
     const double total = NumeroTexto::TextoParaReal(NumeroTexto::FormatarFixo(Total(), 2)).value_or(0);
     if (atual > 0 && total == 0)
-        return TMsgErro::Confirmar(PerguntaZero) == ResultadoModal::Sim ? 0 : atual;
+        return TMsgErro::DoProcesso().Confirmar(PerguntaZero) == ResultadoModal::Sim ? 0 : atual;
     return total;
 }
 

@@ -320,8 +320,8 @@ bool VisorItensImportados::eventFilter(QObject *objeto, QEvent *evento)
 void VisorItensImportados::MostrarAviso(const char *titulo, const char *texto) const
 {
     if (Configuracao().GetMostraTelasMensagens())
-        TMsgErro::MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false,
-                                  ContextoAjuda());
+        TMsgErro::DoProcesso().MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk | BotaoAjuda,
+                                               false, ContextoAjuda());
 }
 
 int VisorItensImportados::ContextoAjuda() const

@@ -248,7 +248,7 @@ bool TfmResultadoAR::VerificarConversao()
         return false;
     TfrConversaoAR oferta(window());
     if (!oferta.EscolherCompleta()) {
-        TMsgErro::MostrarInformacao(m_exterior ? PrejuizoZeradoExterior : PrejuizoZeradoBrasil);
+        TMsgErro::DoProcesso().MostrarInformacao(m_exterior ? PrejuizoZeradoExterior : PrejuizoZeradoBrasil);
         cePrejuizoCompensar->SetValue(0);
         return false;
     }

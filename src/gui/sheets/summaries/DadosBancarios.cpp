@@ -202,7 +202,7 @@ void DadosBancarios::EscolherDebito(int escolha)
     if (!m_declaracao)
         return;
     if (escolha == Sim)
-        TMsgErro::MostrarInformacao(AvisoDebito);
+        TMsgErro::DoProcesso().MostrarInformacao(AvisoDebito);
     Dados().SetDebitoAutomatico(escolha == Sim);
     if (escolha == Nao)
         Dados().Limpar();
@@ -259,7 +259,7 @@ void DadosBancarios::Sair(QWidget *controle)
     if (controle == gbBancos) {
         const std::string codigo = gbBancos->text().trimmed().toStdString();
         if (!codigo.empty() && gbBancos->IndexOfCell(0, codigo) < 0) {
-            TMsgErro::MostrarErro(BancoInvalido);
+            TMsgErro::DoProcesso().MostrarErro(BancoInvalido);
             m_filtro->Devolver(gbBancos);
             return;
         }

@@ -77,8 +77,9 @@ void TfrParcelamentoImposto::Mudou(int valor)
     if (!m_declaracao)
         return;
     if (m_mudancas == 1) {
-        TMsgErro::MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
-                                  m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);
+        TMsgErro::DoProcesso().MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
+                                               m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false,
+                                               m_contextoAjuda);
         m_mudancas = 2;
     }
     if (eQuotas->isEnabled()) {
@@ -86,7 +87,7 @@ void TfrParcelamentoImposto::Mudou(int valor)
         int quotas = std::max(valor, 1);
         if (quotas > maximo) {
             quotas = maximo;
-            TMsgErro::MostrarInformacao(AvisoMaximo);
+            TMsgErro::DoProcesso().MostrarInformacao(AvisoMaximo);
         }
         if (quotas != valor) {
             QSignalBlocker bloqueio(eQuotas);

@@ -359,7 +359,7 @@ bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
         - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
     if (lei <= 0 || lei <= limite)
         return false;
-    TMsgErro::MostrarInformacao(LeiMaiorQueDevido);
+    TMsgErro::DoProcesso().MostrarInformacao(LeiMaiorQueDevido);
     mes.SetImpostoRendaFonteLei(0);
     return true;
 }

@@ -141,7 +141,8 @@ void TfmRendaVariavelPlanilha::ExcluirLinha()
         return;
     Grade().Concluir();
     const int numero = sgRendimentos->Col();
-    if (numero < 1 || numero > Dezembro || TMsgErro::Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
+    if (numero < 1 || numero > Dezembro
+        || TMsgErro::DoProcesso().Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
         return;
     RendaVariavelPlanilha &mes = *Mes(numero);
     mes.SetResutadoLiqMes(0);
