@@ -125,11 +125,10 @@ void frAjudaTransmissao::MostrarAjudaTransmissao(QWidget *pai, const AberturaEnd
     ajuda.exec();
 }
 
-void FmTutorialU::MostrarTutorial()
+void FmTutorialU::MostrarTutorial(const TMsgErro &mensagens)
 {
-    TMsgErro::DoProcesso().MostrarAtencao(
-        "O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
-        "programa pode ser obtido gratuitamente na Internet.");
+    mensagens.MostrarAtencao("O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
+                             "programa pode ser obtido gratuitamente na Internet.");
 }
 
 AvisoComLink *FrPrincipalMemoria::MostrarMemoria(QWidget *principal, const AberturaEnderecos &enderecos)

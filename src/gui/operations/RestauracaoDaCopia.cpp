@@ -17,7 +17,7 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     const std::vector<std::string> arquivos = janela.Escolhas().arquivos.Executar(janela.Janela(), pedido);
     if (!arquivos.empty())
         RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),
-                                                TMsgErro::DoProcesso(), arquivos);
+                                                janela.Mensagens(), arquivos);
     janela.FormActivate();
 }
 

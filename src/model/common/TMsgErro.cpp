@@ -30,12 +30,6 @@ public:
     }
 };
 
-std::shared_ptr<IApresentadorMensagens> &Apresentador()
-{
-    static std::shared_ptr<IApresentadorMensagens> apresentador = std::make_shared<ApresentadorTerminal>();
-    return apresentador;
-}
-
 // Built anew rather than replaced in place: a shrinking in-place replace makes GCC warn of an
 // overlapping copy it cannot rule out.
 std::string TrocarQuebrasDeLinha(const std::string &texto)
@@ -107,19 +101,6 @@ int TMsgErro::AlargamentoBotoes(const std::string &rotuloSim, const std::string 
     if (w < cancelar)
         w = cancelar + 2;
     return w;
-}
-
-std::shared_ptr<IApresentadorMensagens>
-TMsgErro::InstalarApresentador(std::shared_ptr<IApresentadorMensagens> apresentador)
-{
-    auto anterior = Apresentador();
-    Apresentador() = apresentador ? std::move(apresentador) : std::make_shared<ApresentadorTerminal>();
-    return anterior;
-}
-
-TMsgErro TMsgErro::DoProcesso()
-{
-    return TMsgErro(Apresentador());
 }
 
 ResultadoModal TMsgErro::Apresentar(PedidoMensagem pedido) const

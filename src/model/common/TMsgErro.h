@@ -45,11 +45,6 @@ public:
     // How many pixels both buttons of PerguntarComBotoes grow for their labels.
     static int AlargamentoBotoes(const std::string &rotuloSim, const std::string &rotuloCancelar);
 
-    // The presenter that shows the boxes; returns the one it replaces.
-    static std::shared_ptr<IApresentadorMensagens>
-    InstalarApresentador(std::shared_ptr<IApresentadorMensagens> apresentador);
-    static TMsgErro DoProcesso();
-
 private:
     ResultadoModal Apresentar(PedidoMensagem pedido) const;
 

@@ -35,10 +35,8 @@ class MensagensGravadas
 public:
     MensagensGravadas()
         : m_gravador(std::make_shared<ApresentadorGravador>())
-        , m_anterior(TMsgErro::InstalarApresentador(m_gravador))
     {
     }
-    ~MensagensGravadas() { TMsgErro::InstalarApresentador(m_anterior); }
 
     // The message boxes that record here.
     TMsgErro Caixas() const { return TMsgErro(m_gravador); }
@@ -49,7 +47,6 @@ public:
 
 private:
     std::shared_ptr<ApresentadorGravador> m_gravador;
-    std::shared_ptr<IApresentadorMensagens> m_anterior;
 };
 
 } // namespace zirk::teste

@@ -104,7 +104,7 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
         }
         GeradorTXT(fachada, configuracao, mensagens)
             .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
-        TfrTransmitirDeclaracao transmissao(fachada, configuracao, ContarImpressoes());
+        TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, ContarImpressoes());
         transmissao.SbDriveC()->click();
         ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
         mensagens->respostas = {imprimir ? ResultadoModal::Sim : ResultadoModal::Nao};

@@ -104,6 +104,34 @@ TEST(TMsgErro, MostrarMensagemUsaOTituloDadoOuOPadrao)
     EXPECT_EQ(gravadas->pedidos[1].titulo, "Confirmação");
 }
 
+// Two values over two presenters: each box goes to the presenter of the value that shows it, and
+// none to any other.
+TEST(TMsgErro, CadaValorMostraPeloSeuApresentador)
+{
+    teste::MensagensGravadas primeiras;
+    teste::MensagensGravadas segundas;
+    const TMsgErro primeira = primeiras;
+    const TMsgErro segunda = segundas;
+    primeira.MostrarErro("Um");
+    segunda.MostrarAviso("Dois");
+    segunda.MostrarInformacao("Três");
+    ASSERT_EQ(primeiras->pedidos.size(), 1u);
+    EXPECT_EQ(primeiras->pedidos[0].texto, "Um.");
+    ASSERT_EQ(segundas->pedidos.size(), 2u);
+    EXPECT_EQ(segundas->pedidos[1].texto, "Três.");
+}
+
+// Without windows (a value made without a presenter) nothing waits for a person: each question is
+// answered by its first button.
+TEST(TMsgErro, SemApresentadorCadaPerguntaTemOPrimeiroBotao)
+{
+    const TMsgErro semJanelas;
+    EXPECT_EQ(semJanelas.Confirmar("Continuar"), ResultadoModal::Sim);
+    EXPECT_EQ(semJanelas.PerguntarOKCancelar("Continuar"), ResultadoModal::Ok);
+    EXPECT_EQ(semJanelas.PerguntarCancelarIgnorar("Erro no disco"), ResultadoModal::Cancelar);
+    EXPECT_EQ(TMsgErro(nullptr).Confirmar("Continuar"), ResultadoModal::Sim);
+}
+
 TEST(TMsgErro, PerguntarComBotoesRenomeiaEAlargaOsBotoes)
 {
     teste::MensagensGravadas gravadas;

@@ -141,8 +141,7 @@ void TfmRendaVariavelPlanilha::ExcluirLinha()
         return;
     Grade().Concluir();
     const int numero = sgRendimentos->Col();
-    if (numero < 1 || numero > Dezembro
-        || TMsgErro::DoProcesso().Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
+    if (numero < 1 || numero > Dezembro || Mensagens().Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
         return;
     RendaVariavelPlanilha &mes = *Mes(numero);
     mes.SetResutadoLiqMes(0);
