@@ -1,9 +1,7 @@
 #pragma once
 
 #include "model/common/IApresentadorMensagens.h"
-#include "model/common/TMsgErro.h"
 
-#include <memory>
 #include <string>
 
 namespace zirk::fuzz {
@@ -23,17 +21,6 @@ public:
         if (pedido.botoes & BotaoSim)
             return ResultadoModal::Sim;
         return (pedido.botoes & BotaoOk) ? ResultadoModal::Ok : ResultadoModal::Nenhum;
-    }
-
-    // The one presenter of the process, installed at its first use.
-    static ApresentadorFuzz &Instalado()
-    {
-        static const std::shared_ptr<ApresentadorFuzz> apresentador = [] {
-            auto novo = std::make_shared<ApresentadorFuzz>();
-            TMsgErro::InstalarApresentador(novo);
-            return novo;
-        }();
-        return *apresentador;
     }
 
     int erros = 0;

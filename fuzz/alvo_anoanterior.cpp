@@ -9,10 +9,12 @@
 #include "ApresentadorFuzz.h"
 
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "operations/imports/ImportaExercicioAnterior.h"
 #include "textformat/DocumentoTXT.h"
 
 #include <map>
+#include <memory>
 
 using namespace zirk;
 
@@ -23,12 +25,11 @@ const std::string Cpf = "12345678909";
 // Whether the import went through: it shows an error when it does not.
 bool Importar(const std::string &arquivo)
 {
-    fuzz::ApresentadorFuzz &mensagens = fuzz::ApresentadorFuzz::Instalado();
-    const int erros = mensagens.erros;
+    const auto mensagens = std::make_shared<fuzz::ApresentadorFuzz>();
     ImportaExercicioAnterior::Importar(
-        fuzz::NovoPrograma(fuzz::DirDados()), TIni(fuzz::PastaTrabalho()), false,
+        fuzz::NovoPrograma(fuzz::DirDados()), TIni(fuzz::PastaTrabalho()), TMsgErro(mensagens), false,
         [&](const std::string &) { return std::vector<std::string> {arquivo}; });
-    return mensagens.erros == erros;
+    return mensagens->erros == 0;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ApresentadorFuzz.h"
 
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "operations/declarations/RecuperarCopia.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/imports/ImportadorTXT.h"
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 
 using namespace zirk;
 
@@ -26,11 +28,10 @@ const std::string NomeArquivo = Cpf + "-ZIRK-2007-2006-ORIGI.DBK";
 
 bool Restaurar(const std::string &arquivo)
 {
-    fuzz::ApresentadorFuzz &mensagens = fuzz::ApresentadorFuzz::Instalado();
-    const int erros = mensagens.erros;
-    const int restauradas = RecuperarCopia::RestaurarCopiaSeguranca(fuzz::NovoPrograma(fuzz::DirDados()),
-                                                                    TIni(fuzz::PastaTrabalho()), {arquivo});
-    fuzz::Exigir((restauradas == 1) == (mensagens.erros == erros), "a restauração não disse se falhou");
+    const auto mensagens = std::make_shared<fuzz::ApresentadorFuzz>();
+    const int restauradas = RecuperarCopia::RestaurarCopiaSeguranca(
+        fuzz::NovoPrograma(fuzz::DirDados()), TIni(fuzz::PastaTrabalho()), TMsgErro(mensagens), {arquivo});
+    fuzz::Exigir((restauradas == 1) == (mensagens->erros == 0), "a restauração não disse se falhou");
     return restauradas == 1;
 }
 
@@ -43,7 +44,8 @@ std::string Copia(const std::string &restaurado, const std::string &pasta)
     fuzz::Exigir(id != nullptr, "a declaração restaurada não está na lista");
     fuzz::EsvaziarPasta(pasta);
     std::filesystem::create_directories(pasta);
-    GeradorTXT(fachada, TIni(fuzz::PastaTrabalho())).GravarCopiaSeguranca(*id, pasta);
+    GeradorTXT(fachada, TIni(fuzz::PastaTrabalho()), TMsgErro(std::make_shared<fuzz::ApresentadorFuzz>()))
+        .GravarCopiaSeguranca(*id, pasta);
     fachada->LimparReferenciasRepositorio(*id);
     return GeradorTXT::MontarNomeArquivo(*id, ArquivosEntrega::ExtensaoCopia, pasta);
 }

@@ -89,18 +89,18 @@ void AjudaZirk::Abrir(int contexto)
     if (QCoreApplication *aplicacao = QCoreApplication::instance())
         QCoreApplication::sendEvent(aplicacao, &evento);
     if (!evento.isAccepted())
-        AbrirArquivo(Arquivo, contexto);
+        AbrirArquivo(Arquivo, contexto, TMsgErro());
 }
 
 // The help file is a format of another system, which this program cannot show even when it is there.
-void AjudaZirk::AbrirArquivo(const std::string &caminho, int contexto)
+void AjudaZirk::AbrirArquivo(const std::string &caminho, int contexto, const TMsgErro &mensagens)
 {
     if (!std::filesystem::exists(caminho))
-        TMsgErro::MostrarAviso(
+        mensagens.MostrarAviso(
             "A ajuda não está disponível: o arquivo \"%s\" não foi encontrado (tópico %d).",
             {caminho, contexto});
     else
-        TMsgErro::MostrarAviso("A ajuda não está disponível nesta versão: o arquivo \"%s\" não pode ser "
+        mensagens.MostrarAviso("A ajuda não está disponível nesta versão: o arquivo \"%s\" não pode ser "
                                "aberto (tópico %d).",
                                {caminho, contexto});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,8 +19,8 @@ namespace zirk {
 // from a control opens the context of the nearest control that has one, else the contents. The help
 // file "zirk.hlp" is not part of this version: asking for help tells which file and context were
 // asked for. The help is asked of the application object as an EventoAjuda, which the main window,
-// filtering the application's events, opens from the program's folder in its settings; with no
-// window to take it, the notice names the file alone.
+// filtering the application's events, opens from the program's folder in its settings and tells
+// through its boxes; with no window to take it, the notice names the file alone, on the error output.
 class AjudaZirk
 {
 public:
@@ -45,8 +46,8 @@ public:
     static std::string CaminhoArquivo(const TIni &configuracao);
     // Asks for the help at that context.
     static void Abrir(int contexto);
-    // Opens the help file at that context.
-    static void AbrirArquivo(const std::string &caminho, int contexto);
+    // Opens the help file at that context; what stands in the way is told through `mensagens`.
+    static void AbrirArquivo(const std::string &caminho, int contexto, const TMsgErro &mensagens);
     // Opens the help of the control (its context, else its nearest parent's, else the contents).
     static void AbrirDe(const QWidget *controle);
 

@@ -2,7 +2,6 @@
 
 #include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
-#include "gui/ApresentadorMensagensQt.h"
 #include "gui/EstiloDoPrograma.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
@@ -10,13 +9,11 @@
 #include "gui/TFMPrincipal.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
-#include "model/common/TMsgErro.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 
 namespace zirk {
@@ -38,7 +35,6 @@ int AplicacaoZirk::Executar()
         return 0;
     setWindowIcon(QIcon(QDir(applicationDirPath()).filePath("dvn.ico")));
     setApplicationName(TFMPrincipal::Titulo);
-    TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.

@@ -7,20 +7,21 @@
 
 namespace zirk {
 
-bool FechamentoDeclaracao::ConfirmarSaldo(double saldo)
+bool FechamentoDeclaracao::ConfirmarSaldo(const TMsgErro &mensagens, double saldo)
 {
     if (saldo >= LimiteAPagar)
-        return TMsgErro::Confirmar(PerguntaAPagar, {saldo}) == ResultadoModal::Sim;
+        return mensagens.Confirmar(PerguntaAPagar, {saldo}) == ResultadoModal::Sim;
     if (saldo <= LimiteARestituir)
-        return TMsgErro::Confirmar(PerguntaARestituir, {std::fabs(saldo)}) == ResultadoModal::Sim;
+        return mensagens.Confirmar(PerguntaARestituir, {std::fabs(saldo)}) == ResultadoModal::Sim;
     return true;
 }
 
-bool FechamentoDeclaracao::ConferirDeducoes(double rendimentosMenosDeducoes, int resultadoPendencias)
+bool FechamentoDeclaracao::ConferirDeducoes(const TMsgErro &mensagens, double rendimentosMenosDeducoes,
+                                            int resultadoPendencias)
 {
     if (resultadoPendencias == TfmPendencia::ComErros || rendimentosMenosDeducoes >= 0)
         return true;
-    TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(AvisoDeducoes), "Aviso", TipoMensagem::Informacao, BotaoOk);
+    mensagens.MostrarMensagem(TMsgErro::FmtMsgErr(AvisoDeducoes), "Aviso", TipoMensagem::Informacao, BotaoOk);
     return false;
 }
 

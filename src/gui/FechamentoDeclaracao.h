@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
+
 namespace zirk {
 
 // The questions of the close command. A balance far above the usual asks the user to confirm it,
@@ -21,11 +23,13 @@ public:
 
     FechamentoDeclaracao() = delete;
 
-    // Whether the balance (positive to pay, negative to refund) stands: asked only beyond the limits.
-    static bool ConfirmarSaldo(double saldo);
+    // Whether the balance (positive to pay, negative to refund) stands: asked only beyond the limits,
+    // through the window's boxes.
+    static bool ConfirmarSaldo(const TMsgErro &mensagens, double saldo);
     // Whether the incomes less the deductions, cut to cents, let the declaration close; otherwise
     // the warning is shown. resultadoPendencias is the result of the silent pending-issue check.
-    static bool ConferirDeducoes(double rendimentosMenosDeducoes, int resultadoPendencias);
+    static bool ConferirDeducoes(const TMsgErro &mensagens, double rendimentosMenosDeducoes,
+                                 int resultadoPendencias);
 };
 
 } // namespace zirk

@@ -5,6 +5,7 @@
 #include "gui/IMostraCampos.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
     virtual std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const = 0;
     // The program's settings, which a dialog of the command reads or keeps a copy of.
     virtual const TIni &Configuracao() const = 0;
+    // The program's message boxes, which the command and its dialogs show theirs through.
+    virtual const TMsgErro &Mensagens() const = 0;
     virtual const std::optional<IdDeclaracao> &DeclaracaoAtual() const = 0;
     // Opens a declaration (closing the one open first) or, with none, closes it.
     virtual void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) = 0;

@@ -1,5 +1,6 @@
 #include "gui/ServicosPrograma.h"
 
+#include "gui/ApresentadorMensagensQt.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/receipt/TfrImpressaoReciboRB.h"
 #include "printing/text/SistemaImpressaoQt.h"
@@ -31,7 +32,8 @@ ServicosPrograma ServicosPrograma::DoPrograma(FonteFachada fachada, TIni configu
             std::make_shared<CatalogoFichas>(),
             std::make_shared<OfertasDeImportacao>(),
             Escolhedores::DoSistema(),
-            std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>())};
+            std::make_shared<ExecucaoImpTexto>(std::make_shared<SistemaImpressaoQt>()),
+            TMsgErro(std::make_shared<ApresentadorMensagensQt>())};
 }
 
 } // namespace zirk

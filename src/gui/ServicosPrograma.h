@@ -5,6 +5,7 @@
 #include "gui/Escolhedores.h"
 #include "gui/OfertasDeImportacao.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "printing/text/ExecucaoImpTexto.h"
 
 #include <functional>
@@ -38,9 +39,12 @@ struct ServicosPrograma
     Escolhedores escolhedores;
     // The run of the text prints: the system's printers and what one print leaves to the next.
     std::shared_ptr<ExecucaoImpTexto> impressaoTexto;
+    // The program's message boxes, shown by its one presenter.
+    TMsgErro mensagens;
 
     // The program's services over that facade and those settings: the receipts printed through the
-    // print preview, the program's sheets, the system's dialogs, the text prints on Qt's printers.
+    // print preview, the program's sheets, the system's dialogs, the text prints on Qt's printers, the
+    // message boxes shown as Qt's.
     static ServicosPrograma DoPrograma(FonteFachada fachada, TIni configuracao);
 };
 

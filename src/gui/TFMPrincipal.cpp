@@ -197,11 +197,11 @@ void TFMPrincipal::miConverterClick()
     if (!m_declaracao)
         return;
     IdDeclaracao id = *m_declaracao;
-    if (!Conversao::PodeConverter(*m_fachada, &id))
+    if (!Conversao::PodeConverter(*m_fachada, Mensagens(), &id))
         return;
     CursorEspera espera;
     AtivarDeclaracao(std::nullopt);
-    Conversao::ConverterDeclaracao(*m_fachada, &id);
+    Conversao::ConverterDeclaracao(*m_fachada, Mensagens(), &id);
     AtivarDeclaracao(id);
 }
 
@@ -254,7 +254,7 @@ void TFMPrincipal::AoPedirImportacao(const TFrameGenerico::PassoImportacao &pass
 void TFMPrincipal::FormCreate()
 {
     if (Configuracao().GetMostraAnimacaoAbertura())
-        TFmAvisoTeste::MostrarAbertura();
+        TFmAvisoTeste::MostrarAbertura(Mensagens());
     m_fichaAtual = nullptr;
     // A data folder that went missing would fail the listing of the stored declarations at every
     // activation of the window; the program makes it again, and a folder it cannot make is reported
@@ -267,7 +267,7 @@ void TFMPrincipal::FormCreate()
     try {
         m_fachada = m_servicos.fachada();
     } catch (const std::exception &falha) {
-        TMsgErro::MostrarErro("%s", {std::string(falha.what())});
+        Mensagens().MostrarErro("%s", {std::string(falha.what())});
     }
     AvisarOperacoesInterrompidas();
     HabilitarComandos();
@@ -300,7 +300,7 @@ void TFMPrincipal::AvisarOperacoesInterrompidas()
     for (const std::string &aviso : m_fachada->AvisosDeInicio())
         texto += (texto.empty() ? "" : "\n\n") + aviso;
     if (!texto.empty())
-        TMsgErro::MostrarAviso("%s", {texto});
+        Mensagens().MostrarAviso("%s", {texto});
 }
 
 void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
@@ -311,8 +311,8 @@ void TFMPrincipal::AjustarATela(const QSize &tela, double pontosPorPolegada)
     } else {
         MostrarRelacaoFichas(-1);
         setWindowState(windowState() | Qt::WindowMaximized);
-        TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(AvisoTela, {Produto, Produto}), Produto,
-                                  TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false, ContextoAjudaTela);
+        Mensagens().MostrarMensagem(TMsgErro::FmtMsgErr(AvisoTela, {Produto, Produto}), Produto,
+                                    TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false, ContextoAjudaTela);
     }
     if (tela.width() == 800 || tela.height() == 600 || !fontesPequenas)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -469,7 +469,7 @@ bool TFMPrincipal::FecharPrimeiro(const std::string &acao)
 {
     if (!m_declaracao)
         return true;
-    if (TMsgErro::Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
+    if (Mensagens().Confirmar(PerguntaFecharPrimeiro, {acao}) != ResultadoModal::Sim)
         return false;
     AtivarDeclaracao(std::nullopt);
     return true;
@@ -481,13 +481,15 @@ void TFMPrincipal::tbtFecharClick()
         return;
     const IdDeclaracao id = *m_declaracao;
     Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);
-    const bool confirmado = FechamentoDeclaracao::ConfirmarSaldo(declaracao->CalcularSaldoImposto());
+    const bool confirmado
+        = FechamentoDeclaracao::ConfirmarSaldo(Mensagens(), declaracao->CalcularSaldoImposto());
     if (!confirmado)
         IrParaFichaDoFechamento(id.GetCompleta() ? ArvoreFichas::CalculoImposto : ArvoreFichas::Resumo);
     bool conferido = true;
     if (id.GetCompleta()) {
         const double diferenca = TClasseStr::TruncarDuasCasas(declaracao->CalcularRendimentosMenosDeducoes());
-        conferido = FechamentoDeclaracao::ConferirDeducoes(diferenca, m_pendencias.VerificarPendencias(id));
+        conferido = FechamentoDeclaracao::ConferirDeducoes(Mensagens(), diferenca,
+                                                           m_pendencias.VerificarPendencias(id));
         if (!conferido)
             IrParaFichaDoFechamento(ArvoreFichas::Pagamentos);
     }
@@ -647,6 +649,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     ficha->SetFachada(FachadaDoPrograma());
     ficha->SetConfiguracao(Configuracao());
     ficha->SetEscolhedores(Escolhas());
+    ficha->SetMensagens(Mensagens());
     ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
@@ -774,7 +777,7 @@ bool TFMPrincipal::AjudaDoPrograma(QEvent *evento)
         return false;
     evento->accept();
     AjudaZirk::AbrirArquivo(AjudaZirk::CaminhoArquivo(Configuracao()),
-                            static_cast<EventoAjuda *>(evento)->Contexto());
+                            static_cast<EventoAjuda *>(evento)->Contexto(), Mensagens());
     return true;
 }
 
@@ -815,7 +818,7 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
         MostrarRelacaoFichas(0);
         return;
     }
-    const bool esconder = TMsgErro::PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok;
+    const bool esconder = Mensagens().PerguntarOKCancelar(PerguntaEsconderArvore) == ResultadoModal::Ok;
     // Cancelled, the tree stays as it was and the toggled control is checked again.
     MostrarRelacaoFichas(esconder ? -1 : 0);
 }
@@ -856,6 +859,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     ficha->SetFachada(FachadaDoPrograma());
     ficha->SetConfiguracao(Configuracao());
     ficha->SetEscolhedores(Escolhas());
+    ficha->SetMensagens(Mensagens());
     ficha->AtivarPendencia(m_regioes.areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
@@ -864,21 +868,21 @@ void TFMPrincipal::ApplicationEventsException(const std::exception &excecao)
 {
     const std::string mensagem = excecao.what();
     if (dynamic_cast<const ERepositorio *>(&excecao)) {
-        TMsgErro::MostrarErro("%s", {mensagem});
+        Mensagens().MostrarErro("%s", {mensagem});
         FecharAposErroDoRepositorio();
-        TMsgErro::MostrarAviso("A declaração atual foi fechada.");
+        Mensagens().MostrarAviso("A declaração atual foi fechada.");
     } else if (dynamic_cast<const EInOutBasesError *>(&excecao)) {
-        TMsgErro::MostrarErro("Arquivo corrompido: %s", {mensagem});
+        Mensagens().MostrarErro("Arquivo corrompido: %s", {mensagem});
         // The program ends once the message is closed: without the tables nothing can go on.
         QTimer::singleShot(0, this, &QWidget::close);
     } else if (dynamic_cast<const EAvisoZirk *>(&excecao) && !mensagem.empty()) {
-        TMsgErro::MostrarAviso("%s", {mensagem});
+        Mensagens().MostrarAviso("%s", {mensagem});
     } else if ((dynamic_cast<const Ezirk *>(&excecao) || dynamic_cast<const EInvalido *>(&excecao))
                && !mensagem.empty()) {
         // A rule of the declaration or a refused value speaks to the user: it is always shown.
-        TMsgErro::MostrarErro("%s", {mensagem});
+        Mensagens().MostrarErro("%s", {mensagem});
     } else if (!mensagem.empty() && Configuracao().GetExcecao()) {
-        TMsgErro::MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
+        Mensagens().MostrarErro("Mensagem de exceção não tratada :%l--> %s", {mensagem});
     }
     TClasseStr::GravarLog(Configuracao(), "EXCEÇÃO ---> " + mensagem);
 }

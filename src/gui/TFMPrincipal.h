@@ -64,6 +64,7 @@ public:
     std::shared_ptr<IFachadaZirk> FachadaDaJanela() const override { return m_fachada; }
     std::shared_ptr<IFachadaZirk> FachadaDoPrograma() const override;
     const TIni &Configuracao() const override { return m_servicos.configuracao; }
+    const TMsgErro &Mensagens() const override { return m_servicos.mensagens; }
     void AtivarDeclaracao(const std::optional<IdDeclaracao> &id) override;
     const std::optional<IdDeclaracao> &DeclaracaoAtual() const override { return m_declaracao; }
     bool DeclaracaoAberta() const { return m_declaracao.has_value(); }

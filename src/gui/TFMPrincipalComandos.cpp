@@ -67,8 +67,8 @@ const std::vector<TFMPrincipal::Comando> &TFMPrincipal::Comandos()
         {{"miTutorial", "tbTutorial"},
          nullptr,
          Comando::Sempre,
-         [](TFMPrincipal &) {
-             FmTutorialU::MostrarTutorial();
+         [](TFMPrincipal &janela) {
+             FmTutorialU::MostrarTutorial(janela.Mensagens());
          }},
         {{"miMurbinho", "tbMurbinho"},
          nullptr,

@@ -2,6 +2,7 @@
 
 #include <QMetaMethod>
 
+#include "gui/controls/TCurrencyEdit.h"
 #include "model/common/Excecoes.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
@@ -73,6 +74,12 @@ IFachadaZirk &TFrameGenerico::Fachada()
 const CadastroTabelas &TFrameGenerico::Tabelas()
 {
     return Fachada().Cadastro<CadastroTabelas>();
+}
+
+void TFrameGenerico::SetMensagens(TMsgErro mensagens)
+{
+    m_mensagens = std::move(mensagens);
+    TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
 }
 
 void TFrameGenerico::Desativar()

@@ -5,6 +5,7 @@
 #include "model/common/IdDeclaracao.h"
 #include "model/common/Pendencia.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 
 #include <QWidget>
 
@@ -58,6 +59,10 @@ public:
     // The dialogs the sheet asks the person through (a folder to import from); a sheet never handed
     // them asks nothing.
     void SetEscolhedores(Escolhedores escolhedores) { m_escolhedores = std::move(escolhedores); }
+    // The program's message boxes, which the sheet, its parts and its dialogs show theirs through; a
+    // sheet never handed them writes them on the error output. Its money fields get them too.
+    void SetMensagens(TMsgErro mensagens);
+    const TMsgErro &Mensagens() const { return m_mensagens; }
     void SetPrimeiroControle(QWidget *controle) { m_primeiroControle = controle; }
     QWidget *GetPrimeiroControle() const { return m_primeiroControle; }
     void SetNomeFicha(const std::string &nome) { m_nomeFicha = nome; }
@@ -134,6 +139,7 @@ private:
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
     Escolhedores m_escolhedores;
+    TMsgErro m_mensagens;
     QWidget *m_primeiroControle = nullptr;
     std::string m_nomeFicha;
     std::string m_local = "Brasil";

@@ -52,6 +52,7 @@ ServicosPrograma AmbienteJanela::Servicos() const
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;
     servicos.impressaoTexto = impressaoTexto;
+    servicos.mensagens = mensagensDaJanela;
     return servicos;
 }
 
@@ -62,6 +63,7 @@ ServicosPrograma AmbienteJanela::ServicosDoPrograma(const TIni &configuracaoDoPr
     servicos.catalogo = catalogo;
     servicos.ofertasImportacao = ofertas;
     servicos.escolhedores = escolhedores;
+    servicos.mensagens = mensagensDaJanela;
     return servicos;
 }
 

@@ -69,6 +69,9 @@ protected:
     Escolhedores escolhedores;
     // The run of the text prints of the main window made in the test: no printer of the system.
     std::shared_ptr<ExecucaoImpTexto> impressaoTexto = std::make_shared<ExecucaoImpTexto>();
+    // The message boxes of the main window made in the test: the recorded ones unless the test puts
+    // the program's here first.
+    TMsgErro mensagensDaJanela = mensagens;
     // The pending-issue window of the dialogs shown without the main window, over the settings of
     // the folder's file (its preferences are read from the file at every call).
     FmPendenciaU pendencias {[this] { return fachada; }, TIni(pasta.Texto(), ambiente.Disco())};

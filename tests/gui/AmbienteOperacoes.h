@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AjudaNasCaixas.h"
 #include "RespostasModais.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/model/TabelasDeTeste.h"
@@ -18,7 +19,7 @@ namespace zirk::teste {
 // The declaration dialogs over a data folder and a settings file of their own: the reference tables
 // of the tests, a facade assembled over the folder on its disk (whose failures the test switches with
 // ambiente.SimularFalha), the Qt application on the offscreen platform,
-// every message box recorded and the modal dialogs answered as the test says.
+// every message box handed to the dialogs recorded and the modal dialogs answered as the test says.
 class AmbienteOperacoes : public ::testing::Test
 {
 protected:
@@ -42,6 +43,8 @@ protected:
     AmbienteDeclaracoes ambiente;
     std::shared_ptr<FachadaZirk> fachada;
     MensagensGravadas mensagens;
+    // The help a dialog asks for tells its topic in a recorded box, as over the main window.
+    AjudaNasCaixas ajuda {AjudaZirk::Arquivo, mensagens};
     RespostasModais respostas;
 };
 

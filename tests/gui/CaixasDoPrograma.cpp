@@ -10,11 +10,14 @@ class CaixasDoPrograma::Apresentador : public IApresentadorMensagens
 public:
     ResultadoModal Apresentar(const PedidoMensagem &pedido) override
     {
+        if (encerrada)
+            return ResultadoModal::Ok;
         textos.push_back(pedido.texto);
         return m_programa.Apresentar(pedido);
     }
 
     std::vector<std::string> textos;
+    bool encerrada = false;
 
 private:
     ApresentadorMensagensQt m_programa;
@@ -22,13 +25,19 @@ private:
 
 CaixasDoPrograma::CaixasDoPrograma()
     : m_apresentador(std::make_shared<Apresentador>())
-    , m_anterior(TMsgErro::InstalarApresentador(m_apresentador))
 {
 }
 
+// The window the test made may outlive this object (it is a member of a base of the fixture), and it
+// keeps these boxes.
 CaixasDoPrograma::~CaixasDoPrograma()
 {
-    TMsgErro::InstalarApresentador(m_anterior);
+    m_apresentador->encerrada = true;
+}
+
+CaixasDoPrograma::operator TMsgErro() const
+{
+    return TMsgErro(m_apresentador);
 }
 
 const std::vector<std::string> &CaixasDoPrograma::Textos() const

@@ -725,6 +725,7 @@ TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemDoMenu)
 TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemRealcadoPeloTeclado)
 {
     const CaixasDoPrograma caixas;
+    mensagensDaJanela = caixas;
     Preparar(Completa);
     struct Caso
     {

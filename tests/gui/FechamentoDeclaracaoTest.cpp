@@ -30,7 +30,7 @@ TEST(FechamentoDeclaracaoTest, SaldoPerguntadoSoAlemDosLimites)
         for (ResultadoModal resposta : {ResultadoModal::Sim, ResultadoModal::Nao}) {
             MensagensGravadas mensagens;
             mensagens->respostas.push_back(resposta);
-            const bool confirmado = FechamentoDeclaracao::ConfirmarSaldo(caso.saldo);
+            const bool confirmado = FechamentoDeclaracao::ConfirmarSaldo(mensagens, caso.saldo);
             if (!caso.pergunta) {
                 EXPECT_TRUE(confirmado) << caso.saldo;
                 EXPECT_TRUE(mensagens->pedidos.empty()) << caso.saldo;
@@ -60,7 +60,8 @@ TEST(FechamentoDeclaracaoTest, DeducoesAcimaDosRendimentosSemErros)
     };
     for (const Caso &caso : casos) {
         MensagensGravadas mensagens;
-        EXPECT_EQ(FechamentoDeclaracao::ConferirDeducoes(caso.diferenca, caso.resultado), caso.passa)
+        EXPECT_EQ(FechamentoDeclaracao::ConferirDeducoes(mensagens, caso.diferenca, caso.resultado),
+                  caso.passa)
             << caso.diferenca << " " << caso.resultado;
         if (caso.passa) {
             EXPECT_TRUE(mensagens->pedidos.empty());

@@ -18,6 +18,9 @@ namespace zirk::teste {
 class JornadaDasRegras : public AmbienteFicha
 {
 protected:
+    // The window the test makes shows its boxes as the program's.
+    JornadaDasRegras() { mensagensDaJanela = caixas; }
+
     // Typed into the focused control as it stands, then that many Tabs.
     static jornada::Passo Digitado(const char *texto, int tabs = 1);
     // Keys pressed, then that many Tabs.

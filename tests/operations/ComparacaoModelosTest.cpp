@@ -53,7 +53,7 @@ TEST_F(PropostaConversaoTest, PropostaSoQuandoASimplificadaEMelhor)
             return sim;
         };
     };
-    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, &id, responder(false)));
+    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(false)));
     ASSERT_EQ(mostradas.size(), 1u);
     EXPECT_DOUBLE_EQ(mostradas[0].first.pagar, 2435.29);
     EXPECT_DOUBLE_EQ(mostradas[0].first.restituir, 0);
@@ -62,15 +62,15 @@ TEST_F(PropostaConversaoTest, PropostaSoQuandoASimplificadaEMelhor)
 
     // Accepted, but the conversion's own question refused: still complete.
     mensagens->respostas = {ResultadoModal::Cancelar};
-    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, &id, responder(true)));
+    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(true)));
     EXPECT_TRUE(Montar()->RecuperarIdDeclaracao(Cpf)->GetCompleta());
 
     mensagens->respostas = {ResultadoModal::Ok};
-    EXPECT_TRUE(ComparacaoModelos::ProporConversao(*fachada, &id, responder(true)));
+    EXPECT_TRUE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(true)));
     EXPECT_FALSE(id.GetCompleta());
     EXPECT_FALSE(Montar()->RecuperarIdDeclaracao(Cpf)->GetCompleta());
     // A simplified declaration is not compared again.
-    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, &id, responder(true)));
+    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, responder(true)));
     EXPECT_EQ(mostradas.size(), 3u);
 }
 
@@ -79,12 +79,13 @@ TEST_F(PropostaConversaoTest, EmpateNaoPropoe)
 {
     IdDeclaracao id = teste::GuardarParaEntrega(*fachada, Cpf, 10000, 0);
     bool perguntou = false;
-    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, &id, [&](const Figuras &, const Figuras &) {
-        perguntou = true;
-        return true;
-    }));
+    EXPECT_FALSE(
+        ComparacaoModelos::ProporConversao(*fachada, mensagens, &id, [&](const Figuras &, const Figuras &) {
+            perguntou = true;
+            return true;
+        }));
     EXPECT_FALSE(perguntou);
-    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, nullptr, nullptr));
+    EXPECT_FALSE(ComparacaoModelos::ProporConversao(*fachada, mensagens, nullptr, nullptr));
 }
 
 } // namespace

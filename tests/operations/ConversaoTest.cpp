@@ -68,7 +68,7 @@ TEST_F(ConversaoTest, IdaEVoltaGuardaOsValoresQueMudamDeLugar)
     fachada->LimparReferenciasRepositorio(id);
 
     mensagens->respostas = {ResultadoModal::Ok};
-    ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, &id));
+    ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
     EXPECT_FALSE(id.GetCompleta());
     EXPECT_FALSE(Relida().GetCompleta());
     const RendImpostoPago simplificada = *fachada->RecuperarRendImpostoPago(id);
@@ -94,7 +94,7 @@ TEST_F(ConversaoTest, IdaEVoltaGuardaOsValoresQueMudamDeLugar)
     EXPECT_EQ(fachada->RecuperarResultadoAR(id, true)->GetPrejuizoExercicioAnterior(), 0);
 
     mensagens->respostas = {ResultadoModal::Ok};
-    ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, &id));
+    ASSERT_TRUE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
     EXPECT_TRUE(id.GetCompleta());
     EXPECT_TRUE(Relida().GetCompleta());
     auto *devolta = dynamic_cast<DeclaracaoCompleta *>(fachada->RecuperarDeclaracao(id));
@@ -114,13 +114,13 @@ TEST_F(ConversaoTest, ConvertidaDeixaDeEstarGravadaECanceladaNadaMuda)
     fachada->SalvarDeclaracao(id);
     id.SetGerada(true);
     mensagens->respostas = {ResultadoModal::Cancelar};
-    EXPECT_FALSE(Conversao::ConverterDeclaracao(*fachada, &id));
+    EXPECT_FALSE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
     EXPECT_TRUE(Relida().GetCompleta());
     mensagens->respostas = {ResultadoModal::Ok};
-    EXPECT_TRUE(Conversao::ConverterDeclaracao(*fachada, &id));
+    EXPECT_TRUE(Conversao::ConverterDeclaracao(*fachada, mensagens, &id));
     EXPECT_FALSE(id.GetGerada());
     EXPECT_FALSE(Relida().GetGerada());
-    EXPECT_THROW(Conversao::ConverterDeclaracao(*fachada, nullptr), Exception);
+    EXPECT_THROW(Conversao::ConverterDeclaracao(*fachada, mensagens, nullptr), Exception);
 }
 
 TEST_F(ConversaoTest, PerguntasQuePodemPararAConversao)
@@ -149,7 +149,7 @@ TEST_F(ConversaoTest, PerguntasQuePodemPararAConversao)
         fachada->RecuperarResultadoAR(id, true)->SetPrejuizoExercicioAnterior(caso.prejuizoExterior);
         mensagens->pedidos.clear();
         mensagens->respostas.assign(caso.respostas.begin(), caso.respostas.end());
-        EXPECT_EQ(Conversao::PodeConverter(*fachada, &id), caso.pode) << caso.retificadora;
+        EXPECT_EQ(Conversao::PodeConverter(*fachada, mensagens, &id), caso.pode) << caso.retificadora;
         ASSERT_EQ(mensagens->pedidos.size(), caso.mensagens.size()) << caso.retificadora;
         for (size_t i = 0; i < caso.mensagens.size(); ++i)
             EXPECT_EQ(mensagens->pedidos[i].texto.rfind(caso.mensagens[i], 0), 0u)
@@ -158,7 +158,7 @@ TEST_F(ConversaoTest, PerguntasQuePodemPararAConversao)
     // A simplified declaration is never asked about rural losses.
     id.SetCompleta(false);
     mensagens->pedidos.clear();
-    EXPECT_TRUE(Conversao::PodeConverter(*fachada, &id));
+    EXPECT_TRUE(Conversao::PodeConverter(*fachada, mensagens, &id));
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
 

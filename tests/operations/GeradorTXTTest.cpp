@@ -29,7 +29,7 @@ class GeradorTXTTest : public teste::TesteComFachada
 protected:
     GeradorTXTTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
-        , gerador(fachada, ambiente.Configuracao())
+        , gerador(fachada, ambiente.Configuracao(), mensagens)
         , pasta(ambiente.Pasta().Texto())
     {
     }
@@ -44,10 +44,10 @@ protected:
         return nomes;
     }
 
+    teste::MensagensGravadas mensagens;
     IdDeclaracao id;
     GeradorTXT gerador;
     std::string pasta;
-    teste::MensagensGravadas mensagens;
 };
 
 TEST_F(GeradorTXTTest, NomesPelaChaveComOuSemSeparadorNaPasta)

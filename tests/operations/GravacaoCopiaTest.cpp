@@ -37,7 +37,7 @@ protected:
     {
         teste::InstalacaoVelixa velixa {chave.configuracao};
         const std::string entrega
-            = GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto());
+            = GeradorTXT(fachada, chave.configuracao, mensagens).GravarArquivoEntrega(id, saida.Texto());
         ASSERT_TRUE(TransmissorTXT::Transmitir(*fachada, chave.configuracao, entrega, 0, nullptr).Entregue());
     }
 
@@ -50,8 +50,8 @@ protected:
 
 TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
 {
-    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::DadosAtuais, {id},
-                                      destino.Texto()));
+    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
+                                      GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
     EXPECT_TRUE(
         fs::exists(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto())));
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Concluida)});
@@ -59,8 +59,8 @@ TEST_F(GravacaoCopiaTest, DadosAtuaisGravamACopiaEInformam)
     // The overwrite question answered "Não" for the last one: cancelled, nothing claimed.
     mensagens->pedidos.clear();
     mensagens->respostas = {ResultadoModal::Nao};
-    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::DadosAtuais, {id},
-                                       destino.Texto()));
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
+                                       GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto()));
     EXPECT_EQ(Textos().back(), TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada));
 }
 
@@ -72,13 +72,15 @@ TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
     IdDeclaracao transmitida = *fachada->RecuperarIdDeclaracao(Cpf);
     EXPECT_TRUE(GravacaoCopia::TemParTransmitido(transmitida, chave.configuracao));
 
-    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::UltimaTransmitida,
-                                      {transmitida}, destino.Texto()));
+    EXPECT_TRUE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
+                                      GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
+                                      destino.Texto()));
     EXPECT_TRUE(fs::exists(destino / ArquivosEntrega::Nome(id, ArquivosEntrega::ExtensaoRecibo)));
 
     mensagens->pedidos.clear();
-    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::UltimaTransmitida,
-                                       {transmitida}, destino.Texto()));
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
+                                       GravacaoCopia::Modo::UltimaTransmitida, {transmitida},
+                                       destino.Texto()));
     const std::string origem
         = GeradorTXT::PastaDasTransmitidas(chave.configuracao) + ArquivosEntrega::Nome(id, ".DEC");
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::NaoCopiado, {origem})});
@@ -86,8 +88,9 @@ TEST_F(GravacaoCopiaTest, ParTransmitidoSemSucessoDepoisDeUmaFalha)
 
 TEST_F(GravacaoCopiaTest, UsuarioInterrompe)
 {
-    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, GravacaoCopia::Modo::DadosAtuais, {id},
-                                       destino.Texto(), [](const IdDeclaracao &) { return false; }));
+    EXPECT_FALSE(GravacaoCopia::Gravar(fachada, chave.configuracao, mensagens,
+                                       GravacaoCopia::Modo::DadosAtuais, {id}, destino.Texto(),
+                                       [](const IdDeclaracao &) { return false; }));
     EXPECT_TRUE(fs::is_empty(destino.Caminho()));
     EXPECT_EQ(Textos(), std::vector<std::string> {TMsgErro::FmtMsgErr(GravacaoCopia::Cancelada)});
 }

@@ -35,7 +35,7 @@ protected:
 
     std::optional<IdDeclaracao> Importar(bool comMensagem, std::vector<std::string> arquivos)
     {
-        return ImportaExercicioAnterior::Importar(fachada, chave.configuracao, comMensagem,
+        return ImportaExercicioAnterior::Importar(fachada, chave.configuracao, mensagens, comMensagem,
                                                   [&](const std::string &) { return arquivos; });
     }
     std::vector<std::string> Guardados() const

@@ -64,7 +64,7 @@ protected:
 
     std::string Copia(const teste::PastaTemporaria &pasta)
     {
-        GeradorTXT(fachada, chave.configuracao).GravarCopiaSeguranca(id, pasta.Texto());
+        GeradorTXT(fachada, chave.configuracao, mensagens).GravarCopiaSeguranca(id, pasta.Texto());
         return GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta.Texto());
     }
     std::vector<std::string> Guardados() const
@@ -74,7 +74,7 @@ protected:
     }
     int Restaurar(const std::string &arquivo)
     {
-        return RecuperarCopia::RestaurarCopiaSeguranca(fachada, chave.configuracao, {arquivo});
+        return RecuperarCopia::RestaurarCopiaSeguranca(fachada, chave.configuracao, mensagens, {arquivo});
     }
     std::vector<std::string> Textos()
     {
@@ -405,7 +405,7 @@ TEST_F(RecuperarCopiaTest, EntregaComReciboVoltaComOReciboEArquivada)
 {
     teste::InstalacaoVelixa velixa {chave.configuracao};
     const std::string entrega
-        = GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto());
+        = GeradorTXT(fachada, chave.configuracao, mensagens).GravarArquivoEntrega(id, saida.Texto());
     const TransmissorTXT::Entrega transmitida
         = TransmissorTXT::Transmitir(*fachada, chave.configuracao, entrega, 0, nullptr);
     ASSERT_TRUE(transmitida.Entregue()) << transmitida.mensagem;

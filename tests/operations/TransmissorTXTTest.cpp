@@ -34,7 +34,7 @@ class TransmissorTXTTest : public teste::TesteComFachada
 protected:
     TransmissorTXTTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
-        , arquivo(GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto()))
+        , arquivo(GeradorTXT(fachada, chave.configuracao, TMsgErro()).GravarArquivoEntrega(id, saida.Texto()))
         , transmissor(fachada, chave.configuracao)
     {
         fs::create_directory(chave.pasta / GeradorTXT::PastaTransmitidas);

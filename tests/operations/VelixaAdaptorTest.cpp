@@ -30,7 +30,7 @@ class VelixaAdaptorTest : public teste::TesteComFachada
 protected:
     VelixaAdaptorTest()
         : id(teste::GuardarParaEntrega(*fachada, Cpf))
-        , arquivo(GeradorTXT(fachada, chave.configuracao).GravarArquivoEntrega(id, saida.Texto()))
+        , arquivo(GeradorTXT(fachada, chave.configuracao, TMsgErro()).GravarArquivoEntrega(id, saida.Texto()))
     {
     }
 

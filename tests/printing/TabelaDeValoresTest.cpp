@@ -63,7 +63,7 @@ TEST(TabelaDeValoresTest, TextoSegueAsDiferencasDaTabela)
     auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
     ExecucaoImpTexto execucao(sistema);
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirTabela(imp, TabelaComDiferencas());

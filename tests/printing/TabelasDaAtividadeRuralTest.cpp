@@ -53,7 +53,7 @@ protected:
     // The lines of one part of the rural activity abroad.
     std::vector<std::string> Imprimir(void (*parte)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &, bool))
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         parte(imp, *fachada, id, true);

@@ -55,7 +55,7 @@ TEST(TabelasDasSecoesTest, CadaImpressaoSegueASuaOrdemEAsSuasReguas)
     auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
     ExecucaoImpTexto execucao(sistema);
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela, 20);

@@ -34,6 +34,12 @@ std::optional<double> LerNumero(std::string texto)
 
 } // namespace
 
+void TCurrencyEdit::EntregarMensagens(const QWidget &janela, const TMsgErro &mensagens)
+{
+    for (TCurrencyEdit *campo : janela.findChildren<TCurrencyEdit *>())
+        campo->SetMensagens(mensagens);
+}
+
 TCurrencyEdit::TCurrencyEdit(QWidget *pai)
     : QLineEdit(pai)
 {
@@ -233,7 +239,7 @@ void TCurrencyEdit::focusOutEvent(QFocusEvent *evento)
     } catch (const std::exception &erro) {
         m_editando = false;
         QLineEdit::focusOutEvent(evento);
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
         QTimer::singleShot(0, this, [this] {
             setFocus();
             selectAll();

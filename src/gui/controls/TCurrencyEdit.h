@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
+
 #include <QLineEdit>
 
 #include <string>
+#include <utility>
 
 namespace zirk {
 
@@ -38,6 +41,11 @@ public:
     void SetFaixa(double minimo, double maximo);
     void SetCheckOnExit(bool conferir) { m_conferirSaida = conferir; }
     void SetBeepOnError(bool bipar) { m_bipar = bipar; }
+    // The boxes a refused value is told through; a field never handed them writes it on the error
+    // output.
+    void SetMensagens(TMsgErro mensagens) { m_mensagens = std::move(mensagens); }
+    // Hands the boxes to every money field inside the window.
+    static void EntregarMensagens(const QWidget &janela, const TMsgErro &mensagens);
 
     // The text the field keeps while it has the focus, and the one it shows without it.
     std::string TextoEdicao() const;
@@ -72,6 +80,7 @@ private:
     void AoEditar();
     void Recusar();
 
+    TMsgErro m_mensagens;
     double m_valor = 0;
     double m_minimo = 0;
     double m_maximo = 0;

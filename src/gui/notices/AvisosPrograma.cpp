@@ -125,9 +125,9 @@ void frAjudaTransmissao::MostrarAjudaTransmissao(QWidget *pai, const AberturaEnd
     ajuda.exec();
 }
 
-void FmTutorialU::MostrarTutorial()
+void FmTutorialU::MostrarTutorial(const TMsgErro &mensagens)
 {
-    TMsgErro::MostrarAtencao("O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
+    mensagens.MostrarAtencao("O tutorial do ZIRK2003 requer o Macromedia Flash Player 6 ou superior. Esse "
                              "programa pode ser obtido gratuitamente na Internet.");
 }
 

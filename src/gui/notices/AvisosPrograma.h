@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/AberturaEnderecos.h"
+#include "model/common/TMsgErro.h"
 
 class QWidget;
 
@@ -30,7 +31,7 @@ void MostrarAjudaTransmissao(QWidget *pai, const AberturaEnderecos &enderecos);
 // The tutorial is a Flash movie, and no Flash player can run here: asking for it always gives the
 // warning that the player is missing, as when the player fails to start.
 namespace FmTutorialU {
-void MostrarTutorial();
+void MostrarTutorial(const TMsgErro &mensagens);
 }
 
 // The memorial stays open beside the sheets: one window for the whole run, which closing only

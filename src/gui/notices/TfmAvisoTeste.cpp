@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <exception>
+#include <utility>
 
 namespace zirk {
 
@@ -37,8 +38,9 @@ constexpr int Margem = 16;
 
 } // namespace
 
-TfmAvisoTeste::TfmAvisoTeste(QWidget *pai)
+TfmAvisoTeste::TfmAvisoTeste(TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
+    , m_mensagens(std::move(mensagens))
 {
     setObjectName("TfmAvisoTeste");
     setWindowTitle(QString::fromUtf8(Produto));
@@ -131,13 +133,13 @@ QPushButton *TfmAvisoTeste::Link(const char *nome, const char *texto, bool aDire
 void TfmAvisoTeste::AbrirNovidades()
 {
     reject();
-    FmTutorialU::MostrarTutorial();
+    FmTutorialU::MostrarTutorial(m_mensagens);
 }
 
-void TFmAvisoTeste::MostrarAbertura()
+void TFmAvisoTeste::MostrarAbertura(const TMsgErro &mensagens)
 {
     try {
-        TfmAvisoTeste aviso;
+        TfmAvisoTeste aviso(mensagens);
         if (const QScreen *tela = QGuiApplication::primaryScreen())
             aviso.move(tela->availableGeometry().center() - aviso.rect().center());
         aviso.exec();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
+
 #include <QDialog>
 #include <QTimer>
 
@@ -22,7 +24,8 @@ public:
     static constexpr int Altura = 430;
     static constexpr int TempoAberto = 20000; // milliseconds
 
-    explicit TfmAvisoTeste(QWidget *pai = nullptr);
+    // The tutorial asked from the notice tells through `mensagens` why it cannot run.
+    explicit TfmAvisoTeste(TMsgErro mensagens, QWidget *pai = nullptr);
 
     QTimer *Timer1() { return &m_timer1; }
     QPushButton *panLinkNovidades() const { return m_novidades; }
@@ -36,6 +39,7 @@ private:
     void MontarAcessibilidade();
     void AbrirNovidades();
 
+    TMsgErro m_mensagens;
     QTimer m_timer1;
     QPlainTextEdit *m_acessibilidade = nullptr;
     QPushButton *m_fecharAnimacao = nullptr;
@@ -45,7 +49,7 @@ private:
 
 namespace TFmAvisoTeste {
 // Shows the opening notice modally and frees it; whatever goes wrong in it only loses the notice.
-void MostrarAbertura();
+void MostrarAbertura(const TMsgErro &mensagens);
 } // namespace TFmAvisoTeste
 
 } // namespace zirk

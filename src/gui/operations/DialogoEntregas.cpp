@@ -16,11 +16,12 @@ constexpr int Retificadora = 1;
 
 } // namespace
 
-DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
-                                 const char *instrucao, QWidget *pai)
+DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                                 const char *titulo, const char *instrucao, QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
+    , m_mensagens(std::move(mensagens))
     , m_transmissor(m_fachada, m_configuracao)
 {
     setWindowTitle(QString::fromUtf8(titulo));
@@ -63,6 +64,7 @@ QWidget *DialogoEntregas::MontarLista()
     new QVBoxLayout(fundo);
     fundo->layout()->setContentsMargins(0, 0, 0, 0);
     m_lista = new TfrListaId(m_fachada, m_configuracao, fundo);
+    m_lista->SetMensagens(m_mensagens);
     fundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     m_lista->Ativar(fundo, IdDeclaracao());

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "gui/operations/TfrListaId.h"
+#include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"
 
 #include <QDialog>
@@ -34,8 +35,9 @@ public:
     QLabel *LabelRetifica() const { return m_labelRetifica; }
 
 protected:
-    DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
-                    const char *instrucao, QWidget *pai);
+    // The dialog, its list and its own boxes show theirs through `mensagens`.
+    DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                    const char *titulo, const char *instrucao, QWidget *pai);
 
     // Called whenever the selection of the list changes.
     virtual void AoSelecionar() = 0;
@@ -49,6 +51,7 @@ protected:
     QVBoxLayout *Layout() const { return m_layout; }
     const std::shared_ptr<IFachadaZirk> &Fachada() const { return m_fachada; }
     const TIni &Configuracao() const { return m_configuracao; }
+    const TMsgErro &Mensagens() const { return m_mensagens; }
     TransmissorTXT &Transmissor() { return m_transmissor; }
     const TransmissorTXT &Transmissor() const { return m_transmissor; }
 
@@ -59,6 +62,7 @@ private:
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
+    TMsgErro m_mensagens;
     TransmissorTXT m_transmissor;
     QVBoxLayout *m_layout = nullptr;
     TfrListaId *m_lista = nullptr;

@@ -29,11 +29,12 @@ namespace fs = std::filesystem;
 } // namespace
 
 DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                                   const char *titulo, const char *instrucao,
-                                                   int contextoAjuda,
+                                                   TMsgErro mensagens, const char *titulo,
+                                                   const char *instrucao, int contextoAjuda,
                                                    relatorio::IVisualizacaoImpressao *visualizacao,
                                                    QWidget *pai, EscolhaPasta escolhaPasta)
-    : DialogoEntregas(std::move(fachada), std::move(configuracao), titulo, instrucao, pai)
+    : DialogoEntregas(std::move(fachada), std::move(configuracao), std::move(mensagens), titulo, instrucao,
+                      pai)
     , m_visualizacao(visualizacao)
     , m_titulo(titulo)
     , m_escolhaPasta(std::move(escolhaPasta))
@@ -116,7 +117,7 @@ void DialogoImpressaoEntregas::ListarGuardado(const std::string &pasta)
     try {
         Listar(pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -142,7 +143,7 @@ void DialogoImpressaoEntregas::Listar(const std::string &pasta)
     m_indices = std::move(indices);
     Lista()->CarregarListaDeclaracoes(std::move(linhas));
     if (m_indices.empty())
-        TMsgErro::MostrarAviso("%s", {std::string(MensagemListaVazia())});
+        Mensagens().MostrarAviso("%s", {std::string(MensagemListaVazia())});
 }
 
 std::vector<size_t> DialogoImpressaoEntregas::OrdemDasLinhas(const std::vector<IdDeclaracaoPtr> &chaves) const
@@ -178,7 +179,7 @@ bool DialogoImpressaoEntregas::MostrarDeclaracao(size_t linha)
         m_btImprimir->setFocus();
         return true;
     } catch (const Exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
     HabilitarImpressao(false);
     return false;
@@ -220,7 +221,7 @@ void DialogoImpressaoEntregas::btImprimirClick()
     }
     Lista()->ListView()->viewport()->update();
     if (impresso)
-        TMsgErro::MostrarInformacao("%s", {std::string(FimImpressao)});
+        Mensagens().MostrarInformacao("%s", {std::string(FimImpressao)});
 }
 
 bool DialogoImpressaoEntregas::ImprimirLinha(size_t linha)
@@ -231,7 +232,7 @@ bool DialogoImpressaoEntregas::ImprimirLinha(size_t linha)
         const IdDeclaracaoPtr id = Transmissor().ObterIdDeclaracao(m_indices.at(linha));
         return Imprimir(Formatador::FormatarCPF(id->GetCPF()), m_pasta, NomeArquivo(linha));
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
     return false;
 }

@@ -50,9 +50,9 @@ public:
 
 protected:
     // Without a preview given, the pages go through Qt's print preview over the dialog. The "&Ajuda"
-    // button opens `contextoAjuda`; "Pasta" asks `escolhaPasta`.
-    DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, const char *titulo,
-                             const char *instrucao, int contextoAjuda,
+    // button opens `contextoAjuda`; "Pasta" asks `escolhaPasta`; the boxes show through `mensagens`.
+    DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                             const char *titulo, const char *instrucao, int contextoAjuda,
                              relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
                              EscolhaPasta escolhaPasta);
 

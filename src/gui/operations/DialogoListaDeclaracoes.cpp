@@ -8,7 +8,7 @@
 namespace zirk {
 
 DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                                 const Aparencia &aparencia, QWidget *pai)
+                                                 TMsgErro mensagens, const Aparencia &aparencia, QWidget *pai)
     : QDialog(pai)
 {
     setObjectName(aparencia.nome);
@@ -24,6 +24,7 @@ DialogoListaDeclaracoes::DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> f
     layout->addWidget(MontarBotoes(aparencia));
 
     m_lista = new TfrListaIdDeclaracoes(std::move(fachada), std::move(configuracao), m_pFundo);
+    m_lista->SetMensagens(std::move(mensagens));
     m_pFundo->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(aparencia.multiSelecao);
     connect(m_lista->ListView(), &QTreeWidget::itemSelectionChanged, this, [this] { AtualizarBotaoOk(); });

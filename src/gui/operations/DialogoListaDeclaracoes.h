@@ -40,8 +40,11 @@ public:
     QPushButton *bAjuda() const { return m_bAjuda; }
 
 protected:
-    DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+    // The dialog and its list show their boxes through `mensagens`.
+    DialogoListaDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                             const Aparencia &aparencia, QWidget *pai);
+
+    const TMsgErro &Mensagens() const { return m_lista->Mensagens(); }
 
     // The panel that holds the list, where it is activated.
     QWidget *Fundo() const { return m_pFundo; }

@@ -40,33 +40,38 @@ TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoAtividadeRural::Selec
 }
 
 int FMImportacaoAtividadeRural::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                  const EscolhaPasta &escolhaPasta, QWidget *pai)
+                                                  const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens,
+                                                  QWidget *pai)
 {
-    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), escolhaPasta, pai);
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), escolhaPasta, mensagens,
+                                                               pai);
 }
 
 void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id,
                                                     bool preenchida, const EscolhaPasta &escolhaPasta,
-                                                    QWidget *pai)
+                                                    const TMsgErro &mensagens, QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica::Executar(
-        TextosInicio(), preenchida ? Preenchida : nullptr,
-        [&] { SelecionarArquivo(fachada, id, escolhaPasta, pai); }, pai);
+        TextosInicio(), preenchida ? Preenchida : nullptr, mensagens,
+        [&] { SelecionarArquivo(fachada, id, escolhaPasta, mensagens, pai); }, pai);
 }
 
-TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPasta escolhaPasta)
+TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPasta escolhaPasta,
+                                                                      TMsgErro mensagens)
 {
-    return [escolhaPasta = std::move(escolhaPasta)](IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                    QWidget *pai) {
-        ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), escolhaPasta, pai);
+    return [escolhaPasta = std::move(escolhaPasta),
+            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+        ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), escolhaPasta, mensagens,
+                           pai);
     };
 }
 
-TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::OfertaDaFicha(EscolhaPasta escolhaPasta)
+TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::OfertaDaFicha(EscolhaPasta escolhaPasta,
+                                                                          TMsgErro mensagens)
 {
-    return [escolhaPasta = std::move(escolhaPasta)](IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                    QWidget *pai) {
-        ExecutarImportacao(fachada, id, false, escolhaPasta, pai);
+    return [escolhaPasta = std::move(escolhaPasta),
+            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+        ExecutarImportacao(fachada, id, false, escolhaPasta, mensagens, pai);
     };
 }
 

@@ -25,15 +25,15 @@ public:
 
     // The selection screen asks `escolhaPasta` for a folder.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                   const EscolhaPasta &escolhaPasta, QWidget *pai);
+                                   const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
     // "&Importar" on the rural receipts and expenses sheets: a declaration that already holds receipts
     // or expenses asks before they are replaced.
-    static TFrameGenerico::PassoImportacao PeloBotao(EscolhaPasta escolhaPasta);
+    static TFrameGenerico::PassoImportacao PeloBotao(EscolhaPasta escolhaPasta, TMsgErro mensagens);
     // The offer of the rural receipts and expenses sheets when the declaration holds none at all, in
     // Brasil or abroad.
-    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta);
+    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                 const EscolhaPasta &escolhaPasta, QWidget *pai);
+                                 const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
     static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,

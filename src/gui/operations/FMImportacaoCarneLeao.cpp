@@ -40,16 +40,19 @@ TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoCarneLeao::Selecao(IF
 }
 
 int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                             const EscolhaPasta &escolhaPasta, QWidget *pai)
+                                             const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens,
+                                             QWidget *pai)
 {
-    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), escolhaPasta, pai);
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id), escolhaPasta, mensagens,
+                                                               pai);
 }
 
-TFrameGenerico::PassoImportacao FMImportacaoCarneLeao::OfertaDaFicha(EscolhaPasta escolhaPasta)
+TFrameGenerico::PassoImportacao FMImportacaoCarneLeao::OfertaDaFicha(EscolhaPasta escolhaPasta,
+                                                                     TMsgErro mensagens)
 {
-    return [escolhaPasta = std::move(escolhaPasta)](IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                    QWidget *pai) {
-        ExecutarImportacao(fachada, id, false, escolhaPasta, pai);
+    return [escolhaPasta = std::move(escolhaPasta),
+            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+        ExecutarImportacao(fachada, id, false, escolhaPasta, mensagens, pai);
     };
 }
 
@@ -58,16 +61,18 @@ void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)
     janela.Importar([&janela](const IdDeclaracao &id) {
         IFachadaZirk &fachada = *janela.FachadaDaJanela();
         const bool preenchida = fachada.TemValoresRendimentosPFExterior(id, false);
-        ExecutarImportacao(fachada, id, preenchida, janela.Escolhas().pasta, janela.Janela());
+        ExecutarImportacao(fachada, id, preenchida, janela.Escolhas().pasta, janela.Mensagens(),
+                           janela.Janela());
     });
 }
 
 void FMImportacaoCarneLeao::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                               const EscolhaPasta &escolhaPasta, QWidget *pai)
+                                               const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens,
+                                               QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica::Executar(
-        TextosInicio(), preenchida ? Preenchida : nullptr,
-        [&] { SelecionarArquivo(fachada, id, escolhaPasta, pai); }, pai);
+        TextosInicio(), preenchida ? Preenchida : nullptr, mensagens,
+        [&] { SelecionarArquivo(fachada, id, escolhaPasta, mensagens, pai); }, pai);
 }
 
 } // namespace zirk

@@ -31,12 +31,12 @@ public:
     // `preenchida`: the holder's months hold values, which the import replaces only once confirmed.
     // The selection screen asks `escolhaPasta` for a folder.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, bool preenchida,
-                                   const EscolhaPasta &escolhaPasta, QWidget *pai);
+                                   const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
     // The offer of the holder's sheet when none of its months holds a value, which the sheet makes
     // only while the preference of the opening screens is on.
-    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta);
+    static TFrameGenerico::PassoImportacao OfertaDaFicha(EscolhaPasta escolhaPasta, TMsgErro mensagens);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                 const EscolhaPasta &escolhaPasta, QWidget *pai);
+                                 const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio();
     static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,

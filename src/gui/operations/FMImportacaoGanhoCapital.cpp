@@ -78,8 +78,10 @@ TFMImportacaoTelaInicialGenerica::Textos FMImportacaoGanhoCapital::TextosInicio(
     return textos;
 }
 
-TFMImportacaoTelaSelecaoGenerica::Configuracao
-FMImportacaoGanhoCapital::Selecao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo)
+TFMImportacaoTelaSelecaoGenerica::Configuracao FMImportacaoGanhoCapital::Selecao(IFachadaZirk &fachada,
+                                                                                 const IdDeclaracao &id,
+                                                                                 int tipo,
+                                                                                 const TMsgErro &mensagens)
 {
     const NomesTipo &nomes = Nomes(tipo);
     const std::string programa = nomes.programa;
@@ -97,10 +99,10 @@ FMImportacaoGanhoCapital::Selecao(IFachadaZirk &fachada, const IdDeclaracao &id,
         Formato(tipo)->Mascaras(fachada, id),
         nomes.contextoAjuda,
         false,
-        [&fachada, id, tipo](const std::string &caminho) {
+        [&fachada, id, tipo, mensagens](const std::string &caminho) {
             const std::string prefixo = ImportacaoArquivo::PrefixoCpf(caminho);
             if (JaPreenchido(fachada, id, tipo, prefixo)
-                && TMsgErro::Confirmar(Pergunta(tipo)) != ResultadoModal::Sim)
+                && mensagens.Confirmar(Pergunta(tipo)) != ResultadoModal::Sim)
                 return false;
             ImportacaoArquivo::Importar(fachada, id, *Formato(tipo), caminho);
             return true;
@@ -108,23 +110,28 @@ FMImportacaoGanhoCapital::Selecao(IFachadaZirk &fachada, const IdDeclaracao &id,
 }
 
 int FMImportacaoGanhoCapital::SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
-                                                const EscolhaPasta &escolhaPasta, QWidget *pai)
+                                                const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens,
+                                                QWidget *pai)
 {
-    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id, tipo), escolhaPasta, pai);
+    return TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Selecao(fachada, id, tipo, mensagens),
+                                                               escolhaPasta, mensagens, pai);
 }
 
 void FMImportacaoGanhoCapital::Comando(IJanelaComandos &janela, int tipo)
 {
     janela.Importar([&janela, tipo](const IdDeclaracao &id) {
-        ExecutarImportacao(*janela.FachadaDaJanela(), id, tipo, janela.Escolhas().pasta, janela.Janela());
+        ExecutarImportacao(*janela.FachadaDaJanela(), id, tipo, janela.Escolhas().pasta, janela.Mensagens(),
+                           janela.Janela());
     });
 }
 
 void FMImportacaoGanhoCapital::ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
-                                                  const EscolhaPasta &escolhaPasta, QWidget *pai)
+                                                  const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens,
+                                                  QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica::Executar(
-        TextosInicio(tipo), nullptr, [&] { SelecionarArquivo(fachada, id, tipo, escolhaPasta, pai); }, pai);
+        TextosInicio(tipo), nullptr, mensagens,
+        [&] { SelecionarArquivo(fachada, id, tipo, escolhaPasta, mensagens, pai); }, pai);
 }
 
 } // namespace zirk

@@ -29,13 +29,13 @@ public:
 
     // The selection screen asks `escolhaPasta` for a folder.
     static void ExecutarImportacao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
-                                   const EscolhaPasta &escolhaPasta, QWidget *pai);
+                                   const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
     static int SelecionarArquivo(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo,
-                                 const EscolhaPasta &escolhaPasta, QWidget *pai);
+                                 const EscolhaPasta &escolhaPasta, const TMsgErro &mensagens, QWidget *pai);
 
     static TFMImportacaoTelaInicialGenerica::Textos TextosInicio(int tipo);
-    static TFMImportacaoTelaSelecaoGenerica::Configuracao Selecao(IFachadaZirk &fachada,
-                                                                  const IdDeclaracao &id, int tipo);
+    static TFMImportacaoTelaSelecaoGenerica::Configuracao
+    Selecao(IFachadaZirk &fachada, const IdDeclaracao &id, int tipo, const TMsgErro &mensagens);
     // The question before a person's demonstrative is replaced.
     static std::string Pergunta(int tipo);
 };

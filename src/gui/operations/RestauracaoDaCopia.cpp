@@ -16,7 +16,8 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     pedido.textoOK = RecuperarCopia::TextoOK;
     const std::vector<std::string> arquivos = janela.Escolhas().arquivos.Executar(janela.Janela(), pedido);
     if (!arquivos.empty())
-        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(), arquivos);
+        RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),
+                                                janela.Mensagens(), arquivos);
     janela.FormActivate();
 }
 

@@ -16,25 +16,26 @@ ResultadoTransmissao::Impressao ResultadoTransmissao::ImpressaoDe(IJanelaComando
     };
 }
 
-bool ResultadoTransmissao::Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
-                                   const std::string &arquivo, const Impressao &imprimir, AposImprimir apos)
+bool ResultadoTransmissao::Mostrar(const TMsgErro &mensagens, const TransmissorTXT::Entrega &entrega,
+                                   const std::string &mensagem, const std::string &arquivo,
+                                   const Impressao &imprimir, AposImprimir apos)
 {
     if (!entrega.Entregue()) {
-        TMsgErro::MostrarErro("%s", {entrega.mensagem});
+        mensagens.MostrarErro("%s", {entrega.mensagem});
         return false;
     }
     for (const std::string &falha : entrega.falhas)
-        TMsgErro::MostrarErro("%s", {falha});
+        mensagens.MostrarErro("%s", {falha});
     // Without a receipt number the delivery was not registered: there is no success to tell.
     if (entrega.recibo.empty())
         return false;
     const ResultadoModal resposta
-        = TMsgErro::PerguntarComBotoes("%s^", {mensagem}, Titulo, false, 0, Imprimir, Fechar);
+        = mensagens.PerguntarComBotoes("%s^", {mensagem}, Titulo, false, 0, Imprimir, Fechar);
     if (resposta == ResultadoModal::Sim && imprimir) {
         const std::string cpf = std::filesystem::path(arquivo).filename().string().substr(0, 11);
         imprimir(Formatador::FormatarCPF(cpf), arquivo);
         if (apos == AposImprimir::AvisarFim)
-            TMsgErro::MostrarInformacao("%s", {std::string(DialogoImpressaoEntregas::FimImpressao)});
+            mensagens.MostrarInformacao("%s", {std::string(DialogoImpressaoEntregas::FimImpressao)});
     }
     return true;
 }

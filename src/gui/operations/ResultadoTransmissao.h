@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
 #include "operations/delivery/TransmissorTXT.h"
 
 #include <functional>
@@ -31,8 +32,8 @@ public:
     static Impressao ImpressaoDe(IJanelaComandos &janela);
     // True when the file was delivered and registered with its receipt. "&Imprimir Recibo" prints
     // through `imprimir`, which the window that asked for the delivery hands (none: nothing printed).
-    static bool Mostrar(const TransmissorTXT::Entrega &entrega, const std::string &mensagem,
-                        const std::string &arquivo, const Impressao &imprimir,
+    static bool Mostrar(const TMsgErro &mensagens, const TransmissorTXT::Entrega &entrega,
+                        const std::string &mensagem, const std::string &arquivo, const Impressao &imprimir,
                         AposImprimir apos = AposImprimir::Nada);
 };
 

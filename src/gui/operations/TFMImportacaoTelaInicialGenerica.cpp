@@ -83,12 +83,13 @@ TFMImportacaoTelaInicialGenerica::TFMImportacaoTelaInicialGenerica(const Textos 
 }
 
 void TFMImportacaoTelaInicialGenerica::Executar(const Textos &textos, const char *pergunta,
-                                                std::function<void()> aoSelecionar, QWidget *pai)
+                                                const TMsgErro &mensagens, std::function<void()> aoSelecionar,
+                                                QWidget *pai)
 {
     TFMImportacaoTelaInicialGenerica inicio(
         textos,
         [&] {
-            if (pergunta && TMsgErro::Confirmar(pergunta) != ResultadoModal::Sim)
+            if (pergunta && mensagens.Confirmar(pergunta) != ResultadoModal::Sim)
                 return;
             aoSelecionar();
         },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
+
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -31,8 +33,8 @@ public:
 
     // Shows the screen modally. "&Seleção" runs `aoSelecionar`; with a `pergunta` (data the import
     // would replace), only once it is answered "Sim".
-    static void Executar(const Textos &textos, const char *pergunta, std::function<void()> aoSelecionar,
-                         QWidget *pai);
+    static void Executar(const Textos &textos, const char *pergunta, const TMsgErro &mensagens,
+                         std::function<void()> aoSelecionar, QWidget *pai);
 
     QLabel *lbCabecalho() const { return m_lbCabecalho; }
     QLabel *lbTextoExplicativo() const { return m_lbTextoExplicativo; }

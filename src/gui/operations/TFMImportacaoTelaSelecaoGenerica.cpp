@@ -46,10 +46,12 @@ std::string RaizDoPrograma()
 } // namespace
 
 TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao,
-                                                                   EscolhaPasta escolhaPasta, QWidget *pai)
+                                                                   EscolhaPasta escolhaPasta,
+                                                                   TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
     , m_configuracao(std::move(configuracao))
     , m_escolhaPasta(std::move(escolhaPasta))
+    , m_mensagens(std::move(mensagens))
     , m_lbCabecalho(RotuloNegrito(m_configuracao.cabecalho, "lbCabecalho", this))
     , m_edPasta(new QLineEdit(this))
     , m_bbPasta(Botao("&Pasta...", "bbPasta", this))
@@ -106,9 +108,10 @@ TFMImportacaoTelaSelecaoGenerica::TFMImportacaoTelaSelecaoGenerica(Configuracao 
 }
 
 int TFMImportacaoTelaSelecaoGenerica::SelecionarArquivo(Configuracao configuracao,
-                                                        const EscolhaPasta &escolhaPasta, QWidget *pai)
+                                                        const EscolhaPasta &escolhaPasta,
+                                                        const TMsgErro &mensagens, QWidget *pai)
 {
-    TFMImportacaoTelaSelecaoGenerica tela(std::move(configuracao), escolhaPasta, pai);
+    TFMImportacaoTelaSelecaoGenerica tela(std::move(configuracao), escolhaPasta, mensagens, pai);
     return tela.exec();
 }
 
@@ -180,12 +183,12 @@ void TFMImportacaoTelaSelecaoGenerica::bbImportarClick()
         importados = ImportarSelecionados();
     } catch (const Exception &e) {
         falhou = true;
-        TMsgErro::MostrarErro("%s", {std::string(e.what())});
+        m_mensagens.MostrarErro("%s", {std::string(e.what())});
     }
     m_bbImportar->setEnabled(true);
     m_bbRetorna->setEnabled(true);
     if (importados > 0 && !falhou) {
-        TMsgErro::MostrarInformacao(m_configuracao.sucesso);
+        m_mensagens.MostrarInformacao(m_configuracao.sucesso);
         done(QDialog::Accepted);
     }
 }

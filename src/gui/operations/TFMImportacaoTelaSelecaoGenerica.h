@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/EscolhaPasta.h"
+#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -38,12 +39,14 @@ public:
         ImportarArquivo importar;
     };
 
-    // "&Pasta..." asks `escolhaPasta` for the folder.
-    TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao, EscolhaPasta escolhaPasta,
+    // "&Pasta..." asks `escolhaPasta` for the folder; the failure or success of the import is told
+    // through `mensagens`.
+    TFMImportacaoTelaSelecaoGenerica(Configuracao configuracao, EscolhaPasta escolhaPasta, TMsgErro mensagens,
                                      QWidget *pai = nullptr);
 
     // The entry routine: the screen shown modally; its result (1 when something was imported).
-    static int SelecionarArquivo(Configuracao configuracao, const EscolhaPasta &escolhaPasta, QWidget *pai);
+    static int SelecionarArquivo(Configuracao configuracao, const EscolhaPasta &escolhaPasta,
+                                 const TMsgErro &mensagens, QWidget *pai);
 
     // Lists the folder's files that the import looks for.
     void MudarPasta(const std::string &pasta);
@@ -73,6 +76,7 @@ private:
 
     Configuracao m_configuracao;
     EscolhaPasta m_escolhaPasta;
+    TMsgErro m_mensagens;
     std::string m_pasta;
     QLabel *m_lbCabecalho;
     QLineEdit *m_edPasta;

@@ -15,16 +15,18 @@ void TfmAbrirDeclaracao::Comando(IJanelaComandos &janela)
 {
     std::optional<IdDeclaracao> escolhida;
     {
-        TfmAbrirDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Configuracao(), janela.Janela());
+        TfmAbrirDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Configuracao(), janela.Mensagens(),
+                                   janela.Janela());
         escolhida = dialogo.EscolherDeclaracao();
     }
     if (escolhida)
         janela.AtivarDeclaracao(escolhida);
 }
 
-TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
+TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                                       TMsgErro mensagens, QWidget *pai)
     : DialogoListaDeclaracoes(
-        std::move(fachada), std::move(configuracao),
+        std::move(fachada), std::move(configuracao), std::move(mensagens),
         {"TfmAbrirDeclaracao", Caption, Cabecalho, "&OK", "&Cancelar", false, ContextoAjuda}, pai)
 {
     // "&Imprimir" prints the list as it stands, before the two buttons of the choice.
@@ -48,7 +50,8 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TI
 void TfmAbrirDeclaracao::bOkClick()
 {
     if (!ItemEscolhido()) {
-        TMsgErro::MostrarMensagem(MensagemNenhumaSelecionada, Produto, TipoMensagem::Personalizada, BotaoOk);
+        Mensagens().MostrarMensagem(MensagemNenhumaSelecionada, Produto, TipoMensagem::Personalizada,
+                                    BotaoOk);
         return;
     }
     accept();

@@ -24,8 +24,8 @@ public:
     // The main window's command: the declaration chosen is opened.
     static void Comando(IJanelaComandos &janela);
 
-    explicit TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                QWidget *pai = nullptr);
+    TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                       QWidget *pai = nullptr);
 
     // Shows the dialog modally; the key of the chosen row, or nothing.
     std::optional<IdDeclaracao> EscolherDeclaracao();

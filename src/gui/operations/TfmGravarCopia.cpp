@@ -27,17 +27,19 @@ void TfmGravarCopia::Comando(IJanelaComandos &janela)
     if (!modo)
         return;
     {
-        TfmGravarCopia dialogo(janela.FachadaDaJanela(), janela.Configuracao(), *modo, janela.Janela());
+        TfmGravarCopia dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(), *modo,
+                               janela.Janela());
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
-TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                                GravacaoCopia::Modo modo, QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
+    , m_mensagens(std::move(mensagens))
     , m_modo(modo)
 {
     setObjectName("TfmGravarCopia");
@@ -52,6 +54,7 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
     auto *passos = new QVBoxLayout(fundo);
     passos->setContentsMargins(0, 0, 0, 0);
     m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, fundo);
+    m_lista->SetMensagens(m_mensagens);
     passos->addWidget(m_lista);
     m_lista->SetMultiSelecao(true);
     m_lista->Ativar(fundo, IdDeclaracao());
@@ -176,10 +179,10 @@ void TfmGravarCopia::bGravarClick()
     bool concluida = false;
     try {
         CursorEspera espera;
-        concluida = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_modo, chaves, *m_destino,
+        concluida = GravacaoCopia::Gravar(m_fachada, m_configuracao, m_mensagens, m_modo, chaves, *m_destino,
                                           [this](const IdDeclaracao &id) { return Continuar(id); });
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
     m_copiando = false;
     m_panAviso->hide();
@@ -195,7 +198,7 @@ void TfmGravarCopia::bCancelarClick()
         reject();
         return;
     }
-    if (TMsgErro::Confirmar(PerguntaCancelar) == ResultadoModal::Sim)
+    if (m_mensagens.Confirmar(PerguntaCancelar) == ResultadoModal::Sim)
         m_interrompida = true;
 }
 

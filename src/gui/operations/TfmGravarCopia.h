@@ -38,8 +38,8 @@ public:
     // The main window's command: the mode asked first, then the copy.
     static void Comando(IJanelaComandos &janela);
 
-    TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, GravacaoCopia::Modo modo,
-                   QWidget *pai = nullptr);
+    TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                   GravacaoCopia::Modo modo, QWidget *pai = nullptr);
 
     void bNavegarClick();
     // The folder chosen in the tree; "&Gravar" is enabled from then on.
@@ -63,6 +63,7 @@ private:
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
+    TMsgErro m_mensagens;
     GravacaoCopia::Modo m_modo;
     QLabel *m_lTitulo = nullptr;
     TfrListaIdDeclaracoes *m_lista = nullptr;

@@ -36,25 +36,29 @@ constexpr int ContextoAjuda = 15516;
 void TfmGravarDeclaracao::Comando(IJanelaComandos &janela)
 {
     {
-        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Pendencias(),
-                                    &janela, janela.Janela(), nullptr, janela.Escolhas().pasta);
-        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(janela.FachadaDaJanela(), janela.Configuracao(),
-                                                            ResultadoTransmissao::ImpressaoDe(janela),
-                                                            janela.Escolhas().enderecos, &dialogo));
+        TfmGravarDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
+                                    janela.Pendencias(), &janela, janela.Janela(), nullptr,
+                                    janela.Escolhas().pasta);
+        dialogo.SetOfertaTransmissao(TfrQuadro12_16::Oferta(
+            janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
+            ResultadoTransmissao::ImpressaoDe(janela), janela.Escolhas().enderecos, &dialogo));
         dialogo.exec();
     }
     janela.FormActivate();
 }
 
 TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                         FmPendenciaU &pendencias, IMostraCampos *mostraCampos, QWidget *pai,
+                                         TMsgErro mensagens, FmPendenciaU &pendencias,
+                                         IMostraCampos *mostraCampos, QWidget *pai,
                                          std::shared_ptr<IGravacao> gravacao, EscolhaPasta escolhaPasta)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
+    , m_mensagens(std::move(mensagens))
     , m_pendencias(pendencias)
     , m_mostraCampos(mostraCampos)
-    , m_gravacao(gravacao ? std::move(gravacao) : std::make_shared<GeradorTXT>(m_fachada, m_configuracao))
+    , m_gravacao(gravacao ? std::move(gravacao)
+                          : std::make_shared<GeradorTXT>(m_fachada, m_configuracao, m_mensagens))
     , m_escolhaPasta(std::move(escolhaPasta))
 {
     setObjectName("TfmGravarDeclaracao");
@@ -70,6 +74,7 @@ TfmGravarDeclaracao::TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, 
     painel->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(painel);
     m_lista = new TfrListaIdDeclaracoes(m_fachada, m_configuracao, painel);
+    m_lista->SetMensagens(m_mensagens);
     painel->layout()->addWidget(m_lista);
     m_lista->SetMultiSelecao(false);
     m_lista->Ativar(painel, IdDeclaracao());
@@ -198,33 +203,33 @@ void TfmGravarDeclaracao::VerificarEntregaAnterior()
     try {
         naoEntregue = m_gravacao->AtualizarSituacaoRecibo(*id, *pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
         return;
     }
     if (naoEntregue)
         return;
     m_bGravar->setEnabled(false);
     if (id->GetRetificadora() != PrimeiraDeclaracao)
-        m_bGravar->setEnabled(TMsgErro::Confirmar(EntregueRetificar) == ResultadoModal::Sim);
+        m_bGravar->setEnabled(m_mensagens.Confirmar(EntregueRetificar) == ResultadoModal::Sim);
     else
-        TMsgErro::MostrarInformacao(EntregueOriginal);
+        m_mensagens.MostrarInformacao(EntregueOriginal);
 }
 
 void TfmGravarDeclaracao::bGravarClick()
 {
     const std::optional<std::string> pasta = PastaDestino();
     if (!pasta) {
-        TMsgErro::MostrarInformacao(SemUnidade);
+        m_mensagens.MostrarInformacao(SemUnidade);
         return;
     }
     std::optional<IdDeclaracao> id = Selecionada();
     if (!id)
         return;
-    if (id->GetGerada() && TMsgErro::Confirmar(GravarNovamente) != ResultadoModal::Sim)
+    if (id->GetGerada() && m_mensagens.Confirmar(GravarNovamente) != ResultadoModal::Sim)
         return;
     if (id->GetRetificadora() == PrimeiraDeclaracao) {
         ComparacaoModelos::ProporConversao(
-            *m_fachada, &*id, [this](const auto &simplificada, const auto &completa) {
+            *m_fachada, m_mensagens, &*id, [this](const auto &simplificada, const auto &completa) {
                 return TfrConfirmacaoConversao::ConfirmarConversao(simplificada, completa, this);
             });
     }
@@ -232,13 +237,13 @@ void TfmGravarDeclaracao::bGravarClick()
         return;
     if (!PendenciasPermitem(*id))
         return;
-    TMsgErro::MostrarInformacao(GravaraNaPasta, {*pasta});
+    m_mensagens.MostrarInformacao(GravaraNaPasta, {*pasta});
     std::string arquivo;
     try {
         CursorEspera espera;
         arquivo = m_gravacao->GravarArquivoEntrega(*id, *pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
         return;
     }
     Reselecionar(id->GetIDDeclaracao());
@@ -246,9 +251,9 @@ void TfmGravarDeclaracao::bGravarClick()
         if (m_ofertaTransmissao)
             m_ofertaTransmissao(*id, *pasta, arquivo);
         else
-            TMsgErro::MostrarInformacao(ConcluidaSemTransmissor);
+            m_mensagens.MostrarInformacao(ConcluidaSemTransmissor);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
     // A transmission stored the receipt: the row shows it, and the transmitted picture, at once.
     Reselecionar(id->GetIDDeclaracao());
@@ -260,9 +265,9 @@ bool TfmGravarDeclaracao::ImpostoConfirmado(const IdDeclaracao &id)
 {
     Declaracao &declaracao = *m_fachada->RecuperarDeclaracao(id);
     if (declaracao.TemImpostoAPagar())
-        TfrImpostoPagar::ConfirmarQuotas(*m_fachada, id, this);
+        TfrImpostoPagar::ConfirmarQuotas(*m_fachada, id, m_mensagens, this);
     else if (declaracao.TemImpostoARestituir())
-        return TfrImpostoRestituir::ConfirmarDadosRestituicao(*m_fachada, id, this);
+        return TfrImpostoRestituir::ConfirmarDadosRestituicao(*m_fachada, id, m_mensagens, this);
     return true;
 }
 
@@ -270,7 +275,7 @@ bool TfmGravarDeclaracao::PendenciasPermitem(const IdDeclaracao &id)
 {
     const int situacao = m_pendencias.VerificarPendencias(id);
     if (situacao == ComErrosImpeditivos) {
-        if (TMsgErro::Confirmar(ErrosImpeditivos) == ResultadoModal::Sim) {
+        if (m_mensagens.Confirmar(ErrosImpeditivos) == ResultadoModal::Sim) {
             m_pendencias.MostrarPendencias(id, m_mostraCampos, false);
             done(PendenciasAbertas);
         }

@@ -72,8 +72,8 @@ public:
     // The pending issues are checked and shown through `pendencias` (the main window's);
     // mostraCampos follows a pending issue chosen in the pending-issue window (the main window); the
     // folder of a unit that asks for one is asked of `escolhaPasta`.
-    TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, FmPendenciaU &pendencias,
-                        IMostraCampos *mostraCampos, QWidget *pai = nullptr,
+    TfmGravarDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                        FmPendenciaU &pendencias, IMostraCampos *mostraCampos, QWidget *pai = nullptr,
                         std::shared_ptr<IGravacao> gravacao = nullptr, EscolhaPasta escolhaPasta = {});
     ~TfmGravarDeclaracao() override;
 
@@ -106,6 +106,7 @@ private:
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
+    TMsgErro m_mensagens;
     FmPendenciaU &m_pendencias;
     IMostraCampos *m_mostraCampos;
     std::shared_ptr<IGravacao> m_gravacao;

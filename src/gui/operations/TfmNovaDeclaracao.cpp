@@ -27,7 +27,7 @@ void TfmNovaDeclaracao::Comando(IJanelaComandos &janela)
 {
     std::optional<IdDeclaracao> nova;
     {
-        TfmNovaDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Janela());
+        TfmNovaDeclaracao dialogo(janela.FachadaDoPrograma(), janela.Mensagens(), janela.Janela());
         dialogo.SetOfertaImportacao(janela.Configuracao(), janela.Escolhas().arquivos);
         nova = dialogo.CriarDeclaracao();
     }
@@ -36,9 +36,10 @@ void TfmNovaDeclaracao::Comando(IJanelaComandos &janela)
     janela.FormActivate();
 }
 
-TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai)
+TfmNovaDeclaracao::TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
+    , m_mensagens(std::move(mensagens))
 {
     setObjectName("TfmNovaDeclaracao");
     setWindowTitle(QString::fromUtf8(Caption));
@@ -100,7 +101,8 @@ std::optional<IdDeclaracao> TfmNovaDeclaracao::CriarDeclaracao()
         if (!importar)
             return std::nullopt;
         if (*importar)
-            return TfrImpExercAnterior::Importar(m_fachada, *m_ofertaImportacao, m_arquivos, false, this);
+            return TfrImpExercAnterior::Importar(m_fachada, *m_ofertaImportacao, m_arquivos, m_mensagens,
+                                                 false, this);
     }
     m_chave = IdDeclaracao();
     if (exec() == QDialog::Rejected)
@@ -183,10 +185,10 @@ bool TfmNovaDeclaracao::ConferirCPF()
         ValidarCPF();
         return true;
     } catch (const ECpfInvalido &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
     } catch (const EErroZirk &erro) {
         // Also on "&OK" pressed without leaving the field: a refused CPF is always told.
-        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
+        m_mensagens.MostrarAtencao("%s", {std::string(erro.what())});
     }
     DevolverFoco(m_eCPF);
     return false;
@@ -198,9 +200,9 @@ bool TfmNovaDeclaracao::ConferirNome()
         ValidarNome();
         return true;
     } catch (const ENomeEspolioInvalido &erro) {
-        TMsgErro::MostrarAtencao("%s", {std::string(erro.what())});
+        m_mensagens.MostrarAtencao("%s", {std::string(erro.what())});
     } catch (const ENomeInvalido &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        m_mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
     DevolverFoco(m_eNome);
     return false;

@@ -4,6 +4,7 @@
 #include "gui/operations/TOpenDialogZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -39,7 +40,8 @@ public:
     // The main window's command: the declaration made is opened, after the offer of last year's.
     static void Comando(IJanelaComandos &janela);
 
-    explicit TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, QWidget *pai = nullptr);
+    // A refused CPF or name is told through `mensagens`.
+    TfmNovaDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TMsgErro mensagens, QWidget *pai = nullptr);
     ~TfmNovaDeclaracao() override;
 
     // The whole dialogue; the declaration is stored when a key comes back, nothing when cancelled.
@@ -83,6 +85,7 @@ private:
     void DevolverFoco(QLineEdit *campo);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TMsgErro m_mensagens;
     IdDeclaracao m_chave;
     QLabel *m_lTitulo = nullptr;
     QLineEdit *m_eCPF = nullptr;

@@ -15,12 +15,14 @@ namespace zirk {
 void TfrExcluir::Comando(IJanelaComandos &janela)
 {
     janela.Pendencias().Liberar();
-    fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Configuracao(), janela.Janela());
+    fmExcluir::ExcluirDeclaracoes(janela.FachadaDoPrograma(), janela.Configuracao(), janela.Mensagens(),
+                                  janela.Janela());
     janela.FormActivate();
 }
 
-TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
-    : DialogoListaDeclaracoes(fachada, std::move(configuracao),
+TfrExcluir::TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                       QWidget *pai)
+    : DialogoListaDeclaracoes(fachada, std::move(configuracao), std::move(mensagens),
                               {"TfrExcluir", Caption, Cabecalho, "&Excluir", "&Fechar", true, ContextoAjuda},
                               pai)
     , m_fachada(std::move(fachada))
@@ -74,7 +76,7 @@ bool TfrExcluir::Excluir(QTreeWidgetItem *item)
     try {
         m_fachada->ExcluirDeclaracao(TfrListaIdDeclaracoes::ChaveDoItem(item));
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
         return false;
     }
     delete item;

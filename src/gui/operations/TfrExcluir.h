@@ -25,7 +25,8 @@ public:
     // declaration again, deleted or not.
     static void Comando(IJanelaComandos &janela);
 
-    explicit TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai = nullptr);
+    TfrExcluir(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+               QWidget *pai = nullptr);
 
     void bOkClick() override;
     void SelecionarTodas();

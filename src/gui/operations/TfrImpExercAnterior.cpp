@@ -24,8 +24,8 @@ void TfrImpExercAnterior::Comando(IJanelaComandos &janela)
 {
     if (PerguntarImportacao(janela.Janela()) != true)
         return;
-    Importar(janela.FachadaDaJanela(), janela.Configuracao(), janela.Escolhas().arquivos, true,
-             janela.Janela());
+    Importar(janela.FachadaDaJanela(), janela.Configuracao(), janela.Escolhas().arquivos, janela.Mensagens(),
+             true, janela.Janela());
     janela.FormActivate();
 }
 
@@ -70,10 +70,11 @@ std::optional<bool> TfrImpExercAnterior::PerguntarImportacao(QWidget *pai)
 
 std::optional<IdDeclaracao> TfrImpExercAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
                                                           const TIni &configuracao,
-                                                          const TOpenDialogZirk &arquivos, bool comMensagem,
+                                                          const TOpenDialogZirk &arquivos,
+                                                          const TMsgErro &mensagens, bool comMensagem,
                                                           QWidget *pai)
 {
-    return ImportaExercicioAnterior::Importar(fachada, configuracao, comMensagem,
+    return ImportaExercicioAnterior::Importar(fachada, configuracao, mensagens, comMensagem,
                                               [pai, &arquivos](const std::string &pasta) {
                                                   TOpenDialogZirk::Pedido pedido;
                                                   pedido.titulo = ImportaExercicioAnterior::Titulo;

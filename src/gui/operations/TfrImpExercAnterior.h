@@ -4,6 +4,7 @@
 #include "gui/operations/TOpenDialogZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -41,11 +42,11 @@ public:
 
     // True for "&Sim", false for "&Não", none when the window was closed otherwise.
     static std::optional<bool> PerguntarImportacao(QWidget *pai);
-    // The import road with the program's file dialog, shown through `arquivos` (see
-    // ImportaExercicioAnterior::Importar).
+    // The import road with the program's file dialog, shown through `arquivos`, and its boxes shown
+    // through `mensagens` (see ImportaExercicioAnterior::Importar).
     static std::optional<IdDeclaracao> Importar(const std::shared_ptr<IFachadaZirk> &fachada,
                                                 const TIni &configuracao, const TOpenDialogZirk &arquivos,
-                                                bool comMensagem, QWidget *pai);
+                                                const TMsgErro &mensagens, bool comMensagem, QWidget *pai);
 
     QPushButton *bSim() const { return m_bSim; }
     QPushButton *bNao() const { return m_bNao; }

@@ -10,10 +10,12 @@
 
 namespace zirk {
 
-TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, TMsgErro mensagens,
+                                 QWidget *pai)
     : QDialog(pai)
-    , parcelamento(new TfrParcelamentoImposto(id.GetCompleta() ? "Completa" : "Simples", 0,
-                                              [this](int) { m_modificado = true; }))
+    , m_mensagens(std::move(mensagens))
+    , parcelamento(new TfrParcelamentoImposto(
+          id.GetCompleta() ? "Completa" : "Simples", 0, [this](int) { m_modificado = true; }, m_mensagens))
     , m_fachada(fachada)
     , m_declaracao(fachada.RecuperarDeclaracao(id))
     , m_bOK(new QPushButton(QString::fromUtf8("&OK")))
@@ -40,9 +42,10 @@ TfrImpostoPagar::TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, 
     parcelamento->Carregar(*m_declaracao);
 }
 
-bool TfrImpostoPagar::ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+bool TfrImpostoPagar::ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                      const TMsgErro &mensagens, QWidget *pai)
 {
-    TfrImpostoPagar janela(fachada, id, pai);
+    TfrImpostoPagar janela(fachada, id, mensagens, pai);
     CentrarJanela(janela, pai ? pai->window() : nullptr);
     const bool confirmada = janela.exec() == QDialog::Accepted;
     janela.Guardar();

@@ -15,14 +15,20 @@ class TfrImpostoPagar : public QDialog
 {
     Q_OBJECT
 
+    // First: the panel below keeps a reference to it.
+    TMsgErro m_mensagens;
+
 public:
     static constexpr const char *Caption = "Quotas do Imposto a Pagar";
     static constexpr const char *Texto = "Confirme o número de quotas para pagamento do imposto :";
 
-    TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+    // The notices of the quotas show through `mensagens`.
+    TfrImpostoPagar(IFachadaZirk &fachada, const IdDeclaracao &id, TMsgErro mensagens,
+                    QWidget *pai = nullptr);
 
     // Shows the window modally and stores the quotas chosen; true when it closed with "&OK".
-    static bool ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static bool ConfirmarQuotas(IFachadaZirk &fachada, const IdDeclaracao &id, const TMsgErro &mensagens,
+                                QWidget *pai);
 
     TfrParcelamentoImposto *parcelamento;
     QPushButton *bOK() const { return m_bOK; }

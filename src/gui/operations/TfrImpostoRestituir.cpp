@@ -25,9 +25,12 @@ QLabel *Titulo(const char *nome, const char *texto, QWidget *pai)
 
 } // namespace
 
-TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+TfrImpostoRestituir::TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, TMsgErro mensagens,
+                                         QWidget *pai)
     : QDialog(pai)
-    , bancos(new DadosBancarios("Restituicao", DadosBancarios::Modelo::Completa, [] {}))
+    , m_mensagens(std::move(mensagens))
+    , bancos(new DadosBancarios(
+          "Restituicao", DadosBancarios::Modelo::Completa, [] {}, m_mensagens))
     , bvlNomeBanco(NovosControles::Valor("bvlNomeBanco", Qt::AlignLeft))
     , m_fachada(fachada)
     , m_declaracao(fachada.RecuperarDeclaracao(id))
@@ -83,16 +86,16 @@ QWidget *TfrImpostoRestituir::MontarBotoes()
 }
 
 bool TfrImpostoRestituir::ConfirmarDadosRestituicao(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                    QWidget *pai)
+                                                    const TMsgErro &mensagens, QWidget *pai)
 {
     if (fachada.RecuperarContribuinte(id)->GetEndereco().GetTipoEndereco() == Endereco::NoExterior) {
-        TMsgErro::MostrarInformacao(AvisoExterior);
+        mensagens.MostrarInformacao(AvisoExterior);
         Declaracao *declaracao = fachada.RecuperarDeclaracao(id);
         DadosBancarios::AgenciaNoExterior(declaracao->GetInformacoesBancarias());
         fachada.SalvarDeclaracao(declaracao->GetIdDeclaracao());
         return true;
     }
-    TfrImpostoRestituir janela(fachada, id, pai);
+    TfrImpostoRestituir janela(fachada, id, mensagens, pai);
     CentrarJanela(janela, pai ? pai->window() : nullptr);
     return janela.exec() == QDialog::Accepted;
 }

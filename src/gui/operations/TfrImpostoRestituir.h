@@ -18,6 +18,9 @@ class TfrImpostoRestituir : public QDialog
 {
     Q_OBJECT
 
+    // First: the bank fields below keep a reference to it.
+    TMsgErro m_mensagens;
+
 public:
     static constexpr const char *Caption = "Dados da Restituição";
     static constexpr int ContextoAjuda = 7006;
@@ -33,11 +36,14 @@ public:
         = "Para autorizar o crédito automático na conta bancária, informe o n° da conta para crédito, "
           "inclusive o DV, se houver.";
 
-    TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+    // The notices of the bank fields show through `mensagens`.
+    TfrImpostoRestituir(IFachadaZirk &fachada, const IdDeclaracao &id, TMsgErro mensagens,
+                        QWidget *pai = nullptr);
 
     // A taxpayer living abroad is told where the refund goes and gets that account stored; any other
     // confirms the account in this window. False when the user cancelled: the write stops.
-    static bool ConfirmarDadosRestituicao(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    static bool ConfirmarDadosRestituicao(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                          const TMsgErro &mensagens, QWidget *pai);
 
     void reject() override;
 

@@ -11,16 +11,17 @@ namespace zirk {
 
 void TfrImpressaoDarfMulta::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela(),
-                                  janela.Escolhas().pasta);
+    TfrImpressaoDarfMulta dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
+                                  nullptr, janela.Janela(), janela.Escolhas().pasta);
     dialogo.exec();
 }
 
 TfrImpressaoDarfMulta::TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+                                             TMsgErro mensagens,
                                              relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
                                              EscolhaPasta escolhaPasta)
-    : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao,
-                               ContextoBotaoAjuda, visualizacao, pai, std::move(escolhaPasta))
+    : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), std::move(mensagens), Caption,
+                               Instrucao, ContextoBotaoAjuda, visualizacao, pai, std::move(escolhaPasta))
 {
     setObjectName("TfrImpressaoDarfMulta");
 }

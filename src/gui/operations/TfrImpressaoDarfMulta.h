@@ -27,7 +27,7 @@ public:
     static void Comando(IJanelaComandos &janela);
 
     // "Pasta" asks `escolhaPasta` for the folder of the files.
-    TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+    TfrImpressaoDarfMulta(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                           relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr,
                           EscolhaPasta escolhaPasta = {});
 

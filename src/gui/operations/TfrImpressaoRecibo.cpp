@@ -24,17 +24,17 @@ constexpr int PosicaoDaLista = 2;
 
 void TfrImpressaoRecibo::Comando(IJanelaComandos &janela)
 {
-    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), nullptr, janela.Janela(),
-                               janela.Escolhas().pasta, janela.ImpressaoTexto());
+    TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(), nullptr,
+                               janela.Janela(), janela.Escolhas().pasta, janela.ImpressaoTexto());
     dialogo.exec();
 }
 
 TfrImpressaoRecibo::TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                       relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai,
-                                       EscolhaPasta escolhaPasta,
+                                       TMsgErro mensagens, relatorio::IVisualizacaoImpressao *visualizacao,
+                                       QWidget *pai, EscolhaPasta escolhaPasta,
                                        std::shared_ptr<ExecucaoImpTexto> impressaoTexto)
-    : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, ContextoAjuda,
-                               visualizacao, pai, std::move(escolhaPasta))
+    : DialogoImpressaoEntregas(std::move(fachada), std::move(configuracao), std::move(mensagens), Caption,
+                               Instrucao, ContextoAjuda, visualizacao, pai, std::move(escolhaPasta))
     , m_impressaoTexto(impressaoTexto ? std::move(impressaoTexto) : std::make_shared<ExecucaoImpTexto>())
 {
     setObjectName("TfrImpressaoRecibo");
@@ -123,7 +123,7 @@ bool TfrImpressaoRecibo::Listado(const std::string &pasta, const std::string &ar
 
 bool TfrImpressaoRecibo::ConfirmarImpressao()
 {
-    return !m_rbTexto->isChecked() || TMsgErro::PerguntarOKCancelar(AvisoTexto) == ResultadoModal::Ok;
+    return !m_rbTexto->isChecked() || Mensagens().PerguntarOKCancelar(AvisoTexto) == ResultadoModal::Ok;
 }
 
 bool TfrImpressaoRecibo::DesmarcarImpressas() const
@@ -136,7 +136,7 @@ bool TfrImpressaoRecibo::Imprimir(const std::string &cpf, const std::string &pas
 {
     if (m_rbTexto->isChecked())
         return ImpressaoReciboTXT::ImprimirReciboTexto(*m_impressaoTexto, cpf, pasta, arquivo,
-                                                       m_cbAcentos->currentText().toStdString());
+                                                       m_cbAcentos->currentText().toStdString(), Mensagens());
     return TfrImpressaoReciboRB::ImprimirRecibo(cpf, pasta, arquivo, Visualizacao());
 }
 

@@ -35,7 +35,7 @@ public:
 
     // "Pasta" asks `escolhaPasta` for the folder of the files; the text mode runs on `impressaoTexto`
     // (none: a run of the dialog's own, which knows no printer).
-    TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+    TfrImpressaoRecibo(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                        relatorio::IVisualizacaoImpressao *visualizacao, QWidget *pai = nullptr,
                        EscolhaPasta escolhaPasta = {},
                        std::shared_ptr<ExecucaoImpTexto> impressaoTexto = nullptr);

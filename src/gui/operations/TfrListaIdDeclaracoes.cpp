@@ -201,7 +201,7 @@ void TfrListaIdDeclaracoes::AcrescentarLinha(const IdDeclaracao &chave)
     try {
         item->setText(ColunaRecibo, QString::fromStdString(TextoRecibo(chave)));
     } catch (const ENumeroReciboInvalido &erro) {
-        TMsgErro::MostrarErro("Declaração de %s: %s", {chave.GetCPFFormatado(), std::string(erro.what())});
+        Mensagens().MostrarErro("Declaração de %s: %s", {chave.GetCPFFormatado(), std::string(erro.what())});
     }
 }
 

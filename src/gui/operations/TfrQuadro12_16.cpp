@@ -54,14 +54,14 @@ QPushButton *TfrQuadro12_16::Botao(const char *nome, const char *texto, int resp
 }
 
 TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IFachadaZirk> fachada,
-                                                              TIni configuracao,
+                                                              TIni configuracao, TMsgErro mensagens,
                                                               ResultadoTransmissao::Impressao imprimir,
                                                               AberturaEnderecos enderecos, QWidget *pai)
 {
-    return [fachada, configuracao, imprimir, enderecos, pai](const IdDeclaracao &id, const std::string &pasta,
-                                                             const std::string &arquivo) {
+    return [fachada, configuracao, mensagens, imprimir, enderecos,
+            pai](const IdDeclaracao &id, const std::string &pasta, const std::string &arquivo) {
         if (!VelixaAdaptor::Instalado(configuracao)) {
-            TMsgErro::MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
+            mensagens.MostrarInformacao(TfmGravarDeclaracao::ConcluidaSemTransmissor);
             return;
         }
         int resposta = Nao;
@@ -70,15 +70,15 @@ TfmGravarDeclaracao::OfertaTransmissao TfrQuadro12_16::Oferta(std::shared_ptr<IF
             resposta = pergunta.exec();
         }
         if (resposta == Nao) {
-            TMsgErro::MostrarInformacao(ParaEntregar);
+            mensagens.MostrarInformacao(ParaEntregar);
             return;
         }
         const int certificado = resposta == SimComCertificado ? 1 : 0;
         const TransmissorTXT::Entrega entrega
             = TransmissorTXT::Transmitir(*fachada, configuracao, arquivo, certificado,
                                          pai ? reinterpret_cast<void *>(pai->winId()) : nullptr);
-        ResultadoTransmissao::Mostrar(entrega, TransmissorTXT::MensagemEntrega(entrega, id), arquivo,
-                                      imprimir);
+        ResultadoTransmissao::Mostrar(mensagens, entrega, TransmissorTXT::MensagemEntrega(entrega, id),
+                                      arquivo, imprimir);
     };
 }
 

@@ -45,7 +45,7 @@ public:
     // The write dialog's hand-off: when the transmission program is installed, the question, the
     // transmission and the receipt's bookkeeping; otherwise the notice that it is missing.
     static TfmGravarDeclaracao::OfertaTransmissao Oferta(std::shared_ptr<IFachadaZirk> fachada,
-                                                         TIni configuracao,
+                                                         TIni configuracao, TMsgErro mensagens,
                                                          ResultadoTransmissao::Impressao imprimir,
                                                          AberturaEnderecos enderecos, QWidget *pai);
 

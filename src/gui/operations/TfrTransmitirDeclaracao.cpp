@@ -24,7 +24,7 @@ void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
         return;
     }
     {
-        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(),
+        TfrTransmitirDeclaracao dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(),
                                         ResultadoTransmissao::ImpressaoDe(janela), janela.Janela(),
                                         janela.Escolhas());
         dialogo.exec();
@@ -33,9 +33,10 @@ void TfrTransmitirDeclaracao::Comando(IJanelaComandos &janela)
 }
 
 TfrTransmitirDeclaracao::TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
-                                                 ResultadoTransmissao::Impressao imprimir, QWidget *pai,
-                                                 Escolhedores escolhas)
-    : DialogoEntregas(std::move(fachada), std::move(configuracao), Caption, Instrucao, pai)
+                                                 TMsgErro mensagens, ResultadoTransmissao::Impressao imprimir,
+                                                 QWidget *pai, Escolhedores escolhas)
+    : DialogoEntregas(std::move(fachada), std::move(configuracao), std::move(mensagens), Caption, Instrucao,
+                      pai)
     , m_imprimir(std::move(imprimir))
     , m_escolhas(std::move(escolhas))
 {
@@ -94,7 +95,7 @@ void TfrTransmitirDeclaracao::sbDriveClick(bool pastas)
     try {
         ListarDeclaracoes(pasta);
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -128,9 +129,9 @@ bool TfrTransmitirDeclaracao::MostrarDetalhes(size_t indice)
         m_btTransmitir->setFocus();
         return true;
     } catch (const EAvisoZirk &aviso) {
-        TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+        Mensagens().MostrarAviso("%s", {std::string(aviso.what())});
     } catch (const EInvalido &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
     // A file whose details could not be shown is never handed over, not even as the only row.
     HabilitarTransmissao(false);
@@ -150,7 +151,7 @@ void TfrTransmitirDeclaracao::Transmitir(int certificado)
             if (!varios || MostrarDetalhes(indice))
                 TransmitirItem(indice, certificado);
     } catch (const Ezirk &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
     Lista()->RecarregarLista();
     LimparDetalhes();
@@ -170,13 +171,14 @@ void TfrTransmitirDeclaracao::TransmitirItem(size_t indice, int certificado)
             const IdDeclaracaoPtr guardada = Fachada()->RecuperarIdDeclaracao(lida->GetCPF());
             Lista()->AtualizarItem(indice, guardada ? *guardada : *lida);
         } catch (const std::exception &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            Mensagens().MostrarErro("%s", {std::string(erro.what())});
         }
     }
     // Without a certificate the receipt's printing ends with its notice; with one, without.
     ResultadoTransmissao::Mostrar(
-        entrega, TMsgErro::FmtMsgErr(TransmissorTXT::TextoTransmitida, {entrega.mensagem, entrega.recibo}),
-        arquivo, m_imprimir,
+        Mensagens(), entrega,
+        TMsgErro::FmtMsgErr(TransmissorTXT::TextoTransmitida, {entrega.mensagem, entrega.recibo}), arquivo,
+        m_imprimir,
         certificado ? ResultadoTransmissao::AposImprimir::Nada
                     : ResultadoTransmissao::AposImprimir::AvisarFim);
 }

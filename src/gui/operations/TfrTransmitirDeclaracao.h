@@ -33,7 +33,7 @@ public:
 
     // "&Imprimir Recibo" after a delivery prints through `imprimir` (none: nothing is printed);
     // "Pasta" asks `escolhas` for the folder of the files, and the help's link opens through them.
-    TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+    TfrTransmitirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                             ResultadoTransmissao::Impressao imprimir = {}, QWidget *pai = nullptr,
                             Escolhedores escolhas = {});
 

@@ -4,9 +4,10 @@
 
 namespace zirk::fmExcluir {
 
-void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai)
+void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                        QWidget *pai)
 {
-    TfrExcluir dialogo(std::move(fachada), std::move(configuracao), pai);
+    TfrExcluir dialogo(std::move(fachada), std::move(configuracao), std::move(mensagens), pai);
     dialogo.exec();
 }
 

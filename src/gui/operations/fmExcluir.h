@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 namespace zirk::fmExcluir {
 
 // The deletion dialog of stored declarations, created for this use, shown modally and freed.
-void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, QWidget *pai = nullptr);
+void ExcluirDeclaracoes(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
+                        QWidget *pai = nullptr);
 
 } // namespace zirk::fmExcluir

@@ -81,14 +81,14 @@ const Anexo Anexos[] {
      TfrImpressao::Demonstrativo::RendaVariavelPlanilha},
 };
 
-void Informar(const std::string &texto)
+void Informar(const TMsgErro &mensagens, const std::string &texto)
 {
-    TMsgErro::MostrarMensagem(texto, Titulo, TipoMensagem::Informacao, BotaoOk);
+    mensagens.MostrarMensagem(texto, Titulo, TipoMensagem::Informacao, BotaoOk);
 }
 
-void Avisar(const std::string &texto)
+void Avisar(const TMsgErro &mensagens, const std::string &texto)
 {
-    TMsgErro::MostrarMensagem(texto, Titulo, TipoMensagem::Aviso, BotaoOk);
+    mensagens.MostrarMensagem(texto, Titulo, TipoMensagem::Aviso, BotaoOk);
 }
 
 // A printer not plugged in yet: said so, never counted as printed.
@@ -99,11 +99,12 @@ void Avisar(const std::string &texto)
 
 } // namespace
 
-TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+TfrImpressao::TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                            relatorio::IVisualizacaoImpressao &visualizacao, Impressoras impressoras,
                            QWidget *pai)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
+    , m_mensagens(std::move(mensagens))
     , m_visualizacao(visualizacao)
     , m_impressoras(std::move(impressoras))
 {
@@ -143,6 +144,7 @@ QWidget *TfrImpressao::MontarLista(TIni configuracao)
     auto *fundo = new QVBoxLayout(m_pFundo);
     fundo->setContentsMargins(0, 0, 0, 0);
     m_lista = new TfrListaIdDeclaracoes(m_fachada, std::move(configuracao), m_pFundo);
+    m_lista->SetMensagens(m_mensagens);
     m_lista->SetMultiSelecao(true);
     fundo->addWidget(m_lista);
     layout->addWidget(m_lSelecione);
@@ -370,12 +372,14 @@ bool TfrImpressao::Marcada(const char *nome) const
 
 TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
                                                               relatorio::IVisualizacaoImpressao &visualizacao,
-                                                              ExecucaoImpTexto &impressaoTexto)
+                                                              ExecucaoImpTexto &impressaoTexto,
+                                                              const TMsgErro &mensagens)
 {
     Impressoras impressoras;
-    impressoras.texto = [fachada, &impressaoTexto](const IdDeclaracao &id, const SrVisible *selecao,
-                                                   const std::string &acentos) {
-        return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(impressaoTexto, fachada, id, selecao, acentos);
+    impressoras.texto = [fachada, &impressaoTexto, mensagens](
+                            const IdDeclaracao &id, const SrVisible *selecao, const std::string &acentos) {
+        return ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(impressaoTexto, fachada, id, selecao, acentos,
+                                                               mensagens);
     };
     impressoras.demonstrativo
         = [fachada, &visualizacao](const IdDeclaracao &id, Demonstrativo demonstrativo, bool carta) {
@@ -384,12 +388,12 @@ TfrImpressao::Impressoras TfrImpressao::ImpressorasDoPrograma(std::shared_ptr<IF
     impressoras.darf = [fachada, &visualizacao](const IdDeclaracao &id, int quota, bool unica) {
         return TfrImpressaoDarfRB(*fachada).ImprimirDarf(quota, unica, id, visualizacao);
     };
-    impressoras.darfCodigoBarras = [fachada](const IdDeclaracao &id) {
+    impressoras.darfCodigoBarras = [fachada, mensagens](const IdDeclaracao &id) {
         ImpressaoDarf impressao(*fachada);
         const bool impresso = impressao.ImprimirDarfCodigoBarras(1, id);
         // A missing library is told before the dialog's own message, so that the user knows why.
         if (!impresso && !impressao.GetErro().empty())
-            TMsgErro::MostrarMensagem(impressao.GetErro(), Titulo, TipoMensagem::Erro, BotaoOk);
+            mensagens.MostrarMensagem(impressao.GetErro(), Titulo, TipoMensagem::Erro, BotaoOk);
         return impresso;
     };
     return impressoras;
@@ -439,9 +443,10 @@ void TfrImpressao::Comando(IJanelaComandos &janela, Modo modo)
 {
     relatorio::VisualizacaoImpressaoQt visualizacao(janela.Janela());
     const std::shared_ptr<IFachadaZirk> fachada = janela.FachadaDaJanela();
-    TfrImpressao dialogo(fachada, janela.Configuracao(), visualizacao,
-                         ImpressorasDoPrograma(fachada, visualizacao, *janela.ImpressaoTexto()),
-                         janela.Janela());
+    TfrImpressao dialogo(
+        fachada, janela.Configuracao(), janela.Mensagens(), visualizacao,
+        ImpressorasDoPrograma(fachada, visualizacao, *janela.ImpressaoTexto(), janela.Mensagens()),
+        janela.Janela());
     dialogo.Entrar(modo, janela.DeclaracaoAtual());
 }
 
@@ -453,6 +458,7 @@ void TfrImpressao::Entrar(Modo modo, const std::optional<IdDeclaracao> &id)
     AjudaZirk::DefinirContexto({this, findChild<QPushButton *>("bAjuda")}, m_contextoAjuda);
     if (modo == Modo::DarfCodigoBarras)
         Avisar(
+            m_mensagens,
             "O Darf com código de barras somente poderá ser impresso para pagamento da primeira quota ou "
             "quota "
             "única. Este Darf somente poderá ser utilizado para pagamento dentro do prazo legal.\n"
@@ -492,8 +498,8 @@ void TfrImpressao::HabilitarQuotas(int quotas)
 
 void TfrImpressao::AvisarSelic()
 {
-    TMsgErro::MostrarMensagem(MensagemSelic, Titulo, TipoMensagem::Aviso, BotaoOk | BotaoAjuda, false,
-                              AjudaSelic);
+    m_mensagens.MostrarMensagem(MensagemSelic, Titulo, TipoMensagem::Aviso, BotaoOk | BotaoAjuda, false,
+                                AjudaSelic);
 }
 
 bool TfrImpressao::PrepararPagina()
@@ -507,7 +513,7 @@ bool TfrImpressao::PrepararPagina()
             AvisarSelic();
         if (m_quotas == 0) {
             Botao("bImprimir")->setEnabled(false);
-            Informar(MensagemSemDarf);
+            Informar(m_mensagens, MensagemSemDarf);
             reject();
             return false;
         }
@@ -527,7 +533,7 @@ void TfrImpressao::bOkClick()
     for (const QTreeWidgetItem *item : m_lista->ItensSelecionados())
         escolhidas.push_back(TfrListaIdDeclaracoes::ChaveDoItem(item));
     if (escolhidas.empty()) {
-        Avisar("Selecione os contribuintes cujos dados deseja imprimir !");
+        Avisar(m_mensagens, "Selecione os contribuintes cujos dados deseja imprimir !");
         return;
     }
     if (escolhidas.size() == 1) {
@@ -554,7 +560,7 @@ void TfrImpressao::ImprimirLote(const std::vector<IdDeclaracao> &ids)
                 continue;
             // Each declaration of the batch meets the minimum on its own; one below it is passed over.
             if (m_fachada->RecuperarDeclaracao(id)->CalcularValorQuota() < ValorMinimoQuota) {
-                Informar(id.GetCPFFormatado() + ": " + MensagemMinimo);
+                Informar(m_mensagens, id.GetCPFFormatado() + ": " + MensagemMinimo);
                 continue;
             }
             if (quotas > 1 && m_modo == Modo::Darf && !selicAvisada) {
@@ -567,12 +573,12 @@ void TfrImpressao::ImprimirLote(const std::vector<IdDeclaracao> &ids)
             impresso = ImprimirQuotasDe(id, quotas, todas) || impresso;
         }
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
+        m_mensagens.MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
         reject();
         return;
     }
     if (impresso)
-        Informar(MensagemFim);
+        Informar(m_mensagens, MensagemFim);
     accept();
 }
 
@@ -626,7 +632,7 @@ int TfrImpressao::PartesMarcadas(bool completa) const
 void TfrImpressao::bImprimirClick()
 {
     if (Opcao("rbTexto")->isChecked() && m_modo == Modo::Declaracao
-        && TMsgErro::MostrarMensagem(
+        && m_mensagens.MostrarMensagem(
                "O programa ZIRK2007 permite também a impressão em modo texto (com acento ou sem acento), "
                "mais "
                "rápida e de menor custo. A qualidade, no entanto, é inferior, pois não há recursos gráficos "
@@ -653,7 +659,7 @@ void TfrImpressao::bImprimirClick()
         } else if (pagina->objectName() == "tsQuotasDarf") {
             const double valor = m_fachada->RecuperarDeclaracao(*m_atual)->CalcularValorQuota();
             if (valor < ValorMinimoQuota) {
-                Informar(MensagemMinimo);
+                Informar(m_mensagens, MensagemMinimo);
                 return;
             }
             const std::optional<bool> quotas = ImprimirQuotas();
@@ -663,12 +669,12 @@ void TfrImpressao::bImprimirClick()
         }
     } catch (const std::exception &erro) {
         // Nothing was printed: the failure is said as such and the dialog closes without its end message.
-        TMsgErro::MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
+        m_mensagens.MostrarMensagem(erro.what(), Titulo, TipoMensagem::Erro, BotaoOk);
         reject();
         return;
     }
     if (impresso)
-        Informar(MensagemFim);
+        Informar(m_mensagens, MensagemFim);
     accept();
 }
 
@@ -679,7 +685,7 @@ std::optional<bool> TfrImpressao::ImprimirPartes()
     for (const Anexo &anexo : Anexos)
         anexos = anexos || Marcada(anexo.caixa);
     if (PartesMarcadas(completa) == 0 && !anexos) {
-        Avisar(MensagemSelecione);
+        Avisar(m_mensagens, MensagemSelecione);
         return std::nullopt;
     }
     const SrVisible selecao = SelecaoDasPartes(completa);
@@ -693,7 +699,7 @@ std::optional<bool> TfrImpressao::ImprimirQuotas()
         if (Marcada(Quotas[k - 1]) && Caixa(Quotas[k - 1])->isEnabled())
             escolhidas.push_back(k);
     if (escolhidas.empty()) {
-        Avisar(MensagemSelecione);
+        Avisar(m_mensagens, MensagemSelecione);
         return std::nullopt;
     }
     m_paginas->setCurrentWidget(findChild<QWidget *>("tsGauge"));
@@ -706,8 +712,8 @@ bool TfrImpressao::ImprimirQuotasDe(const IdDeclaracao &id, int quotas, const st
         if (!m_impressoras.darfCodigoBarras)
             Indisponivel("do Darf com código de barras");
         if (!m_impressoras.darfCodigoBarras(id)) {
-            TMsgErro::MostrarMensagem(MensagemCodigoBarrasFalhou, Titulo, TipoMensagem::Personalizada,
-                                      BotaoOk);
+            m_mensagens.MostrarMensagem(MensagemCodigoBarrasFalhou, Titulo, TipoMensagem::Personalizada,
+                                        BotaoOk);
             return false;
         }
         return true;

@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "printing/SrVisible.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/text/ExecucaoImpTexto.h"
@@ -63,16 +64,17 @@ public:
     static constexpr int AjudaSelic = 7004;
     static constexpr double ValorMinimoQuota = 10.0;
 
-    TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
+    // The dialog's boxes show through `mensagens`.
+    TfrImpressao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
                  relatorio::IVisualizacaoImpressao &visualizacao, Impressoras impressoras,
                  QWidget *pai = nullptr);
 
     // The printers of the program as it stands: the text mode and the demonstratives, through the
     // preview; the DARF drawn by the program and the one with bar code from the program's folder.
-    // The text mode runs on `impressaoTexto`.
+    // The text mode runs on `impressaoTexto`; the printers' failures show through `mensagens`.
     static Impressoras ImpressorasDoPrograma(std::shared_ptr<IFachadaZirk> fachada,
                                              relatorio::IVisualizacaoImpressao &visualizacao,
-                                             ExecucaoImpTexto &impressaoTexto);
+                                             ExecucaoImpTexto &impressaoTexto, const TMsgErro &mensagens);
 
     // One demonstrative's report, through the preview; true when it reached the printer.
     static bool ImprimirDemonstrativo(IFachadaZirk &fachada, relatorio::IVisualizacaoImpressao &visualizacao,
@@ -135,6 +137,7 @@ private:
     int PartesMarcadas(bool completa) const;
 
     std::shared_ptr<IFachadaZirk> m_fachada;
+    TMsgErro m_mensagens;
     relatorio::IVisualizacaoImpressao &m_visualizacao;
     Impressoras m_impressoras;
     Modo m_modo = Modo::Declaracao;

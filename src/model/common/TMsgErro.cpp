@@ -3,6 +3,7 @@
 #include "model/common/Texto.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace zirk {
 
@@ -29,12 +30,6 @@ public:
     }
 };
 
-std::shared_ptr<IApresentadorMensagens> &Apresentador()
-{
-    static std::shared_ptr<IApresentadorMensagens> apresentador = std::make_shared<ApresentadorTerminal>();
-    return apresentador;
-}
-
 // Built anew rather than replaced in place: a shrinking in-place replace makes GCC warn of an
 // overlapping copy it cannot rule out.
 std::string TrocarQuebrasDeLinha(const std::string &texto)
@@ -48,6 +43,16 @@ std::string TrocarQuebrasDeLinha(const std::string &texto)
 }
 
 } // namespace
+
+TMsgErro::TMsgErro()
+    : m_apresentador(std::make_shared<ApresentadorTerminal>())
+{
+}
+
+TMsgErro::TMsgErro(std::shared_ptr<IApresentadorMensagens> apresentador)
+    : m_apresentador(apresentador ? std::move(apresentador) : std::make_shared<ApresentadorTerminal>())
+{
+}
 
 std::string TMsgErro::FmtMsgErr(const std::string &texto, const ArgumentosMensagem &argumentos)
 {
@@ -98,24 +103,16 @@ int TMsgErro::AlargamentoBotoes(const std::string &rotuloSim, const std::string 
     return w;
 }
 
-std::shared_ptr<IApresentadorMensagens>
-TMsgErro::InstalarApresentador(std::shared_ptr<IApresentadorMensagens> apresentador)
-{
-    auto anterior = Apresentador();
-    Apresentador() = apresentador ? std::move(apresentador) : std::make_shared<ApresentadorTerminal>();
-    return anterior;
-}
-
-ResultadoModal TMsgErro::Apresentar(PedidoMensagem pedido)
+ResultadoModal TMsgErro::Apresentar(PedidoMensagem pedido) const
 {
     if (pedido.titulo.empty())
         pedido.titulo = TituloPadrao(pedido.tipo);
-    return Apresentador()->Apresentar(pedido);
+    return m_apresentador->Apresentar(pedido);
 }
 
 ResultadoModal TMsgErro::MostrarMensagem(const std::string &texto, const std::string &titulo,
                                          TipoMensagem tipo, BotoesMensagem botoes, bool tabulacao,
-                                         int contextoAjuda)
+                                         int contextoAjuda) const
 {
     PedidoMensagem p;
     p.texto = texto;
@@ -127,39 +124,40 @@ ResultadoModal TMsgErro::MostrarMensagem(const std::string &texto, const std::st
     return Apresentar(std::move(p));
 }
 
-void TMsgErro::MostrarErro(const std::string &texto, const ArgumentosMensagem &argumentos)
+void TMsgErro::MostrarErro(const std::string &texto, const ArgumentosMensagem &argumentos) const
 {
     MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Erro, BotaoOk);
 }
 
-void TMsgErro::MostrarAviso(const std::string &texto, const ArgumentosMensagem &argumentos)
+void TMsgErro::MostrarAviso(const std::string &texto, const ArgumentosMensagem &argumentos) const
 {
     MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Aviso, BotaoOk);
 }
 
-void TMsgErro::MostrarInformacao(const std::string &texto, const ArgumentosMensagem &argumentos)
+void TMsgErro::MostrarInformacao(const std::string &texto, const ArgumentosMensagem &argumentos) const
 {
     MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Informacao, BotaoOk);
 }
 
-ResultadoModal TMsgErro::Confirmar(const std::string &texto, const ArgumentosMensagem &argumentos)
+ResultadoModal TMsgErro::Confirmar(const std::string &texto, const ArgumentosMensagem &argumentos) const
 {
     return MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Confirmacao, BotaoSim | BotaoNao);
 }
 
-void TMsgErro::MostrarAtencao(const std::string &texto, const ArgumentosMensagem &argumentos)
+void TMsgErro::MostrarAtencao(const std::string &texto, const ArgumentosMensagem &argumentos) const
 {
     MostrarMensagem(FmtMsgErr(texto, argumentos), "Atenção", TipoMensagem::Aviso, BotaoOk);
 }
 
-ResultadoModal TMsgErro::PerguntarOKCancelar(const std::string &texto, const ArgumentosMensagem &argumentos)
+ResultadoModal TMsgErro::PerguntarOKCancelar(const std::string &texto,
+                                             const ArgumentosMensagem &argumentos) const
 {
     return MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Informacao,
                            BotaoOk | BotaoCancelar);
 }
 
 ResultadoModal TMsgErro::PerguntarCancelarIgnorar(const std::string &texto,
-                                                  const ArgumentosMensagem &argumentos)
+                                                  const ArgumentosMensagem &argumentos) const
 {
     return MostrarMensagem(FmtMsgErr(texto, argumentos), "", TipoMensagem::Informacao,
                            BotaoCancelar | BotaoIgnorar);
@@ -167,7 +165,8 @@ ResultadoModal TMsgErro::PerguntarCancelarIgnorar(const std::string &texto,
 
 ResultadoModal TMsgErro::PerguntarComBotoes(const std::string &texto, const ArgumentosMensagem &argumentos,
                                             const std::string &titulo, bool tabulacao, int contextoAjuda,
-                                            const std::string &rotuloSim, const std::string &rotuloCancelar)
+                                            const std::string &rotuloSim,
+                                            const std::string &rotuloCancelar) const
 {
     PedidoMensagem p;
     p.texto = FmtMsgErr(texto, argumentos);

@@ -67,7 +67,8 @@ double ComparacaoModelos::CalcularResultadoSimplificada(IFachadaZirk &fachada, c
     return TClasseStr::TruncarDuasCasas(resumo.GetTotalImpostoPago() - impostoDevido);
 }
 
-bool ComparacaoModelos::ProporConversao(IFachadaZirk &fachada, IdDeclaracao *id, const Confirmacao &confirmar)
+bool ComparacaoModelos::ProporConversao(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao *id,
+                                        const Confirmacao &confirmar)
 {
     if (!id || !id->GetCompleta())
         return false;
@@ -82,9 +83,9 @@ bool ComparacaoModelos::ProporConversao(IFachadaZirk &fachada, IdDeclaracao *id,
     if (!confirmar(Figuras::DoResultado(simplificada),
                    Figuras {resumo.GetImpostoRestituir(), resumo.GetSaldoImpostoPagar()}))
         return false;
-    if (!Conversao::PodeConverter(fachada, id))
+    if (!Conversao::PodeConverter(fachada, mensagens, id))
         return false;
-    return Conversao::ConverterDeclaracao(fachada, id);
+    return Conversao::ConverterDeclaracao(fachada, mensagens, id);
 }
 
 } // namespace zirk

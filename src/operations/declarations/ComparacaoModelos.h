@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "model/common/TMsgErro.h"
 
 #include <functional>
 
@@ -33,7 +34,8 @@ public:
 
     // The whole proposal for a first complete declaration; true when the declaration was converted.
     // The caller's key follows the model.
-    static bool ProporConversao(IFachadaZirk &fachada, IdDeclaracao *id, const Confirmacao &confirmar);
+    static bool ProporConversao(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao *id,
+                                const Confirmacao &confirmar);
 
 private:
     static void ExigirCompleta(const IdDeclaracao *id);

@@ -38,18 +38,18 @@ void AlterarRendImpostoPago(IFachadaZirk &fachada, const IdDeclaracao &id, Preen
 
 } // namespace
 
-bool Conversao::PodeConverter(IFachadaZirk &fachada, const IdDeclaracao *id)
+bool Conversao::PodeConverter(IFachadaZirk &fachada, const TMsgErro &mensagens, const IdDeclaracao *id)
 {
     if (!id)
         throw Exception(ParametroInvalido);
     if (id->GetRetificadora() == Retificadora
-        && TMsgErro::Confirmar(PerguntaRetificadora) != ResultadoModal::Sim) {
-        TMsgErro::MostrarAtencao(ConversaoCancelada);
+        && mensagens.Confirmar(PerguntaRetificadora) != ResultadoModal::Sim) {
+        mensagens.MostrarAtencao(ConversaoCancelada);
         return false;
     }
     if (id->GetCompleta() && TemPrejuizoRural(fachada, *id)
-        && TMsgErro::Confirmar(PerguntaPrejuizoRural, {"2006"}) == ResultadoModal::Sim) {
-        TMsgErro::MostrarAtencao(AvisoPrejuizoRural);
+        && mensagens.Confirmar(PerguntaPrejuizoRural, {"2006"}) == ResultadoModal::Sim) {
+        mensagens.MostrarAtencao(AvisoPrejuizoRural);
         return false;
     }
     return true;
@@ -63,23 +63,23 @@ bool Conversao::TemPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id)
         || fachada.RecuperarResultadoAR(id, Brasil)->GetPrejuizoExercicioAnterior() > 0;
 }
 
-bool Conversao::ConverterDeclaracao(IFachadaZirk &fachada, IdDeclaracao *id)
+bool Conversao::ConverterDeclaracao(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao *id)
 {
     if (!id)
         throw Exception(ParametroInvalido);
-    if (TMsgErro::PerguntarOKCancelar(PerguntaConverter) != ResultadoModal::Ok)
+    if (mensagens.PerguntarOKCancelar(PerguntaConverter) != ResultadoModal::Ok)
         return false;
-    TrocarModelo(fachada, *id);
+    TrocarModelo(fachada, mensagens, *id);
     fachada.LimparReferenciasRepositorio(*id);
     return true;
 }
 
-void Conversao::TrocarModelo(IFachadaZirk &fachada, IdDeclaracao &id)
+void Conversao::TrocarModelo(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id)
 {
     if (id.GetCompleta())
-        ConverterParaSimplificada(fachada, id);
+        ConverterParaSimplificada(fachada, mensagens, id);
     else
-        ConverterParaCompleta(fachada, id);
+        ConverterParaCompleta(fachada, mensagens, id);
 }
 
 // A delivery file written before is of the other model: the declaration is no longer written, and
@@ -95,7 +95,7 @@ void Conversao::GravarModelo(IFachadaZirk &fachada, IdDeclaracao &id, bool compl
     fachada.SalvarDeclaracao(daDeclaracao);
 }
 
-void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, IdDeclaracao &id)
+void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id)
 {
     TransferirRendimentosPF(fachada, id);
     ZerarPrejuizoRural(fachada, id);
@@ -103,17 +103,17 @@ void Conversao::ConverterParaSimplificada(IFachadaZirk &fachada, IdDeclaracao &i
     TransferirTributacaoExclusiva(fachada, id);
     TransferirImpostoFonteLei(fachada, id);
     GravarModelo(fachada, id, false);
-    TMsgErro::MostrarInformacao(ParaSimplificada);
+    mensagens.MostrarInformacao(ParaSimplificada);
 }
 
-void Conversao::ConverterParaCompleta(IFachadaZirk &fachada, IdDeclaracao &id)
+void Conversao::ConverterParaCompleta(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id)
 {
     RecuperarIsentosExclusivos(fachada, id);
     GravarModelo(fachada, id, true);
     // The store builds the declaration object by the key's model: the simplified one it holds goes.
     fachada.LimparReferenciasRepositorio(id);
     RecuperarImpostoFonteLei(fachada, id);
-    TMsgErro::MostrarInformacao(ParaCompleta);
+    mensagens.MostrarInformacao(ParaCompleta);
 }
 
 void Conversao::TransferirRendimentosPF(IFachadaZirk &fachada, const IdDeclaracao &id)

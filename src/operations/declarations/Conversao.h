@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
 
 namespace zirk {
 
@@ -37,17 +38,17 @@ public:
         = "Os dados da Declaração Simplificada foram transferidos para a Declaração Completa.";
 
     // Asks the questions that may stop a conversion; true means go on.
-    static bool PodeConverter(IFachadaZirk &fachada, const IdDeclaracao *id);
+    static bool PodeConverter(IFachadaZirk &fachada, const TMsgErro &mensagens, const IdDeclaracao *id);
     // Asks for confirmation and converts; true when it converted. The store holds nothing of the
     // declaration afterwards.
-    static bool ConverterDeclaracao(IFachadaZirk &fachada, IdDeclaracao *id);
+    static bool ConverterDeclaracao(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao *id);
 
     static bool TemPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id);
 
 private:
-    static void TrocarModelo(IFachadaZirk &fachada, IdDeclaracao &id);
-    static void ConverterParaSimplificada(IFachadaZirk &fachada, IdDeclaracao &id);
-    static void ConverterParaCompleta(IFachadaZirk &fachada, IdDeclaracao &id);
+    static void TrocarModelo(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id);
+    static void ConverterParaSimplificada(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id);
+    static void ConverterParaCompleta(IFachadaZirk &fachada, const TMsgErro &mensagens, IdDeclaracao &id);
     static void TransferirRendimentosPF(IFachadaZirk &fachada, const IdDeclaracao &id);
     static void ZerarPrejuizoRural(IFachadaZirk &fachada, const IdDeclaracao &id);
     static void TransferirIsentos(IFachadaZirk &fachada, const IdDeclaracao &id);

@@ -31,26 +31,26 @@ std::vector<std::string> RecuperarCopia::Mascaras()
 }
 
 int RecuperarCopia::RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada,
-                                            const TIni &configuracao,
+                                            const TIni &configuracao, const TMsgErro &mensagens,
                                             const std::vector<std::string> &arquivos)
 {
     ImportadorTXT importador(fachada);
     int restauradas = 0;
     try {
         for (const std::string &arquivo : arquivos)
-            if (Restaurar(*fachada, configuracao, importador, arquivo))
+            if (Restaurar(*fachada, configuracao, mensagens, importador, arquivo))
                 ++restauradas;
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        mensagens.MostrarErro("%s", {std::string(erro.what())});
         return restauradas;
     }
     if (restauradas > 0)
-        TMsgErro::MostrarInformacao(Sucesso);
+        mensagens.MostrarInformacao(Sucesso);
     return restauradas;
 }
 
-bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, ImportadorTXT &importador,
-                               const std::string &arquivo)
+bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, const TMsgErro &mensagens,
+                               ImportadorTXT &importador, const std::string &arquivo)
 {
     // The whole file is read and checked here, before anything of the store changes.
     IdDeclaracao id = *importador.LerIdDeclaracao(arquivo);
@@ -64,7 +64,7 @@ bool RecuperarCopia::Restaurar(IFachadaZirk &fachada, const TIni &configuracao, 
     // store holds open): "Não" leaves the stored files as they are.
     const bool existe = fachada.RecuperarIdDeclaracao(id.GetIDDeclaracao()) != nullptr;
     if (existe
-        && TMsgErro::Confirmar(PerguntaSubstituir, {Formatador::FormatarCPF(id.GetCPF())})
+        && mensagens.Confirmar(PerguntaSubstituir, {Formatador::FormatarCPF(id.GetCPF())})
             != ResultadoModal::Sim) {
         importador.FecharArquivo();
         return false;

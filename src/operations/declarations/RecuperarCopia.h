@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "model/common/TMsgErro.h"
 
 #include <memory>
 #include <string>
@@ -38,11 +39,11 @@ public:
     // restored before it stays). Returns how many were restored.
     // `configuracao` names the folders GRAVADAS and TRANSMITIDAS and that of the receipts' signing key.
     static int RestaurarCopiaSeguranca(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao,
-                                       const std::vector<std::string> &arquivos);
+                                       const TMsgErro &mensagens, const std::vector<std::string> &arquivos);
 
 private:
-    static bool Restaurar(IFachadaZirk &fachada, const TIni &configuracao, ImportadorTXT &importador,
-                          const std::string &arquivo);
+    static bool Restaurar(IFachadaZirk &fachada, const TIni &configuracao, const TMsgErro &mensagens,
+                          ImportadorTXT &importador, const std::string &arquivo);
     // The receipt and the file, into GRAVADAS and TRANSMITIDAS, never over a file already there; a copy
     // that cannot be made is passed over.
     static void Arquivar(const TIni &configuracao, const std::string &arquivo, const std::string &recibo);

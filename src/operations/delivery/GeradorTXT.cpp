@@ -41,9 +41,10 @@ void RemoverRestosDeGravacoes(const std::string &arquivo)
 
 } // namespace
 
-GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao)
+GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens)
     : m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
+    , m_mensagens(std::move(mensagens))
 {
 }
 
@@ -120,7 +121,7 @@ bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string 
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta);
     RemoverRestosDeGravacoes(arquivo);
     if (Existe(arquivo)
-        && TMsgErro::Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
+        && m_mensagens.Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
             != ResultadoModal::Sim)
         return true;
     Declaracao *declaracao = m_fachada->RecuperarDeclaracao(id);

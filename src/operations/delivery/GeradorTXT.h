@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 #include "operations/delivery/IGravacao.h"
 #include "textformat/ArquivosEntrega.h"
 
@@ -26,8 +27,9 @@ public:
         = "Já existe uma cópia de segurança para a declaração do contribuinte %s na seguinte pasta: %s O "
           "prosseguimento desta cópia apagará o arquivo anterior. Deseja continuar? ";
 
-    // `configuracao` names the program's folders of written and transmitted declarations.
-    GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao);
+    // `configuracao` names the program's folders of written and transmitted declarations; `mensagens`
+    // asks before a backup copy replaces another.
+    GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens);
 
     std::string GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta) override;
     bool AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::string &pasta) override;
@@ -50,6 +52,7 @@ private:
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;
+    TMsgErro m_mensagens;
 };
 
 } // namespace zirk

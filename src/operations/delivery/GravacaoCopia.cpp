@@ -28,11 +28,11 @@ std::string Transmitida(const IdDeclaracao &id, const TIni &configuracao, const 
 
 } // namespace
 
-bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao, Modo modo,
-                           const std::vector<IdDeclaracao> &chaves, const std::string &destino,
-                           const Progresso &progresso)
+bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao,
+                           const TMsgErro &mensagens, Modo modo, const std::vector<IdDeclaracao> &chaves,
+                           const std::string &destino, const Progresso &progresso)
 {
-    GeradorTXT gerador(fachada, configuracao);
+    GeradorTXT gerador(fachada, configuracao, mensagens);
     bool cancelada = false;
     bool falhou = false;
     for (const IdDeclaracao &id : chaves) {
@@ -41,27 +41,27 @@ bool GravacaoCopia::Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const T
             break;
         }
         if (modo == Modo::UltimaTransmitida)
-            falhou = !CopiarTransmitida(id, configuracao, destino) || falhou;
+            falhou = !CopiarTransmitida(id, configuracao, mensagens, destino) || falhou;
         else
             cancelada = gerador.GravarCopiaSeguranca(id, destino);
     }
     if (cancelada) {
-        TMsgErro::MostrarInformacao(Cancelada);
+        mensagens.MostrarInformacao(Cancelada);
         return false;
     }
     if (falhou)
         return false;
-    TMsgErro::MostrarInformacao(Concluida);
+    mensagens.MostrarInformacao(Concluida);
     return true;
 }
 
 bool GravacaoCopia::CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao,
-                                      const std::string &destino)
+                                      const TMsgErro &mensagens, const std::string &destino)
 {
     for (const char *extensao : {ArquivosEntrega::ExtensaoEntrega, ArquivosEntrega::ExtensaoRecibo}) {
         const std::string origem = Transmitida(id, configuracao, extensao);
         if (!Copiar(origem, destino)) {
-            TMsgErro::MostrarInformacao(NaoCopiado, {origem});
+            mensagens.MostrarInformacao(NaoCopiado, {origem});
             return false;
         }
     }

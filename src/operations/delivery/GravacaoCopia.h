@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/common/TIni.h"
+#include "model/common/TMsgErro.h"
 
 #include <functional>
 #include <memory>
@@ -31,9 +32,9 @@ public:
     // is told when it happens and takes away the success message: true only when every copy was made.
     // A folder that cannot be written or a key with an invalid CPF raises.
     // `configuracao` names the folder of transmitted declarations and that of the receipts' signing key.
-    static bool Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao, Modo modo,
-                       const std::vector<IdDeclaracao> &chaves, const std::string &destino,
-                       const Progresso &progresso = {});
+    static bool Gravar(const std::shared_ptr<IFachadaZirk> &fachada, const TIni &configuracao,
+                       const TMsgErro &mensagens, Modo modo, const std::vector<IdDeclaracao> &chaves,
+                       const std::string &destino, const Progresso &progresso = {});
 
     // The delivered pair of the key in the folder of transmitted declarations, the file whole and the
     // receipt its own: only then is there a transmitted declaration to copy.
@@ -41,7 +42,7 @@ public:
 
 private:
     // False (after telling) when a file could not be copied; the receipt is not tried after its file.
-    static bool CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao,
+    static bool CopiarTransmitida(const IdDeclaracao &id, const TIni &configuracao, const TMsgErro &mensagens,
                                   const std::string &destino);
 };
 

@@ -56,19 +56,20 @@ bool ImportaExercicioAnterior::EhDeclaracao(const std::string &arquivo)
 }
 
 std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                               const TIni &configuracao, bool comMensagem,
+                                                               const TIni &configuracao,
+                                                               const TMsgErro &mensagens, bool comMensagem,
                                                                const EscolhaArquivos &escolher)
 {
     std::string pasta = PastaPadrao(configuracao);
     if (TemEntrega(pasta))
-        TMsgErro::MostrarInformacao(AvisoPastaPadrao);
+        mensagens.MostrarInformacao(AvisoPastaPadrao);
     else
         pasta = fs::current_path().string();
     const std::vector<std::string> arquivos = escolher(pasta);
     if (arquivos.empty())
         return std::nullopt;
     if (MesmoCPFDuasVezes(arquivos)
-        && TMsgErro::PerguntarCancelarIgnorar(MesmoCPF) == ResultadoModal::Cancelar)
+        && mensagens.PerguntarCancelarIgnorar(MesmoCPF) == ResultadoModal::Cancelar)
         return std::nullopt;
 
     ImportadorTXT importador(fachada);
@@ -76,7 +77,7 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
     bool importou = false;
     for (const std::string &arquivo : arquivos) {
         if (!EhDeclaracao(arquivo)) {
-            TMsgErro::MostrarAtencao(NaoEhDeclaracao, {fs::path(arquivo).filename().string()});
+            mensagens.MostrarAtencao(NaoEhDeclaracao, {fs::path(arquivo).filename().string()});
             continue;
         }
         try {
@@ -85,7 +86,7 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
             ultima = id;
             const bool existe = fachada->PodeAbrirDeclaracao(id);
             if (existe
-                && TMsgErro::Confirmar(
+                && mensagens.Confirmar(
                        PerguntaSubstituir,
                        {"do exercício de 2007", id.GetCPF(), "de 2006", "da declaração de 2006", "dados "})
                     != ResultadoModal::Sim)
@@ -103,20 +104,20 @@ std::optional<IdDeclaracao> ImportaExercicioAnterior::Importar(const std::shared
             importou = true;
         } catch (const EInvalido &erro) {
             importador.FecharArquivo();
-            TMsgErro::MostrarErro(ErroArquivo, {std::string(erro.what()), arquivo});
+            mensagens.MostrarErro(ErroArquivo, {std::string(erro.what()), arquivo});
         } catch (const std::exception &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            mensagens.MostrarErro("%s", {std::string(erro.what())});
             return std::nullopt;
         }
     }
     if (!importou)
         return ultima;
     if (arquivos.size() > 1) {
-        TMsgErro::MostrarInformacao(SucessoVarias);
+        mensagens.MostrarInformacao(SucessoVarias);
         return std::nullopt;
     }
     if (comMensagem) {
-        TMsgErro::MostrarInformacao(
+        mensagens.MostrarInformacao(
             SucessoUma, {Texto::Aparar(ultima->GetNome()), Formatador::FormatarCPF(ultima->GetCPF())});
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TMsgErro.h"
 
 #include <functional>
 #include <memory>
@@ -56,8 +57,8 @@ public:
     // `configuracao` names this program's folder, beside which last year's is looked for, and the
     // folder of the receipts' signing key.
     static std::optional<IdDeclaracao> Importar(const std::shared_ptr<IFachadaZirk> &fachada,
-                                                const TIni &configuracao, bool comMensagem,
-                                                const EscolhaArquivos &escolher);
+                                                const TIni &configuracao, const TMsgErro &mensagens,
+                                                bool comMensagem, const EscolhaArquivos &escolher);
 
     // Last year's program's folder of transmitted declarations, beside this program's folder.
     static std::string PastaPadrao(const TIni &configuracao);

@@ -49,15 +49,16 @@ std::string PortaDaEntrada(std::string entrada)
     return Texto::Aparar(entrada);
 }
 
-void MostrarFalha(const std::string &texto)
+void MostrarFalha(const TMsgErro &mensagens, const std::string &texto)
 {
-    TMsgErro::MostrarMensagem(texto, "", TipoMensagem::Personalizada, BotaoOk);
+    mensagens.MostrarMensagem(texto, "", TipoMensagem::Personalizada, BotaoOk);
 }
 
 } // namespace
 
-ImpTexto::ImpTexto(ExecucaoImpTexto &execucao)
+ImpTexto::ImpTexto(ExecucaoImpTexto &execucao, TMsgErro mensagens)
     : m_execucao(execucao)
+    , m_mensagens(std::move(mensagens))
 {
     ObterPortaImpressora();
 }
@@ -118,7 +119,7 @@ void ImpTexto::ImprimirTexto(const std::string &texto)
         m_linhasContadas += static_cast<int>(std::count(linhas.begin(), linhas.end(), '\r')) + 1;
         m_arquivo.EscreverLinha(ConverterAcentos(linhas));
     } catch (const EInOutError &) {
-        MostrarFalha(FalhaGravacaoTexto);
+        MostrarFalha(m_mensagens, FalhaGravacaoTexto);
     }
 }
 
@@ -139,7 +140,7 @@ void ImpTexto::ImprimirLinhaFixa(const std::string &linha)
             SaltarPagina();
         EscreverLinhaFixa(linha);
     } catch (const EInOutError &) {
-        MostrarFalha(FalhaGravacaoLinha);
+        MostrarFalha(m_mensagens, FalhaGravacaoLinha);
     }
 }
 
@@ -190,7 +191,7 @@ void ImpTexto::FinalizarPagina()
     try {
         m_arquivo.EscreverLinha(SaltoPagina);
     } catch (const EInOutError &) {
-        MostrarFalha(FalhaGravacaoLinha);
+        MostrarFalha(m_mensagens, FalhaGravacaoLinha);
     }
 }
 
@@ -201,7 +202,7 @@ bool ImpTexto::EnviarImpressora()
         CopiarParaSaida();
         return true;
     } catch (const std::exception &e) {
-        MostrarFalha(FalhaPorta + m_porta + "\r" + e.what());
+        MostrarFalha(m_mensagens, FalhaPorta + m_porta + "\r" + e.what());
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
 #include "printing/text/ArquivoTemporario.h"
 #include "printing/text/ExecucaoImpTexto.h"
 
@@ -33,8 +34,9 @@ public:
 
     // Creates the spool file and finds the default printer's port through the run's system. Raises
     // EInOutError with the system's text when the temporary folder or file cannot be had; nothing is
-    // left behind then. The run outlives the engine.
-    explicit ImpTexto(ExecucaoImpTexto &execucao);
+    // left behind then. The run outlives the engine. The job's failures to write or to reach the
+    // printer are shown through `mensagens`.
+    ImpTexto(ExecucaoImpTexto &execucao, TMsgErro mensagens);
     // Removes the spool file.
     ~ImpTexto();
     ImpTexto(const ImpTexto &) = delete;
@@ -66,6 +68,8 @@ public:
     // The port the job goes to ("LPT1", a network port, or empty for the default printer).
     const std::string &Porta() const { return m_porta; }
     int LinhasContadas() const { return m_linhasContadas; }
+    // The boxes of the job, which a layout shows its own refusals through too.
+    const TMsgErro &Mensagens() const { return m_mensagens; }
 
 private:
     void ObterPortaImpressora();
@@ -78,6 +82,7 @@ private:
     std::unique_ptr<ISaidaImpressao> AbrirSaida() const;
 
     ExecucaoImpTexto &m_execucao;
+    TMsgErro m_mensagens;
     ArquivoTemporario m_arquivo;
     std::string m_porta;
     int m_linhasContadas = 0;

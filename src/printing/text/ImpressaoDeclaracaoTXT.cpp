@@ -132,11 +132,11 @@ const std::vector<SecaoDoTexto> &SecoesDoTexto()
 bool ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao,
                                                      std::shared_ptr<IFachadaZirk> fachada,
                                                      const IdDeclaracao &declaracao, const SrVisible *selecao,
-                                                     const std::string &acentuacao)
+                                                     const std::string &acentuacao, const TMsgErro &mensagens)
 {
     // An exception leaves here with the job neither sent nor freed: the engine is released on
     // unwinding only, nothing reaches the printer.
-    auto imp = std::make_unique<ImpTexto>(execucao);
+    auto imp = std::make_unique<ImpTexto>(execucao, mensagens);
     imp->DefinirAcentuacao(acentuacao);
     DefinirCabecalhoDeclaracao(*imp, declaracao);
 

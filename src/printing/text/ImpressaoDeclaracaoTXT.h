@@ -2,6 +2,7 @@
 
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/common/TMsgErro.h"
 #include "printing/LinhaDeValor.h"
 #include "printing/SrVisible.h"
 #include "printing/text/ImpTexto.h"
@@ -22,10 +23,11 @@ public:
     static constexpr int LinhasDoTitulo = 3;
 
     // The entry of the print dialog, over the facade it is given (held for this print only); the
-    // engine finds the port. Answers whether the printer took the job. The job runs on `execucao`.
+    // engine finds the port. Answers whether the printer took the job. The job runs on `execucao` and
+    // shows its failures through `mensagens`.
     static bool ImprimirDeclaracaoTexto(ExecucaoImpTexto &execucao, std::shared_ptr<IFachadaZirk> fachada,
                                         const IdDeclaracao &declaracao, const SrVisible *selecao,
-                                        const std::string &acentuacao);
+                                        const std::string &acentuacao, const TMsgErro &mensagens);
 
     static std::string FormatarCep(const std::string &cep);
 

@@ -134,9 +134,9 @@ std::string ImpressaoReciboTXT::ArquivoRecibo(const std::string &pasta, const st
 
 bool ImpressaoReciboTXT::ImprimirReciboTexto(ExecucaoImpTexto &execucao, const std::string &,
                                              const std::string &pasta, const std::string &arquivo,
-                                             const std::string &acentuacao)
+                                             const std::string &acentuacao, const TMsgErro &mensagens)
 {
-    ImpTexto imp(execucao);
+    ImpTexto imp(execucao, mensagens);
     imp.DefinirAcentuacao(acentuacao);
     return MontarReciboTexto(imp, pasta, arquivo);
 }
@@ -148,7 +148,7 @@ bool ImpressaoReciboTXT::MontarReciboTexto(ImpTexto &imp, const std::string &pas
     RepositorioDeclaracaoCentralTXT recibo(DocumentoTXT::TipoRecibo, nomeRecibo);
     recibo.Abrir();
     if (!recibo.ObterRegistros("NC")->Vazia()) {
-        TMsgErro::MostrarMensagem(MensagemMulta, "", TipoMensagem::Personalizada, BotaoOk);
+        imp.Mensagens().MostrarMensagem(MensagemMulta, "", TipoMensagem::Personalizada, BotaoOk);
         return false;
     }
     const std::string nomeDeclaracao = ArquivoDeclaracao(pasta, arquivo);

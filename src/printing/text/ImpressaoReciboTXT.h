@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
+
 #include <cstddef>
 #include <string>
 
@@ -23,10 +25,10 @@ public:
     // the caller's declaration plays no part: the files say whose receipt it is. A missing or
     // unreadable file raises the text-format error and nothing is sent. Answers whether it was sent:
     // a receipt with a fine notice is refused with its message, and a printer that cannot be reached
-    // is told by the engine. The job runs on `execucao`.
+    // is told by the engine. The job runs on `execucao` and shows its failures through `mensagens`.
     static bool ImprimirReciboTexto(ExecucaoImpTexto &execucao, const std::string &cpf,
                                     const std::string &pasta, const std::string &arquivo,
-                                    const std::string &acentuacao);
+                                    const std::string &acentuacao, const TMsgErro &mensagens);
 
     // `pasta` is the folder ending in its separator, or the delivery file's full path (then `arquivo`
     // is its bare name). The receipt file of a delivery file, as ArquivosEntrega::ReciboExistente finds

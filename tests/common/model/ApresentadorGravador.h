@@ -10,7 +10,7 @@
 namespace zirk::teste {
 
 // Records every message box and answers with the results it was given, in order (Ok when none is
-// left). Installed for the lifetime of the object.
+// left).
 class ApresentadorGravador : public IApresentadorMensagens
 {
 public:
@@ -28,23 +28,25 @@ public:
     std::deque<ResultadoModal> respostas;
 };
 
-// Installs a recording presenter for one test and puts the previous one back afterwards.
+// A recording presenter for one test, handed to what the test runs as its message boxes (it converts
+// to them), and read afterwards through -> and *.
 class MensagensGravadas
 {
 public:
     MensagensGravadas()
         : m_gravador(std::make_shared<ApresentadorGravador>())
-        , m_anterior(TMsgErro::InstalarApresentador(m_gravador))
     {
     }
-    ~MensagensGravadas() { TMsgErro::InstalarApresentador(m_anterior); }
+
+    // The message boxes that record here.
+    TMsgErro Caixas() const { return TMsgErro(m_gravador); }
+    operator TMsgErro() const { return Caixas(); }
 
     ApresentadorGravador &operator*() { return *m_gravador; }
     ApresentadorGravador *operator->() { return m_gravador.get(); }
 
 private:
     std::shared_ptr<ApresentadorGravador> m_gravador;
-    std::shared_ptr<IApresentadorMensagens> m_anterior;
 };
 
 } // namespace zirk::teste

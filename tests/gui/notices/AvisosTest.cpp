@@ -112,7 +112,7 @@ TEST_F(AvisosTest, AjudaDaTransmissaoExplicaOCertificado)
 {
     TfrQuadro12_16 pergunta("GRAVADAS", escolhedores.enderecos);
     EXPECT_EQ(pergunta.windowTitle().toStdString(), "Confirmação");
-    TfrTransmitirDeclaracao transmissao(fachada, configuracao, {}, nullptr, escolhedores);
+    TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, {}, nullptr, escolhedores);
     for (QPushButton *ajuda : {pergunta.bAjuda(), transmissao.BitBtn1()}) {
         SCOPED_TRACE(ajuda->window()->objectName().toStdString());
         abertos.clear();

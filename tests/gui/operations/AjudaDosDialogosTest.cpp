@@ -51,22 +51,24 @@ TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
         int topico;
     };
     const Caso casos[] = {
-        {"nova declaração", [&] { return std::make_unique<TfmNovaDeclaracao>(fachada); }, 11505},
+        {"nova declaração", [&] { return std::make_unique<TfmNovaDeclaracao>(fachada, mensagens); }, 11505},
         {"modelo", [] { return std::make_unique<TfrOpcaoDeclaracao>(); }, 1003},
-        {"abrir", [&] { return std::make_unique<TfmAbrirDeclaracao>(fachada, ambiente.Configuracao()); },
+        {"abrir",
+         [&] { return std::make_unique<TfmAbrirDeclaracao>(fachada, ambiente.Configuracao(), mensagens); },
          11509},
-        {"excluir", [&] { return std::make_unique<TfrExcluir>(fachada, ambiente.Configuracao()); }, 15511},
+        {"excluir", [&] { return std::make_unique<TfrExcluir>(fachada, ambiente.Configuracao(), mensagens); },
+         15511},
         {"pendências", [] { return std::make_unique<TfmPendencia>(); }, 16100},
         {"gravar",
          [&] {
-             return std::make_unique<TfmGravarDeclaracao>(fachada, ambiente.Configuracao(), pendencias,
-                                                          nullptr);
+             return std::make_unique<TfmGravarDeclaracao>(fachada, ambiente.Configuracao(), mensagens,
+                                                          pendencias, nullptr);
          },
          15516},
         {"ano anterior", [] { return std::make_unique<TfrImpExercAnterior>(); }, 11506},
         {"cópia",
          [&] {
-             return std::make_unique<TfmGravarCopia>(fachada, ambiente.Configuracao(),
+             return std::make_unique<TfmGravarCopia>(fachada, ambiente.Configuracao(), mensagens,
                                                      GravacaoCopia::Modo::DadosAtuais);
          },
          11515},

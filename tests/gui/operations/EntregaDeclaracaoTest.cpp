@@ -64,7 +64,7 @@ protected:
     // A backup copy of the stored declaration, for a comparison of every field.
     std::string CopiaAtual(const IdDeclaracao &id, const PastaTemporaria &destino)
     {
-        GeradorTXT(fachada, configuracao).GravarCopiaSeguranca(id, destino.Texto());
+        GeradorTXT(fachada, configuracao, mensagens).GravarCopiaSeguranca(id, destino.Texto());
         return LerArquivo(GeradorTXT::MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, destino.Texto()));
     }
 

@@ -1,3 +1,4 @@
+#include "../AjudaNasCaixas.h"
 #include "../printing/EntregaTransmitidaDeTeste.h"
 #include "../printing/text/SistemaImpressaoDeTeste.h"
 #include "common/model/ApresentadorGravador.h"
@@ -104,6 +105,7 @@ protected:
     }
 
     MensagensGravadas mensagens;
+    AjudaNasCaixas ajuda {AjudaZirk::Arquivo, mensagens};
     std::string pdf = Pasta() + "impresso.pdf";
     VisualizacaoParaPdf visualizacao {pdf};
 };
@@ -113,7 +115,7 @@ protected:
 TEST_F(ImpressaoEntregasTest, ReciboListadoConferidoEImpresso)
 {
     GravarRecibo(NomeBase + ".REC");
-    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     dialogo.Listar(Pasta());
     ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
     SelecionarTudo(dialogo);
@@ -143,8 +145,8 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
             return resposta;
         });
     const std::string pasta = Pasta().substr(0, Pasta().size() - 1);
-    TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), &visualizacao, nullptr, escolha);
-    TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), &visualizacao, nullptr, escolha);
+    TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, escolha);
+    TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, escolha);
     for (DialogoImpressaoEntregas *dialogo :
          std::initializer_list<DialogoImpressaoEntregas *> {&recibo, &multa}) {
         perguntas = 0;
@@ -162,7 +164,7 @@ TEST_F(ImpressaoEntregasTest, PastasAbreAEscolhaACadaVez)
 // A folder whose delivery file has no receipt lists nothing and says how to get one.
 TEST_F(ImpressaoEntregasTest, SemReciboNadaListado)
 {
-    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     dialogo.Listar(Pasta());
     EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 0);
     EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoRecibo::SemRecibo}));
@@ -176,7 +178,7 @@ TEST_F(ImpressaoEntregasTest, ReciboDeOutraEntregaRecusadoNosDoisModos)
     const std::string recusa = "As informações do recibo de entrega/darf de multa não correspondem à "
                                "declaração selecionada.\rO recibo/darf não será impresso.";
     for (bool texto : {false, true}) {
-        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
         dialogo.Listar(Pasta());
         ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
         SelecionarTudo(dialogo);
@@ -198,7 +200,7 @@ TEST_F(ImpressaoEntregasTest, ReciboDeOutraEntregaRecusadoNosDoisModos)
 TEST_F(ImpressaoEntregasTest, ReciboComMultaNaoContaComoImpressoEmTexto)
 {
     GravarRecibo(NomeBase + ".REC", {}, Multa);
-    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     ImprimirTudoEmTexto(dialogo);
     EXPECT_EQ(Textos(),
               std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, ImpressaoReciboTXT::MensagemMulta}));
@@ -215,7 +217,7 @@ TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpres
         sistema->entradaDispositivos = "winspool,LPT1:";
         if (falha)
             sistema->falhaAoAbrir = "Dispositivo ocupado";
-        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao, nullptr, {},
+        TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, {},
                                    std::make_shared<ExecucaoImpTexto>(sistema));
         ImprimirTudoEmTexto(dialogo);
         EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
@@ -232,14 +234,14 @@ TEST_F(ImpressaoEntregasTest, DarfDeMultaSomenteComNotificacao)
     for (const std::optional<CamposRC> &semMulta :
          {std::optional<CamposRC>(), std::optional<CamposRC>(CamposRC {{"IN_ACAOFISCAL", "1"}})}) {
         GravarRecibo(NomeBase + ".REC", {}, semMulta);
-        TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+        TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
         mensagens->pedidos.clear();
         dialogo.Listar(Pasta());
         EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 0);
         EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoDarfMulta::SemDarf}));
     }
     GravarRecibo(NomeBase + ".REC", {}, Multa);
-    TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     mensagens->pedidos.clear();
     dialogo.Listar(Pasta());
     ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
@@ -257,7 +259,7 @@ TEST_F(ImpressaoEntregasTest, RecibosOrdenadosPorCPFOuPorNome)
     GravarEntregaDe("52998224725", "ANA DE SOUZA");
     GravarEntregaDe("39053344705", "ANA DE SOUZA");
     GravarEntregaDe("11144477735", "MARIA LIMA");
-    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), &visualizacao);
+    TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     EXPECT_TRUE(dialogo.rbCPF()->isChecked());
     EXPECT_EQ(dialogo.findChild<QLabel *>("Label4")->text().toStdString(), "Ordenar por:");
     dialogo.rbNome()->setChecked(true); // nothing listed yet: nothing to list again
@@ -316,12 +318,14 @@ TEST_F(ImpressaoEntregasTest, BotoesDeAjudaAbremSeusTopicos)
     const Caso casos[] = {
         {"recibo",
          [&] {
-             return std::make_unique<TfrImpressaoRecibo>(fachada, ambiente.Configuracao(), &visualizacao);
+             return std::make_unique<TfrImpressaoRecibo>(fachada, ambiente.Configuracao(), mensagens,
+                                                         &visualizacao);
          },
          15509},
         {"darf",
          [&] {
-             return std::make_unique<TfrImpressaoDarfMulta>(fachada, ambiente.Configuracao(), &visualizacao);
+             return std::make_unique<TfrImpressaoDarfMulta>(fachada, ambiente.Configuracao(), mensagens,
+                                                            &visualizacao);
          },
          6},
     };

@@ -48,8 +48,9 @@ TEST_F(JanelasExercicioAnteriorTest, DialogoDoArquivoSemNomeEComAjuda)
         pedido = p;
         return std::vector<std::string> {};
     });
-    EXPECT_FALSE(TfrImpExercAnterior::Importar(fachada, ambiente.Configuracao(), arquivos, false, nullptr)
-                     .has_value());
+    EXPECT_FALSE(
+        TfrImpExercAnterior::Importar(fachada, ambiente.Configuracao(), arquivos, mensagens, false, nullptr)
+            .has_value());
     ASSERT_TRUE(pedido.has_value());
     EXPECT_TRUE(pedido->semNomeArquivo);
     EXPECT_EQ(pedido->contextoAjuda, TfrImpExercAnterior::ContextoAjuda);

@@ -102,9 +102,9 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
             fs::remove_all(pasta / subpasta);
             fs::create_directories(pasta / subpasta);
         }
-        GeradorTXT(fachada, configuracao)
+        GeradorTXT(fachada, configuracao, mensagens)
             .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
-        TfrTransmitirDeclaracao transmissao(fachada, configuracao, ContarImpressoes());
+        TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, ContarImpressoes());
         transmissao.SbDriveC()->click();
         ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
         mensagens->respostas = {imprimir ? ResultadoModal::Sim : ResultadoModal::Nao};

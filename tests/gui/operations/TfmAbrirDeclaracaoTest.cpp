@@ -14,7 +14,7 @@ class TfmAbrirDeclaracaoTest : public AmbienteOperacoes
 protected:
     std::optional<IdDeclaracao> Escolher()
     {
-        TfmAbrirDeclaracao dialogo(fachada, ambiente.Configuracao());
+        TfmAbrirDeclaracao dialogo(fachada, ambiente.Configuracao(), mensagens);
         return dialogo.EscolherDeclaracao();
     }
 
@@ -27,7 +27,7 @@ protected:
 TEST_F(TfmAbrirDeclaracaoTest, TextosEOKSoComLinhaSelecionada)
 {
     Guardar("12345678909", "JOSE DA SILVA");
-    TfmAbrirDeclaracao dialogo(fachada, ambiente.Configuracao());
+    TfmAbrirDeclaracao dialogo(fachada, ambiente.Configuracao(), mensagens);
     EXPECT_EQ(dialogo.windowTitle().toStdString(), "Abrir declaração");
     EXPECT_EQ(dialogo.bOk()->text().toStdString(), "&OK");
     EXPECT_EQ(dialogo.bCancelar()->text().toStdString(), "&Cancelar");

@@ -46,8 +46,8 @@ protected:
     {
         const EscolhaPasta escolha(
             [this](QWidget *, const std::string &, const std::string &) { return pastaEscolhida; });
-        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, configuracao, pendencias, nullptr,
-                                                             nullptr, nullptr, escolha);
+        auto dialogo = std::make_unique<TfmGravarDeclaracao>(fachada, configuracao, mensagens, pendencias,
+                                                             nullptr, nullptr, nullptr, escolha);
         return dialogo;
     }
     static void Escolher(TfmGravarDeclaracao &dialogo, const char *unidade)
@@ -191,7 +191,7 @@ TEST_F(TfmGravarDeclaracaoTest, DestinoQueNaoSeGravaNaoRecebeNada)
 TEST_F(TfmGravarDeclaracaoTest, DeclaracaoJaEntregueDizAoSerSelecionada)
 {
     IdDeclaracao id = GuardarParaEntrega(*fachada, Cpf, 10000, 0);
-    GeradorTXT(fachada, configuracao).GravarArquivoEntrega(id, gravadas);
+    GeradorTXT(fachada, configuracao, mensagens).GravarArquivoEntrega(id, gravadas);
     EscreverRecibo(gravadas + Cpf + "-ZIRK-2007-2006-ORIGI.REC", Cpf);
     fachada->LimparReferenciasRepositorio(IdDeclaracao());
     mensagens->pedidos.clear();
@@ -453,7 +453,7 @@ TEST_F(TfmGravarDeclaracaoTest, DialogosDesenhados)
 TEST_F(TfmGravarDeclaracaoTest, JanelasDoImpostoDesenhadas)
 {
     IdDeclaracao pagar = GuardarParaEntrega(*fachada, Cpf);
-    TfrImpostoPagar quotas(*fachada, pagar);
+    TfrImpostoPagar quotas(*fachada, pagar, mensagens);
     Fotografar(quotas, "imposto_pagar.png");
     const QLabel *texto = quotas.findChild<QLabel *>("lTexto");
     EXPECT_GE(texto->width(), texto->sizeHint().width()) << "the question shown whole";
@@ -464,7 +464,7 @@ TEST_F(TfmGravarDeclaracaoTest, JanelasDoImpostoDesenhadas)
     banco.SetCodigoBanco("237");
     banco.SetCodigoAgencia("1234");
     banco.SetDVAgencia("5");
-    TfrImpostoRestituir bancos(*fachada, restituir);
+    TfrImpostoRestituir bancos(*fachada, restituir, mensagens);
     EXPECT_TRUE(bancos.bOK()->isEnabled()) << "the stored bank is one of the table's";
     EXPECT_EQ(bancos.bvlNomeBanco->Texto().toStdString(), "BANCO BRADESCO S.A.");
     const QImage imagem = Fotografar(bancos, "dados_restituicao.png");

@@ -27,7 +27,7 @@ protected:
     // The whole dialogue, answered by `respostas`.
     std::optional<IdDeclaracao> Criar()
     {
-        TfmNovaDeclaracao dialogo(fachada);
+        TfmNovaDeclaracao dialogo(fachada, mensagens);
         return dialogo.CriarDeclaracao();
     }
 
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(TfmNovaDeclaracaoTest, TextosECampos)
 {
-    TfmNovaDeclaracao dialogo(fachada);
+    TfmNovaDeclaracao dialogo(fachada, mensagens);
     EXPECT_EQ(dialogo.windowTitle().toStdString(), "Nova declaração");
     EXPECT_EQ(dialogo.eCPF()->displayText().toStdString(), "   .   .   -  ");
     EXPECT_EQ(dialogo.eNome()->maxLength(), 60);
@@ -74,7 +74,7 @@ TEST_F(TfmNovaDeclaracaoTest, TextosECampos)
 // The change handler only moves on when the mask is full; the CPF is checked on its way out.
 TEST_F(TfmNovaDeclaracaoTest, DecimoQuartoCaractereLevaAoNome)
 {
-    TfmNovaDeclaracao dialogo(fachada);
+    TfmNovaDeclaracao dialogo(fachada, mensagens);
     dialogo.eNome()->setText("JOSE DA SILVA");
     MostrarAtiva(dialogo);
     dialogo.eCPF()->setFocus();
@@ -94,7 +94,7 @@ TEST_F(TfmNovaDeclaracaoTest, DecimoQuartoCaractereLevaAoNome)
 
 TEST_F(TfmNovaDeclaracaoTest, SairDoCPFParaCancelarNaoValida)
 {
-    TfmNovaDeclaracao dialogo(fachada);
+    TfmNovaDeclaracao dialogo(fachada, mensagens);
     MostrarAtiva(dialogo);
     dialogo.eCPF()->setFocus();
     dialogo.eCPF()->setText("123456");
@@ -116,7 +116,7 @@ TEST_F(TfmNovaDeclaracaoTest, CPFInvalidoNuncaChegaAoArmazenamento)
     const char *invalidos[] = {"", "123.456", "12345678900", "11111111111", "00000000191"};
     for (const char *cpf : invalidos) {
         mensagens->pedidos.clear();
-        TfmNovaDeclaracao dialogo(fachada);
+        TfmNovaDeclaracao dialogo(fachada, mensagens);
         Preencher(dialogo, cpf, "JOSE DA SILVA");
         dialogo.bOkClick();
         ASSERT_EQ(mensagens->pedidos.size(), 1u) << cpf;
@@ -136,7 +136,7 @@ TEST_F(TfmNovaDeclaracaoTest, CPFJaDeclaradoRecusado)
     const std::string esperado
         = "Já existe Declaração para este CPF.\rUtilize a opção Abrir no Menu Declaração ou corrija o CPF.";
 
-    TfmNovaDeclaracao dialogo(fachada);
+    TfmNovaDeclaracao dialogo(fachada, mensagens);
     MostrarAtiva(dialogo);
     dialogo.eCPF()->setFocus();
     dialogo.eCPF()->setText(CpfValido);
@@ -163,7 +163,7 @@ TEST_F(TfmNovaDeclaracaoTest, NomeRecusadoComSuaCaixa)
     const Caso casos[] = {{"ESPOLIO DE JOSE DA SILVA", "Atenção"}, {"JOSE 2", "Erro"}, {"", "Erro"}};
     for (const Caso &caso : casos) {
         mensagens->pedidos.clear();
-        TfmNovaDeclaracao dialogo(fachada);
+        TfmNovaDeclaracao dialogo(fachada, mensagens);
         Preencher(dialogo, CpfValido, caso.nome);
         dialogo.bOkClick();
         ASSERT_EQ(mensagens->pedidos.size(), 1u) << caso.nome;
@@ -223,7 +223,7 @@ TEST_F(TfmNovaDeclaracaoTest, CancelarEmQualquerPontoNaoCriaNada)
 // The form and the model choice as a person sees them, kept as pictures beside the tests.
 TEST_F(TfmNovaDeclaracaoTest, FormularioDesenhado)
 {
-    TfmNovaDeclaracao dialogo(fachada);
+    TfmNovaDeclaracao dialogo(fachada, mensagens);
     Preencher(dialogo, CpfValido, "JOSE DA SILVA");
     MostrarAtiva(dialogo);
     const QImage formulario = dialogo.grab().toImage();

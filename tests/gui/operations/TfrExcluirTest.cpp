@@ -43,7 +43,7 @@ protected:
                 confirmacao.done(resposta);
             });
         }
-        TfrExcluir dialogo(fachada, ambiente.Configuracao());
+        TfrExcluir dialogo(fachada, ambiente.Configuracao(), mensagens);
         int resultado = dialogo.exec();
         EXPECT_EQ(respostas.Restantes(), 0u);
         return resultado;
@@ -56,7 +56,7 @@ protected:
 TEST_F(TfrExcluirTest, TextosEExcluirSoComSelecao)
 {
     GuardarTres();
-    TfrExcluir dialogo(fachada, ambiente.Configuracao());
+    TfrExcluir dialogo(fachada, ambiente.Configuracao(), mensagens);
     MostrarAtiva(dialogo);
     EXPECT_EQ(dialogo.windowTitle().toStdString(), "Exclusão de declaração");
     EXPECT_EQ(dialogo.bOk()->text().toStdString(), "&Excluir");
@@ -116,7 +116,7 @@ TEST_F(TfrExcluirTest, CentradoNaJanelaPrincipal)
     // Inside the test screen, so that nothing moves the dialog to keep it on the screen.
     principal.setGeometry(20, 20, 760, 560);
     principal.show();
-    TfrExcluir dialogo(fachada, ambiente.Configuracao(), &principal);
+    TfrExcluir dialogo(fachada, ambiente.Configuracao(), mensagens, &principal);
     dialogo.show();
     QApplication::processEvents();
     const QPoint centro = dialogo.frameGeometry().center();

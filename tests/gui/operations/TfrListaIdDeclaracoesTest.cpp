@@ -21,6 +21,7 @@ protected:
     std::unique_ptr<TfrListaIdDeclaracoes> Lista()
     {
         auto lista = std::make_unique<TfrListaIdDeclaracoes>(fachada, ambiente.Configuracao());
+        lista->SetMensagens(mensagens);
         lista->Ativar(&painel, IdDeclaracao());
         return lista;
     }

@@ -193,7 +193,7 @@ TEST_F(RelacoesImpressasTest, BotoesImprimirSemImpressoraDizemOErro)
     // The person presses print in each preview.
     for (int vez = 0; vez < 2; ++vez)
         respostas.Quando<QPrintPreviewDialog>([](QPrintPreviewDialog &preview) { preview.accept(); });
-    TfmAbrirDeclaracao abrir(fachada, ambiente.Configuracao());
+    TfmAbrirDeclaracao abrir(fachada, ambiente.Configuracao(), mensagens);
     abrir.findChild<QPushButton *>("bImprimir")->click();
     TfmPendencia pendencias;
     pendencias.findChild<QPushButton *>("BitBtnImprimir")->click();

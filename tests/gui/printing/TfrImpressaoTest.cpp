@@ -100,7 +100,7 @@ TEST_F(TfrImpressaoTest, TodaADeclaracaoImprimeERelataOFim)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsTodaOuPartes");
         EXPECT_EQ(d.eCpf()->text().toStdString(), "123.456.789-09");
@@ -122,7 +122,7 @@ TEST_F(TfrImpressaoTest, VisualizacaoFechadaSemImprimirNaoRelataOFim)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf, false);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) { d.bImprimirClick(); });
     dialogo.ImprimirDeclaracao(id);
     EXPECT_EQ(visualizacao.exibicoes, 1);
@@ -133,7 +133,7 @@ TEST_F(TfrImpressaoTest, PartesEscolhidasNadaMarcadoAvisaEFica)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([this](TfrImpressao &d) {
         d.Opcao("rbPartes")->click();
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsPartes");
@@ -164,7 +164,7 @@ TEST_F(TfrImpressaoTest, ModoTextoPerguntaEPassaASelecao)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         d.Opcao("rbTexto")->click();
         EXPECT_FALSE(d.Opcao("rbLetter")->isEnabled());
@@ -200,8 +200,8 @@ TEST_F(TfrImpressaoTest, ModoTextoSoRelataOFimQuandoAImpressoraRecebe)
         std::filesystem::remove(sistema->ArquivoSaida());
         ExecucaoImpTexto execucao(sistema);
         mensagens->pedidos.clear();
-        TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao,
-                             TfrImpressao::ImpressorasDoPrograma(fachada, visualizacao, execucao));
+        TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao,
+                             TfrImpressao::ImpressorasDoPrograma(fachada, visualizacao, execucao, mensagens));
         respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
             d.Opcao("rbTexto")->click();
             d.bImprimirClick();
@@ -228,7 +228,7 @@ TEST_F(TfrImpressaoTest, DarfNaoImpressoNaoRelataOFim)
         return false;
     };
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         d.Caixa("cbTodasQuotas")->click();
         d.bImprimirClick();
@@ -243,7 +243,7 @@ TEST_F(TfrImpressaoTest, SemImpressoraEErroENuncaFimDaImpressao)
 {
     const IdDeclaracao id = Guardar("12345678909", "ANA DE SOUZA");
     SemImpressora visualizacao;
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) { d.bImprimirClick(); });
     dialogo.ImprimirDeclaracao(id);
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(TfrImpressaoTest, QuotasOferecidasEImpressasEmOrdem)
 {
     const IdDeclaracao id = ComImposto("12345678909", 3100.1, 5);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsQuotasDarf");
         EXPECT_TRUE(d.Caixa("cbQuintaQuota")->isEnabled());
@@ -296,7 +296,7 @@ TEST_F(TfrImpressaoTest, CodigoDeBarrasSoAPrimeiraQuota)
 {
     const IdDeclaracao id = ComImposto("12345678909", 3100.1, 5);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_TRUE(d.Caixa("cbPrimeiraQuota")->isEnabled());
         EXPECT_FALSE(d.Caixa("cbSegundaQuota")->isEnabled());
@@ -312,7 +312,7 @@ TEST_F(TfrImpressaoTest, SemImpostoAPagarNaoHaDarf)
 {
     const IdDeclaracao id = ComImposto("12345678909", 20000, 1);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     dialogo.ImprimirDarf(id);
     EXPECT_EQ(Mensagens(), std::vector<std::string> {"Não existe Darf a ser impresso"});
     EXPECT_TRUE(darfs.empty());
@@ -324,7 +324,7 @@ TEST_F(TfrImpressaoTest, QuotaAbaixoDoMinimoRecusada)
     // A balance of 5,00 in one quota.
     const IdDeclaracao id = ComImposto("12345678909", 16501.38 - 5, 1);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([this](TfrImpressao &d) {
         d.Caixa("cbPrimeiraQuota")->setChecked(true);
         d.bImprimirClick();
@@ -344,7 +344,7 @@ TEST_F(TfrImpressaoTest, LoteConfereOMinimoDeCadaDeclaracao)
     ComImposto("12345678909", 16501.38 - 5, 1);
     ComImposto("98765432100", 3100.1, 3);
     VisualizacaoParaPdf visualizacao(pdf);
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, impressoras);
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao, impressoras);
     respostas.Quando<TfrImpressao>([](TfrImpressao &d) {
         EXPECT_EQ(d.PaginaAtual()->objectName().toStdString(), "tsLista");
         d.Lista()->ListView()->selectAll();

@@ -42,7 +42,8 @@ TEST_F(TfrImpressaoTextosTest, ListaEEscolhaComSeusTextosEAjudaDaDificuldade)
 {
     Guardar("12345678909", "ANA DE SOUZA");
     VisualizacaoParaPdf visualizacao((ambiente.Pasta() / "impresso.pdf").string());
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, TfrImpressao::Impressoras {});
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao,
+                         TfrImpressao::Impressoras {});
     bool visto = false;
     respostas.Quando<TfrImpressao>([&](TfrImpressao &d) {
         visto = true;
@@ -86,7 +87,8 @@ TEST_F(TfrImpressaoTextosTest, ListaEEscolhaComSeusTextosEAjudaDaDificuldade)
 TEST_F(TfrImpressaoTextosTest, DemonstrativosComRendaVariavelSobreAsDuasCaixas)
 {
     VisualizacaoParaPdf visualizacao((ambiente.Pasta() / "impresso.pdf").string());
-    TfrImpressao dialogo(fachada, ambiente.Configuracao(), visualizacao, TfrImpressao::Impressoras {});
+    TfrImpressao dialogo(fachada, ambiente.Configuracao(), mensagens, visualizacao,
+                         TfrImpressao::Impressoras {});
     const auto *anexos = dialogo.findChild<QGroupBox *>("gbAnexosBox");
     ASSERT_NE(anexos, nullptr);
     EXPECT_EQ(anexos->title().toStdString(), "DEMONSTRATIVOS");

@@ -82,11 +82,7 @@ private:
 class FocoDoPrograma : public AmbienteFicha
 {
 protected:
-    FocoDoPrograma()
-        : m_anterior(TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>()))
-    {
-    }
-    ~FocoDoPrograma() override { TMsgErro::InstalarApresentador(m_anterior); }
+    FocoDoPrograma() { mensagensDaJanela = TMsgErro(std::make_shared<ApresentadorMensagensQt>()); }
 
     // The window system gives the activation back after a box in its own time; what these journeys
     // show happens only there.
@@ -167,7 +163,6 @@ protected:
     }
 
 private:
-    std::shared_ptr<IApresentadorMensagens> m_anterior;
     std::unique_ptr<TeclasX> m_teclas;
 };
 

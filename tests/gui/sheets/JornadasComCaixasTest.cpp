@@ -38,6 +38,9 @@ Passo Responder(Qt::Key tecla = Qt::Key_Return, int tabs = 0)
 class JornadasComCaixas : public AmbienteFicha
 {
 protected:
+    // The window the test makes shows its boxes as the program's.
+    JornadasComCaixas() { mensagensDaJanela = caixas; }
+
     void Abrir(const char *titulo)
     {
         const OfertasDeImportacao::Suspensao semOferta(*ofertas);

@@ -286,6 +286,9 @@ const std::vector<Roteiro> &Roteiros()
 class JornadasDeclaracaoTest : public AmbienteFicha
 {
 protected:
+    // The window the test makes shows its boxes as the program's.
+    JornadasDeclaracaoTest() { mensagensDaJanela = caixas; }
+
     void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
     void AbrirPorTitulo(const char *titulo) { ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr); }

@@ -31,11 +31,7 @@ constexpr const char *ReceitasDespesas = "Receitas e Despesas - Brasil";
 class TecladoGradesTest : public AmbienteFicha
 {
 protected:
-    TecladoGradesTest()
-    {
-        m_anterior = TMsgErro::InstalarApresentador(std::make_shared<ApresentadorMensagensQt>());
-    }
-    ~TecladoGradesTest() override { TMsgErro::InstalarApresentador(m_anterior); }
+    TecladoGradesTest() { mensagensDaJanela = TMsgErro(std::make_shared<ApresentadorMensagensQt>()); }
 
     void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
@@ -101,9 +97,6 @@ protected:
     }
 
     std::vector<std::string> avisos;
-
-private:
-    std::shared_ptr<IApresentadorMensagens> m_anterior;
 };
 
 // The markets of a month are the first of its fields, not a trap: Tab walks the 26 market cells and

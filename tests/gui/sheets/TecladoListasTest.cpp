@@ -78,6 +78,9 @@ struct Jornada
 class TecladoListasTest : public AmbienteFicha
 {
 protected:
+    // The window the test makes shows its boxes as the program's.
+    TecladoListasTest() { mensagensDaJanela = caixas; }
+
     void AbrirNoPrimeiroControle(const char *ficha, const char *primeiro)
     {
         ASSERT_NE(AbrirFicha<TFrameGenerico>(ficha), nullptr);

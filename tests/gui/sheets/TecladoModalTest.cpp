@@ -45,6 +45,9 @@ void PrintTo(const Adiantado &caso, std::ostream *saida)
 class TecladoModal : public AmbienteFicha
 {
 protected:
+    // The window the test makes shows its boxes as the program's.
+    TecladoModal() { mensagensDaJanela = caixas; }
+
     // Where the next key goes.
     static std::string NomeDoFoco()
     {

@@ -53,12 +53,13 @@ TEST(FmtMsgErr, TextoDeForaNaoEhTratadoComoFormato)
 TEST(TMsgErro, CaixasLevamTipoBotoesETituloPadrao)
 {
     teste::MensagensGravadas gravadas;
-    TMsgErro::MostrarErro("Falhou %s", {"tudo"});
-    TMsgErro::MostrarAviso("Cuidado");
-    TMsgErro::MostrarInformacao("Pronto");
-    TMsgErro::MostrarAtencao("Veja");
-    TMsgErro::PerguntarOKCancelar("Continuar");
-    TMsgErro::PerguntarCancelarIgnorar("Erro no disco");
+    const TMsgErro caixas = gravadas;
+    caixas.MostrarErro("Falhou %s", {"tudo"});
+    caixas.MostrarAviso("Cuidado");
+    caixas.MostrarInformacao("Pronto");
+    caixas.MostrarAtencao("Veja");
+    caixas.PerguntarOKCancelar("Continuar");
+    caixas.PerguntarCancelarIgnorar("Erro no disco");
 
     const auto &p = gravadas->pedidos;
     ASSERT_EQ(p.size(), 6u);
@@ -81,9 +82,10 @@ TEST(TMsgErro, CaixasLevamTipoBotoesETituloPadrao)
 TEST(TMsgErro, ConfirmarDevolveOBotaoPressionado)
 {
     teste::MensagensGravadas gravadas;
+    const TMsgErro caixas = gravadas;
     gravadas->respostas = {ResultadoModal::Sim, ResultadoModal::Nao};
-    EXPECT_EQ(TMsgErro::Confirmar("Deseja excluir %s?", {"a declaração"}), ResultadoModal::Sim);
-    EXPECT_EQ(TMsgErro::Confirmar("De novo?"), ResultadoModal::Nao);
+    EXPECT_EQ(caixas.Confirmar("Deseja excluir %s?", {"a declaração"}), ResultadoModal::Sim);
+    EXPECT_EQ(caixas.Confirmar("De novo?"), ResultadoModal::Nao);
     EXPECT_EQ(gravadas->pedidos[0].titulo, "Confirmação");
     EXPECT_EQ(gravadas->pedidos[0].botoes, BotaoSim | BotaoNao);
     EXPECT_EQ(gravadas->pedidos[0].texto, "Deseja excluir a declaração?");
@@ -92,8 +94,9 @@ TEST(TMsgErro, ConfirmarDevolveOBotaoPressionado)
 TEST(TMsgErro, MostrarMensagemUsaOTituloDadoOuOPadrao)
 {
     teste::MensagensGravadas gravadas;
-    TMsgErro::MostrarMensagem("a", "ZIRK2007", TipoMensagem::Informacao, BotaoOk | BotaoAjuda, true, 1234);
-    TMsgErro::MostrarMensagem("b", "", TipoMensagem::Confirmacao, BotaoSim);
+    const TMsgErro caixas = gravadas;
+    caixas.MostrarMensagem("a", "ZIRK2007", TipoMensagem::Informacao, BotaoOk | BotaoAjuda, true, 1234);
+    caixas.MostrarMensagem("b", "", TipoMensagem::Confirmacao, BotaoSim);
     EXPECT_EQ(gravadas->pedidos[0].titulo, "ZIRK2007");
     EXPECT_TRUE(gravadas->pedidos[0].tabulacao);
     EXPECT_EQ(gravadas->pedidos[0].contextoAjuda, 1234);
@@ -101,12 +104,41 @@ TEST(TMsgErro, MostrarMensagemUsaOTituloDadoOuOPadrao)
     EXPECT_EQ(gravadas->pedidos[1].titulo, "Confirmação");
 }
 
+// Two values over two presenters: each box goes to the presenter of the value that shows it, and
+// none to any other.
+TEST(TMsgErro, CadaValorMostraPeloSeuApresentador)
+{
+    teste::MensagensGravadas primeiras;
+    teste::MensagensGravadas segundas;
+    const TMsgErro primeira = primeiras;
+    const TMsgErro segunda = segundas;
+    primeira.MostrarErro("Um");
+    segunda.MostrarAviso("Dois");
+    segunda.MostrarInformacao("Três");
+    ASSERT_EQ(primeiras->pedidos.size(), 1u);
+    EXPECT_EQ(primeiras->pedidos[0].texto, "Um.");
+    ASSERT_EQ(segundas->pedidos.size(), 2u);
+    EXPECT_EQ(segundas->pedidos[1].texto, "Três.");
+}
+
+// Without windows (a value made without a presenter) nothing waits for a person: each question is
+// answered by its first button.
+TEST(TMsgErro, SemApresentadorCadaPerguntaTemOPrimeiroBotao)
+{
+    const TMsgErro semJanelas;
+    EXPECT_EQ(semJanelas.Confirmar("Continuar"), ResultadoModal::Sim);
+    EXPECT_EQ(semJanelas.PerguntarOKCancelar("Continuar"), ResultadoModal::Ok);
+    EXPECT_EQ(semJanelas.PerguntarCancelarIgnorar("Erro no disco"), ResultadoModal::Cancelar);
+    EXPECT_EQ(TMsgErro(nullptr).Confirmar("Continuar"), ResultadoModal::Sim);
+}
+
 TEST(TMsgErro, PerguntarComBotoesRenomeiaEAlargaOsBotoes)
 {
     teste::MensagensGravadas gravadas;
+    const TMsgErro caixas = gravadas;
     gravadas->respostas = {ResultadoModal::Sim};
-    auto r = TMsgErro::PerguntarComBotoes("Declaração transmitida", {}, "Informação", false, 0,
-                                          "&Imprimir Recibo", "&Fechar");
+    auto r = caixas.PerguntarComBotoes("Declaração transmitida", {}, "Informação", false, 0,
+                                       "&Imprimir Recibo", "&Fechar");
     EXPECT_EQ(r, ResultadoModal::Sim);
     const auto &p = gravadas->pedidos.at(0);
     EXPECT_EQ(p.botoes, BotaoSim | BotaoCancelar);

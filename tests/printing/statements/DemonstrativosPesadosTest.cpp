@@ -112,7 +112,7 @@ TEST_F(PlanilhaDosFundosTeste, NoModoTextoIgualAoGolden)
     teste::PastaTemporaria saida;
     ExecucaoImpTexto execucao(std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho()));
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirRendaVariavelPlanilha(imp, pesada.Fachada(), pesada.Chave());

@@ -46,7 +46,7 @@ protected:
     std::unique_ptr<ImpTexto> NovoTrabalho(const std::vector<std::string> &cabecalho = {},
                                            const std::string &acentuacao = "S/ACENTO")
     {
-        auto imp = std::make_unique<ImpTexto>(execucao);
+        auto imp = std::make_unique<ImpTexto>(execucao, mensagens);
         imp->DefinirAcentuacao(acentuacao);
         imp->LimparCabecalho();
         for (const std::string &linha : cabecalho)
@@ -209,12 +209,12 @@ TEST_F(ImpTextoTeste, SaltoForcadoAntesDoPrimeiroTextoNaoFazNada)
 TEST_F(ImpTextoTeste, CabecalhoEAcentuacaoFicamParaOTrabalhoSeguinte)
 {
     NovoTrabalho({"DECLARAÇÃO"}, "BASE");
-    auto seguinte = std::make_unique<ImpTexto>(execucao);
+    auto seguinte = std::make_unique<ImpTexto>(execucao, mensagens);
     seguinte->ImprimirTexto("é");
     EXPECT_EQ(Enviar(*seguinte),
               (std::vector<std::string> {Traco, "   DECLARAC\b,A\b~O", Traco, "   e\b'", Salto}));
     // A layout that wants no header lines empties the list: only the two rules stay.
-    auto recibo = std::make_unique<ImpTexto>(execucao);
+    auto recibo = std::make_unique<ImpTexto>(execucao, mensagens);
     recibo->LimparCabecalho();
     recibo->ImprimirTexto("RECIBO");
     EXPECT_EQ(Enviar(*recibo), (std::vector<std::string> {Traco, Traco, "   RECIBO", Salto}));
@@ -366,10 +366,10 @@ TEST_F(ImpTextoTeste, ArquivoTemporarioSaiTambemQuandoOTrabalhoFalha)
 TEST_F(ImpTextoTeste, SemPastaTemporariaOTrabalhoNaoComeca)
 {
     ::setenv("TMPDIR", (spool / "não existe").c_str(), 1);
-    EXPECT_THROW(ImpTexto {execucao}, EInOutError);
+    EXPECT_THROW(ImpTexto(execucao, TMsgErro()), EInOutError);
     spool.Escrever("arquivo", "x");
     ::setenv("TMPDIR", (spool / "arquivo").c_str(), 1);
-    EXPECT_THROW(ImpTexto {execucao}, EInOutError);
+    EXPECT_THROW(ImpTexto(execucao, TMsgErro()), EInOutError);
     EXPECT_EQ(ArquivosDoSpool(), std::vector<std::string> {"arquivo"});
 }
 

@@ -101,7 +101,7 @@ protected:
         , id(pesada.Chave())
     {
         ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, pesada.FachadaCompartilhada(), id, nullptr,
-                                                        "S/ACENTO");
+                                                        "S/ACENTO", TMsgErro());
         texto = saida.Ler("saida.prn");
     }
 

@@ -92,7 +92,7 @@ protected:
 
     std::string Imprimir(void (*secao)(ImpTexto &, IFachadaZirk &, const IdDeclaracao &))
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         secao(imp, *fachada, id);
@@ -183,7 +183,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RespostasEmBrancoImprimemSoOsTitulos)
 
 TEST_F(ImpressaoDeclaracaoTXTTeste, DeclaracaoInteiraAbreComCabecalhoEIdentificacao)
 {
-    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO", TMsgErro());
     EXPECT_EQ(fachada.use_count(), 1) << "the facade is the caller's, not kept by the printer";
     const std::string obtido = saida.Ler("saida.prn");
     const std::string traco = "   " + std::string(74, '_') + "\r\n";
@@ -201,7 +201,8 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetras
     teste::AplicacaoQt::Garantir();
     const std::string pdf = teste::ArquivoDeSaida("declaracao_com_acento.pdf").string();
     execucao.sistema = std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf);
-    ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "C/ACENTO"));
+    ASSERT_TRUE(ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "C/ACENTO",
+                                                                TMsgErro()));
     const std::string texto = teste::LeitorPdf::Texto(pdf);
     for (const char *trecho : {"Título eleitoral", "Endereço : Rua DAS FLORES", "Município :SAO PAULO",
                                "Código - Descriç", "IDENTIFICAÇ"})
@@ -214,7 +215,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, SelecaoSemIdentificacaoNaoImprimeASecao)
 {
     SrVisible selecao;
     selecao.SetIdentificacao(false);
-    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, &selecao, "S/ACENTO");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, &selecao, "S/ACENTO", TMsgErro());
     const std::string obtido = saida.Ler("saida.prn");
     EXPECT_EQ(obtido.find("IDENTIFICACAO"), std::string::npos);
 }
@@ -249,7 +250,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RendimentosPJDoModeloEDeQuemRecebeu)
         SCOPED_TRACE(std::to_string(caso.completa) + std::to_string(caso.dependentes));
         const auto secao = caso.dependentes ? &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJDependentes
                                             : &ImpressaoDeclaracaoTXT::ImprimirRendimentosPJ;
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         secao(imp, *fachada, id, caso.completa);
@@ -487,7 +488,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, ListaLongaDeBensQuebraAsPaginasComOCabecalho
         fachada->IncluirBem(id, std::move(bem));
     }
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         ImpressaoDeclaracaoTXT::DefinirCabecalhoDeclaracao(imp, id);
         ImpressaoDeclaracaoTXT::ImprimirBens(imp, *fachada, id);
@@ -743,7 +744,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloNuncaSeparadoDaPrimeiraLinha)
     for (const int contadas : {56, 57, 58, 59, 60, 61}) {
         SCOPED_TRACE(contadas);
         {
-            ImpTexto imp(execucao);
+            ImpTexto imp(execucao, TMsgErro());
             imp.DefinirAcentuacao("S/ACENTO");
             imp.LimparCabecalho();
             while (imp.LinhasContadas() < contadas)
@@ -808,7 +809,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLin
                 SCOPED_TRACE(std::string(nome) + (exterior ? " exterior " : " brasil ")
                              + std::to_string(contadas));
                 {
-                    ImpTexto imp(execucao);
+                    ImpTexto imp(execucao, TMsgErro());
                     imp.DefinirAcentuacao("S/ACENTO");
                     imp.LimparCabecalho();
                     while (imp.LinhasContadas() < contadas)
@@ -833,7 +834,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, TituloDoLocalRuralNuncaSeparadoDaPrimeiraLin
 TEST_F(ImpressaoDeclaracaoTXTTeste, AtividadeRuralSoComImovelDoLocal)
 {
     const auto imprimir = [&](bool exterior) {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(imp, *fachada, id, exterior);
@@ -879,7 +880,7 @@ TEST_F(ImpressaoDeclaracaoTXTTeste, RebanhoDeCincoEspeciesComRegrasEntreElas)
     auto rebanhos = fachada->RecuperarRebanhosAR(id, false);
     ASSERT_EQ(rebanhos->Quantidade(), 5);
     rebanhos->BuscarPorCodigo(1)->SetEstoqueInicial(1200);
-    ImpTexto imp(execucao);
+    ImpTexto imp(execucao, TMsgErro());
     imp.DefinirAcentuacao("S/ACENTO");
     imp.LimparCabecalho();
     ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(imp, *fachada, id, false);

@@ -56,7 +56,8 @@ protected:
 
     std::string Imprimir(const std::string &arquivo = NomeBase + ".DEC")
     {
-        ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "111.444.777-35", Pasta(), arquivo, "S/ACENTO");
+        ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "111.444.777-35", Pasta(), arquivo, "S/ACENTO",
+                                                mensagens);
         return fs::exists(sistema->ArquivoSaida()) ? saida.Ler("saida.prn") : std::string();
     }
 
@@ -75,6 +76,7 @@ protected:
 
     teste::PastaTemporaria saida;
     std::shared_ptr<teste::SistemaImpressaoDeTeste> sistema;
+    teste::MensagensGravadas mensagens;
 
     // The run the test's jobs go on, over the test's system.
     ExecucaoImpTexto execucao;
@@ -142,7 +144,7 @@ TEST_F(ImpressaoReciboTXTTeste, ComAcentoNaImpressoraDoSistemaSaiComAsLetrasAcen
     const std::string pdf = teste::ArquivoDeSaida("recibo_com_acento.pdf").string();
     execucao.sistema = std::make_shared<teste::SistemaImpressaoQtEmPdf>(pdf);
     ASSERT_TRUE(ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "111.444.777-35", Pasta(),
-                                                        NomeBase + ".DEC", "C/ACENTO"));
+                                                        NomeBase + ".DEC", "C/ACENTO", mensagens));
     const std::string texto = teste::LeitorPdf::Texto(pdf);
     for (const char *trecho : {"Ano-Calendário 2006", "MOEDA EM ESPÉCIE", "Vencimento da 1ª quota",
                                "em 30/04/2007 às 23:59:58", "RECIBO DE ENTREGA DA DECLARAÇ", "IDENTIFICAÇ"})
@@ -238,7 +240,6 @@ TEST_F(ImpressaoReciboTXTTeste, ReciboComMultaNaoEImpresso)
 {
     GravarEntrega();
     GravarRecibo(NomeBase + ".REC", {}, teste::CamposRC {{"QT_MESES", "01"}});
-    teste::MensagensGravadas mensagens;
     EXPECT_EQ(Imprimir(), "");
     ASSERT_EQ(mensagens->pedidos.size(), 1u);
     EXPECT_EQ(mensagens->pedidos[0].texto, ImpressaoReciboTXT::MensagemMulta);
@@ -263,7 +264,7 @@ TEST_F(ImpressaoReciboTXTTeste, ReciboDeOitoCaracteresEPastaComPonto)
     fs::copy_file(Pasta() + NomeBase + ".DEC", Pasta() + "entrega.2007/" + NomeBase + ".DEC");
     fs::copy_file(Pasta() + NomeBase + ".REC", Pasta() + "entrega.2007/" + NomeBase + ".REC");
     ImpressaoReciboTXT::ImprimirReciboTexto(execucao, "", Pasta() + "entrega.2007/", NomeBase + ".DEC",
-                                            "S/ACENTO");
+                                            "S/ACENTO", mensagens);
     EXPECT_NE(saida.Ler("saida.prn").find("NUMERO DO RECIBO"), std::string::npos);
 }
 
@@ -278,7 +279,7 @@ TEST_F(ImpressaoReciboTXTTeste, DepoisDeUmaDeclaracaoOReciboNaoTemOCabecalhoDela
 {
     GravarEntrega();
     GravarRecibo(NomeBase + ".REC");
-    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO");
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO", mensagens);
     const std::string traco = "   " + std::string(74, '_') + "\r\n";
     const std::string obtido = Imprimir();
     EXPECT_EQ(obtido.rfind(traco + traco + traco + "   OSTREVIA", 0), 0u)

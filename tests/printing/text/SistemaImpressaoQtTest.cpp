@@ -43,7 +43,7 @@ protected:
 TEST_F(SistemaImpressaoQtTeste, TrabalhoDeTextoSaiNaImpressoraPadraoUmaFolhaPorPagina)
 {
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, mensagens);
         EXPECT_EQ(imp.Porta(), "");
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
@@ -69,7 +69,7 @@ TEST_F(SistemaImpressaoQtTeste, SemImpressoraPadraoOTrabalhoAvisaENaoImprime)
 {
     sistema->impressora = {};
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, mensagens);
         imp.ImprimirTexto("texto");
         imp.EnviarImpressora();
     }

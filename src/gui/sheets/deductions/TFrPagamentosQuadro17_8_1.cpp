@@ -61,9 +61,11 @@ std::string TextoPrincipal(const std::string &codigo)
 
 } // namespace
 
-TFrPagamentosQuadro17_8_1::TFrPagamentosQuadro17_8_1(const std::string &codigo, QWidget *pai)
+TFrPagamentosQuadro17_8_1::TFrPagamentosQuadro17_8_1(const std::string &codigo, TMsgErro mensagens,
+                                                     QWidget *pai)
     : QDialog(pai)
     , m_codigo(codigo)
+    , m_mensagens(std::move(mensagens))
 {
     setObjectName("TFrPagamentosQuadro17_8_1");
     setWindowTitle("Informação");
@@ -91,12 +93,12 @@ TFrPagamentosQuadro17_8_1::TFrPagamentosQuadro17_8_1(const std::string &codigo, 
     setMinimumWidth(600);
     connect(bOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(lCliqueAqui, &QLabel::linkActivated, this,
-            [this] { TMsgErro::MostrarInformacao(TextoDependente(m_codigo)); });
+            [this] { m_mensagens.MostrarInformacao(TextoDependente(m_codigo)); });
 }
 
-void TFrPagamentosQuadro17_8_1::Mostrar(const std::string &codigo, QWidget *pai)
+void TFrPagamentosQuadro17_8_1::Mostrar(const std::string &codigo, const TMsgErro &mensagens, QWidget *pai)
 {
-    TFrPagamentosQuadro17_8_1 dialogo(codigo, pai);
+    TFrPagamentosQuadro17_8_1 dialogo(codigo, mensagens, pai);
     dialogo.exec();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -16,9 +17,10 @@ class TFrPagamentosQuadro17_8_1 : public QDialog
     Q_OBJECT
 
 public:
-    explicit TFrPagamentosQuadro17_8_1(const std::string &codigo, QWidget *pai = nullptr);
+    // The link's text shows through `mensagens`.
+    TFrPagamentosQuadro17_8_1(const std::string &codigo, TMsgErro mensagens, QWidget *pai = nullptr);
 
-    static void Mostrar(const std::string &codigo, QWidget *pai);
+    static void Mostrar(const std::string &codigo, const TMsgErro &mensagens, QWidget *pai);
 
     // The text of the link, for the codes "13" and "14".
     static std::string TextoDependente(const std::string &codigo);
@@ -29,6 +31,7 @@ public:
 
 private:
     std::string m_codigo;
+    TMsgErro m_mensagens;
 };
 
 } // namespace zirk

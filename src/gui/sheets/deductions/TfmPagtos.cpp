@@ -187,9 +187,9 @@ CampoFicha<Pagamento> TfmPagtos::CampoCodigoPagamento()
         const bool mudou = guardar(pagamento);
         const std::string codigo = pagamento.GetCodigo();
         if (codigo == "15")
-            TMsgErro::MostrarInformacao(TextoCrianca, {"ZIRK", "%"});
+            Mensagens().MostrarInformacao(TextoCrianca, {"ZIRK", "%"});
         else if (Previdencia(codigo))
-            TFrPagamentosQuadro17_8_1::Mostrar(codigo, this);
+            TFrPagamentosQuadro17_8_1::Mostrar(codigo, Mensagens(), this);
         return mudou;
     };
     campo.Depois([this](Pagamento &pagamento) {
@@ -261,14 +261,14 @@ CampoFicha<Pagamento> TfmPagtos::CampoNIBeneficiario()
         try {
             pagamento.ValidarNIBeneficiario(Digitos(eCnpjcpf));
         } catch (const EAvisoZirk &aviso) {
-            TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+            Mensagens().MostrarAviso("%s", {std::string(aviso.what())});
             eCnpjcpf->clear();
             Editar([](Pagamento &p) { p.SetNIBeneficiario(""); });
         }
         try {
             pagamento.VerificarIdentificacaoBeneficiario();
         } catch (const EErroZirk &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            Mensagens().MostrarErro("%s", {std::string(erro.what())});
         }
         QSignalBlocker bloqueio(eCnpjcpf);
         eCnpjcpf->setText(QString::fromStdString(TClasseStr::FormatarNI(Digitos(eCnpjcpf))));
@@ -319,9 +319,9 @@ void TfmPagtos::EscolherPessoa()
     const std::string codigo = pagamento->GetCodigo();
     int chave = pagamento->GetChaveDependente();
     if (Pagamento::PedeDependente(codigo))
-        chave = TfmDependentesAlimentandos::EscolherDependente(Fachada(), Id(), chave, this);
+        chave = TfmDependentesAlimentandos::EscolherDependente(Fachada(), Id(), chave, Mensagens(), this);
     else if (Pagamento::PedeAlimentando(codigo))
-        chave = TfmDependentesAlimentandos::EscolherAlimentando(Fachada(), Id(), chave, this);
+        chave = TfmDependentesAlimentandos::EscolherAlimentando(Fachada(), Id(), chave, Mensagens(), this);
     else
         return;
     Editar([chave](Pagamento &p) { p.SetChaveDependente(chave); });

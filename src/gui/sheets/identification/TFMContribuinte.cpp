@@ -67,12 +67,12 @@ void MostrarTexto(QLineEdit *edit, const std::string &texto)
 }
 
 // A check whose failure is only told: the value stays and the user moves on.
-void SoAvisar(const std::function<void()> &verificar)
+void SoAvisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
 {
     try {
         verificar();
     } catch (const Ezirk &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -167,7 +167,7 @@ C DataNascimento(QLineEdit *edit)
 
 TFMContribuinte::TFMContribuinte(QWidget *pai)
     : FichaRegistro(OperacoesRegistro<Contribuinte>::Da<CadastroContribuintes>(), pai)
-    , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); })
+    , m_camposDeclaracao([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
 {
     RGTipoEndereco->setObjectName("RGTipoEndereco");
     RGEnderecoDiferente->setObjectName("RGEnderecoDiferente");
@@ -211,7 +211,7 @@ bool TFMContribuinte::eventFilter(QObject *objeto, QEvent *evento)
     if (objeto == MENumeroReciboUltimaDeclaracao && evento->type() == QEvent::FocusIn) {
         const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
         if (!FocoDeOutraJanela(motivo))
-            GuardaExcecoes::Executar([] { TMsgErro::MostrarInformacao(ComoPreencherReciboUltima); });
+            GuardaExcecoes::Executar([this] { Mensagens().MostrarInformacao(ComoPreencherReciboUltima); });
     }
     return FichaRegistro::eventFilter(objeto, evento);
 }
@@ -246,7 +246,7 @@ void TFMContribuinte::LigarOcupacao()
             if (!Texto::Aparar(codigo).empty())
                 contribuinte.ValidarNaturezaOcupacao(codigo, Tabelas());
             if (codigo == "13" || codigo == "61" || codigo == "62" || codigo == "71" || codigo == "72")
-                TMsgErro::MostrarInformacao(SemOcupacao);
+                Mensagens().MostrarInformacao(SemOcupacao);
             HabilitarOcupacao(true);
         } catch (const ENaturezaOcupacaoEspolio &espolio) {
             // An estate has no occupation: what was there goes.
@@ -254,10 +254,10 @@ void TFMContribuinte::LigarOcupacao()
             MostrarTexto(LBLDescricaoOcupacaoPrincipal, "");
             BOcupacaoPrincipal->SetTexto(std::string());
             contribuinte.SetOcupacaoPrincipal(ElementoTabela());
-            TMsgErro::MostrarInformacao("%s", {std::string(espolio.what())});
+            Mensagens().MostrarInformacao("%s", {std::string(espolio.what())});
         } catch (const Ezirk &erro) {
             HabilitarOcupacao(true);
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            Mensagens().MostrarErro("%s", {std::string(erro.what())});
         }
         return true;
     };
@@ -283,7 +283,7 @@ void TFMContribuinte::LigarOcupacao()
         if (codigo == contribuinte.GetOcupacaoPrincipal().GetCodigo())
             return false;
         GuardarOcupacao(contribuinte, codigo);
-        SoAvisar([&] {
+        SoAvisar(Mensagens(), [&] {
             contribuinte.ValidarOcupacaoPrincipal(codigo, contribuinte.GetNaturezaOcupacao().GetCodigo(),
                                                   Tabelas());
         });
@@ -422,7 +422,7 @@ void TFMContribuinte::LigarLocalidade()
         if (linha < 0) {
             item.SetUF(ElementoTabela());
             MostrarMunicipios("");
-            TMsgErro::MostrarErro(UFInvalida);
+            Mensagens().MostrarErro(UFInvalida);
             return true;
         }
         item.SetUF(ElementoTabela(texto, GBuf->GetCell(linha, 1)));
@@ -507,7 +507,7 @@ void TFMContribuinte::ConferirCepDoMunicipio(const Endereco &endereco)
     try {
         endereco.ValidarCEPMunicipio(endereco.GetCEP(), endereco.GetMunicipio().GetCodigo(), Tabelas());
     } catch (const Exception &) {
-        TMsgErro::MostrarAviso(CepForaDoMunicipio);
+        Mensagens().MostrarAviso(CepForaDoMunicipio);
     }
 }
 
@@ -541,7 +541,7 @@ void TFMContribuinte::LigarExterior()
         gbPaises->SelecionarCodigo(codigo);
         const bool mudou = codigo != item.GetCodigoPais();
         item.SetCodigoPais(codigo);
-        SoAvisar([&] { item.ValidarCodigoPais(codigo, Tabelas()); });
+        SoAvisar(Mensagens(), [&] { item.ValidarCodigoPais(codigo, Tabelas()); });
         return mudou;
     };
     endereco(std::move(pais));
@@ -639,7 +639,7 @@ void TFMContribuinte::LigarContribuinte()
             if (!texto.empty())
                 item.ValidarDDDFone(texto);
         } catch (const EAvisoZirk &aviso) {
-            TMsgErro::MostrarAtencao("%s", {std::string(aviso.what())});
+            Mensagens().MostrarAtencao("%s", {std::string(aviso.what())});
         }
         return false;
     };
@@ -679,7 +679,7 @@ void TFMContribuinte::LigarDeclaracao()
         .Depois([this](Declaracao &declaracao) {
             const bool retificadora = declaracao.GetRetificadora() == 1;
             if (retificadora) {
-                TMsgErro::MostrarInformacao(AvisoRetificadora);
+                Mensagens().MostrarInformacao(AvisoRetificadora);
                 // A rectifying declaration pays no quota by automatic debit.
                 LimparDadosBancarios();
             }
@@ -942,10 +942,10 @@ void TFMContribuinte::ConferirRespostas() const
         const std::string mensagem = erro.what();
         if (mensagem == "Falta Nº do recibo da declaração anterior"
             || mensagem == "Nº do recibo da declaração anterior inválido")
-            TMsgErro::MostrarAviso("%s", {mensagem});
+            Mensagens().MostrarAviso("%s", {mensagem});
         else
-            TMsgErro::MostrarErro("As perguntas \"Esta declaração é retificadora?\" e \"O endereço atual é "
-                                  "diferente do constante na última declaração?\" devem ser respondidas.");
+            Mensagens().MostrarErro("As perguntas \"Esta declaração é retificadora?\" e \"O endereço atual é "
+                                    "diferente do constante na última declaração?\" devem ser respondidas.");
     }
 }
 

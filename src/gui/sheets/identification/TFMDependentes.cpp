@@ -147,7 +147,7 @@ CampoFicha<Dependente> TFMDependentes::CampoCPF()
             try {
                 dependente.VerificarCPFObrigatorio();
             } catch (const EErroZirk &erro) {
-                TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                Mensagens().MostrarErro("%s", {std::string(erro.what())});
             }
             return false;
         }

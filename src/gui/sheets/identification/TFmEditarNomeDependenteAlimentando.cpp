@@ -11,8 +11,9 @@
 namespace zirk {
 
 TFmEditarNomeDependenteAlimentando::TFmEditarNomeDependenteAlimentando(int chave, const std::string &nome,
-                                                                       QWidget *pai)
+                                                                       TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
+    , m_mensagens(std::move(mensagens))
 {
     setObjectName("TFmEditarNomeDependenteAlimentando");
     setWindowTitle("Nome");
@@ -57,7 +58,7 @@ void TFmEditarNomeDependenteAlimentando::ConferirNome()
     try {
         Validador::ValidarNome(Nome());
     } catch (const ENomeInvalido &) {
-        TMsgErro::MostrarErro(NomeInvalido);
+        m_mensagens.MostrarErro(NomeInvalido);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +19,9 @@ class TFmEditarNomeDependenteAlimentando : public QDialog
 public:
     static constexpr const char *NomeInvalido = "Nome inválido";
 
-    TFmEditarNomeDependenteAlimentando(int chave, const std::string &nome, QWidget *pai = nullptr);
+    // A refused name is told through `mensagens`.
+    TFmEditarNomeDependenteAlimentando(int chave, const std::string &nome, TMsgErro mensagens,
+                                       QWidget *pai = nullptr);
 
     std::string Nome() const { return eNome->text().toStdString(); }
 
@@ -35,6 +38,7 @@ protected:
 private:
     void ConferirNome();
 
+    TMsgErro m_mensagens;
     bool m_fechando = false;
 };
 

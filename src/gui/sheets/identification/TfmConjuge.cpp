@@ -224,15 +224,15 @@ void TfmConjuge::SairDoCpf(Conjuge &conjuge)
         if (std::string(erro.what()) == MesmoCpf) {
             MEcpfConjuge->clear();
             conjuge.SetCPF("");
-            TMsgErro::MostrarErro("%s", {std::string(MesmoCpf)});
+            Mensagens().MostrarErro("%s", {std::string(MesmoCpf)});
         } else {
             conjuge.SetCPF(digitos);
-            TMsgErro::MostrarErro(CpfInvalido);
+            Mensagens().MostrarErro(CpfInvalido);
         }
     }
     MostrarRespostaBens(Sim);
     if (m_declaracao->GetDeclaracaoConjunta() == Sim)
-        TMsgErro::MostrarInformacao(DeclaracaoEmConjunto);
+        Mensagens().MostrarInformacao(DeclaracaoEmConjunto);
     if (!AbrirPerguntas())
         return;
     CampoFicha<Conjuge>::Marcar(m_modelo, Registro()->GetEhSimplificada());
@@ -256,7 +256,7 @@ void TfmConjuge::BensClick()
         AplicarBens();
     m_marcador = 'x';
     if (Resposta(m_bens) == Nao)
-        TMsgErro::MostrarInformacao("Não há necessidade de preenchimento desta ficha.");
+        Mensagens().MostrarInformacao("Não há necessidade de preenchimento desta ficha.");
 }
 
 void TfmConjuge::ModeloClick(int item)

@@ -39,10 +39,11 @@ std::vector<std::pair<int, std::string>> Pessoas(const IIteradorItens<T> &itens,
 } // namespace
 
 TfmDependentesAlimentandos::TfmDependentesAlimentandos(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                       QWidget *pai)
+                                                       TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
     , m_fachada(fachada)
     , m_id(id)
+    , m_mensagens(std::move(mensagens))
 {
     setObjectName("TfmDependentesAlimentandos");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -107,9 +108,9 @@ void TfmDependentesAlimentandos::MontarTela()
 }
 
 int TfmDependentesAlimentandos::EscolherDependente(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                   int chaveAtual, QWidget *pai)
+                                                   int chaveAtual, const TMsgErro &mensagens, QWidget *pai)
 {
-    TfmDependentesAlimentandos dialogo(fachada, id, pai);
+    TfmDependentesAlimentandos dialogo(fachada, id, mensagens, pai);
     dialogo.setWindowTitle("Despesas com instrução do dependente");
     dialogo.labelTitulo->setText(TituloDependente);
     for (QPushButton *botao : {dialogo.btAdicionar, dialogo.btExcluir, dialogo.btEditar}) {
@@ -126,9 +127,9 @@ int TfmDependentesAlimentandos::EscolherDependente(IFachadaZirk &fachada, const 
 
 // The list is saved however the dialog ends: what was added, renamed or deleted stays.
 int TfmDependentesAlimentandos::EscolherAlimentando(IFachadaZirk &fachada, const IdDeclaracao &id,
-                                                    int chaveAtual, QWidget *pai)
+                                                    int chaveAtual, const TMsgErro &mensagens, QWidget *pai)
 {
-    TfmDependentesAlimentandos dialogo(fachada, id, pai);
+    TfmDependentesAlimentandos dialogo(fachada, id, mensagens, pai);
     dialogo.setWindowTitle("Despesas com instrução do alimentando");
     dialogo.labelTitulo->setText(TituloAlimentando);
     dialogo.m_alimentandos = fachada.Lista<CadastroAlimentandos>(id).Recuperar();
@@ -189,7 +190,7 @@ void TfmDependentesAlimentandos::Habilitar()
 void TfmDependentesAlimentandos::Adicionar()
 {
     const int chave = m_alimentandos->IncrementarUltimoNroOrdem();
-    TFmEditarNomeDependenteAlimentando nome(chave, "", this);
+    TFmEditarNomeDependenteAlimentando nome(chave, "", m_mensagens, this);
     if (nome.exec() != QDialog::Accepted || Texto::Aparar(nome.Nome()).empty())
         return;
     auto alimentando = std::make_unique<Alimentando>();
@@ -208,7 +209,7 @@ void TfmDependentesAlimentandos::Adicionar()
 void TfmDependentesAlimentandos::Excluir()
 {
     Alimentando *alimentando = m_fachada.Lista<CadastroAlimentandos>(m_id).BuscarPorChave(ChaveSelecionada());
-    if (!alimentando || TMsgErro::Confirmar(PerguntaExcluir) != ResultadoModal::Sim)
+    if (!alimentando || m_mensagens.Confirmar(PerguntaExcluir) != ResultadoModal::Sim)
         return;
     const int linha = gridDependentes->currentRow();
     m_fachada.Lista<CadastroAlimentandos>(m_id).Excluir(alimentando);
@@ -227,7 +228,8 @@ void TfmDependentesAlimentandos::Editar()
     Alimentando *alimentando = m_fachada.Lista<CadastroAlimentandos>(m_id).BuscarPorChave(ChaveSelecionada());
     if (!alimentando)
         return;
-    TFmEditarNomeDependenteAlimentando nome(alimentando->GetChave(), alimentando->GetNome(), this);
+    TFmEditarNomeDependenteAlimentando nome(alimentando->GetChave(), alimentando->GetNome(), m_mensagens,
+                                            this);
     if (nome.exec() != QDialog::Accepted)
         return;
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "facade/IFachadaZirk.h"
+#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -21,10 +22,11 @@ class TfmDependentesAlimentandos : public QDialog
 public:
     static constexpr const char *PerguntaExcluir = "Deseja excluir este alimentando?";
 
+    // The questions and refusals of the list and of its name editor show through `mensagens`.
     static int EscolherDependente(IFachadaZirk &fachada, const IdDeclaracao &id, int chaveAtual,
-                                  QWidget *pai = nullptr);
+                                  const TMsgErro &mensagens, QWidget *pai = nullptr);
     static int EscolherAlimentando(IFachadaZirk &fachada, const IdDeclaracao &id, int chaveAtual,
-                                   QWidget *pai = nullptr);
+                                   const TMsgErro &mensagens, QWidget *pai = nullptr);
 
     // The key of the selected row, 0 when none is selected.
     int ChaveSelecionada() const;
@@ -38,7 +40,8 @@ public:
     QPushButton *bCancelar = new QPushButton("&Cancelar");
 
 private:
-    TfmDependentesAlimentandos(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai);
+    TfmDependentesAlimentandos(IFachadaZirk &fachada, const IdDeclaracao &id, TMsgErro mensagens,
+                               QWidget *pai);
 
     void MontarTela();
     void Listar(const std::vector<std::pair<int, std::string>> &pessoas, int chaveAtual);
@@ -52,6 +55,7 @@ private:
 
     IFachadaZirk &m_fachada;
     IdDeclaracao m_id;
+    TMsgErro m_mensagens;
     std::shared_ptr<IIteratorAlimentandos> m_alimentandos;
 };
 

@@ -11,12 +11,12 @@ namespace {
 using C = CampoFicha<Inventariante>;
 
 // A check whose failure is only told: the value stays stored and the user moves on.
-void Avisar(const std::function<void()> &verificar)
+void Avisar(const TMsgErro &mensagens, const std::function<void()> &verificar)
 {
     try {
         verificar();
     } catch (const Ezirk &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        mensagens.MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -31,7 +31,7 @@ TfmInventariante::TfmInventariante(QWidget *pai)
     cpf.sair = [this](Inventariante &inventariante) {
         const std::string digitos = C::SemMascara(meCPFInventariante);
         if (!digitos.empty())
-            Avisar([&] { inventariante.ValidarCPFInventariante(digitos); });
+            Avisar(Mensagens(), [&] { inventariante.ValidarCPFInventariante(digitos); });
         try {
             if (m_declaracao)
                 m_declaracao->ValidarCPFInventariante();
@@ -50,7 +50,7 @@ TfmInventariante::TfmInventariante(QWidget *pai)
         eNomeInventariante->setText(QString::fromStdString(texto));
         const bool mudou = texto != inventariante.GetNomeInventariante();
         inventariante.SetNomeInventariante(texto);
-        Avisar([&] { inventariante.ValidarNomeInventariante(texto); });
+        Avisar(Mensagens(), [&] { inventariante.ValidarNomeInventariante(texto); });
         return mudou;
     };
     campos.Ligar(std::move(nome));

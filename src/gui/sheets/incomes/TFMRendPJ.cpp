@@ -154,7 +154,7 @@ void TFMRendPJ::Carregar(const IdDeclaracao &id)
     // Once per sheet object, while the preference asks for such notes.
     if (!m_informado && Configuracao().GetMostraTelasMensagens()) {
         m_informado = true;
-        TMsgErro::MostrarInformacao(InformacaoComprovantes);
+        Mensagens().MostrarInformacao(InformacaoComprovantes);
     }
     FichaLista::Carregar(id);
     MostrarModelo(id.GetCompleta());
@@ -183,7 +183,7 @@ bool TFMRendPJ::ConfirmarImpostoSemRendimento()
     if (*m_impostoSemRendimentoConfirmado || !rendimento || rendimento->GetImpostoRetidoFonte() <= 0
         || rendimento->GetRendimentos() != 0)
         return true;
-    if (TMsgErro::Confirmar(PerguntaImpostoSemRendimento) == ResultadoModal::Nao) {
+    if (Mensagens().Confirmar(PerguntaImpostoSemRendimento) == ResultadoModal::Nao) {
         eRendimentos->setFocus();
         return false;
     }

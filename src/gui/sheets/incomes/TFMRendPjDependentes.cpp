@@ -26,7 +26,7 @@ TFMRendPjDependentes::TFMRendPjDependentes(std::shared_ptr<bool> impostoSemRendi
             rendimento.ValidarCpfBeneficiario(digitos);
             rendimento.ValidarCpfBeneficiarioDiferenteFonte();
         } catch (const EErroZirk &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            Mensagens().MostrarErro("%s", {std::string(erro.what())});
         }
         return false;
     };

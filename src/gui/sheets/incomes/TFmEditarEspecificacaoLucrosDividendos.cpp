@@ -15,6 +15,7 @@
 namespace zirk {
 
 TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(const std::string &modo,
+                                                                               TMsgErro mensagens,
                                                                                QWidget *pai)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , cbTipo(new QComboBox)
@@ -23,6 +24,7 @@ TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(c
     , ceValorPago(NovosControles::Moeda("ceValorPago"))
     , m_rotuloTipo(new QLabel("Beneficiário"))
     , m_completa(modo == TfmAuxiliarLucrosDividendos::Completa)
+    , m_mensagens(std::move(mensagens))
 {
     setWindowTitle("Lucros e Dividendos");
     cbTipo->setObjectName("cbTipo");
@@ -44,12 +46,14 @@ TFmEditarEspecificacaoLucrosDividendos::TFmEditarEspecificacaoLucrosDividendos(c
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(campos);
     layout->addWidget(new BotoesDialogo(this, "&Ok", "&Cancelar", [this] { Confirmar(); }));
+    ceValorPago->SetMensagens(m_mensagens);
 }
 
 std::unique_ptr<RendLucrosDividendos>
-TFmEditarEspecificacaoLucrosDividendos::NovoLucro(int chave, const std::string &modo, QWidget *pai)
+TFmEditarEspecificacaoLucrosDividendos::NovoLucro(int chave, const std::string &modo,
+                                                  const TMsgErro &mensagens, QWidget *pai)
 {
-    TFmEditarEspecificacaoLucrosDividendos editor(modo, pai);
+    TFmEditarEspecificacaoLucrosDividendos editor(modo, mensagens, pai);
     editor.m_chave = chave;
     if (editor.exec() != QDialog::Accepted)
         return nullptr;
@@ -59,9 +63,9 @@ TFmEditarEspecificacaoLucrosDividendos::NovoLucro(int chave, const std::string &
 }
 
 bool TFmEditarEspecificacaoLucrosDividendos::EditarLucro(RendLucrosDividendos &item, const std::string &modo,
-                                                         QWidget *pai)
+                                                         const TMsgErro &mensagens, QWidget *pai)
 {
-    TFmEditarEspecificacaoLucrosDividendos editor(modo, pai);
+    TFmEditarEspecificacaoLucrosDividendos editor(modo, mensagens, pai);
     editor.Mostrar(item);
     if (editor.exec() != QDialog::Accepted)
         return false;
@@ -89,8 +93,8 @@ std::string TFmEditarEspecificacaoLucrosDividendos::Digitos() const
 void TFmEditarEspecificacaoLucrosDividendos::Confirmar()
 {
     ceValorPago->TomarTexto();
-    const auto recusar = [](QWidget *campo, const char *mensagem) {
-        TMsgErro::MostrarErro(mensagem);
+    const auto recusar = [this](QWidget *campo, const char *mensagem) {
+        m_mensagens.MostrarErro(mensagem);
         campo->setFocus();
     };
     const std::string cnpj = Digitos();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/controls/TCurrencyEdit.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/RendLucrosDividendos.h"
 
 #include <QComboBox>
@@ -21,11 +22,14 @@ class TFmEditarEspecificacaoLucrosDividendos : public QDialog
     Q_OBJECT
 
 public:
-    TFmEditarEspecificacaoLucrosDividendos(const std::string &modo, QWidget *pai = nullptr);
+    // A refused field is told through `mensagens`.
+    TFmEditarEspecificacaoLucrosDividendos(const std::string &modo, TMsgErro mensagens,
+                                           QWidget *pai = nullptr);
 
     static std::unique_ptr<RendLucrosDividendos> NovoLucro(int chave, const std::string &modo,
-                                                           QWidget *pai = nullptr);
-    static bool EditarLucro(RendLucrosDividendos &item, const std::string &modo, QWidget *pai = nullptr);
+                                                           const TMsgErro &mensagens, QWidget *pai = nullptr);
+    static bool EditarLucro(RendLucrosDividendos &item, const std::string &modo, const TMsgErro &mensagens,
+                            QWidget *pai = nullptr);
 
     QComboBox *cbTipo;
     QLineEdit *eCNPJ;
@@ -41,6 +45,7 @@ private:
     QLabel *m_rotuloTipo;
     bool m_completa;
     int m_chave = 0;
+    TMsgErro m_mensagens;
 };
 
 } // namespace zirk

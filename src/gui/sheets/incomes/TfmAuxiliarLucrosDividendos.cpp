@@ -15,8 +15,9 @@ constexpr const char *Lista = FamiliaRendLucrosDividendos::Lista;
 } // namespace
 
 TfmAuxiliarLucrosDividendos::TfmAuxiliarLucrosDividendos(IFachadaZirk &fachada, IdDeclaracao id,
-                                                         std::string modo, QWidget *pai)
-    : QuadroAuxiliar(Texto, {"Beneficiário", "CNPJ", "Fonte Pagadora", "Valor"}, 2, false, pai)
+                                                         std::string modo, TMsgErro mensagens, QWidget *pai)
+    : QuadroAuxiliar(Texto, {"Beneficiário", "CNPJ", "Fonte Pagadora", "Valor"}, 2, false,
+                     std::move(mensagens), pai)
     , m_fachada(fachada)
     , m_id(std::move(id))
     , m_modo(std::move(modo))
@@ -26,9 +27,9 @@ TfmAuxiliarLucrosDividendos::TfmAuxiliarLucrosDividendos(IFachadaZirk &fachada, 
 
 double TfmAuxiliarLucrosDividendos::TransportarLucros(IFachadaZirk &fachada, const IdDeclaracao &id,
                                                       const std::string &modo, std::string &descricoes,
-                                                      double atual, QWidget *pai)
+                                                      double atual, const TMsgErro &mensagens, QWidget *pai)
 {
-    TfmAuxiliarLucrosDividendos dialogo(fachada, id, modo, pai);
+    TfmAuxiliarLucrosDividendos dialogo(fachada, id, modo, mensagens, pai);
     return dialogo.Executar(descricoes, atual);
 }
 
@@ -55,7 +56,7 @@ bool TfmAuxiliarLucrosDividendos::Adicionar()
     // The key is drawn before the editor opens, so a cancelled line leaves it used.
     const int chave
         = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Recuperar()->IncrementarUltimoNroOrdem();
-    auto item = TFmEditarEspecificacaoLucrosDividendos::NovoLucro(chave, m_modo, this);
+    auto item = TFmEditarEspecificacaoLucrosDividendos::NovoLucro(chave, m_modo, Mensagens(), this);
     if (!item)
         return false;
     m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Incluir(std::move(item));
@@ -69,7 +70,7 @@ void TfmAuxiliarLucrosDividendos::Editar(int chave)
         = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).BuscarPorChave(chave);
     if (!item)
         return;
-    TFmEditarEspecificacaoLucrosDividendos::EditarLucro(*item, m_modo, this);
+    TFmEditarEspecificacaoLucrosDividendos::EditarLucro(*item, m_modo, Mensagens(), this);
     m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Atualizar(item);
     m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, Lista).Salvar();
 }

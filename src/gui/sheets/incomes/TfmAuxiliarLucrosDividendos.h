@@ -17,13 +17,14 @@ public:
     static constexpr const char *Texto = "Informe neste quadro os CNPJ, fontes pagadoras e os respectivos "
                                          "valores recebidos a título de lucros e dividendos.";
 
-    TfmAuxiliarLucrosDividendos(IFachadaZirk &fachada, IdDeclaracao id, std::string modo,
+    TfmAuxiliarLucrosDividendos(IFachadaZirk &fachada, IdDeclaracao id, std::string modo, TMsgErro mensagens,
                                 QWidget *pai = nullptr);
 
     // Runs the dialog in that mode and gives the value for the sheet's line (see
     // QuadroAuxiliar::Executar).
     static double TransportarLucros(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &modo,
-                                    std::string &descricoes, double atual, QWidget *pai = nullptr);
+                                    std::string &descricoes, double atual, const TMsgErro &mensagens,
+                                    QWidget *pai = nullptr);
 
 protected:
     std::vector<Linha> Linhas() const override;

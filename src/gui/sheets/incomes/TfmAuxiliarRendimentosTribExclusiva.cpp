@@ -10,8 +10,8 @@ namespace zirk {
 
 TfmAuxiliarRendimentosTribExclusiva::TfmAuxiliarRendimentosTribExclusiva(IFachadaZirk &fachada,
                                                                          IdDeclaracao id, std::string lista,
-                                                                         QWidget *pai)
-    : QuadroAuxiliar(Texto, {"Especificação", "Valor"}, 0, true, pai)
+                                                                         TMsgErro mensagens, QWidget *pai)
+    : QuadroAuxiliar(Texto, {"Especificação", "Valor"}, 0, true, std::move(mensagens), pai)
     , m_fachada(fachada)
     , m_id(std::move(id))
     , m_lista(std::move(lista))
@@ -21,22 +21,22 @@ TfmAuxiliarRendimentosTribExclusiva::TfmAuxiliarRendimentosTribExclusiva(IFachad
 double TfmAuxiliarRendimentosTribExclusiva::TransportarValor(IFachadaZirk &fachada, const IdDeclaracao &id,
                                                              const std::string &lista,
                                                              std::string &descricoes, double atual,
-                                                             QWidget *pai)
+                                                             const TMsgErro &mensagens, QWidget *pai)
 {
-    TfmAuxiliarRendimentosTribExclusiva dialogo(fachada, id, lista, pai);
+    TfmAuxiliarRendimentosTribExclusiva dialogo(fachada, id, lista, mensagens, pai);
     return dialogo.Executar(descricoes, atual);
 }
 
 void TfmAuxiliarRendimentosTribExclusiva::Ligar(QAbstractButton *botao, TCurrencyEdit *campo,
                                                 std::string lista, std::function<IFachadaZirk &()> fachada,
-                                                std::function<IdDeclaracao()> id,
+                                                std::function<IdDeclaracao()> id, const TMsgErro &mensagens,
                                                 std::function<void()> conferir, QLineEdit *descricao)
 {
-    QObject::connect(botao, &QAbstractButton::clicked, campo, [=] {
+    QObject::connect(botao, &QAbstractButton::clicked, campo, [=, &mensagens] {
         GuardaExcecoes::Executar([&] {
             std::string textos = descricao ? descricao->text().toStdString() : "";
-            const double valor
-                = TransportarValor(fachada(), id(), lista, textos, campo->Value(), campo->window());
+            const double valor = TransportarValor(fachada(), id(), lista, textos, campo->Value(), mensagens,
+                                                  campo->window());
             campo->SetValue(valor);
             emit campo->Alterado();
             if (descricao) {

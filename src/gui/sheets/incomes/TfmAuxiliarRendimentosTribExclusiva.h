@@ -23,20 +23,23 @@ public:
           "aproveitados, mas o total permanece na respectiva linha da ficha.";
 
     TfmAuxiliarRendimentosTribExclusiva(IFachadaZirk &fachada, IdDeclaracao id, std::string lista,
-                                        QWidget *pai = nullptr);
+                                        TMsgErro mensagens, QWidget *pai = nullptr);
 
     // Runs the dialog over the list and gives the value for the sheet's line (see
     // QuadroAuxiliar::Executar); `descricoes` takes the lines' texts when the total is carried.
     static double TransportarValor(IFachadaZirk &fachada, const IdDeclaracao &id, const std::string &lista,
-                                   std::string &descricoes, double atual, QWidget *pai = nullptr);
+                                   std::string &descricoes, double atual, const TMsgErro &mensagens,
+                                   QWidget *pai = nullptr);
 
     // Ties a sheet's button to the list behind its money field: the value carried back goes into the
     // field as if the user had typed it, the lines' texts into `descricao` when given; then
     // `conferir` runs the field's own check, as leaving the field would; Alt+Down in the field
-    // presses the button.
+    // presses the button. The dialog shows its boxes through `mensagens`, the sheet's, which outlives
+    // the button.
     static void Ligar(QAbstractButton *botao, TCurrencyEdit *campo, std::string lista,
                       std::function<IFachadaZirk &()> fachada, std::function<IdDeclaracao()> id,
-                      std::function<void()> conferir, QLineEdit *descricao = nullptr);
+                      const TMsgErro &mensagens, std::function<void()> conferir,
+                      QLineEdit *descricao = nullptr);
 
 protected:
     std::vector<Linha> Linhas() const override;

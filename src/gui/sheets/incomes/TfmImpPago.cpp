@@ -30,7 +30,7 @@ constexpr const char *AjudaLei11033
 
 TfmImpPago::TfmImpPago(QWidget *pai)
     : TFrameGenerico(pai)
-    , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); })
+    , m_campos([this] { return m_declaracao; }, [this] { SetModificado(true); }, Mensagens())
 {
     AjudaZirk::DefinirContexto(this, 4501);
     m_campos.Ligar(C::Moeda(ceImpComplemen, "01. Imposto Complementar", &D::GetImpostoComplementar,
@@ -44,7 +44,7 @@ TfmImpPago::TfmImpPago(QWidget *pai)
     m_campos.Ligar(std::move(exterior));
     m_campos.Ligar(C::Moeda(ceImpRendaFonteLei, "03.Imposto de renda na fonte (Lei nº 11.033, de 2004)",
                             &D::GetImpRendaFonteLei, &D::SetImpRendaFonteLei));
-    new FiltroEntrada(ceImpRendaFonteLei, [] { TMsgErro::MostrarInformacao(AvisoLei11033); });
+    new FiltroEntrada(ceImpRendaFonteLei, [this] { Mensagens().MostrarInformacao(AvisoLei11033); });
     Dispor();
     SetPrimeiroControle(ceImpComplemen);
 }

@@ -119,7 +119,7 @@ void TfmRendImpPago::Ligar()
     ceLucros->setReadOnly(true);
     connect(btLucros, &QToolButton::clicked, this, [this] { TransportarLucros(); });
     QuadroAuxiliar::AbrirPeloCampo(ceLucros, btLucros);
-    new FiltroEntrada(ceImpRedFonte, [] { TMsgErro::MostrarInformacao(TfmImpPago::AvisoLei11033); });
+    new FiltroEntrada(ceImpRedFonte, [this] { Mensagens().MostrarInformacao(TfmImpPago::AvisoLei11033); });
 
     auto fachada = [this]() -> IFachadaZirk & {
         return Fachada();
@@ -140,12 +140,12 @@ void TfmRendImpPago::Ligar()
         auto *botao = NovosControles::Quadro(botoes[i]);
         m_botoes.push_back(botao);
         TCurrencyEdit *campo = itemizadas[i].second;
-        Quadro::Ligar(botao, campo, itemizadas[i].first->lista, fachada, id,
+        Quadro::Ligar(botao, campo, itemizadas[i].first->lista, fachada, id, Mensagens(),
                       [this, campo] { campos.Conferir(campo); });
     }
     auto *botaoCarne = NovosControles::Quadro("BtCarneLeaoPFImpPago");
     m_botoes.insert(m_botoes.begin() + 1, botaoCarne);
-    Quadro::Ligar(botaoCarne, ceCarneLeaoPFImpPago, linhas.carneLeao.lista, fachada, id,
+    Quadro::Ligar(botaoCarne, ceCarneLeaoPFImpPago, linhas.carneLeao.lista, fachada, id, Mensagens(),
                   [this] { campos.Conferir(ceCarneLeaoPFImpPago); });
 }
 
@@ -166,8 +166,8 @@ C TfmRendImpPago::CarneLeao()
             return false;
         const double retido = Fachada().CalcularTotalImpostoRetidoFontePJ(Id(), m_dependentes);
         if (retido > 0 && std::fabs(valor - retido) < 0.009
-            && TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
-                                         TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
+            && Mensagens().MostrarMensagem(TMsgErro::FmtMsgErr(PerguntaCarneLeao), "Confirmação",
+                                           TipoMensagem::Confirmacao, BotaoSim | BotaoNao, true)
                 != ResultadoModal::Sim) {
             QTimer::singleShot(0, ceCarneLeaoPFImpPago, [this] { ceCarneLeaoPFImpPago->setFocus(); });
             return false;
@@ -238,7 +238,8 @@ void TfmRendImpPago::TransportarLucros()
     GuardaExcecoes::Executar([this] {
         std::string descricoes;
         ceLucros->SetValue(TfmAuxiliarLucrosDividendos::TransportarLucros(
-            Fachada(), Id(), LinhasDe(m_dependentes).modoLucros, descricoes, ceLucros->Value(), window()));
+            Fachada(), Id(), LinhasDe(m_dependentes).modoLucros, descricoes, ceLucros->Value(), Mensagens(),
+            window()));
         emit ceLucros->Alterado();
         campos.Conferir(ceLucros);
     });

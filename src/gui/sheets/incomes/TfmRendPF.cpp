@@ -53,12 +53,12 @@ TfmRendPF::TfmRendPF(bool dependentes, QWidget *pai)
               SetModificado(true);
               AvisarAlteracao();
           },
-          true, this))
+          true, Mensagens(), this))
 {
     AjudaZirk::DefinirContexto(this, 4001);
     SGRendimentos->setObjectName("SGRendimentos");
     SGRendimentos->setModel(m_modelo);
-    SGRendimentos->setItemDelegate(new DelegadoMeses(SGRendimentos));
+    SGRendimentos->setItemDelegate(new DelegadoMeses(SGRendimentos, Mensagens()));
     SGRendimentos->setEditTriggers(QAbstractItemView::AllEditTriggers);
     SGRendimentos->setSelectionMode(QAbstractItemView::SingleSelection);
     SGRendimentos->verticalHeader()->setDefaultSectionSize(19);
@@ -146,7 +146,7 @@ void TfmRendPF::Carregar(const IdDeclaracao &id)
     m_id = id;
     if (!m_dependentes && Configuracao().GetMostraTelasMensagens()
         && !Fachada().TemValoresRendimentosPFExterior(id, false))
-        OferecerImportacao(id, FMImportacaoCarneLeao::OfertaDaFicha(Escolhas().pasta));
+        OferecerImportacao(id, FMImportacaoCarneLeao::OfertaDaFicha(Escolhas().pasta, Mensagens()));
     m_colecao = Fachada().Lista<CadastroRendimentosPFExterior>(id, m_dependentes).Recuperar();
     m_modelo->Recarregar();
     SGRendimentos->setCurrentIndex(m_modelo->index(0, 0));
@@ -182,7 +182,7 @@ void TfmRendPF::ExcluirLinha()
     const QModelIndex atual = SGRendimentos->currentIndex();
     if (!m_colecao || !atual.isValid() || atual.row() >= ModeloMeses::Meses)
         return;
-    if (TMsgErro::Confirmar(PerguntaExcluirLinha) != ResultadoModal::Sim)
+    if (Mensagens().Confirmar(PerguntaExcluirLinha) != ResultadoModal::Sim)
         return;
     m_modelo->ZerarMes(atual.row() + 1);
 }

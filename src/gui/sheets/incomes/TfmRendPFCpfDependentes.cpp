@@ -14,12 +14,14 @@
 
 namespace zirk {
 
-TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> &cpfs, QWidget *pai)
+TfmRendPFCpfDependentes::TfmRendPFCpfDependentes(const std::vector<std::string> &cpfs, TMsgErro mensagens,
+                                                 QWidget *pai)
     : QDialog(pai)
     , MEcpf(new TMaskEdit("999.999.999-99;_"))
     , gridDependentes(new QListWidget)
     , btAdicionar(new QPushButton("A&dicionar"))
     , btExcluir(new QPushButton("E&xcluir"))
+    , m_mensagens(std::move(mensagens))
 {
     setWindowTitle("CPF dos dependentes");
     MEcpf->setObjectName("MEcpf");
@@ -66,7 +68,7 @@ bool TfmRendPFCpfDependentes::Adicionar()
         try {
             Validador::ValidarCPF(cpf);
         } catch (const ECpfInvalido &) {
-            TMsgErro::MostrarErro(CpfInvalido);
+            m_mensagens.MostrarErro(CpfInvalido);
             MEcpf->setFocus();
             return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +20,8 @@ class TfmRendPFCpfDependentes : public QDialog
 public:
     static constexpr const char *CpfInvalido = "CPF do dependente inválido";
 
-    explicit TfmRendPFCpfDependentes(const std::vector<std::string> &cpfs, QWidget *pai = nullptr);
+    // A refused CPF is told through `mensagens`.
+    TfmRendPFCpfDependentes(const std::vector<std::string> &cpfs, TMsgErro mensagens, QWidget *pai = nullptr);
 
     // The CPFs listed, as 11 digits each.
     std::vector<std::string> Cpfs() const;
@@ -36,6 +38,8 @@ private:
     // A CPF left in the field is added first; an invalid one keeps the dialog open, so that nothing
     // typed is lost.
     void Confirmar();
+
+    TMsgErro m_mensagens;
 };
 
 } // namespace zirk

@@ -25,14 +25,14 @@ void TfmRendPFDependente::Carregar(const IdDeclaracao &id)
 {
     TfmRendPF::Carregar(id);
     if (Configuracao().GetMostraTelasMensagens())
-        TMsgErro::MostrarInformacao(InformacaoDependentes);
+        Mensagens().MostrarInformacao(InformacaoDependentes);
 }
 
 void TfmRendPFDependente::InformarCpfDependentes()
 {
     if (!Colecao())
         return;
-    TfmRendPFCpfDependentes dialogo(Colecao()->GetCPFDependentes(), this);
+    TfmRendPFCpfDependentes dialogo(Colecao()->GetCPFDependentes(), Mensagens(), this);
     if (dialogo.exec() != QDialog::Accepted)
         return;
     Colecao()->GetCPFDependentes() = dialogo.Cpfs();

@@ -142,12 +142,12 @@ void TfmRendimentoIsento::Ligar()
         };
     };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id,
+    Quadro::Ligar(BtQuadroAuxiliarPoupanca, ceIsentoPoupanca, "RendIsenPoupan", fachada, id, Mensagens(),
                   conferir(ceIsentoPoupanca));
-    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id,
+    Quadro::Ligar(BtQuadroAuxiliarOutros, ceIsentoOutros, "RendIsenOutros", fachada, id, Mensagens(),
                   conferir(ceIsentoOutros), eIsentoDescricao);
     Quadro::Ligar(BtQuadroAuxiliarDepend, ceIsentosLucrosDependentes, "RendIsenDepend", fachada, id,
-                  conferir(ceIsentosLucrosDependentes));
+                  Mensagens(), conferir(ceIsentosLucrosDependentes));
 }
 
 void TfmRendimentoIsento::Dispor()
@@ -244,11 +244,12 @@ void TfmRendimentoIsento::AbrirGanhos(const std::string &campoPendente)
     try {
         Salvar();
         SetModificado(true);
-        ceIsentoGanhos->SetValue(TfrAvisoIsentosGanhos::Executar(
-            *Registro(), campoPendente, window(), [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
+        ceIsentoGanhos->SetValue(
+            TfrAvisoIsentosGanhos::Executar(*Registro(), campoPendente, Mensagens(), window(),
+                                            [this](QWidget *dono) { emit CalculadoraPedida(dono); }));
         MostrarTotal();
     } catch (const std::exception &erro) {
-        TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+        Mensagens().MostrarErro("%s", {std::string(erro.what())});
     }
 }
 
@@ -260,7 +261,7 @@ void TfmRendimentoIsento::TransportarLucros()
         std::string descricoes;
         ceIsentoLucros->SetValue(TfmAuxiliarLucrosDividendos::TransportarLucros(
             Fachada(), Id(), TfmAuxiliarLucrosDividendos::Completa, descricoes, ceIsentoLucros->Value(),
-            window()));
+            Mensagens(), window()));
         emit ceIsentoLucros->Alterado();
         campos.Conferir(ceIsentoLucros);
     });

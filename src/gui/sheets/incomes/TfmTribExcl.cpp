@@ -84,11 +84,11 @@ void TfmTribExcl::Ligar()
         };
     };
     using Quadro = TfmAuxiliarRendimentosTribExclusiva;
-    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id,
+    Quadro::Ligar(BtQuadroAuxiliarAplicacoes, eAplicacoesFinanc, "RendAplicFin", fachada, id, Mensagens(),
                   conferir(eAplicacoesFinanc));
-    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, conferir(eValorOutros),
-                  eDescOutros);
-    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id,
+    Quadro::Ligar(BtQuadroAuxiliarOutros, eValorOutros, "RendOutros", fachada, id, Mensagens(),
+                  conferir(eValorOutros), eDescOutros);
+    Quadro::Ligar(BtQuadroAuxiliarRendTribExc, eRendDependentes, "RendDependentes", fachada, id, Mensagens(),
                   conferir(eRendDependentes));
 }
 

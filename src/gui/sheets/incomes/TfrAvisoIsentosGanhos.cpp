@@ -34,8 +34,8 @@ void Mostrar(TBevelLabel *rotulo, double valor)
 } // namespace
 
 TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro,
-                                             const std::string &campoPendente, QWidget *pai,
-                                             AbrirCalculadora abrirCalculadora)
+                                             const std::string &campoPendente, TMsgErro mensagens,
+                                             QWidget *pai, AbrirCalculadora abrirCalculadora)
     : QDialog(pai, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , ceAvisoPequeno(NovosControles::Moeda("ceAvisoPequeno"))
     , ceAvisoUnico(NovosControles::Moeda("ceAvisoUnico"))
@@ -49,7 +49,8 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     , blAvisoTotalTransporte(NovosControles::Valor("blAvisoTotalTransporte"))
     , sbCalculadora(new QToolButton)
     , m_registro(registro)
-    , m_campos(std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}))
+    , m_mensagens(std::move(mensagens))
+    , m_campos(std::make_unique<LigacaoCampos<R>>([this] { return &m_registro; }, [] {}, m_mensagens))
 {
     setWindowTitle("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital");
     const auto totais = [this](R &) {
@@ -108,6 +109,7 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
     botoes->addWidget(AjudaZirk::Botao(this, 5503));
     layout->addLayout(botoes);
     setMinimumWidth(620);
+    TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
 
     QWidget *primeiro = m_campos->ControleDe(campoPendente);
     (primeiro ? primeiro : ceAvisoPequeno)->setFocus();
@@ -116,9 +118,10 @@ TfrAvisoIsentosGanhos::TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro
 TfrAvisoIsentosGanhos::~TfrAvisoIsentosGanhos() = default;
 
 double TfrAvisoIsentosGanhos::Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                                       QWidget *pai, AbrirCalculadora abrirCalculadora)
+                                       const TMsgErro &mensagens, QWidget *pai,
+                                       AbrirCalculadora abrirCalculadora)
 {
-    TfrAvisoIsentosGanhos dialogo(registro, campoPendente, pai, std::move(abrirCalculadora));
+    TfrAvisoIsentosGanhos dialogo(registro, campoPendente, mensagens, pai, std::move(abrirCalculadora));
     dialogo.exec();
     return registro.CalcularAvisoTotalTransporte();
 }

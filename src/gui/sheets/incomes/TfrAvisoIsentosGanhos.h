@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
 #include <QDialog>
@@ -34,13 +35,14 @@ public:
     using AbrirCalculadora = std::function<void(QWidget *dono)>;
 
     TfrAvisoIsentosGanhos(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
-                          QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
+                          TMsgErro mensagens, QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
     ~TfrAvisoIsentosGanhos() override;
 
     // Shows the dialog on the record, focused on the row of the pending field (when given), and gives
     // the total for line 04.
-    static double Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente = "",
-                           QWidget *pai = nullptr, AbrirCalculadora abrirCalculadora = {});
+    static double Executar(RendIsentosNaoTributaveis &registro, const std::string &campoPendente,
+                           const TMsgErro &mensagens, QWidget *pai = nullptr,
+                           AbrirCalculadora abrirCalculadora = {});
 
     TCurrencyEdit *ceAvisoPequeno;
     TCurrencyEdit *ceAvisoUnico;
@@ -59,6 +61,7 @@ private:
     void MostrarTotais();
 
     RendIsentosNaoTributaveis &m_registro;
+    TMsgErro m_mensagens;
     std::unique_ptr<LigacaoCampos<RendIsentosNaoTributaveis>> m_campos;
 };
 

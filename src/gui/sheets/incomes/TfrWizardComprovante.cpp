@@ -35,7 +35,8 @@ std::string Digitos(const QLineEdit *edit)
 
 } // namespace
 
-TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, QWidget *pai)
+TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, TMsgErro mensagens,
+                                           QWidget *pai)
     : QDialog(pai)
     , pcWizard(new QStackedWidget)
     , tabInicial(new TfmWizardComprovanteInicial)
@@ -48,6 +49,7 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
     , btCancelar(new QPushButton("&Cancelar"))
     , m_fachada(fachada)
     , m_id(std::move(id))
+    , m_mensagens(std::move(mensagens))
     , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
                                              [this](QWidget *controle) {
                                                  if (controle == tabDadosFonte->leNIFonte)
@@ -56,6 +58,7 @@ TfrWizardComprovante::TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao i
                                              }))
 {
     setWindowTitle(Titulo);
+    TCurrencyEdit::EntregarMensagens(*this, m_mensagens);
     for (QWidget *pagina : std::initializer_list<QWidget *> {tabInicial, tabDadosFonte, tabRendimentos,
                                                              tabIsentos, tabTribExclusiva})
         pcWizard->addWidget(pagina);
@@ -100,12 +103,14 @@ void TfrWizardComprovante::Comando(IJanelaComandos &janela)
     if (!janela.DeclaracaoAtual())
         return;
     const IdDeclaracao id = *janela.DeclaracaoAtual();
-    janela.ComFichaRecarregada([&janela, &id] { Executar(*janela.FachadaDaJanela(), id, janela.Janela()); });
+    janela.ComFichaRecarregada(
+        [&janela, &id] { Executar(*janela.FachadaDaJanela(), id, janela.Mensagens(), janela.Janela()); });
 }
 
-void TfrWizardComprovante::Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai)
+void TfrWizardComprovante::Executar(IFachadaZirk &fachada, const IdDeclaracao &id, const TMsgErro &mensagens,
+                                    QWidget *pai)
 {
-    TfrWizardComprovante assistente(fachada, id, pai);
+    TfrWizardComprovante assistente(fachada, id, mensagens, pai);
     assistente.exec();
 }
 
@@ -142,7 +147,7 @@ void TfrWizardComprovante::Avancar()
         return Finalizar();
     // Leaving the deductions without the type of a private pension is told; the user may go on.
     if (pcWizard->currentIndex() == Rendimentos && FaltaTipoPrevidencia())
-        TMsgErro::MostrarInformacao(FaltaTipo);
+        m_mensagens.MostrarInformacao(FaltaTipo);
     IrPara(pcWizard->currentIndex() + 1);
 }
 
@@ -157,13 +162,13 @@ void TfrWizardComprovante::Finalizar()
 {
     // Without its type the private pension would be dropped silently: the user chooses it first.
     if (FaltaTipoPrevidencia()) {
-        TMsgErro::MostrarInformacao(FaltaTipo);
+        m_mensagens.MostrarInformacao(FaltaTipo);
         IrPara(Rendimentos);
         tabRendimentos->rbPrevidencia->setFocus();
         return;
     }
     Comprovante().Transportar(m_fachada, m_id);
-    TMsgErro::MostrarInformacao(Sucesso);
+    m_mensagens.MostrarInformacao(Sucesso);
     accept();
 }
 
@@ -220,23 +225,24 @@ void TfrWizardComprovante::Sair(QWidget *controle)
                 try {
                     RendPJ().ValidarCGCCPF(numero);
                 } catch (const Ezirk &) {
-                    TMsgErro::MostrarAviso("Número de inscrição no CNPJ/CPF inválido.");
+                    m_mensagens.MostrarAviso("Número de inscrição no CNPJ/CPF inválido.");
                 }
                 tabDadosFonte->leNIFonte->setText(QString::fromStdString(Formatador::FormatarNI(numero)));
             } else if (controle == tabIsentos->eParcelaIsentaAposentadoria) {
                 tabIsentos->eParcelaIsentaAposentadoria->TomarTexto();
                 if (tabIsentos->eParcelaIsentaAposentadoria->Value()
                     > RendIsentosNaoTributaveis::LimiteAposentadoria) {
-                    TMsgErro::MostrarAtencao("O valor desse campo não ser pode superior a R$"
-                                             + NumeroTexto::FormatarPadrao(
-                                                 RendIsentosNaoTributaveis::LimiteAposentadoria, "#,##0.00"));
+                    m_mensagens.MostrarAtencao(
+                        "O valor desse campo não ser pode superior a R$"
+                        + NumeroTexto::FormatarPadrao(RendIsentosNaoTributaveis::LimiteAposentadoria,
+                                                      "#,##0.00"));
                     m_filtro->Devolver(tabIsentos->eParcelaIsentaAposentadoria);
                 }
             }
         } catch (const EAvisoZirk &aviso) {
-            TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+            m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});
         } catch (const Ezirk &erro) {
-            TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+            m_mensagens.MostrarErro("%s", {std::string(erro.what())});
         }
     });
 }

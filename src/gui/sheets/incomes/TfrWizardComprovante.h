@@ -7,6 +7,7 @@
 #include "gui/sheets/incomes/TfmWizardComprovanteRendIsentos.h"
 #include "gui/sheets/incomes/TfmWizardComprovanteRendTribExclus.h"
 #include "gui/sheets/incomes/TfmWizardComprovanteRendTributaveis.h"
+#include "model/common/TMsgErro.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -33,10 +34,12 @@ public:
     static constexpr const char *FaltaTipo = "Informe o Tipo de Dedução.";
     static constexpr const char *Sucesso = "Os dados foram transportados com sucesso.";
 
-    TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, QWidget *pai = nullptr);
+    // The wizard's notices and refusals show through `mensagens`.
+    TfrWizardComprovante(IFachadaZirk &fachada, IdDeclaracao id, TMsgErro mensagens, QWidget *pai = nullptr);
     ~TfrWizardComprovante() override;
 
-    static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai = nullptr);
+    static void Executar(IFachadaZirk &fachada, const IdDeclaracao &id, const TMsgErro &mensagens,
+                         QWidget *pai = nullptr);
     // The main window's command over the open declaration, whose sheet shown then shows what the
     // wizard added.
     static void Comando(IJanelaComandos &janela);
@@ -67,6 +70,7 @@ private:
 
     IFachadaZirk &m_fachada;
     IdDeclaracao m_id;
+    TMsgErro m_mensagens;
     std::unique_ptr<FiltroSaida> m_filtro;
 };
 

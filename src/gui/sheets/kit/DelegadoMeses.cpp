@@ -31,9 +31,10 @@ bool CaractereAceito(QChar caractere, qsizetype tamanho)
 
 } // namespace
 
-DelegadoMeses::DelegadoMeses(QAbstractItemView *vista)
+DelegadoMeses::DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens)
     : QStyledItemDelegate(vista)
     , m_vista(vista)
+    , m_mensagens(mensagens)
 {
 }
 
@@ -80,7 +81,7 @@ bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
             return true;
     } else if (evento->type() == QEvent::KeyRelease && !ModeloMeses::CabeNaCelula(editor->text())) {
         editor->setText(editor->text().chopped(1));
-        TMsgErro::MostrarErro(ModeloMeses::ValorInvalido);
+        m_mensagens.MostrarErro(ModeloMeses::ValorInvalido);
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
 }

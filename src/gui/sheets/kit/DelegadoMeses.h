@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
+
 #include <QStyledItemDelegate>
 
 namespace zirk {
@@ -15,8 +17,9 @@ namespace zirk {
 class DelegadoMeses : public QStyledItemDelegate
 {
 public:
-    // The delegate of the view it is made for.
-    explicit DelegadoMeses(QAbstractItemView *vista);
+    // The delegate of the view it is made for; a value too long is told through `mensagens`, the
+    // owner's, which outlives the delegate.
+    DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens);
 
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const override;
@@ -35,6 +38,7 @@ private:
     void Sair(QWidget *editor, bool adiante);
 
     QAbstractItemView *m_vista;
+    const TMsgErro &m_mensagens;
     // Whether the model took the last value stored.
     mutable bool m_aceito = true;
 };

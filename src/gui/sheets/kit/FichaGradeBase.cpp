@@ -28,7 +28,8 @@ FichaGradeBase::FichaGradeBase(const char *nomeGrade, QWidget *pai)
 void FichaGradeBase::MontarGrade(DescricaoGrade descricao, const Medidas &medidas,
                                  std::vector<std::string_view> camposPendentes)
 {
-    m_grade = new GradeFicha(m_tabela, std::move(descricao), [this] { Editado(); });
+    m_grade = new GradeFicha(
+        m_tabela, std::move(descricao), [this] { Editado(); }, Mensagens());
     m_camposPendentes = std::move(camposPendentes);
     Dimensionar(medidas);
     SetPrimeiroControle(m_tabela);

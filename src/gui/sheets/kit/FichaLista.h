@@ -93,7 +93,7 @@ public:
 
     FichaLista(OperacoesLista<T> operacoes, DescricaoLista descricao, QWidget *pai = nullptr)
         : FichaListaBase(std::move(descricao), pai)
-        , campos([this] { return m_atual; }, [this] { Editado(); })
+        , campos([this] { return m_atual; }, [this] { Editado(); }, Mensagens())
         , m_operacoes(operacoes)
     {
     }
@@ -336,7 +336,7 @@ private:
     {
         if (!m_atual || (m_novo && m_iterador->Quantidade() == 0))
             return;
-        if (TMsgErro::Confirmar(Descricao().perguntaExcluir) != ResultadoModal::Sim)
+        if (Mensagens().Confirmar(Descricao().perguntaExcluir) != ResultadoModal::Sim)
             return;
         if (m_novo)
             Largar();
@@ -396,7 +396,7 @@ private:
                 Mostrar();
             }
         } catch (const Ezirk &aviso) {
-            TMsgErro::MostrarAtencao("%s", {std::string(aviso.what())});
+            Mensagens().MostrarAtencao("%s", {std::string(aviso.what())});
             gbPesquisa()->setFocus();
         }
     }

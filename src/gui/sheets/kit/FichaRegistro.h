@@ -34,7 +34,7 @@ template<class T> class FichaRegistro : public TFrameGenerico
 public:
     explicit FichaRegistro(OperacoesRegistro<T> operacoes, QWidget *pai = nullptr)
         : TFrameGenerico(pai)
-        , campos([this] { return m_registro; }, [this] { SetModificado(true); })
+        , campos([this] { return m_registro; }, [this] { SetModificado(true); }, Mensagens())
         , m_operacoes(operacoes)
         , m_detalhe(new QGridLayout)
     {

@@ -50,11 +50,13 @@ ColunaRotulos ColunaRotulos::Meses(QString titulo)
     return {std::move(titulo), meses};
 }
 
-GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar)
+GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar,
+                       const TMsgErro &mensagens)
     : QObject(grade)
     , m_grade(grade)
     , m_descricao(std::move(descricao))
     , m_aoEditar(std::move(aoEditar))
+    , m_mensagens(mensagens)
     , m_editor(new TEditorCelula(this))
 {
     m_editor->setObjectName(m_grade->objectName() + "Editor");
@@ -223,7 +225,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
     if (!numero || !ModeloMeses::CabeNaCelula(QString::fromStdString(limpo))) {
         m_recusado = true;
         Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
-        TMsgErro::MostrarErro(ValorInvalido);
+        m_mensagens.MostrarErro(ValorInvalido);
         return;
     }
     if (valor->conferir) {
@@ -232,7 +234,7 @@ void GradeFicha::Gravar(int coluna, int linha, const QString &texto)
         } catch (const Ezirk &recusa) {
             m_recusado = true;
             Escrever(coluna, linha, Formatar(valor->ler(modelo)), true);
-            TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
+            m_mensagens.MostrarAtencao("%s", {std::string(recusa.what())});
             return;
         }
     }
@@ -373,7 +375,7 @@ void GradeFicha::ConferirDigitado()
     if (!m_editor->Editando() || ModeloMeses::CabeNaCelula(linha->text()))
         return;
     linha->setText(linha->text().chopped(1));
-    TMsgErro::MostrarErro(ValorInvalido);
+    m_mensagens.MostrarErro(ValorInvalido);
 }
 
 // Entered by Tab from the control before it, the grid starts on its first value cell; by Shift+Tab

@@ -3,6 +3,7 @@
 #include "gui/sheets/kit/ColunaGrade.h"
 #include "gui/sheets/kit/ModeloMeses.h"
 #include "model/common/TClasseStr.h"
+#include "model/common/TMsgErro.h"
 
 #include <QObject>
 #include <QRect>
@@ -72,8 +73,10 @@ class GradeFicha : public QObject
 public:
     static constexpr const char *ValorInvalido = ModeloMeses::ValorInvalido;
 
-    // `aoEditar` follows every stored value (the sheet marks itself modified).
-    GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar);
+    // `aoEditar` follows every stored value (the sheet marks itself modified); the refusals are told
+    // through `mensagens`, the sheet's, which outlives the grid.
+    GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::function<void()> aoEditar,
+               const TMsgErro &mensagens);
 
     // Every cell written again from the model (another declaration, another set).
     void Mostrar();
@@ -134,6 +137,7 @@ private:
     TXStringGrid *m_grade;
     DescricaoGrade m_descricao;
     std::function<void()> m_aoEditar;
+    const TMsgErro &m_mensagens;
     TEditorCelula *m_editor;
     // The value of the editing that just ended was refused: the cell is typed again.
     bool m_recusado = false;

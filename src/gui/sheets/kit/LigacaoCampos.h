@@ -27,10 +27,13 @@ template<class T> class LigacaoCampos
 public:
     using Campo = CampoFicha<T>;
 
-    // `atual` gives the item shown, or nullptr; `aoEditar` follows every change of it.
-    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar)
+    // `atual` gives the item shown, or nullptr; `aoEditar` follows every change of it. The refusals
+    // show through `mensagens`, the owner's, which outlives the binding and may be handed to the
+    // owner after it.
+    LigacaoCampos(std::function<T *()> atual, std::function<void()> aoEditar, const TMsgErro &mensagens)
         : m_atual(std::move(atual))
         , m_aoEditar(std::move(aoEditar))
+        , m_mensagens(mensagens)
         , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); },
                                                  [this](QWidget *controle) { Entrar(controle); }))
     {
@@ -160,18 +163,18 @@ private:
                 aceito = true;
             } catch (const EAvisoZirk &aviso) {
                 if (avisar)
-                    TMsgErro::MostrarAviso("%s", {std::string(aviso.what())});
+                    m_mensagens.MostrarAviso("%s", {std::string(aviso.what())});
                 aceito = true;
             } catch (const EErroZirkComAjuda &erro) {
                 if (Recusar(aoRecusar, avisar))
-                    TMsgErro::MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
-                                              TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
+                    m_mensagens.MostrarMensagem(TMsgErro::FmtMsgErr("%s", {erro.Mensagem()}), "",
+                                                TipoMensagem::Erro, BotaoOk, false, erro.ContextoAjuda());
             } catch (const Ezirk &erro) {
                 if (Recusar(aoRecusar, avisar))
-                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                    m_mensagens.MostrarErro("%s", {std::string(erro.what())});
             } catch (const EConvertError &erro) {
                 if (Recusar(aoRecusar, avisar))
-                    TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                    m_mensagens.MostrarErro("%s", {std::string(erro.what())});
             }
         });
         return aceito;
@@ -187,6 +190,7 @@ private:
 
     std::function<T *()> m_atual;
     std::function<void()> m_aoEditar;
+    const TMsgErro &m_mensagens;
     // The connections and the filter end with the binding, before the controls they watch.
     QObject m_contexto;
     std::unique_ptr<FiltroSaida> m_filtro;

@@ -10,11 +10,12 @@
 namespace zirk {
 
 ModeloMeses::ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()> aoEditar, bool linhaTotal,
-                         QObject *pai)
+                         const TMsgErro &mensagens, QObject *pai)
     : QAbstractTableModel(pai)
     , m_colunas(std::move(colunas))
     , m_aoEditar(std::move(aoEditar))
     , m_linhaTotal(linhaTotal)
+    , m_mensagens(mensagens)
 {
 }
 
@@ -67,7 +68,7 @@ bool ModeloMeses::setData(const QModelIndex &indice, const QVariant &valor, int 
         return false;
     const auto numero = NumeroTexto::TextoParaReal(TCurrencyEdit::Limpar(valor.toString().toStdString()));
     if (!numero) {
-        TMsgErro::MostrarErro(ValorInvalido);
+        m_mensagens.MostrarErro(ValorInvalido);
         return false;
     }
     const ColunaMeses &coluna = m_colunas[indice.column()];
@@ -75,7 +76,7 @@ bool ModeloMeses::setData(const QModelIndex &indice, const QVariant &valor, int 
         try {
             coluna.conferir(indice.row() + 1, *numero);
         } catch (const Ezirk &recusa) {
-            TMsgErro::MostrarAtencao("%s", {std::string(recusa.what())});
+            m_mensagens.MostrarAtencao("%s", {std::string(recusa.what())});
             return false;
         }
     }

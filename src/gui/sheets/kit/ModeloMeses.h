@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/sheets/kit/ColunaGrade.h"
+#include "model/common/TMsgErro.h"
 
 #include <QAbstractTableModel>
 
@@ -30,8 +31,9 @@ public:
     // points and sign aside. A text that is no number yet passes: it is refused when the cell is left.
     static bool CabeNaCelula(const QString &texto);
 
+    // A refused value is told through `mensagens`, the owner's, which outlives the model.
     ModeloMeses(std::vector<ColunaMeses> colunas, std::function<void()> aoEditar, bool linhaTotal,
-                QObject *pai = nullptr);
+                const TMsgErro &mensagens, QObject *pai = nullptr);
 
     int rowCount(const QModelIndex &pai = QModelIndex()) const override;
     int columnCount(const QModelIndex &pai = QModelIndex()) const override;
@@ -52,6 +54,7 @@ private:
     std::vector<ColunaMeses> m_colunas;
     std::function<void()> m_aoEditar;
     bool m_linhaTotal;
+    const TMsgErro &m_mensagens;
 };
 
 } // namespace zirk

@@ -29,7 +29,7 @@ QPushButton *Botao(const char *nome, const char *texto)
 } // namespace
 
 QuadroAuxiliar::QuadroAuxiliar(const QString &texto, const QStringList &colunas, int colunaTexto,
-                               bool cancelar, QWidget *pai)
+                               bool cancelar, TMsgErro mensagens, QWidget *pai)
     : QDialog(pai)
     , gridEspecificacao(new QTableWidget(0, static_cast<int>(colunas.size()) + 1))
     , btAdicionar(Botao("btAdicionar", "A&dicionar"))
@@ -37,6 +37,7 @@ QuadroAuxiliar::QuadroAuxiliar(const QString &texto, const QStringList &colunas,
     , btEditar(Botao("btEditar", "&Editar"))
     , PanTotal(new QLabel("0,00 "))
     , m_colunaTexto(colunaTexto + 1)
+    , m_mensagens(std::move(mensagens))
 {
     setWindowTitle(Titulo);
     auto *titulo = new QLabel(texto);
@@ -151,7 +152,7 @@ double QuadroAuxiliar::Executar(std::string &descricoes, double atual)
     descricoes = Descricoes();
     const double total = NumeroTexto::TextoParaReal(NumeroTexto::FormatarFixo(Total(), 2)).value_or(0);
     if (atual > 0 && total == 0)
-        return TMsgErro::Confirmar(PerguntaZero) == ResultadoModal::Sim ? 0 : atual;
+        return m_mensagens.Confirmar(PerguntaZero) == ResultadoModal::Sim ? 0 : atual;
     return total;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/common/TMsgErro.h"
 #include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
@@ -54,9 +55,11 @@ protected:
     };
 
     // `colunas` are the headings after the key column; `colunaTexto` is the one whose texts make the
-    // descriptions.
+    // descriptions. The dialog's questions show through `mensagens`.
     QuadroAuxiliar(const QString &texto, const QStringList &colunas, int colunaTexto, bool cancelar,
-                   QWidget *pai);
+                   TMsgErro mensagens, QWidget *pai);
+
+    const TMsgErro &Mensagens() const { return m_mensagens; }
 
     // Shows the dialog and gives what the sheet's line becomes: the current value when the dialog is
     // not closed by "&Transportar"; else the total, unless it is zero over a value the user keeps.
@@ -78,6 +81,7 @@ private:
     void Habilitar();
 
     int m_colunaTexto;
+    TMsgErro m_mensagens;
 };
 
 } // namespace zirk

@@ -263,11 +263,12 @@ void VisorItensImportados::Importar()
     if (!m_carregada)
         return;
     const int tipo = static_cast<int>(m_importacao);
-    PedirImportacao(
-        m_id,
-        [tipo, escolhaPasta = Escolhas().pasta](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
-            FMImportacaoGanhoCapital::ExecutarImportacao(fachada, id, tipo, escolhaPasta, pai);
-        });
+    PedirImportacao(m_id,
+                    [tipo, escolhaPasta = Escolhas().pasta,
+                     mensagens = Mensagens()](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+                        FMImportacaoGanhoCapital::ExecutarImportacao(fachada, id, tipo, escolhaPasta,
+                                                                     mensagens, pai);
+                    });
     Carregar(m_id);
 }
 
@@ -320,8 +321,8 @@ bool VisorItensImportados::eventFilter(QObject *objeto, QEvent *evento)
 void VisorItensImportados::MostrarAviso(const char *titulo, const char *texto) const
 {
     if (Configuracao().GetMostraTelasMensagens())
-        TMsgErro::MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false,
-                                  ContextoAjuda());
+        Mensagens().MostrarMensagem(texto, titulo, TipoMensagem::Informacao, BotaoOk | BotaoAjuda, false,
+                                    ContextoAjuda());
 }
 
 int VisorItensImportados::ContextoAjuda() const

@@ -74,7 +74,7 @@ TFMReceitasDespesasExteriorAR::TFMReceitasDespesasExteriorAR(QWidget *pai)
 void TFMReceitasDespesasExteriorAR::Carregar(const IdDeclaracao &id)
 {
     if (!Fachada().TemValoresReceitasDespesasAR(id))
-        OferecerImportacao(id, FMImportacaoAtividadeRural::OfertaDaFicha(Escolhas().pasta));
+        OferecerImportacao(id, FMImportacaoAtividadeRural::OfertaDaFicha(Escolhas().pasta, Mensagens()));
     FichaLista::Carregar(id);
 }
 
@@ -166,8 +166,9 @@ void TFMReceitasDespesasExteriorAR::MontarTela()
     grade->addWidget(bvlTotalResultadoDolar, 6, 1);
     btnImportar->setObjectName("btnImportar");
     connect(btnImportar, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar(
-            [this] { PedirImportacao(Id(), FMImportacaoAtividadeRural::PeloBotao(Escolhas().pasta)); });
+        GuardaExcecoes::Executar([this] {
+            PedirImportacao(Id(), FMImportacaoAtividadeRural::PeloBotao(Escolhas().pasta, Mensagens()));
+        });
     });
     grade->addWidget(btnImportar, 7, 0, Qt::AlignLeft);
     grade->setColumnStretch(2, 1);

@@ -132,7 +132,7 @@ void TfmIdentificacaoAR::LigarCampos()
             try {
                 imovel.ValidarCondicaoExploracao(imovel.GetCondicaoExploracao(), Tabelas());
             } catch (const EErroZirk &erro) {
-                TMsgErro::MostrarErro("%s", {std::string(erro.what())});
+                Mensagens().MostrarErro("%s", {std::string(erro.what())});
             }
         }
         return mudou;

@@ -40,8 +40,9 @@ TfmReceitasDespesasAR::TfmReceitasDespesasAR(QWidget *pai)
 
     btnImportar->setObjectName("btnImportar");
     connect(btnImportar, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar(
-            [this] { PedirImportacao(Id(), FMImportacaoAtividadeRural::PeloBotao(Escolhas().pasta)); });
+        GuardaExcecoes::Executar([this] {
+            PedirImportacao(Id(), FMImportacaoAtividadeRural::PeloBotao(Escolhas().pasta, Mensagens()));
+        });
     });
     auto *botoes = new QHBoxLayout;
     botoes->addWidget(btnImportar);
@@ -53,7 +54,7 @@ void TfmReceitasDespesasAR::AntesDeLer(const IdDeclaracao &id)
 {
     SetNomeFicha(Titulo);
     if (!Fachada().TemValoresReceitasDespesasAR(id))
-        OferecerImportacao(id, FMImportacaoAtividadeRural::OfertaDaFicha(Escolhas().pasta));
+        OferecerImportacao(id, FMImportacaoAtividadeRural::OfertaDaFicha(Escolhas().pasta, Mensagens()));
 }
 
 // A month the rows do not have is a damaged file, not a field to show.

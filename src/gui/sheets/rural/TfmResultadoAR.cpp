@@ -67,7 +67,8 @@ TfmResultadoAR::TfmResultadoAR(QWidget *pai)
              [this] {
                  SetModificado(true);
                  Recalcular();
-             })
+             },
+             Mensagens())
 {
     AjudaZirk::DefinirContexto(this, 9504);
     const std::array<TCurrencyEdit *, 11> edits = {ceReceitaBrutaTotal,
@@ -248,7 +249,7 @@ bool TfmResultadoAR::VerificarConversao()
         return false;
     TfrConversaoAR oferta(window());
     if (!oferta.EscolherCompleta()) {
-        TMsgErro::MostrarInformacao(m_exterior ? PrejuizoZeradoExterior : PrejuizoZeradoBrasil);
+        Mensagens().MostrarInformacao(m_exterior ? PrejuizoZeradoExterior : PrejuizoZeradoBrasil);
         cePrejuizoCompensar->SetValue(0);
         return false;
     }

@@ -30,7 +30,8 @@ QLineEdit *Linha(const std::string &nome, int tamanho)
 
 } // namespace
 
-DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, QWidget *pai)
+DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar,
+                               const TMsgErro &mensagens, QWidget *pai)
     : QWidget(pai)
     , lb2quota(new QLabel("Débito automático (a partir da 2ª quota)?"))
     , rbSim(new QRadioButton("Sim"))
@@ -44,6 +45,7 @@ DadosBancarios::DadosBancarios(const char *sufixo, Modelo modelo, std::function<
     , m_modelo(modelo)
     , m_debito(new QButtonGroup(this))
     , m_gravar(std::move(gravar))
+    , m_mensagens(mensagens)
     , m_filtro(std::make_unique<FiltroSaida>([this](QWidget *controle) { Sair(controle); }, [](QWidget *) {}))
 {
     setObjectName("DadosBancarios");
@@ -202,7 +204,7 @@ void DadosBancarios::EscolherDebito(int escolha)
     if (!m_declaracao)
         return;
     if (escolha == Sim)
-        TMsgErro::MostrarInformacao(AvisoDebito);
+        m_mensagens.MostrarInformacao(AvisoDebito);
     Dados().SetDebitoAutomatico(escolha == Sim);
     if (escolha == Nao)
         Dados().Limpar();
@@ -259,7 +261,7 @@ void DadosBancarios::Sair(QWidget *controle)
     if (controle == gbBancos) {
         const std::string codigo = gbBancos->text().trimmed().toStdString();
         if (!codigo.empty() && gbBancos->IndexOfCell(0, codigo) < 0) {
-            TMsgErro::MostrarErro(BancoInvalido);
+            m_mensagens.MostrarErro(BancoInvalido);
             m_filtro->Devolver(gbBancos);
             return;
         }

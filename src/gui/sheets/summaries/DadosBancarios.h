@@ -3,6 +3,7 @@
 #include "facade/IFachadaZirk.h"
 #include "gui/controls/TGridBox.h"
 #include "gui/sheets/kit/FiltroSaida.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QButtonGroup>
@@ -47,8 +48,10 @@ public:
     // of an automatic debit once the declaration has a refund.
     enum class Modelo { Completa, Simplificada };
 
-    // `sufixo` names the controls ("Completa", "Simples").
-    DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, QWidget *pai = nullptr);
+    // `sufixo` names the controls ("Completa", "Simples"). The notices and refusals show through
+    // `mensagens`, the owner's, which outlives the panel.
+    DadosBancarios(const char *sufixo, Modelo modelo, std::function<void()> gravar, const TMsgErro &mensagens,
+                   QWidget *pai = nullptr);
     ~DadosBancarios() override;
 
     // Applies the rules of the refund, the balance to pay or neither to the declaration's bank data and
@@ -99,6 +102,7 @@ private:
     Modelo m_modelo;
     QButtonGroup *m_debito;
     std::function<void()> m_gravar;
+    const TMsgErro &m_mensagens;
     std::unique_ptr<FiltroSaida> m_filtro;
     IFachadaZirk *m_fachada = nullptr;
     Declaracao *m_declaracao = nullptr;

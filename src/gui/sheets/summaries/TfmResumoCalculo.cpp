@@ -17,12 +17,15 @@ TfmResumoCalculo::TfmResumoCalculo(QWidget *pai)
     , imposto(new QuadroResumo<R>)
     , restituir(new QuadroResumo<R>)
     , moeda(new QuadroResumo<R>)
-    , parcelamento(new TfrParcelamentoImposto("Completa", 7004,
-                                              [this](int quotas) {
-                                                  bancos->QuotasMudaram(quotas);
-                                                  SetModificado(true);
-                                              }))
-    , bancos(new DadosBancarios("Completa", DadosBancarios::Modelo::Completa, [this] { Salvar(); }))
+    , parcelamento(new TfrParcelamentoImposto(
+          "Completa", 7004,
+          [this](int quotas) {
+              bancos->QuotasMudaram(quotas);
+              SetModificado(true);
+          },
+          Mensagens()))
+    , bancos(new DadosBancarios(
+          "Completa", DadosBancarios::Modelo::Completa, [this] { Salvar(); }, Mensagens()))
 {
     AjudaZirk::DefinirContexto(this, 7004);
     setObjectName("FMResumoCalculo");

@@ -14,13 +14,15 @@ TfmResumoSimples::TfmResumoSimples(QWidget *pai)
     : TFrameGenerico(pai)
     , calculo(new QuadroResumo<R>)
     , outras(new QuadroResumo<R>)
-    , parcelamento(new TfrParcelamentoImposto("Simples", 0,
-                                              [this](int quotas) {
-                                                  bancos->QuotasMudaram(quotas);
-                                                  SetModificado(true);
-                                              }))
-    , bancos(new DadosBancarios("Simples", DadosBancarios::Modelo::Simplificada,
-                                [this] { SetModificado(true); }))
+    , parcelamento(new TfrParcelamentoImposto(
+          "Simples", 0,
+          [this](int quotas) {
+              bancos->QuotasMudaram(quotas);
+              SetModificado(true);
+          },
+          Mensagens()))
+    , bancos(new DadosBancarios(
+          "Simples", DadosBancarios::Modelo::Simplificada, [this] { SetModificado(true); }, Mensagens()))
 {
     AjudaZirk::DefinirContexto(this, 9501);
     parcelamento->lImpostoPagar->setText("Saldo do imposto a pagar");

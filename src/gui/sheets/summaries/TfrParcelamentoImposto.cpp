@@ -24,7 +24,8 @@ std::string Nome(const char *base, const char *sufixo)
 } // namespace
 
 TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoAjuda,
-                                               std::function<void(int)> aoMudar, QWidget *pai)
+                                               std::function<void(int)> aoMudar, const TMsgErro &mensagens,
+                                               QWidget *pai)
     : QWidget(pai)
     , lImpostoPagar(new QLabel("<b>SALDO DE IMPOSTO A PAGAR</b>"))
     , blImpostoPagar(NovosControles::Valor(Nome("blImpostoPagar", sufixo).c_str()))
@@ -32,6 +33,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     , blValorQuota(NovosControles::Valor(Nome("blValorQuota", sufixo).c_str()))
     , m_contextoAjuda(contextoAjuda)
     , m_aoMudar(std::move(aoMudar))
+    , m_mensagens(mensagens)
 {
     setObjectName("TfrParcelamentoImposto");
     eQuotas->setObjectName(QString::fromStdString(Nome("eQuotas", sufixo)));
@@ -77,8 +79,8 @@ void TfrParcelamentoImposto::Mudou(int valor)
     if (!m_declaracao)
         return;
     if (m_mudancas == 1) {
-        TMsgErro::MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
-                                  m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);
+        m_mensagens.MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
+                                    m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);
         m_mudancas = 2;
     }
     if (eQuotas->isEnabled()) {
@@ -86,7 +88,7 @@ void TfrParcelamentoImposto::Mudou(int valor)
         int quotas = std::max(valor, 1);
         if (quotas > maximo) {
             quotas = maximo;
-            TMsgErro::MostrarInformacao(AvisoMaximo);
+            m_mensagens.MostrarInformacao(AvisoMaximo);
         }
         if (quotas != valor) {
             QSignalBlocker bloqueio(eQuotas);

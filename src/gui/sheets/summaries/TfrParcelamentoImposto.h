@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/controls/TBevelLabel.h"
+#include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
 
 #include <QSpinBox>
@@ -29,9 +30,10 @@ public:
           "que cada uma não seja inferior a R$ 50,00.";
 
     // `sufixo` names the controls ("Completa", "Simples"); `contextoAjuda` of the SELIC box (0: no Help
-    // button); `aoMudar` gets every number of quotas stored.
+    // button); `aoMudar` gets every number of quotas stored. The notices show through `mensagens`, the
+    // owner's, which outlives the panel.
     TfrParcelamentoImposto(const char *sufixo, int contextoAjuda, std::function<void(int)> aoMudar,
-                           QWidget *pai = nullptr);
+                           const TMsgErro &mensagens, QWidget *pai = nullptr);
 
     // Shows the declaration's balance and quotas; a stored number above the maximum becomes the
     // maximum. The user's first change after it tells how the later quotas bear interest.
@@ -50,6 +52,7 @@ private:
     Declaracao *m_declaracao = nullptr;
     int m_contextoAjuda;
     std::function<void(int)> m_aoMudar;
+    const TMsgErro &m_mensagens;
     // 0 while loading, 1 until the user's first change, 2 after it.
     int m_mudancas = 0;
 };

@@ -95,7 +95,7 @@ TFMRendaVariavel::TFMRendaVariavel(QWidget *pai)
     , meImpRendaFonteLei(Digitado("meImpRendaFonteLei", false))
     , MEImpostoPagarRendaVariavel(NovosControles::Valor("MEImpostoPagarRendaVariavel"))
     , MEImpostoPagoRendaVariavel(Digitado("MEImpostoPagoRendaVariavel", false))
-    , m_campos([this] { return MesAtual(); }, [this] { Editado(); })
+    , m_campos([this] { return MesAtual(); }, [this] { Editado(); }, Mensagens())
 {
     AjudaZirk::DefinirContexto(this, 11001);
     SetNomeFicha(Titulo);
@@ -359,7 +359,7 @@ bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
         - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
     if (lei <= 0 || lei <= limite)
         return false;
-    TMsgErro::MostrarInformacao(LeiMaiorQueDevido);
+    Mensagens().MostrarInformacao(LeiMaiorQueDevido);
     mes.SetImpostoRendaFonteLei(0);
     return true;
 }

@@ -141,7 +141,7 @@ void TfmRendaVariavelPlanilha::ExcluirLinha()
         return;
     Grade().Concluir();
     const int numero = sgRendimentos->Col();
-    if (numero < 1 || numero > Dezembro || TMsgErro::Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
+    if (numero < 1 || numero > Dezembro || Mensagens().Confirmar(ConfirmaExclusao) != ResultadoModal::Sim)
         return;
     RendaVariavelPlanilha &mes = *Mes(numero);
     mes.SetResutadoLiqMes(0);

@@ -236,7 +236,7 @@ TEST_F(TfmPagtosTest, EscolhaDeAlimentandoSemEfeito)
         d.bOk->click();
     });
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) { d.bCancelar->click(); });
-    EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 0), 0);
+    EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 0, mensagens), 0);
     EXPECT_EQ(Mensagens(),
               std::vector<std::string> {std::string(TFmEditarNomeDependenteAlimentando::NomeInvalido) + "."});
     ASSERT_EQ(NoDisco("Alimentandos").size(), 1u);
@@ -248,12 +248,12 @@ TEST_F(TfmPagtosTest, EscolhaDeAlimentandoSemEfeito)
         EXPECT_EQ(d.ChaveSelecionada(), 2);
         d.bCancelar->click();
     });
-    EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 2), 2);
+    EXPECT_EQ(TfmDependentesAlimentandos::EscolherAlimentando(*fachada, id, 2, mensagens), 2);
     respostas.Quando<TfmDependentesAlimentandos>([](TfmDependentesAlimentandos &d) {
         EXPECT_FALSE(d.bOk->isEnabled());
         d.bCancelar->click();
     });
-    EXPECT_EQ(TfmDependentesAlimentandos::EscolherDependente(*fachada, id, 5), 5);
+    EXPECT_EQ(TfmDependentesAlimentandos::EscolherDependente(*fachada, id, 5, mensagens), 5);
 }
 
 // Private pension and Fapi beyond 12% of the taxable income, and the incentive donations beyond 6%

@@ -25,7 +25,7 @@ protected:
         : modelo(
             {ColunaMeses::De<Mes>("Rendimento", linha, &Mes::GetRendimento, &Mes::SetRendimento),
              ColunaMeses::De<Mes>("Imposto", linha, &Mes::GetImposto)},
-            [this] { ++edicoes; }, true)
+            [this] { ++edicoes; }, true, caixas)
     {
         meses[2].imposto = 10;
     }
@@ -41,6 +41,7 @@ protected:
     };
     int edicoes = 0;
     MensagensGravadas mensagens;
+    const TMsgErro caixas = mensagens;
     ModeloMeses modelo;
 };
 

@@ -173,6 +173,9 @@ const OrdemRural Ordens[] = {
 class TecladoRuralTest : public AmbienteFicha
 {
 protected:
+    // The window the test makes shows its boxes as the program's.
+    TecladoRuralTest() { mensagensDaJanela = caixas; }
+
     void SetUp() override { AcrescentarTabelasRurais(*tabelas); }
 
     // Opens the sheet through the tree; an offer of the rural import is turned down by Escape.
