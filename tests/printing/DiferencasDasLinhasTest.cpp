@@ -41,7 +41,7 @@ std::string TextoDaTabela(const TabelaDeValores &tabela, std::size_t largura)
     auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
     ExecucaoImpTexto execucao(sistema);
     {
-        ImpTexto imp(execucao);
+        ImpTexto imp(execucao, TMsgErro());
         imp.DefinirAcentuacao("S/ACENTO");
         imp.LimparCabecalho();
         ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela, largura);
