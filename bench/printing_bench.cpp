@@ -14,8 +14,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 namespace zirk {
 namespace {
@@ -131,13 +129,5 @@ int main(int argc, char **argv)
          1.1,
          ""},
     });
-    // Run bare, each side ran once, a few iterations some seconds apart from the other, and a change
-    // of the machine's load between them moved the ratio by a third from one run to the next: by
-    // default the sides take nine repetitions, interleaved, and the table their medians, shown alone.
-    // The same flags given on the command line come later and win.
-    std::string repeticoes = "--benchmark_repetitions=9";
-    std::string soAgregados = "--benchmark_display_aggregates_only=true";
-    std::vector<char *> argumentos(argv, argv + argc);
-    argumentos.insert(argumentos.begin() + (argc > 0 ? 1 : 0), {repeticoes.data(), soAgregados.data()});
-    return tabela.Executar(static_cast<int>(argumentos.size()), argumentos.data());
+    return tabela.Executar(argc, argv);
 }

@@ -104,12 +104,17 @@ TabelaRazoes::TabelaRazoes(std::vector<Razao> razoes)
 
 int TabelaRazoes::Executar(int argc, char **argv) const
 {
-    // The repetitions of the measured program and of its floor run in random order, one among the
-    // other, so that a change in the machine's load during the run weighs on both sides of a ratio
-    // alike. An interleaving flag given on the command line comes later and wins.
+    // Run once each, a side and its floor ran some seconds apart, and a change of the machine's load
+    // between them moved a ratio by a third from one run to the next. So each takes nine repetitions,
+    // in random order one among the other, so that the load weighs on both sides of a ratio alike,
+    // and the table reads their medians, shown alone. The same flags given on the command line come
+    // later and win.
+    std::string repeticoes = "--benchmark_repetitions=9";
+    std::string soAgregados = "--benchmark_display_aggregates_only=true";
     std::string intercalar = "--benchmark_enable_random_interleaving=true";
     std::vector<char *> argumentos(argv, argv + argc);
-    argumentos.insert(argumentos.begin() + (argc > 0 ? 1 : 0), intercalar.data());
+    argumentos.insert(argumentos.begin() + (argc > 0 ? 1 : 0),
+                      {repeticoes.data(), soAgregados.data(), intercalar.data()});
     int quantos = static_cast<int>(argumentos.size());
     benchmark::Initialize(&quantos, argumentos.data());
     if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data()))

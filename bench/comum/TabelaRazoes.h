@@ -5,7 +5,7 @@
 
 namespace zirk::bench {
 
-// The ratios an issue asks for, printed after the benchmarks of one run: each figure of the program
+// The ratios the speed goals name, printed after the benchmarks of one run: each figure of the program
 // beside the limit it is measured against and the goal. A figure is the sum of the medians of the
 // benchmarks named (the mean when the run has no repetitions), in milliseconds, or of one counter of
 // theirs when `contador` is given.
@@ -23,7 +23,8 @@ public:
 
     explicit TabelaRazoes(std::vector<Razao> razoes);
 
-    // Runs the benchmarks the command line selects with the console report, then prints the table.
+    // Runs the benchmarks the command line selects, nine repetitions each unless it says otherwise,
+    // with the console report, then prints the table.
     int Executar(int argc, char **argv) const;
 
 private:
