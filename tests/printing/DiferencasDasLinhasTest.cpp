@@ -1,17 +1,15 @@
 #include "printing/LinhaDeValor.h"
 
-#include "common/PastaTemporaria.h"
 #include "common/printing/TextosDaBanda.h"
 #include "model/common/Texto.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
-#include "printing/text/SistemaImpressaoDeTeste.h"
 #include "printing/text/TabelaAcentos.h"
+#include "printing/text/TextoDaTabela.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,21 +33,6 @@ L NaColuna(std::string rotulo, double valor, unsigned diferencas = L::Nenhuma)
     return linha;
 }
 
-std::string TextoDaTabela(const TabelaDeValores &tabela, std::size_t largura)
-{
-    teste::PastaTemporaria saida;
-    auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
-    ExecucaoImpTexto execucao(sistema);
-    {
-        ImpTexto imp(execucao, TMsgErro());
-        imp.DefinirAcentuacao("S/ACENTO");
-        imp.LimparCabecalho();
-        ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela, largura);
-        imp.EnviarImpressora();
-    }
-    return saida.Ler("saida.prn");
-}
-
 // The values in the form's fixed columns share one line, the caption padded to the label width and
 // each value to its column, printed before the next line or at the table's end; a title over a rule
 // alone prints its own caption without the rule above it.
@@ -71,7 +54,7 @@ TEST(DiferencasDasLinhas, TextoJuntaAsColunasNumaLinhaAntesDaSeguinte)
     const std::string esperado = Margem + "ANTES\r\n" + Margem + "Apuracao (em reais)\r\n" + Traco + "\r\n"
         + Margem + "TOTAL   " + "10,00       " + "1.234,50    " + "\r\n" + Margem + "Depois  3,00\r\n"
         + Margem + "FIM     " + "7,00        " + "\r\n";
-    const std::string texto = TextoDaTabela(tabela, 8);
+    const std::string texto = teste::TextoDaTabela(tabela, 8);
     EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
 }
 
@@ -106,7 +89,7 @@ TEST(DiferencasDasLinhas, RelatorioPoeOValorAposARotulo)
     EXPECT_FALSE(linhas[1].Celulas().front().GetNegrito());
 
     // The text mode pads its own caption to the label width and rules the line off.
-    const std::string texto = TextoDaTabela(tabela, ImpressaoDeclaracaoTXT::LarguraRotulo);
+    const std::string texto = teste::TextoDaTabela(tabela, ImpressaoDeclaracaoTXT::LarguraRotulo);
     const std::string rotulo = "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA";
     EXPECT_NE(texto.find(Margem + rotulo + std::string(55 - rotulo.size(), ' ') + cnpj() + "\r\n" + Traco),
               std::string::npos)
@@ -171,7 +154,7 @@ TEST(DiferencasDasLinhas, BlocoBancarioNasFormasDeCadaResumo)
         std::string esperado;
         for (const std::string &linha : caso.linhas)
             esperado += Margem + TabelaAcentos::Converter(linha, TabelaAcentos::Modo::SemAcento) + "\r\n";
-        const std::string texto = TextoDaTabela(tabela, ImpressaoDeclaracaoTXT::LarguraRotulo);
+        const std::string texto = teste::TextoDaTabela(tabela, ImpressaoDeclaracaoTXT::LarguraRotulo);
         EXPECT_NE(texto.find(Traco + "\r\n" + esperado), std::string::npos) << texto;
     }
 }

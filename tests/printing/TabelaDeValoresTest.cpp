@@ -1,14 +1,12 @@
 #include "printing/LinhaDeValor.h"
 
-#include "common/PastaTemporaria.h"
 #include "common/printing/TextosDaBanda.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
-#include "printing/text/SistemaImpressaoDeTeste.h"
+#include "printing/text/TextoDaTabela.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,20 +57,10 @@ TEST(TabelaDeValoresTest, RelatorioSegueAsDiferencasDaTabela)
 
 TEST(TabelaDeValoresTest, TextoSegueAsDiferencasDaTabela)
 {
-    teste::PastaTemporaria saida;
-    auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
-    ExecucaoImpTexto execucao(sistema);
-    {
-        ImpTexto imp(execucao, TMsgErro());
-        imp.DefinirAcentuacao("S/ACENTO");
-        imp.LimparCabecalho();
-        ImpressaoDeclaracaoTXT::ImprimirTabela(imp, TabelaComDiferencas());
-        imp.EnviarImpressora();
-    }
     const auto linha = [](const std::string &rotulo, const std::string &valor) {
         return "   " + rotulo + std::string(55 - rotulo.size(), ' ') + valor + "\r\n";
     };
-    const std::string texto = saida.Ler("saida.prn");
+    const std::string texto = teste::TextoDaTabela(TabelaComDiferencas());
     const std::string esperado = "   GRUPO\r\n" + linha("Resultado negativo", "-150,50")
         + linha("So no texto", "2,00") + "   Legenda em\r\n" + linha("duas linhas", "3,00")
         + linha("Quantidade", "4") + "    \r\n" + linha("TOTAL", "1.234,50");

@@ -1,15 +1,13 @@
-#include "common/PastaTemporaria.h"
 #include "common/printing/TextosDaBanda.h"
 #include "printing/ColunaDaLista.h"
 #include "printing/LinhaDeValor.h"
 #include "printing/declaration/GradeDaLista.h"
 #include "printing/declaration/QuadroDeValores.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
-#include "printing/text/SistemaImpressaoDeTeste.h"
+#include "printing/text/TextoDaTabela.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 namespace zirk {
@@ -51,17 +49,7 @@ TEST(TabelasDasSecoesTest, CadaImpressaoSegueASuaOrdemEAsSuasReguas)
     EXPECT_EQ(teste::TextosDaBanda(QuadroDeValores().Acrescentar(tabela).Linhas()),
               "GRUPO|\nOUTRO|\nAntes|1,00|\nDepois|2,00|\n");
 
-    teste::PastaTemporaria saida;
-    auto sistema = std::make_shared<teste::SistemaImpressaoDeTeste>(saida.Caminho());
-    ExecucaoImpTexto execucao(sistema);
-    {
-        ImpTexto imp(execucao, TMsgErro());
-        imp.DefinirAcentuacao("S/ACENTO");
-        imp.LimparCabecalho();
-        ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela, 20);
-        imp.EnviarImpressora();
-    }
-    const std::string texto = saida.Ler("saida.prn");
+    const std::string texto = teste::TextoDaTabela(tabela, 20);
     const std::string esperado = "   GRUPO\r\n   Antes               1,00\r\n   "
         + std::string(ImpTexto::LarguraTexto, '_') + "\r\n   OUTRO\r\n   Depois              2,00\r\n";
     EXPECT_NE(texto.find(esperado), std::string::npos) << texto;
