@@ -10,6 +10,7 @@
 #include "model/common/TAcessibilidade.h"
 #include "model/common/TIni.h"
 #include "model/declaration/Declaracao.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QGuiApplication>
@@ -104,7 +105,8 @@ QWidget *TfmPendencia::MontarRodape()
     imprimir->setObjectName("BitBtnImprimir");
     connect(imprimir, &QPushButton::clicked, this, [this] {
         GuardaExcecoes::Executar([this] {
-            relatorio::VisualizacaoImpressaoQt visualizacao(this);
+            relatorio::VisualizacaoImpressaoQt visualizacao(this,
+                                                            ArquivoPdf::Gravacao(m_configuracao.Disco()));
             TfrImpressaoPendencias::Imprimir(*Lista(), m_declaracao ? m_declaracao->GetCPFFormatado() : "",
                                              visualizacao);
         });

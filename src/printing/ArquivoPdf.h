@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/common/GravacaoSegura.h"
+#include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
@@ -20,6 +22,10 @@ public:
     // was not written and why.
     static int Gravar(const relatorio::Relatorio &relatorio, const std::string &caminho,
                       const GravacaoSegura &disco = {});
+    // A PDF already in memory put in its file the same way.
+    static void GravarConteudo(const std::string &caminho, std::string_view pdf, const GravacaoSegura &disco);
+    // How the print preview puts a PDF chosen there in its file.
+    static relatorio::VisualizacaoImpressaoQt::GravacaoPdf Gravacao(GravacaoSegura disco);
 };
 
 } // namespace zirk

@@ -9,6 +9,7 @@
 #include "model/common/TIni.h"
 #include "model/common/TMsgErro.h"
 #include "operations/delivery/GeradorTXT.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 #include "printing/text/ImpressaoReciboTXT.h"
 #include "textformat/DocumentoTXT.h"
@@ -40,7 +41,8 @@ DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk>
     , m_escolhaPasta(std::move(escolhaPasta))
 {
     if (!m_visualizacao) {
-        m_visualizacaoPropria = std::make_unique<relatorio::VisualizacaoImpressaoQt>(this);
+        m_visualizacaoPropria = std::make_unique<relatorio::VisualizacaoImpressaoQt>(
+            this, ArquivoPdf::Gravacao(Configuracao().Disco()));
         m_visualizacao = m_visualizacaoPropria.get();
     }
     // The rows keep the order the dialog gives them; the captions of the columns do not sort them.

@@ -5,6 +5,7 @@
 #include "gui/Produto.h"
 #include "gui/printing/TfrImpressaoAbrir.h"
 #include "model/common/TMsgErro.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QHBoxLayout>
@@ -26,7 +27,7 @@ void TfmAbrirDeclaracao::Comando(IJanelaComandos &janela)
 TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao,
                                        TMsgErro mensagens, QWidget *pai)
     : DialogoListaDeclaracoes(
-        std::move(fachada), std::move(configuracao), std::move(mensagens),
+        std::move(fachada), configuracao, std::move(mensagens),
         {"TfmAbrirDeclaracao", Caption, Cabecalho, "&OK", "&Cancelar", false, ContextoAjuda}, pai)
 {
     // "&Imprimir" prints the list as it stands, before the two buttons of the choice.
@@ -34,9 +35,9 @@ TfmAbrirDeclaracao::TfmAbrirDeclaracao(std::shared_ptr<IFachadaZirk> fachada, TI
     imprimir->setObjectName("bImprimir");
     auto *botoes = qobject_cast<QHBoxLayout *>(bOk()->parentWidget()->layout());
     botoes->insertWidget(botoes->indexOf(bOk()), imprimir);
-    connect(imprimir, &QPushButton::clicked, this, [this] {
-        GuardaExcecoes::Executar([this] {
-            relatorio::VisualizacaoImpressaoQt visualizacao(this);
+    connect(imprimir, &QPushButton::clicked, this, [this, disco = configuracao.Disco()] {
+        GuardaExcecoes::Executar([this, &disco] {
+            relatorio::VisualizacaoImpressaoQt visualizacao(this, ArquivoPdf::Gravacao(disco));
             TfrImpressaoAbrir::Imprimir(*Lista(), visualizacao);
         });
     });

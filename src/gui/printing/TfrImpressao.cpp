@@ -6,6 +6,7 @@
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "model/common/TMsgErro.h"
 #include "model/declaration/Declaracao.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/darf/ImpressaoDarf.h"
 #include "printing/darf/TfrImpressaoDarfRB.h"
 #include "printing/declaration/ParteDaDeclaracao.h"
@@ -441,7 +442,8 @@ void TfrImpressao::ImprimirDarfCodigoBarras(const std::optional<IdDeclaracao> &i
 
 void TfrImpressao::Comando(IJanelaComandos &janela, Modo modo)
 {
-    relatorio::VisualizacaoImpressaoQt visualizacao(janela.Janela());
+    relatorio::VisualizacaoImpressaoQt visualizacao(janela.Janela(),
+                                                    ArquivoPdf::Gravacao(janela.Configuracao().Disco()));
     const std::shared_ptr<IFachadaZirk> fachada = janela.FachadaDaJanela();
     TfrImpressao dialogo(
         fachada, janela.Configuracao(), janela.Mensagens(), visualizacao,

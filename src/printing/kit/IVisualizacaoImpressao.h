@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace zirk::relatorio {
@@ -11,11 +12,12 @@ namespace zirk::relatorio {
 class IVisualizacaoImpressao
 {
 public:
-    using Pintura = std::function<void(QPrinter &impressora)>;
+    using Pintura = std::function<void(QPagedPaintDevice &pagina)>;
 
     virtual ~IVisualizacaoImpressao() = default;
 
-    // Shows the pages that `pintar` paints on the printer; answers whether they were printed.
+    // Shows the pages that `pintar` paints on the printer (or, for a PDF file, on the page that goes to
+    // it); answers whether they were printed.
     virtual bool Exibir(QPrinter &impressora, const Pintura &pintar) = 0;
 };
 

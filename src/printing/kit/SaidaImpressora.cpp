@@ -39,8 +39,9 @@ bool SaidaImpressora::Imprimir(const Relatorio &relatorio, IVisualizacaoImpressa
     QPagedPaintDevice &pagina = *impressora;
     pagina.setPageLayout(
         relatorio.LayoutDaPagina(PapelNaImpressora(relatorio.GetPapel(), suporte.Papeis(*impressora))));
-    return visualizacao.Exibir(
-        *impressora, [&relatorio](QPrinter &destino) { PintorRelatorio::Pintar(relatorio, destino); });
+    return visualizacao.Exibir(*impressora, [&relatorio](QPagedPaintDevice &destino) {
+        PintorRelatorio::Pintar(relatorio, destino);
+    });
 }
 
 } // namespace zirk::relatorio

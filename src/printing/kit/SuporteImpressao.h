@@ -44,6 +44,8 @@ public:
     virtual Impressora ImpressoraPadrao() = 0;
     // The PDF file the job writes, or empty when it goes to a printer.
     virtual std::string ArquivoPdf(const QPrinter &impressora) = 0;
+    // The document's name the job was given.
+    virtual std::string NomeDocumento(const QPrinter &impressora) = 0;
     // Qt's print preview, modal over `janela`: `pintar` paints the pages on the printer and answers
     // false to close the preview. Answers whether the person printed.
     virtual bool Visualizar(QPrinter &impressora, QWidget *janela,

@@ -62,6 +62,11 @@ public:
         return impressora.outputFileName().toStdString();
     }
 
+    std::string NomeDocumento(const QPrinter &impressora) override
+    {
+        return impressora.docName().toStdString();
+    }
+
     bool Visualizar(QPrinter &impressora, QWidget *janela,
                     const std::function<bool(QPrinter &destino)> &pintar) override
     {

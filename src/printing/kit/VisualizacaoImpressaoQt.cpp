@@ -3,14 +3,40 @@
 #include "printing/kit/SaidaPdf.h"
 #include "printing/kit/SuporteImpressao.h"
 
+#include <QBuffer>
+#include <QPaintEngine>
+#include <QPdfWriter>
+#include <QPrinter>
+
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 namespace zirk::relatorio {
 
-VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela)
+VisualizacaoImpressaoQt::VisualizacaoImpressaoQt(QWidget *janela, GravacaoPdf gravarPdf)
     : m_janela(janela)
+    , m_gravarPdf(std::move(gravarPdf))
 {
+}
+
+void VisualizacaoImpressaoQt::ImprimirEmPdf(const QPrinter &destino, const std::string &arquivo,
+                                            const Pintura &pintar) const
+{
+    if (!m_gravarPdf)
+        throw std::runtime_error("Não foi possível criar o arquivo " + arquivo + ".");
+    QByteArray pdf;
+    QBuffer memoria(&pdf);
+    memoria.open(QIODevice::WriteOnly);
+    {
+        // The pages as the printer would have had them: its title, resolution and page.
+        QPdfWriter pagina(&memoria);
+        pagina.setTitle(QString::fromStdString(SuporteImpressao::Modulo().NomeDocumento(destino)));
+        pagina.setResolution(destino.logicalDpiX());
+        pagina.setPageLayout(destino.pageLayout());
+        pintar(pagina);
+    }
+    m_gravarPdf(arquivo, pdf);
 }
 
 bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar)
@@ -24,9 +50,15 @@ bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar
         // No exception may cross Qt's event loop: the dialog closes and the failure is raised again
         // once it has returned.
         try {
-            if (const std::string arquivo = suporte.ArquivoPdf(destino); !arquivo.empty())
+            const std::string arquivo = suporte.ArquivoPdf(destino);
+            if (!arquivo.empty())
                 SaidaPdf::RecusarLigacao(arquivo);
-            pintar(destino);
+            // The preview's own pages go to its picture of them even when the printer names a file.
+            if (!arquivo.empty()
+                && static_cast<QPaintDevice &>(destino).paintEngine()->type() == QPaintEngine::Pdf)
+                ImprimirEmPdf(destino, arquivo, pintar);
+            else
+                pintar(destino);
             return true;
         } catch (...) {
             if (!falha)

@@ -262,7 +262,7 @@ TEST_F(TfrImpressaoTest, VisualizacaoDoQtSemImpressoraFalha)
     });
     relatorio::VisualizacaoImpressaoQt visualizacao;
     QPrinter impressora;
-    EXPECT_THROW(visualizacao.Exibir(impressora, [](QPrinter &) {}), std::runtime_error);
+    EXPECT_THROW(visualizacao.Exibir(impressora, [](QPagedPaintDevice &) {}), std::runtime_error);
 }
 
 // Five quotas chosen: boxes 6 to 8 are off, "Todas as quotas" ticks 1 to 5, the SELIC warning shows

@@ -22,6 +22,7 @@
 #include "model/declaration/Pagamento.h"
 #include "operations/delivery/GeradorTXT.h"
 #include "operations/delivery/GravacaoCopia.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
 #include <QFileSystemModel>
@@ -573,9 +574,9 @@ TEST_F(TecladoListasTest, VisualizacaoImprimePorTeclas)
         teclado::ResponderComTeclas<QPrintDialog>(respostas, {Qt::Key_Return});
         teclado::Pressionar(QKeySequence(QKeySequence::Print));
     });
-    relatorio::VisualizacaoImpressaoQt visualizacao;
+    relatorio::VisualizacaoImpressaoQt visualizacao(nullptr, ArquivoPdf::Gravacao({}));
     try {
-        visualizacao.Exibir(impressora, [](QPrinter &destino) {
+        visualizacao.Exibir(impressora, [](QPagedPaintDevice &destino) {
             QPainter pintor(&destino);
             pintor.drawText(100, 100, "PAGINA");
         });

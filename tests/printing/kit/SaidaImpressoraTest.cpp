@@ -1,8 +1,11 @@
 #include "printing/kit/SaidaImpressora.h"
+#include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
+#include "common/model/DiscoSimulado.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/LeitorPdf.h"
 #include "common/printing/VisualizacaoParaPdf.h"
+#include "printing/ArquivoPdf.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 #include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
@@ -23,6 +26,7 @@ namespace {
 
 using teste::LeitorPdf;
 using teste::VisualizacaoParaPdf;
+using Pintura = IVisualizacaoImpressao::Pintura;
 
 class SaidaImpressoraTest : public ::testing::Test
 {
@@ -68,22 +72,17 @@ TEST_F(SaidaImpressoraTest, VisualizacaoDoQtPintaAsPaginasEFechadaSemImprimirRes
     VisualizacaoImpressaoQt visualizacao;
     QPrinter impressora;
 
-    const bool impresso = visualizacao.Exibir(impressora, [&pinturas](QPrinter &) { ++pinturas; });
+    const bool impresso = visualizacao.Exibir(impressora, [&pinturas](QPagedPaintDevice &) { ++pinturas; });
 
     EXPECT_FALSE(impresso);
     EXPECT_GE(pinturas, 1);
 }
 
-// Printing from Qt's preview to a PDF file writes the file and answers that it printed, whether or
-// not the machine has a printer.
-TEST_F(SaidaImpressoraTest, VisualizacaoDoQtImprimeEmArquivoPdf)
+// The person presses "Print" in Qt's preview, then "Print" in Qt's print dialog, where the file to
+// print to was chosen; answers whether the preview said it printed.
+bool ImprimirPelaVisualizacaoDoQt(VisualizacaoImpressaoQt &visualizacao, QPrinter &impressora,
+                                  const IVisualizacaoImpressao::Pintura &pintar)
 {
-    const QString arquivo = QString::fromStdString((pasta / "arquivo.pdf").string());
-    QPrinter impressora(QPrinter::HighResolution);
-    impressora.setOutputFormat(QPrinter::PdfFormat);
-    impressora.setOutputFileName(arquivo);
-    // The person presses "Print" in the preview, then "Print" in Qt's print dialog, where the file
-    // to print to is chosen.
     QObject guarda;
     QTimer pessoa;
     bool imprimiu = false;
@@ -109,15 +108,45 @@ TEST_F(SaidaImpressoraTest, VisualizacaoDoQtImprimeEmArquivoPdf)
         }
     });
     pessoa.start(50);
-    VisualizacaoImpressaoQt visualizacao;
-
-    const bool impresso = visualizacao.Exibir(
-        impressora, [this](QPrinter &destino) { PintorRelatorio::Pintar(relatorio, destino); });
-
-    pessoa.stop();
+    struct Parar
+    {
+        QTimer &pessoa;
+        ~Parar() { pessoa.stop(); }
+    } parar {pessoa};
+    const bool impresso = visualizacao.Exibir(impressora, pintar);
     EXPECT_TRUE(imprimiu);
-    EXPECT_TRUE(impresso);
-    EXPECT_EQ(LeitorPdf::Paginas(arquivo.toStdString()), 1);
+    return impresso;
+}
+
+// Printing from Qt's preview to a PDF file writes the file whole through the disk's safe write and
+// answers that it printed, whether or not the machine has a printer; a disk that fails leaves the
+// file that was there as it was and raises, instead of a truncated PDF passing for printed.
+TEST_F(SaidaImpressoraTest, VisualizacaoDoQtImprimeEmArquivoPdfPelaGravacaoSegura)
+{
+    const std::string arquivo = (pasta / "arquivo.pdf").string();
+    const Pintura pintar = [this](QPagedPaintDevice &destino) {
+        PintorRelatorio::Pintar(relatorio, destino);
+    };
+    teste::DiscoSimulado disco;
+    VisualizacaoImpressaoQt visualizacao(nullptr, ArquivoPdf::Gravacao(disco.Disco()));
+    for (const bool cheio : {true, false}) {
+        SCOPED_TRACE(cheio ? "disco cheio" : "disco livre");
+        pasta.Escrever("arquivo.pdf", "PDF anterior");
+        disco.Simular([cheio](const std::string &, GravacaoSegura::Etapa) { return cheio; });
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(QString::fromStdString(arquivo));
+        if (cheio) {
+            EXPECT_EQ(teste::MensagemDaFalha<std::runtime_error>(
+                          [&] { ImprimirPelaVisualizacaoDoQt(visualizacao, impressora, pintar); }),
+                      "Não foi possível gravar o arquivo " + arquivo + " (disco cheio).");
+            EXPECT_EQ(pasta.Ler("arquivo.pdf"), "PDF anterior");
+            continue;
+        }
+        EXPECT_TRUE(ImprimirPelaVisualizacaoDoQt(visualizacao, impressora, pintar));
+        EXPECT_EQ(LeitorPdf::Paginas(arquivo), 1);
+        EXPECT_NE(LeitorPdf::Texto(arquivo).find("IDENTIFICAÇÃO DO CONTRIBUINTE"), std::string::npos);
+    }
 }
 
 TEST_F(SaidaImpressoraTest, FalhaAoPintarNaVisualizacaoDoQtFechaODialogoESaiComoExcecao)
@@ -132,9 +161,9 @@ TEST_F(SaidaImpressoraTest, FalhaAoPintarNaVisualizacaoDoQtFechaODialogoESaiComo
     VisualizacaoImpressaoQt visualizacao;
     QPrinter impressora;
 
-    EXPECT_THROW(
-        visualizacao.Exibir(impressora, [](QPrinter &) { throw std::runtime_error("valor ilegível"); }),
-        std::runtime_error);
+    EXPECT_THROW(visualizacao.Exibir(impressora,
+                                     [](QPagedPaintDevice &) { throw std::runtime_error("valor ilegível"); }),
+                 std::runtime_error);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
