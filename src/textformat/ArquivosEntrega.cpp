@@ -2,7 +2,6 @@
 
 #include "model/common/Texto.h"
 
-#include <algorithm>
 #include <filesystem>
 
 namespace zirk {
@@ -49,8 +48,7 @@ std::vector<std::string> ArquivosEntrega::Mascaras(const char *exercicio)
 bool ArquivosEntrega::EhEntrega(const std::string &nome)
 {
     constexpr size_t DigitosCPF = 11;
-    if (nome.size() < DigitosCPF
-        || !std::all_of(nome.begin(), nome.begin() + DigitosCPF, [](char c) { return c >= '0' && c <= '9'; }))
+    if (nome.size() < DigitosCPF || !Texto::SoDigitos(std::string_view(nome).substr(0, DigitosCPF)))
         return false;
     const std::string resto = nome.substr(DigitosCPF);
     const std::string exercicio = std::string("-") + Exercicio;

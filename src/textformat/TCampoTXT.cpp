@@ -218,8 +218,7 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
     }
     // Digits alone (a number set as an integer) are the last columns, after the zeros.
     const size_t tamanho = static_cast<size_t>(m_tamanho);
-    if (!m_conteudo.empty() && m_conteudo.size() <= tamanho
-        && std::all_of(m_conteudo.begin(), m_conteudo.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!m_conteudo.empty() && m_conteudo.size() <= tamanho && Texto::SoDigitos(m_conteudo)) {
         linha.append(tamanho - m_conteudo.size(), '0');
         linha.append(m_conteudo);
         return true;
