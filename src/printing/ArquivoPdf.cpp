@@ -19,16 +19,18 @@ int ArquivoPdf::Gravar(const relatorio::Relatorio &relatorio, const std::string 
     QBuffer memoria(&pdf);
     memoria.open(QIODevice::WriteOnly);
     const int paginas = relatorio::SaidaPdf::Escrever(relatorio, memoria);
-    GravarConteudo(caminho, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), disco);
+    GravarConteudo(caminho, pdf, disco);
     return paginas;
 }
 
-void ArquivoPdf::GravarConteudo(const std::string &caminho, std::string_view pdf, const GravacaoSegura &disco)
+void ArquivoPdf::GravarConteudo(const std::string &caminho, const QByteArray &pdf,
+                                const GravacaoSegura &disco)
 {
     // A link planted in the file's place meanwhile is replaced, never written through. The report is
     // not flushed to the disk before it takes its name: it can be printed again.
     GravacaoSegura::Preparado novo
-        = disco.Preparar(caminho, pdf, GravacaoSegura::Ligacao::Recusar, GravacaoSegura::Descarga::Dispensar);
+        = disco.Preparar(caminho, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())),
+                         GravacaoSegura::Ligacao::Recusar, GravacaoSegura::Descarga::Dispensar);
     if (!novo.Confirmar())
         throw std::runtime_error("Não foi possível gravar o arquivo " + caminho
                                  + GravacaoSegura::Causa({}, novo.Erro()) + ".");
@@ -37,7 +39,7 @@ void ArquivoPdf::GravarConteudo(const std::string &caminho, std::string_view pdf
 relatorio::VisualizacaoImpressaoQt::GravacaoPdf ArquivoPdf::Gravacao(GravacaoSegura disco)
 {
     return [disco = std::move(disco)](const std::string &caminho, const QByteArray &pdf) {
-        GravarConteudo(caminho, std::string_view(pdf.constData(), static_cast<size_t>(pdf.size())), disco);
+        GravarConteudo(caminho, pdf, disco);
     };
 }
 

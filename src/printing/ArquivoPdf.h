@@ -3,8 +3,9 @@
 #include "model/common/GravacaoSegura.h"
 #include "printing/kit/VisualizacaoImpressaoQt.h"
 
+#include <QByteArray>
+
 #include <string>
-#include <string_view>
 
 namespace zirk {
 
@@ -23,7 +24,8 @@ public:
     static int Gravar(const relatorio::Relatorio &relatorio, const std::string &caminho,
                       const GravacaoSegura &disco = {});
     // A PDF already in memory put in its file the same way.
-    static void GravarConteudo(const std::string &caminho, std::string_view pdf, const GravacaoSegura &disco);
+    static void GravarConteudo(const std::string &caminho, const QByteArray &pdf,
+                               const GravacaoSegura &disco);
     // How the print preview puts a PDF chosen there in its file.
     static relatorio::VisualizacaoImpressaoQt::GravacaoPdf Gravacao(GravacaoSegura disco);
 };
