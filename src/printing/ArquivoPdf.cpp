@@ -2,7 +2,6 @@
 
 #include "printing/kit/SaidaPdf.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 #include <stdexcept>
@@ -15,12 +14,9 @@ int ArquivoPdf::Gravar(const relatorio::Relatorio &relatorio, const std::string 
                        const GravacaoSegura &disco)
 {
     relatorio::SaidaPdf::RecusarLigacao(caminho);
-    QByteArray pdf;
-    QBuffer memoria(&pdf);
-    memoria.open(QIODevice::WriteOnly);
-    const int paginas = relatorio::SaidaPdf::Escrever(relatorio, memoria);
-    GravarConteudo(caminho, pdf, disco);
-    return paginas;
+    const relatorio::SaidaPdf::Pdf pdf = relatorio::SaidaPdf::Escrever(relatorio);
+    GravarConteudo(caminho, pdf.conteudo, disco);
+    return pdf.paginas;
 }
 
 void ArquivoPdf::GravarConteudo(const std::string &caminho, const QByteArray &pdf,

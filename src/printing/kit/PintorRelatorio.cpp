@@ -19,10 +19,6 @@ namespace {
 
 constexpr double LarguraPenaMm = 0.2;
 constexpr double FolgaDaMolduraMm = 0.6;
-// Texts are measured at this resolution whatever the device: measured at the device's own, the
-// heights of the lines round differently, and a preview on the screen, a printer and a PDF file
-// would break the pages at different rows and count different pages.
-constexpr int ResolucaoDaComposicao = 1200;
 
 class Composicao
 {
@@ -125,7 +121,7 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
     // is painted on it.
     QBuffer descarte;
     QPdfWriter composicao(&descarte);
-    composicao.setResolution(ResolucaoDaComposicao);
+    composicao.setResolution(PintorRelatorio::ResolucaoDaComposicao);
     composicao.setPageLayout(dispositivo.pageLayout());
     const Compositor compositor(composicao);
     const Faixas faixas = MedirFaixas(relatorio, compositor);

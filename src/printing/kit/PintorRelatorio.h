@@ -14,6 +14,11 @@ class PintorRelatorio
 public:
     // Answers the number of pages painted (at least one).
     static int Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispositivo);
+
+    // Texts are measured at this resolution whatever the device: measured at the device's own, the
+    // heights of the lines round differently, and a preview on the screen, a printer and a PDF file
+    // would break the pages at different rows and count different pages.
+    static constexpr int ResolucaoDaComposicao = 1200;
 };
 
 } // namespace zirk::relatorio

@@ -3,6 +3,7 @@
 #include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 
 #include <filesystem>
@@ -10,12 +11,33 @@
 
 namespace zirk::relatorio {
 
-int SaidaPdf::Escrever(const Relatorio &relatorio, QIODevice &destino)
+SaidaPdf::Pdf SaidaPdf::Escrever(const Relatorio &relatorio)
 {
-    QPdfWriter pdf(&destino);
-    pdf.setTitle(QString::fromStdString(relatorio.GetNomeDocumento()));
-    pdf.setPageLayout(relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()));
-    return PintorRelatorio::Pintar(relatorio, pdf);
+    Pdf pdf;
+    const auto pintar = [&](QPagedPaintDevice &pagina) {
+        pdf.paginas = PintorRelatorio::Pintar(relatorio, pagina);
+    };
+    // At the resolution the report is composed at, the painter draws the composed pages unscaled.
+    pdf.conteudo = PintarEmMemoria(relatorio.GetNomeDocumento(),
+                                   relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()),
+                                   PintorRelatorio::ResolucaoDaComposicao, pintar);
+    return pdf;
+}
+
+QByteArray SaidaPdf::PintarEmMemoria(const std::string &titulo, const QPageLayout &pagina, int resolucao,
+                                     const std::function<void(QPagedPaintDevice &)> &pintar)
+{
+    QByteArray pdf;
+    QBuffer memoria(&pdf);
+    memoria.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter escritor(&memoria);
+        escritor.setTitle(QString::fromStdString(titulo));
+        escritor.setResolution(resolucao);
+        escritor.setPageLayout(pagina);
+        pintar(escritor);
+    }
+    return pdf;
 }
 
 void SaidaPdf::RecusarLigacao(const std::string &caminho)

@@ -1,21 +1,36 @@
 #pragma once
 
+#include <QByteArray>
+
+#include <functional>
 #include <string>
 
-class QIODevice;
+class QPageLayout;
+class QPagedPaintDevice;
 
 namespace zirk::relatorio {
 
 class Relatorio;
 
-// A report as a PDF.
+// A report as a PDF. The kit writes no file of its own: it paints the PDF into memory, and whoever
+// owns the program's safe write puts the whole PDF in the file's place, so that a failure leaves an
+// older file as it was.
 class SaidaPdf
 {
 public:
-    // Writes the PDF to the open device and answers the number of pages. The kit writes no file of its
-    // own: whoever owns the program's safe write hands it a device (a buffer in memory) and puts the
-    // whole PDF in the file's place, so that a failure leaves an older file as it was.
-    static int Escrever(const Relatorio &relatorio, QIODevice &destino);
+    struct Pdf
+    {
+        QByteArray conteudo;
+        int paginas = 0;
+    };
+
+    // The report on its own paper, named after its document.
+    static Pdf Escrever(const Relatorio &relatorio);
+
+    // The pages `pintar` paints, on a PDF of that title, page and resolution, in memory: the one place
+    // where a PDF is painted, for a report and for the pages of the print preview alike.
+    static QByteArray PintarEmMemoria(const std::string &titulo, const QPageLayout &pagina, int resolucao,
+                                      const std::function<void(QPagedPaintDevice &)> &pintar);
 
     // A PDF is never written through a symbolic link in the file's place (a link planted in a shared
     // folder would have the report replace the file it names): raises std::runtime_error naming the

@@ -3,9 +3,7 @@
 #include "printing/kit/SaidaPdf.h"
 #include "printing/kit/SuporteImpressao.h"
 
-#include <QBuffer>
 #include <QPaintEngine>
-#include <QPdfWriter>
 #include <QPrinter>
 
 #include <exception>
@@ -25,18 +23,10 @@ void VisualizacaoImpressaoQt::ImprimirEmPdf(const QPrinter &destino, const std::
 {
     if (!m_gravarPdf)
         throw std::runtime_error("Não foi possível criar o arquivo " + arquivo + ".");
-    QByteArray pdf;
-    QBuffer memoria(&pdf);
-    memoria.open(QIODevice::WriteOnly);
-    {
-        // The pages as the printer would have had them: its title, resolution and page.
-        QPdfWriter pagina(&memoria);
-        pagina.setTitle(QString::fromStdString(SuporteImpressao::Modulo().NomeDocumento(destino)));
-        pagina.setResolution(destino.logicalDpiX());
-        pagina.setPageLayout(destino.pageLayout());
-        pintar(pagina);
-    }
-    m_gravarPdf(arquivo, pdf);
+    // The pages as the printer would have had them: its title, resolution and page.
+    const std::string titulo = SuporteImpressao::Modulo().NomeDocumento(destino);
+    m_gravarPdf(arquivo,
+                SaidaPdf::PintarEmMemoria(titulo, destino.pageLayout(), destino.logicalDpiX(), pintar));
 }
 
 bool VisualizacaoImpressaoQt::Exibir(QPrinter &impressora, const Pintura &pintar)
