@@ -3,7 +3,6 @@
 #include "printing/kit/DisposicaoTexto.h"
 
 #include <QRectF>
-#include <QString>
 
 #include <memory>
 #include <utility>
@@ -20,7 +19,6 @@ struct ItemDesenho
 
     Tipo tipo = Tipo::Texto;
     QRectF area;
-    QString texto;
     // A text's lines as they were measured, painted as they are: laying them out again could only
     // give the same lines. Shared, since a block cut at a page break copies its items.
     std::shared_ptr<const DisposicaoTexto> disposicao;

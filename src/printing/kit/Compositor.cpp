@@ -8,6 +8,8 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 namespace zirk::relatorio {
 
@@ -84,22 +86,21 @@ void Compositor::ComporLinha(const Linha &linha, const Contexto &contexto, Bloco
 Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto &contexto,
                                             const QPointF &canto, Bloco &bloco) const
 {
-    const std::string texto = celula.GetTipo() == Celula::Tipo::Paginas
+    std::string texto = celula.GetTipo() == Celula::Tipo::Paginas
         ? Celula::TextoPaginas(contexto.pagina, contexto.paginas)
         : celula.Texto(contexto.registro, contexto.fonte);
-    ItemDesenho item;
-    item.texto = QString::fromStdString(texto);
     const double folga = Milimetros(FolgaHorizontalMm);
-    const double largura = LarguraDaCelula(celula, canto.x(), item);
+    const double largura = LarguraDaCelula(celula, canto.x(), texto);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
-    item.disposicao = Dispor(celula, item.texto, larguraTexto, celula.GetQuebra());
+    ItemDesenho item;
+    item.disposicao = Dispor(celula, std::move(texto), larguraTexto, celula.GetQuebra());
     const double altura = item.disposicao->Altura();
     item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));
     return {largura, altura};
 }
 
-double Compositor::LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const
+double Compositor::LarguraDaCelula(const Celula &celula, double x, const std::string &texto) const
 {
     if (celula.GetLargura() > 0) {
         return celula.GetLargura() * Largura() / 100;
@@ -107,24 +108,28 @@ double Compositor::LarguraDaCelula(const Celula &celula, double x, const ItemDes
     if (celula.GetLargura() < 0) {
         return std::max(0.0, Largura() - x);
     }
-    return Dispor(celula, item.texto, -1, false)->LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
+    return Dispor(celula, texto, -1, false)->LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
 }
 
 std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave) const
 {
-    return qHashMulti(0, chave.texto, chave.fonte.first, chave.fonte.second, chave.largura,
-                      int(chave.alinhamento), chave.quebra);
+    return qHashMulti(std::hash<std::string>()(chave.texto), chave.fonte.first, chave.fonte.second,
+                      chave.largura, int(chave.alinhamento), chave.quebra);
 }
 
-std::shared_ptr<const DisposicaoTexto> Compositor::Dispor(const Celula &celula, const QString &texto,
+std::shared_ptr<const DisposicaoTexto> Compositor::Dispor(const Celula &celula, std::string texto,
                                                           double largura, bool quebra) const
 {
-    ChaveDisposicao chave {
-        texto, {celula.GetTamanho(), celula.GetNegrito()}, largura, celula.GetAlinhamento(), quebra};
+    ChaveDisposicao chave {std::move(texto),
+                           {celula.GetTamanho(), celula.GetNegrito()},
+                           largura,
+                           celula.GetAlinhamento(),
+                           quebra};
     auto achada = m_disposicoes.find(chave);
     if (achada == m_disposicoes.end()) {
-        auto disposicao = std::make_shared<const DisposicaoTexto>(texto, Fonte(celula), &m_dispositivo,
-                                                                  largura, chave.alinhamento, quebra);
+        auto disposicao
+            = std::make_shared<const DisposicaoTexto>(QString::fromStdString(chave.texto), Fonte(celula),
+                                                      &m_dispositivo, largura, chave.alinhamento, quebra);
         achada = m_disposicoes.emplace(std::move(chave), std::move(disposicao)).first;
     }
     return achada->second;

@@ -5,10 +5,9 @@
 
 #include <QFont>
 
-#include <QString>
-
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -57,17 +56,18 @@ private:
     Medida ComporCelula(const Celula &celula, const Contexto &contexto, const QPointF &canto,
                         Bloco &bloco) const;
     // Its own width, the room up to the right margin, or as wide as its text.
-    double LarguraDaCelula(const Celula &celula, double x, const ItemDesenho &item) const;
+    double LarguraDaCelula(const Celula &celula, double x, const std::string &texto) const;
     // The cell's font, resolved for the device once per size and weight: a font made anew for each
     // cell would look its face up again for every text laid out.
     const QFont &Fonte(const Celula &celula) const;
 
     // What a text, set in a font, a width and an alignment, is laid out into: the same for every cell
     // that prints it (a mask, a code, a zero, a column head on every page), so it is laid out once
-    // per report and its lines are shared by every block that paints it.
+    // per report and its lines are shared by every block that paints it. The text is looked up as the
+    // cell gives it: only a text laid out for the first time is converted for Qt.
     struct ChaveDisposicao
     {
-        QString texto;
+        std::string texto;
         std::pair<double, bool> fonte;
         double largura;
         Alinhamento alinhamento;
@@ -78,7 +78,7 @@ private:
     {
         std::size_t operator()(const ChaveDisposicao &chave) const;
     };
-    std::shared_ptr<const DisposicaoTexto> Dispor(const Celula &celula, const QString &texto, double largura,
+    std::shared_ptr<const DisposicaoTexto> Dispor(const Celula &celula, std::string texto, double largura,
                                                   bool quebra) const;
 
     QPaintDevice &m_dispositivo;

@@ -25,6 +25,8 @@ public:
     DisposicaoTexto(const DisposicaoTexto &) = delete;
     DisposicaoTexto &operator=(const DisposicaoTexto &) = delete;
 
+    // The text as laid out (a "\n" of the cell's text is a line separator here).
+    QString Texto() const { return m_layout.text(); }
     double Altura() const { return m_altura; }
     double LarguraNatural() const { return m_larguraNatural; }
     // The rectangle the painted lines cover, relative to the origin they are drawn at: a line wider

@@ -2,6 +2,7 @@
 
 #include "printing/kit/Bloco.h"
 #include "printing/kit/Compositor.h"
+#include "printing/kit/PintorRelatorio.h"
 #include "printing/kit/Relatorio.h"
 #include "printing/kit/Secao.h"
 
@@ -26,8 +27,9 @@ std::vector<Cabeca> CabecasDoBloco(const Bloco &bloco)
 {
     std::vector<Cabeca> cabecas;
     for (const ItemDesenho &item : bloco.Itens()) {
-        if (item.tipo == ItemDesenho::Tipo::Texto && !item.texto.trimmed().isEmpty()) {
-            cabecas.push_back({item.texto, item.disposicao->Contorno().translated(item.area.topLeft())});
+        if (item.tipo == ItemDesenho::Tipo::Texto && !item.disposicao->Texto().trimmed().isEmpty()) {
+            cabecas.push_back(
+                {item.disposicao->Texto(), item.disposicao->Contorno().translated(item.area.topLeft())});
         }
     }
     return cabecas;
@@ -62,7 +64,7 @@ std::vector<std::string> CabecasSobrepostas(const Relatorio &relatorio)
     // The report's page at the resolution the painter composes on.
     QBuffer descarte;
     QPdfWriter pagina(&descarte);
-    pagina.setResolution(1200);
+    pagina.setResolution(PintorRelatorio::ResolucaoDaComposicao);
     pagina.setPageLayout(relatorio.LayoutDaPagina(relatorio.GetPapel().Tamanho()));
     const Compositor compositor(pagina);
     std::vector<std::string> sobrepostas;
