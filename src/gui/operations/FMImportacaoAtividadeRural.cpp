@@ -1,6 +1,7 @@
 #include "gui/operations/FMImportacaoAtividadeRural.h"
 
 #include "facade/IFachadaZirk.h"
+#include "gui/operations/PassoDeImportacao.h"
 #include "operations/imports/FormatoAtividadeRural.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -59,20 +60,17 @@ void FMImportacaoAtividadeRural::ExecutarImportacao(IFachadaZirk &fachada, const
 TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::PeloBotao(EscolhaPasta escolhaPasta,
                                                                       TMsgErro mensagens)
 {
-    return [escolhaPasta = std::move(escolhaPasta),
-            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
-        ExecutarImportacao(fachada, id, fachada.TemValoresReceitasDespesasAR(id), escolhaPasta, mensagens,
-                           pai);
+    const auto preenchida = [](IFachadaZirk &fachada, const IdDeclaracao &id) {
+        return fachada.TemValoresReceitasDespesasAR(id);
     };
+    return PassoDeImportacao::Montar(&ExecutarImportacao, std::move(escolhaPasta), std::move(mensagens),
+                                     preenchida);
 }
 
 TFrameGenerico::PassoImportacao FMImportacaoAtividadeRural::OfertaDaFicha(EscolhaPasta escolhaPasta,
                                                                           TMsgErro mensagens)
 {
-    return [escolhaPasta = std::move(escolhaPasta),
-            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
-        ExecutarImportacao(fachada, id, false, escolhaPasta, mensagens, pai);
-    };
+    return PassoDeImportacao::Montar(&ExecutarImportacao, std::move(escolhaPasta), std::move(mensagens));
 }
 
 } // namespace zirk

@@ -1,6 +1,7 @@
 #include "gui/operations/FMImportacaoCarneLeao.h"
 
 #include "gui/IJanelaComandos.h"
+#include "gui/operations/PassoDeImportacao.h"
 #include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/ImportacaoArquivo.h"
 
@@ -50,10 +51,7 @@ int FMImportacaoCarneLeao::SelecionarArquivo(IFachadaZirk &fachada, const IdDecl
 TFrameGenerico::PassoImportacao FMImportacaoCarneLeao::OfertaDaFicha(EscolhaPasta escolhaPasta,
                                                                      TMsgErro mensagens)
 {
-    return [escolhaPasta = std::move(escolhaPasta),
-            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
-        ExecutarImportacao(fachada, id, false, escolhaPasta, mensagens, pai);
-    };
+    return PassoDeImportacao::Montar(&ExecutarImportacao, std::move(escolhaPasta), std::move(mensagens));
 }
 
 void FMImportacaoCarneLeao::Comando(IJanelaComandos &janela)

@@ -1,0 +1,16 @@
+#include "gui/operations/PassoDeImportacao.h"
+
+#include <utility>
+
+namespace zirk {
+
+TFrameGenerico::PassoImportacao PassoDeImportacao::Montar(Execucao executar, EscolhaPasta escolhaPasta,
+                                                          TMsgErro mensagens, Preenchida preenchida)
+{
+    return [executar, preenchida, escolhaPasta = std::move(escolhaPasta),
+            mensagens = std::move(mensagens)](IFachadaZirk &fachada, const IdDeclaracao &id, QWidget *pai) {
+        executar(fachada, id, preenchida && preenchida(fachada, id), escolhaPasta, mensagens, pai);
+    };
+}
+
+} // namespace zirk
