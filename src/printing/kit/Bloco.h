@@ -42,6 +42,7 @@ class Bloco
 public:
     // Items belong to the line being composed until it is closed.
     void Acrescentar(ItemDesenho item);
+    void Reservar(std::size_t itens) { m_itens.reserve(itens); }
     void FecharLinha(double altura);
 
     double Altura() const { return m_altura; }

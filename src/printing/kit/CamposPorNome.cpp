@@ -34,14 +34,28 @@ std::string CamposPorNome::Valor(int registro, const std::string &campo) const
     return encontrado == m_campos.end() ? std::string() : encontrado->second(registro);
 }
 
-bool CamposPorNome::MenorSemCaixa::operator()(const std::string &a, const std::string &b) const
+namespace {
+
+// Field names are plain ASCII identifiers.
+char Maiuscula(char c)
 {
-    // Field names are plain ASCII identifiers.
-    const auto maiuscula = [](char c) {
-        return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-    };
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [&](char x, char y) { return maiuscula(x) < maiuscula(y); });
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+std::size_t CamposPorNome::HashSemCaixa::operator()(const std::string &nome) const
+{
+    std::size_t hash = nome.size();
+    for (char c : nome)
+        hash = hash * 31 + static_cast<unsigned char>(Maiuscula(c));
+    return hash;
+}
+
+bool CamposPorNome::IgualSemCaixa::operator()(const std::string &a, const std::string &b) const
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Maiuscula(x) == Maiuscula(y); });
 }
 
 } // namespace zirk::relatorio

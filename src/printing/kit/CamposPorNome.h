@@ -3,8 +3,8 @@
 #include "printing/kit/FonteDados.h"
 
 #include <functional>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace zirk::relatorio {
 
@@ -27,15 +27,19 @@ public:
     std::string Valor(int registro, const std::string &campo) const override;
 
 private:
-    // Orders plain ASCII names as their upper case would, without making the upper-case copy: a
-    // report looks a field up for every cell of every record.
-    struct MenorSemCaixa
+    // Plain ASCII names hashed and compared as their upper case would be, without making the
+    // upper-case copy: a report looks a field up for every cell of every record.
+    struct HashSemCaixa
+    {
+        std::size_t operator()(const std::string &nome) const;
+    };
+    struct IgualSemCaixa
     {
         bool operator()(const std::string &a, const std::string &b) const;
     };
 
     std::function<int()> m_quantidade;
-    std::map<std::string, FuncaoCampo, MenorSemCaixa> m_campos;
+    std::unordered_map<std::string, FuncaoCampo, HashSemCaixa, IgualSemCaixa> m_campos;
 };
 
 } // namespace zirk::relatorio

@@ -42,6 +42,10 @@ Bloco Compositor::Compor(const Banda &banda, int registro, const FonteDados *fon
                          int paginas) const
 {
     Bloco bloco;
+    std::size_t celulas = 0;
+    for (const Linha &linha : banda)
+        celulas += linha.Celulas().size();
+    bloco.Reservar(celulas);
     const Contexto contexto {registro, fonte, pagina, paginas};
     for (const Linha &linha : banda) {
         if (linha.Visivel(registro)) {
