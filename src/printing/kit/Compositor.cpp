@@ -129,14 +129,13 @@ std::shared_ptr<const DisposicaoTexto> Compositor::Dispor(const Celula &celula, 
                            largura,
                            celula.GetAlinhamento(),
                            quebra};
-    auto achada = m_disposicoes.find(chave);
-    if (achada == m_disposicoes.end()) {
-        auto disposicao
-            = std::make_shared<const DisposicaoTexto>(QString::fromStdString(chave.texto), Fonte(celula),
-                                                      &m_dispositivo, largura, chave.alinhamento, quebra);
-        achada = m_disposicoes.emplace(std::move(chave), std::move(disposicao)).first;
-    }
-    return achada->second;
+    // One lookup whether the text is new or not; a layout that failed is laid out again when asked.
+    const auto lugar = m_disposicoes.try_emplace(std::move(chave)).first;
+    if (!lugar->second)
+        lugar->second = std::make_shared<const DisposicaoTexto>(QString::fromStdString(lugar->first.texto),
+                                                                Fonte(celula), &m_dispositivo, largura,
+                                                                celula.GetAlinhamento(), quebra);
+    return lugar->second;
 }
 
 const QFont &Compositor::Fonte(const Celula &celula) const
