@@ -1,9 +1,9 @@
 #pragma once
 
-// The names of the declaration's entities, registries and iterators, for the headers that only pass
-// them by pointer or reference (the declaration, the facade, the sheets): a file that includes this
-// one is not rebuilt when an entity changes. The iterator and registry aliases live here, once; the
-// family headers include this file.
+// The names of the declaration's families, for the headers that only pass them by pointer or
+// reference (the declaration, the facade, the sheets): a file that includes this one is not rebuilt
+// when an entity changes. Their iterator and registry aliases live here, once; their family headers
+// include this file. A family added later names its own in its family header (FamiliaPadrao.h).
 
 namespace zirk {
 

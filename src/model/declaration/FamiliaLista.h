@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/common/Excecoes.h"
+#include "model/declaration/FamiliaPadrao.h"
 #include "model/declaration/IteradorItens.h"
 
 #include <concepts>
@@ -10,7 +11,7 @@
 namespace zirk {
 
 // What a list family of the declaration says about itself, beside its entity. A family derives
-// from FamiliaPadrao<T>, names its iterator interface and adds only what it has:
+// from FamiliaPadrao<T> (FamiliaPadrao.h), names its iterator interface and adds only what it has:
 //
 //   a lookup by code (BuscarPorCodigo):
 //     static const std::string &Chave(const T &);            the code compared, exactly
@@ -26,13 +27,6 @@ namespace zirk {
 //     static constexpr int QuantidadeFixa = 12;
 //     static int Indice(const T &);                          1 to QuantidadeFixa
 //     static std::unique_ptr<T> NovoNoIndice(int indice);    the row made for a missing index
-template<class T> struct FamiliaPadrao
-{
-    using Item = T;
-    using Iterador = IIteradorItens<T>;
-    using ExcecaoNaoEncontrado = Ezirk;
-    static long long ChaveOrdenacao(const T &) { return 0; }
-};
 
 template<class F>
 concept FamiliaDeLista = requires(const typename F::Item &item)
