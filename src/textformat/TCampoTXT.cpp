@@ -114,13 +114,20 @@ void TCampoTXT::CompartilharNome(const std::string &nome)
 
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
-    // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
-    const bool digitos = Texto::SoDigitos(texto);
-    // In a text field that holds them, they are kept as they come: nothing to trim or to check.
-    if (digitos && m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho)) {
-        Guardar(texto);
+    // A text field refuses only a text longer than its columns, and normalising never lengthens a
+    // text (each character becomes one byte): one that fits in bytes is normalised straight into
+    // the field, whose room serves every item a record is refilled with.
+    if (m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho) && &texto != &m_conteudo) {
+        Formatador::NormalizarTextoEm(texto, m_conteudo);
+        const std::string_view aparado = Texto::Aparado(m_conteudo);
+        const auto inicio = static_cast<size_t>(aparado.data() - m_conteudo.data());
+        m_conteudo.erase(inicio + aparado.size());
+        m_conteudo.erase(0, inicio);
+        m_emColunas = false;
         return;
     }
+    // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
+    const bool digitos = Texto::SoDigitos(texto);
     std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);

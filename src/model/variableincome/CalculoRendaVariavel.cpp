@@ -15,6 +15,17 @@ double Positivo(double valor)
 
 } // namespace
 
+CalculoRendaVariavel::CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses)
+    : m_meses(std::move(meses))
+{
+    // The first row of each month, as the list's own search answers.
+    for (int i = 0; i < m_meses->Quantidade(); ++i) {
+        const RendaVariavel *mes = m_meses->GetItem(i);
+        if (MesValido(mes->GetMes()) && !m_porMes[static_cast<size_t>(mes->GetMes() - 1)])
+            m_porMes[static_cast<size_t>(mes->GetMes() - 1)] = mes;
+    }
+}
+
 const GanhosLiquidosPerdas &CalculoRendaVariavel::Valores(const RendaVariavel &mes, Operacao operacao)
 {
     return operacao == Operacao::Comuns ? mes.GetGCComuns() : mes.GetGCDayTrade();

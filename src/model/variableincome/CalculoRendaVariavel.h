@@ -2,6 +2,7 @@
 
 #include "model/variableincome/FamiliaRendaVariavel.h"
 
+#include <array>
 #include <memory>
 
 namespace zirk {
@@ -18,10 +19,7 @@ public:
     static constexpr double AliquotaComuns = 0.15;
     static constexpr double AliquotaDayTrade = 0.20;
 
-    explicit CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses)
-        : m_meses(std::move(meses))
-    {
-    }
+    explicit CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses);
 
     // The sum of the month's market values of that kind.
     double Resultado(int mes, Operacao operacao) const;
@@ -55,7 +53,10 @@ public:
 private:
     static bool MesValido(int mes) { return mes >= 1 && mes <= FamiliaRendaVariavel::QuantidadeFixa; }
     // nullptr for a month that is not in the list.
-    const RendaVariavel *Mes(int mes) const { return m_meses->BuscarPorMes(mes); }
+    const RendaVariavel *Mes(int mes) const
+    {
+        return MesValido(mes) ? m_porMes[static_cast<size_t>(mes - 1)] : m_meses->BuscarPorMes(mes);
+    }
     static const GanhosLiquidosPerdas &Valores(const RendaVariavel &mes, Operacao operacao);
     static double ResultNegJaneiro(const RendaVariavel &janeiro, Operacao operacao);
     // The month's values given what the month before left to compensate.
@@ -64,6 +65,9 @@ private:
     double ImpostoDoMes(int mes, Operacao operacao, double carregado) const;
 
     std::shared_ptr<IIteratorRendaVariavel> m_meses;
+    // The list's months found once by their number: every chain walks them from January again, and
+    // the list is searched from its start for each one.
+    std::array<const RendaVariavel *, FamiliaRendaVariavel::QuantidadeFixa> m_porMes {};
 };
 
 } // namespace zirk
