@@ -4,6 +4,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
@@ -375,6 +376,22 @@ void TCampoTXT::SetConteudoDecimal(double valor)
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + GetNome());
     Guardar(std::move(formatado));
+}
+
+void TCampoTXT::SetConteudoValor(double valor)
+{
+    // In a field of cents the cut and the columns come from one count of the value's units: the
+    // cents the cut keeps are the units the columns would count again from the value cut.
+    constexpr double MenorCortado = 1e-280; // the cut's own range, outside which it reads a text
+    constexpr double MaiorCortado = 1e11;
+    const double absoluto = std::fabs(valor);
+    if (Numerico() && m_decimais == 2 && absoluto >= MenorCortado && absoluto < MaiorCortado) {
+        const long long centavos = *Arredondamento::Unidades(absoluto, 4) / 100;
+        if (!ColunasDeUnidades(centavos, valor < 0))
+            throw EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + GetNome());
+        return;
+    }
+    SetConteudoDecimal(TClasseStr::TruncarDuasCasas(valor));
 }
 
 double TCampoTXT::GetConteudoDecimal() const
