@@ -1,6 +1,5 @@
 #include "textformat/ValoresRegistroTXT.h"
 
-
 #include <exception>
 
 namespace zirk {
