@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace zirk {
 
@@ -11,6 +12,8 @@ namespace zirk {
 // of operation forms a chain from January: what a month leaves to compensate is what the next month
 // carries; the day-trade withholding is carried the same way. Amounts are cut to cents (never
 // rounded) at the base, the loss to compensate and the tax due. A month outside 1 to 12 gives 0.
+// Each chain is walked once, the first time a month of it is asked for: the months must not change
+// while the computation is used (one is made for each question, or for one writing of the months).
 class CalculoRendaVariavel
 {
 public:
@@ -68,6 +71,12 @@ private:
     // The list's months found once by their number: every chain walks them from January again, and
     // the list is searched from its start for each one.
     std::array<const RendaVariavel *, FamiliaRendaVariavel::QuantidadeFixa> m_porMes {};
+    // What each month carries from the months before it: the losses of each kind of operation, and
+    // the day-trade withholding; filled by the first question.
+    using PorMes = std::array<double, FamiliaRendaVariavel::QuantidadeFixa>;
+    mutable std::array<std::optional<PorMes>, 2> m_carregados;
+    mutable std::optional<PorMes> m_irFonteCarregado;
+    const PorMes &Carregados(Operacao operacao) const;
 };
 
 } // namespace zirk
