@@ -3,7 +3,6 @@
 #include "model/common/DataHora.h"
 #include "model/common/Excecoes.h"
 #include "model/common/NumeroTexto.h"
-#include "model/common/TClasseStr.h"
 #include "textformat/TRegistroTXT.h"
 
 #include <algorithm>
@@ -181,7 +180,7 @@ private:
     template<class G> static std::function<void(TCampoTXT &, const T &)> GravarValor(G get)
     {
         return [get](TCampoTXT &c, const T &item) {
-            c.SetConteudoDecimal(TClasseStr::TruncarDuasCasas(std::invoke(get, item)));
+            c.SetConteudoValor(std::invoke(get, item));
         };
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
+#include "textformat/AvancoTabelado.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 #include "textformat/LayoutsVC.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace zirk {
@@ -68,21 +70,41 @@ bool ComecaCom(const std::string &linha, const std::string &codigo)
     throw EInvalido(inicio + id.GetCPF() + ".\rOperação cancelada.");
 }
 
+// The operator of one length of the lines' bodies, applied through the library until so many bodies
+// of that length have come that its tables pay for their making (a record family of many lines).
+struct AvancoDoComprimento
+{
+    static constexpr int LinhasAteTabelar = 64;
+
+    uint32_t Continuar(uint32_t semente, uint32_t crcDoCorpo)
+    {
+        if (tabelado)
+            return tabelado->Continuar(semente, crcDoCorpo);
+        if (++aplicacoes == LinhasAteTabelar)
+            tabelado.emplace(avanco);
+        return HashAdaptor::Continuar(semente, crcDoCorpo, avanco);
+    }
+
+    uint32_t avanco = 0;
+    int aplicacoes = 0;
+    std::optional<AvancoTabelado> tabelado;
+};
+
 // The hash's chain continued over one line. A line made from a record gives the checksum its body
 // had for its number: the chain takes it, with the operator of the body's length (`avancos` keeps
 // one per length met), then reads the number's digits alone.
 void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo, uint32_t &semente,
-              std::map<size_t, uint32_t> &avancos)
+              std::map<size_t, AvancoDoComprimento> &avancos)
 {
     if (!crcDoCorpo) {
         HashAdaptor::Continuar(linha, semente);
         return;
     }
     const size_t corpo = linha.size() - TamanhoControle;
-    const auto [lugar, novo] = avancos.try_emplace(corpo, 0);
+    const auto [lugar, novo] = avancos.try_emplace(corpo);
     if (novo)
-        lugar->second = HashAdaptor::Avanco(corpo);
-    semente = HashAdaptor::Continuar(semente, *crcDoCorpo, lugar->second);
+        lugar->second.avanco = HashAdaptor::Avanco(corpo);
+    semente = lugar->second.Continuar(semente, *crcDoCorpo);
     HashAdaptor::Continuar(std::string_view(linha).substr(corpo), semente);
 }
 
@@ -201,7 +223,7 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
     // The lines made from records give the checksums their numbers were computed from, and their
     // bodies are not read again.
     const bool comControles = m_controles.revisao == GetRevisao() && m_controles.crcs.size() == linhas.size();
-    std::map<size_t, uint32_t> avancos;
+    std::map<size_t, AvancoDoComprimento> avancos;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
         Encadear(linhas[i], comControles ? m_controles.crcs[i] : std::nullopt, semente, avancos);

@@ -9,7 +9,6 @@
 #include "textformat/ArquivosEntrega.h"
 
 #include <cerrno>
-#include <deque>
 #include <filesystem>
 #include <utility>
 
@@ -74,25 +73,27 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
 {
     if (!m_alterado)
         return;
-    // The file is written from the lines where they stand, each followed by its line end, rather
-    // than from a copy of it whole: an ASCII line is already its own bytes in the code page, and
-    // only the others are converted, into a store that keeps them in place.
+    // The file's bytes in one block, each line followed by its line end: the system takes a block
+    // whole far faster than thousands of pieces, and copying the lines costs less than it saves. An
+    // ASCII line is already its own bytes in the code page; only the others are converted.
     static constexpr std::string_view FimDeLinha = "\r\n";
-    std::deque<std::string> convertidas;
-    GravacaoSegura::Partes partes;
-    partes.reserve(2 * m_linhas.size());
+    size_t tamanho = 0;
+    for (const std::string &linha : m_linhas)
+        tamanho += linha.size() + FimDeLinha.size();
+    std::string conteudo;
+    conteudo.reserve(tamanho);
     for (const std::string &linha : m_linhas) {
         if (Texto::SoAscii(linha))
-            partes.push_back(linha);
+            conteudo += linha;
         else
-            partes.push_back(convertidas.emplace_back(Cp1252::DeUtf8(linha)));
-        partes.push_back(FimDeLinha);
+            conteudo += Cp1252::DeUtf8(linha);
+        conteudo += FimDeLinha;
         Avancar();
     }
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
     // The folder is the user's choice: a link there is followed only to a file of that same folder.
-    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, partes, GravacaoSegura::Ligacao::NaPasta);
+    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, conteudo, GravacaoSegura::Ligacao::NaPasta);
     if (!novo)
         throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
     std::error_code erro;

@@ -447,8 +447,7 @@ std::unique_ptr<ListaRegistros> FabricaGanhoCapital::GerarRegistros(IFachadaZirk
         auto registro
             = FabricaDeclaracaoCentralTXT::CriarRegistro(DocumentoTXT::TipoDeclaracao, CodigoTransporte);
         GravarCampos(*registro, CamposTransporte(), *transporte);
-        registro->ObterCampo("VR_IMPOSTODEVIDO")
-            .SetConteudoDecimal(TClasseStr::TruncarDuasCasas(impostoDevido));
+        registro->ObterCampo("VR_IMPOSTODEVIDO").SetConteudoValor(impostoDevido);
         registros->Adicionar(std::move(registro));
     }
     ParaCada(*fachada.RecuperarBensImoveis(id), [&](const BemImovelGanhoCapital &imovel) {

@@ -5,9 +5,11 @@
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
 #include "model/declaration/Declaracao.h"
+#include "model/variableincome/CalculoRendaVariavel.h"
 #include "textformat/ValoresRegistroTXT.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace zirk {
@@ -26,10 +28,12 @@ constexpr int Dezembro = 12;
 constexpr int AliquotaOpComuns = 15;
 constexpr int AliquotaDayTrade = 20;
 
-// One month as its record sees it: the month's own values and what the declaration computes for it.
+// One month as its record sees it: the month's own values and what the months' computation gives
+// for it (the declaration's, made once for every month written, so that each chain from January is
+// walked once).
 struct MesRendaVariavel
 {
-    Declaracao *declaracao = nullptr;
+    const CalculoRendaVariavel *calculo = nullptr;
     RendaVariavel *mes = nullptr;
     int numero = 0;
 };
@@ -37,6 +41,7 @@ struct MesRendaVariavel
 using M = MesRendaVariavel;
 using CampoMes = CampoTXT<M>;
 using Mercado = GanhosLiquidosPerdas::Mercado;
+using Operacao = CalculoRendaVariavel::Operacao;
 
 // The thirteen markets in the order of every record "40", by the suffix of their field.
 constexpr std::array<std::pair<const char *, Mercado>, GanhosLiquidosPerdas::QuantidadeMercados> Mercados {{
@@ -77,10 +82,17 @@ void AcrescentarMercados(CamposTXT<M> &campos, const char *prefixo,
     }
 }
 
-// A computation of the declaration for the record's month.
-template<class Calculo> CampoMes CalculadoNoMes(const char *nome, Calculo calculo)
+// A computation for the record's month, of one kind of operation or of both.
+CampoMes CalculadoNoMes(const char *nome, double (CalculoRendaVariavel::*calculo)(int, Operacao) const,
+                        Operacao operacao)
 {
-    return CampoMes::Calculado(nome, [calculo](const M &m) { return (m.declaracao->*calculo)(m.numero); });
+    return CampoMes::Calculado(
+        nome, [calculo, operacao](const M &m) { return (m.calculo->*calculo)(m.numero, operacao); });
+}
+
+CampoMes CalculadoNoMes(const char *nome, double (CalculoRendaVariavel::*calculo)(int) const)
+{
+    return CampoMes::Calculado(nome, [calculo](const M &m) { return (m.calculo->*calculo)(m.numero); });
 }
 
 bool EmJaneiro(const M &m)
@@ -93,7 +105,7 @@ bool EmJaneiro(const M &m)
 // file holds what the months before them left, which no month keeps.
 const CamposTXT<M> &CamposMes()
 {
-    using D = Declaracao;
+    using C = CalculoRendaVariavel;
     static const CamposTXT<M> campos = [] {
         CamposTXT<M> c {
             CampoMes::Inteiro(
@@ -120,15 +132,13 @@ const CamposTXT<M> &CamposMes()
                     [](M &m, double v) { m.mes->SetImpostoRendaFonteLei(v); }),
                 CampoMes::Valor(
                     "RV_VRRESULT_NEG_COMUM",
-                    [](const M &m) {
-                        return m.declaracao->CalcularResultNegAteMesAnteriorOpComuns(m.numero);
-                    },
+                    [](const M &m) { return m.calculo->ResultNegAteMesAnterior(m.numero, Operacao::Comuns); },
                     [](M &m, double v) { m.mes->SetResultNegAteMesAnteriorOpComuns(v); })
                     .LidoSe(EmJaneiro),
                 CampoMes::Valor(
                     "RV_VRRESULT_NEG_DAYTR",
                     [](const M &m) {
-                        return m.declaracao->CalcularResultNegAteMesAnteriorOpDayTrade(m.numero);
+                        return m.calculo->ResultNegAteMesAnterior(m.numero, Operacao::DayTrade);
                     },
                     [](M &m, double v) { m.mes->SetResultNegAteMesAnteriorOpDayTrade(v); })
                     .LidoSe(EmJaneiro),
@@ -136,23 +146,23 @@ const CamposTXT<M> &CamposMes()
                                     [](const M &m) { return Comuns(m).CalcularTotal(); }),
                 CampoMes::Calculado("RV_VR_RESULTADO_MES_DAYTRADE",
                                     [](const M &m) { return DayTrade(m).CalcularTotal(); }),
-                CalculadoNoMes("RV_VR_BASECALCULOIMP_MES_OPCOMUNS", &D::CalcularBaseCalculoMesOpComuns),
-                CalculadoNoMes("RV_VR_BASECALCULOIMP_MES_DAYTRADE", &D::CalcularBaseCalculoMesDayTrade),
-                CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_OPCOMUNS", &D::CalcularPrejuizoCompensarMesOpComuns),
-                CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_DAYTRADE", &D::CalcularPrejuizoCompensarMesDayTrade),
+                CalculadoNoMes("RV_VR_BASECALCULOIMP_MES_OPCOMUNS", &C::BaseCalculo, Operacao::Comuns),
+                CalculadoNoMes("RV_VR_BASECALCULOIMP_MES_DAYTRADE", &C::BaseCalculo, Operacao::DayTrade),
+                CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_OPCOMUNS", &C::PrejuizoCompensar, Operacao::Comuns),
+                CalculadoNoMes("RV_VR_PREJACOMPENSAR_MES_DAYTRADE", &C::PrejuizoCompensar,
+                               Operacao::DayTrade),
                 {"RV_ALIQUOTA_IMPOSTO_OPCOMUNS",
                  [](TCampoTXT &campo, const M &) { campo.SetConteudoInteiro(AliquotaOpComuns); }, nullptr,
                  nullptr, nullptr},
                 {"RV_ALIQUOTA_IMPOSTO_DAYTRADE",
                  [](TCampoTXT &campo, const M &) { campo.SetConteudoInteiro(AliquotaDayTrade); }, nullptr,
                  nullptr, nullptr},
-                CalculadoNoMes("RV_IMPOSTODEVIDO_MES_OPCOMUNS", &D::CalcularImpostoDevidoMesOpComuns),
-                CalculadoNoMes("RV_IMPOSTODEVIDO_MES_DAYTRADE", &D::CalcularImpostoDevidoMesDayTrade),
-                CalculadoNoMes("RV_TOTAL_IMPOSTODEVIDO", &D::CalcularTotalImpostoDevidoMes),
-                CalculadoNoMes("RV_IRFONTE_MESESANTERIORES_DAYTRADE",
-                               &D::CalcularIRFonteMesesAnterioresDayTrade),
-                CalculadoNoMes("RV_IRFONTE_DAYTRADE_ACOMPENSAR", &D::CalcularIRFonteDayTradeACompensar),
-                CalculadoNoMes("RV_IMPOSTOAPAGAR", &D::CalcularImpostoAPagarMes),
+                CalculadoNoMes("RV_IMPOSTODEVIDO_MES_OPCOMUNS", &C::ImpostoDevido, Operacao::Comuns),
+                CalculadoNoMes("RV_IMPOSTODEVIDO_MES_DAYTRADE", &C::ImpostoDevido, Operacao::DayTrade),
+                CalculadoNoMes("RV_TOTAL_IMPOSTODEVIDO", &C::TotalImpostoDevido),
+                CalculadoNoMes("RV_IRFONTE_MESESANTERIORES_DAYTRADE", &C::IRFonteMesesAnteriores),
+                CalculadoNoMes("RV_IRFONTE_DAYTRADE_ACOMPENSAR", &C::IRFonteACompensar),
+                CalculadoNoMes("RV_IMPOSTOAPAGAR", &C::ImpostoAPagar),
             });
         return c;
     }();
@@ -186,15 +196,15 @@ bool GuardaValores(const RendaVariavel &mes)
 }
 
 // A month goes to the file when it keeps a value or carries a loss forward.
-std::vector<RendaVariavel *> MesesComOperacoes(Declaracao &declaracao)
+std::vector<RendaVariavel *> MesesComOperacoes(const std::shared_ptr<IIteratorRendaVariavel> &meses,
+                                               const CalculoRendaVariavel &calculo)
 {
-    const auto meses = declaracao.RecuperarRendaVariavel();
     std::vector<RendaVariavel *> escritos;
     for (int numero = Janeiro; numero <= Dezembro; ++numero) {
         RendaVariavel *mes = meses->BuscarPorMes(numero);
         if (mes
-            && (GuardaValores(*mes) || declaracao.CalcularPrejuizoCompensarMesOpComuns(numero) > 0
-                || declaracao.CalcularPrejuizoCompensarMesDayTrade(numero) > 0))
+            && (GuardaValores(*mes) || calculo.PrejuizoCompensar(numero, Operacao::Comuns) > 0
+                || calculo.PrejuizoCompensar(numero, Operacao::DayTrade) > 0))
             escritos.push_back(mes);
     }
     return escritos;
@@ -217,9 +227,11 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
 {
     auto registros = std::make_unique<ListaRegistros>();
     CamposNoLayout<M> campos(CamposMes());
-    for (RendaVariavel *mes : MesesComOperacoes(declaracao)) {
+    const auto meses = declaracao.RecuperarRendaVariavel();
+    const CalculoRendaVariavel calculo(meses);
+    for (RendaVariavel *mes : MesesComOperacoes(meses, calculo)) {
         auto registro = RegistroDaDeclaracao(declaracao, CodigoMes, true);
-        campos.Gravar(*registro, M {&declaracao, mes, mes->GetMes()});
+        campos.Gravar(*registro, M {&calculo, mes, mes->GetMes()});
         registros->Adicionar(std::move(registro));
     }
     return registros;
@@ -229,7 +241,8 @@ FabricaDeclaracaoCentralTXT::GerarRegistrosRendaVariavel(Declaracao &declaracao)
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroTotaisRendaVariavel(Declaracao &declaracao)
 {
-    if (MesesComOperacoes(declaracao).empty())
+    const auto meses = declaracao.RecuperarRendaVariavel();
+    if (MesesComOperacoes(meses, CalculoRendaVariavel(meses)).empty())
         return std::make_unique<ListaRegistros>();
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotais);
     Declaracao &d = declaracao;

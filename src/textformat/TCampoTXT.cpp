@@ -4,6 +4,7 @@
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
+#include "model/common/TClasseStr.h"
 #include "model/common/Texto.h"
 #include "model/common/Validador.h"
 
@@ -114,13 +115,20 @@ void TCampoTXT::CompartilharNome(const std::string &nome)
 
 void TCampoTXT::SetConteudo(const std::string &texto)
 {
-    // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
-    const bool digitos = Texto::SoDigitos(texto);
-    // In a text field that holds them, they are kept as they come: nothing to trim or to check.
-    if (digitos && m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho)) {
-        Guardar(texto);
+    // A text field refuses only a text longer than its columns, and normalising never lengthens a
+    // text (each character becomes one byte): one that fits in bytes is normalised straight into
+    // the field, whose room serves every item a record is refilled with.
+    if (m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho) && &texto != &m_conteudo) {
+        Formatador::NormalizarTextoEm(texto, m_conteudo);
+        const std::string_view aparado = Texto::Aparado(m_conteudo);
+        const auto inicio = static_cast<size_t>(aparado.data() - m_conteudo.data());
+        m_conteudo.erase(inicio + aparado.size());
+        m_conteudo.erase(0, inicio);
+        m_emColunas = false;
         return;
     }
+    // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
+    const bool digitos = Texto::SoDigitos(texto);
     std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
     // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
     const std::string_view aparado = Texto::Aparado(normalizado);
@@ -368,6 +376,22 @@ void TCampoTXT::SetConteudoDecimal(double valor)
     if (DecimaisEscritos(formatado) > static_cast<size_t>(m_decimais))
         throw EInvalido("Tamanho de campos decimais maior que o definido no campo " + GetNome());
     Guardar(std::move(formatado));
+}
+
+void TCampoTXT::SetConteudoValor(double valor)
+{
+    // In a field of cents the cut and the columns come from one count of the value's units: the
+    // cents the cut keeps are the units the columns would count again from the value cut.
+    constexpr double MenorCortado = 1e-280; // the cut's own range, outside which it reads a text
+    constexpr double MaiorCortado = 1e11;
+    const double absoluto = std::fabs(valor);
+    if (Numerico() && m_decimais == 2 && absoluto >= MenorCortado && absoluto < MaiorCortado) {
+        const long long centavos = *Arredondamento::Unidades(absoluto, 4) / 100;
+        if (!ColunasDeUnidades(centavos, valor < 0))
+            throw EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + GetNome());
+        return;
+    }
+    SetConteudoDecimal(TClasseStr::TruncarDuasCasas(valor));
 }
 
 double TCampoTXT::GetConteudoDecimal() const

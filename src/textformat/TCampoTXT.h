@@ -57,6 +57,9 @@ public:
     void SetConteudoBooleano(bool valor);
     bool GetConteudoBooleano() const;
     void SetConteudoDecimal(double valor);
+    // Money: the value cut to cents, never rounded (TClasseStr::TruncarDuasCasas), then set as
+    // SetConteudoDecimal sets it.
+    void SetConteudoValor(double valor);
     double GetConteudoDecimal() const;
     void SetConteudoInteiro(int valor);
     int GetConteudoInteiro() const;

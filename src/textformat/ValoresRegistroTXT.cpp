@@ -1,7 +1,5 @@
 #include "textformat/ValoresRegistroTXT.h"
 
-#include "model/common/TClasseStr.h"
-
 #include <exception>
 
 namespace zirk {
@@ -9,7 +7,7 @@ namespace zirk {
 void ValoresRegistroTXT::Escrever(TRegistroTXT &registro, std::initializer_list<Valor> valores)
 {
     for (const Valor &valor : valores)
-        registro.ObterCampo(valor.campo).SetConteudoDecimal(TClasseStr::TruncarDuasCasas(valor.calcular()));
+        registro.ObterCampo(valor.campo).SetConteudoValor(valor.calcular());
 }
 
 void ValoresRegistroTXT::LerEmPassos(const TRegistroTXT &registro, std::initializer_list<Passo> passos)

@@ -1,11 +1,13 @@
 // The hash's chain continued as the delivery file's lines are made, from each line's own control
 // number, against the chain read over the finished lines.
+#include "textformat/AvancoTabelado.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,27 @@ TEST(CadeiaDoHashTest, ContinuacaoPeloCrcDoTextoIgualALeitura)
             EXPECT_EQ(HashAdaptor::Continuar(semente, propria, HashAdaptor::Avanco(tamanho)), lida)
                 << "tamanho " << tamanho << ", semente " << semente;
         }
+}
+
+// The operator kept as tables of what it makes of each byte continues a checksum as the library
+// does, for every bit of the seed and for seeds and lengths of all kinds.
+TEST(CadeiaDoHashTest, AvancoTabeladoIgualAoDaBiblioteca)
+{
+    std::mt19937 gerador(2006);
+    for (const size_t tamanho : {0, 1, 7, 116, 123, 255, 256, 558, 4096, 1000000}) {
+        const uint32_t avanco = HashAdaptor::Avanco(tamanho);
+        const AvancoTabelado tabelado(avanco);
+        std::vector<uint32_t> sementes {0u, 0xFFFFFFFFu, 0xCBF43926u};
+        for (int bit = 0; bit < 32; ++bit)
+            sementes.push_back(uint32_t {1} << bit);
+        for (int i = 0; i < 200; ++i)
+            sementes.push_back(gerador());
+        for (const uint32_t semente : sementes) {
+            const uint32_t crc = gerador();
+            EXPECT_EQ(tabelado.Continuar(semente, crc), HashAdaptor::Continuar(semente, crc, avanco))
+                << "tamanho " << tamanho << ", semente " << semente;
+        }
+    }
 }
 
 std::unique_ptr<TRegistroZirkTXT> Registro(const std::string &codigo, const std::string &campo = {},

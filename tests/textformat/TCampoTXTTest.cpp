@@ -102,6 +102,31 @@ TEST(TCampoTXTTest, ConteudoRecusadoMantemOAnterior)
               "Campo VR_X (numérico) em branco.");
 }
 
+// A record refilled for every item sets the same text field again and again, over contents longer
+// and shorter than the new one: each text must come out as it does in a field never set before, and
+// a text that does not fit must leave the one before.
+TEST(TCampoTXTTest, TextoReatribuidoComoEmCampoNovo)
+{
+    TCampoTXT reusado("CAMPO", "C8");
+    for (const std::string texto : {"imóvel nº 12", "casa", "  ação  ", "ação", "", "12345678", "é\"=_ab",
+                                    "   ", "apto 1203 bloco b", "ÀÁÂÃÄÅÇÈ", "x", "ÀÁÂÃÄÅÇÈÉ"}) {
+        TCampoTXT novo("CAMPO", "C8");
+        const std::string anterior = reusado.GetConteudo();
+        const std::string esperada = MensagemDaFalha<EInvalido>([&] { novo.SetConteudo(texto); });
+        EXPECT_EQ(MensagemDaFalha<EInvalido>([&] { reusado.SetConteudo(texto); }), esperada) << texto;
+        if (esperada == Aceito) {
+            EXPECT_EQ(reusado.GetConteudo(), novo.GetConteudo()) << texto;
+            EXPECT_EQ(reusado.GetConteudoFormatado(), novo.GetConteudoFormatado()) << texto;
+        } else {
+            EXPECT_EQ(reusado.GetConteudo(), anterior) << texto;
+        }
+    }
+    EXPECT_EQ(reusado.GetConteudo(), "X");
+    // Set from its own content, a field keeps it.
+    reusado.SetConteudo(reusado.GetConteudo());
+    EXPECT_EQ(reusado.GetConteudo(), "X");
+}
+
 TEST(TCampoTXTTest, DecimalNasColunas)
 {
     struct Caso

@@ -81,12 +81,14 @@ void ConverterBlocos(const unsigned char *&origem, const unsigned char *fim, cha
 #endif
 }
 
-// Each character through the table when ASCII, through `outro` otherwise, into a result sized
-// for one byte a character, which only a character that `outro` writes longer makes grow.
-template<class Outro> std::string Converter(const std::string &texto, bool paraMaiusculas, Outro outro)
+// Each character through the table when ASCII, through `outro` otherwise, into `r` (its room
+// kept) sized for one byte a character, which only a character that `outro` writes longer makes
+// grow. `r` is not `texto`.
+template<class Outro>
+void ConverterEm(std::string_view texto, bool paraMaiusculas, Outro outro, std::string &r)
 {
     const TabelaAscii &tabela = paraMaiusculas ? Normalizados : Validos;
-    std::string r(texto.size(), '\0');
+    r.resize(texto.size());
     size_t escritos = 0;
     for (size_t i = 0; i < texto.size();) {
         // Through plain pointers: a store through the string's own would make every byte reload them.
@@ -109,7 +111,19 @@ template<class Outro> std::string Converter(const std::string &texto, bool paraM
         escritos += trocado.size();
     }
     r.resize(escritos);
+}
+
+template<class Outro> std::string Converter(const std::string &texto, bool paraMaiusculas, Outro outro)
+{
+    std::string r;
+    ConverterEm(texto, paraMaiusculas, outro, r);
     return r;
+}
+
+void LetraOuBranco(char32_t c, std::string &r)
+{
+    const char letra = Formatador::LetraBase(c);
+    r += letra ? letra : ' ';
 }
 
 std::string Filtrar(const std::string &texto, std::u32string_view aceitos)
@@ -219,10 +233,12 @@ std::string Formatador::LimparValorComSinal(const std::string &texto)
 
 std::string Formatador::NormalizarTexto(const std::string &texto)
 {
-    return Converter(texto, true, [](char32_t c, std::string &r) {
-        const char letra = LetraBase(c);
-        r += letra ? letra : ' ';
-    });
+    return Converter(texto, true, LetraOuBranco);
+}
+
+void Formatador::NormalizarTextoEm(std::string_view texto, std::string &destino)
+{
+    ConverterEm(texto, true, LetraOuBranco, destino);
 }
 
 std::string Formatador::TrocarInvalidos(const std::string &texto)

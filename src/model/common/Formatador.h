@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
@@ -20,6 +21,9 @@ public:
     static std::string LimparValorComSinal(const std::string &texto);
     // Upper case without accents; any other character becomes a blank, so the length never changes.
     static std::string NormalizarTexto(const std::string &texto);
+    // The same written over `destino`, whose room is reused (a field set by the thousand); `destino`
+    // is not `texto`.
+    static void NormalizarTextoEm(std::string_view texto, std::string &destino);
     // Characters outside the accepted set become blanks; case and accents stay.
     static std::string TrocarInvalidos(const std::string &texto);
 

@@ -387,9 +387,23 @@ bool Texto::IguaisSemCaixa(std::string_view a, std::string_view b)
 
 bool Texto::SoAscii(std::string_view s)
 {
-    // Eight bytes at a time: whole lines of a file are checked before they are cut or hashed.
-    uint64_t altos = 0;
+    // Whole lines of a file are checked before they are cut, hashed or written: sixty-four bytes at
+    // a time, then eight.
     size_t i = 0;
+#if defined(__SSE2__)
+    constexpr size_t Bloco = 4 * sizeof(__m128i);
+    __m128i altosBlocos = _mm_setzero_si128();
+    for (; i + Bloco <= s.size(); i += Bloco) {
+        const auto *p = reinterpret_cast<const __m128i *>(s.data() + i);
+        altosBlocos
+            = _mm_or_si128(altosBlocos,
+                           _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                                        _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3))));
+    }
+    if (_mm_movemask_epi8(altosBlocos) != 0)
+        return false;
+#endif
+    uint64_t altos = 0;
     for (; i + sizeof(uint64_t) <= s.size(); i += sizeof(uint64_t))
         altos |= Palavra(s.data() + i);
     for (; i < s.size(); ++i)

@@ -15,6 +15,17 @@ double Positivo(double valor)
 
 } // namespace
 
+CalculoRendaVariavel::CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses)
+    : m_meses(std::move(meses))
+{
+    // The first row of each month, as the list's own search answers.
+    for (int i = 0; i < m_meses->Quantidade(); ++i) {
+        const RendaVariavel *mes = m_meses->GetItem(i);
+        if (MesValido(mes->GetMes()) && !m_porMes[static_cast<size_t>(mes->GetMes() - 1)])
+            m_porMes[static_cast<size_t>(mes->GetMes() - 1)] = mes;
+    }
+}
+
 const GanhosLiquidosPerdas &CalculoRendaVariavel::Valores(const RendaVariavel &mes, Operacao operacao)
 {
     return operacao == Operacao::Comuns ? mes.GetGCComuns() : mes.GetGCDayTrade();
@@ -34,16 +45,27 @@ double CalculoRendaVariavel::Resultado(int mes, Operacao operacao) const
 }
 
 // The chains are walked forward from January: each month's value is what the month before left,
-// and a month asked for is reached in one pass rather than by asking the month before again.
+// and every month is reached in one pass rather than by asking the month before again.
+const CalculoRendaVariavel::PorMes &CalculoRendaVariavel::Carregados(Operacao operacao) const
+{
+    std::optional<PorMes> &carregados = m_carregados[operacao == Operacao::Comuns ? 0 : 1];
+    if (!carregados) {
+        PorMes valores {};
+        const RendaVariavel *janeiro = Mes(1);
+        valores[0] = janeiro ? ResultNegJaneiro(*janeiro, operacao) : 0;
+        for (int anterior = 1; anterior < FamiliaRendaVariavel::QuantidadeFixa; ++anterior)
+            valores[static_cast<size_t>(anterior)]
+                = PrejuizoDoMes(anterior, operacao, valores[static_cast<size_t>(anterior - 1)]);
+        carregados = valores;
+    }
+    return *carregados;
+}
+
 double CalculoRendaVariavel::ResultNegAteMesAnterior(int mes, Operacao operacao) const
 {
     if (!MesValido(mes))
         return 0;
-    const RendaVariavel *janeiro = Mes(1);
-    double carregado = janeiro ? ResultNegJaneiro(*janeiro, operacao) : 0;
-    for (int anterior = 1; anterior < mes; ++anterior)
-        carregado = PrejuizoDoMes(anterior, operacao, carregado);
-    return carregado;
+    return Carregados(operacao)[static_cast<size_t>(mes - 1)];
 }
 
 double CalculoRendaVariavel::PrejuizoDoMes(int mes, Operacao operacao, double carregado) const
@@ -94,20 +116,24 @@ double CalculoRendaVariavel::IRFonteMesesAnteriores(int mes) const
 {
     if (!MesValido(mes))
         return 0;
-    const RendaVariavel *janeiro = Mes(1);
-    double carregado = janeiro ? janeiro->GetIRFonteDayTradeAnteriorJaneiro() : 0;
-    // The tax due of each month before, from the losses carried alongside.
-    double comuns = janeiro ? ResultNegJaneiro(*janeiro, Operacao::Comuns) : 0;
-    double dayTrade = janeiro ? ResultNegJaneiro(*janeiro, Operacao::DayTrade) : 0;
-    for (int anterior = 1; anterior < mes; ++anterior) {
-        const RendaVariavel *registro = Mes(anterior);
-        const double devido = ImpostoDoMes(anterior, Operacao::Comuns, comuns)
-            + ImpostoDoMes(anterior, Operacao::DayTrade, dayTrade);
-        carregado = registro ? Positivo(carregado + registro->GetIRFonteDayTradeMes() - devido) : 0;
-        comuns = PrejuizoDoMes(anterior, Operacao::Comuns, comuns);
-        dayTrade = PrejuizoDoMes(anterior, Operacao::DayTrade, dayTrade);
+    if (!m_irFonteCarregado) {
+        PorMes valores {};
+        const RendaVariavel *janeiro = Mes(1);
+        valores[0] = janeiro ? janeiro->GetIRFonteDayTradeAnteriorJaneiro() : 0;
+        // The tax due of each month before, from the losses carried alongside.
+        const PorMes &comuns = Carregados(Operacao::Comuns);
+        const PorMes &dayTrade = Carregados(Operacao::DayTrade);
+        for (int anterior = 1; anterior < FamiliaRendaVariavel::QuantidadeFixa; ++anterior) {
+            const auto antes = static_cast<size_t>(anterior - 1);
+            const RendaVariavel *registro = Mes(anterior);
+            const double devido = ImpostoDoMes(anterior, Operacao::Comuns, comuns[antes])
+                + ImpostoDoMes(anterior, Operacao::DayTrade, dayTrade[antes]);
+            valores[antes + 1]
+                = registro ? Positivo(valores[antes] + registro->GetIRFonteDayTradeMes() - devido) : 0;
+        }
+        m_irFonteCarregado = valores;
     }
-    return carregado;
+    return (*m_irFonteCarregado)[static_cast<size_t>(mes - 1)];
 }
 
 double CalculoRendaVariavel::IRFonteACompensar(int mes) const

@@ -2,7 +2,9 @@
 
 #include "model/variableincome/FamiliaRendaVariavel.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 
 namespace zirk {
 
@@ -10,6 +12,8 @@ namespace zirk {
 // of operation forms a chain from January: what a month leaves to compensate is what the next month
 // carries; the day-trade withholding is carried the same way. Amounts are cut to cents (never
 // rounded) at the base, the loss to compensate and the tax due. A month outside 1 to 12 gives 0.
+// Each chain is walked once, the first time a month of it is asked for: the months must not change
+// while the computation is used (one is made for each question, or for one writing of the months).
 class CalculoRendaVariavel
 {
 public:
@@ -18,10 +22,7 @@ public:
     static constexpr double AliquotaComuns = 0.15;
     static constexpr double AliquotaDayTrade = 0.20;
 
-    explicit CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses)
-        : m_meses(std::move(meses))
-    {
-    }
+    explicit CalculoRendaVariavel(std::shared_ptr<IIteratorRendaVariavel> meses);
 
     // The sum of the month's market values of that kind.
     double Resultado(int mes, Operacao operacao) const;
@@ -55,7 +56,10 @@ public:
 private:
     static bool MesValido(int mes) { return mes >= 1 && mes <= FamiliaRendaVariavel::QuantidadeFixa; }
     // nullptr for a month that is not in the list.
-    const RendaVariavel *Mes(int mes) const { return m_meses->BuscarPorMes(mes); }
+    const RendaVariavel *Mes(int mes) const
+    {
+        return MesValido(mes) ? m_porMes[static_cast<size_t>(mes - 1)] : m_meses->BuscarPorMes(mes);
+    }
     static const GanhosLiquidosPerdas &Valores(const RendaVariavel &mes, Operacao operacao);
     static double ResultNegJaneiro(const RendaVariavel &janeiro, Operacao operacao);
     // The month's values given what the month before left to compensate.
@@ -64,6 +68,15 @@ private:
     double ImpostoDoMes(int mes, Operacao operacao, double carregado) const;
 
     std::shared_ptr<IIteratorRendaVariavel> m_meses;
+    // The list's months found once by their number: every chain walks them from January again, and
+    // the list is searched from its start for each one.
+    std::array<const RendaVariavel *, FamiliaRendaVariavel::QuantidadeFixa> m_porMes {};
+    // What each month carries from the months before it: the losses of each kind of operation, and
+    // the day-trade withholding; filled by the first question.
+    using PorMes = std::array<double, FamiliaRendaVariavel::QuantidadeFixa>;
+    mutable std::array<std::optional<PorMes>, 2> m_carregados;
+    mutable std::optional<PorMes> m_irFonteCarregado;
+    const PorMes &Carregados(Operacao operacao) const;
 };
 
 } // namespace zirk

@@ -78,5 +78,31 @@ TEST(Formatador, TextoLongoConverteCadaCaractereComoSozinho)
         }
 }
 
+// A text of every length, with an accented letter at every place, must come out as its characters
+// one by one, whether its blocks are cut by the letter or by the text's end, and also when written
+// over the room of a longer text.
+TEST(Formatador, FimDoTextoConvertidoNoLugarDeCadaCaractere)
+{
+    const std::string letras = "aZ9 _=b'q\"x,Y~m";
+    for (auto converter : {&Formatador::NormalizarTexto, &Formatador::TrocarInvalidos})
+        for (size_t tamanho = 0; tamanho <= 40; ++tamanho)
+            for (size_t acento = 0; acento <= tamanho; ++acento) {
+                std::string texto;
+                std::string esperado;
+                for (size_t i = 0; i < tamanho; ++i) {
+                    const std::string caractere
+                        = i == acento ? "ç" : std::string(1, letras[i % letras.size()]);
+                    texto += caractere;
+                    esperado += converter(caractere);
+                }
+                EXPECT_EQ(converter(texto), esperado) << texto;
+                if (converter == &Formatador::NormalizarTexto) {
+                    std::string sobre(60, '#');
+                    Formatador::NormalizarTextoEm(texto, sobre);
+                    EXPECT_EQ(sobre, esperado) << texto;
+                }
+            }
+}
+
 } // namespace
 } // namespace zirk

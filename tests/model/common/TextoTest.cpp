@@ -66,6 +66,21 @@ TEST(Texto, ValidadeParaXMLEmQualquerPosicao)
         }
 }
 
+// Whole lines are checked many bytes at a time: one byte from 0x80 up, at any place of a text of any
+// length, makes it not ASCII.
+TEST(Texto, SoAsciiEmQualquerPosicao)
+{
+    for (size_t tamanho = 0; tamanho <= 150; ++tamanho) {
+        const std::string ascii(tamanho, '\x7F');
+        EXPECT_TRUE(Texto::SoAscii(ascii)) << tamanho;
+        for (size_t posicao = 0; posicao < tamanho; ++posicao) {
+            std::string texto = ascii;
+            texto[posicao] = '\x80';
+            EXPECT_FALSE(Texto::SoAscii(texto)) << tamanho << " " << posicao;
+        }
+    }
+}
+
 TEST(Cp1252, IdaEVolta)
 {
     const std::string utf8 = "Ação € “aspas” — Œuvre ž ÿ";

@@ -526,6 +526,58 @@ TEST_F(CadastroRendaVariavelTest, AnoInteiro)
         EXPECT_NEAR(obtido, esperado, 1e-9) << nome;
 }
 
+// One computation asked about every month, in any order, as the delivery file asks it, answers as a
+// new computation per question does: each chain walked once serves every month after.
+TEST_F(CadastroRendaVariavelTest, UmCalculoParaTodosOsMesesEmQualquerOrdem)
+{
+    Preencher({
+        {.mes = 1,
+         .comuns = -1000,
+         .dayTrade = 500,
+         .negComuns = 300,
+         .irFonteMes = 30,
+         .irFonteAnteriorJaneiro = 20},
+        {.mes = 2, .comuns = 400, .dayTrade = -200, .irFonteMes = 150},
+        {.mes = 3, .comuns = 10.01, .comunsFuturo = 0.999, .dayTrade = 500, .lei = 2},
+        {.mes = 6, .comuns = 2000, .dayTrade = 150.555, .irFonteMes = 12.34},
+        {.mes = 11, .comuns = -50, .dayTrade = -0.01},
+    });
+    using Operacao = CalculoRendaVariavel::Operacao;
+    const CalculoRendaVariavel um(cadastro.Recuperar(id));
+    for (const std::vector<int> &ordem : {std::vector<int> {12, 11, 7, 3, 1, 2, 0, 13},
+                                          std::vector<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}})
+        for (const int mes : ordem) {
+            SCOPED_TRACE("mês " + std::to_string(mes));
+            for (const Operacao operacao : {Operacao::Comuns, Operacao::DayTrade}) {
+                EXPECT_EQ(um.ResultNegAteMesAnterior(mes, operacao),
+                          cadastro.CalcularResultNegAteMesAnterior(id, mes, operacao));
+                EXPECT_EQ(um.BaseCalculo(mes, operacao), cadastro.CalcularBaseCalculoMes(id, mes, operacao));
+                EXPECT_EQ(um.PrejuizoCompensar(mes, operacao),
+                          cadastro.CalcularPrejuizoCompensarMes(id, mes, operacao));
+                EXPECT_EQ(um.ImpostoDevido(mes, operacao),
+                          cadastro.CalcularImpostoDevidoMes(id, mes, operacao));
+            }
+            EXPECT_EQ(um.IRFonteMesesAnteriores(mes),
+                      cadastro.CalcularIRFonteMesesAnterioresDayTrade(id, mes));
+            EXPECT_EQ(um.IRFonteACompensar(mes), cadastro.CalcularIRFonteDayTradeACompensar(id, mes));
+            EXPECT_EQ(um.ImpostoAPagar(mes), cadastro.CalcularImpostoAPagarMes(id, mes));
+        }
+    // The chains as the months give them: a loss carried from January to May, a withholding used up
+    // in June, and the small losses of November carried into December.
+    ConferirMes(6,
+                {.resultadoComuns = 2000,
+                 .negComuns = 888.99,
+                 .baseComuns = 1111.01,
+                 .impostoComuns = 166.65,
+                 .resultadoDayTrade = 150.555,
+                 .baseDayTrade = 150.55,
+                 .impostoDayTrade = 30.11,
+                 .totalDevido = 196.76,
+                 .irFonteAnteriores = 90,
+                 .aPagar = 94.42});
+    ConferirMes(12, {.negComuns = 50, .prejuizoComuns = 50, .negDayTrade = 0.01, .prejuizoDayTrade = 0.01});
+}
+
 TEST_F(CadastroRendaVariavelTest, GanhosLiquidosDoAno)
 {
     struct Caso
