@@ -36,6 +36,10 @@ ArvoreDaJanela::ArvoreDaJanela()
     // Long node texts scroll sideways instead of being cut short in the narrow panel.
     m_controle->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_controle->header()->setStretchLastSection(false);
+    // The hidden header's label takes no room: the column is as wide as its nodes. Given a size, the
+    // label is never measured, which Qt does in a bold font of its own, found and loaded for nothing
+    // before the window is first shown.
+    m_controle->headerItem()->setSizeHint(0, QSize(0, 0));
     m_controle->setIndentation(19);
     m_controle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_controle->setMouseTracking(true); // hot tracking
