@@ -93,11 +93,14 @@ QAction *BarrasPrincipal::Nomear(QAction *acao, const char *nome)
     return acao;
 }
 
+// An action is given its state before it joins its bar or menu, which would otherwise be told of
+// each change.
 QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
 {
-    QAction *acao = Nomear(barra->addAction(Icone(nome, icone), QString::fromUtf8(dica)), nome);
+    QAction *acao = Nomear(new QAction(Icone(nome, icone), QString::fromUtf8(dica), barra), nome);
     acao->setToolTip(QString::fromUtf8(dica));
     acao->setEnabled(false);
+    barra->addAction(acao);
     if (QWidget *botao = barra->widgetForAction(acao)) {
         botao->setObjectName(nome);
         botao->setFixedSize(TamanhoBotao);
@@ -108,12 +111,13 @@ QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *d
 QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda,
                                const char *atalho)
 {
-    QAction *acao = Nomear(menu->addAction(QString::fromUtf8(legenda)), nome);
+    QAction *acao = Nomear(new QAction(QString::fromUtf8(legenda), menu), nome);
     acao->setEnabled(false);
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(acao, contextoAjuda);
     if (atalho)
         acao->setShortcut(QKeySequence(QString::fromLatin1(atalho)));
+    menu->addAction(acao);
     return acao;
 }
 
