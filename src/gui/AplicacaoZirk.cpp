@@ -3,6 +3,7 @@
 #include "facade/FabricaZirk.h"
 #include "gui/AjudaZirk.h"
 #include "gui/EstiloDoPrograma.h"
+#include "gui/FiguraAdiada.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
 #include "gui/ServicosPrograma.h"
@@ -33,7 +34,10 @@ int AplicacaoZirk::Executar()
     // Another copy runs: it has been asked to come to the front, and this one ends unseen.
     if (!instancia.VerificarInstanciaAnterior())
         return 0;
-    setWindowIcon(QIcon(QDir(applicationDirPath()).filePath("dvn.ico")));
+    // Read from its file when a window first shows it, and not before the main window is built: the
+    // format's plugin is found and loaded for it.
+    setWindowIcon(QIcon(new FiguraAdiada(
+        [arquivo = QDir(applicationDirPath()).filePath("dvn.ico")] { return QIcon(arquivo); })));
     setApplicationName(TFMPrincipal::Titulo);
 
     // The windows never reach the program's facade themselves: the main window is told where it

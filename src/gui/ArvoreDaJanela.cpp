@@ -28,17 +28,37 @@ std::vector<QTreeWidgetItem *> Irmaos(QTreeWidgetItem *no)
 
 } // namespace
 
-ArvoreDaJanela::ArvoreDaJanela()
-    : m_controle(new QTreeWidget)
+ArvoreDaJanela::ArvoreDaJanela(std::function<void(QTreeWidget &)> aoFazer)
+    : m_aoFazer(std::move(aoFazer))
 {
+}
+
+// Once placed, the control goes with the window.
+ArvoreDaJanela::~ArvoreDaJanela()
+{
+    if (m_controle && !m_controle->parent())
+        delete m_controle;
+}
+
+QTreeWidget *ArvoreDaJanela::Controle() const
+{
+    if (m_controle)
+        return m_controle;
+    m_controle = new QTreeWidget;
     m_controle->setObjectName("tvTreeView");
     m_controle->header()->hide();
     // Long node texts scroll sideways instead of being cut short in the narrow panel.
     m_controle->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_controle->header()->setStretchLastSection(false);
+    // The hidden header's label takes no room: the column is as wide as its nodes. Given a size, the
+    // label is never measured, which Qt does in a bold font of its own, found and loaded for nothing.
+    m_controle->headerItem()->setSizeHint(0, QSize(0, 0));
     m_controle->setIndentation(19);
     m_controle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_controle->setMouseTracking(true); // hot tracking
+    if (m_aoFazer)
+        m_aoFazer(*m_controle);
+    return m_controle;
 }
 
 void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo,
@@ -62,7 +82,7 @@ void ArvoreDaJanela::Montar(bool completa, CatalogoFichas &catalogo,
     for (QTreeWidgetItem *no : expandir)
         no->setExpanded(true);
     if (!m_ordem.empty())
-        m_controle->setCurrentItem(m_ordem.front());
+        Controle()->setCurrentItem(m_ordem.front());
 }
 
 void ArvoreDaJanela::Limpar()
@@ -73,13 +93,15 @@ void ArvoreDaJanela::Limpar()
     }
     m_fichas.clear();
     m_ordem.clear();
+    if (!m_controle)
+        return;
     m_controle->clear();
     AjudaZirk::DefinirContexto(m_controle, 0);
 }
 
 QTreeWidgetItem *ArvoreDaJanela::NovoNo(QTreeWidgetItem *pai, const std::string &texto)
 {
-    auto *no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(m_controle);
+    auto *no = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(Controle());
     no->setText(0, QString::fromStdString(texto));
     no->setToolTip(0, no->text(0));
     m_ordem.push_back(no);
@@ -141,7 +163,7 @@ QTreeWidgetItem *ArvoreDaJanela::FichaDesde(const QTreeWidgetItem *no) const
 
 QTreeWidgetItem *ArvoreDaJanela::FichaAnterior() const
 {
-    int indice = Indice(m_controle->currentItem()) - 1;
+    int indice = Indice(NoAtual()) - 1;
     while (indice > 0 && !FichaDoNo(m_ordem[indice]))
         --indice;
     return indice > 0 ? m_ordem[indice] : nullptr;
@@ -150,7 +172,7 @@ QTreeWidgetItem *ArvoreDaJanela::FichaAnterior() const
 QTreeWidgetItem *ArvoreDaJanela::FichaSeguinte() const
 {
     const int total = static_cast<int>(m_ordem.size());
-    int indice = Indice(m_controle->currentItem()) + 1;
+    int indice = Indice(NoAtual()) + 1;
     while (indice > 0 && indice < total && !FichaDoNo(m_ordem[indice]))
         ++indice;
     return indice > 0 && indice < total ? m_ordem[indice] : nullptr;
@@ -159,7 +181,7 @@ QTreeWidgetItem *ArvoreDaJanela::FichaSeguinte() const
 std::vector<QTreeWidgetItem *> ArvoreDaJanela::NosDeNavegacao(bool anteriores) const
 {
     std::vector<QTreeWidgetItem *> nos;
-    for (QTreeWidgetItem *no = m_controle->currentItem(); no; no = no->parent()) {
+    for (QTreeWidgetItem *no = NoAtual(); no; no = no->parent()) {
         std::vector<QTreeWidgetItem *> irmaos = Irmaos(no);
         auto posicao = std::find(irmaos.begin(), irmaos.end(), no) - irmaos.begin();
         if (anteriores) {

@@ -19,10 +19,17 @@ namespace zirk {
 class ArvoreDaJanela
 {
 public:
-    ArvoreDaJanela();
+    // The control is made when first asked for, and handed to `aoFazer` then: the program starts
+    // without a declaration, and the window places the tree when it first shows one.
+    explicit ArvoreDaJanela(std::function<void(QTreeWidget &)> aoFazer);
+    ~ArvoreDaJanela();
+    ArvoreDaJanela(const ArvoreDaJanela &) = delete;
+    ArvoreDaJanela &operator=(const ArvoreDaJanela &) = delete;
 
     // The tree control, for the window to place.
-    QTreeWidget *Controle() const { return m_controle; }
+    QTreeWidget *Controle() const;
+    // Whether the object is the tree control, without making it.
+    bool EhOControle(const QObject *objeto) const { return m_controle && objeto == m_controle; }
 
     // The tree of one model with the catalogue's sheets; each sheet made is handed to `ligar`. The
     // first node is made current.
@@ -60,8 +67,10 @@ private:
     };
 
     QTreeWidgetItem *NovoNo(QTreeWidgetItem *pai, const std::string &texto);
+    QTreeWidgetItem *NoAtual() const { return m_controle ? m_controle->currentItem() : nullptr; }
 
-    QTreeWidget *m_controle;
+    std::function<void(QTreeWidget &)> m_aoFazer;
+    mutable QTreeWidget *m_controle = nullptr;
     std::map<const QTreeWidgetItem *, NoComFicha> m_fichas;
     std::vector<QTreeWidgetItem *> m_ordem; // every node in tree order
 };

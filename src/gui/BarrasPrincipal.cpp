@@ -1,12 +1,14 @@
 #include "gui/BarrasPrincipal.h"
 
 #include "gui/AjudaZirk.h"
+#include "gui/FiguraAdiada.h"
 #include "gui/images/FiguraBruta.h"
 
 #include <QApplication>
 #include <QColorSpace>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 
@@ -44,7 +46,7 @@ QToolBar *BarrasPrincipal::NovaBarra(const char *nome)
 // them as the bar draws them (20 pixels, or 16 where the style has no larger one), decoded when it is built,
 // and takes those at the usual pixel ratio; other ratios take the style's icon, which holds the larger
 // sizes they need.
-QPixmap BarrasPrincipal::Figura(const char *nome, int icone) const
+QPixmap BarrasPrincipal::Figura(const char *nome, int icone, const QStyle &estilo)
 {
     if (qApp->devicePixelRatio() == 1.0) {
         if (const FiguraBruta *copia = FiguraBruta::Procurar(nome)) {
@@ -56,22 +58,26 @@ QPixmap BarrasPrincipal::Figura(const char *nome, int icone) const
             return QPixmap::fromImage(pixels);
         }
     }
-    return m_janela.style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)).pixmap(20);
+    return estilo.standardIcon(static_cast<QStyle::StandardPixmap>(icone)).pixmap(20);
 }
 
-// Some icons of the desktop theme look the same when disabled; a faded copy of each says so.
+// Some icons of the desktop theme look the same when disabled; a faded copy of each says so. Both
+// are made when the button is first drawn: the window is built and shown before any is.
 QIcon BarrasPrincipal::Icone(const char *nome, int icone) const
 {
-    const QPixmap normal = Figura(nome, icone);
-    QPixmap apagado(normal.size());
-    apagado.fill(Qt::transparent);
-    QPainter pintor(&apagado);
-    pintor.setOpacity(0.3);
-    pintor.drawPixmap(0, 0, normal);
-    pintor.end();
-    QIcon resultado(normal);
-    resultado.addPixmap(apagado, QIcon::Disabled);
-    return resultado;
+    // The window's style when drawn; the program's once the window is gone.
+    return QIcon(new FiguraAdiada([janela = QPointer<QWidget>(&m_janela), nome, icone] {
+        const QPixmap normal = Figura(nome, icone, janela ? *janela->style() : *QApplication::style());
+        QPixmap apagado(normal.size());
+        apagado.fill(Qt::transparent);
+        QPainter pintor(&apagado);
+        pintor.setOpacity(0.3);
+        pintor.drawPixmap(0, 0, normal);
+        pintor.end();
+        QIcon resultado(normal);
+        resultado.addPixmap(apagado, QIcon::Disabled);
+        return resultado;
+    }));
 }
 
 QAction *BarrasPrincipal::Acao(const char *nome) const
@@ -87,11 +93,14 @@ QAction *BarrasPrincipal::Nomear(QAction *acao, const char *nome)
     return acao;
 }
 
+// An action is given its state before it joins its bar or menu, which would otherwise be told of
+// each change.
 QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *dica, int icone)
 {
-    QAction *acao = Nomear(barra->addAction(Icone(nome, icone), QString::fromUtf8(dica)), nome);
+    QAction *acao = Nomear(new QAction(Icone(nome, icone), QString::fromUtf8(dica), barra), nome);
     acao->setToolTip(QString::fromUtf8(dica));
     acao->setEnabled(false);
+    barra->addAction(acao);
     if (QWidget *botao = barra->widgetForAction(acao)) {
         botao->setObjectName(nome);
         botao->setFixedSize(TamanhoBotao);
@@ -102,12 +111,13 @@ QAction *BarrasPrincipal::Botao(QToolBar *barra, const char *nome, const char *d
 QAction *BarrasPrincipal::Item(QMenu *menu, const char *nome, const char *legenda, int contextoAjuda,
                                const char *atalho)
 {
-    QAction *acao = Nomear(menu->addAction(QString::fromUtf8(legenda)), nome);
+    QAction *acao = Nomear(new QAction(QString::fromUtf8(legenda), menu), nome);
     acao->setEnabled(false);
     if (contextoAjuda != 0)
         AjudaZirk::DefinirContexto(acao, contextoAjuda);
     if (atalho)
         acao->setShortcut(QKeySequence(QString::fromLatin1(atalho)));
+    menu->addAction(acao);
     return acao;
 }
 

@@ -36,7 +36,7 @@ private:
     // their actions without a search through the whole window.
     QAction *Nomear(QAction *acao, const char *nome);
     QToolBar *NovaBarra(const char *nome);
-    QPixmap Figura(const char *nome, int icone) const;
+    static QPixmap Figura(const char *nome, int icone, const QStyle &estilo);
     QIcon Icone(const char *nome, int icone) const;
     QAction *Botao(QToolBar *barra, const char *nome, const char *dica, int icone);
     // A menu item with its help context (0: none) and shortcut (none: nullptr).

@@ -28,4 +28,12 @@ QIcon EstiloDoPrograma::standardIcon(StandardPixmap figura, const QStyleOption *
     return guardada;
 }
 
+int EstiloDoPrograma::styleHint(StyleHint dica, const QStyleOption *opcao, const QWidget *widget,
+                                QStyleHintReturn *retorno) const
+{
+    if (dica == SH_Widget_Animation_Duration)
+        return 0;
+    return QProxyStyle::styleHint(dica, opcao, widget, retorno);
+}
+
 } // namespace zirk

@@ -8,8 +8,12 @@
 #include <QSplitter>
 #include <QStackedWidget>
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zirk {
 
@@ -21,8 +25,28 @@ class RegioesPrincipal
 public:
     static constexpr int LarguraArvore = 169;
 
-    // Made as the window's central widget, with the tree control in the tree panel.
-    RegioesPrincipal(QMainWindow &janela, QWidget *arvore);
+    // The regions of an open declaration.
+    struct Regioes
+    {
+        QWidget *pSelecaoFichas = nullptr;
+        QSplitter *splitterPrincipal = nullptr;
+        QLabel *pTitulo = nullptr;
+        QWidget *areaFichas = nullptr;
+        QSplitter *splitterPendencia = nullptr;
+        QWidget *paPendencias = nullptr;
+        QFrame *pFundoLadoConteudo = nullptr;
+        QScrollArea *pFichas = nullptr;
+    };
+
+    // The two panels a command shows or hides.
+    enum class Painel { Arvore, Pendencias };
+
+    // Made as the window's central widget; `arvore` gives the tree control for the tree panel.
+    RegioesPrincipal(QMainWindow &janela, std::function<QWidget *()> arvore);
+
+    // The regions of an open declaration, made when first asked for: the program starts without one,
+    // and the window is built and shown without them.
+    const Regioes &DaDeclaracao() const;
 
     // The background without a declaration, or the regions of an open one.
     void MostrarDeclaracao(bool aberta);
@@ -31,24 +55,20 @@ public:
     // Without a sheet the title panel blends into the sheet area.
     void EsvaziarTitulo();
     // Below 0 hides the panel, 0 shows it as it was, above 0 with that size; the menu item and the
-    // tool button that toggle it follow.
-    static void MostrarPainel(QSplitter *divisor, QWidget *painel, std::initializer_list<QAction *> marcas,
-                              int tamanho);
-
-    QWidget *pSelecaoFichas = nullptr;
-    QSplitter *splitterPrincipal = nullptr;
-    QLabel *pTitulo = nullptr;
-    QWidget *areaFichas = nullptr;
-    QSplitter *splitterPendencia = nullptr;
-    QWidget *paPendencias = nullptr;
+    // tool button that toggle it follow at once, and the panel when its regions are made.
+    void MostrarPainel(Painel painel, std::initializer_list<QAction *> marcas, int tamanho);
 
 private:
-    QWidget *MontarFundoPrincipal(QWidget *arvore);
-    QWidget *MontarLadoConteudo();
+    QWidget *MontarFundoPrincipal(Regioes &regioes) const;
+    QWidget *MontarLadoConteudo(Regioes &regioes) const;
+    void AplicarAoPainel(Painel painel, int tamanho) const;
+    static void EsvaziarTitulo(const Regioes &regioes);
 
     QStackedWidget *m_fundos = nullptr;
-    QFrame *m_pFundoLadoConteudo = nullptr;
-    QScrollArea *m_pFichas = nullptr;
+    std::function<QWidget *()> m_arvore;
+    mutable std::unique_ptr<Regioes> m_regioes;
+    // What the commands asked of the panels before their regions were made, in order.
+    std::vector<std::pair<Painel, int>> m_pedidosAosPaineis;
 };
 
 } // namespace zirk

@@ -58,7 +58,8 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     : QMainWindow(pai)
     , m_servicos(std::move(servicos))
     , m_barras(*this)
-    , m_regioes(*this, m_arvore.Controle())
+    , m_arvore([this](QTreeWidget &arvore) { LigarArvore(arvore); })
+    , m_regioes(*this, [this] { return m_arvore.Controle(); })
     , m_comandos(*this, m_barras)
     , m_teclas(
           *this, m_servicos.configuracao,
@@ -187,7 +188,7 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
         ficha->Desativar();
     passo();
     if (ficha)
-        ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
+        ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
 }
 
 // The store must hold nothing of the old model while converting: the declaration is closed and
@@ -346,11 +347,15 @@ void TFMPrincipal::LigarNavegacao()
 {
     Ligar(m_barras.tbAnterior, [this] { tbAnteriorClick(); });
     Ligar(m_barras.tbProximo, [this] { tbProximoClick(); });
-    connect(Arvore(), &QTreeWidget::itemClicked, this,
+}
+
+void TFMPrincipal::LigarArvore(QTreeWidget &arvore)
+{
+    connect(&arvore, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *no) { GuardaExcecoes::Executar([&] { TreeViewChange(no); }); });
     // The arrows of the tree, which has the focus, show the node they reach as a click does.
-    connect(Arvore(), &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *no) {
-        if (Arvore()->hasFocus())
+    connect(&arvore, &QTreeWidget::currentItemChanged, this, [this, &arvore](QTreeWidgetItem *no) {
+        if (arvore.hasFocus())
             GuardaExcecoes::Executar([&] { TreeViewChange(no); });
     });
 }
@@ -373,7 +378,7 @@ void TFMPrincipal::AbrirDeclaracao(const IdDeclaracao &id)
     CursorEspera espera;
     MontarArvoreFichas();
     AtualizarTela();
-    m_regioes.paPendencias->hide();
+    m_regioes.DaDeclaracao().paPendencias->hide();
     if (m_arvore.Ordem().size() > 1)
         TreeViewChange(m_arvore.Ordem()[1]);
     ObservarFoco(true);
@@ -565,7 +570,8 @@ void TFMPrincipal::tbtPendenciasClick()
     m_pendencias.VerificarPendencias(id);
     if (m_barras.miMostrarPendencias->isChecked()) {
         MostrarPainelPendencias(0);
-        m_pendencias.ColocarNoPainel(*m_regioes.paPendencias, m_pendencias.MostrarPendencias(id, this, true));
+        m_pendencias.ColocarNoPainel(*m_regioes.DaDeclaracao().paPendencias,
+                                     m_pendencias.MostrarPendencias(id, this, true));
     } else {
         m_pendencias.MostrarPendencias(id, this, false);
     }
@@ -575,8 +581,8 @@ void TFMPrincipal::tbtPendenciasClick()
 
 void TFMPrincipal::MostrarPainelPendencias(int altura)
 {
-    RegioesPrincipal::MostrarPainel(m_regioes.splitterPendencia, m_regioes.paPendencias,
-                                    {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
+    m_regioes.MostrarPainel(RegioesPrincipal::Painel::Pendencias,
+                            {m_barras.miMostrarPendencias, m_barras.tbMostrarPendencia}, altura);
 }
 
 void TFMPrincipal::LimparArvore()
@@ -588,6 +594,8 @@ void TFMPrincipal::LimparArvore()
 void TFMPrincipal::MontarArvoreFichas()
 {
     m_fichaAtual = nullptr;
+    // The tree is filled in its place.
+    Arvore();
     m_arvore.Montar(m_declaracao && m_declaracao->GetCompleta(), *m_servicos.catalogo,
                     [this](TFrameGenerico &ficha) { LigarFicha(ficha); });
 }
@@ -650,7 +658,7 @@ void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
     ficha->SetConfiguracao(Configuracao());
     ficha->SetEscolhedores(Escolhas());
     ficha->SetMensagens(Mensagens());
-    ficha->Ativar(m_regioes.areaFichas, *m_declaracao);
+    ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
     // A sheet may retitle itself while loading.
     MostrarTitulo(ficha->GetNomeFicha());
     // Help asked from the tree tells about the sheet shown (whose topic may follow the model loaded).
@@ -788,7 +796,7 @@ bool TFMPrincipal::eventFilter(QObject *objeto, QEvent *evento)
     if (m_teclas.TeclaDaJanela(objeto, evento) || AjudaZirk::AjudaDoMenu(*this, evento)
         || m_comandos.AtalhoDaJanela(objeto, evento))
         return true;
-    if (objeto == Arvore() && evento->type() == QEvent::FocusIn)
+    if (m_arvore.EhOControle(objeto) && evento->type() == QEvent::FocusIn)
         tvTreeViewEnter();
     if (evento->type() != QEvent::MouseButtonPress)
         return QMainWindow::eventFilter(objeto, evento);
@@ -825,8 +833,8 @@ void TFMPrincipal::miMostrarTreeViewClick(bool doBotao)
 
 void TFMPrincipal::MostrarRelacaoFichas(int largura)
 {
-    RegioesPrincipal::MostrarPainel(m_regioes.splitterPrincipal, m_regioes.pSelecaoFichas,
-                                    {m_barras.miMostrarTreeView, m_barras.tbTreeView}, largura);
+    m_regioes.MostrarPainel(RegioesPrincipal::Painel::Arvore,
+                            {m_barras.miMostrarTreeView, m_barras.tbTreeView}, largura);
 }
 
 void TFMPrincipal::tvTreeViewEnter()
@@ -860,7 +868,7 @@ void TFMPrincipal::MostrarCampoPendente(const IdDeclaracao &id, const Pendencia 
     ficha->SetConfiguracao(Configuracao());
     ficha->SetEscolhedores(Escolhas());
     ficha->SetMensagens(Mensagens());
-    ficha->AtivarPendencia(m_regioes.areaFichas, *m_declaracao, pendencia);
+    ficha->AtivarPendencia(m_regioes.DaDeclaracao().areaFichas, *m_declaracao, pendencia);
     MostrarTitulo(ficha->GetNomeFicha());
 }
 

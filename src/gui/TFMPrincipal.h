@@ -147,14 +147,19 @@ public:
     // Brings the window to the front, restoring it when minimised.
     void RestaurarJanela();
 
-    QTreeWidget *Arvore() const { return m_arvore.Controle(); }
+    // The tree in its panel, made with the regions of a declaration when first asked for.
+    QTreeWidget *Arvore() const
+    {
+        m_regioes.DaDeclaracao();
+        return m_arvore.Controle();
+    }
     TFrameGenerico *FichaAtual() const { return m_fichaAtual; }
     TFrameGenerico *FichaDoNo(const QTreeWidgetItem *no) const { return m_arvore.FichaDoNo(no); }
     std::string ClasseDoNo(const QTreeWidgetItem *no) const { return m_arvore.ClasseDoNo(no); }
     const BarrasPrincipal &Barras() const { return m_barras; }
-    QString TituloMostrado() const { return m_regioes.pTitulo->text(); }
-    bool ArvoreVisivel() const { return !m_regioes.pSelecaoFichas->isHidden(); }
-    bool PainelPendenciasVisivel() const { return !m_regioes.paPendencias->isHidden(); }
+    QString TituloMostrado() const { return m_regioes.DaDeclaracao().pTitulo->text(); }
+    bool ArvoreVisivel() const { return !m_regioes.DaDeclaracao().pSelecaoFichas->isHidden(); }
+    bool PainelPendenciasVisivel() const { return !m_regioes.DaDeclaracao().paPendencias->isHidden(); }
     TPanelLink *ListaDoPainel() const { return m_pendencias.ListaDoPainel(); }
     bool ObservandoFoco() const { return static_cast<bool>(m_observacaoFoco); }
     bool EmFundoImagem() const { return m_regioes.EmFundoImagem(); }
@@ -183,6 +188,8 @@ private:
 
     void LigarComandos();
     void LigarNavegacao();
+    // The tree's clicks and arrows show the node they reach; heard from when the tree is made.
+    void LigarArvore(QTreeWidget &arvore);
     template<class Acao> void Ligar(QAction *acao, Acao acaoProtegida)
     {
         m_comandos.Ligar(acao, acaoProtegida);

@@ -14,17 +14,17 @@ QLabel *Titulo(const TFMPrincipal &janela)
 }
 
 // The title of the declaration's side takes its font when a declaration is first shown, not at the
-// start, where it is hidden and empty.
+// start, where the declaration's regions are not made yet.
 TEST_F(JanelaAberta, TituloGanhaSuaFonteQuandoADeclaracaoAparece)
 {
     janela = std::make_unique<TFMPrincipal>(Servicos());
-    ASSERT_NE(Titulo(*janela), nullptr);
-    EXPECT_FALSE(Titulo(*janela)->testAttribute(Qt::WA_SetFont));
+    EXPECT_EQ(Titulo(*janela), nullptr);
 
     const IdDeclaracao declaracao = Declaracao(true);
     Guardar(declaracao.GetCPF(), declaracao.GetNome(), true);
     janela->AtivarDeclaracao(declaracao);
 
+    ASSERT_NE(Titulo(*janela), nullptr);
     const QFont fonte = Titulo(*janela)->font();
     EXPECT_TRUE(fonte.bold());
     EXPECT_EQ(fonte.pixelSize(), 16);
