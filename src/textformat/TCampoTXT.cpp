@@ -24,6 +24,15 @@ constexpr char Decimal = NumeroTexto::SeparadorDecimal;
 constexpr char Milhar = NumeroTexto::SeparadorMilhar;
 const std::string Aspas = "\"";
 
+// Trimmed where it stands, keeping its room: values are set by the thousand.
+void ApararNoLugar(std::string &texto)
+{
+    const std::string_view aparado = Texto::Aparado(texto);
+    const auto inicio = static_cast<size_t>(aparado.data() - texto.data());
+    texto.erase(inicio + aparado.size());
+    texto.erase(0, inicio);
+}
+
 // A width or a count of decimals of a typespec; anything else is the run time's conversion error.
 int NumeroDoTipo(const std::string &texto)
 {
@@ -120,21 +129,15 @@ void TCampoTXT::SetConteudo(const std::string &texto)
     // the field, whose room serves every item a record is refilled with.
     if (m_tipo == 'C' && texto.size() <= static_cast<size_t>(m_tamanho) && &texto != &m_conteudo) {
         Formatador::NormalizarTextoEm(texto, m_conteudo);
-        const std::string_view aparado = Texto::Aparado(m_conteudo);
-        const auto inicio = static_cast<size_t>(aparado.data() - m_conteudo.data());
-        m_conteudo.erase(inicio + aparado.size());
-        m_conteudo.erase(0, inicio);
+        ApararNoLugar(m_conteudo);
         m_emColunas = false;
         return;
     }
     // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
     const bool digitos = Texto::SoDigitos(texto);
     std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
-    // Trimmed where it stands, and moved into the field at the end: values are set by the thousand.
-    const std::string_view aparado = Texto::Aparado(normalizado);
-    const auto inicio = static_cast<size_t>(aparado.data() - normalizado.data());
-    normalizado.erase(inicio + aparado.size());
-    normalizado.erase(0, inicio);
+    // Moved into the field at the end.
+    ApararNoLugar(normalizado);
     // A normalised text is ASCII: its bytes are its characters.
     if (normalizado.size() > static_cast<size_t>(m_tamanho))
         throw EInvalido("Erro atribuindo conteúdo (" + texto + ") maior que o tamanho do campo (" + GetNome()
