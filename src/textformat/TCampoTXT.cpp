@@ -385,12 +385,10 @@ void TCampoTXT::SetConteudoValor(double valor)
 {
     // In a field of cents the cut and the columns come from one count of the value's units: the
     // cents the cut keeps are the units the columns would count again from the value cut.
-    constexpr double MenorCortado = 1e-280; // the cut's own range, outside which it reads a text
-    constexpr double MaiorCortado = 1e11;
-    const double absoluto = std::fabs(valor);
-    if (Numerico() && m_decimais == 2 && absoluto >= MenorCortado && absoluto < MaiorCortado) {
-        const long long centavos = *Arredondamento::Unidades(absoluto, 4) / 100;
-        if (!ColunasDeUnidades(centavos, valor < 0))
+    const std::optional<long long> centavos
+        = Numerico() && m_decimais == 2 ? TClasseStr::CentavosCortados(std::fabs(valor)) : std::nullopt;
+    if (centavos) {
+        if (!ColunasDeUnidades(*centavos, valor < 0))
             throw EInvalido("Erro atribuindo campo decimal com tamanho maior que o definido - " + GetNome());
         return;
     }

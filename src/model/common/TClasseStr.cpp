@@ -33,17 +33,23 @@ double TClasseStr::TruncarDuasCasas(double valor)
     // Most amounts of a declaration are zero, which the long way below would write out and read back.
     if (valor == 0)
         return 0.0;
-    const double absoluto = std::fabs(valor);
-    if (!(absoluto >= 1e-280 && absoluto < 1e11)) {
+    const std::optional<long long> centavos = CentavosCortados(std::fabs(valor));
+    if (!centavos) {
         std::string texto = NumeroTexto::FormatarFixo(valor, 4);
         texto.resize(texto.size() - 2);
         return NumeroTexto::TextoParaRealOuErro(texto) + 0.0;
     }
+    const double cortado = static_cast<double>(*centavos) / 100; // correctly rounded, as a text reads
+    return (valor < 0 ? -cortado : cortado) + 0.0;
+}
+
+std::optional<long long> TClasseStr::CentavosCortados(double absoluto)
+{
+    if (!(absoluto >= 1e-280 && absoluto < 1e11))
+        return std::nullopt;
     // The same as through the text, without writing it: the value rounded at four decimals as its
     // exact expansion is, then cut to two.
-    const long long quartos = *Arredondamento::Unidades(absoluto, 4);
-    const double cortado = static_cast<double>(quartos / 100) / 100; // correctly rounded, as a text reads
-    return (valor < 0 ? -cortado : cortado) + 0.0;
+    return *Arredondamento::Unidades(absoluto, 4) / 100;
 }
 
 std::string TClasseStr::RetirarEspacos(const std::string &texto)

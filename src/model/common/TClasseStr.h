@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ class TClasseStr
 public:
     // Written with four decimals (rounded there), then cut after the second: 1.23996 gives 1.24.
     static double TruncarDuasCasas(double valor);
+    // The cents that cut keeps of a value's magnitude, counted without writing it; none outside the
+    // range where the count is exact (zero included), where the cut goes through the text.
+    static std::optional<long long> CentavosCortados(double absoluto);
 
     static std::string RetirarEspacos(const std::string &texto);
     static std::string CompactarEspacos(const std::string &texto);
