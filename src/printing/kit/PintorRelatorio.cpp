@@ -12,6 +12,8 @@
 
 #include <deque>
 #include <stdexcept>
+#include <unordered_set>
+#include <vector>
 
 namespace zirk::relatorio {
 
@@ -95,6 +97,24 @@ void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &pagi
     }
 }
 
+// For each page, the texts no later page shows: their lines are dropped once it is painted, so that
+// only the lines of the pages being painted are held.
+std::vector<std::vector<const TextoComposto *>>
+TextosDaUltimaPagina(const std::vector<Paginacao::Pagina> &paginas)
+{
+    std::vector<std::vector<const TextoComposto *>> ultimos(paginas.size());
+    std::unordered_set<const TextoComposto *> vistos;
+    for (std::size_t pagina = paginas.size(); pagina-- > 0;) {
+        for (const auto &colocacao : paginas[pagina].blocos) {
+            for (const ItemDesenho &item : colocacao.bloco->Itens()) {
+                if (item.texto && vistos.insert(item.texto).second)
+                    ultimos[pagina].push_back(item.texto);
+            }
+        }
+    }
+    return ultimos;
+}
+
 void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const QPaintDevice &composicao,
                   const Faixas &faixas, const Paginacao::Pagina &pagina, int numero, int total,
                   QPainter &pintor)
@@ -133,6 +153,7 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
 
     const auto &paginas = paginacao.Paginas();
     const int total = static_cast<int>(paginas.size());
+    const auto terminados = TextosDaUltimaPagina(paginas);
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) {
         throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
@@ -144,6 +165,8 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
             dispositivo.newPage();
         }
         PintarPagina(relatorio, compositor, composicao, faixas, paginas[numero - 1], numero, total, pintor);
+        for (const TextoComposto *texto : terminados[numero - 1])
+            texto->Descartar();
     }
     pintor.end();
     return total;
