@@ -97,23 +97,40 @@ void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &pagi
     }
 }
 
-// For each page, the texts no later page shows: their lines are dropped once it is painted, so that
-// only the lines of the pages being painted are held.
-std::vector<std::vector<const TextoComposto *>>
-TextosDaUltimaPagina(const std::vector<Paginacao::Pagina> &paginas)
+// The texts each page shows for the first time, and those no later page shows. A page's new texts
+// are laid out together before it is painted, and the last ones dropped after it: the report holds
+// only the lines of the pages being painted, and laying out and painting each run in a stretch of
+// their own rather than text by text, which would take turns for the processor's instruction cache.
+struct TextosDasPaginas
 {
-    std::vector<std::vector<const TextoComposto *>> ultimos(paginas.size());
-    std::unordered_set<const TextoComposto *> vistos;
-    for (std::size_t pagina = paginas.size(); pagina-- > 0;) {
-        for (const auto &colocacao : paginas[pagina].blocos) {
+    std::vector<std::vector<const TextoComposto *>> primeiros;
+    std::vector<std::vector<const TextoComposto *>> ultimos;
+
+    explicit TextosDasPaginas(const std::vector<Paginacao::Pagina> &paginas)
+        : primeiros(paginas.size())
+        , ultimos(paginas.size())
+    {
+        std::unordered_set<const TextoComposto *> vistos;
+        for (std::size_t pagina = 0; pagina < paginas.size(); ++pagina)
+            Acrescentar(paginas[pagina], vistos, primeiros[pagina]);
+        vistos.clear();
+        for (std::size_t pagina = paginas.size(); pagina-- > 0;)
+            Acrescentar(paginas[pagina], vistos, ultimos[pagina]);
+    }
+
+private:
+    static void Acrescentar(const Paginacao::Pagina &pagina,
+                            std::unordered_set<const TextoComposto *> &vistos,
+                            std::vector<const TextoComposto *> &novos)
+    {
+        for (const auto &colocacao : pagina.blocos) {
             for (const ItemDesenho &item : colocacao.bloco->Itens()) {
                 if (item.texto && vistos.insert(item.texto).second)
-                    ultimos[pagina].push_back(item.texto);
+                    novos.push_back(item.texto);
             }
         }
     }
-    return ultimos;
-}
+};
 
 void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const QPaintDevice &composicao,
                   const Faixas &faixas, const Paginacao::Pagina &pagina, int numero, int total,
@@ -153,7 +170,7 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
 
     const auto &paginas = paginacao.Paginas();
     const int total = static_cast<int>(paginas.size());
-    const auto terminados = TextosDaUltimaPagina(paginas);
+    const TextosDasPaginas textos(paginas);
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) {
         throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
@@ -164,8 +181,10 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
         if (numero > 1) {
             dispositivo.newPage();
         }
+        for (const TextoComposto *texto : textos.primeiros[numero - 1])
+            texto->Preparar();
         PintarPagina(relatorio, compositor, composicao, faixas, paginas[numero - 1], numero, total, pintor);
-        for (const TextoComposto *texto : terminados[numero - 1])
+        for (const TextoComposto *texto : textos.ultimos[numero - 1])
             texto->Descartar();
     }
     pintor.end();

@@ -34,6 +34,12 @@ const DisposicaoTexto &TextoComposto::Disposicao() const
     return *m_disposicao;
 }
 
+void TextoComposto::Preparar() const
+{
+    if (!m_texto.empty())
+        Disposicao();
+}
+
 void TextoComposto::Desenhar(QPainter &pintor, const QPointF &origem) const
 {
     // An empty field paints nothing: it is not laid out for that.

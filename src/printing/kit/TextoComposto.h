@@ -33,6 +33,8 @@ public:
 
     // Its lines, laid out now unless a page already did since they were last dropped.
     const DisposicaoTexto &Disposicao() const;
+    // Lays its lines out ahead of painting them, unless they are or there is nothing to paint.
+    void Preparar() const;
     void Desenhar(QPainter &pintor, const QPointF &origem) const;
     void Descartar() const { m_disposicao.reset(); }
 
