@@ -96,7 +96,7 @@ Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto
     const double largura = LarguraDaCelula(celula, canto.x(), texto);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
     ItemDesenho item;
-    item.texto = &Compor(celula, std::move(texto), larguraTexto, celula.GetQuebra());
+    item.texto = &Medir(celula, std::move(texto), larguraTexto, celula.GetQuebra());
     const double altura = item.texto->Altura();
     item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));
@@ -111,7 +111,7 @@ double Compositor::LarguraDaCelula(const Celula &celula, double x, const std::st
     if (celula.GetLargura() < 0) {
         return std::max(0.0, Largura() - x);
     }
-    return Compor(celula, texto, -1, false).LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
+    return Medir(celula, texto, -1, false).LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
 }
 
 std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave) const
@@ -120,8 +120,8 @@ std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave)
                       chave.largura, int(chave.alinhamento), chave.quebra);
 }
 
-const TextoComposto &Compositor::Compor(const Celula &celula, std::string texto, double largura,
-                                        bool quebra) const
+const TextoComposto &Compositor::Medir(const Celula &celula, std::string texto, double largura,
+                                       bool quebra) const
 {
     ChaveDisposicao chave {std::move(texto),
                            {celula.GetTamanho(), celula.GetNegrito()},

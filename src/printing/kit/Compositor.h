@@ -76,7 +76,7 @@ private:
     {
         std::size_t operator()(const ChaveDisposicao &chave) const;
     };
-    const TextoComposto &Compor(const Celula &celula, std::string texto, double largura, bool quebra) const;
+    const TextoComposto &Medir(const Celula &celula, std::string texto, double largura, bool quebra) const;
 
     QPaintDevice &m_dispositivo;
     // The device's width and resolution, asked once: a PDF writer works them out of its page layout

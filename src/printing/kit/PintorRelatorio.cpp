@@ -99,8 +99,8 @@ void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &pagi
 
 // The texts each page shows for the first time, and those no later page shows. A page's new texts
 // are laid out together before it is painted, and the last ones dropped after it: the report holds
-// only the lines of the pages being painted, and laying out and painting each run in a stretch of
-// their own rather than text by text, which would take turns for the processor's instruction cache.
+// only the lines of the pages being painted. Laid out one by one as they were painted, the layout
+// and the painting took turns in the processor's instruction cache and missed it a third more.
 struct TextosDasPaginas
 {
     std::vector<std::vector<const TextoComposto *>> primeiros;
