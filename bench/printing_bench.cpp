@@ -15,6 +15,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 namespace zirk {
 namespace {
 
@@ -33,6 +36,22 @@ int GravarPdfDaDeclaracao(TfrImpressaoDeclaracao &impressao)
     return impressao.GravarPdf(DeclaracaoPesada::Id, nullptr, ambiente.Caminho("declaracao.pdf"));
 }
 
+// The page faults of the process so far: the pages the allocator maps anew (or gives back and maps
+// again) are touched for the first time.
+double FaltasDePagina()
+{
+    rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_minflt);
+}
+
+benchmark::Counter PorIteracao(double valor)
+{
+    return benchmark::Counter(valor, benchmark::Counter::kAvgIterations);
+}
+
+const PaginasGravadas &PaginasDoRelatorio();
+
 // The pages of the declaration's report, known before either side runs: the repetitions of the two
 // run interleaved, Qt's maybe first.
 int PaginasDaDeclaracao()
@@ -44,12 +63,17 @@ int PaginasDaDeclaracao()
     return paginas;
 }
 
+// Each side first has the report's pages recorded, once for both, so that whichever runs first, both
+// find the fonts, the declaration and Qt's caches as warm.
 void BM_Declaracao_GravarPdf(benchmark::State &state)
 {
+    PaginasDoRelatorio();
     TfrImpressaoDeclaracao impressao(ObterAmbiente().Fachada());
     int paginas = 0;
+    const double faltas = FaltasDePagina();
     for (auto _ : state)
         paginas = GravarPdfDaDeclaracao(impressao);
+    state.counters["faltas"] = PorIteracao(FaltasDePagina() - faltas);
     state.counters["paginas"] = paginas;
     state.counters["bytes"] = double(std::filesystem::file_size(ObterAmbiente().Caminho("declaracao.pdf")));
 }
@@ -75,10 +99,12 @@ void BM_Qt_MesmasPaginas(benchmark::State &state)
 {
     const DeclaracaoPesada &ambiente = ObterAmbiente();
     const PaginasGravadas &paginas = PaginasDoRelatorio();
+    const double faltas = FaltasDePagina();
     for (auto _ : state) {
         QPdfWriter pdf(QString::fromStdString(ambiente.Caminho("mesmas.pdf")));
         paginas.Escrever(pdf);
     }
+    state.counters["faltas"] = PorIteracao(FaltasDePagina() - faltas);
     state.counters["paginas"] = paginas.Paginas();
     state.counters["textos"] = paginas.Textos();
     state.counters["bytes"] = double(std::filesystem::file_size(ambiente.Caminho("mesmas.pdf")));
@@ -115,6 +141,15 @@ BENCHMARK(BM_Qt_PdfDeMesmasPaginas)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // Qt's PDF writer takes two buffers of 16 MB for each page it compresses. By default, the first
+    // such buffer freed raises to its size the threshold above which the allocator maps memory on its
+    // own, and to twice that the free top it gives back to the system: from then on, whether a page's
+    // buffers find the top of the heap still mapped, or grow it again and fault its pages in anew,
+    // depends on what else the heap holds at its top, which one side's frees leave for the other and
+    // which changes from one process to the next. Fixed thresholds above those buffers give both sides
+    // the same heap, in every repetition and in every process.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication aplicacao(argc, argv);
     const zirk::bench::TabelaRazoes tabela({

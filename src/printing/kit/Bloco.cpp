@@ -51,7 +51,7 @@ void Bloco::Pintar(QPainter &pintor, double larguraPena, double x, double y) con
         const QRectF area = item.area.translated(x, y);
         switch (item.tipo) {
         case ItemDesenho::Tipo::Texto:
-            item.disposicao->Desenhar(pintor, area.topLeft());
+            item.texto->Desenhar(pintor, area.topLeft());
             break;
         case ItemDesenho::Tipo::Regua:
             pintor.drawLine(area.topLeft(), area.topRight());

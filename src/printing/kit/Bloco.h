@@ -1,10 +1,9 @@
 #pragma once
 
-#include "printing/kit/DisposicaoTexto.h"
+#include "printing/kit/TextoComposto.h"
 
 #include <QRectF>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -19,9 +18,9 @@ struct ItemDesenho
 
     Tipo tipo = Tipo::Texto;
     QRectF area;
-    // A text's lines as they were measured, painted as they are: laying them out again could only
-    // give the same lines. Shared, since a block cut at a page break copies its items.
-    std::shared_ptr<const DisposicaoTexto> disposicao;
+    // A text as it was measured, which lays its lines out when a page paints it; it belongs to the
+    // compositor, and every item that prints the same text points to it.
+    const TextoComposto *texto = nullptr;
     // The line of its band it belongs to.
     std::size_t linha = 0;
 

@@ -1,6 +1,5 @@
 #include "printing/kit/Compositor.h"
 
-#include "printing/kit/DisposicaoTexto.h"
 #include "printing/kit/FonteDados.h"
 
 #include <QHashFunctions>
@@ -97,8 +96,8 @@ Compositor::Medida Compositor::ComporCelula(const Celula &celula, const Contexto
     const double largura = LarguraDaCelula(celula, canto.x(), texto);
     const double larguraTexto = std::max(0.0, largura - 2 * folga);
     ItemDesenho item;
-    item.disposicao = Dispor(celula, std::move(texto), larguraTexto, celula.GetQuebra());
-    const double altura = item.disposicao->Altura();
+    item.texto = &Medir(celula, std::move(texto), larguraTexto, celula.GetQuebra());
+    const double altura = item.texto->Altura();
     item.area = QRectF(canto.x() + folga, canto.y() + Milimetros(FolgaVerticalMm), larguraTexto, altura);
     bloco.Acrescentar(std::move(item));
     return {largura, altura};
@@ -112,7 +111,7 @@ double Compositor::LarguraDaCelula(const Celula &celula, double x, const std::st
     if (celula.GetLargura() < 0) {
         return std::max(0.0, Largura() - x);
     }
-    return Dispor(celula, texto, -1, false)->LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
+    return Medir(celula, texto, -1, false).LarguraNatural() + 2 * Milimetros(FolgaHorizontalMm);
 }
 
 std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave) const
@@ -121,24 +120,23 @@ std::size_t Compositor::HashDisposicao::operator()(const ChaveDisposicao &chave)
                       chave.largura, int(chave.alinhamento), chave.quebra);
 }
 
-std::shared_ptr<const DisposicaoTexto> Compositor::Dispor(const Celula &celula, std::string texto,
-                                                          double largura, bool quebra) const
+const TextoComposto &Compositor::Medir(const Celula &celula, std::string texto, double largura,
+                                       bool quebra) const
 {
     ChaveDisposicao chave {std::move(texto),
                            {celula.GetTamanho(), celula.GetNegrito()},
                            largura,
                            celula.GetAlinhamento(),
                            quebra};
-    // One lookup whether the text is new or not; a layout that failed is laid out again when asked.
-    const auto lugar = m_disposicoes.try_emplace(std::move(chave)).first;
+    // One lookup whether the text is new or not; a text whose measure failed is measured again when asked.
+    const auto lugar = m_textos.try_emplace(std::move(chave)).first;
     if (!lugar->second)
-        lugar->second = std::make_shared<const DisposicaoTexto>(QString::fromStdString(lugar->first.texto),
-                                                                Fonte(celula), &m_dispositivo, largura,
-                                                                celula.GetAlinhamento(), quebra);
-    return lugar->second;
+        lugar->second.emplace(lugar->first.texto, Fonte(celula), m_dispositivo, largura,
+                              celula.GetAlinhamento(), quebra);
+    return *lugar->second;
 }
 
-const QFont &Compositor::Fonte(const Celula &celula) const
+const FonteMedida &Compositor::Fonte(const Celula &celula) const
 {
     const auto chave = std::make_pair(celula.GetTamanho(), celula.GetNegrito());
     auto achada = m_fontes.find(chave);
@@ -148,7 +146,7 @@ const QFont &Compositor::Fonte(const Celula &celula) const
         fonte.setBold(celula.GetNegrito());
         // Without ligatures, so that "fi" stays two letters for whoever searches or copies the PDF.
         fonte.setStyleStrategy(QFont::PreferNoShaping);
-        achada = m_fontes.emplace(chave, QFont(fonte, &m_dispositivo)).first;
+        achada = m_fontes.try_emplace(chave, fonte, m_dispositivo).first;
     }
     return achada->second;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "printing/kit/Bloco.h"
+#include "printing/kit/FonteMedida.h"
 #include "printing/kit/Linha.h"
-
-#include <QFont>
+#include "printing/kit/TextoComposto.h"
 
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -16,7 +16,6 @@ class QPointF;
 
 namespace zirk::relatorio {
 
-class DisposicaoTexto;
 class FonteDados;
 
 // Lays bands out on a device: reads each cell's text, measures it in the cell's font and places it,
@@ -59,12 +58,11 @@ private:
     double LarguraDaCelula(const Celula &celula, double x, const std::string &texto) const;
     // The cell's font, resolved for the device once per size and weight: a font made anew for each
     // cell would look its face up again for every text laid out.
-    const QFont &Fonte(const Celula &celula) const;
+    const FonteMedida &Fonte(const Celula &celula) const;
 
-    // What a text, set in a font, a width and an alignment, is laid out into: the same for every cell
-    // that prints it (a mask, a code, a zero, a column head on every page), so it is laid out once
-    // per report and its lines are shared by every block that paints it. The text is looked up as the
-    // cell gives it: only a text laid out for the first time is converted for Qt.
+    // A text, set in a font, a width and an alignment: the same for every cell that prints it (a mask,
+    // a code, a zero, a column head on every page), so it is measured once per report and laid out
+    // once for the pages that paint it. The text is looked up as the cell gives it.
     struct ChaveDisposicao
     {
         std::string texto;
@@ -78,17 +76,16 @@ private:
     {
         std::size_t operator()(const ChaveDisposicao &chave) const;
     };
-    std::shared_ptr<const DisposicaoTexto> Dispor(const Celula &celula, std::string texto, double largura,
-                                                  bool quebra) const;
+    const TextoComposto &Medir(const Celula &celula, std::string texto, double largura, bool quebra) const;
 
     QPaintDevice &m_dispositivo;
     // The device's width and resolution, asked once: a PDF writer works them out of its page layout
     // at every question, and every cell asks.
     double m_largura;
     double m_dpiY;
-    mutable std::map<std::pair<double, bool>, QFont> m_fontes;
-    mutable std::unordered_map<ChaveDisposicao, std::shared_ptr<const DisposicaoTexto>, HashDisposicao>
-        m_disposicoes;
+    mutable std::map<std::pair<double, bool>, FonteMedida> m_fontes;
+    // A text keeps its key's text and its font by reference: the maps' nodes do not move.
+    mutable std::unordered_map<ChaveDisposicao, std::optional<TextoComposto>, HashDisposicao> m_textos;
 };
 
 } // namespace zirk::relatorio

@@ -12,6 +12,8 @@
 
 #include <deque>
 #include <stdexcept>
+#include <unordered_set>
+#include <vector>
 
 namespace zirk::relatorio {
 
@@ -95,6 +97,41 @@ void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &pagi
     }
 }
 
+// The texts each page shows for the first time, and those no later page shows. A page's new texts
+// are laid out together before it is painted, and the last ones dropped after it: the report holds
+// only the lines of the pages being painted. Laid out one by one as they were painted, the layout
+// and the painting took turns in the processor's instruction cache and missed it a third more.
+struct TextosDasPaginas
+{
+    std::vector<std::vector<const TextoComposto *>> primeiros;
+    std::vector<std::vector<const TextoComposto *>> ultimos;
+
+    explicit TextosDasPaginas(const std::vector<Paginacao::Pagina> &paginas)
+        : primeiros(paginas.size())
+        , ultimos(paginas.size())
+    {
+        std::unordered_set<const TextoComposto *> vistos;
+        for (std::size_t pagina = 0; pagina < paginas.size(); ++pagina)
+            Acrescentar(paginas[pagina], vistos, primeiros[pagina]);
+        vistos.clear();
+        for (std::size_t pagina = paginas.size(); pagina-- > 0;)
+            Acrescentar(paginas[pagina], vistos, ultimos[pagina]);
+    }
+
+private:
+    static void Acrescentar(const Paginacao::Pagina &pagina,
+                            std::unordered_set<const TextoComposto *> &vistos,
+                            std::vector<const TextoComposto *> &novos)
+    {
+        for (const auto &colocacao : pagina.blocos) {
+            for (const ItemDesenho &item : colocacao.bloco->Itens()) {
+                if (item.texto && vistos.insert(item.texto).second)
+                    novos.push_back(item.texto);
+            }
+        }
+    }
+};
+
 void PintarPagina(const Relatorio &relatorio, const Compositor &compositor, const QPaintDevice &composicao,
                   const Faixas &faixas, const Paginacao::Pagina &pagina, int numero, int total,
                   QPainter &pintor)
@@ -133,6 +170,7 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
 
     const auto &paginas = paginacao.Paginas();
     const int total = static_cast<int>(paginas.size());
+    const TextosDasPaginas textos(paginas);
     QPainter pintor;
     if (!pintor.begin(&dispositivo)) {
         throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
@@ -143,7 +181,11 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
         if (numero > 1) {
             dispositivo.newPage();
         }
+        for (const TextoComposto *texto : textos.primeiros[numero - 1])
+            texto->Preparar();
         PintarPagina(relatorio, compositor, composicao, faixas, paginas[numero - 1], numero, total, pintor);
+        for (const TextoComposto *texto : textos.ultimos[numero - 1])
+            texto->Descartar();
     }
     pintor.end();
     return total;

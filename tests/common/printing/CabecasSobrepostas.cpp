@@ -27,9 +27,9 @@ std::vector<Cabeca> CabecasDoBloco(const Bloco &bloco)
 {
     std::vector<Cabeca> cabecas;
     for (const ItemDesenho &item : bloco.Itens()) {
-        if (item.tipo == ItemDesenho::Tipo::Texto && !item.disposicao->Texto().trimmed().isEmpty()) {
-            cabecas.push_back(
-                {item.disposicao->Texto(), item.disposicao->Contorno().translated(item.area.topLeft())});
+        if (item.tipo == ItemDesenho::Tipo::Texto && !item.texto->Disposicao().Texto().trimmed().isEmpty()) {
+            const DisposicaoTexto &disposicao = item.texto->Disposicao();
+            cabecas.push_back({disposicao.Texto(), disposicao.Contorno().translated(item.area.topLeft())});
         }
     }
     return cabecas;
