@@ -133,6 +133,12 @@ void TCampoTXT::SetConteudo(const std::string &texto)
         m_emColunas = false;
         return;
     }
+    // Digits that a number field keeps as they stand: the codes, the CPF and every number of a line
+    // read, with nothing to check.
+    if (DigitosQueCabem(texto)) {
+        Guardar(texto, texto.size() == static_cast<size_t>(m_tamanho));
+        return;
+    }
     // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
     const bool digitos = Texto::SoDigitos(texto);
     std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
@@ -161,13 +167,17 @@ void TCampoTXT::TomarConteudo(const TCampoTXT &modelo)
     m_emColunas = modelo.m_emColunas;
 }
 
+bool TCampoTXT::DigitosQueCabem(std::string_view texto) const
+{
+    // Up to 18 digits always read as a number.
+    constexpr size_t MaisLongoSemConferir = 18;
+    return Numerico() && !texto.empty() && texto.size() <= std::min<size_t>(m_tamanho, MaisLongoSemConferir)
+        && Texto::SoDigitos(texto);
+}
+
 void TCampoTXT::SetConteudoDigitos(std::string digitos)
 {
-    // Digits that fit, in a number field, are what SetConteudo would keep; up to 18 of them always
-    // read as a number.
-    constexpr size_t MaisLongoSemConferir = 18;
-    if (!Numerico() || digitos.empty() || digitos.size() > std::min<size_t>(m_tamanho, MaisLongoSemConferir)
-        || !Texto::SoDigitos(digitos)) {
+    if (!DigitosQueCabem(digitos)) {
         SetConteudo(digitos);
         return;
     }

@@ -3,6 +3,7 @@
 #include "model/common/DataHora.h"
 
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
@@ -75,6 +76,9 @@ private:
     bool Numerico() const { return m_tipo == 'N'; }
     // Indicator and date fields take only "S", "N" or a blank from text.
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
+    // Digits that fit a number field's columns and always read as a number: what SetConteudo would
+    // keep as they are, after its checks.
+    bool DigitosQueCabem(std::string_view texto) const;
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
     // So many units of the last decimal as the field's columns, counted as the value's text would
