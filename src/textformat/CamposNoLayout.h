@@ -35,6 +35,15 @@ public:
         }
     }
 
+    // The places of the record's layout that Gravar sets whatever the item: the fields of the
+    // entries without a condition whose setters leave nothing of an item before (CampoTXT's
+    // `reescrito`). A record of no compiled layout has none.
+    const std::vector<bool> &Reescritos(const TRegistroTXT &registro)
+    {
+        Resolver(registro);
+        return m_reescritos;
+    }
+
     // In table order; the first refusal ends the reading.
     void Ler(const TRegistroTXT &registro, T &item)
     {
@@ -66,9 +75,14 @@ private:
             return;
         m_indice = indice;
         m_lugares.assign(m_campos.size(), IndiceCampos::Ausente);
-        if (indice)
-            for (size_t i = 0; i < m_campos.size(); ++i)
-                m_lugares[i] = indice->Buscar(m_campos[i].campo);
+        m_reescritos.assign(indice ? registro.GetCampos().size() : 0, false);
+        if (!indice)
+            return;
+        for (size_t i = 0; i < m_campos.size(); ++i) {
+            m_lugares[i] = indice->Buscar(m_campos[i].campo);
+            if (m_lugares[i] != IndiceCampos::Ausente && m_campos[i].reescrito && !m_campos[i].condicao)
+                m_reescritos[static_cast<size_t>(m_lugares[i])] = true;
+        }
     }
 
     // The field of the entry in that place of the table, in a record given as it was resolved.
@@ -92,6 +106,7 @@ private:
     // The index of the layout the places were found in; nullptr with places: fields searched by name.
     const IndiceCampos *m_indice = nullptr;
     std::vector<int> m_lugares;
+    std::vector<bool> m_reescritos;
 };
 
 // One record through the table (the table resolved for it alone).

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zirk {
@@ -38,8 +39,9 @@ public:
     // The fields back to the values the compiled layout gives them, those of the frame's code and CPF
     // kept as they are, so that one record serves the items of a list one after the other, without
     // making its fields again; false, with nothing changed, when the fields are not exactly a
-    // compiled layout's.
-    bool Reiniciar();
+    // compiled layout's. The places `reescritos` marks are left too: the caller sets them again,
+    // whatever the next item holds.
+    bool Reiniciar(const std::vector<bool> &reescritos = {});
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
@@ -63,6 +65,9 @@ public:
     int Inteiro(std::string_view nome) const;
 
     std::string GerarLinha() const;
+    // The same, with the columns the record's field `campo` took in it, from the first to one past
+    // the last ({0, 0} when the record has no such field).
+    std::string GerarLinha(const TCampoTXT *campo, std::pair<size_t, size_t> &colunas) const;
     // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the
     // reading. A line of another length is refused before any field changes.
     void LerLinha(const std::string &linha);
