@@ -85,7 +85,7 @@ void GravarItens(std::unique_ptr<TRegistroZirkTXT> &registro, const Declaracao &
     CamposNoLayout<typename F::Item> campos(F::Campos());
     for (int i = 0; i < itens.Quantidade(); ++i) {
         // The fields the table sets for every item are left as the item before set them.
-        if (!registro || !registro->Reiniciar(campos.Reescritos(*registro)))
+        if (!registro || !registro->Reiniciar(campos.NaoReescritos(*registro)))
             registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
         campos.Gravar(*registro, *itens.GetItem(i));
         if (exterior)

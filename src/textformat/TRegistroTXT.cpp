@@ -46,18 +46,29 @@ void TRegistroTXT::AssumirCampos(std::shared_ptr<const LayoutCompilado> compilad
     m_exato = true;
 }
 
-bool TRegistroTXT::Reiniciar(const std::vector<bool> &reescritos)
+bool TRegistroTXT::Reiniciar()
 {
     if (!m_exato)
         return false;
-    const std::vector<TCampoReg> &modelo = m_compilado->campos;
-    for (size_t lugar = 0; lugar < modelo.size(); ++lugar) {
-        const auto emInteiro = static_cast<int>(lugar);
-        const bool reescrito = lugar < reescritos.size() && reescritos[lugar];
-        if (!reescrito && emInteiro != m_compilado->lugarCodigo && emInteiro != m_compilado->lugarCpf)
-            m_campos[lugar].GetCampo().TomarConteudo(modelo[lugar].GetCampo());
-    }
+    for (size_t lugar = 0; lugar < m_campos.size(); ++lugar)
+        Restaurar(lugar);
     return true;
+}
+
+bool TRegistroTXT::Reiniciar(const std::vector<int> &lugares)
+{
+    if (!m_exato)
+        return false;
+    for (const int lugar : lugares)
+        Restaurar(static_cast<size_t>(lugar));
+    return true;
+}
+
+void TRegistroTXT::Restaurar(size_t lugar)
+{
+    const auto emInteiro = static_cast<int>(lugar);
+    if (emInteiro != m_compilado->lugarCodigo && emInteiro != m_compilado->lugarCpf)
+        m_campos.at(lugar).GetCampo().TomarConteudo(m_compilado->campos[lugar].GetCampo());
 }
 
 TCampoTXT *TRegistroTXT::CampoDaMoldura(int LayoutCompilado::*lugar, std::string_view nome)

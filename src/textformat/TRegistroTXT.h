@@ -39,9 +39,11 @@ public:
     // The fields back to the values the compiled layout gives them, those of the frame's code and CPF
     // kept as they are, so that one record serves the items of a list one after the other, without
     // making its fields again; false, with nothing changed, when the fields are not exactly a
-    // compiled layout's. The places `reescritos` marks are left too: the caller sets them again,
-    // whatever the next item holds.
-    bool Reiniciar(const std::vector<bool> &reescritos = {});
+    // compiled layout's.
+    bool Reiniciar();
+    // The same for the fields in those places of the compiled layout alone: the caller sets the
+    // others again, whatever the next item holds.
+    bool Reiniciar(const std::vector<int> &lugares);
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
@@ -91,6 +93,9 @@ protected:
 
 private:
     template<class Tipo> void Adicionar(const std::string &nome, const Tipo &tipo, bool controle);
+    // The field in that place of the compiled layout back to the layout's value, unless it is the
+    // frame's code or CPF.
+    void Restaurar(size_t lugar);
 
     // The compiled layout the fields came from, whose names they share for as long as they are here.
     std::shared_ptr<const LayoutCompilado> m_compilado;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace zirk {
 namespace {
@@ -47,15 +48,19 @@ TEST(CamposReescritosTest, SoOQueATabelaSempreGravaFicaEntreItens)
     TRegistroZirkTXT registro(DocumentoTXT::TipoDeclaracao, "27", true);
     CamposNoLayout<Linha> campos(Tabela());
 
-    const std::vector<bool> &reescritos = campos.Reescritos(registro);
-    ASSERT_EQ(reescritos.size(), registro.GetCampos().size());
-    for (size_t lugar = 0; lugar < reescritos.size(); ++lugar)
-        EXPECT_EQ(reescritos[lugar], registro.GetCampos()[lugar].GetCampo().GetNome() == "TX_BEM")
-            << registro.GetCampos()[lugar].GetCampo().GetNome();
+    // Every field of the layout but the text, which the table always sets.
+    std::vector<std::string> esperados;
+    for (const TCampoReg &campo : registro.GetCampos())
+        if (campo.GetCampo().GetNome() != "TX_BEM")
+            esperados.push_back(campo.GetCampo().GetNome());
+    std::vector<std::string> naoReescritos;
+    for (const int lugar : campos.NaoReescritos(registro))
+        naoReescritos.push_back(registro.GetCampos().at(static_cast<size_t>(lugar)).GetCampo().GetNome());
+    EXPECT_EQ(naoReescritos, esperados);
 
     campos.Gravar(registro, {"Casa na praia", 1500.25, true, "11"});
     const Linha segunda {"Sala", 99, false, ""};
-    ASSERT_TRUE(registro.Reiniciar(campos.Reescritos(registro)));
+    ASSERT_TRUE(registro.Reiniciar(campos.NaoReescritos(registro)));
     campos.Gravar(registro, segunda);
     EXPECT_EQ(registro.GerarLinha(), LinhaDeUmRegistroNovo(segunda));
     EXPECT_EQ(registro.ObterCampo("TX_BEM").GetConteudo(), "SALA");
