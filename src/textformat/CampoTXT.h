@@ -36,6 +36,10 @@ template<class T> struct CampoTXT
     std::function<bool(const T &)> condicao;
     // nullptr: always; else read only while this holds (written in any case).
     std::function<bool(const T &)> condicaoLeitura;
+    // Whether `gravar` sets the whole field for every item, so that nothing of an item before is
+    // left in it: the setters of the entries made below do, and refuse a value by raising. An entry
+    // made otherwise, or one that swallows a refusal, is not taken to.
+    bool reescrito = false;
 
     CampoTXT Se(std::function<bool(const T &)> quando) const
     {
@@ -56,6 +60,7 @@ template<class T> struct CampoTXT
     template<class E = std::exception> CampoTXT GravadoSemFalha() const
     {
         CampoTXT copia = *this;
+        copia.reescrito = false;
         copia.gravar = [gravar = gravar](TCampoTXT &campo, const T &item) {
             try {
                 gravar(campo, item);
@@ -72,7 +77,9 @@ template<class T> struct CampoTXT
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudo());
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
     // A code kept as text in a numeric column (an asset's, a payment's): a negative number read
@@ -111,17 +118,22 @@ template<class T> struct CampoTXT
                                                                 T &item) {
                     std::invoke(set, item, LerInteiroNaFaixa(r, c, nome, minimo, maximo));
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
     // Money, cut to cents when written.
     template<class G, class S> static CampoTXT Valor(const char *nome, G get, S set)
     {
-        return {nome, GravarValor(get),
+        return {nome,
+                GravarValor(get),
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudoDecimal());
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
     // A quotation, a rate or a quantity, with as many decimals as its columns hold.
@@ -134,42 +146,53 @@ template<class T> struct CampoTXT
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudoDecimal());
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
     // Money that the model computes from other values: written, never read.
     template<class G> static CampoTXT Calculado(const char *nome, G get)
     {
-        return {nome, GravarValor(get), nullptr, nullptr, nullptr};
+        return {nome, GravarValor(get), nullptr, nullptr, nullptr, true};
     }
 
     template<class G, class S> static CampoTXT Data(const char *nome, G get, S set)
     {
-        return {nome, [get](TCampoTXT &c, const T &item) { c.SetConteudoData(std::invoke(get, item)); },
+        return {nome,
+                [get](TCampoTXT &c, const T &item) { c.SetConteudoData(std::invoke(get, item)); },
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudoData());
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
     // A yes/no indicator of a boolean.
     template<class G, class S> static CampoTXT Booleano(const char *nome, G get, S set)
     {
-        return {nome, [get](TCampoTXT &c, const T &item) { c.SetConteudoBooleano(std::invoke(get, item)); },
+        return {nome,
+                [get](TCampoTXT &c, const T &item) { c.SetConteudoBooleano(std::invoke(get, item)); },
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudoBooleano());
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
     // A yes/no answer that may be unanswered: 1, 0, anything else blank.
     template<class G, class S> static CampoTXT Logico(const char *nome, G get, S set)
     {
-        return {nome, [get](TCampoTXT &c, const T &item) { c.SetConteudoLogico(std::invoke(get, item)); },
+        return {nome,
+                [get](TCampoTXT &c, const T &item) { c.SetConteudoLogico(std::invoke(get, item)); },
                 [set](const TRegistroTXT &, const TCampoTXT &c, T &item) {
                     std::invoke(set, item, c.GetConteudoLogico());
                 },
-                nullptr, nullptr};
+                nullptr,
+                nullptr,
+                true};
     }
 
 private:

@@ -35,6 +35,15 @@ public:
         }
     }
 
+    // The places of the record's compiled layout that Gravar does not set whatever the item: all
+    // but the fields of the entries without a condition whose setters leave nothing of an item
+    // before (CampoTXT's `reescrito`). A record of no compiled layout has none.
+    const std::vector<int> &NaoReescritos(const TRegistroTXT &registro)
+    {
+        Resolver(registro);
+        return m_naoReescritos;
+    }
+
     // In table order; the first refusal ends the reading.
     void Ler(const TRegistroTXT &registro, T &item)
     {
@@ -66,9 +75,18 @@ private:
             return;
         m_indice = indice;
         m_lugares.assign(m_campos.size(), IndiceCampos::Ausente);
-        if (indice)
-            for (size_t i = 0; i < m_campos.size(); ++i)
-                m_lugares[i] = indice->Buscar(m_campos[i].campo);
+        m_naoReescritos.clear();
+        if (!indice)
+            return;
+        std::vector<bool> reescritos(registro.GetCampos().size(), false);
+        for (size_t i = 0; i < m_campos.size(); ++i) {
+            m_lugares[i] = indice->Buscar(m_campos[i].campo);
+            if (m_lugares[i] != IndiceCampos::Ausente && m_campos[i].reescrito && !m_campos[i].condicao)
+                reescritos[static_cast<size_t>(m_lugares[i])] = true;
+        }
+        for (size_t lugar = 0; lugar < reescritos.size(); ++lugar)
+            if (!reescritos[lugar])
+                m_naoReescritos.push_back(static_cast<int>(lugar));
     }
 
     // The field of the entry in that place of the table, in a record given as it was resolved.
@@ -92,6 +110,7 @@ private:
     // The index of the layout the places were found in; nullptr with places: fields searched by name.
     const IndiceCampos *m_indice = nullptr;
     std::vector<int> m_lugares;
+    std::vector<int> m_naoReescritos;
 };
 
 // One record through the table (the table resolved for it alone).

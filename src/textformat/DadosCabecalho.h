@@ -2,6 +2,7 @@
 
 #include "model/common/DataHora.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ struct DadosCabecalho
     bool debitoAutomatico = false;
 
     // The rankings as the declaration gives them, empty where no entry qualifies.
-    std::string fontes[3];
-    std::string dependentesMaioresRendimentos[4];
+    std::array<std::string, 3> fontes;
+    std::array<std::string, 4> dependentesMaioresRendimentos;
     std::vector<std::string> cpfsDependentes; // in list order
     std::string beneficiariosDespesaMedica[2];
     std::string beneficiarioPensao;

@@ -90,21 +90,41 @@ struct AvancoDoComprimento
     std::optional<AvancoTabelado> tabelado;
 };
 
+// The operators of the lengths met, the last one at hand: a family's lines come one after another,
+// most of them of one length.
+class AvancosPorComprimento
+{
+public:
+    AvancoDoComprimento &Do(size_t comprimento)
+    {
+        if (m_ultimo && comprimento == m_comprimentoUltimo)
+            return *m_ultimo;
+        const auto [lugar, novo] = m_avancos.try_emplace(comprimento);
+        if (novo)
+            lugar->second.avanco = HashAdaptor::Avanco(comprimento);
+        m_comprimentoUltimo = comprimento;
+        m_ultimo = &lugar->second;
+        return *m_ultimo;
+    }
+
+private:
+    std::map<size_t, AvancoDoComprimento> m_avancos;
+    size_t m_comprimentoUltimo = 0;
+    AvancoDoComprimento *m_ultimo = nullptr;
+};
+
 // The hash's chain continued over one line. A line made from a record gives the checksum its body
 // had for its number: the chain takes it, with the operator of the body's length (`avancos` keeps
 // one per length met), then reads the number's digits alone.
 void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo, uint32_t &semente,
-              std::map<size_t, AvancoDoComprimento> &avancos)
+              AvancosPorComprimento &avancos)
 {
     if (!crcDoCorpo) {
         HashAdaptor::Continuar(linha, semente);
         return;
     }
     const size_t corpo = linha.size() - TamanhoControle;
-    const auto [lugar, novo] = avancos.try_emplace(corpo);
-    if (novo)
-        lugar->second.avanco = HashAdaptor::Avanco(corpo);
-    semente = lugar->second.Continuar(semente, *crcDoCorpo);
+    semente = avancos.Do(corpo).Continuar(semente, *crcDoCorpo);
     HashAdaptor::Continuar(std::string_view(linha).substr(corpo), semente);
 }
 
@@ -223,7 +243,7 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
     // The lines made from records give the checksums their numbers were computed from, and their
     // bodies are not read again.
     const bool comControles = m_controles.revisao == GetRevisao() && m_controles.crcs.size() == linhas.size();
-    std::map<size_t, AvancoDoComprimento> avancos;
+    AvancosPorComprimento avancos;
     uint32_t semente = 0;
     for (size_t i = 1; i < linhas.size(); ++i)
         Encadear(linhas[i], comControles ? m_controles.crcs[i] : std::nullopt, semente, avancos);

@@ -177,13 +177,8 @@ DadosCabecalho LerDadosCabecalho(Declaracao &declaracao)
     dados.saldo = declaracao.CalcularSaldoImposto();
     dados.debitoAutomatico = declaracao.GetInformacoesBancarias().GetDebitoAutomatico();
 
-    dados.fontes[0] = declaracao.ObterFontePagadoraMaior();
-    dados.fontes[1] = declaracao.ObterFontePagadoraSegunda();
-    dados.fontes[2] = declaracao.ObterFontePagadoraTerceira();
-    dados.dependentesMaioresRendimentos[0] = declaracao.ObterCPFDependenteMaior();
-    dados.dependentesMaioresRendimentos[1] = declaracao.ObterCPFDependenteSegundo();
-    dados.dependentesMaioresRendimentos[2] = declaracao.ObterCPFDependenteTerceiro();
-    dados.dependentesMaioresRendimentos[3] = declaracao.ObterCPFDependenteQuarto();
+    dados.fontes = declaracao.ObterFontesPagadorasMaiores();
+    dados.dependentesMaioresRendimentos = declaracao.ObterCPFsDependentesMaiores();
     const auto dependentes = declaracao.RecuperarDependentes();
     for (int i = 0; i < dependentes->Quantidade(); ++i)
         dados.cpfsDependentes.push_back(dependentes->GetItem(i)->GetCPF());

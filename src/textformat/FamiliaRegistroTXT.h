@@ -75,7 +75,8 @@ template<class T> struct RegistroPorLadoTXT : RegistroListaTXT<T>
 // One record per item, in the order the declaration hands the items out, each filled through the
 // family's table (for a family by side, marked with the side) and handed to `receber` in `registro`.
 // A new record is made while `registro` is empty; one that `receber` leaves there is filled again for
-// the next item (TRegistroTXT::Reiniciar) rather than made anew.
+// the next item (TRegistroTXT::Reiniciar) rather than made anew, the fields the table sets for every
+// item left to the table.
 template<class F, class Receber>
 void GravarItens(std::unique_ptr<TRegistroZirkTXT> &registro, const Declaracao &declaracao,
                  const IIteradorItens<typename F::Item> &itens, Receber &receber,
@@ -83,7 +84,8 @@ void GravarItens(std::unique_ptr<TRegistroZirkTXT> &registro, const Declaracao &
 {
     CamposNoLayout<typename F::Item> campos(F::Campos());
     for (int i = 0; i < itens.Quantidade(); ++i) {
-        if (!registro || !registro->Reiniciar())
+        // The fields the table sets for every item are left as the item before set them.
+        if (!registro || !registro->Reiniciar(campos.NaoReescritos(*registro)))
             registro = RegistroDaDeclaracao(declaracao, F::Codigo, F::Opcional);
         campos.Gravar(*registro, *itens.GetItem(i));
         if (exterior)

@@ -147,12 +147,17 @@ uint32_t HashAdaptor::Continuar(uint32_t semente, uint32_t crcDoTexto, uint32_t 
 
 std::string HashAdaptor::FormatarNumeroControle(uint32_t valor)
 {
-    // Ten columns hold any 32-bit value: the digits are written from the last one back over zeros,
-    // once for every line of a file.
-    std::string numero(10, '0');
-    for (char *coluna = numero.data() + numero.size(); valor > 0; valor /= 10)
-        *--coluna = static_cast<char>('0' + valor % 10);
+    std::string numero(DigitosControle, '0');
+    EscreverNumeroControle(valor, numero.data());
     return numero;
+}
+
+void HashAdaptor::EscreverNumeroControle(uint32_t valor, char *destino)
+{
+    // Ten columns hold any 32-bit value: every column is written, from the last one back, once for
+    // every line of a file.
+    for (char *coluna = destino + DigitosControle; coluna != destino; valor /= 10)
+        *--coluna = static_cast<char>('0' + valor % 10);
 }
 
 } // namespace zirk

@@ -37,6 +37,9 @@ public:
     // The CRC-32 operator that carries a checksum past that many zero bytes.
     static uint32_t Avanco(size_t tamanho);
     static std::string FormatarNumeroControle(uint32_t valor);
+    // The same ten digits written at `destino`, where a line holds them.
+    static void EscreverNumeroControle(uint32_t valor, char *destino);
+    static constexpr size_t DigitosControle = 10;
     // A control number given as text as the seed of a chain: its low 32 bits; a text that is not a
     // number raises EConvertError.
     static uint32_t Semente(const std::string &controle);

@@ -12,6 +12,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -133,6 +134,12 @@ void TCampoTXT::SetConteudo(const std::string &texto)
         m_emColunas = false;
         return;
     }
+    // Digits that a number field keeps as they stand: the codes, the CPF and every number of a line
+    // read, with nothing to check.
+    if (DigitosQueCabem(texto)) {
+        Guardar(texto, texto.size() == static_cast<size_t>(m_tamanho));
+        return;
+    }
     // Digits are as the file holds them: the codes and the CPF set on every record, numbers.
     const bool digitos = Texto::SoDigitos(texto);
     std::string normalizado = digitos ? texto : Formatador::NormalizarTexto(texto);
@@ -161,13 +168,17 @@ void TCampoTXT::TomarConteudo(const TCampoTXT &modelo)
     m_emColunas = modelo.m_emColunas;
 }
 
+bool TCampoTXT::DigitosQueCabem(std::string_view texto) const
+{
+    // Up to 18 digits always read as a number.
+    constexpr size_t MaisLongoSemConferir = 18;
+    return Numerico() && !texto.empty() && texto.size() <= std::min<size_t>(m_tamanho, MaisLongoSemConferir)
+        && Texto::SoDigitos(texto);
+}
+
 void TCampoTXT::SetConteudoDigitos(std::string digitos)
 {
-    // Digits that fit, in a number field, are what SetConteudo would keep; up to 18 of them always
-    // read as a number.
-    constexpr size_t MaisLongoSemConferir = 18;
-    if (!Numerico() || digitos.empty() || digitos.size() > std::min<size_t>(m_tamanho, MaisLongoSemConferir)
-        || !Texto::SoDigitos(digitos)) {
+    if (!DigitosQueCabem(digitos)) {
         SetConteudo(digitos);
         return;
     }
@@ -205,33 +216,43 @@ std::string TCampoTXT::GetConteudoFormatado() const
 
 void TCampoTXT::AcrescentarFormatado(std::string &linha) const
 {
-    if (Numerico()) {
-        if (!AcrescentarNumeroSimples(linha))
-            linha += FormatarNumero();
+    const size_t inicio = linha.size();
+    linha.resize(inicio + static_cast<size_t>(m_tamanho));
+    if (EscreverColunas(linha.data() + inicio))
         return;
-    }
+    linha.resize(inicio);
+    linha += m_emColunas ? m_conteudo : FormatarNumero();
+}
+
+bool TCampoTXT::EscreverColunas(char *destino) const
+{
+    if (Numerico())
+        return EscreverNumeroSimples(destino);
     // The content is ASCII, whichever setter wrote it: its bytes are its characters, cut to the
     // field's columns and filled with blanks.
     const std::string_view texto = Texto::Aparado(m_conteudo).substr(0, static_cast<size_t>(m_tamanho));
-    linha.append(texto);
-    linha.append(static_cast<size_t>(m_tamanho) - texto.size(), ' ');
+    std::memcpy(destino, texto.data(), texto.size());
+    std::memset(destino + texto.size(), ' ', static_cast<size_t>(m_tamanho) - texto.size());
+    return true;
 }
 
-bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
+bool TCampoTXT::EscreverNumeroSimples(char *destino) const
 {
     // The form every setter writes: an optional sign in front, digits with thousands separators and
     // at most one decimal separator. Its columns are the sign, the zeros that fill the field, the
     // digits and the decimals completed: FormatarNumero's result, written without a copy in between.
     // A value the setters wrote as the columns themselves, or read from a line, is copied as it is.
+    const size_t tamanho = static_cast<size_t>(m_tamanho);
     if (m_emColunas) {
-        linha.append(m_conteudo);
+        if (m_conteudo.size() != tamanho)
+            return false;
+        std::memcpy(destino, m_conteudo.data(), tamanho);
         return true;
     }
     // Digits alone (a number set as an integer) are the last columns, after the zeros.
-    const size_t tamanho = static_cast<size_t>(m_tamanho);
     if (!m_conteudo.empty() && m_conteudo.size() <= tamanho && Texto::SoDigitos(m_conteudo)) {
-        linha.append(tamanho - m_conteudo.size(), '0');
-        linha.append(m_conteudo);
+        std::memset(destino, '0', tamanho - m_conteudo.size());
+        std::memcpy(destino + tamanho - m_conteudo.size(), m_conteudo.data(), m_conteudo.size());
         return true;
     }
     const std::string_view texto = Texto::Aparado(m_conteudo);
@@ -254,17 +275,15 @@ bool TCampoTXT::AcrescentarNumeroSimples(std::string &linha) const
         ? static_cast<size_t>(m_decimais) - decimais
         : 0;
     const size_t colunas = (negativo ? 1 : 0) + digitos + completar;
-    if (colunas > static_cast<size_t>(m_tamanho))
+    if (colunas > tamanho)
         return false;
-    const size_t inicio = linha.size();
-    linha.resize(inicio + static_cast<size_t>(m_tamanho), '0');
-    char *destino = linha.data() + inicio;
+    std::memset(destino, '0', tamanho);
     if (negativo)
         *destino = '-';
-    destino += static_cast<size_t>(m_tamanho) - digitos - completar;
+    char *coluna = destino + tamanho - digitos - completar;
     for (const char c : texto)
         if (c >= '0' && c <= '9')
-            *destino++ = c;
+            *coluna++ = c;
     return true;
 }
 
@@ -477,8 +496,8 @@ bool TCampoTXT::TemConteudo() const
     // A number kept as its columns is read where it stands.
     if (m_emColunas)
         return std::any_of(m_conteudo.begin(), m_conteudo.end(), algarismo);
-    std::string colunas;
-    if (!AcrescentarNumeroSimples(colunas))
+    std::string colunas(static_cast<size_t>(m_tamanho), '0');
+    if (!EscreverNumeroSimples(colunas.data()))
         colunas = FormatarNumero();
     return std::any_of(colunas.begin(), colunas.end(), algarismo);
 }

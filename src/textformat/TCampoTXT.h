@@ -3,6 +3,7 @@
 #include "model/common/DataHora.h"
 
 #include <string>
+#include <string_view>
 
 namespace zirk {
 
@@ -53,6 +54,10 @@ public:
     std::string GetConteudoFormatado() const;
     // The same appended to `linha`, where the record builds its line.
     void AcrescentarFormatado(std::string &linha) const;
+    // The same written over the field's columns at `destino`, which has room for GetTamanho()
+    // bytes; false, with those bytes undefined, for a number only its text can write, which may take
+    // more columns (AcrescentarFormatado writes it).
+    bool EscreverColunas(char *destino) const;
 
     void SetConteudoBooleano(bool valor);
     bool GetConteudoBooleano() const;
@@ -75,6 +80,9 @@ private:
     bool Numerico() const { return m_tipo == 'N'; }
     // Indicator and date fields take only "S", "N" or a blank from text.
     bool SoSimOuNao() const { return m_tipo == 'I' || m_tipo == 'D'; }
+    // Digits that fit a number field's columns and always read as a number: what SetConteudo would
+    // keep as they are, after its checks.
+    bool DigitosQueCabem(std::string_view texto) const;
     void ConferirNumero(const std::string &texto, const std::string &normalizado) const;
     std::string FormatarNumero() const;
     // So many units of the last decimal as the field's columns, counted as the value's text would
@@ -83,9 +91,9 @@ private:
     // Every content is kept through here, with whether it is exactly the number's columns (as many
     // characters, digits and at most a sign in front), which then go into the line as they stand.
     void Guardar(std::string conteudo, bool emColunas = false);
-    // FormatarNumero appended to `linha` for the forms the setters write; false, with nothing
-    // appended, for any other (left to FormatarNumero and its refusals).
-    bool AcrescentarNumeroSimples(std::string &linha) const;
+    // FormatarNumero's columns written at `destino` for the forms the setters write; false for any
+    // other (left to FormatarNumero and its refusals).
+    bool EscreverNumeroSimples(char *destino) const;
 
     std::string m_nome;
     // The name shared with the field's layout, when set; then m_nome is empty.

@@ -50,13 +50,25 @@ bool TRegistroTXT::Reiniciar()
 {
     if (!m_exato)
         return false;
-    const std::vector<TCampoReg> &modelo = m_compilado->campos;
-    for (size_t lugar = 0; lugar < modelo.size(); ++lugar) {
-        const auto emInteiro = static_cast<int>(lugar);
-        if (emInteiro != m_compilado->lugarCodigo && emInteiro != m_compilado->lugarCpf)
-            m_campos[lugar].GetCampo().TomarConteudo(modelo[lugar].GetCampo());
-    }
+    for (size_t lugar = 0; lugar < m_campos.size(); ++lugar)
+        Restaurar(lugar);
     return true;
+}
+
+bool TRegistroTXT::Reiniciar(const std::vector<int> &lugares)
+{
+    if (!m_exato)
+        return false;
+    for (const int lugar : lugares)
+        Restaurar(static_cast<size_t>(lugar));
+    return true;
+}
+
+void TRegistroTXT::Restaurar(size_t lugar)
+{
+    const auto emInteiro = static_cast<int>(lugar);
+    if (emInteiro != m_compilado->lugarCodigo && emInteiro != m_compilado->lugarCpf)
+        m_campos.at(lugar).GetCampo().TomarConteudo(m_compilado->campos[lugar].GetCampo());
 }
 
 TCampoTXT *TRegistroTXT::CampoDaMoldura(int LayoutCompilado::*lugar, std::string_view nome)
@@ -114,10 +126,34 @@ int TRegistroTXT::Inteiro(std::string_view nome) const
 
 std::string TRegistroTXT::GerarLinha() const
 {
-    std::string linha;
-    linha.reserve(static_cast<size_t>(m_posicao));
-    for (const auto &campo : m_campos)
-        campo.GetCampo().AcrescentarFormatado(linha);
+    std::pair<size_t, size_t> colunas;
+    return GerarLinha(nullptr, colunas);
+}
+
+std::string TRegistroTXT::GerarLinha(const TCampoTXT *campo, std::pair<size_t, size_t> &colunas) const
+{
+    colunas = {0, 0};
+    // Each field writes over its own columns of a line of the record's length; a number that only
+    // its text can write, which may take more columns, has the line made field after field instead.
+    std::string linha(static_cast<size_t>(m_posicao), ' ');
+    bool emSeusLugares = true;
+    for (const auto &reg : m_campos) {
+        emSeusLugares = reg.GetCampo().EscreverColunas(linha.data() + reg.GetInicio());
+        if (!emSeusLugares)
+            break;
+        if (&reg.GetCampo() == campo)
+            colunas = {static_cast<size_t>(reg.GetInicio()),
+                       static_cast<size_t>(reg.GetInicio() + campo->GetTamanho())};
+    }
+    if (emSeusLugares)
+        return linha;
+    linha.clear();
+    for (const auto &reg : m_campos) {
+        const size_t inicio = linha.size();
+        reg.GetCampo().AcrescentarFormatado(linha);
+        if (&reg.GetCampo() == campo)
+            colunas = {inicio, linha.size()};
+    }
     return linha;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zirk {
@@ -40,6 +41,9 @@ public:
     // making its fields again; false, with nothing changed, when the fields are not exactly a
     // compiled layout's.
     bool Reiniciar();
+    // The same for the fields in those places of the compiled layout alone: the caller sets the
+    // others again, whatever the next item holds.
+    bool Reiniciar(const std::vector<int> &lugares);
 
     // The first field of that name, compared without regard to letter case; EInvalido when missing.
     TCampoTXT &ObterCampo(std::string_view nome);
@@ -63,6 +67,9 @@ public:
     int Inteiro(std::string_view nome) const;
 
     std::string GerarLinha() const;
+    // The same, with the columns the record's field `campo` took in it, from the first to one past
+    // the last ({0, 0} when the record has no such field).
+    std::string GerarLinha(const TCampoTXT *campo, std::pair<size_t, size_t> &colunas) const;
     // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the
     // reading. A line of another length is refused before any field changes.
     void LerLinha(const std::string &linha);
@@ -86,6 +93,9 @@ protected:
 
 private:
     template<class Tipo> void Adicionar(const std::string &nome, const Tipo &tipo, bool controle);
+    // The field in that place of the compiled layout back to the layout's value, unless it is the
+    // frame's code or CPF.
+    void Restaurar(size_t lugar);
 
     // The compiled layout the fields came from, whose names they share for as long as they are here.
     std::shared_ptr<const LayoutCompilado> m_compilado;

@@ -78,18 +78,9 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
     // fails as it always did, once its line is made.
     TCampoTXT *controle = registro.CampoDaMoldura(&LayoutCompilado::lugarControle, NomeControle);
     // The line as GerarLinha makes it, with the bytes of the control field's columns noted.
-    std::string linha;
-    linha.reserve(static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0)));
-    size_t inicioControle = 0;
-    size_t fimControle = 0;
-    for (const TCampoReg &campo : registro.GetCampos()) {
-        const bool ehControle = &campo.GetCampo() == controle;
-        if (ehControle)
-            inicioControle = linha.size();
-        campo.GetCampo().AcrescentarFormatado(linha);
-        if (ehControle)
-            fimControle = linha.size();
-    }
+    std::pair<size_t, size_t> colunasControle;
+    std::string linha = registro.GerarLinha(controle, colunasControle);
+    const auto [inicioControle, fimControle] = colunasControle;
     const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
     const size_t corpo = tamanho > TamanhoControle ? tamanho - TamanhoControle : 0;
     // Every field holds its value normalised (TCampoTXT::SetConteudo), and pads it with blanks,
@@ -102,15 +93,16 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
     // hash's chain.
     uint32_t crc = 0;
     crc = HashAdaptor::CRC32(corpoDaLinha.data(), static_cast<int>(corpoDaLinha.size()), crc);
-    std::string digitos = HashAdaptor::FormatarNumeroControle(crc);
-    numero.SetConteudoDigitos(digitos);
-    // The number's ten digits fill a field of ten columns as they stand; any other field writes its
-    // own columns.
-    if (fimControle - inicioControle == digitos.size()
-        && numero.GetTamanho() == static_cast<int>(digitos.size()))
-        linha.replace(inicioControle, digitos.size(), digitos);
-    else
+    // The number's ten digits fill a field of ten columns as they stand: written into the line, the
+    // field takes them from there. Any other field writes its own columns.
+    constexpr size_t digitos = HashAdaptor::DigitosControle;
+    if (fimControle - inicioControle == digitos && numero.GetTamanho() == static_cast<int>(digitos)) {
+        HashAdaptor::EscreverNumeroControle(crc, linha.data() + inicioControle);
+        numero.SetConteudoDigitos(linha.substr(inicioControle, digitos));
+    } else {
+        numero.SetConteudoDigitos(HashAdaptor::FormatarNumeroControle(crc));
         linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
+    }
     if (crcDoCorpo) {
         // The body hashed is the line's start only when the number's columns all follow it.
         const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
@@ -83,7 +84,7 @@ void ConverterBlocos(const unsigned char *&origem, const unsigned char *fim, cha
 
 // Each character through the table when ASCII, through `outro` otherwise, into `r` (its room
 // kept) sized for one byte a character, which only a character that `outro` writes longer makes
-// grow. `r` is not `texto`.
+// grow; an `outro` that gives back one byte (char(char32_t)) never does. `r` is not `texto`.
 template<class Outro>
 void ConverterEm(std::string_view texto, bool paraMaiusculas, Outro outro, std::string &r)
 {
@@ -103,12 +104,19 @@ void ConverterEm(std::string_view texto, bool paraMaiusculas, Outro outro, std::
         i += static_cast<size_t>(origem - inicio);
         if (origem == fim)
             break;
-        std::string trocado;
-        outro(Texto::Proximo(texto, i), trocado);
-        if (escritos + trocado.size() > r.size())
-            r.resize(escritos + trocado.size() + texto.size() - i);
-        r.replace(escritos, trocado.size(), trocado);
-        escritos += trocado.size();
+        if constexpr (std::is_invocable_r_v<char, Outro, char32_t>) {
+            // One byte for a character of one byte or more: it goes where it stands, within the
+            // room the text's own length gave.
+            r[escritos++] = outro(Texto::Proximo(texto, i));
+            continue;
+        } else {
+            std::string trocado;
+            outro(Texto::Proximo(texto, i), trocado);
+            if (escritos + trocado.size() > r.size())
+                r.resize(escritos + trocado.size() + texto.size() - i);
+            r.replace(escritos, trocado.size(), trocado);
+            escritos += trocado.size();
+        }
     }
     r.resize(escritos);
 }
@@ -120,10 +128,10 @@ template<class Outro> std::string Converter(const std::string &texto, bool paraM
     return r;
 }
 
-void LetraOuBranco(char32_t c, std::string &r)
+char LetraOuBranco(char32_t c)
 {
     const char letra = Formatador::LetraBase(c);
-    r += letra ? letra : ' ';
+    return letra ? letra : ' ';
 }
 
 std::string Filtrar(const std::string &texto, std::u32string_view aceitos)

@@ -55,6 +55,29 @@ std::vector<TFonte> CadastroRendPJ::SomarRendimentosPorDependente(const IdDeclar
     return dependentes;
 }
 
+namespace {
+
+// The first N places of the ranking of `somas`.
+template<size_t N> std::array<std::string, N> Colocados(const std::vector<TFonte> &somas)
+{
+    std::array<std::string, N> colocados;
+    for (size_t i = 0; i < N; ++i)
+        colocados[i] = ClassificarFonte(somas, static_cast<int>(i) + 1);
+    return colocados;
+}
+
+} // namespace
+
+std::array<std::string, 3> CadastroRendPJ::ObterMaioresFontes(const IdDeclaracao &id)
+{
+    return Colocados<3>(SomarRendimentosPorFonte(id));
+}
+
+std::array<std::string, 4> CadastroRendPJ::ObterDependentesMaioresRendimentos(const IdDeclaracao &id)
+{
+    return Colocados<4>(SomarRendimentosPorDependente(id));
+}
+
 void CadastroRendPJ::Validar(const IdDeclaracao &id, ListaPendencias &pendencias)
 {
     for (bool dependente : {false, true})

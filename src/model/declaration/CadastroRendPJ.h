@@ -5,6 +5,7 @@
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/TFonte.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,10 @@ public:
     {
         return ClassificarFonte(SomarRendimentosPorDependente(id), 4);
     }
+
+    // The places of the rankings above, from one sum each.
+    std::array<std::string, 3> ObterMaioresFontes(const IdDeclaracao &id);
+    std::array<std::string, 4> ObterDependentesMaioresRendimentos(const IdDeclaracao &id);
 
     // The holder's rows numbered from 1, then the dependants' rows numbered again from 1.
     void Validar(const IdDeclaracao &id, ListaPendencias &pendencias);

@@ -285,6 +285,14 @@ std::string Declaracao::ObterCPFDependenteQuarto()
 {
     return m_rendPJ->ObterDependenteQuartoMaiorRendimento(*m_id);
 }
+std::array<std::string, 3> Declaracao::ObterFontesPagadorasMaiores()
+{
+    return m_rendPJ->ObterMaioresFontes(*m_id);
+}
+std::array<std::string, 4> Declaracao::ObterCPFsDependentesMaiores()
+{
+    return m_rendPJ->ObterDependentesMaioresRendimentos(*m_id);
+}
 double Declaracao::CalcularResultadoConjuge()
 {
     return GetConjuge()->CalcularResultado();

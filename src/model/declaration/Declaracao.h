@@ -10,6 +10,7 @@
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -150,6 +151,9 @@ public:
     std::string ObterCPFDependenteSegundo();
     std::string ObterCPFDependenteTerceiro();
     std::string ObterCPFDependenteQuarto();
+    // The same rankings, each place as its own function gives it, from one sum of the incomes.
+    std::array<std::string, 3> ObterFontesPagadorasMaiores();
+    std::array<std::string, 4> ObterCPFsDependentesMaiores();
     double CalcularResultadoConjuge();
     double ObterImpostoPagoGanhosCapital();
     double ObterImpostoBensVariacaoCambial();
@@ -190,7 +194,7 @@ public:
 
     // ---- the tax
     // Taxable income less deductions, cut to cents; never below 0.
-    double CalcularBaseCalculo();
+    virtual double CalcularBaseCalculo();
     // The taxable base of incomes less deductions, cut to cents and never negative.
     static double BaseCalculo(double rendimentos, double deducoes);
     bool TemImpostoAPagar() { return CalcularSaldoImposto() > 0; }

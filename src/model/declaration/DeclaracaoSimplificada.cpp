@@ -129,6 +129,12 @@ double DeclaracaoSimplificada::DescontoSimplificado(double rendimentos)
     return LimiteDesconto >= desconto ? Cortar(desconto) : LimiteDesconto;
 }
 
+double DeclaracaoSimplificada::CalcularBaseCalculo()
+{
+    const double rendimentos = CalcularTotalRendimentosTributaveis();
+    return BaseCalculo(rendimentos, DescontoSimplificado(rendimentos));
+}
+
 double DeclaracaoSimplificada::CalcularImpostoDevido()
 {
     return CalcularImpostoTabela(CalcularBaseCalculo());

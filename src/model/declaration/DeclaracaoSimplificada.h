@@ -29,6 +29,8 @@ public:
     static double DescontoSimplificado(double rendimentos);
     double CalcularTotalRendimentosIsentos() override;
     double CalcularTotalRendimentosExclusivos() override;
+    // The discount is a share of the taxable income it is taken from: that income is summed once.
+    double CalcularBaseCalculo() override;
     double CalcularImpostoDevido() override;
     double CalcularTotalImpostoPago() override;
 

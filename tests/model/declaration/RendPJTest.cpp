@@ -220,17 +220,25 @@ protected:
         return r;
     }
 
+    // Each place by its own function; the places from one sum give the same.
     std::vector<std::string> Fontes()
     {
-        return {cadastro.ObterMaiorFonte(completa), cadastro.ObterSegundaMaiorFonte(completa),
-                cadastro.ObterTerceiraMaiorFonte(completa)};
+        const std::vector<std::string> lugares {cadastro.ObterMaiorFonte(completa),
+                                                cadastro.ObterSegundaMaiorFonte(completa),
+                                                cadastro.ObterTerceiraMaiorFonte(completa)};
+        const auto deUmaSoma = cadastro.ObterMaioresFontes(completa);
+        EXPECT_EQ(std::vector<std::string>(deUmaSoma.begin(), deUmaSoma.end()), lugares);
+        return lugares;
     }
     std::vector<std::string> Dependentes()
     {
-        return {cadastro.ObterDependenteMaiorRendimento(completa),
-                cadastro.ObterDependenteSegundoMaiorRendimento(completa),
-                cadastro.ObterDependenteTerceiroMaiorRendimento(completa),
-                cadastro.ObterDependenteQuartoMaiorRendimento(completa)};
+        const std::vector<std::string> lugares {cadastro.ObterDependenteMaiorRendimento(completa),
+                                                cadastro.ObterDependenteSegundoMaiorRendimento(completa),
+                                                cadastro.ObterDependenteTerceiroMaiorRendimento(completa),
+                                                cadastro.ObterDependenteQuartoMaiorRendimento(completa)};
+        const auto deUmaSoma = cadastro.ObterDependentesMaioresRendimentos(completa);
+        EXPECT_EQ(std::vector<std::string>(deUmaSoma.begin(), deUmaSoma.end()), lugares);
+        return lugares;
     }
 
     std::shared_ptr<Repositorio> repositorio;
