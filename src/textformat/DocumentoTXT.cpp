@@ -93,9 +93,7 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
     // The folder is the user's choice: a link there is followed only to a file of that same folder.
-    // The file's flush runs beside the backup's link and what must be written before it takes its place.
-    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, conteudo, GravacaoSegura::Ligacao::NaPasta,
-                                                      GravacaoSegura::Descarga::AoLado);
+    GravacaoSegura::Preparado novo = m_disco.Preparar(caminho, conteudo, GravacaoSegura::Ligacao::NaPasta);
     if (!novo)
         throw EInvalido("Erro ao gravar arquivo - " + caminho + GravacaoSegura::Causa("", novo.Erro()));
     std::error_code erro;

@@ -14,7 +14,6 @@
 #include <random>
 #include <sys/stat.h>
 #include <sys/uio.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace zirk {
@@ -151,34 +150,23 @@ void DarPermissoes(const Simulador &simulador, int fd, const std::string &caminh
         ::fchmod(fd, modo);
 }
 
-// Fills the open file `fd` with the content, flushed to the disk when `descarregar`, and gives it the
-// permissions `modo` (none for a file made with its own, which matters only while its writer runs);
-// the file stays open. `caminho` is the name the test's simulator is asked about. 0 when the file is
-// whole; otherwise the system's cause, and the caller removes the file.
-int Preencher(const Simulador &simulador, int fd, const std::string &caminho,
-              const GravacaoSegura::Partes &conteudo, std::optional<mode_t> modo, bool descarregar)
-{
-    if (Falhar(simulador, caminho, GravacaoSegura::Etapa::Escrita) || !EscreverTudo(fd, conteudo)
-        || (descarregar && !DescarregarArquivo(simulador, fd, caminho)))
-        return errno;
-    if (modo)
-        DarPermissoes(simulador, fd, caminho, *modo);
-    return 0;
-}
-
-// Closes the file after Preencher; the cause `causa` of a failure before, or the close's own.
-int Fechar(int fd, int causa)
-{
-    if (::close(fd) != 0 && causa == 0)
-        return errno;
-    return causa;
-}
-
-// Preencher, then the file closed.
+// Fills the open file `fd` with the content, flushed to the disk when `descarregar`, gives it the
+// permissions `modo` (none for a file made with its own, which matters only while its writer runs),
+// and closes it; `caminho` is the name the test's simulator is asked about. 0 when the file is whole;
+// otherwise the system's cause, and the caller removes the file.
 int Encher(const Simulador &simulador, int fd, const std::string &caminho,
            const GravacaoSegura::Partes &conteudo, std::optional<mode_t> modo, bool descarregar)
 {
-    return Fechar(fd, Preencher(simulador, fd, caminho, conteudo, modo, descarregar));
+    bool ok = !Falhar(simulador, caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
+        && (!descarregar || DescarregarArquivo(simulador, fd, caminho));
+    if (ok && modo)
+        DarPermissoes(simulador, fd, caminho, *modo);
+    int causa = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        causa = errno;
+    }
+    return ok ? 0 : causa;
 }
 
 // Removes a file of a write that failed, keeping the cause of the failure in errno.
@@ -327,15 +315,11 @@ GravacaoSegura::Preparado::Preparado(Preparado &&outro) noexcept
     , m_nome(std::move(outro.m_nome))
     , m_simulador(std::move(outro.m_simulador))
     , m_descarga(outro.m_descarga)
-    , m_descarregando(std::move(outro.m_descarregando))
-    , m_erroDescarga(outro.m_erroDescarga)
 {
 }
 
 GravacaoSegura::Preparado::~Preparado()
 {
-    if (m_descarregando.valid())
-        m_descarregando.wait();
     if (!m_temporario.empty())
         ::unlinkat(m_pasta, m_temporario.c_str(), 0);
     FecharPasta();
@@ -347,40 +331,10 @@ void GravacaoSegura::Preparado::FecharPasta()
         ::close(std::exchange(m_pasta, -1));
 }
 
-void GravacaoSegura::Preparado::DescarregarAoLado(int arquivo, const std::string &caminho)
-{
-    const auto descarregar = [arquivo] {
-        return Fechar(arquivo, ::fsync(arquivo) == 0 ? 0 : errno);
-    };
-    if (!m_simulador) {
-        try {
-            m_descarregando = std::async(std::launch::async, descarregar);
-            return;
-        } catch (const std::system_error &) {
-            // No thread to be had: the flush is made here.
-        }
-        m_erroDescarga = descarregar();
-        return;
-    }
-    m_erroDescarga = Fechar(arquivo, DescarregarArquivo(m_simulador, arquivo, caminho) ? 0 : errno);
-}
-
-int GravacaoSegura::Preparado::EsperarDescarga()
-{
-    if (m_descarregando.valid())
-        m_erroDescarga = m_descarregando.get();
-    return m_erroDescarga;
-}
-
 bool GravacaoSegura::Preparado::Confirmar(Pasta pasta)
 {
     if (m_temporario.empty()) {
         errno = m_erro;
-        return false;
-    }
-    // The content reaches the disk before its name does.
-    if (const int causa = EsperarDescarga()) {
-        m_erro = errno = causa;
         return false;
     }
     if (Falhar(m_simulador, m_destino, Etapa::Renomeacao)
@@ -390,7 +344,7 @@ bool GravacaoSegura::Preparado::Confirmar(Pasta pasta)
     }
     m_temporario.clear();
     // The file is in place either way: a folder that could not be flushed is not the write's failure.
-    if (m_descarga != Descarga::Dispensar && pasta == Pasta::Descarregar)
+    if (m_descarga == Descarga::Esperar && pasta == Pasta::Descarregar)
         DescarregarPastaAberta(m_simulador, m_pasta, PastaDe(fs::path(m_destino)).string());
     FecharPasta();
     return true;
@@ -450,20 +404,14 @@ GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &cam
         ::close(pasta);
         return Preparado(destino, causa);
     }
-    const int causa
-        = Preencher(m_simulador, fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW),
-                    descarga == Descarga::Esperar);
-    if (causa != 0 || descarga != Descarga::AoLado) {
-        if (const int falha = Fechar(fd, causa)) {
-            ::unlinkat(pasta, temporario.c_str(), 0);
-            ::close(pasta);
-            return Preparado(destino, falha);
-        }
-        return Preparado(destino, pasta, nome, std::move(temporario), m_simulador, descarga);
+    if (const int causa
+        = Encher(m_simulador, fd, caminho, partes, Permissoes(pasta, nome.c_str(), AT_SYMLINK_NOFOLLOW),
+                 descarga == Descarga::Esperar)) {
+        ::unlinkat(pasta, temporario.c_str(), 0);
+        ::close(pasta);
+        return Preparado(destino, causa);
     }
-    Preparado novo(destino, pasta, nome, std::move(temporario), m_simulador, descarga);
-    novo.DescarregarAoLado(fd, caminho);
-    return novo;
+    return Preparado(destino, pasta, nome, std::move(temporario), m_simulador, descarga);
 }
 
 GravacaoSegura::Preparado GravacaoSegura::Preparar(const std::string &caminho, const Partes &partes,

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +31,8 @@ public:
     // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
     // permissions for setting them, a failing medium for a flush, a read-only folder for the other
     // steps). `caminho` is the file the step is about, or the folder for a folder's flush. Every
-    // flush to the disk is a step, so that a test sees the order in which the names and contents
-    // become durable.
+    // flush to the disk is a step, so that a test sees the order in which contents and names become
+    // durable.
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
 
     // The real disk.
@@ -55,15 +54,7 @@ public:
     // program makes again at will (a printed report) does not wait: the flush waits for every write
     // pending on the disk, which on a busy disk takes longer than making the report. Either way the
     // old file stays whole until the new content is written whole beside it.
-    //
-    // AoLado waits as Esperar does, but the content's flush runs beside what the caller does until
-    // Confirmar, which waits for it before the rename: flushes issued together are committed by the
-    // file system together, so a caller that has flushes of its own to make meanwhile (a write whose
-    // rename waits for other files) does not wait for this one after them. On the real disk the
-    // flush runs in a thread of its own; on a disk with a failure simulator it is made at once, a
-    // step in its place, so that a test that stops the program at each step sees the same steps
-    // every run. Either way a flush that fails is told by Confirmar, which then renames nothing.
-    enum class Descarga { Esperar, Dispensar, AoLado };
+    enum class Descarga { Esperar, Dispensar };
 
     // A file's new content, already whole on disk under a temporary name beside the file. Confirmar
     // puts it in the file's place; a staged file never confirmed is removed when this goes.
@@ -74,15 +65,13 @@ public:
         Preparado &operator=(Preparado &&) = delete;
         ~Preparado();
 
-        // Whether the content is written whole (and, unless its flush runs beside the caller, on
-        // disk); when not, Erro gives the system's cause.
+        // Whether the content is whole on disk; when not, Erro gives the system's cause.
         explicit operator bool() const { return !m_temporario.empty(); }
         // Whether Confirmar flushes the folder after the rename, or leaves it to the caller, who
         // makes more names in that folder first and flushes them all at once (DescarregarPasta)
         // before anything depends on them.
         enum class Pasta { Descarregar, Adiar };
-        // Renames the staged content over the file once its content is on disk; false (errno set,
-        // the file as it was) when the flush or the rename failed.
+        // Renames the staged content over the file; false (errno set) when it could not.
         bool Confirmar(Pasta pasta = Pasta::Descarregar);
         // The file that is written (the target of a link).
         const std::string &Destino() const { return m_destino; }
@@ -97,11 +86,6 @@ public:
         Preparado(std::string destino, int pasta, std::string nome, std::string temporario,
                   SimuladorFalha simulador, Descarga descarga);
         void FecharPasta();
-        // Starts the flush of the open temporary file `arquivo` (AoLado), which it then closes;
-        // `caminho` is the name the test's simulator is asked about.
-        void DescarregarAoLado(int arquivo, const std::string &caminho);
-        // Waits for the content's flush; 0 when it reached the disk, the system's cause otherwise.
-        int EsperarDescarga();
 
         std::string m_destino;
         std::string m_temporario; // in m_pasta; empty when there is nothing to confirm
@@ -110,8 +94,6 @@ public:
         std::string m_nome;
         SimuladorFalha m_simulador; // the disk's, for the rename
         Descarga m_descarga = Descarga::Esperar;
-        std::future<int> m_descarregando; // the content's flush running beside the caller (AoLado)
-        int m_erroDescarga = 0; // the cause of a flush made at once that failed
     };
 
     // Stages the content of the file at `caminho`: nothing in place changes.

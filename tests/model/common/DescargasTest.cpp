@@ -17,12 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using Etapa = GravacaoSegura::Etapa;
-using Descarga = GravacaoSegura::Descarga;
 
-class DescargaAoLadoTest : public ::testing::Test
+// A disk whose steps the test sees, refusing the flush of one file or folder.
+class DescargasTest : public ::testing::Test
 {
 protected:
-    DescargaAoLadoTest()
+    DescargasTest()
     {
         simulado.Simular([this](const std::string &caminho, Etapa etapa) {
             passos.emplace_back(caminho, etapa);
@@ -46,63 +46,44 @@ protected:
 
     teste::PastaTemporaria pasta;
     teste::DiscoSimulado simulado;
+    GravacaoSegura disco = simulado.Disco();
     std::vector<std::pair<std::string, Etapa>> passos;
     std::string recusada; // the file or folder whose flush fails
 };
 
-// A file whose flush runs beside the caller takes its place only at Confirmar, on the real disk and on
-// a test's disk alike; on the test's disk the flush is a step of its own, taken before the rename, and
-// the folder is flushed after it unless the caller flushes it himself once his other names are made.
-TEST_F(DescargaAoLadoTest, ConteudoNoDiscoAntesDoNome)
+// A file's content reaches the disk before its name, and its name before the write returns, each flush
+// a step of the test's disk; a caller that makes more names in the folder flushes it himself, once.
+TEST_F(DescargasTest, ConteudoAntesDoNomeENomeAntesDoFim)
 {
-    for (const GravacaoSegura &disco : {GravacaoSegura(), simulado.Disco()}) {
-        pasta.Escrever("a", "a0");
-        GravacaoSegura::Preparado novo
-            = disco.Preparar(Caminho("a"), "a1", GravacaoSegura::Ligacao::Seguir, Descarga::AoLado);
-        ASSERT_TRUE(novo);
-        EXPECT_EQ(pasta.Ler("a"), "a0");
-        ASSERT_TRUE(novo.Confirmar());
-        EXPECT_EQ(pasta.Ler("a"), "a1");
-        EXPECT_EQ(Arquivos(), 1u) << "no temporary file left behind";
-    }
+    pasta.Escrever("a", "a0");
+    ASSERT_TRUE(disco.GravarArquivo(Caminho("a"), "a1"));
+    EXPECT_EQ(pasta.Ler("a"), "a1");
     EXPECT_LT(Posicao(Caminho("a"), Etapa::Escrita), Posicao(Caminho("a"), Etapa::Descarga));
     EXPECT_LT(Posicao(Caminho("a"), Etapa::Descarga), Posicao(Caminho("a"), Etapa::Renomeacao));
     EXPECT_LT(Posicao(Caminho("a"), Etapa::Renomeacao), Posicao(PastaDosArquivos(), Etapa::Descarga));
 
     passos.clear();
-    GravacaoSegura::Preparado adiado = simulado.Disco().Preparar(Caminho("b"), "b1");
+    GravacaoSegura::Preparado adiado = disco.Preparar(Caminho("b"), "b1");
     ASSERT_TRUE(adiado.Confirmar(GravacaoSegura::Preparado::Pasta::Adiar));
+    EXPECT_EQ(pasta.Ler("b"), "b1");
     EXPECT_EQ(Posicao(PastaDosArquivos(), Etapa::Descarga), passos.size())
         << "the folder is left to the caller";
-    EXPECT_TRUE(simulado.Disco().DescarregarPasta(PastaDosArquivos()));
+    EXPECT_TRUE(disco.DescarregarPasta(PastaDosArquivos()));
     EXPECT_EQ(Posicao(PastaDosArquivos(), Etapa::Descarga), passos.size() - 1);
 }
 
-// A flush that fails leaves the file as it was and no temporary file: a flush made in its place fails
-// the staging, one made beside the caller fails Confirmar, which renames nothing. A folder whose flush
-// fails is told as such.
-TEST_F(DescargaAoLadoTest, DescargaRecusadaNaoRenomeia)
+// A file whose content cannot be flushed is never renamed: the old file stays, and no temporary file. A
+// folder whose flush fails is told as such.
+TEST_F(DescargasTest, DescargaRecusadaNaoRenomeia)
 {
-    const GravacaoSegura disco = simulado.Disco();
     pasta.Escrever("a", "a0");
     recusada = Caminho("a");
-    for (Descarga descarga : {Descarga::Esperar, Descarga::AoLado}) {
-        {
-            GravacaoSegura::Preparado novo
-                = disco.Preparar(Caminho("a"), "a1", GravacaoSegura::Ligacao::Seguir, descarga);
-            if (descarga == Descarga::Esperar) {
-                EXPECT_FALSE(novo);
-                EXPECT_EQ(novo.Erro(), EIO);
-            } else {
-                EXPECT_TRUE(novo) << "the flush is told when the file would take its place";
-                EXPECT_FALSE(novo.Confirmar());
-                EXPECT_EQ(errno, EIO);
-                EXPECT_FALSE(novo.Confirmar()) << "nor on a second try";
-            }
-            EXPECT_EQ(pasta.Ler("a"), "a0");
-        }
-        EXPECT_EQ(Arquivos(), 1u) << "no temporary file left behind";
-    }
+    EXPECT_FALSE(disco.GravarArquivo(Caminho("a"), "a1"));
+    EXPECT_EQ(errno, EIO);
+    EXPECT_EQ(Posicao(Caminho("a"), Etapa::Renomeacao), passos.size());
+    EXPECT_EQ(pasta.Ler("a"), "a0");
+    EXPECT_EQ(Arquivos(), 1u) << "no temporary file left behind";
+
     recusada = PastaDosArquivos();
     EXPECT_FALSE(disco.DescarregarPasta(PastaDosArquivos()));
     EXPECT_EQ(errno, EIO);
