@@ -44,6 +44,9 @@ bool Falhar(const Simulador &simulador, const std::string &caminho, GravacaoSegu
     case GravacaoSegura::Etapa::Permissoes:
         errno = EPERM;
         break;
+    case GravacaoSegura::Etapa::Descarga:
+        errno = EIO;
+        break;
     default:
         errno = EROFS;
     }
@@ -113,12 +116,30 @@ mode_t Permissoes(int pasta, const char *nome, int opcoes)
     return 0666 & ~mascara;
 }
 
-void SincronizarPasta(const fs::path &arquivo)
+// The open file's content flushed to the disk; false (errno set) when it could not be. `caminho` is
+// the name the test's simulator is asked about.
+bool DescarregarArquivo(const Simulador &simulador, int fd, const std::string &caminho)
 {
-    if (int fd = ::open(PastaDe(arquivo).c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    return !Falhar(simulador, caminho, GravacaoSegura::Etapa::Descarga) && ::fsync(fd) == 0;
+}
+
+// The open folder `pasta` flushed to the disk, so that the names made in it last; `caminho` is its
+// name, which the test's simulator is asked about.
+bool DescarregarPastaAberta(const Simulador &simulador, int pasta, const std::string &caminho)
+{
+    return !Falhar(simulador, caminho, GravacaoSegura::Etapa::Descarga) && ::fsync(pasta) == 0;
+}
+
+bool DescarregarPastaDe(const Simulador &simulador, const fs::path &pasta)
+{
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool descarregada = DescarregarPastaAberta(simulador, fd, pasta.string());
+    const int causa = errno;
+    ::close(fd);
+    errno = causa;
+    return descarregada;
 }
 
 // Gives the new file the old one's permissions. A medium that keeps none (FAT or exFAT through FUSE,
@@ -137,7 +158,7 @@ int Encher(const Simulador &simulador, int fd, const std::string &caminho,
            const GravacaoSegura::Partes &conteudo, std::optional<mode_t> modo, bool descarregar)
 {
     bool ok = !Falhar(simulador, caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
-        && (!descarregar || ::fsync(fd) == 0);
+        && (!descarregar || DescarregarArquivo(simulador, fd, caminho));
     if (ok && modo)
         DarPermissoes(simulador, fd, caminho, *modo);
     int causa = errno;
@@ -310,7 +331,7 @@ void GravacaoSegura::Preparado::FecharPasta()
         ::close(std::exchange(m_pasta, -1));
 }
 
-bool GravacaoSegura::Preparado::Confirmar()
+bool GravacaoSegura::Preparado::Confirmar(Pasta pasta)
 {
     if (m_temporario.empty()) {
         errno = m_erro;
@@ -322,8 +343,9 @@ bool GravacaoSegura::Preparado::Confirmar()
         return false;
     }
     m_temporario.clear();
-    if (m_descarga == Descarga::Esperar)
-        ::fsync(m_pasta);
+    // The file is in place either way: a folder that could not be flushed is not the write's failure.
+    if (m_descarga == Descarga::Esperar && pasta == Pasta::Descarregar)
+        DescarregarPastaAberta(m_simulador, m_pasta, PastaDe(fs::path(m_destino)).string());
     FecharPasta();
     return true;
 }
@@ -491,8 +513,13 @@ bool GravacaoSegura::Renomear(const std::string &de, const std::string &para) co
 {
     if (Falhar(m_simulador, para, Etapa::Renomeacao) || std::rename(de.c_str(), para.c_str()) != 0)
         return false;
-    SincronizarPasta(para);
+    DescarregarPastaDe(m_simulador, PastaDe(fs::path(para)));
     return true;
+}
+
+bool GravacaoSegura::DescarregarPasta(const std::string &pasta) const
+{
+    return DescarregarPastaDe(m_simulador, fs::path(pasta));
 }
 
 bool GravacaoSegura::ExcluirArquivo(const std::string &caminho) const

@@ -25,12 +25,14 @@ namespace zirk {
 class GravacaoSegura
 {
 public:
-    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao, Permissoes };
+    enum class Etapa { Escrita, Renomeacao, Exclusao, Ligacao, Permissoes, Descarga };
 
     // For tests: a step for which the function answers true fails as if the disk had refused it
     // (a full disk for a write, a medium without hard links for a link, a medium that keeps no
-    // permissions for setting them, a read-only folder for the other steps). `caminho` is the file
-    // the step is about.
+    // permissions for setting them, a failing medium for a flush, a read-only folder for the other
+    // steps). `caminho` is the file the step is about, or the folder for a folder's flush. Every
+    // flush to the disk is a step, so that a test sees the order in which contents and names become
+    // durable.
     using SimuladorFalha = std::function<bool(const std::string &caminho, Etapa etapa)>;
 
     // The real disk.
@@ -65,8 +67,12 @@ public:
 
         // Whether the content is whole on disk; when not, Erro gives the system's cause.
         explicit operator bool() const { return !m_temporario.empty(); }
+        // Whether Confirmar flushes the folder after the rename, or leaves it to the caller, who
+        // makes more names in that folder first and flushes them all at once (DescarregarPasta)
+        // before anything depends on them.
+        enum class Pasta { Descarregar, Adiar };
         // Renames the staged content over the file; false (errno set) when it could not.
-        bool Confirmar();
+        bool Confirmar(Pasta pasta = Pasta::Descarregar);
         // The file that is written (the target of a link).
         const std::string &Destino() const { return m_destino; }
         int Erro() const { return m_erro; }
@@ -122,6 +128,10 @@ public:
     using Arquivos = std::vector<std::pair<std::string, std::string>>; // path, content
     bool GravarConjunto(const Arquivos &arquivos, std::string &falhou,
                         Ligacao ligacao = Ligacao::Seguir) const;
+
+    // Flushes the folder `pasta`, so that the names made in it last through a crash; false (errno
+    // set) when it could not.
+    bool DescarregarPasta(const std::string &pasta) const;
 
     // Gives the file `de` the name `para` (replacing what bore it) in one step that needs no room on
     // the disk; false (errno set) when it could not.

@@ -105,8 +105,9 @@ void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &di
     }
     registro += std::string(FimRegistro) + "\n";
     // The record comes before any second name: a reserve without it holds nothing to put back.
-    if (!disco.GravarArquivo(CaminhoRegistro(dirDados, chave), registro,
-                             GravacaoSegura::Ligacao::RecusarComAPasta)) {
+    GravacaoSegura::Preparado novo = disco.Preparar(CaminhoRegistro(dirDados, chave), registro,
+                                                    GravacaoSegura::Ligacao::RecusarComAPasta);
+    if (!novo || !novo.Confirmar(GravacaoSegura::Preparado::Pasta::Adiar)) {
         const int causa = errno;
         Descartar(dirDados, chave);
         Recusar(mensagens::xml::ErroGuardandoReserva, CaminhoRegistro(dirDados, chave), causa);
@@ -118,6 +119,15 @@ void ReservaDeclaracao::Abrir(const GravacaoSegura &disco, const std::string &di
             Desfazer(disco, dirDados, chave);
             Recusar(mensagens::xml::ErroGuardandoReserva, arquivo, causa);
         }
+    }
+    // The record's name and the second names reach the disk in one flush of the reserve folder, before
+    // the operation replaces anything. A crash before it leaves the files untouched, so whatever part of
+    // the reserve survives reads as whole: a record with second names missing names files that are
+    // still the ones recorded, and second names without the record are removed at the next start.
+    if (!disco.DescarregarPasta(reserva)) {
+        const int causa = errno;
+        Desfazer(disco, dirDados, chave);
+        Recusar(mensagens::xml::ErroGuardandoReserva, reserva, causa);
     }
 }
 

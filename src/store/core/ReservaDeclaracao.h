@@ -12,12 +12,14 @@ class GravacaoSegura;
 // folder inside the declaration's folder: a hard link, so no data is copied and no room is needed on
 // the disk, and since every write of the store puts a new file in place by rename, the second name
 // keeps the old content whatever the operation writes. A record of the files that existed is written
-// before the second names; while it exists the operation is unfinished. Undoing renames the second
-// names back and deletes what the operation created; confirming deletes the record, then the
-// reserve. Neither needs free room. When the store starts, a reserve with its record is undone (its
-// operation was interrupted) and one without it is removed (its operation had finished), so that a
-// kill at any moment leaves the old declaration or the new one, whole. The reserve folder is never a
-// key, so it is never listed. Errors are ERepositorioXMLError naming the file.
+// before the second names, and both reach the disk in one flush of the reserve folder before the
+// operation may replace anything; while the record exists the operation is unfinished. Undoing
+// renames the second names back and deletes what the operation created; confirming deletes the
+// record, then the reserve. Neither needs free room. When the store starts, a reserve with its
+// record is undone (its operation was interrupted) and one without it is removed (its operation had
+// finished), so that a kill at any moment leaves the old declaration or the new one, whole. The
+// reserve folder is never a key, so it is never listed. Errors are ERepositorioXMLError naming the
+// file.
 //
 // The operation holds the declaration's lock (TravaDeclaracao) for as long as its reserve exists, so
 // the start of another program leaves a reserve alone while its owner lives. Before anything is
