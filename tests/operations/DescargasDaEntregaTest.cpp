@@ -77,7 +77,8 @@ bool NaPasta(const std::string &caminho, const std::string &pasta)
 
 // Each thing the delivery makes durable is durable before what depends on it: a written file's content
 // before its name, the reserve's record and second names (one flush of their folder) before any file
-// they keep is replaced, and every file replaced meanwhile, with its folder, before the record goes.
+// they keep is replaced, every file replaced meanwhile, with its folder, before the record goes, and
+// the record's removal before the delivery ends.
 TEST_F(DescargasDaEntregaTest, CadaNomeDuravelAntesDoQueDependeDele)
 {
     const std::vector<Passo> passos = PassosDaEntrega();
@@ -130,6 +131,9 @@ TEST_F(DescargasDaEntregaTest, CadaNomeDuravelAntesDoQueDependeDele)
                     passos.begin() + static_cast<std::ptrdiff_t>(primeiraSubstituicao),
                     [&](const Passo &p) { return p.etapa == Etapa::Descarga && p.caminho == Reserva(); }))
         << "the reserve's names are not flushed between the last of them and the first replacement";
+    EXPECT_TRUE(std::any_of(passos.begin() + static_cast<std::ptrdiff_t>(excluido) + 1, passos.end(),
+                            [&](const Passo &p) { return p.etapa == Etapa::Descarga && p.caminho == Reserva(); }))
+        << "the record's removal is not flushed before the delivery is told done";
 }
 
 // A flush that fails, of the delivery file, of the reserve's record or folder, or of the declaration's

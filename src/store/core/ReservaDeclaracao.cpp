@@ -137,6 +137,10 @@ void ReservaDeclaracao::Confirmar(const GravacaoSegura &disco, const std::string
     const std::string registro = CaminhoRegistro(dirDados, chave);
     if (!disco.ExcluirArquivo(registro))
         Recusar(mensagens::xml::ErroExcluindoArquivo, registro, errno);
+    // The record's removal reaches the disk before the operation is told done: a record that came back
+    // after a crash would have the next start undo an operation reported as finished, and any change
+    // saved since. The record is gone either way, so a folder that cannot be flushed fails nothing.
+    disco.DescarregarPasta(PastaReserva(dirDados, chave));
     Descartar(dirDados, chave);
 }
 

@@ -53,9 +53,9 @@ public:
     // A reserve left by an earlier operation of the key is settled first. When the reserve cannot be
     // made, nothing has changed.
     static void Abrir(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
-    // The new files stay. Raises when the record cannot be deleted: the operation is then unfinished
-    // and can still be undone. What stays of the reserve once the record is gone is removed at the
-    // next start; it is never read again.
+    // The new files stay, the record's removal flushed to the disk. Raises when the record cannot be
+    // deleted: the operation is then unfinished and can still be undone. What stays of the reserve once
+    // the record is gone is removed at the next start; it is never read again.
     static void Confirmar(const GravacaoSegura &disco, const std::string &dirDados, const std::string &chave);
     // The declaration's files and the index as they were, or no declaration when there was none.
     // Raises naming a file that could not be put back; the record then stays, for the next start.
