@@ -131,8 +131,9 @@ TEST_F(DescargasDaEntregaTest, CadaNomeDuravelAntesDoQueDependeDele)
                     passos.begin() + static_cast<std::ptrdiff_t>(primeiraSubstituicao),
                     [&](const Passo &p) { return p.etapa == Etapa::Descarga && p.caminho == Reserva(); }))
         << "the reserve's names are not flushed between the last of them and the first replacement";
-    EXPECT_TRUE(std::any_of(passos.begin() + static_cast<std::ptrdiff_t>(excluido) + 1, passos.end(),
-                            [&](const Passo &p) { return p.etapa == Etapa::Descarga && p.caminho == Reserva(); }))
+    EXPECT_TRUE(
+        std::any_of(passos.begin() + static_cast<std::ptrdiff_t>(excluido) + 1, passos.end(),
+                    [&](const Passo &p) { return p.etapa == Etapa::Descarga && p.caminho == Reserva(); }))
         << "the record's removal is not flushed before the delivery is told done";
 }
 
