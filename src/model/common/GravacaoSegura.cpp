@@ -116,18 +116,12 @@ mode_t Permissoes(int pasta, const char *nome, int opcoes)
     return 0666 & ~mascara;
 }
 
-// The open file's content flushed to the disk; false (errno set) when it could not be. `caminho` is
-// the name the test's simulator is asked about.
-bool DescarregarArquivo(const Simulador &simulador, int fd, const std::string &caminho)
+// The open file's content, or the open folder's names, flushed to the disk; false (errno set) when
+// it could not be. `caminho` is the file's or the folder's name, which the test's simulator is asked
+// about.
+bool Descarregar(const Simulador &simulador, int fd, const std::string &caminho)
 {
     return !Falhar(simulador, caminho, GravacaoSegura::Etapa::Descarga) && ::fsync(fd) == 0;
-}
-
-// The open folder `pasta` flushed to the disk, so that the names made in it last; `caminho` is its
-// name, which the test's simulator is asked about.
-bool DescarregarPastaAberta(const Simulador &simulador, int pasta, const std::string &caminho)
-{
-    return !Falhar(simulador, caminho, GravacaoSegura::Etapa::Descarga) && ::fsync(pasta) == 0;
 }
 
 bool DescarregarPastaDe(const Simulador &simulador, const fs::path &pasta)
@@ -135,7 +129,7 @@ bool DescarregarPastaDe(const Simulador &simulador, const fs::path &pasta)
     const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool descarregada = DescarregarPastaAberta(simulador, fd, pasta.string());
+    const bool descarregada = Descarregar(simulador, fd, pasta.string());
     const int causa = errno;
     ::close(fd);
     errno = causa;
@@ -158,7 +152,7 @@ int Encher(const Simulador &simulador, int fd, const std::string &caminho,
            const GravacaoSegura::Partes &conteudo, std::optional<mode_t> modo, bool descarregar)
 {
     bool ok = !Falhar(simulador, caminho, GravacaoSegura::Etapa::Escrita) && EscreverTudo(fd, conteudo)
-        && (!descarregar || DescarregarArquivo(simulador, fd, caminho));
+        && (!descarregar || Descarregar(simulador, fd, caminho));
     if (ok && modo)
         DarPermissoes(simulador, fd, caminho, *modo);
     int causa = errno;
@@ -345,7 +339,7 @@ bool GravacaoSegura::Preparado::Confirmar(Pasta pasta)
     m_temporario.clear();
     // The file is in place either way: a folder that could not be flushed is not the write's failure.
     if (m_descarga == Descarga::Esperar && pasta == Pasta::Descarregar)
-        DescarregarPastaAberta(m_simulador, m_pasta, PastaDe(fs::path(m_destino)).string());
+        Descarregar(m_simulador, m_pasta, PastaDe(fs::path(m_destino)).string());
     FecharPasta();
     return true;
 }
