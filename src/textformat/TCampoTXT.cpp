@@ -176,16 +176,6 @@ bool TCampoTXT::DigitosQueCabem(std::string_view texto) const
         && Texto::SoDigitos(texto);
 }
 
-void TCampoTXT::SetConteudoDigitos(std::string digitos)
-{
-    if (!DigitosQueCabem(digitos)) {
-        SetConteudo(digitos);
-        return;
-    }
-    const bool colunas = digitos.size() == static_cast<size_t>(m_tamanho);
-    Guardar(std::move(digitos), colunas);
-}
-
 void TCampoTXT::ConferirNumero(const std::string &texto, const std::string &normalizado) const
 {
     if (normalizado.empty())

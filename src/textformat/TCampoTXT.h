@@ -41,11 +41,9 @@ public:
     // A control field never makes its record count as filled.
     bool GetControle() const { return m_controle; }
 
-    // The path of every value read from a line: normalised for the file, trimmed and checked.
+    // The path of every value read from a line: normalised for the file, trimmed and checked. Digits
+    // that fit a number field (a code, a CPF, a control number) are taken as they stand.
     void SetConteudo(const std::string &texto);
-    // A number the program computed, in digits alone (a control number): taken as it stands, or
-    // through SetConteudo, with its refusals, when it is anything else or does not fit.
-    void SetConteudoDigitos(std::string digitos);
     const std::string &GetConteudo() const { return m_conteudo; }
     // The content of `modelo`, a field of the same layout (same name, type and columns), taken as it
     // stands: how a record refilled for another item gets back its layout's values.

@@ -98,9 +98,9 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
     constexpr size_t digitos = HashAdaptor::DigitosControle;
     if (fimControle - inicioControle == digitos && numero.GetTamanho() == static_cast<int>(digitos)) {
         HashAdaptor::EscreverNumeroControle(crc, linha.data() + inicioControle);
-        numero.SetConteudoDigitos(linha.substr(inicioControle, digitos));
+        numero.SetConteudo(linha.substr(inicioControle, digitos));
     } else {
-        numero.SetConteudoDigitos(HashAdaptor::FormatarNumeroControle(crc));
+        numero.SetConteudo(HashAdaptor::FormatarNumeroControle(crc));
         linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
     }
     if (crcDoCorpo) {

@@ -32,7 +32,7 @@ TEST(ColunasDoNumeroTest, ValorSeguinteTrocaAsColunas)
     const Caso casos[] = {
         {"texto com vírgula", [](TCampoTXT &c) { c.SetConteudo("1234,5"); }, "0000000123450"},
         {"inteiro", [](TCampoTXT &c) { c.SetConteudoInteiro(-7); }, "-000000000007"},
-        {"dígitos curtos", [](TCampoTXT &c) { c.SetConteudoDigitos("42"); }, "0000000000042"},
+        {"dígitos curtos", [](TCampoTXT &c) { c.SetConteudo("42"); }, "0000000000042"},
         {"linha lida", [](TCampoTXT &c) { c.SetConteudo("0000000000099"); }, "0000000000099"},
         {"booleano", [](TCampoTXT &c) { c.SetConteudoBooleano(true); }, "0000000000001"},
         {"centavos negativos", [](TCampoTXT &c) { c.SetConteudoDecimal(-0.05); }, "-000000000005"},
