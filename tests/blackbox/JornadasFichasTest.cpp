@@ -600,13 +600,21 @@ TEST_F(Jornada, GravacaoParaEntrega)
     Teclas("Space");
     Teclas("Alt+G");
     const std::filesystem::path gravadas = Pasta() / "GRAVADAS";
+    // The file is in place a moment before the notice that ends the write comes up: the write is done
+    // once that notice, with or without the transmission program, is answered.
+    bool avisado = false;
     ResponderAte(
         [&] {
             const Window janela = Tela().JanelaComTeclado();
-            return (janela == gravacao || PrincipalComTeclado())
+            return avisado && (janela == gravacao || PrincipalComTeclado())
                 && std::filesystem::exists(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
         },
-        {{"Dados da Restituição",
+        {{"Para entregar a declaração no prazo",
+          [&] {
+              avisado = true;
+              Teclas("Return");
+          }},
+         {"Dados da Restituição",
           [this] {
               for (const char *texto : {"237", "1234", "5", "56789"})
                   Campo(texto);
