@@ -40,7 +40,7 @@ private:
     static constexpr std::size_t Letras = UltimaLetra - PrimeiraLetra + 1;
 
     // The letters values are written with: a text aligned to the right or the centre is mostly one.
-    static constexpr std::string_view LetrasDeValores = " %()+,-./0123456789:";
+    static constexpr std::string_view LetrasDeValores = " ,-./0123456789";
 
     // The advances of the text's letters added up, or none when a letter is not among them.
     std::optional<double> Avanco(std::string_view texto) const;

@@ -44,9 +44,11 @@ TextoComposto::TextoComposto(const std::string &texto, const FonteMedida &fonte,
         if (const auto altura = fonte.AlturaNumaLinha(texto, largura, quebra)) {
             m_altura = *altura;
             m_naLinhaDeBase = NaLinhaDeBase(naResolucao);
+            m_dispoe = !m_naLinhaDeBase && !texto.empty();
             return;
         }
     }
+    m_dispoe = !texto.empty();
     // Laid out to be measured, and dropped: a page lays it out again when it paints it.
     const std::unique_ptr<DisposicaoTexto> medida = Dispor();
     m_altura = medida->Altura();
@@ -62,7 +64,7 @@ const DisposicaoTexto &TextoComposto::Disposicao() const
 
 void TextoComposto::Preparar() const
 {
-    if (Dispoe())
+    if (m_dispoe)
         Disposicao();
 }
 
@@ -82,11 +84,11 @@ bool TextoComposto::NaLinhaDeBase(bool naResolucao)
     // A justified text is a paragraph's, laid out as the paragraph is.
     if (!naResolucao || m_alinhamento == Alinhamento::Justificado)
         return false;
-    if (m_alinhamento == Alinhamento::Esquerda)
-        return true;
-    if (TerminaEmEspaco(m_texto))
+    const bool pelaLargura = m_alinhamento != Alinhamento::Esquerda;
+    if (pelaLargura && TerminaEmEspaco(m_texto))
         return false;
-    m_avanco = m_fonte.AvancoNumaLinha(m_texto);
+    if (pelaLargura)
+        m_avanco = m_fonte.AvancoNumaLinha(m_texto);
     return true;
 }
 

@@ -42,7 +42,7 @@ public:
     // Its lines, laid out now unless a page already did since they were last dropped.
     const DisposicaoTexto &Disposicao() const;
     // Whether painting it lays its lines out (and then drops them).
-    bool Dispoe() const { return !m_texto.empty() && !m_naLinhaDeBase; }
+    bool Dispoe() const { return m_dispoe; }
     // Lays its lines out ahead of painting them, unless they are or it is painted without them.
     void Preparar() const;
     void Desenhar(QPainter &pintor, const QPointF &origem) const;
@@ -63,6 +63,7 @@ private:
     double m_altura = 0;
     double m_larguraNatural = 0;
     bool m_naLinhaDeBase = false;
+    bool m_dispoe = false;
     double m_avanco = 0;
     mutable std::unique_ptr<DisposicaoTexto> m_disposicao;
 };
