@@ -139,5 +139,26 @@ TEST_P(TextoCompostoTest, DispoeOndeALinhaDeBaseNaoBasta)
 
 INSTANTIATE_TEST_SUITE_P(NormalENegrito, TextoCompostoTest, testing::Bool());
 
+// A compositor has its texts drawn at their baseline only for pages painted at its own resolution:
+// on a device of another, the painter's font would be of another size.
+TEST(TextoCompostoNoDestinoTest, NaLinhaDeBaseSoNaResolucaoDaComposicao)
+{
+    teste::AplicacaoQt::Garantir();
+    QBuffer descarte;
+    QPdfWriter composicao(&descarte);
+    composicao.setResolution(PintorRelatorio::ResolucaoDaComposicao);
+    const Banda banda {Linha {Celula::Rotulo("Valor").Largura(50).Direita()}};
+    for (const int resolucao : {PintorRelatorio::ResolucaoDaComposicao, 600, 96}) {
+        QBuffer outroDescarte;
+        QPdfWriter destino(&outroDescarte);
+        destino.setResolution(resolucao);
+        const Compositor compositor(composicao, destino);
+        const Bloco bloco = compositor.Compor(banda, 0, nullptr);
+        ASSERT_EQ(bloco.Itens().size(), 1u);
+        EXPECT_EQ(bloco.Itens().front().texto->Dispoe(), resolucao != PintorRelatorio::ResolucaoDaComposicao)
+            << resolucao;
+    }
+}
+
 } // namespace
 } // namespace zirk::relatorio
