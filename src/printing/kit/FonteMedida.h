@@ -28,7 +28,7 @@ public:
     // How far below the top of its line a text of one line has its baseline.
     double Ascendente() const { return m_ascendente; }
     // The width of a text of one line as it is shaped: what a line aligned to the right or the centre
-    // is moved by. A text of the letters of values (digits, signs, the space) is the sum of their
+    // is moved by. A text of the letters of values (digits, separators, "-", the space) is the sum of their
     // advances, which this font was checked to keep beside one another; any other is shaped here.
     double AvancoNumaLinha(std::string_view texto) const;
 
