@@ -21,9 +21,16 @@ constexpr double FolgaVerticalMm = 0.3;
 } // namespace
 
 Compositor::Compositor(QPaintDevice &dispositivo)
+    : Compositor(dispositivo, dispositivo)
+{
+}
+
+Compositor::Compositor(QPaintDevice &dispositivo, const QPaintDevice &destino)
     : m_dispositivo(dispositivo)
     , m_largura(dispositivo.width())
     , m_dpiY(dispositivo.logicalDpiY())
+    , m_naResolucao(destino.logicalDpiX() == dispositivo.logicalDpiX()
+                    && destino.logicalDpiY() == dispositivo.logicalDpiY())
 {
 }
 
@@ -132,7 +139,7 @@ const TextoComposto &Compositor::Medir(const Celula &celula, std::string texto, 
     const auto lugar = m_textos.try_emplace(std::move(chave)).first;
     if (!lugar->second)
         lugar->second.emplace(lugar->first.texto, Fonte(celula), m_dispositivo, largura,
-                              celula.GetAlinhamento(), quebra);
+                              celula.GetAlinhamento(), quebra, m_naResolucao);
     return *lugar->second;
 }
 

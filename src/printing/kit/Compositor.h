@@ -23,8 +23,10 @@ class FonteDados;
 class Compositor
 {
 public:
-    // The device's page layout is set before: its width and resolution are read here.
+    // The device's page layout is set before: its width and resolution are read here. The pages are
+    // painted on `destino`, by default the device itself.
     explicit Compositor(QPaintDevice &dispositivo);
+    Compositor(QPaintDevice &dispositivo, const QPaintDevice &destino);
 
     double Largura() const;
     double Milimetros(double mm) const;
@@ -83,6 +85,8 @@ private:
     // at every question, and every cell asks.
     double m_largura;
     double m_dpiY;
+    // The pages are painted at the device's resolution: a text of one line is then drawn without a layout.
+    bool m_naResolucao;
     mutable std::map<std::pair<double, bool>, FonteMedida> m_fontes;
     // A text keeps its key's text and its font by reference: the maps' nodes do not move.
     mutable std::unordered_map<ChaveDisposicao, std::optional<TextoComposto>, HashDisposicao> m_textos;

@@ -29,6 +29,8 @@ public:
     QString Texto() const { return m_layout.text(); }
     double Altura() const { return m_altura; }
     double LarguraNatural() const { return m_larguraNatural; }
+    // The baseline of its first line below its top.
+    double Ascendente() const { return m_layout.lineCount() ? m_layout.lineAt(0).ascent() : 0; }
     // The rectangle the painted lines cover, relative to the origin they are drawn at: a line wider
     // than the width runs out of it on the side its alignment says.
     QRectF Contorno() const;

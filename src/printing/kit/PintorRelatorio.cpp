@@ -97,10 +97,11 @@ void Paginar(const Relatorio &relatorio, Composicao &composicao, Paginacao &pagi
     }
 }
 
-// The texts each page shows for the first time, and those no later page shows. A page's new texts
-// are laid out together before it is painted, and the last ones dropped after it: the report holds
-// only the lines of the pages being painted. Laid out one by one as they were painted, the layout
-// and the painting took turns in the processor's instruction cache and missed it a third more.
+// The texts laid out to be painted that each page shows for the first time, and those no later page
+// shows. A page's new texts are laid out together before it is painted, and the last ones dropped
+// after it: the report holds only the lines of the pages being painted. Laid out one by one as they
+// were painted, the layout and the painting took turns in the processor's instruction cache and
+// missed it a third more.
 struct TextosDasPaginas
 {
     std::vector<std::vector<const TextoComposto *>> primeiros;
@@ -125,7 +126,7 @@ private:
     {
         for (const auto &colocacao : pagina.blocos) {
             for (const ItemDesenho &item : colocacao.bloco->Itens()) {
-                if (item.texto && vistos.insert(item.texto).second)
+                if (item.texto && item.texto->Dispoe() && vistos.insert(item.texto).second)
                     novos.push_back(item.texto);
             }
         }
@@ -160,7 +161,7 @@ int PintorRelatorio::Pintar(const Relatorio &relatorio, QPagedPaintDevice &dispo
     QPdfWriter composicao(&descarte);
     composicao.setResolution(PintorRelatorio::ResolucaoDaComposicao);
     composicao.setPageLayout(dispositivo.pageLayout());
-    const Compositor compositor(composicao);
+    const Compositor compositor(composicao, dispositivo);
     const Faixas faixas = MedirFaixas(relatorio, compositor);
     Composicao blocos(compositor);
     Paginacao paginacao(composicao.height() - faixas.topo - faixas.rodape,
