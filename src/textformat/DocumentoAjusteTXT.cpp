@@ -222,12 +222,7 @@ void DocumentoAjusteTXT::ContarDesde(size_t primeira)
 void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quantidade)
 {
     // The header has no counter of its own but counts in the total like every other line.
-    TCampoTXT *contador = nullptr;
-    try {
-        contador = &m_trailer->ObterCampo("QT_R" + codigo);
-    } catch (const EInvalido &) {
-    }
-    if (contador)
+    if (TCampoTXT *contador = m_trailer->BuscarCampo("QT_R" + codigo))
         contador->SetConteudoInteiro(contador->GetConteudoInteiro() + quantidade);
     TCampoTXT &total = m_trailer->ObterCampo("QT_TOTAL");
     total.SetConteudoInteiro(total.GetConteudoInteiro() + quantidade);
