@@ -251,13 +251,18 @@ void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
 
 std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()
 {
-    const std::vector<std::string> linhas = Filtrar(CodigoCabecalho);
-    if (linhas.empty())
-        throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
-    std::unique_ptr<TRegistroZirkTXT> cabecalho
-        = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipo(), CodigoCabecalho);
-    cabecalho->LerLinha(linhas.front());
-    return cabecalho;
+    // The first line of the header's code, looked for no further than itself: in a document made
+    // from records, the first line.
+    for (size_t i = 0; i < QuantidadeLinhas(); ++i) {
+        const std::string_view linha = Linha(i);
+        if (linha.substr(0, CodigoCabecalho.size()) != CodigoCabecalho)
+            continue;
+        std::unique_ptr<TRegistroZirkTXT> cabecalho
+            = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipo(), CodigoCabecalho);
+        cabecalho->LerLinha(std::string(linha));
+        return cabecalho;
+    }
+    throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
 }
 
 void DocumentoAjusteTXT::GravarHash(const std::string &hash)
