@@ -42,7 +42,7 @@ std::unique_ptr<TRegistroTXT> CriarRegistro(int tipo, const std::string &codigo)
     return FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, codigo);
 }
 
-std::string CodigoDaLinha(const std::string &linha)
+std::string CodigoDaLinha(std::string_view linha)
 {
     // The line's first two characters: its first two bytes when they are ASCII, as in every line
     // made from a record, without walking the rest of the line.
@@ -50,12 +50,12 @@ std::string CodigoDaLinha(const std::string &linha)
         return static_cast<unsigned char>(linha[i]) < 0x80;
     };
     if (linha.size() >= 2 && ascii(0) && ascii(1))
-        return linha.substr(0, 2);
+        return std::string(linha.substr(0, 2));
     return Texto::Copiar(linha, 0, 2);
 }
 
 // Whether the line begins with the code, compared where the line stands when both are ASCII.
-bool ComecaCom(const std::string &linha, const std::string &codigo)
+bool ComecaCom(std::string_view linha, const std::string &codigo)
 {
     const auto ascii = [](char c) {
         return static_cast<unsigned char>(c) < 0x80;
@@ -116,7 +116,7 @@ private:
 // The hash's chain continued over one line. A line made from a record gives the checksum its body
 // had for its number: the chain takes it, with the operator of the body's length (`avancos` keeps
 // one per length met), then reads the number's digits alone.
-void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorpo, uint32_t &semente,
+void Encadear(std::string_view linha, const std::optional<uint32_t> &crcDoCorpo, uint32_t &semente,
               AvancosPorComprimento &avancos)
 {
     if (!crcDoCorpo) {
@@ -125,7 +125,7 @@ void Encadear(const std::string &linha, const std::optional<uint32_t> &crcDoCorp
     }
     const size_t corpo = linha.size() - TamanhoControle;
     semente = avancos.Do(corpo).Continuar(semente, *crcDoCorpo);
-    HashAdaptor::Continuar(std::string_view(linha).substr(corpo), semente);
+    HashAdaptor::Continuar(linha.substr(corpo), semente);
 }
 
 } // namespace
@@ -139,33 +139,45 @@ DocumentoAjusteTXT::DocumentoAjusteTXT(int tipo, std::string nomeArquivo, Progre
 
 std::vector<std::string> DocumentoAjusteTXT::ConverterRegistrosEmLinhas(const ListaRegistros &registros)
 {
-    Convertidas convertidas;
-    for (TRegistroTXT *registro : registros.Itens())
-        Converter(*registro, convertidas);
-    return std::move(convertidas.linhas);
+    std::vector<std::string> linhas;
+    for (TRegistroTXT *registro : registros.Itens()) {
+        if (!DeixaLinha(*registro))
+            continue;
+        std::optional<uint32_t> crc;
+        EscreverRegistro(*registro, linhas.emplace_back(), crc);
+    }
+    return linhas;
 }
 
-void DocumentoAjusteTXT::Converter(TRegistroTXT &registro, Convertidas &convertidas)
+bool DocumentoAjusteTXT::DeixaLinha(const TRegistroTXT &registro)
+{
+    return !registro.GetOpcional() || registro.TemConteudo();
+}
+
+void DocumentoAjusteTXT::EscreverRegistro(TRegistroTXT &registro, std::string &destino,
+                                          std::optional<uint32_t> &crc)
+{
+    // The header's number is sealed later, over the file's name too.
+    if (registro.GetCodigo() != CodigoCabecalho) {
+        TRegistroZirkTXT::AcrescentarLinhaComNumeroControle(registro, destino, &crc);
+        return;
+    }
+    std::pair<size_t, size_t> colunas;
+    registro.AcrescentarLinha(destino, nullptr, colunas);
+    crc.reset();
+}
+
+void DocumentoAjusteTXT::AdicionarLinha(TRegistroTXT &registro)
 {
     // An optional record with nothing in it leaves no line, so none is made for it.
-    if (registro.GetOpcional() && !registro.TemConteudo())
+    if (!DeixaLinha(registro))
         return;
-    // The header's number is sealed later, over the file's name too.
-    std::optional<uint32_t> crc;
-    convertidas.linhas.push_back(registro.GetCodigo() == CodigoCabecalho
-                                     ? registro.GerarLinha()
-                                     : TRegistroZirkTXT::LinhaComNumeroControle(registro, &crc));
-    convertidas.crcs.push_back(crc);
-}
-
-void DocumentoAjusteTXT::AdicionarComControles(std::vector<std::string> linhas,
-                                               std::vector<std::optional<uint32_t>> crcs)
-{
     const bool emDia = m_controles.revisao == GetRevisao();
-    AdicionarLinhas(std::move(linhas));
+    std::optional<uint32_t> crc;
+    EscreverLinha([&](std::string &texto) { EscreverRegistro(registro, texto, crc); });
     if (!emDia)
         return;
-    m_controles.crcs.insert(m_controles.crcs.end(), crcs.begin(), crcs.end());
+    m_controles.crcs.push_back(crc);
     m_controles.revisao = GetRevisao();
 }
 
@@ -188,40 +200,29 @@ DocumentoAjusteTXT::ConverterLinhasEmRegistros(const std::vector<std::string> &l
 
 void DocumentoAjusteTXT::AdicionarRegistros(const ListaRegistros &registros)
 {
-    Convertidas convertidas;
+    const size_t primeira = QuantidadeLinhas();
     for (TRegistroTXT *registro : registros.Itens())
-        Converter(*registro, convertidas);
-    Acrescentar(std::move(convertidas));
+        AdicionarLinha(*registro);
+    ContarDesde(primeira);
 }
 
-void DocumentoAjusteTXT::Acrescentar(Convertidas convertidas)
+void DocumentoAjusteTXT::ContarDesde(size_t primeira)
 {
-    std::vector<std::string> &linhas = convertidas.linhas;
-    // The runs of one code are taken before the lines go to the document, which takes them over.
-    std::vector<std::pair<std::string, int>> sequencias;
-    size_t inicio = 0;
-    while (inicio < linhas.size()) {
-        std::string codigo = CodigoDaLinha(linhas[inicio]);
+    size_t inicio = primeira;
+    while (inicio < QuantidadeLinhas()) {
+        const std::string codigo = CodigoDaLinha(Linha(inicio));
         size_t fim = inicio + 1;
-        while (fim < linhas.size() && ComecaCom(linhas[fim], codigo))
+        while (fim < QuantidadeLinhas() && ComecaCom(Linha(fim), codigo))
             ++fim;
-        sequencias.emplace_back(std::move(codigo), static_cast<int>(fim - inicio));
+        IncrementarContador(codigo, static_cast<int>(fim - inicio));
         inicio = fim;
     }
-    AdicionarComControles(std::move(linhas), std::move(convertidas.crcs));
-    for (const auto &[codigo, quantidade] : sequencias)
-        IncrementarContador(codigo, quantidade);
 }
 
 void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quantidade)
 {
     // The header has no counter of its own but counts in the total like every other line.
-    TCampoTXT *contador = nullptr;
-    try {
-        contador = &m_trailer->ObterCampo("QT_R" + codigo);
-    } catch (const EInvalido &) {
-    }
-    if (contador)
+    if (TCampoTXT *contador = m_trailer->BuscarCampo("QT_R" + codigo))
         contador->SetConteudoInteiro(contador->GetConteudoInteiro() + quantidade);
     TCampoTXT &total = m_trailer->ObterCampo("QT_TOTAL");
     total.SetConteudoInteiro(total.GetConteudoInteiro() + quantidade);
@@ -230,35 +231,38 @@ void DocumentoAjusteTXT::IncrementarContador(const std::string &codigo, int quan
 void DocumentoAjusteTXT::AdicionarTrailer(const std::string &cpf)
 {
     m_trailer->ObterCampo("NR_CPF").SetConteudo(cpf);
-    std::optional<uint32_t> crc;
-    std::string linha = TRegistroZirkTXT::LinhaComNumeroControle(*m_trailer, &crc);
-    AdicionarComControles({std::move(linha)}, {crc});
+    AdicionarLinha(*m_trailer);
 }
 
 void DocumentoAjusteTXT::CalcularHash(std::string &hash) const
 {
-    const std::vector<std::string> &linhas = GetLinhas();
-    if (linhas.size() < 2)
+    const size_t quantidade = QuantidadeLinhas();
+    if (quantidade < 2)
         return;
     // The lines made from records give the checksums their numbers were computed from, and their
     // bodies are not read again.
-    const bool comControles = m_controles.revisao == GetRevisao() && m_controles.crcs.size() == linhas.size();
+    const bool comControles = m_controles.revisao == GetRevisao() && m_controles.crcs.size() == quantidade;
     AvancosPorComprimento avancos;
     uint32_t semente = 0;
-    for (size_t i = 1; i < linhas.size(); ++i)
-        Encadear(linhas[i], comControles ? m_controles.crcs[i] : std::nullopt, semente, avancos);
+    for (size_t i = 1; i < quantidade; ++i)
+        Encadear(Linha(i), comControles ? m_controles.crcs[i] : std::nullopt, semente, avancos);
     hash = HashAdaptor::FormatarNumeroControle(semente);
 }
 
 std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()
 {
-    const std::vector<std::string> linhas = Filtrar(CodigoCabecalho);
-    if (linhas.empty())
-        throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
-    std::unique_ptr<TRegistroZirkTXT> cabecalho
-        = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipo(), CodigoCabecalho);
-    cabecalho->LerLinha(linhas.front());
-    return cabecalho;
+    // The first line of the header's code, looked for no further than itself: in a document made
+    // from records, the first line.
+    for (size_t i = 0; i < QuantidadeLinhas(); ++i) {
+        const std::string_view linha = Linha(i);
+        if (linha.substr(0, CodigoCabecalho.size()) != CodigoCabecalho)
+            continue;
+        std::unique_ptr<TRegistroZirkTXT> cabecalho
+            = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipo(), CodigoCabecalho);
+        cabecalho->LerLinha(std::string(linha));
+        return cabecalho;
+    }
+    throw EInvalido("Arquivo não é declaração ZIRK.\rOperação cancelada.");
 }
 
 void DocumentoAjusteTXT::GravarHash(const std::string &hash)
@@ -298,23 +302,22 @@ void DocumentoAjusteTXT::AdicionarResumoRecibo(const ListaRegistros &registros, 
     AdicionarLinhas(std::move(linhas));
 }
 
-const std::string &DocumentoAjusteTXT::Linha(size_t indice) const
+std::string DocumentoAjusteTXT::LinhaExigida(size_t indice) const
 {
-    if (indice >= GetLinhas().size())
+    if (indice >= QuantidadeLinhas())
         throw EInvalido("Arquivo de leitura inválido - " + GetNomeArquivo());
-    return GetLinhas()[indice];
+    return std::string(Linha(indice));
 }
 
 void DocumentoAjusteTXT::VerificarLinhas() const
 {
-    const std::vector<std::string> &linhas = GetLinhas();
-    for (size_t i = 1; i < linhas.size(); ++i) {
-        const size_t comprimento = Texto::Comprimento(linhas[i]);
+    for (size_t i = 1; i < QuantidadeLinhas(); ++i) {
+        const std::string_view linha = Linha(i);
+        const size_t comprimento = Texto::Comprimento(linha);
         const size_t corpo = comprimento > TamanhoControle ? comprimento - TamanhoControle : 0;
-        if (Texto::Copiar(linhas[i], corpo)
-            != HashAdaptor::NumeroControle(Texto::Copiar(linhas[i], 0, corpo)))
+        if (Texto::Copiar(linha, corpo) != HashAdaptor::NumeroControle(Texto::Copiar(linha, 0, corpo)))
             throw EInvalido("As informações da declaração foram corrompidas após sua gravação, no registro "
-                            + CodigoDaLinha(linhas[i]) + ".");
+                            + CodigoDaLinha(linha) + ".");
     }
 }
 
@@ -322,7 +325,7 @@ void DocumentoAjusteTXT::ConferirCabecalho(int tipo, const IdDeclaracao &id, boo
 {
     std::unique_ptr<TRegistroZirkTXT> cabecalho
         = FabricaDeclaracaoCentralTXT::CriarRegistro(tipo, CodigoCabecalho);
-    cabecalho->LerLinha(Linha(0));
+    cabecalho->LerLinha(LinhaExigida(0));
     if (id.GetCPF() != cabecalho->ObterCampo("NR_CPF").GetConteudo())
         CpfDiferente("Declaração não pertence ao CPF ", id);
     // The name is compared as the delivery folder gives it back, in capitals; a header sealed under
@@ -352,14 +355,14 @@ void DocumentoAjusteTXT::ConferirRecibo(const IdDeclaracao &id, const std::strin
     const auto conferir = [&](size_t indice, const std::string &codigo) {
         std::unique_ptr<TRegistroZirkTXT> registro
             = FabricaDeclaracaoCentralTXT::CriarRegistro(TipoRecibo, codigo);
-        registro->LerLinha(Linha(indice));
+        registro->LerLinha(LinhaExigida(indice));
         registro->VerificarNumeroControleEncadeado(anterior);
         if (registro->ObterCampo("NR_CPF").GetConteudo() != id.GetCPF())
             CpfDiferente("Recibo não pertence ao CPF ", id);
     };
     conferir(0, "HC");
     conferir(1, "RC");
-    const std::string &terceira = Linha(2);
+    const std::string terceira = LinhaExigida(2);
     if (CodigoDaLinha(terceira) != "NC") {
         conferir(2, "TC");
         return;

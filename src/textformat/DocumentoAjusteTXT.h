@@ -32,13 +32,13 @@ public:
     // Appends the records' lines and counts them in the trailer by runs of one code.
     void AdicionarRegistros(const ListaRegistros &registros);
     // The same for the records that `gerar` hands, one after another, to the function it is given:
-    // each record's line is made as it is handed over, so that the caller may fill the same record
-    // again for the next one; the lines are appended and counted once `gerar` returns.
+    // each record's line is made in the document as it is handed over, so that the caller may fill
+    // the same record again for the next one; the lines are counted once `gerar` returns.
     template<class Gerar> void AdicionarRegistrosGerados(Gerar gerar)
     {
-        Convertidas convertidas;
-        gerar([&](TRegistroTXT &registro) { Converter(registro, convertidas); });
-        Acrescentar(std::move(convertidas));
+        const size_t primeira = QuantidadeLinhas();
+        gerar([&](TRegistroTXT &registro) { AdicionarLinha(registro); });
+        ContarDesde(primeira);
     }
     void AdicionarTrailer(const std::string &cpf);
     // The chain over every line after the header; with the header alone `hash` is left as it was.
@@ -71,23 +71,20 @@ private:
         uint64_t revisao = 0;
     };
 
-    // Records' lines, each with its body checksum where the line gives one.
-    struct Convertidas
-    {
-        std::vector<std::string> linhas;
-        std::vector<std::optional<uint32_t>> crcs;
-    };
-
-    // The record's line with its control number (the header's waits for the hash), when it leaves one.
-    static void Converter(TRegistroTXT &registro, Convertidas &convertidas);
-    // Appends the lines and counts them in the trailer by runs of one code.
-    void Acrescentar(Convertidas convertidas);
-    // Appends the lines and keeps their body checksums for the hash.
-    void AdicionarComControles(std::vector<std::string> linhas, std::vector<std::optional<uint32_t>> crcs);
+    // The record's line appended to `destino` with its control number (the header's waits for the
+    // hash); `crc` receives its body's checksum where the line gives one.
+    static void EscreverRegistro(TRegistroTXT &registro, std::string &destino, std::optional<uint32_t> &crc);
+    // An optional record with nothing in it leaves no line.
+    static bool DeixaLinha(const TRegistroTXT &registro);
+    // The record's line appended to the document, its body checksum kept for the hash.
+    void AdicionarLinha(TRegistroTXT &registro);
+    // Counts the lines from that one on in the trailer, by runs of one code.
+    void ContarDesde(size_t primeira);
     void IncrementarContador(const std::string &codigo, int quantidade);
     void ConferirCabecalho(int tipo, const IdDeclaracao &id, bool verificarControle);
     void ConferirRecibo(const IdDeclaracao &id, const std::string &codigoMulta);
-    const std::string &Linha(size_t indice) const;
+    // The line in that place; EInvalido when the document is shorter.
+    std::string LinhaExigida(size_t indice) const;
 
     std::unique_ptr<TRegistroZirkTXT> m_trailer;
     Controles m_controles;

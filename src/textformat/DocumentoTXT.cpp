@@ -8,6 +8,7 @@
 #include "model/common/Texto.h"
 #include "textformat/ArquivosEntrega.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <utility>
@@ -17,6 +18,8 @@ namespace zirk {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view FimDeLinha = "\r\n";
 
 std::string NomeSemPasta(const std::string &caminho)
 {
@@ -56,7 +59,12 @@ void DocumentoTXT::Ler()
             fim = bytes.size();
         else if (fim > inicio && bytes[fim - 1] == '\r')
             --fim;
-        m_linhas.push_back(Cp1252::ParaUtf8(std::string_view(bytes).substr(inicio, fim - inicio)));
+        const std::string_view linha = std::string_view(bytes).substr(inicio, fim - inicio);
+        // An ASCII line is already its own UTF-8.
+        if (Texto::SoAscii(linha))
+            AcrescentarLinha(linha);
+        else
+            AcrescentarLinha(Cp1252::ParaUtf8(linha));
         ++m_revisao;
         Avancar();
         inicio = proximo;
@@ -73,23 +81,27 @@ void DocumentoTXT::GravarEm(const std::string &caminho, bool backup,
 {
     if (!m_alterado)
         return;
-    // The file's bytes in one block, each line followed by its line end: the system takes a block
-    // whole far faster than thousands of pieces, and copying the lines costs less than it saves. An
-    // ASCII line is already its own bytes in the code page; only the others are converted.
-    static constexpr std::string_view FimDeLinha = "\r\n";
-    size_t tamanho = 0;
-    for (const std::string &linha : m_linhas)
-        tamanho += linha.size() + FimDeLinha.size();
-    std::string conteudo;
-    conteudo.reserve(tamanho);
-    for (const std::string &linha : m_linhas) {
-        if (Texto::SoAscii(linha))
-            conteudo += linha;
-        else
-            conteudo += Cp1252::DeUtf8(linha);
-        conteudo += FimDeLinha;
-        Avancar();
+    // The file's bytes in a few blocks, each line followed by its line end: the system takes a block
+    // whole far faster than thousands of pieces. An ASCII line is already its own bytes in the code
+    // page, and a document of ASCII lines is handed over as it stands; otherwise the lines are put in
+    // one block, only those that are not ASCII converted.
+    const bool soAscii = std::all_of(m_blocos.begin(), m_blocos.end(),
+                                     [](const std::string &bloco) { return Texto::SoAscii(bloco); });
+    GravacaoSegura::Partes conteudo(m_blocos.begin(), m_blocos.end());
+    std::string convertido;
+    if (!soAscii) {
+        for (size_t i = 0; i < QuantidadeLinhas(); ++i) {
+            const std::string_view linha = Linha(i);
+            if (Texto::SoAscii(linha))
+                convertido += linha;
+            else
+                convertido += Cp1252::DeUtf8(linha);
+            convertido += FimDeLinha;
+        }
+        conteudo = {convertido};
     }
+    for (size_t i = 0; i < QuantidadeLinhas(); ++i)
+        Avancar();
     // The new file is whole on disk before the old one becomes the backup, so that a full disk
     // leaves the old file and its earlier backup as they were.
     // The folder is the user's choice: a link there is followed only to a file of that same folder.
@@ -125,27 +137,73 @@ void DocumentoTXT::GravarCopiaTransmitida(const std::string &pastaTransmitidas)
 
 void DocumentoTXT::Limpar()
 {
+    m_blocos.clear();
     m_linhas.clear();
     ++m_revisao;
+}
+
+std::vector<std::string> DocumentoTXT::GetLinhas() const
+{
+    std::vector<std::string> linhas;
+    linhas.reserve(QuantidadeLinhas());
+    for (size_t i = 0; i < QuantidadeLinhas(); ++i)
+        linhas.emplace_back(Linha(i));
+    return linhas;
+}
+
+std::string_view DocumentoTXT::Linha(size_t indice) const
+{
+    const LugarLinha &lugar = m_linhas.at(indice);
+    return std::string_view(m_blocos[lugar.bloco]).substr(lugar.inicio, lugar.fim - lugar.inicio);
+}
+
+std::string &DocumentoTXT::BlocoDaProximaLinha()
+{
+    // A block's room is reserved whole when it is made: a line longer than the room left (rare,
+    // since the room left is kept well above a record's length) only makes its block grow.
+    static constexpr size_t TamanhoBloco = 64 * 1024;
+    static constexpr size_t FolgaMinima = 4 * 1024;
+    if (m_blocos.empty() || m_blocos.back().capacity() - m_blocos.back().size() < FolgaMinima)
+        m_blocos.emplace_back().reserve(TamanhoBloco);
+    return m_blocos.back();
+}
+
+void DocumentoTXT::FecharLinha(size_t inicio)
+{
+    std::string &bloco = m_blocos.back();
+    m_linhas.push_back({m_blocos.size() - 1, inicio, bloco.size()});
+    bloco += FimDeLinha;
+}
+
+void DocumentoTXT::AcrescentarLinha(std::string_view linha)
+{
+    std::string &bloco = BlocoDaProximaLinha();
+    const size_t inicio = bloco.size();
+    bloco += linha;
+    FecharLinha(inicio);
 }
 
 void DocumentoTXT::AdicionarLinhas(std::vector<std::string> linhas)
 {
     ++m_revisao;
-    // Room grows as push_back grows it: a file is added in many small batches, and room reserved
-    // for each batch exactly would move every line before it each time.
-    if (m_linhas.empty())
-        m_linhas.reserve(linhas.size());
-    for (std::string &linha : linhas) {
-        m_linhas.push_back(std::move(linha));
+    for (const std::string &linha : linhas) {
+        AcrescentarLinha(linha);
         Avancar();
     }
     m_alterado = true;
 }
 
-void DocumentoTXT::SubstituirLinha(size_t indice, std::string linha)
+void DocumentoTXT::SubstituirLinha(size_t indice, std::string_view linha)
 {
-    m_linhas.at(indice) = std::move(linha);
+    LugarLinha &lugar = m_linhas.at(indice);
+    const size_t tamanho = lugar.fim - lugar.inicio;
+    m_blocos[lugar.bloco].replace(lugar.inicio, tamanho, linha);
+    lugar.fim = lugar.inicio + linha.size();
+    // The lines after it in its block move by the difference.
+    for (size_t i = indice + 1; i < m_linhas.size() && m_linhas[i].bloco == lugar.bloco; ++i) {
+        m_linhas[i].inicio = m_linhas[i].inicio - tamanho + linha.size();
+        m_linhas[i].fim = m_linhas[i].fim - tamanho + linha.size();
+    }
     ++m_revisao;
     m_alterado = true;
 }
@@ -153,10 +211,11 @@ void DocumentoTXT::SubstituirLinha(size_t indice, std::string linha)
 std::vector<std::string> DocumentoTXT::Filtrar(const std::string &prefixo) const
 {
     std::vector<std::string> filtradas;
-    for (const std::string &linha : m_linhas) {
+    for (size_t i = 0; i < QuantidadeLinhas(); ++i) {
         // UTF-8 keeps whole characters apart, so comparing bytes compares the first characters.
-        if (linha.compare(0, prefixo.size(), prefixo) == 0)
-            filtradas.push_back(linha);
+        const std::string_view linha = Linha(i);
+        if (linha.substr(0, prefixo.size()) == prefixo)
+            filtradas.emplace_back(linha);
         Avancar();
     }
     return filtradas;
@@ -175,8 +234,11 @@ std::unique_ptr<ListaRegistros> DocumentoTXT::ObterRegistros(const std::string &
 
 void DocumentoTXT::TrocarLinhas(std::string (*troca)(const std::string &))
 {
-    for (std::string &linha : m_linhas)
-        linha = troca(linha);
+    std::vector<std::string> linhas = GetLinhas();
+    m_blocos.clear();
+    m_linhas.clear();
+    for (const std::string &linha : linhas)
+        AcrescentarLinha(troca(linha));
     ++m_revisao;
     m_alterado = true;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zirk {
@@ -18,7 +19,7 @@ namespace zirk {
 class DocumentoTXT
 {
 public:
-    // Called once for every line that Filtrar, AdicionarLinhas, Gravar and Ler handle.
+    // Called once for every line that Filtrar, AdicionarLinhas, EscreverLinha, Gravar and Ler handle.
     using Progresso = std::function<void()>;
 
     // File kinds, handed to the record layouts.
@@ -65,7 +66,11 @@ public:
 
     void DesligarBackup() { m_backup = false; }
 
-    const std::vector<std::string> &GetLinhas() const { return m_linhas; }
+    // The lines apart, each a string of its own, for a caller that keeps them.
+    std::vector<std::string> GetLinhas() const;
+    size_t QuantidadeLinhas() const { return m_linhas.size(); }
+    // The line in that place, without its line end, valid until the lines next change.
+    std::string_view Linha(size_t indice) const;
     const std::string &GetNomeArquivo() const { return m_nomeArquivo; }
     int GetTipo() const { return m_tipo; }
     bool GetAlterado() const { return m_alterado; }
@@ -76,17 +81,51 @@ public:
 
 protected:
     // A line rewritten where it stands, as a header is once the rest of the file is known.
-    void SubstituirLinha(size_t indice, std::string linha);
+    void SubstituirLinha(size_t indice, std::string_view linha);
+    // Appends one line that `escrever` appends to the end of the buffer it is given, the document's
+    // own, so that a line made from a record is made where the file's bytes are and is not copied
+    // again; when `escrever` raises, what it appended is taken back and no line is added.
+    template<class Escrever> void EscreverLinha(Escrever &&escrever)
+    {
+        std::string &bloco = BlocoDaProximaLinha();
+        const size_t inicio = bloco.size();
+        try {
+            escrever(bloco);
+        } catch (...) {
+            bloco.resize(inicio);
+            throw;
+        }
+        FecharLinha(inicio);
+        ++m_revisao;
+        m_alterado = true;
+        Avancar();
+    }
 
 private:
     void Avancar() const;
+    // The last block, or a new one when the last has too little room left for a line.
+    std::string &BlocoDaProximaLinha();
+    // The line that begins at `inicio` of the last block and runs to its end, ended and placed.
+    void FecharLinha(size_t inicio);
+    void AcrescentarLinha(std::string_view linha);
     // Writes the lines to that file; when asked to, the file it replaces is kept under NomeCopia.
     void GravarEm(const std::string &caminho, bool backup,
                   const std::function<void()> &antesDeSubstituir = {});
     static std::string NomeCopia(const std::string &caminho);
     void TrocarLinhas(std::string (*troca)(const std::string &));
 
-    std::vector<std::string> m_linhas;
+    // Where a line stands: its block, and its bytes there without the line end.
+    struct LugarLinha
+    {
+        size_t bloco;
+        size_t inicio;
+        size_t fim;
+    };
+    // The lines side by side in blocks of a fixed room, each followed by the file's line end: a file
+    // of thousands of lines is made and written without a string per line, and without moving what
+    // is made as the file grows; the blocks in order are the file's bytes when every line is ASCII.
+    std::vector<std::string> m_blocos;
+    std::vector<LugarLinha> m_linhas;
     uint64_t m_revisao = 0;
     int m_tipo;
     bool m_alterado = true;

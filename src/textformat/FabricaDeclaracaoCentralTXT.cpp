@@ -145,7 +145,7 @@ void LerDadosDoModelo(Declaracao &declaracao, DadosCabecalho &dados)
     }
 }
 
-DadosCabecalho LerDadosCabecalho(Declaracao &declaracao)
+DadosCabecalho LerDadosCabecalho(Declaracao &declaracao, const CalculosDaDeclaracao &calculos)
 {
     DadosCabecalho dados;
     const ProvedorSistemaOperacionalLocal sistema;
@@ -173,8 +173,8 @@ DadosCabecalho LerDadosCabecalho(Declaracao &declaracao)
         dados.cpfInventariante = inventariante->GetCPFInventariante();
 
     dados.obrigatoria = declaracao.VerificarObrigatoriedade();
-    dados.impostoDevido = declaracao.CalcularImpostoDevido();
-    dados.saldo = declaracao.CalcularSaldoImposto();
+    dados.impostoDevido = calculos.impostoDevido;
+    dados.saldo = calculos.saldo;
     dados.debitoAutomatico = declaracao.GetInformacoesBancarias().GetDebitoAutomatico();
 
     dados.fontes = declaracao.ObterFontesPagadorasMaiores();
@@ -296,7 +296,13 @@ Contribuinte &FabricaDeclaracaoCentralTXT::ObterContribuinte(Declaracao &declara
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(Declaracao &declaracao)
 {
-    return GerarHeader(LerDadosCabecalho(declaracao));
+    return GerarHeader(declaracao, CalculosDaDeclaracao::Calcular(declaracao));
+}
+
+std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(Declaracao &declaracao,
+                                                                         const CalculosDaDeclaracao &calculos)
+{
+    return GerarHeader(LerDadosCabecalho(declaracao, calculos));
 }
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarHeader(const DadosCabecalho &dados)

@@ -5,6 +5,7 @@
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/variableincome/FamiliaRendaVariavel.h"
 #include "model/variableincome/FamiliaRendaVariavelPlanilha.h"
+#include "textformat/CalculosDaDeclaracao.h"
 #include "textformat/CamposNoLayout.h"
 #include "textformat/DadosCabecalho.h"
 #include "textformat/FamiliaRegistroTXT.h"
@@ -42,13 +43,19 @@ public:
                                                                    bool opcional);
 
     // The list of the one header record of a declaration file. The hash is left at zero: the
-    // document puts it there once the other lines are known.
+    // document puts it there once the other lines are known. The records that write the model's
+    // shared figures take them computed once for the whole file (`calculos`); without them they
+    // compute their own.
     static std::unique_ptr<ListaRegistros> GerarHeader(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarHeader(Declaracao &declaracao,
+                                                       const CalculosDaDeclaracao &calculos);
     static std::unique_ptr<ListaRegistros> GerarHeader(const DadosCabecalho &dados);
 
     // ---- the declarant ("16"), the spouse ("29") and the estate's executor ("30")
     // Runs the quota computation first, so a declaration with tax to refund writes no quotas.
     static std::unique_ptr<ListaRegistros> GerarRegistroContribuinte(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroContribuinte(Declaracao &declaracao,
+                                                                     const CalculosDaDeclaracao &calculos);
     // An optional record: a spouse with nothing informed leaves no line.
     static std::unique_ptr<ListaRegistros> GerarRegistroConjuge(Declaracao &declaracao);
 
@@ -103,17 +110,23 @@ public:
     // each in a step of its own, so one unreadable value does not lose the others.
     static std::unique_ptr<ListaRegistros> GerarRegistroComplementoCompleta(DeclaracaoCompleta &declaracao);
     static std::unique_ptr<ListaRegistros> GerarRegistroTotaisCompleta(DeclaracaoCompleta &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistroTotaisCompleta(DeclaracaoCompleta &declaracao,
+                                                                       const CalculosDaDeclaracao &calculos);
     static void LerComplementoCompleta(const ListaRegistros &registros, DeclaracaoCompleta &declaracao);
     static std::unique_ptr<ListaRegistros>
     GerarRegistroImpostoPagoSimplificada(DeclaracaoSimplificada &declaracao);
     static std::unique_ptr<ListaRegistros>
     GerarRegistroTotaisSimplificada(DeclaracaoSimplificada &declaracao);
+    static std::unique_ptr<ListaRegistros>
+    GerarRegistroTotaisSimplificada(DeclaracaoSimplificada &declaracao, const CalculosDaDeclaracao &calculos);
     static void LerImpostoPagoSimplificada(const ListaRegistros &registros,
                                            DeclaracaoSimplificada &declaracao);
 
     // ---- the receipt summary of the delivery file: "HR", "DR" with what the delivery receipt prints,
     // and "R9", whose hash the document fills in.
     static std::unique_ptr<ListaRegistros> GerarRegistrosRecibo(Declaracao &declaracao);
+    static std::unique_ptr<ListaRegistros> GerarRegistrosRecibo(Declaracao &declaracao,
+                                                                const CalculosDaDeclaracao &calculos);
 
     // The key of a current-year file, from the first of its header records. The CPF names the
     // declaration's folder, so only a valid CPF becomes a key, in both readers: anything else raises

@@ -223,14 +223,20 @@ const Inventariante *RegistroInventarianteTXT::Objeto(Declaracao &declaracao)
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao)
 {
+    return GerarRegistroContribuinte(declaracao, CalculosDaDeclaracao::Calcular(declaracao));
+}
+
+// The figures' computation has run the quota computation, which drops the quotas of a declaration
+// with tax to refund.
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroContribuinte(Declaracao &declaracao, const CalculosDaDeclaracao &)
+{
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
     auto registro = RegistroDaDeclaracao(declaracao, CodigoContribuinte);
     registro->ObterCampo("NM_NOME").SetConteudo(declaracao.GetNome());
     GravarCampos(*registro, CamposEndereco(), contribuinte.GetEndereco());
     PreencherMunicipioOuExterior(*registro, contribuinte.GetEndereco());
     GravarCampos(*registro, CamposPessoais(), contribuinte);
-    // The quota computation drops the quotas of a declaration with tax to refund.
-    declaracao.CalcularValorQuota();
     GravarCampos(*registro, CamposRespostas(), declaracao);
     // The model and the delivery mark are the key's: written for the authority, read back from the
     // header.

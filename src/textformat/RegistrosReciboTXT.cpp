@@ -33,18 +33,18 @@ void PreencherEndereco(TRegistroTXT &dr, const Endereco &endereco)
     dr.ObterCampo("NR_TELEFONE").SetConteudo(endereco.GetNumeroFone());
 }
 
-void PreencherImposto(TRegistroTXT &dr, Declaracao &declaracao)
+void PreencherImposto(TRegistroTXT &dr, Declaracao &declaracao, const CalculosDaDeclaracao &calculos)
 {
-    const double saldo = declaracao.CalcularSaldoImposto();
+    const double saldo = calculos.saldo;
     ValoresRegistroTXT::Escrever(dr,
                                  {
                                      {"VR_TOTTRIB",
                                       [&] {
-                                          return declaracao.CalcularTotalRendimentosTributaveis();
+                                          return calculos.rendimentosTributaveis;
                                       }},
                                      {"VR_IMPDEV",
                                       [&] {
-                                          return declaracao.CalcularImpostoDevido();
+                                          return calculos.impostoDevido;
                                       }},
                                      {"VR_IMPREST",
                                       [&] {
@@ -56,10 +56,10 @@ void PreencherImposto(TRegistroTXT &dr, Declaracao &declaracao)
                                       }},
                                      {"VR_QUOTA",
                                       [&] {
-                                          return declaracao.CalcularValorQuota();
+                                          return calculos.valorQuota;
                                       }},
                                  });
-    // Read after the quota's computation, which drops the quotas of a declaration with tax to refund.
+    // As the figures' computation left it: it drops the quotas of a declaration with tax to refund.
     dr.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
 }
 
@@ -76,6 +76,13 @@ void PreencherBanco(TRegistroTXT &dr, const InformacoesBancarias &banco)
 
 std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao &declaracao)
 {
+    return GerarRegistrosRecibo(declaracao, CalculosDaDeclaracao::Calcular(declaracao));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistrosRecibo(Declaracao &declaracao,
+                                                  const CalculosDaDeclaracao &calculos)
+{
     const Contribuinte &contribuinte = ObterContribuinte(declaracao);
     auto dr = RegistroDaDeclaracao(declaracao, "DR");
     dr->ObterCampo("IN_COMPLETA").SetConteudoBooleano(declaracao.GetCompleta());
@@ -83,7 +90,7 @@ std::unique_ptr<ListaRegistros> FabricaDeclaracaoCentralTXT::GerarRegistrosRecib
     PreencherEndereco(*dr, contribuinte.GetEndereco());
     dr->ObterCampo("IN_RETIFICADORA")
         .SetConteudo(TClasseStr::ConverterLogicoParaSN(declaracao.GetRetificadora()));
-    PreencherImposto(*dr, declaracao);
+    PreencherImposto(*dr, declaracao, calculos);
     PreencherBanco(*dr, declaracao.GetInformacoesBancarias());
     ValoresRegistroTXT::Escrever(*dr,
                                  {

@@ -25,21 +25,20 @@ const std::string CodigoTotaisCompleta = "20";
 
 // The balance goes to one of two fields, the other holding 0: tax to pay as it is, tax to refund with
 // its sign turned.
-void PreencherSaldo(TRegistroTXT &registro, Declaracao &declaracao, const char *campoRestituir)
+void PreencherSaldo(TRegistroTXT &registro, const CalculosDaDeclaracao &calculos, const char *campoRestituir)
 {
-    const double saldo = declaracao.CalcularSaldoImposto();
+    const double saldo = calculos.saldo;
     ValoresRegistroTXT::Escrever(registro,
                                  {Valor(campoRestituir, [&] { return saldo < 0 ? -saldo : 0.0; }),
                                   Valor("VR_IMPPAGAR", [&] { return saldo < 0 ? 0.0 : saldo; })});
 }
 
-// The value of a quota before the number of quotas: the computation drops the quotas of a
-// declaration with tax to refund.
-void PreencherQuotas(TRegistroTXT &registro, Declaracao &declaracao)
+// The number of quotas as the figures' computation left it: it drops the quotas of a declaration
+// with tax to refund.
+void PreencherQuotas(TRegistroTXT &registro, Declaracao &declaracao, const CalculosDaDeclaracao &calculos)
 {
-    const double quota = declaracao.CalcularValorQuota();
     registro.ObterCampo("NR_QUOTAS").SetConteudoInteiro(declaracao.GetNumeroQuotas());
-    ValoresRegistroTXT::Escrever(registro, {Valor("VR_QUOTA", [&] { return quota; })});
+    ValoresRegistroTXT::Escrever(registro, {Valor("VR_QUOTA", [&] { return calculos.valorQuota; })});
 }
 
 RendImpostoPago &ParteImpostoPago(DeclaracaoSimplificada &declaracao)
@@ -71,7 +70,8 @@ void PreencherComplementoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
          Valor("VR_TOTAL13SALARIODEPENDENTE", [&] { return d.CalcularTotalDecimoTerceiroDependentes(); })});
 }
 
-void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d,
+                                           const CalculosDaDeclaracao &c)
 {
     ValoresRegistroTXT::Escrever(
         r,
@@ -80,7 +80,7 @@ void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &
          Valor("VR_RENDFISIC_DEP", [&] { return d.ObterRendPF(true); }),
          Valor("VR_RECEX", [&] { return d.ObterRendExterior(false) + d.ObterRendExterior(true); }),
          Valor("VR_RESAR", [&] { return d.CalcularResultadoTributavelAR(); }),
-         Valor("VR_TOTTRIB", [&] { return d.CalcularTotalRendimentosTributaveis(); }),
+         Valor("VR_TOTTRIB", [&] { return c.rendimentosTributaveis; }),
          Valor("VR_PREVOF", [&] { return d.CalcularDeducaoPrevidenciaOficial(); }),
          Valor("VR_TOTPRIVADA", [&] { return d.CalcularDeducaoPrevidenciaPrivadaFAPI(); }),
          Valor("VR_DEPEN", [&] { return d.ObterDeducaoDependentes(); }),
@@ -91,7 +91,7 @@ void PreencherRendimentosEDeducoesCompleta(TRegistroTXT &r, DeclaracaoCompleta &
          Valor("VR_DEDUC", [&] { return d.CalcularTotalDeducoes(); })});
 }
 
-void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
+void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d, const CalculosDaDeclaracao &c)
 {
     ValoresRegistroTXT::Escrever(
         r,
@@ -109,8 +109,8 @@ void PreencherImpostoCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
          Valor("VR_IMPEXT", [&] { return d.CalcularImpostoPagoExteriorDedutivel(); }),
          Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendaFonteLei(); }),
          Valor("VR_TOTIMPPAGO", [&] { return d.ObterTotalImpostoPago(); })});
-    PreencherSaldo(r, d, "VR_IMPREST");
-    PreencherQuotas(r, d);
+    PreencherSaldo(r, c, "VR_IMPREST");
+    PreencherQuotas(r, d, c);
 }
 
 void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta &d)
@@ -145,19 +145,18 @@ void PreencherPatrimonioETransportesCompleta(TRegistroTXT &r, DeclaracaoCompleta
          Valor("VR_TOTDOACOESCAMPANHA", [&] { return d.CalcularTotalDoacoesEleitorais(); })});
 }
 
-void PreencherImpostoSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
+void PreencherImpostoSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d, const CalculosDaDeclaracao &c)
 {
-    ValoresRegistroTXT::Escrever(
-        r,
-        {Valor("VR_RENDTRIB", [&] { return d.CalcularTotalRendimentosTributaveis(); }),
-         Valor("VR_DESCSIMP", [&] { return d.CalcularTotalDeducoes(); }),
-         Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
-         Valor("VR_IMPDEVIDO", [&] { return d.CalcularImpostoDevido(); }),
-         Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoRetidoFonte(); }),
-         Valor("VR_LEAO", [&] { return d.CalcularCarneLeao(); }),
-         Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendFonteLei(); })});
-    PreencherSaldo(r, d, "VR_IMPRESTIT");
-    PreencherQuotas(r, d);
+    ValoresRegistroTXT::Escrever(r,
+                                 {Valor("VR_RENDTRIB", [&] { return c.rendimentosTributaveis; }),
+                                  Valor("VR_DESCSIMP", [&] { return d.CalcularTotalDeducoes(); }),
+                                  Valor("VR_BASECALC", [&] { return d.CalcularBaseCalculo(); }),
+                                  Valor("VR_IMPDEVIDO", [&] { return c.impostoDevido; }),
+                                  Valor("VR_IMPOSTO", [&] { return d.CalcularImpostoRetidoFonte(); }),
+                                  Valor("VR_LEAO", [&] { return d.CalcularCarneLeao(); }),
+                                  Valor("VR_IRFONTELEI11033", [&] { return d.ObterImpRendFonteLei(); })});
+    PreencherSaldo(r, c, "VR_IMPRESTIT");
+    PreencherQuotas(r, d, c);
 }
 
 void PreencherTotaisSimplificada(TRegistroTXT &r, DeclaracaoSimplificada &d)
@@ -210,9 +209,16 @@ FabricaDeclaracaoCentralTXT::GerarRegistroComplementoCompleta(DeclaracaoCompleta
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroTotaisCompleta(DeclaracaoCompleta &declaracao)
 {
+    return GerarRegistroTotaisCompleta(declaracao, CalculosDaDeclaracao::Calcular(declaracao));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroTotaisCompleta(DeclaracaoCompleta &declaracao,
+                                                         const CalculosDaDeclaracao &calculos)
+{
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisCompleta);
-    PreencherRendimentosEDeducoesCompleta(*registro, declaracao);
-    PreencherImpostoCompleta(*registro, declaracao);
+    PreencherRendimentosEDeducoesCompleta(*registro, declaracao, calculos);
+    PreencherImpostoCompleta(*registro, declaracao, calculos);
     PreencherPatrimonioETransportesCompleta(*registro, declaracao);
     return ListaCom(std::move(registro));
 }
@@ -257,8 +263,15 @@ FabricaDeclaracaoCentralTXT::GerarRegistroImpostoPagoSimplificada(DeclaracaoSimp
 std::unique_ptr<ListaRegistros>
 FabricaDeclaracaoCentralTXT::GerarRegistroTotaisSimplificada(DeclaracaoSimplificada &declaracao)
 {
+    return GerarRegistroTotaisSimplificada(declaracao, CalculosDaDeclaracao::Calcular(declaracao));
+}
+
+std::unique_ptr<ListaRegistros>
+FabricaDeclaracaoCentralTXT::GerarRegistroTotaisSimplificada(DeclaracaoSimplificada &declaracao,
+                                                             const CalculosDaDeclaracao &calculos)
+{
     auto registro = RegistroDaDeclaracao(declaracao, CodigoTotaisSimplificada);
-    PreencherImpostoSimplificada(*registro, declaracao);
+    PreencherImpostoSimplificada(*registro, declaracao, calculos);
     PreencherTotaisSimplificada(*registro, declaracao);
     return ListaCom(std::move(registro));
 }

@@ -184,14 +184,15 @@ bool RepositorioDeclaracaoCentralTXT::VerificarControleHeader() const
     return Texto::Maiusculas(extensao) != ExtensaoSemControle;
 }
 
-void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao, bool paraEntrega)
+void RepositorioDeclaracaoCentralTXT::MontarRegistros(Declaracao &declaracao,
+                                                      const CalculosDaDeclaracao &calculos, bool paraEntrega)
 {
     // A new document rather than a cleared one: the trailer's counters belong to one writing, and a
     // second assembly by the same repository must not count the first one's lines again.
     m_documento = std::make_unique<DocumentoAjusteTXT>(m_tipo, m_nomeArquivo, m_progresso, m_disco);
-    Adicionar(Fabrica::GerarHeader(declaracao));
-    Adicionar(Fabrica::GerarRegistroContribuinte(declaracao));
-    AdicionarRegistrosDoModelo(declaracao, paraEntrega);
+    Adicionar(Fabrica::GerarHeader(declaracao, calculos));
+    Adicionar(Fabrica::GerarRegistroContribuinte(declaracao, calculos));
+    AdicionarRegistrosDoModelo(declaracao, calculos, paraEntrega);
     AdicionarFamilia<RegistroBensTXT>(declaracao);
     AdicionarFamilia<RegistroDividasTXT>(declaracao);
     Adicionar(Fabrica::GerarRegistroConjuge(declaracao));
@@ -239,13 +240,15 @@ template<class F, class D> void RepositorioDeclaracaoCentralTXT::AdicionarFamili
     });
 }
 
-void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega)
+void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &declaracao,
+                                                                 const CalculosDaDeclaracao &calculos,
+                                                                 bool paraEntrega)
 {
     // The key says which model the file is written for; the store gives each model its own class.
     if (declaracao.GetCompleta()) {
         auto &completa = dynamic_cast<DeclaracaoCompleta &>(declaracao);
         Adicionar(Fabrica::GerarRegistroComplementoCompleta(completa));
-        Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa));
+        Adicionar(Fabrica::GerarRegistroTotaisCompleta(completa, calculos));
         AdicionarFamilia<RegistroRendPJTXT>(completa);
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, false));
         Adicionar(Fabrica::GerarRegistrosRendPFExterior(completa, true));
@@ -256,7 +259,7 @@ void RepositorioDeclaracaoCentralTXT::AdicionarRegistrosDoModelo(Declaracao &dec
     } else {
         auto &simplificada = dynamic_cast<DeclaracaoSimplificada &>(declaracao);
         Adicionar(Fabrica::GerarRegistroImpostoPagoSimplificada(simplificada));
-        Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada));
+        Adicionar(Fabrica::GerarRegistroTotaisSimplificada(simplificada, calculos));
         // The simplified model delivers no dependants; only its backup copy keeps them.
         if (!paraEntrega)
             AdicionarFamilia<RegistroDependentesTXT>(simplificada);
@@ -274,12 +277,15 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
     try {
         // The lines are made of fields that hold their values normalised: they are already as the
         // file holds them, and no pass over the whole document is needed.
-        MontarRegistros(*declaracao, true);
+        // The figures that several records write, computed once the declaration is marked as
+        // delivered, as every record reads it.
+        const CalculosDaDeclaracao calculos = CalculosDaDeclaracao::Calcular(*declaracao);
+        MontarRegistros(*declaracao, calculos, true);
         std::string hash = "0";
         m_documento->CalcularHash(hash);
         m_documento->GravarNumeroRecibo(" ");
         m_documento->GravarHash(hash);
-        m_documento->AdicionarResumoRecibo(*Fabrica::GerarRegistrosRecibo(*declaracao), hash);
+        m_documento->AdicionarResumoRecibo(*Fabrica::GerarRegistrosRecibo(*declaracao, calculos), hash);
         // The declaration is saved as delivered while the new file waits, whole, beside the old one,
         // and its stored files are kept aside first: a failed save leaves the old file, and a file
         // that then fails to take its place gives the stored declaration back as it was, with no
@@ -302,7 +308,7 @@ void RepositorioDeclaracaoCentralTXT::GravarParaEntrega(const IdDeclaracao &id)
 void RepositorioDeclaracaoCentralTXT::GravarComoCopia(Declaracao &declaracao)
 {
     // As in the delivery file, the fields' values are normalised where each is set.
-    MontarRegistros(declaracao);
+    MontarRegistros(declaracao, CalculosDaDeclaracao::Calcular(declaracao));
     m_documento->GravarHash("0");
     m_documento->Gravar();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "textformat/CalculosDaDeclaracao.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/IRepositorioDeclaracaoCentral.h"
@@ -54,9 +55,11 @@ public:
     // header was read. An `id` whose receipt is "-" asks for no receipt of last year's, and leaves
     // with an empty one.
     void ImportarExercicioAnterior(IdDeclaracao &id);
-    // The document's lines for the declaration, header to trailer. The delivery file of the
-    // simplified model leaves out the dependants, which its backup copy keeps.
-    void MontarRegistros(Declaracao &declaracao, bool paraEntrega = false);
+    // The document's lines for the declaration, header to trailer, the model's shared figures
+    // computed once as `calculos`. The delivery file of the simplified model leaves out the
+    // dependants, which its backup copy keeps.
+    void MontarRegistros(Declaracao &declaracao, const CalculosDaDeclaracao &calculos,
+                         bool paraEntrega = false);
 
     // The caller owns the list, and the list its records.
     std::unique_ptr<ListaRegistros> ObterRegistros(const std::string &codigo);
@@ -81,7 +84,8 @@ private:
     // The lines of a list family's records, each made as its record is filled, one record filled
     // again for every item.
     template<class F, class D> void AdicionarFamilia(D &declaracao);
-    void AdicionarRegistrosDoModelo(Declaracao &declaracao, bool paraEntrega);
+    void AdicionarRegistrosDoModelo(Declaracao &declaracao, const CalculosDaDeclaracao &calculos,
+                                    bool paraEntrega);
     void LerRegistrosDaDeclaracao(const IdDeclaracao &id, Declaracao &resultado);
     void DescreverCodigos(Contribuinte &contribuinte);
     void LerListas();

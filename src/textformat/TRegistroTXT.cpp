@@ -126,19 +126,23 @@ int TRegistroTXT::Inteiro(std::string_view nome) const
 
 std::string TRegistroTXT::GerarLinha() const
 {
+    std::string linha;
     std::pair<size_t, size_t> colunas;
-    return GerarLinha(nullptr, colunas);
+    AcrescentarLinha(linha, nullptr, colunas);
+    return linha;
 }
 
-std::string TRegistroTXT::GerarLinha(const TCampoTXT *campo, std::pair<size_t, size_t> &colunas) const
+void TRegistroTXT::AcrescentarLinha(std::string &destino, const TCampoTXT *campo,
+                                    std::pair<size_t, size_t> &colunas) const
 {
     colunas = {0, 0};
     // Each field writes over its own columns of a line of the record's length; a number that only
     // its text can write, which may take more columns, has the line made field after field instead.
-    std::string linha(static_cast<size_t>(m_posicao), ' ');
+    const size_t inicioLinha = destino.size();
+    destino.resize(inicioLinha + static_cast<size_t>(m_posicao), ' ');
     bool emSeusLugares = true;
     for (const auto &reg : m_campos) {
-        emSeusLugares = reg.GetCampo().EscreverColunas(linha.data() + reg.GetInicio());
+        emSeusLugares = reg.GetCampo().EscreverColunas(destino.data() + inicioLinha + reg.GetInicio());
         if (!emSeusLugares)
             break;
         if (&reg.GetCampo() == campo)
@@ -146,15 +150,14 @@ std::string TRegistroTXT::GerarLinha(const TCampoTXT *campo, std::pair<size_t, s
                        static_cast<size_t>(reg.GetInicio() + campo->GetTamanho())};
     }
     if (emSeusLugares)
-        return linha;
-    linha.clear();
+        return;
+    destino.resize(inicioLinha);
     for (const auto &reg : m_campos) {
-        const size_t inicio = linha.size();
-        reg.GetCampo().AcrescentarFormatado(linha);
+        const size_t inicio = destino.size() - inicioLinha;
+        reg.GetCampo().AcrescentarFormatado(destino);
         if (&reg.GetCampo() == campo)
-            colunas = {inicio, linha.size()};
+            colunas = {inicio, destino.size() - inicioLinha};
     }
-    return linha;
 }
 
 void TRegistroTXT::VerificarComprimento(const std::string &linha) const

@@ -68,26 +68,29 @@ void TRegistroZirkTXT::DefinirNumeroControle()
 
 void TRegistroZirkTXT::DefinirNumeroControle(TRegistroTXT &registro)
 {
-    LinhaComNumeroControle(registro);
+    std::string linha;
+    AcrescentarLinhaComNumeroControle(registro, linha);
 }
 
-std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
-                                                     std::optional<uint32_t> *crcDoCorpo)
+void TRegistroZirkTXT::AcrescentarLinhaComNumeroControle(TRegistroTXT &registro, std::string &destino,
+                                                         std::optional<uint32_t> *crcDoCorpo)
 {
     // Looked up before the line is made and required after it, so that a record without the field
     // fails as it always did, once its line is made.
     TCampoTXT *controle = registro.CampoDaMoldura(&LayoutCompilado::lugarControle, NomeControle);
-    // The line as GerarLinha makes it, with the bytes of the control field's columns noted.
+    // The line as AcrescentarLinha makes it, with the bytes of the control field's columns noted.
+    const size_t inicioLinha = destino.size();
     std::pair<size_t, size_t> colunasControle;
-    std::string linha = registro.GerarLinha(controle, colunasControle);
-    const auto [inicioControle, fimControle] = colunasControle;
+    registro.AcrescentarLinha(destino, controle, colunasControle);
+    const size_t inicioControle = inicioLinha + colunasControle.first;
+    const size_t fimControle = inicioLinha + colunasControle.second;
     const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
     const size_t corpo = tamanho > TamanhoControle ? tamanho - TamanhoControle : 0;
     // Every field holds its value normalised (TCampoTXT::SetConteudo), and pads it with blanks,
     // zeros and signs: the line is already as the file holds it, one byte a character, and its body
     // is hashed where it stands.
     TCampoTXT &numero = controle ? *controle : registro.ObterCampo(NomeControle);
-    const std::string_view corpoDaLinha = std::string_view(linha).substr(0, corpo);
+    const std::string_view corpoDaLinha = std::string_view(destino).substr(inicioLinha, corpo);
     // Every setter keeps its field's content in ASCII (TCampoTXT), so the body's bytes are its
     // characters in the code page: hashed where they stand, their checksum may stand for them in the
     // hash's chain.
@@ -97,18 +100,18 @@ std::string TRegistroZirkTXT::LinhaComNumeroControle(TRegistroTXT &registro,
     // field takes them from there. Any other field writes its own columns.
     constexpr size_t digitos = HashAdaptor::DigitosControle;
     if (fimControle - inicioControle == digitos && numero.GetTamanho() == static_cast<int>(digitos)) {
-        HashAdaptor::EscreverNumeroControle(crc, linha.data() + inicioControle);
-        numero.SetConteudo(linha.substr(inicioControle, digitos));
+        HashAdaptor::EscreverNumeroControle(crc, destino.data() + inicioControle);
+        numero.SetConteudo(destino.substr(inicioControle, digitos));
     } else {
         numero.SetConteudo(HashAdaptor::FormatarNumeroControle(crc));
-        linha.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
+        destino.replace(inicioControle, fimControle - inicioControle, numero.GetConteudoFormatado());
     }
     if (crcDoCorpo) {
         // The body hashed is the line's start only when the number's columns all follow it.
-        const bool corpoIntacto = corpo > 0 && inicioControle >= corpo && linha.size() == tamanho;
+        const bool corpoIntacto
+            = corpo > 0 && inicioControle >= inicioLinha + corpo && destino.size() - inicioLinha == tamanho;
         *crcDoCorpo = corpoIntacto ? std::optional<uint32_t>(crc) : std::nullopt;
     }
-    return linha;
 }
 
 void TRegistroZirkTXT::VerificarNumeroControle(TRegistroTXT &registro)

@@ -26,13 +26,13 @@ public:
     // The same for a record of another layout whose line also ends in "NR_CONTROLE" (the
     // foreign-currency records of the declaration file).
     static void DefinirNumeroControle(TRegistroTXT &registro);
-    // DefinirNumeroControle, giving back the record's line (GerarLinha) with the number in it: the
-    // line the number is computed on is the one returned, not made a second time. When the line is
-    // its body followed by the number, `crcDoCorpo` (if given) receives the body's checksum, the
-    // number's value, for a chain over the whole line that need not read the body again; otherwise
-    // it is left empty.
-    static std::string LinhaComNumeroControle(TRegistroTXT &registro,
-                                              std::optional<uint32_t> *crcDoCorpo = nullptr);
+    // DefinirNumeroControle, appending the record's line (TRegistroTXT::AcrescentarLinha) with the
+    // number in it to `destino`: the line the number is computed on is the one appended, not made a
+    // second time. When the line is its body followed by the number, `crcDoCorpo` (if given)
+    // receives the body's checksum, the number's value, for a chain over the whole line that need
+    // not read the body again; otherwise it is left empty.
+    static void AcrescentarLinhaComNumeroControle(TRegistroTXT &registro, std::string &destino,
+                                                  std::optional<uint32_t> *crcDoCorpo = nullptr);
     // EInvalido "Número de controle inválido no registro <code>" when the number read differs.
     static void VerificarNumeroControle(TRegistroTXT &registro);
     // The record takes back its own line as the file holds it: upper case, accents folded, other

@@ -22,6 +22,7 @@
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 #include "textformat/HashAdaptor.h"
+#include "textformat/LayoutsZirk.h"
 
 #include <plixor32.h>
 
@@ -183,6 +184,46 @@ std::vector<std::string> Codigos(const Linhas &linhas)
 
 // Each model writes its own totals, in the file's order.
 // A repository made without a facade refuses the operations that need it.
+// The figures that several records write, computed once for the file, are the same in each of them:
+// for a balance to pay, and for one to refund, whose chosen quotas every record drops.
+TEST_F(RepositorioDeclaracaoCentralTXTTest, MesmasFigurasEmCadaRegistroDaEntrega)
+{
+    struct Caso
+    {
+        const char *nome;
+        double retido;
+        const char *resultado;
+        int quotas;
+    };
+    for (const Caso &caso : {Caso {"a pagar", 5000, "1", 3}, Caso {"a restituir", 30000, "2", 0}}) {
+        SCOPED_TRACE(caso.nome);
+        fachada->RecuperarRendimentosPJ(id, false)->GetItem(0)->SetImpostoRetidoFonte(caso.retido);
+        fachada->RecuperarDeclaracao(id)->SetNumeroQuotas(3);
+        GravarEntrega();
+        const Linhas linhas = LinhasDoArquivo(NomeBase + ".DEC");
+        std::map<std::string, std::unique_ptr<TRegistroZirkTXT>> registros;
+        for (const std::string &linha : linhas)
+            if (Codigo(linha) == "16" || Codigo(linha) == "20" || Codigo(linha) == "DR")
+                registros[Codigo(linha)] = Ler(Codigo(linha), linha);
+        ASSERT_EQ(registros.size(), 3u);
+        const TRegistroTXT &totais = *registros["20"];
+        const TRegistroTXT &recibo = *registros["DR"];
+        auto cabecalho = Ler(std::string(LayoutsZirk::CodigoCabecalho), linhas.front());
+        EXPECT_EQ(cabecalho->ObterCampo("IN_RESULTADO_IMPOSTO").GetConteudo(), caso.resultado);
+        EXPECT_EQ(cabecalho->ObterCampo("VR_IMPDEVIDO").GetConteudoFormatado(),
+                  recibo.ObterCampo("VR_IMPDEV").GetConteudoFormatado());
+        for (const TRegistroTXT *registro :
+             {static_cast<const TRegistroTXT *>(registros["16"].get()), &totais, &recibo})
+            EXPECT_EQ(registro->ObterCampo("NR_QUOTAS").GetConteudoInteiro(), caso.quotas)
+                << registro->GetCodigo();
+        for (const char *nome : {"VR_QUOTA", "VR_IMPPAGAR", "VR_IMPREST"})
+            EXPECT_EQ(totais.ObterCampo(nome).GetConteudoFormatado(),
+                      recibo.ObterCampo(nome).GetConteudoFormatado())
+                << nome;
+        EXPECT_EQ(totais.ObterCampo("VR_QUOTA").GetConteudoDecimal() > 0, caso.quotas > 0);
+    }
+}
+
 TEST_F(RepositorioDeclaracaoCentralTXTTest, SemFachadaRecusaSemRecorrerADoProcesso)
 {
     RepositorioDeclaracaoCentralTXT semFachada(DocumentoTXT::TipoDeclaracao, Caminho(NomeBase + ".DEC"));

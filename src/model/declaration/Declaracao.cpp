@@ -471,7 +471,11 @@ int Declaracao::CalcularNumeroQuotas()
 
 double Declaracao::CalcularValorQuota()
 {
-    double saldo = CalcularSaldoImposto();
+    return CalcularValorQuota(CalcularSaldoImposto());
+}
+
+double Declaracao::CalcularValorQuota(double saldo)
+{
     if (saldo > 0)
         return Cortar(saldo / (m_numeroQuotas > 0 ? m_numeroQuotas : 1));
     if (saldo < 0)

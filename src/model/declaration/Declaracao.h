@@ -206,6 +206,8 @@ public:
     int CalcularNumeroQuotas();
     // The balance over the chosen quotas, cut to cents: the cents lost go to no quota.
     double CalcularValorQuota();
+    // The same for the balance CalcularSaldoImposto gave, for a caller that has it already.
+    double CalcularValorQuota(double saldo);
     // A loss on one side does not reduce a gain on the other.
     double CalcularResultadoTributavelAR();
     double CalcularResultadoTributavelARPositivo();

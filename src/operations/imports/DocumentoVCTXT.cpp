@@ -23,24 +23,23 @@ DocumentoVCTXT::DocumentoVCTXT(std::string nomeArquivo)
 
 bool DocumentoVCTXT::TemCabecalho() const
 {
-    return !GetLinhas().empty()
-        && Texto::Copiar(GetLinhas().front(), 0, TamanhoReconhecido)
-        == Texto::Copiar(Sistema, 0, TamanhoReconhecido);
+    return QuantidadeLinhas() > 0
+        && Texto::Copiar(Linha(0), 0, TamanhoReconhecido) == Texto::Copiar(Sistema, 0, TamanhoReconhecido);
 }
 
 void DocumentoVCTXT::VerificarSistema() const
 {
     if (!TemCabecalho())
         return;
-    if (Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, TamanhoSistema)) != Sistema)
+    if (Texto::Aparar(Texto::Copiar(Linha(0), 0, TamanhoSistema)) != Sistema)
         throw EInvalido(SistemaInvalido);
     // A header cut short is a file cut short; its columns are the exporting program's business.
-    TRegistroVCTXT(Tipo, std::string(LayoutsVC::CodigoCabecalho)).VerificarComprimento(GetLinhas().front());
+    TRegistroVCTXT(Tipo, std::string(LayoutsVC::CodigoCabecalho)).VerificarComprimento(std::string(Linha(0)));
 }
 
 void DocumentoVCTXT::VerificarLinhas() const
 {
-    const auto &linhas = GetLinhas();
+    const std::vector<std::string> linhas = GetLinhas();
     for (size_t i = TemCabecalho() ? 1 : 0; i < linhas.size(); ++i) {
         const std::string linha = Formatador::NormalizarTexto(linhas[i]);
         const size_t tamanho = Texto::Comprimento(linha);

@@ -15,17 +15,16 @@ void DocumentoZenkTXT::VerificarSistema() const
 {
     // Only "SISTEMA" is read: the header's other columns are the exporting program's business.
     const std::string sistema = Sistema;
-    if (GetLinhas().empty()
-        || Texto::Aparar(Texto::Copiar(GetLinhas().front(), 0, sistema.size())) != sistema)
+    if (QuantidadeLinhas() == 0 || Texto::Aparar(Texto::Copiar(Linha(0), 0, sistema.size())) != sistema)
         throw EInvalido(SistemaInvalido);
     // A header cut short is a file cut short; its columns are the exporting program's business.
     TRegistroZenkTXT(TRegistroZenkTXT::Tipo, TRegistroZenkTXT::CodigoCabecalho)
-        .VerificarComprimento(GetLinhas().front());
+        .VerificarComprimento(std::string(Linha(0)));
 }
 
 void DocumentoZenkTXT::VerificarLinhas() const
 {
-    const auto &linhas = GetLinhas();
+    const std::vector<std::string> linhas = GetLinhas();
     const size_t largura = GanhoCapitalCRC::Largura;
     for (size_t i = 1; i < linhas.size(); ++i) {
         const size_t tamanho = Texto::Comprimento(linhas[i]);
