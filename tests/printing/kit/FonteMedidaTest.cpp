@@ -1,5 +1,6 @@
 #include "printing/kit/FonteMedida.h"
 #include "common/printing/AplicacaoQt.h"
+#include "common/printing/FonteDaComposicao.h"
 #include "printing/kit/Compositor.h"
 #include "printing/kit/DisposicaoTexto.h"
 #include "printing/kit/PintorRelatorio.h"
@@ -19,17 +20,6 @@ namespace {
 class FonteMedidaTest : public testing::TestWithParam<bool>
 {
 protected:
-    FonteMedidaTest()
-    {
-        teste::AplicacaoQt::Garantir();
-        pagina.setResolution(PintorRelatorio::ResolucaoDaComposicao);
-        QFont fonte(Compositor::FamiliaFonte);
-        fonte.setPointSizeF(8);
-        fonte.setBold(GetParam());
-        fonte.setStyleStrategy(QFont::PreferNoShaping);
-        medida.emplace(fonte, pagina);
-    }
-
     // The height laid out, breaking at that width.
     double AlturaDisposta(const std::string &texto, double largura, bool quebra)
     {
@@ -40,9 +30,9 @@ protected:
 
     double UmaLinha() { return AlturaDisposta("0", -1, false); }
 
-    QBuffer descarte;
-    QPdfWriter pagina {&descarte};
-    std::optional<FonteMedida> medida;
+    teste::FonteDaComposicao composicao {GetParam()};
+    QPdfWriter &pagina = composicao.Pagina();
+    const FonteMedida *medida = &composicao.Medida();
 };
 
 // Every answer is the height the text is laid out into: a text grown letter by letter in a width

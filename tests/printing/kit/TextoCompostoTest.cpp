@@ -1,5 +1,6 @@
 #include "printing/kit/TextoComposto.h"
 #include "common/printing/AplicacaoQt.h"
+#include "common/printing/FonteDaComposicao.h"
 #include "printing/kit/Compositor.h"
 #include "printing/kit/DisposicaoTexto.h"
 #include "printing/kit/FonteMedida.h"
@@ -42,17 +43,6 @@ protected:
 class TextoCompostoTest : public testing::TestWithParam<bool>
 {
 protected:
-    TextoCompostoTest()
-    {
-        teste::AplicacaoQt::Garantir();
-        pagina.setResolution(PintorRelatorio::ResolucaoDaComposicao);
-        QFont fonte(Compositor::FamiliaFonte);
-        fonte.setPointSizeF(8);
-        fonte.setBold(GetParam());
-        fonte.setStyleStrategy(QFont::PreferNoShaping);
-        medida.emplace(fonte, pagina);
-    }
-
     // What the text paints at that origin.
     QByteArray Pintado(const TextoComposto &texto, const QPointF &origem)
     {
@@ -78,9 +68,9 @@ protected:
         return QByteArray(figura.data(), figura.size());
     }
 
-    QBuffer descarte;
-    QPdfWriter pagina {&descarte};
-    std::optional<FonteMedida> medida;
+    teste::FonteDaComposicao composicao {GetParam()};
+    QPdfWriter &pagina = composicao.Pagina();
+    const FonteMedida *medida = &composicao.Medida();
 };
 
 // A text of one line drawn at its baseline lands where its layout draws it, to the 64th of a unit the
