@@ -2,7 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
@@ -95,6 +98,27 @@ private:
     std::set<std::string> m_medianas;
 };
 
+// Keeps the process on the processor it runs on. Each of this machine's virtual processors runs at
+// a speed of its own, which moves over tens of seconds by as much as 1.4x, so the two sides of a ratio
+// moved from one processor to another read the processors' speeds as much as their own. On one, both
+// meet the same speed: the same binary's PDF ratio read 0.83x to 1.48x moved about, and 1.07x to 1.08x
+// kept on one processor. Every thread the process has so far is kept there (a thread only gives its
+// own to the threads and the child processes it starts later).
+void FicarNoProcessador()
+{
+    const int processador = sched_getcpu();
+    if (processador < 0)
+        return;
+    cpu_set_t conjunto;
+    CPU_ZERO(&conjunto);
+    CPU_SET(processador, &conjunto);
+    for (const auto &tarefa : std::filesystem::directory_iterator("/proc/self/task")) {
+        const pid_t fio = std::stoi(tarefa.path().filename().string());
+        if (sched_setaffinity(fio, sizeof conjunto, &conjunto) != 0)
+            std::perror("sched_setaffinity");
+    }
+}
+
 } // namespace
 
 TabelaRazoes::TabelaRazoes(std::vector<Razao> razoes)
@@ -115,6 +139,7 @@ int TabelaRazoes::Executar(int argc, char **argv) const
     std::vector<char *> argumentos(argv, argv + argc);
     argumentos.insert(argumentos.begin() + (argc > 0 ? 1 : 0),
                       {repeticoes.data(), soAgregados.data(), intercalar.data()});
+    FicarNoProcessador();
     int quantos = static_cast<int>(argumentos.size());
     benchmark::Initialize(&quantos, argumentos.data());
     if (benchmark::ReportUnrecognizedArguments(quantos, argumentos.data()))
