@@ -39,14 +39,15 @@ void DocumentoVCTXT::VerificarSistema() const
 
 void DocumentoVCTXT::VerificarLinhas() const
 {
-    const std::vector<std::string> linhas = GetLinhas();
-    for (size_t i = TemCabecalho() ? 1 : 0; i < linhas.size(); ++i) {
-        const std::string linha = Formatador::NormalizarTexto(linhas[i]);
+    std::string linha;
+    for (size_t i = TemCabecalho() ? 1 : 0; i < QuantidadeLinhas(); ++i) {
+        const std::string_view lida = Linha(i);
+        Formatador::NormalizarTextoEm(lida, linha);
         const size_t tamanho = Texto::Comprimento(linha);
         if (tamanho <= TamanhoControle
             || HashAdaptor::NumeroControle(Texto::Copiar(linha, 0, tamanho - TamanhoControle))
                 != Texto::Copiar(linha, tamanho - TamanhoControle))
-            throw EInvalido(Corrompido + Texto::Copiar(linhas[i], 0, 2) + ".");
+            throw EInvalido(Corrompido + Texto::Copiar(lida, 0, 2) + ".");
     }
 }
 

@@ -24,14 +24,14 @@ void DocumentoZenkTXT::VerificarSistema() const
 
 void DocumentoZenkTXT::VerificarLinhas() const
 {
-    const std::vector<std::string> linhas = GetLinhas();
     const size_t largura = GanhoCapitalCRC::Largura;
-    for (size_t i = 1; i < linhas.size(); ++i) {
-        const size_t tamanho = Texto::Comprimento(linhas[i]);
+    for (size_t i = 1; i < QuantidadeLinhas(); ++i) {
+        const std::string_view linha = Linha(i);
+        const size_t tamanho = Texto::Comprimento(linha);
         if (tamanho <= largura
-            || GanhoCapitalCRC::CalcularCrcLinha(Texto::Copiar(linhas[i], 0, tamanho - largura))
-                != Texto::Copiar(linhas[i], tamanho - largura))
-            throw EInvalido(Corrompido + Texto::Copiar(linhas[i], 0, 2) + ".");
+            || GanhoCapitalCRC::CalcularCrcLinha(Texto::Copiar(linha, 0, tamanho - largura))
+                != Texto::Copiar(linha, tamanho - largura))
+            throw EInvalido(Corrompido + Texto::Copiar(linha, 0, 2) + ".");
     }
 }
 
