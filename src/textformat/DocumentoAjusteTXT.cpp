@@ -162,8 +162,7 @@ void DocumentoAjusteTXT::EscreverRegistro(TRegistroTXT &registro, std::string &d
         TRegistroZirkTXT::AcrescentarLinhaComNumeroControle(registro, destino, &crc);
         return;
     }
-    std::pair<size_t, size_t> colunas;
-    registro.AcrescentarLinha(destino, nullptr, colunas);
+    registro.AcrescentarLinha(destino);
     crc.reset();
 }
 
@@ -255,7 +254,7 @@ std::unique_ptr<TRegistroZirkTXT> DocumentoAjusteTXT::LerCabecalho()
     // from records, the first line.
     for (size_t i = 0; i < QuantidadeLinhas(); ++i) {
         const std::string_view linha = Linha(i);
-        if (linha.substr(0, CodigoCabecalho.size()) != CodigoCabecalho)
+        if (!linha.starts_with(CodigoCabecalho))
             continue;
         std::unique_ptr<TRegistroZirkTXT> cabecalho
             = FabricaDeclaracaoCentralTXT::CriarRegistro(GetTipo(), CodigoCabecalho);

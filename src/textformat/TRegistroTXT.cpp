@@ -127,15 +127,13 @@ int TRegistroTXT::Inteiro(std::string_view nome) const
 std::string TRegistroTXT::GerarLinha() const
 {
     std::string linha;
-    std::pair<size_t, size_t> colunas;
-    AcrescentarLinha(linha, nullptr, colunas);
+    AcrescentarLinha(linha);
     return linha;
 }
 
-void TRegistroTXT::AcrescentarLinha(std::string &destino, const TCampoTXT *campo,
-                                    std::pair<size_t, size_t> &colunas) const
+std::pair<size_t, size_t> TRegistroTXT::AcrescentarLinha(std::string &destino, const TCampoTXT *campo) const
 {
-    colunas = {0, 0};
+    std::pair<size_t, size_t> colunas {0, 0};
     // Each field writes over its own columns of a line of the record's length; a number that only
     // its text can write, which may take more columns, has the line made field after field instead.
     const size_t inicioLinha = destino.size();
@@ -150,7 +148,7 @@ void TRegistroTXT::AcrescentarLinha(std::string &destino, const TCampoTXT *campo
                        static_cast<size_t>(reg.GetInicio() + campo->GetTamanho())};
     }
     if (emSeusLugares)
-        return;
+        return colunas;
     destino.resize(inicioLinha);
     for (const auto &reg : m_campos) {
         const size_t inicio = destino.size() - inicioLinha;
@@ -158,6 +156,7 @@ void TRegistroTXT::AcrescentarLinha(std::string &destino, const TCampoTXT *campo
         if (&reg.GetCampo() == campo)
             colunas = {inicio, destino.size() - inicioLinha};
     }
+    return colunas;
 }
 
 void TRegistroTXT::VerificarComprimento(const std::string &linha) const

@@ -67,11 +67,10 @@ public:
     int Inteiro(std::string_view nome) const;
 
     std::string GerarLinha() const;
-    // The same line appended to `destino`, with the columns the record's field `campo` took in it,
-    // counted from the line's start, from the first to one past the last ({0, 0} when the record has
-    // no such field).
-    void AcrescentarLinha(std::string &destino, const TCampoTXT *campo,
-                          std::pair<size_t, size_t> &colunas) const;
+    // The same line appended to `destino`. Gives back the columns the record's field `campo` took in
+    // it, counted from the line's start, from the first to one past the last ({0, 0} when the record
+    // has no such field, or none is given).
+    std::pair<size_t, size_t> AcrescentarLinha(std::string &destino, const TCampoTXT *campo = nullptr) const;
     // Each field takes its columns through TCampoTXT::SetConteudo; the first refusal stops the
     // reading. A line of another length is refused before any field changes.
     void LerLinha(const std::string &linha);

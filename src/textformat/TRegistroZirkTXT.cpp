@@ -80,8 +80,7 @@ void TRegistroZirkTXT::AcrescentarLinhaComNumeroControle(TRegistroTXT &registro,
     TCampoTXT *controle = registro.CampoDaMoldura(&LayoutCompilado::lugarControle, NomeControle);
     // The line as AcrescentarLinha makes it, with the bytes of the control field's columns noted.
     const size_t inicioLinha = destino.size();
-    std::pair<size_t, size_t> colunasControle;
-    registro.AcrescentarLinha(destino, controle, colunasControle);
+    const std::pair<size_t, size_t> colunasControle = registro.AcrescentarLinha(destino, controle);
     const size_t inicioControle = inicioLinha + colunasControle.first;
     const size_t fimControle = inicioLinha + colunasControle.second;
     const size_t tamanho = static_cast<size_t>(std::max(registro.TamanhoRegistro(), 0));
