@@ -40,8 +40,10 @@ constexpr MensagensCarga CargaIntegrado {mensagens::xml::IntegradoCorrompido,
 
 constexpr const char *AtributoChave = "IDDeclaracao";
 
-// Raises the load's message unless the document was loaded.
-void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const MensagensCarga &mensagens)
+// Raises the load's message unless the document was loaded. A file refused for what stands in its place
+// (a folder, a link, a FIFO, a device) is named with the reason, so that it can be found and taken away.
+void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const MensagensCarga &mensagens,
+                     const std::string &caminho = "")
 {
     switch (resultado.situacao) {
     case DocumentoXML::ResultadoCarga::Situacao::Carregado:
@@ -50,6 +52,8 @@ void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const Mensag
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens.corrompido, {resultado.linha, resultado.coluna}));
     case DocumentoXML::ResultadoCarga::Situacao::Ilegivel:
+        if (!caminho.empty() && LeituraArquivo::RecusadoPeloTipo(resultado.erro))
+            throw ERepositorioXMLError(mensagens.naoAbre + GravacaoSegura::Causa(caminho, resultado.erro));
         break;
     }
     throw ERepositorioXMLError(mensagens.naoAbre);
@@ -58,7 +62,7 @@ void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const Mensag
 void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho,
                        const MensagensCarga &mensagens)
 {
-    ExigirCarregado(DocumentoXML::Carregar(documento, caminho), mensagens);
+    ExigirCarregado(DocumentoXML::Carregar(documento, caminho), mensagens, caminho);
 }
 
 // The key a declaration document holds, the IdDeclaracao child of its root, under the name of the
@@ -263,7 +267,7 @@ void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
     if (!travada) {
         const int causa = errno;
         desistir();
-        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroGuardandoReserva,
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
                                                                 {pasta + "/" + TravaDeclaracao::NomeArquivo})
                                    + GravacaoSegura::Causa("", causa));
     }

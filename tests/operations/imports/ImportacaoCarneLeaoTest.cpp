@@ -2,6 +2,7 @@
 
 #include "../FalhasDeDisco.h"
 #include "TesteImportacao.h"
+#include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 
@@ -161,6 +162,14 @@ TEST_F(ImportacaoCarneLeaoTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSay
     const std::string ausente = (ambiente.Pasta() / "ausente.le6").string();
     EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(ausente); }),
               "Arquivo de leitura inválido - " + ausente);
+    EXPECT_EQ(Arquivos(), antes);
+    // Nor is a FIFO read, which would hold the import until someone wrote into it.
+    const std::string fifo = (ambiente.Pasta() / "fifo.le6").string();
+    ASSERT_TRUE(teste::Plantar(fifo, teste::NaoComum::Fifo));
+    const teste::Resposta resposta
+        = teste::EmOutroProcesso([&] { return teste::MensagemDaFalha<EInvalido>([&] { Importar(fifo); }); });
+    ASSERT_TRUE(resposta.respondeu) << "the import hung";
+    EXPECT_EQ(resposta.texto, "Arquivo de leitura inválido - " + fifo);
     EXPECT_EQ(Arquivos(), antes);
 }
 

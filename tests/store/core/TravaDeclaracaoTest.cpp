@@ -3,6 +3,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/ReservaDeclaracao.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,44 @@ TEST_F(TravaDeclaracaoTest, TravaDeProgramaQueTerminouEAssumida)
     }
     store->ExcluirDeclaracao(b);
     EXPECT_FALSE(ambiente.Existe("B")) << "the lock never keeps a deleted declaration's folder";
+}
+
+// A lock that names no owner (its computer's line empty or cut, its lines cut short) is damaged, even
+// when its number is a live process's: no owner can be told alive from it, so it is taken over as a
+// dead owner's is, instead of holding the declaration for ever.
+TEST_F(TravaDeclaracaoTest, TravaDanificadaComProcessoVivoEAssumida)
+{
+    const std::string vivo = std::to_string(::getppid());
+    for (const std::string &conteudo : {vivo + "\n\n", vivo + "\n", vivo, vivo + "\n" + EsteComputador(),
+                                        vivo + "\n\n" + TravaDeclaracao::InicioDoProcesso(::getppid()) + "\n",
+                                        "\n" + EsteComputador() + "\n"}) {
+        SCOPED_TRACE(conteudo);
+        ambiente.Escrever(Trava("B"), conteudo);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), teste::Aceito);
+        EXPECT_EQ(ambiente.Ler(Trava("B")), TravaDesteProcesso());
+        store->FecharDeclaracao();
+    }
+}
+
+// Something else than a lock file in the lock's place (a folder) cannot hold this program's lock:
+// opening, reserving, copying over or deleting the declaration is refused with the reason, never done
+// without its lock, and the folder stays.
+TEST_F(TravaDeclaracaoTest, PastaNoLugarDaTravaRecusaComOMotivo)
+{
+    std::filesystem::create_directory(ambiente.DirDados() + Trava("B"));
+    const std::string recusa
+        = "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
+        + ambiente.DirDados() + Trava("B") + "! (há uma pasta com esse nome)";
+    store->AbrirDeclaracao(a);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), recusa);
+    ASSERT_NE(store->GetDeclaracaoCorrente(), nullptr);
+    EXPECT_EQ(store->GetDeclaracaoCorrente()->GetIDDeclaracao(), "A");
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ReservarDeclaracao(b); }), recusa);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); }), recusa);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ExcluirDeclaracao(b); }), recusa);
+    EXPECT_TRUE(std::filesystem::is_directory(ambiente.DirDados() + Trava("B")));
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("B")));
+    EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
 }
 
 // A lock is created and then written: another program that finds it still empty waits for its lines
