@@ -12,6 +12,7 @@
 #include "store/core/TArqTools.h"
 #include "store/core/TravaDeclaracao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -165,12 +166,13 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
 
     GravarCorrente();
 
+    // A live operation of another program is told as such, also when it has taken the files away
+    // meanwhile; a reserve left behind holds it back.
+    TravaDeclaracao::VerificarLivre(PastaDe(chave));
+    RecusarRetida(chave);
     TArqTools::ArquivosDeclaracao arquivos = TArqTools::ObterArquivosExistentes(chave, m_dirDados);
     if (!arquivos.Completos())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
-    // A live operation of another program is told as such; a reserve left behind holds it back.
-    TravaDeclaracao::VerificarLivre(PastaDe(chave));
-    RecusarRetida(chave);
     // Held by another program, it stays there: the previous declaration stays current.
     Travar(chave);
 
@@ -776,6 +778,7 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
         }
     }
     SalvarIndice();
+    AnotarEmUso();
 }
 
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
@@ -802,6 +805,7 @@ std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice(const ListaStr &pas
         relatorio.push_back(std::move(situacao));
     }
     SalvarIndice();
+    AnotarEmUso();
     return relatorio;
 }
 
@@ -811,6 +815,31 @@ void RepositorioZirkXML::AnotarDanificada(const std::string &pasta, const std::e
     danificada.SetCPF(pasta);
     danificada.SetNome(falha.what());
     m_danificadas.push_back(std::move(danificada));
+}
+
+void RepositorioZirkXML::AnotarEmUso()
+{
+    for (const ReservaDeclaracao::Retomada &retomada : m_retomadas) {
+        if (retomada.situacao != ReservaDeclaracao::Retomada::Situacao::EmUso || BuscarEntrada(retomada.chave)
+            || std::any_of(m_danificadas.begin(), m_danificadas.end(), [&](const IdDeclaracao &listada) {
+                   return listada.GetIDDeclaracao() == retomada.chave;
+               }))
+            continue;
+        // The reserve keeps the declaration's document as it was before the operation; it is only read,
+        // and when it is gone meanwhile (or never was) the key alone says which declaration it is.
+        IdDeclaracao emUso(retomada.chave);
+        emUso.SetCPF(retomada.chave);
+        const IdDeclaracao chave(retomada.chave);
+        const std::string guardado = ReservaDeclaracao::PastaReserva(m_dirDados, retomada.chave) + "/"
+            + std::filesystem::path(TArqTools::ObterNomeArquivoDeclaracao(chave, m_dirDados))
+                  .filename()
+                  .string();
+        pugi::xml_document documento;
+        if (DocumentoXML::Carregar(documento, guardado))
+            emUso = ChaveDoDocumento(documento, retomada.chave).value_or(emUso);
+        emUso.SetNome((emUso.GetNome().empty() ? retomada.chave : emUso.GetNome()) + MarcaEmUso);
+        m_danificadas.push_back(std::move(emUso));
+    }
 }
 
 void RepositorioZirkXML::EsquecerDanificada(const IdDeclaracao &id)

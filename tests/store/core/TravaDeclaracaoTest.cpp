@@ -176,6 +176,28 @@ TEST_F(TravaDeclaracaoTest, PastaNoLugarDaTravaRecusaComOMotivo)
     EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
 }
 
+// Another live program is restoring B: it holds B's lock and reserve, and has taken B's files away for
+// the new ones. A program started meanwhile lists B all the same, marked as in use, under the name its
+// reserve keeps; opening it is refused with the other program's lock, and its reserve is left alone.
+TEST_F(TravaDeclaracaoTest, DeclaracaoEmOperacaoDeOutroProgramaListadaEmUso)
+{
+    OutroPrograma("B", ::getppid(), EsteComputador());
+    ReservaDeclaracao::Abrir(ambiente.Disco(), ambiente.DirDados(), "B");
+    ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("B"));
+    ambiente.EscreverIndice({"A"});
+
+    RepositorioZirkXML outro(ambiente.DirDados(), {}, ambiente.Disco());
+    std::vector<std::string> listadas;
+    const auto chaves = outro.RecuperarIdDeclaracoes();
+    for (int i = 0; i < chaves->Quantidade(); ++i)
+        listadas.push_back(chaves->GetItem(i)->GetIDDeclaracao() + ": " + chaves->GetItem(i)->GetNome());
+    EXPECT_EQ(listadas, (std::vector<std::string> {"A: ", "B: Bia (em uso por outro programa)"}));
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { outro.AbrirDeclaracao(b); }),
+              Recusa(::getppid(), EsteComputador()));
+    EXPECT_TRUE(ReservaDeclaracao::Pendente(ambiente.DirDados(), "B"));
+    EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getppid()) + "\n" + EsteComputador() + "\n");
+}
+
 // A lock is created and then written: another program that finds it still empty waits for its lines
 // instead of taking it over from an owner that is alive.
 TEST_F(TravaDeclaracaoTest, TravaAindaSemConteudoNaoEAssumida)
