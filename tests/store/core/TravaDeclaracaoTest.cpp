@@ -2,6 +2,7 @@
 
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
+#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
 #include "store/core/ReservaDeclaracao.h"
 
@@ -173,6 +174,23 @@ TEST_F(TravaDeclaracaoTest, PastaNoLugarDaTravaRecusaComOMotivo)
     EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ExcluirDeclaracao(b); }), recusa);
     EXPECT_TRUE(std::filesystem::is_directory(ambiente.DirDados() + Trava("B")));
     EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("B")));
+    EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
+}
+
+// An operation (a restore, an import) holds the declaration's lock while it runs: on a disk too full
+// for the lock it is refused naming the lock as the lock, and nothing of the reserve is left.
+TEST_F(TravaDeclaracaoTest, OperacaoSemEspacoParaATravaNomeiaATrava)
+{
+    const std::string trava = ambiente.DirDados() + Trava("B");
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return caminho == trava && etapa == GravacaoSegura::Etapa::Escrita;
+    });
+    EXPECT_EQ(
+        MensagemDaFalha<ERepositorioXMLError>([&] { store->ReservarDeclaracao(b); }),
+        "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
+            + trava + "! (disco cheio)");
+    ambiente.SimularFalha(nullptr);
+    EXPECT_FALSE(ambiente.Existe(Trava("B")));
     EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
 }
 
