@@ -126,9 +126,9 @@ std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
 
 TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
 {
-    // A lock is created empty and then written in one write: one found empty, or cut short, may be one
-    // whose owner is writing it right now, so it is read again, for a fifth of a second (a busy machine
-    // may keep the owner waiting that long between the two), before it counts as damaged.
+    // A lock is created empty and then written in one write: one found empty may be one whose owner is
+    // writing it right now, so it is read again, for a fifth of a second (a busy machine may keep the
+    // owner waiting that long between the two), before it counts as damaged.
     std::string conteudo;
     for (int tentativa = 0;; ++tentativa) {
         if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo, LeituraArquivo::Ligacao::Recusar)) {
@@ -136,7 +136,7 @@ TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono
                 return Leitura::Ausente;
             RecusarLugar(pasta, errno);
         }
-        if (NomeiaDono(conteudo) || tentativa == 40)
+        if (!conteudo.empty() || tentativa == 40)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
