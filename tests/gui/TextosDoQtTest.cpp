@@ -48,13 +48,18 @@ protected:
         delete m_traducao;
     }
 
-    // The English of an untranslated Qt, which no text may show.
+    // A text as a person reads it: an action's shortcut, after a tab, left out.
+    static QString Legenda(const QString &texto) { return texto.section(QLatin1Char('\t'), 0, 0); }
+
+    // The English of an untranslated Qt, which no text may be.
     static void SemIngles(const QStringList &textos)
     {
+        static const QStringList ingles {
+            "Look in:", "Directory:", "File name:", "Files of type:", "&Choose",
+            "&Open",    "Cancel",     "&Cancel",    "&Undo",          "&Redo",
+            "Cu&t",     "&Copy",      "&Paste",     "Delete",         "Select All"};
         for (const QString &texto : textos)
-            for (const char *ingles : {"Look in", "Directory", "Choose", "Cancel", "Undo", "Redo", "Cu&t",
-                                       "Copy", "Paste", "Delete", "Select All", "Files of type"})
-                EXPECT_FALSE(texto.contains(QLatin1String(ingles))) << texto.toStdString();
+            EXPECT_FALSE(ingles.contains(Legenda(texto))) << texto.toStdString();
     }
 
     QWidget m_janela;
@@ -116,7 +121,7 @@ TEST_F(TextosDoQtPorTeclado, MenuDeContextoDeUmCampoEmPortugues)
     QStringList textos;
     for (QAction *acao : menu->actions())
         if (!acao->isSeparator())
-            textos << acao->text();
+            textos << Legenda(acao->text());
     m_teclas.Pressionar("Escape");
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 

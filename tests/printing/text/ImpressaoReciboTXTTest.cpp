@@ -322,7 +322,9 @@ TEST_F(ImpressaoReciboTXTTeste, QuotasDeUmSaldoQueCaiuIguaisEmTudoQueSeImprimeEG
     auto entrega = Repositorio(NomeBase + ".DEC");
     entrega->Abrir();
     for (const char *codigo : {"16", "20", "DR"}) {
-        const TRegistroTXT &registro = *(*entrega->ObterRegistros(codigo))[0];
+        const auto registros = entrega->ObterRegistros(codigo);
+        ASSERT_FALSE(registros->Vazia()) << codigo;
+        const TRegistroTXT &registro = *(*registros)[0];
         EXPECT_EQ(registro.ObterCampo("NR_QUOTAS").GetConteudoInteiro(), 6) << codigo;
         if (codigo != std::string("16")) {
             EXPECT_DOUBLE_EQ(registro.ObterCampo("VR_QUOTA").GetConteudoDecimal(), 50) << codigo;

@@ -57,10 +57,14 @@ TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
 {
     AjudaZirk::DefinirContexto(this, 9505);
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
-    MontarGrade(
-        Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
-        {{LarguraCodigo, LarguraEspecie}, LarguraPadrao, AlturaLinha, 3, QString::fromLatin1(MaiorRebanho)},
-        {CamposPendentes.begin(), CamposPendentes.end()});
+    MontarGrade(Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
+                {.largurasRotulos = {LarguraCodigo, LarguraEspecie},
+                 .larguraValor = LarguraPadrao,
+                 .alturaLinha = AlturaLinha,
+                 .linhasTitulo = 3,
+                 .valorMaisLargo = QString::fromLatin1(MaiorRebanho),
+                 .rotulosInteiros = true},
+                {CamposPendentes.begin(), CamposPendentes.end()});
     Dispor(this);
 }
 
