@@ -66,12 +66,10 @@ void FichaGradeBase::Dimensionar(const Medidas &medidas)
     m_tabela->setFixedSize(largura + Moldura, altura + Moldura);
 }
 
-// The widest label of a fixed column under its title, drawn bold as the fixed cells may be.
+// The widest label of a fixed column under its title, in the grid's font.
 int FichaGradeBase::LarguraDosRotulos(int coluna) const
 {
-    QFont negrito = m_tabela->font();
-    negrito.setBold(true);
-    const QFontMetrics medidas(negrito);
+    const QFontMetrics medidas = m_tabela->fontMetrics();
     int largura = 0;
     for (int linha = 1; linha < m_tabela->RowCount(); ++linha)
         largura = std::max(largura, medidas.horizontalAdvance(m_tabela->Cells(coluna, linha)) + MargemTexto);
