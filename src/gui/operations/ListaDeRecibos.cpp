@@ -35,6 +35,7 @@ ListaDeRecibos::ListaDeRecibos(QWidget *pai)
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(m_lista, 1);
     auto *legenda = new QHBoxLayout;
+    legenda->setSpacing(legenda->spacing() * 4);
     legenda->addWidget(m_original);
     legenda->addWidget(m_retificadora);
     legenda->addStretch();

@@ -1,6 +1,7 @@
 #include "../AjudaNasCaixas.h"
 #include "../printing/EntregaTransmitidaDeTeste.h"
 #include "../printing/text/SistemaImpressaoDeTeste.h"
+#include "common/SaidaDeTeste.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/VisualizacaoParaPdf.h"
@@ -157,6 +158,8 @@ TEST_F(ImpressaoEntregasTest, EntradasComCPFLetraENomeEALegendaDaLetra)
         EXPECT_EQ(retificadora->text().toStdString(), "R - Retificadora");
         EXPECT_TRUE(original->isVisibleTo(dialogo));
         EXPECT_TRUE(retificadora->isVisibleTo(dialogo));
+        dialogo->grab().save(
+            QString::fromStdString(ArquivoDeSaida(dialogo->objectName().toStdString() + ".png").string()));
     }
     IdDeclaracao retificadora;
     retificadora.SetCPF("39053344705");

@@ -327,6 +327,38 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
     EXPECT_EQ(RegistroNoDisco("DadosDeclaracao").at("NumeroQuotas"), "8");
 }
 
+// Eight quotas chosen while the balance was high; tax withheld added since leaves 300,00, which
+// allows six: the sheet shows the six every print and file gives, says that the number was lowered,
+// and stops saying it once the person picks a number.
+TEST_F(ResumosTest, QuotasReduzidasPeloSaldoAvisadasNaFicha)
+{
+    PreencherCompleta();
+    auto &declaracao = *fachada->RecuperarDeclaracao(id);
+    declaracao.SetNumeroQuotas(8);
+    fachada->SalvarDeclaracao(id);
+    Rendimento(false, 0, declaracao.CalcularSaldoImposto() - 300);
+    ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
+    janela = std::make_unique<TFMPrincipal>(Servicos());
+    janela->AtivarDeclaracao(id);
+    janela->resize(1000, 700);
+    MostrarAtiva(*janela);
+    janela->IrParaFicha("Cálculo do Imposto");
+    auto *calculo = dynamic_cast<TfmResumoCalculo *>(janela->FichaAtual());
+    ASSERT_NE(calculo, nullptr);
+    TfrParcelamentoImposto &parcelamento = *calculo->parcelamento;
+    EXPECT_EQ(parcelamento.eQuotas->value(), 6);
+    EXPECT_EQ(parcelamento.blValorQuota->Texto().toStdString(), "50,00");
+    ASSERT_TRUE(parcelamento.lQuotasReduzidas->isVisible());
+    EXPECT_EQ(parcelamento.lQuotasReduzidas->text().toStdString(),
+              "O número de quotas escolhido (8) foi reduzido para 6, o máximo que o saldo de imposto a pagar "
+              "permite.");
+    QApplication::processEvents();
+    Desenhar(*janela, "resumo_quotas_reduzidas.png");
+    parcelamento.eQuotas->setValue(5);
+    EXPECT_FALSE(parcelamento.lQuotasReduzidas->isVisible());
+    EXPECT_EQ(parcelamento.blValorQuota->Texto().toStdString(), "60,00");
+}
+
 // A refund to a taxpayer living abroad goes to bank 001, branch 0686-6, shown in the disabled fields
 // and stored; no automatic debit.
 TEST_F(ResumosTest, RestituicaoNoExteriorVaiParaOBancoDoBrasil)
