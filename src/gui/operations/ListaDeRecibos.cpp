@@ -35,8 +35,8 @@ ListaDeRecibos::ListaDeRecibos(QWidget *pai)
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(m_lista, 1);
     auto *legenda = new QHBoxLayout;
-    legenda->setSpacing(legenda->spacing() * 4);
     legenda->addWidget(m_original);
+    legenda->addSpacing(24);
     legenda->addWidget(m_retificadora);
     legenda->addStretch();
     coluna->addLayout(legenda);
