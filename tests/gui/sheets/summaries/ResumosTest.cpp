@@ -63,6 +63,18 @@ protected:
     }
 
     // A complete declaration with a value on most lines of the summary, and a balance to pay.
+    // The main window over the declaration, shown, on the sheet of that title; none when the sheet shown
+    // is of another class.
+    template<class Ficha> Ficha *AbrirNaFicha(const char *titulo)
+    {
+        janela = std::make_unique<TFMPrincipal>(Servicos());
+        janela->AtivarDeclaracao(id);
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        janela->IrParaFicha(titulo);
+        return dynamic_cast<Ficha *>(janela->FichaAtual());
+    }
+
     void PreencherCompleta()
     {
         id = Guardar("11144477735", "ANA DE SOUZA", true);
@@ -298,12 +310,7 @@ TEST_F(ResumosTest, CompletaMostraOResumoDoModelo)
 TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
 {
     PreencherCompleta();
-    janela = std::make_unique<TFMPrincipal>(Servicos());
-    janela->AtivarDeclaracao(id);
-    janela->resize(1000, 700);
-    MostrarAtiva(*janela);
-    janela->IrParaFicha("Cálculo do Imposto");
-    auto *calculo = dynamic_cast<TfmResumoCalculo *>(janela->FichaAtual());
+    auto *calculo = AbrirNaFicha<TfmResumoCalculo>("Cálculo do Imposto");
     ASSERT_NE(calculo, nullptr);
     QSpinBox *quotas = calculo->parcelamento->eQuotas;
     ASSERT_TRUE(quotas->isEnabled());
@@ -338,12 +345,7 @@ TEST_F(ResumosTest, QuotasReduzidasPeloSaldoAvisadasNaFicha)
     fachada->SalvarDeclaracao(id);
     Rendimento(false, 0, declaracao.CalcularSaldoImposto() - 300);
     ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
-    janela = std::make_unique<TFMPrincipal>(Servicos());
-    janela->AtivarDeclaracao(id);
-    janela->resize(1000, 700);
-    MostrarAtiva(*janela);
-    janela->IrParaFicha("Cálculo do Imposto");
-    auto *calculo = dynamic_cast<TfmResumoCalculo *>(janela->FichaAtual());
+    auto *calculo = AbrirNaFicha<TfmResumoCalculo>("Cálculo do Imposto");
     ASSERT_NE(calculo, nullptr);
     TfrParcelamentoImposto &parcelamento = *calculo->parcelamento;
     EXPECT_EQ(parcelamento.eQuotas->value(), 6);
