@@ -1,6 +1,5 @@
 #include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 #include "AmbienteFicha.h"
-#include "common/SaidaDeTeste.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -152,8 +151,7 @@ TEST_F(TfmRendaVariavelPlanilhaTest, RotulosEMesesNaJanelaDoInicio)
     janela->resize(1000, 700);
     QApplication::processEvents();
     ASSERT_EQ(janela->size(), QSize(1000, 700));
-    EXPECT_TRUE(janela->grab().toImage().save(
-        QString::fromStdString(ArquivoDeSaida("fundos_imobiliarios.png").string())));
+    SalvarImagem(janela.get(), "fundos_imobiliarios.png");
 
     auto *area = janela->findChild<QScrollArea *>("pFichas");
     ASSERT_NE(area, nullptr);
