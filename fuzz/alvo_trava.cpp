@@ -40,15 +40,22 @@ std::string NesteComputador(std::string_view entrada)
 void Conferir(const std::string &pasta, const std::string &conteudo)
 {
     const std::string trava = pasta + TravaDeclaracao::NomeArquivo;
-    fuzz::EsvaziarPasta(pasta);
-    fuzz::EscreverArquivo(trava, conteudo);
-    const std::map<std::string, std::string> antes = fuzz::ArquivosDaPasta(pasta);
-    const bool livre = fuzz::Aceito<ERepositorioXMLError>(
-        [&] { TravaDeclaracao::VerificarLivre(pasta.substr(0, pasta.size() - 1)); });
-    fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "verificar a trava mudou a pasta");
-    bool tomada = false;
-    const bool aceita = fuzz::Aceito<ERepositorioXMLError>(
-        [&] { tomada = TravaDeclaracao::Adquirir(GravacaoSegura(), pasta.substr(0, pasta.size() - 1)); });
+    std::map<std::string, std::string> antes;
+    bool livre = false, aceita = false, tomada = false;
+    // The check and the taking look at the owner one after the other: a process of the number the lock
+    // names may start or end between the two (the computer's other programs come and go). Such a
+    // disagreement does not come back when both are done again at once; the program's own would.
+    for (int vez = 0; vez < 2 && (vez == 0 || aceita != livre); ++vez) {
+        tomada = false;
+        fuzz::EsvaziarPasta(pasta);
+        fuzz::EscreverArquivo(trava, conteudo);
+        antes = fuzz::ArquivosDaPasta(pasta);
+        livre = fuzz::Aceito<ERepositorioXMLError>(
+            [&] { TravaDeclaracao::VerificarLivre(pasta.substr(0, pasta.size() - 1)); });
+        fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "verificar a trava mudou a pasta");
+        aceita = fuzz::Aceito<ERepositorioXMLError>(
+            [&] { tomada = TravaDeclaracao::Adquirir(GravacaoSegura(), pasta.substr(0, pasta.size() - 1)); });
+    }
     fuzz::Exigir(aceita == livre, "tomar a trava e verificá-la discordam");
     if (!aceita) {
         fuzz::ExigirIguais(antes, fuzz::ArquivosDaPasta(pasta), "uma trava recusada mudou a pasta");

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -53,10 +55,27 @@ QMessageBox::Icon IconeDoTipo(TipoMensagem tipo)
     return QMessageBox::NoIcon;
 }
 
-// The model breaks lines with a carriage return.
-QString TextoComQuebras(const std::string &texto)
+// The model breaks lines with a carriage return. A word no line of the box can hold (the path of a
+// folder nested deep, which has no blank to break at) is cut in its middle, its start and end kept, so
+// that the box never grows wider than the screen: a word may take a third of the screen's width.
+QString TextoComQuebras(const std::string &texto, const QFontMetrics &metricas, int largura)
 {
-    return QString::fromStdString(texto).replace("\r\n", "\n").replace('\r', '\n');
+    const QString linhas = QString::fromStdString(texto).replace("\r\n", "\n").replace('\r', '\n');
+    QString cortado;
+    qsizetype inicio = 0;
+    while (inicio < linhas.size()) {
+        qsizetype fim = inicio;
+        while (fim < linhas.size() && !linhas[fim].isSpace())
+            ++fim;
+        const QString palavra = linhas.mid(inicio, fim - inicio);
+        cortado += metricas.horizontalAdvance(palavra) > largura
+            ? metricas.elidedText(palavra, Qt::ElideMiddle, largura)
+            : palavra;
+        if (fim < linhas.size())
+            cortado += linhas[fim];
+        inicio = fim + 1;
+    }
+    return cortado;
 }
 
 const std::string &RotuloDe(const BotaoPadrao &padrao, const PedidoMensagem &pedido)
@@ -93,7 +112,8 @@ ApresentadorMensagensQt::Caixa ApresentadorMensagensQt::Montar(const PedidoMensa
     QMessageBox &dialogo = *caixa.dialogo;
     dialogo.setIcon(IconeDoTipo(pedido.tipo));
     dialogo.setWindowTitle(QString::fromStdString(pedido.titulo));
-    dialogo.setText(TextoComQuebras(pedido.texto));
+    dialogo.setText(TextoComQuebras(pedido.texto, QFontMetrics(dialogo.font()),
+                                    dialogo.screen()->availableGeometry().width() / 3));
     // A box is answered, not set aside or enlarged: a title and a close box, no minimise or maximise.
     dialogo.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);

@@ -7,6 +7,8 @@
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"
 #include "model/capitalgains/FamiliaGanhosCapital.h"
 #include "model/capitalgains/TransportesGanhoCapital.h"
+#include "model/common/Excecoes.h"
+#include "model/common/TMsgErro.h"
 #include "textformat/CamposNoLayout.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/ExecutarESalvar.h"
@@ -419,6 +421,25 @@ int CompararNumeros(int a, int b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// The asset records of one code in the order they are written, each asset once.
+std::vector<const TRegistroTXT *> BensEmOrdem(const ListaRegistros &registros)
+{
+    std::vector<const TRegistroTXT *> bens;
+    for (const TRegistroTXT *registro : registros.Itens())
+        bens.push_back(registro);
+    std::stable_sort(bens.begin(), bens.end(), [](const TRegistroTXT *a, const TRegistroTXT *b) {
+        return FabricaGanhoCapital::CompararRegistros(*a, *b) < 0;
+    });
+    const auto repetido = std::adjacent_find(bens.begin(), bens.end(), [](const auto *a, const auto *b) {
+        return FabricaGanhoCapital::CompararRegistros(*a, *b) == 0;
+    });
+    if (repetido != bens.end())
+        throw EInvalido(TMsgErro::FmtMsgErr(
+            FabricaGanhoCapital::BemRepetido,
+            {static_cast<long long>((*repetido)->Inteiro("NR_ITEM")), (*repetido)->GetCodigo()}));
+    return bens;
+}
+
 } // namespace
 
 double FabricaGanhoCapital::CalcularImpostoDevido(IFachadaZirk &fachada, const IdDeclaracao &id)
@@ -514,6 +535,12 @@ int FabricaGanhoCapital::CompararRegistros(const TRegistroTXT &a, const TRegistr
 
 void FabricaGanhoCapital::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao &id, DocumentoTXT &documento)
 {
+    const auto imoveis = documento.ObterRegistros(CodigoImovel);
+    const auto moveis = documento.ObterRegistros(CodigoMovel);
+    const auto participacoes = documento.ObterRegistros(CodigoParticipacao);
+    const std::vector<const TRegistroTXT *> imoveisEmOrdem = BensEmOrdem(*imoveis);
+    const std::vector<const TRegistroTXT *> moveisEmOrdem = BensEmOrdem(*moveis);
+    const std::vector<const TRegistroTXT *> participacoesEmOrdem = BensEmOrdem(*participacoes);
     fachada.LimparGanhosCapital(id);
     fachada.RecuperarItensTransporteGanhosCapital(id);
     ExecutarESalvar(
@@ -536,22 +563,19 @@ void FabricaGanhoCapital::LerRegistros(IFachadaZirk &fachada, const IdDeclaracao
                                     documento.ObterRegistros(CodigoPrazo)};
     ExecutarESalvar(
         [&] {
-            const auto registros = documento.ObterRegistros(CodigoImovel);
-            for (const TRegistroTXT *registro : registros->Itens())
+            for (const TRegistroTXT *registro : imoveisEmOrdem)
                 fachada.IncluirBemImovel(id, LerBemImovel(*registro, documento, detalhes));
         },
         [&] { fachada.SalvarBensImoveis(id); });
     ExecutarESalvar(
         [&] {
-            const auto registros = documento.ObterRegistros(CodigoMovel);
-            for (const TRegistroTXT *registro : registros->Itens())
+            for (const TRegistroTXT *registro : moveisEmOrdem)
                 fachada.IncluirBemMovel(id, LerBemMovel(*registro, detalhes));
         },
         [&] { fachada.SalvarBensMoveis(id); });
     ExecutarESalvar(
         [&] {
-            const auto registros = documento.ObterRegistros(CodigoParticipacao);
-            for (const TRegistroTXT *registro : registros->Itens())
+            for (const TRegistroTXT *registro : participacoesEmOrdem)
                 fachada.IncluirParticipacao(id, LerParticipacao(*registro, documento, detalhes));
         },
         [&] { fachada.SalvarParticipacoes(id); });

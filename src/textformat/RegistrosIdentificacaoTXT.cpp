@@ -61,6 +61,9 @@ const CamposTXT<Endereco> &CamposEndereco()
     return campos;
 }
 
+// The code written for a municipality never looked up in the table, whose code is not trusted.
+constexpr const char *MunicipioNaoConferido = "0000";
+
 void PreencherMunicipioOuExterior(TRegistroTXT &registro, const Endereco &endereco)
 {
     if (NoExterior(endereco)) {
@@ -71,7 +74,7 @@ void PreencherMunicipioOuExterior(TRegistroTXT &registro, const Endereco &endere
         const ElementoTabela &municipio = endereco.GetMunicipio();
         // A municipality never looked up in the table has no description: its code is not trusted.
         registro.ObterCampo("CD_MUNICIP")
-            .SetConteudo(municipio.GetDescricao().empty() ? "0000" : municipio.GetCodigo());
+            .SetConteudo(municipio.GetDescricao().empty() ? MunicipioNaoConferido : municipio.GetCodigo());
         registro.ObterCampo("NM_MUNICIP").SetConteudo(municipio.GetDescricao());
     }
     registro.ObterCampo("FILLER").SetConteudo(" ");
@@ -176,8 +179,13 @@ void LerMunicipioOuExterior(const TRegistroTXT &registro, Endereco &endereco)
 {
     try {
         if (Texto::Maiusculas(Conteudo(registro, "SG_UF")) != UFExterior) {
-            ElementoTabela municipio = ComCodigo(endereco.GetMunicipio(), Conteudo(registro, "CD_MUNICIP"));
-            municipio.SetDescricao(Conteudo(registro, "NM_MUNICIP"));
+            // A code without its name is read as the writer writes such a one, so that a file read,
+            // written and read again gives the same municipality.
+            const std::string &nome = Conteudo(registro, "NM_MUNICIP");
+            ElementoTabela municipio = ComCodigo(
+                endereco.GetMunicipio(),
+                Texto::Aparar(nome).empty() ? MunicipioNaoConferido : Conteudo(registro, "CD_MUNICIP"));
+            municipio.SetDescricao(nome);
             endereco.SetMunicipio(municipio);
         } else {
             endereco.SetTipoEndereco(Endereco::NoExterior);

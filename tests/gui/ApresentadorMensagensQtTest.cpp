@@ -3,7 +3,9 @@
 #include "model/common/TMsgErro.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,6 +56,28 @@ TEST_F(ApresentadorMensagensQtTest, TextoTituloIconeESempreVisivel)
     EXPECT_EQ(caixa.dialogo->windowTitle().toStdString(), "Erro");
     EXPECT_EQ(caixa.dialogo->icon(), QMessageBox::Critical);
     EXPECT_TRUE(caixa.dialogo->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+// A path too long for any line (a data folder nested deep) is cut in its middle in the box, its start
+// and end kept: the box stays narrower than the screen.
+TEST_F(ApresentadorMensagensQtTest, CaminhoLongoDemaisCortadoNoMeio)
+{
+    const std::string pasta = "/inicio" + std::string(100000, 'x') + "/fim/declaracoes.xml";
+    PedidoMensagem pedido;
+    pedido.texto = "Repositório XML - Erro salvando o arquivo! (" + pasta + ": nome longo demais)";
+    auto caixa = ApresentadorMensagensQt::Montar(pedido);
+    const std::string texto = caixa.dialogo->text().toStdString();
+    EXPECT_EQ(texto.rfind("Repositório XML - Erro salvando o arquivo! (/inicio", 0), 0u) << texto;
+    EXPECT_NE(texto.find("\u2026"), std::string::npos) << texto;
+    EXPECT_EQ(texto.substr(texto.size() - 24), ".xml: nome longo demais)") << texto;
+    EXPECT_LT(texto.size(), 300u);
+    EXPECT_LE(caixa.dialogo->sizeHint().width(),
+              QGuiApplication::primaryScreen()->availableGeometry().width());
+
+    const std::string comum = "Gravação concluída com sucesso na pasta /home/ana/ZIRK2007/GRAVADAS/ .";
+    pedido.texto = comum;
+    EXPECT_EQ(ApresentadorMensagensQt::Montar(pedido).dialogo->text().toStdString(), comum)
+        << "a path a line holds stays whole";
 }
 
 // The tab flag makes the second button the one that Enter answers with.

@@ -5,6 +5,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/common/GravacaoSegura.h"
 #include "textformat/ArquivosEntrega.h"
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
@@ -114,25 +115,44 @@ TEST_F(GeradorTXTTest, SondaNaoTocaArquivoDoUsuarioNemFica)
     EXPECT_TRUE(fachada->RecuperarDeclaracao(id)->GetGerada());
 }
 
-// The temporary files of writes killed half-way, once old, go at the next write into the folder; a
-// write still running elsewhere (a young temporary file) and the user's own dot files stay.
-TEST_F(GeradorTXTTest, RestosDeGravacoesInterrompidasSaemNaProxima)
+// A folder the user chose holds the user's files: writing the delivery file and the backup copy there
+// removes only the program's own abandoned temporary file of the file it writes. Hidden files of any
+// other name stay, old ones named like a temporary file included, and so do a temporary file still
+// young (a write running elsewhere) and one of the other file.
+TEST_F(GeradorTXTTest, SoOsTemporariosAbandonadosDoProprioArquivoSaem)
 {
-    const std::string abandonado = "." + NomeEntrega + ".a1B2c3";
-    const std::string recente = "." + NomeEntrega + ".d4E5f6";
-    for (const std::string &nome : {abandonado, recente, std::string(".config")})
+    const std::string copia = Cpf + "-ZIRK-2007-2006-ORIGI.DBK";
+    const std::string abandonadoEntrega = "." + NomeEntrega + ".zirk-a1B2c3";
+    const std::string abandonadoCopia = "." + copia + ".zirk-Q9w8E7";
+    const std::string recente = "." + copia + ".zirk-d4E5f6";
+    ASSERT_TRUE(GravacaoSegura::TemporarioDe(abandonadoEntrega, NomeEntrega));
+    ASSERT_TRUE(GravacaoSegura::TemporarioDe(abandonadoCopia, copia));
+    const std::vector<std::string> doUsuario
+        = {".bashrc.backup",           ".config.old123",
+           ".gitconfig.backup",        ".netrc.gpgenc",
+           ".profile.before",          "." + NomeEntrega + ".backup",
+           "." + copia + ".a1B2c3",    "." + NomeEntrega + ".zirk-a1B2c3.txt",
+           "." + copia + ".zirk-a1B2", ".config"};
+    const auto antigo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const std::string &nome : doUsuario) {
+        ambiente.Pasta().Escrever(nome, "do usuário: " + nome);
+        fs::last_write_time(pasta + nome, antigo);
+    }
+    for (const std::string &nome : {abandonadoEntrega, abandonadoCopia, recente})
         ambiente.Pasta().Escrever(nome, "meio arquivo");
-    const auto antigo = fs::file_time_type::clock::now() - std::chrono::minutes(30);
-    fs::last_write_time(pasta + abandonado, antigo);
-    fs::last_write_time(pasta + ".config", antigo);
-    gerador.GravarArquivoEntrega(id, pasta);
-    EXPECT_FALSE(fs::exists(pasta + abandonado));
-    EXPECT_TRUE(fs::exists(pasta + recente));
-    EXPECT_TRUE(fs::exists(pasta + ".config"));
+    for (const std::string &nome : {abandonadoEntrega, abandonadoCopia})
+        fs::last_write_time(pasta + nome, antigo);
 
-    fs::last_write_time(pasta + recente, antigo);
+    EXPECT_EQ(gerador.GravarArquivoEntrega(id, pasta), pasta + NomeEntrega);
+    EXPECT_FALSE(fs::exists(pasta + abandonadoEntrega));
+    EXPECT_TRUE(fs::exists(pasta + abandonadoCopia)) << "another file's temporary file stays";
     EXPECT_FALSE(gerador.GravarCopiaSeguranca(id, pasta));
-    EXPECT_FALSE(fs::exists(pasta + recente));
+    EXPECT_FALSE(fs::exists(pasta + abandonadoCopia));
+    EXPECT_TRUE(fs::exists(pasta + recente)) << "a write may still be running";
+    for (const std::string &nome : doUsuario)
+        EXPECT_EQ(ambiente.Pasta().Ler(nome), "do usuário: " + nome);
+    EXPECT_NO_THROW(RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, pasta + copia, {}, fachada)
+                        .ValidarArquivo());
 }
 
 TEST_F(GeradorTXTTest, EntreguePelaPresencaDoArquivoEDoReciboProprio)

@@ -6,6 +6,7 @@
 #include "common/FalhaEsperada.h"
 #include "common/model/ApresentadorGravador.h"
 #include "facade/TesteComFachada.h"
+#include "model/capitalgains/BemImovelGanhoCapital.h"
 #include "model/common/Cp1252.h"
 #include "model/common/Validador.h"
 #include "model/declaration/Alimentando.h"
@@ -25,6 +26,7 @@
 #include "textformat/ChaveDeTeste.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -178,6 +180,59 @@ TEST_F(RecuperarCopiaTest, ArquivoRuimNaoTocaNaDeclaracaoGuardada)
         EXPECT_EQ(Guardados(), guardados) << caso.nome;
         fs::remove(ArquivosEntrega::Recibo(copia));
     }
+}
+
+// A copy whose capital-gains properties stand out of the order the program writes them in is stored in
+// that order, so that restoring it, copying and restoring again stores the same files; one that names
+// a property twice (its details could be either's) is refused, and the stored declaration stays.
+TEST_F(RecuperarCopiaTest, BensDeGanhoDeCapitalLidosNaOrdemDaCopiaERepetidosRecusados)
+{
+    fachada->RecuperarBensImoveis(id);
+    for (const int numero : {1, 2}) {
+        auto imovel = std::make_unique<BemImovelGanhoCapital>();
+        imovel->SetCPFContribuinte(Cpf);
+        imovel->SetNumeroItem(numero);
+        imovel->SetDescricaoBem("Casa " + std::to_string(numero));
+        imovel->SetAlienacao(1000.0 * numero);
+        fachada->IncluirBemImovel(id, std::move(imovel));
+    }
+    fachada->SalvarBensImoveis(id);
+    fachada->LimparReferenciasRepositorio(id);
+    const std::string copia = Copia(saida);
+    const std::string original = LerArquivo(copia);
+    // The copy with its properties' lines ("60") changed where they stand.
+    const auto comOsImoveis = [&](const std::function<void(std::vector<std::string> &)> &mudar) {
+        std::vector<std::string> linhas, imoveis;
+        size_t lugar = 0;
+        std::istringstream texto(original);
+        for (std::string linha; std::getline(texto, linha);) {
+            if (linha.rfind("60", 0) != 0)
+                linhas.push_back(linha + "\n");
+            else if (imoveis.emplace_back(linha + "\n"); imoveis.size() == 1)
+                lugar = linhas.size();
+        }
+        mudar(imoveis);
+        linhas.insert(linhas.begin() + static_cast<std::ptrdiff_t>(lugar), imoveis.begin(), imoveis.end());
+        std::ofstream saidaCopia(copia, std::ios::binary | std::ios::trunc);
+        for (const std::string &linha : linhas)
+            saidaCopia << linha;
+    };
+    mensagens->respostas = {ResultadoModal::Sim};
+    ASSERT_EQ(Restaurar(copia), 1) << Textos().back();
+    const std::vector<std::string> guardados = Guardados();
+
+    comOsImoveis([](std::vector<std::string> &imoveis) { std::reverse(imoveis.begin(), imoveis.end()); });
+    mensagens->respostas = {ResultadoModal::Sim};
+    ASSERT_EQ(Restaurar(copia), 1) << Textos().back();
+    EXPECT_EQ(Guardados(), guardados) << "read in the order the copy is written";
+
+    comOsImoveis([](std::vector<std::string> &imoveis) { imoveis.push_back(imoveis.front()); });
+    mensagens->pedidos.clear();
+    mensagens->respostas = {ResultadoModal::Sim};
+    EXPECT_EQ(Restaurar(copia), 0);
+    EXPECT_EQ(Textos().back(),
+              "O arquivo traz mais de uma vez o bem de número 1 (registro 60). Nenhum dado foi lido.");
+    EXPECT_EQ(Guardados(), guardados);
 }
 
 // A month whose only value is a tax withheld (under Lei 11.033, or January's day-trade tax withheld in

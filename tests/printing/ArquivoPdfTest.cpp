@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zirk {
 namespace {
@@ -93,6 +96,42 @@ TEST_F(ArquivoPdfTest, DiscoQueFalhaDeixaOPdfAntigo)
         EXPECT_EQ(ArquivoPdf::Gravar(relatorio, Pdf(), disco.Disco()), 1);
         EXPECT_NE(teste::LeitorPdf::Texto(Pdf()).find("CONTEÚDO NOVO"), std::string::npos);
     }
+}
+
+// A program killed while it put a PDF in its file leaves the whole PDF beside it under its temporary
+// name; once that is old, the next print to the same file takes it away, and only it: the user's own
+// hidden files stay, also one named like it.
+TEST_F(ArquivoPdfTest, TemporarioDeUmaGravacaoInterrompidaSaiNaProxima)
+{
+    const QByteArray pdf = "%PDF-1.4 conteúdo inteiro";
+    const pid_t filho = ::fork();
+    if (filho == 0) {
+        const GravacaoSegura morre([](const std::string &, GravacaoSegura::Etapa etapa) {
+            if (etapa == GravacaoSegura::Etapa::Renomeacao)
+                ::_exit(0);
+            return false;
+        });
+        ArquivoPdf::GravarConteudo(Pdf(), pdf, morre);
+        ::_exit(1);
+    }
+    int fim = -1;
+    ::waitpid(filho, &fim, 0);
+    ASSERT_TRUE(WIFEXITED(fim) && WEXITSTATUS(fim) == 0) << "the write stopped as it took the name";
+    std::set<std::string> deixados = Arquivos();
+    ASSERT_EQ(deixados.size(), 1u);
+    const std::string temporario = *deixados.begin();
+    EXPECT_EQ(fs::file_size(pasta / temporario), static_cast<uintmax_t>(pdf.size()));
+
+    const auto antigo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::string doUsuario = ".relatorio.pdf.backup";
+    pasta.Escrever(doUsuario, "do usuário");
+    for (const std::string &nome : {temporario, doUsuario})
+        fs::last_write_time(pasta / nome, antigo);
+    ArquivoPdf::Gravar(relatorio, (pasta / "outro.pdf").string());
+    EXPECT_TRUE(fs::exists(pasta / temporario)) << "a print to another file leaves it";
+    ArquivoPdf::Gravar(relatorio, Pdf());
+    EXPECT_EQ(Arquivos(), (std::set<std::string> {doUsuario, "outro.pdf", "relatorio.pdf"}));
+    EXPECT_EQ(pasta.Ler(doUsuario), "do usuário");
 }
 
 // A PDF written again keeps the permissions its file had; a new one gets those of any new file.

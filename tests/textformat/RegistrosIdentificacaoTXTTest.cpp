@@ -135,6 +135,18 @@ TEST_F(RegistrosIdentificacaoTXTTest, RespostasEmBrancoEReciboSoDaRetificadora)
     EXPECT_EQ(Campo(*lista, "IN_DEB_AUTO"), "N");
 }
 
+// A municipality's code without its name, which the program never writes, is read as the program
+// writes a code it does not trust: a file read, written and read again gives the same municipality.
+TEST_F(RegistrosIdentificacaoTXTTest, MunicipioSemNomeLidoComoOProgramaOEscreve)
+{
+    auto lista = Fabrica::GerarRegistroContribuinte(completa);
+    lista->Itens().front()->ObterCampo("CD_MUNICIP").SetConteudo("0001");
+    lista->Itens().front()->ObterCampo("NM_MUNICIP").SetConteudo("");
+    Restaurada restaurada(*lista);
+    EXPECT_EQ(restaurada.contribuinte.GetEndereco().GetMunicipio().GetCodigo(), "0000");
+    EXPECT_EQ(restaurada.contribuinte.GetEndereco().GetMunicipio().GetDescricao(), "");
+}
+
 TEST_F(RegistrosIdentificacaoTXTTest, DeclaranteNoExteriorIdaEVolta)
 {
     MudarParaExterior();

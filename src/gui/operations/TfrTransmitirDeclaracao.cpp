@@ -163,13 +163,15 @@ void TfrTransmitirDeclaracao::TransmitirItem(size_t indice, int certificado)
     const std::string arquivo = Transmissor().Arquivo(indice);
     const TransmissorTXT::Entrega entrega
         = Transmissor().TransmitirDeclaracao(indice, certificado, reinterpret_cast<void *>(winId()));
-    // After the delivery nothing may pass unseen: a failure here is told, and the receipt still is.
-    if (entrega.Entregue()) {
+    // The row shows the delivery only once it is registered: the store's key once it holds the receipt,
+    // or the file's own, which carries it, when the store has no declaration of its CPF. A receipt that
+    // could not be read or stored leaves the row as it was. After the delivery nothing may pass
+    // unseen: a failure here is told, and the receipt still is.
+    if (entrega.guardada) {
+        Lista()->AtualizarItem(indice, *entrega.guardada);
+    } else if (!entrega.recibo.empty() && entrega.semDeclaracao) {
         try {
-            // The row shows the key as stored now, or the file's own when the store has none of its CPF.
-            const IdDeclaracaoPtr lida = Transmissor().ObterIdDeclaracao(indice);
-            const IdDeclaracaoPtr guardada = Fachada()->RecuperarIdDeclaracao(lida->GetCPF());
-            Lista()->AtualizarItem(indice, guardada ? *guardada : *lida);
+            Lista()->AtualizarItem(indice, *Transmissor().ObterIdDeclaracao(indice));
         } catch (const std::exception &erro) {
             Mensagens().MostrarErro("%s", {std::string(erro.what())});
         }

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -22,8 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary file is named "." + the file's name + "." + this many random characters.
+// A temporary file is named "." + the file's name + Marca + this many random letters and digits: a
+// name of the program's own for that one file, which no file of the user's bears by chance.
+constexpr std::string_view Marca = ".zirk-";
 constexpr size_t LetrasAleatorias = 6;
+constexpr std::string_view Letras = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 // A temporary file this old belongs to a write that will never finish.
 constexpr auto IdadeAbandono = std::chrono::minutes(10);
 
@@ -200,16 +205,47 @@ bool SegundoNome(const Simulador &simulador, const fs::path &origem, const std::
     return Copiar(simulador, origem, outro);
 }
 
+// Removes from the open folder the temporary files of the files named `arquivos` that writes stopped
+// half-way left there (a killed process) and that are old enough to belong to no write still running:
+// regular files bearing the program's own temporary name for one of those files, and nothing else.
+void RemoverAbandonadosNaPasta(int pasta, const std::vector<std::string> &arquivos)
+{
+    // A listing of its own over the same folder: closing it leaves the folder open.
+    const int copia = ::fcntl(pasta, F_DUPFD_CLOEXEC, 0);
+    DIR *lista = copia < 0 ? nullptr : ::fdopendir(copia);
+    if (!lista) {
+        if (copia >= 0)
+            ::close(copia);
+        return;
+    }
+    const time_t limite
+        = ::time(nullptr) - std::chrono::duration_cast<std::chrono::seconds>(IdadeAbandono).count();
+    while (const dirent *entrada = ::readdir(lista)) {
+        const std::string_view nome = entrada->d_name;
+        if (std::none_of(arquivos.begin(), arquivos.end(), [&](const std::string &arquivo) {
+                return GravacaoSegura::TemporarioDe(nome, arquivo);
+            }))
+            continue;
+        struct stat dados
+        {
+        };
+        if (::fstatat(pasta, entrada->d_name, &dados, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(dados.st_mode)
+            && dados.st_mtime < limite)
+            ::unlinkat(pasta, entrada->d_name, 0);
+    }
+    ::closedir(lista);
+}
+
 // A new temporary file in the open folder, never through a link, with a free name of the temporary
-// files' form; -1 (errno set) when none could be made.
+// files' form for the file `nome`; -1 (errno set) when none could be made. The temporary files an
+// earlier write of that file left behind, once abandoned, go first.
 int CriarTemporario(int pasta, const std::string &nome, std::string &temporario)
 {
-    static constexpr std::string_view Letras
-        = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    RemoverAbandonadosNaPasta(pasta, {nome});
     std::random_device aleatorio;
     std::uniform_int_distribution<size_t> sorteio(0, Letras.size() - 1);
     for (int tentativa = 0; tentativa < 100; ++tentativa) {
-        temporario = "." + nome + ".";
+        temporario = "." + nome + std::string(Marca);
         for (size_t i = 0; i < LetrasAleatorias; ++i)
             temporario += Letras[sorteio(aleatorio)];
         const int fd
@@ -382,14 +418,18 @@ GravacaoSegura::Preparado GravacaoSegura::PrepararNaPasta(const std::string &cam
     const int pasta = AbrirPasta(destino, ligacao == Ligacao::RecusarComAPasta);
     if (pasta < 0)
         return Preparado(destino, errno);
-    // A folder in the file's place is never replaced by a file, nor a link where links are refused.
+    // Only a regular file is replaced: a folder, a FIFO, a socket or a device in the file's place is
+    // no file of the program's, and neither is a link where links are refused.
     struct stat atual
     {
     };
-    if (::fstatat(pasta, nome.c_str(), &atual, AT_SYMLINK_NOFOLLOW) == 0
-        && ((S_ISLNK(atual.st_mode) && RecusaLigacoes(ligacao)) || S_ISDIR(atual.st_mode))) {
+    if (::fstatat(pasta, nome.c_str(), &atual, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(atual.st_mode)
+        && !(S_ISLNK(atual.st_mode) && !RecusaLigacoes(ligacao))) {
         ::close(pasta);
-        return Preparado(destino, S_ISDIR(atual.st_mode) ? EISDIR : ELOOP);
+        const int causa = S_ISDIR(atual.st_mode) ? EISDIR
+            : S_ISLNK(atual.st_mode)             ? ELOOP
+                                                 : LeituraArquivo::NaoEArquivoComum;
+        return Preparado(destino, causa);
     }
     std::string temporario;
     const int fd = CriarTemporario(pasta, nome, temporario);
@@ -527,21 +567,22 @@ bool GravacaoSegura::ExcluirArquivo(const std::string &caminho) const
     return !erro;
 }
 
-bool GravacaoSegura::NomeTemporario(const std::string &nome)
+bool GravacaoSegura::TemporarioDe(std::string_view nome, std::string_view arquivo)
 {
-    const size_t sufixo = LetrasAleatorias + 1;
-    return nome.size() > sufixo + 1 && nome[0] == '.' && nome[nome.size() - sufixo] == '.';
+    const size_t prefixo = 1 + arquivo.size() + Marca.size();
+    return !arquivo.empty() && nome.size() == prefixo + LetrasAleatorias && nome[0] == '.'
+        && nome.substr(1, arquivo.size()) == arquivo && nome.substr(1 + arquivo.size(), Marca.size()) == Marca
+        && nome.substr(prefixo).find_first_not_of(Letras) == std::string_view::npos;
 }
 
-void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta)
+void GravacaoSegura::RemoverTemporariosAbandonados(const std::string &pasta,
+                                                   const std::vector<std::string> &arquivos)
 {
-    std::error_code erro;
-    for (fs::directory_iterator item(pasta, erro), fim; !erro && item != fim; item.increment(erro)) {
-        std::error_code e;
-        if (NomeTemporario(item->path().filename().string()) && item->is_regular_file(e)
-            && !item->is_symlink(e) && Abandonado(item->path().string()))
-            fs::remove(item->path(), e);
-    }
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    RemoverAbandonadosNaPasta(fd, arquivos);
+    ::close(fd);
 }
 
 bool GravacaoSegura::Abandonado(const std::string &caminho)
@@ -572,6 +613,8 @@ std::string GravacaoSegura::Motivo(int erro)
         return "há um arquivo no lugar de uma pasta";
     case ENAMETOOLONG:
         return "nome longo demais";
+    case LeituraArquivo::NaoEArquivoComum:
+        return "não é um arquivo comum";
     case EXDEV:
     case ENOTSUP:
     case EMLINK:

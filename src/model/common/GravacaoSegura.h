@@ -140,11 +140,18 @@ public:
     // Deletes a file; false when it could not be deleted. A file already gone counts as deleted.
     bool ExcluirArquivo(const std::string &caminho) const;
 
-    // Removes from the folder the temporary files of writes that were stopped half-way (a killed
-    // process) and are older than a few minutes, so that none is left behind for ever.
-    static void RemoverTemporariosAbandonados(const std::string &pasta);
-    // Whether a file name has the form of the temporary files of these writes.
-    static bool NomeTemporario(const std::string &nome);
+    // Removes from the folder `pasta` the temporary files that writes of the files named `arquivos`
+    // (names in that folder) left when they were stopped half-way (a killed process), once they are
+    // older than a few minutes, so that none is left behind for ever. Nothing else of the folder is
+    // touched: only a regular file bearing the program's own temporary name for one of those files.
+    // Every write does the same for its own file before it makes its temporary file, so a folder the
+    // user chose loses nothing but what the program left there itself; this is for the files the
+    // program may not write again soon (the data folder's, at the start).
+    static void RemoverTemporariosAbandonados(const std::string &pasta,
+                                              const std::vector<std::string> &arquivos);
+    // Whether `nome` is a name the program gives the temporary file of a write of the file `arquivo`
+    // (a name in the same folder).
+    static bool TemporarioDe(std::string_view nome, std::string_view arquivo);
     // Whether the file was last written long enough ago that no write still running can own it.
     static bool Abandonado(const std::string &caminho);
 

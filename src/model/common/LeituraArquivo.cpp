@@ -9,19 +9,38 @@ namespace zirk {
 
 namespace {
 
-// The open file and its size, or -1 (errno set) when it cannot be opened or is no regular file: a
-// folder opens on some systems and reports a size that is no size at all.
+// The errno that refuses a file of this kind, or 0 for a regular file.
+int Recusa(mode_t modo)
+{
+    if (S_ISREG(modo))
+        return 0;
+    if (S_ISDIR(modo))
+        return EISDIR;
+    if (S_ISLNK(modo))
+        return ELOOP;
+    return LeituraArquivo::NaoEArquivoComum;
+}
+
+// The open file and its size, or -1 (errno set) when it cannot be opened or is no regular file. The
+// name is looked at first, so that nothing but a regular file is ever opened; the open never waits
+// and the open file is looked at again, should the name have been given to something else meanwhile.
 int AbrirArquivo(const std::string &caminho, size_t &tamanho, LeituraArquivo::Ligacao ligacao)
 {
-    const int semLigacao = ligacao == LeituraArquivo::Ligacao::Recusar ? O_NOFOLLOW : 0;
-    int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | semLigacao);
-    if (fd < 0)
-        return -1;
+    const bool semLigacao = ligacao == LeituraArquivo::Ligacao::Recusar;
     struct stat estado
     {
     };
-    if (::fstat(fd, &estado) != 0 || S_ISDIR(estado.st_mode)) {
-        const int causa = S_ISDIR(estado.st_mode) ? EISDIR : errno;
+    if ((semLigacao ? ::lstat(caminho.c_str(), &estado) : ::stat(caminho.c_str(), &estado)) != 0)
+        return -1;
+    if (const int causa = Recusa(estado.st_mode)) {
+        errno = causa;
+        return -1;
+    }
+    const int fd = ::open(caminho.c_str(),
+                          O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (semLigacao ? O_NOFOLLOW : 0));
+    if (fd < 0)
+        return -1;
+    if (const int causa = ::fstat(fd, &estado) != 0 ? errno : Recusa(estado.st_mode)) {
         ::close(fd);
         errno = causa;
         return -1;

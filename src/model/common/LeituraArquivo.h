@@ -1,20 +1,36 @@
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zirk {
 
-// Reads a whole file into memory in one go, as the bytes on disk.
+// Reads a whole file into memory in one go, as the bytes on disk. Only a regular file is read: the
+// files the program reads lie in folders others can write, where a FIFO would hold the read (and the
+// program) until someone wrote into it, and a device would be woken by the open. Such a name is looked
+// at before it is opened and refused, and the open itself never waits, should one be put there
+// meanwhile.
 class LeituraArquivo
 {
 public:
+    // errno of a read refused because the name holds no regular file, nor a folder (EISDIR) nor a
+    // refused link (ELOOP): a FIFO, a socket or a device.
+    static constexpr int NaoEArquivoComum = ENODEV;
+    // Whether a read failed for what stands in the file's place (a folder, a refused link, a FIFO, a
+    // socket or a device) rather than for the file's absence or the disk.
+    static bool RecusadoPeloTipo(int erro)
+    {
+        return erro == EISDIR || erro == ELOOP || erro == NaoEArquivoComum;
+    }
+
     // What a read does with a symbolic link in the file's place: the program's own files (the data
     // folder's) are never read through one; the read fails with ELOOP and the link is left alone.
     enum class Ligacao { Seguir, Recusar };
 
-    // False when the file cannot be opened or read; `bytes` then holds what was read, if anything.
+    // False (errno set) when the file cannot be opened or read; `bytes` then holds what was read, if
+    // anything.
     static bool LerTudo(const std::string &caminho, std::string &bytes, Ligacao ligacao = Ligacao::Seguir);
     // The same into memory that `alocar` gives for the file's size, for a reader that takes the bytes
     // over (a parser that works where they stand): nullptr when the file cannot be opened or read

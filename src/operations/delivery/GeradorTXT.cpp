@@ -32,13 +32,6 @@ bool Existe(const std::string &arquivo)
     return std::filesystem::is_regular_file(arquivo, erro);
 }
 
-// The temporary files that writes killed half-way left in the folder of `arquivo` go before the next
-// write there, as the data folder's go at each start.
-void RemoverRestosDeGravacoes(const std::string &arquivo)
-{
-    GravacaoSegura::RemoverTemporariosAbandonados(std::filesystem::path(arquivo).parent_path().string());
-}
-
 } // namespace
 
 GeradorTXT::GeradorTXT(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens)
@@ -89,7 +82,6 @@ std::string GeradorTXT::MontarNomeArquivo(const IdDeclaracao &id, const std::str
 std::string GeradorTXT::GravarArquivoEntrega(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoEntrega, pasta);
-    RemoverRestosDeGravacoes(arquivo);
     RepositorioDeclaracaoCentralTXT(DocumentoTXT::TipoDeclaracao, arquivo, {}, m_fachada,
                                     m_configuracao.Disco())
         .GravarParaEntrega(id);
@@ -119,7 +111,6 @@ bool GeradorTXT::AtualizarSituacaoRecibo(const IdDeclaracao &id, const std::stri
 bool GeradorTXT::GravarCopiaSeguranca(const IdDeclaracao &id, const std::string &pasta)
 {
     const std::string arquivo = MontarNomeArquivo(id, ArquivosEntrega::ExtensaoCopia, pasta);
-    RemoverRestosDeGravacoes(arquivo);
     if (Existe(arquivo)
         && m_mensagens.Confirmar(PerguntaSubstituirCopia, {Formatador::FormatarCPF(id.GetCPF()), pasta})
             != ResultadoModal::Sim)

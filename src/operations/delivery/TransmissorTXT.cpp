@@ -128,7 +128,10 @@ void TransmissorTXT::RegistrarEntrega(IFachadaZirk &fachada, const TIni &configu
     });
     if (!lida)
         return;
-    Tentar(entrega, [&] { GuardarRecibo(fachada, *lida, base); });
+    Tentar(entrega, [&] {
+        entrega.guardada = GuardarRecibo(fachada, *lida, base);
+        entrega.semDeclaracao = !entrega.guardada;
+    });
     Tentar(entrega, [&] {
         auto declaracao = ArquivoEntrega(arquivo, configuracao.Disco());
         declaracao.ValidarArquivo();
@@ -154,14 +157,16 @@ void TransmissorTXT::LerRecibo(const std::string &arquivo)
 }
 
 // The store's own key of that CPF takes the receipt; nothing else the file's header says reaches it.
-void TransmissorTXT::GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida, const std::string &base)
+IdDeclaracaoPtr TransmissorTXT::GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida,
+                                              const std::string &base)
 {
     const IdDeclaracaoPtr guardada = fachada.RecuperarIdDeclaracao(lida.GetCPF());
     if (!guardada)
-        return;
+        return nullptr;
     IdDeclaracao &chave = fachada.RecuperarDeclaracao(*guardada)->GetIdDeclaracao();
     chave.SetRecibo(base);
     fachada.SalvarDeclaracao(chave);
+    return std::make_shared<IdDeclaracao>(chave);
 }
 
 std::string TransmissorTXT::MensagemEntrega(const Entrega &entrega, const IdDeclaracao &id)

@@ -37,13 +37,17 @@ public:
 
     // One delivery: the library's answer and, after a delivery (0 or 2), the receipt number as shown
     // and the failures of the steps that followed (each told, none stopping the others). Without a
-    // readable receipt the number stays empty and nothing of the delivery is registered.
+    // readable receipt the number stays empty and nothing of the delivery is registered. The store's
+    // key of the file's CPF once it holds the receipt (`guardada`), or whether the store has no
+    // declaration of that CPF to hold it (`semDeclaracao`).
     struct Entrega
     {
         int resultado = -1;
         std::string mensagem;
         std::string recibo;
         std::vector<std::string> falhas;
+        IdDeclaracaoPtr guardada;
+        bool semDeclaracao = false;
         bool Entregue() const;
     };
 
@@ -73,7 +77,9 @@ private:
     // Reads the receipt the transmission program left beside the file; EInvalido (or the field's
     // error) when it is missing or damaged.
     static void LerRecibo(const std::string &arquivo);
-    static void GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida, const std::string &base);
+    // The store's key of the CPF, with the receipt stored; nullptr when the store has none.
+    static IdDeclaracaoPtr GuardarRecibo(IFachadaZirk &fachada, const IdDeclaracao &lida,
+                                         const std::string &base);
 
     std::shared_ptr<IFachadaZirk> m_fachada;
     TIni m_configuracao;

@@ -8,6 +8,7 @@
 #include "store/core/EscritorXML.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -255,6 +256,7 @@ DocumentoXML::ResultadoCarga DocumentoXML::Carregar(pugi::xml_document &document
     std::string bytes;
     if (!LeituraArquivo::LerTudo(caminho, bytes, LeituraArquivo::Ligacao::Recusar)) {
         resultado.situacao = ResultadoCarga::Situacao::Ilegivel;
+        resultado.erro = errno;
         return resultado;
     }
     return Analisar(documento, bytes);

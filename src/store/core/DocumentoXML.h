@@ -64,12 +64,15 @@ public:
         // Where the parser stopped, counted from 1; columns count characters. Only for ErroSintaxe.
         int linha = 0;
         int coluna = 0;
+        // Why the file could not be read (errno), for Ilegivel.
+        int erro = 0;
         explicit operator bool() const { return situacao == Situacao::Carregado; }
     };
     // Reads and parses the file into the document; on failure the document is left empty. A file
     // that another XML reader would refuse, or that the next save would change, is a syntax error
     // at its first fault: a second top-level element, an undefined entity, a character XML forbids.
-    // The data folder's files are the program's own: a link in the file's place is not read (Ilegivel).
+    // The data folder's files are the program's own: a link in the file's place is not read (Ilegivel),
+    // nor anything but a regular file.
     static ResultadoCarga Carregar(pugi::xml_document &documento, const std::string &caminho);
     // The same checks and parse over a file's bytes already read, for a caller that also needs them.
     static ResultadoCarga Analisar(pugi::xml_document &documento, const std::string &bytes);

@@ -67,6 +67,10 @@ inline constexpr const char *ErroGuardandoReserva
     = "Repositório XML - Erro guardando a reserva do arquivo %s!";
 inline constexpr const char *ErroDevolvendoReserva
     = "Repositório XML - Erro devolvendo a reserva do arquivo %s!";
+// A declaration's lock that cannot be taken (its place holds no lock file, or cannot be read or
+// written): the declaration is not used without it.
+inline constexpr const char *BloqueioImpossivel
+    = "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo %s!";
 // A reserve whose record or files are not what its operation left: nothing is moved, it stays.
 inline constexpr const char *ReservaDanificada
     = "Repositório XML - A reserva da declaração está danificada (%s); nada foi devolvido e ela foi mantida.";

@@ -12,6 +12,7 @@
 #include "store/core/TArqTools.h"
 #include "store/core/TravaDeclaracao.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <optional>
@@ -40,8 +41,10 @@ constexpr MensagensCarga CargaIntegrado {mensagens::xml::IntegradoCorrompido,
 
 constexpr const char *AtributoChave = "IDDeclaracao";
 
-// Raises the load's message unless the document was loaded.
-void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const MensagensCarga &mensagens)
+// Raises the load's message unless the document was loaded. A file refused for what stands in its place
+// (a folder, a link, a FIFO, a device) is named with the reason, so that it can be found and taken away.
+void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const MensagensCarga &mensagens,
+                     const std::string &caminho = "")
 {
     switch (resultado.situacao) {
     case DocumentoXML::ResultadoCarga::Situacao::Carregado:
@@ -50,6 +53,8 @@ void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const Mensag
         throw ERepositorioXMLError(
             FormatadorMensagem::Formatar(mensagens.corrompido, {resultado.linha, resultado.coluna}));
     case DocumentoXML::ResultadoCarga::Situacao::Ilegivel:
+        if (!caminho.empty() && LeituraArquivo::RecusadoPeloTipo(resultado.erro))
+            throw ERepositorioXMLError(mensagens.naoAbre + GravacaoSegura::Causa(caminho, resultado.erro));
         break;
     }
     throw ERepositorioXMLError(mensagens.naoAbre);
@@ -58,7 +63,7 @@ void ExigirCarregado(const DocumentoXML::ResultadoCarga &resultado, const Mensag
 void CarregarDocumento(pugi::xml_document &documento, const std::string &caminho,
                        const MensagensCarga &mensagens)
 {
-    ExigirCarregado(DocumentoXML::Carregar(documento, caminho), mensagens);
+    ExigirCarregado(DocumentoXML::Carregar(documento, caminho), mensagens, caminho);
 }
 
 // The key a declaration document holds, the IdDeclaracao child of its root, under the name of the
@@ -161,12 +166,13 @@ void RepositorioZirkXML::AbrirDeclaracao(const IdDeclaracao &id)
 
     GravarCorrente();
 
+    // A live operation of another program is told as such, also when it has taken the files away
+    // meanwhile; a reserve left behind holds it back.
+    TravaDeclaracao::VerificarLivre(PastaDe(chave));
+    RecusarRetida(chave);
     TArqTools::ArquivosDeclaracao arquivos = TArqTools::ObterArquivosExistentes(chave, m_dirDados);
     if (!arquivos.Completos())
         throw ERepositorioXMLError(mensagens::xml::ArquivoNaoEncontrado);
-    // A live operation of another program is told as such; a reserve left behind holds it back.
-    TravaDeclaracao::VerificarLivre(PastaDe(chave));
-    RecusarRetida(chave);
     // Held by another program, it stays there: the previous declaration stays current.
     Travar(chave);
 
@@ -263,7 +269,7 @@ void RepositorioZirkXML::TravarReserva(const IdDeclaracao &id)
     if (!travada) {
         const int causa = errno;
         desistir();
-        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::ErroGuardandoReserva,
+        throw ERepositorioXMLError(FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel,
                                                                 {pasta + "/" + TravaDeclaracao::NomeArquivo})
                                    + GravacaoSegura::Causa("", causa));
     }
@@ -772,6 +778,7 @@ void RepositorioZirkXML::CarregarIndice(const ListaStr &pastas)
         }
     }
     SalvarIndice();
+    AnotarEmUso();
 }
 
 std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice()
@@ -798,6 +805,7 @@ std::vector<DecStatus> RepositorioZirkXML::ReconstruirIndice(const ListaStr &pas
         relatorio.push_back(std::move(situacao));
     }
     SalvarIndice();
+    AnotarEmUso();
     return relatorio;
 }
 
@@ -807,6 +815,31 @@ void RepositorioZirkXML::AnotarDanificada(const std::string &pasta, const std::e
     danificada.SetCPF(pasta);
     danificada.SetNome(falha.what());
     m_danificadas.push_back(std::move(danificada));
+}
+
+void RepositorioZirkXML::AnotarEmUso()
+{
+    for (const ReservaDeclaracao::Retomada &retomada : m_retomadas) {
+        if (retomada.situacao != ReservaDeclaracao::Retomada::Situacao::EmUso || BuscarEntrada(retomada.chave)
+            || std::any_of(m_danificadas.begin(), m_danificadas.end(), [&](const IdDeclaracao &listada) {
+                   return listada.GetIDDeclaracao() == retomada.chave;
+               }))
+            continue;
+        // The reserve keeps the declaration's document as it was before the operation; it is only read,
+        // and when it is gone meanwhile (or never was) the key alone says which declaration it is.
+        IdDeclaracao emUso(retomada.chave);
+        emUso.SetCPF(retomada.chave);
+        const IdDeclaracao chave(retomada.chave);
+        const std::string guardado = ReservaDeclaracao::PastaReserva(m_dirDados, retomada.chave) + "/"
+            + std::filesystem::path(TArqTools::ObterNomeArquivoDeclaracao(chave, m_dirDados))
+                  .filename()
+                  .string();
+        pugi::xml_document documento;
+        if (DocumentoXML::Carregar(documento, guardado))
+            emUso = ChaveDoDocumento(documento, retomada.chave).value_or(emUso);
+        emUso.SetNome((emUso.GetNome().empty() ? retomada.chave : emUso.GetNome()) + MarcaEmUso);
+        m_danificadas.push_back(std::move(emUso));
+    }
 }
 
 void RepositorioZirkXML::EsquecerDanificada(const IdDeclaracao &id)

@@ -63,6 +63,9 @@ public:
           "entrega) foi interrompida e não pôde ser desfeita (%s). Essa declaração não pode ser aberta, "
           "gravada nem excluída até que o programa, aberto novamente, consiga desfazê-la; as outras "
           "podem ser usadas.";
+    // What the list says after the name of a declaration another program is changing (an operation
+    // of its holds the declaration's reserve and lock), whose files may be gone meanwhile.
+    static constexpr const char *MarcaEmUso = " (em uso por outro programa)";
     static constexpr const char *AvisoPastaLigacao
         = "A pasta %s, na pasta de dados, é uma ligação simbólica para outro lugar. O programa não lê nem "
           "grava através dela: ela foi deixada como está e não é listada entre as declarações.";
@@ -191,7 +194,8 @@ public:
     // Replaces the first entry of the key in its place, or appends one; writes the index.
     void AtualizarNoIndice(const IdDeclaracao &id);
     // New key objects read from the index, in its order (entries without a key are left out), then
-    // the damaged declarations.
+    // the damaged declarations and those another program's operation holds, which the index may have
+    // lost meanwhile (their names marked with MarcaEmUso).
     std::shared_ptr<IIteratorIdDeclaracao> RecuperarIdDeclaracoes() override;
     // A new key object for the first entry with that key; nullptr when there is none.
     IdDeclaracaoPtr BuscarIdDeclaracao(const std::string &chave) override;
@@ -205,6 +209,10 @@ private:
     // The listing of a declaration folder whose DEC file cannot be read, with the store's message.
     void AnotarDanificada(const std::string &pasta, const std::exception &falha);
     void EsquecerDanificada(const IdDeclaracao &id);
+    // Lists, among those that cannot be opened, each declaration whose interrupted-looking operation the
+    // start left to the live program that holds it, when the index does not list it: its entry as the
+    // reserve keeps it, or its key alone, the name marked as in use.
+    void AnotarEmUso();
     // Writes the three documents of the current declaration (nothing when none is current).
     void GravarCorrente();
     // The folder of a declaration, without the final '/'.

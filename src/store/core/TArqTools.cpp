@@ -5,11 +5,13 @@
 #include "model/common/LeituraArquivo.h"
 #include "model/tables/TDefRepositorios.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/TravaDeclaracao.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zirk {
@@ -31,6 +33,17 @@ bool ArquivoExiste(const std::string &caminho)
     return fs::is_regular_file(caminho, erro);
 }
 
+// Whether anything stands in a document's place, a link not followed: the store reads what it finds
+// there, and refuses it by name when it is no regular file, rather than pass it over as missing (and
+// write a new declaration over it).
+bool Ocupado(const std::string &caminho)
+{
+    struct stat dados
+    {
+    };
+    return ::lstat(caminho.c_str(), &dados) == 0;
+}
+
 // The key names a folder of its own that is no link: its files may be looked for.
 bool PastaDaChave(const IdDeclaracao &id, const std::string &dirDados)
 {
@@ -42,7 +55,7 @@ bool PastaDaChave(const IdDeclaracao &id, const std::string &dirDados)
 std::string ArquivoSeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
 {
     std::string caminho = CaminhoDocumento(id.GetIDDeclaracao(), prefixo, dirDados);
-    return ArquivoExiste(caminho) ? caminho : "";
+    return Ocupado(caminho) ? caminho : "";
 }
 
 std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::string &dirDados)
@@ -51,6 +64,16 @@ std::string SeExistir(const IdDeclaracao &id, const char *prefixo, const std::st
 }
 
 constexpr const char *Prefixos[] = {"DEC", "GC", "VC"};
+
+// The files the store writes in a key's folder: its documents and its lock.
+ListaStr NomesDaPasta(const std::string &chave)
+{
+    ListaStr nomes;
+    for (const char *prefixo : Prefixos)
+        nomes.push_back(prefixo + chave + ".xml");
+    nomes.emplace_back(TravaDeclaracao::NomeArquivo);
+    return nomes;
+}
 
 } // namespace
 
@@ -63,7 +86,7 @@ ListaStr TArqTools::ComDeclaracao(const ListaStr &pastas, const std::string &dir
 {
     ListaStr chaves;
     for (const std::string &pasta : pastas)
-        if (ArquivoExiste(CaminhoDocumento(pasta, "DEC", dirDados)))
+        if (Ocupado(CaminhoDocumento(pasta, "DEC", dirDados)))
             chaves.push_back(pasta);
     return chaves;
 }
@@ -79,8 +102,6 @@ TArqTools::ConteudoDados TArqTools::LerPastaDados(const std::string &dirDados)
             conteudo.ligacoes.push_back(std::move(nome));
         else if (ChaveValida(nome) && item->is_directory(e))
             conteudo.pastas.push_back(std::move(nome));
-        else if (GravacaoSegura::NomeTemporario(nome) && item->is_regular_file(e) && !item->is_symlink(e))
-            conteudo.temporarios.push_back(std::move(nome));
     }
     std::sort(conteudo.pastas.begin(), conteudo.pastas.end());
     std::sort(conteudo.ligacoes.begin(), conteudo.ligacoes.end());
@@ -185,13 +206,9 @@ ListaStr TArqTools::RemoverRestosInterrompidos(const GravacaoSegura &disco, cons
                                                const ConteudoDados &conteudo, const ListaStr &comDeclaracao)
 {
     ListaStr removidas;
-    for (const std::string &temporario : conteudo.temporarios)
-        if (GravacaoSegura::Abandonado(dirDados + temporario)) {
-            std::error_code e;
-            fs::remove(dirDados + temporario, e);
-        }
+    GravacaoSegura::RemoverTemporariosAbandonados(dirDados, {NomeIndice});
     for (const std::string &chave : conteudo.pastas) {
-        GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave);
+        GravacaoSegura::RemoverTemporariosAbandonados(dirDados + chave, NomesDaPasta(chave));
         // Both lists are sorted by name.
         if (std::binary_search(comDeclaracao.begin(), comDeclaracao.end(), chave))
             continue;
@@ -234,12 +251,12 @@ void TArqTools::CopiarArquivosDeclaracao(const GravacaoSegura &disco, const IdDe
     const std::string &de = origem.GetIDDeclaracao();
     const std::string &para = destino.GetIDDeclaracao();
     if (!ChaveValida(de) || !ChaveValida(para) || PastaEhLigacao(de, dirDados)
-        || !ArquivoExiste(CaminhoDocumento(de, "DEC", dirDados)))
+        || !Ocupado(CaminhoDocumento(de, "DEC", dirDados)))
         return;
     GravacaoSegura::Arquivos conjunto;
     for (const char *prefixo : Prefixos) {
         std::string fonte = CaminhoDocumento(de, prefixo, dirDados);
-        if (!ArquivoExiste(fonte))
+        if (!Ocupado(fonte))
             continue;
         std::string bytes;
         if (!LeituraArquivo::LerTudo(fonte, bytes, LeituraArquivo::Ligacao::Recusar))

@@ -21,18 +21,18 @@ class TArqTools
 {
 public:
     // The keys k whose folder D + k holds its DEC file, sorted by name so that the order does not
-    // depend on the file system.
+    // depend on the file system. Whatever stands in the DEC file's place counts: one that is no regular
+    // file is listed, to be refused by name when it is read, never passed over in silence.
     static ListaStr ListarDeclaracoes(const std::string &dirDados);
     // Of the key folders given, those that hold their DEC file, in the same order.
     static ListaStr ComDeclaracao(const ListaStr &pastas, const std::string &dirDados);
 
     // What the start-up needs of the data folder, read in one listing: the folders whose names are
-    // keys, sorted by name, and the temporary files of writes at its top level. A symbolic link with
-    // a key's name is no declaration folder: the program never reads or writes through it, and tells.
+    // keys, sorted by name. A symbolic link with a key's name is no declaration folder: the program
+    // never reads or writes through it, and tells.
     struct ConteudoDados
     {
         ListaStr pastas;
-        ListaStr temporarios;
         ListaStr ligacoes;
     };
     static ConteudoDados LerPastaDados(const std::string &dirDados);
@@ -73,10 +73,11 @@ public:
     // plain path component that no shell or file system reads otherwise; and short enough that
     // every file the store makes for it, temporary names included, fits in a file name.
     static bool ChaveValida(const std::string &chave);
-    // NAME_MAX less the longest file of a key: "." + "DEC" + key + ".xml" + ".XXXXXX".
-    static constexpr size_t TamanhoMaximoChave = 255 - 15;
+    // NAME_MAX less the longest file of a key: "." + "DEC" + key + ".xml" + ".zirk-XXXXXX".
+    static constexpr size_t TamanhoMaximoChave = 255 - 20;
 
-    // The start-up clean-up of what stopped half-way: temporary files of killed writes, and the
+    // The start-up clean-up of what stopped half-way: temporary files of killed writes of the index
+    // and of each declaration's files (its documents and its lock), and the
     // files of a creation interrupted before its DEC file (they are removed, with their folder when
     // it is left empty, and their keys returned). Only what is old enough to belong to no running write.
     // This and the functions below that delete or write do so on the disk `disco`.

@@ -72,6 +72,17 @@ long long InicioDoComputador()
     return linha == std::string::npos ? 0 : std::atoll(conteudo.c_str() + linha + 7);
 }
 
+// Whether a lock's text names an owner: its number and its computer's name, each a whole line, and
+// every line it has whole.
+bool NomeiaDono(const std::string &conteudo)
+{
+    const size_t numero = conteudo.find('\n');
+    if (numero == 0 || numero == std::string::npos)
+        return false;
+    const size_t computador = conteudo.find('\n', numero + 1);
+    return computador != std::string::npos && computador > numero + 1 && conteudo.back() == '\n';
+}
+
 } // namespace
 
 std::string TravaDeclaracao::InicioDoProcesso(long pid)
@@ -113,19 +124,24 @@ std::string TravaDeclaracao::ConteudoMeu(const Dono &eu)
         + BootAtual() + "\n";
 }
 
-bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
+TravaDeclaracao::Leitura TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
 {
+    // A lock is created empty and then written in one write: one found empty may be one whose owner is
+    // writing it right now, so it is read again, for a fifth of a second (a busy machine may keep the
+    // owner waiting that long between the two), before it counts as damaged.
     std::string conteudo;
-    if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
-        return false;
-    // A lock is created empty and then written in one write: one found empty may be one whose owner
-    // is writing it right now, so it is read again, for a fifth of a second (a busy machine may keep
-    // the owner waiting that long between the two), before it counts as damaged.
-    for (int tentativa = 0; tentativa < 40 && conteudo.empty(); ++tentativa) {
+    for (int tentativa = 0;; ++tentativa) {
+        if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo, LeituraArquivo::Ligacao::Recusar)) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return Leitura::Ausente;
+            RecusarLugar(pasta, errno);
+        }
+        if (!conteudo.empty() || tentativa == 40)
+            break;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (!LeituraArquivo::LerTudo(CaminhoTrava(pasta), conteudo))
-            return false;
     }
+    if (!NomeiaDono(conteudo))
+        return Leitura::Danificada;
     std::istringstream linhas(conteudo);
     std::string pid;
     std::getline(linhas, pid);
@@ -135,9 +151,9 @@ bool TravaDeclaracao::LerDono(const std::string &pasta, Dono &dono)
     try {
         dono.pid = std::stol(pid);
     } catch (const std::exception &) {
-        dono.pid = 0; // a damaged lock file: a write cut short, whose owner did not finish it
+        dono.pid = 0; // no process has it: a damaged lock, taken over
     }
-    return true;
+    return Leitura::Lida;
 }
 
 bool TravaDeclaracao::Vivo(const Dono &dono, const std::string &pasta)
@@ -181,11 +197,18 @@ void TravaDeclaracao::Recusar(const Dono &dono)
         {static_cast<int>(dono.pid), dono.computador}));
 }
 
+void TravaDeclaracao::RecusarLugar(const std::string &pasta, int erro)
+{
+    throw ERepositorioXMLError(
+        FormatadorMensagem::Formatar(mensagens::xml::BloqueioImpossivel, {CaminhoTrava(pasta)})
+        + GravacaoSegura::Causa("", erro));
+}
+
 void TravaDeclaracao::VerificarLivre(const std::string &pasta)
 {
     const Dono eu = Eu();
     Dono dono;
-    if (LerDono(pasta, dono) && !(dono.pid == eu.pid && dono.computador == eu.computador)
+    if (LerDono(pasta, dono) == Leitura::Lida && !(dono.pid == eu.pid && dono.computador == eu.computador)
         && Vivo(dono, pasta))
         Recusar(dono);
 }
@@ -211,10 +234,12 @@ bool TravaDeclaracao::Adquirir(const GravacaoSegura &disco, const std::string &p
         break;
     }
     Dono dono;
-    if (LerDono(pasta, dono) && dono.pid == eu.pid && dono.computador == eu.computador)
-        return true;
-    if (Vivo(dono, pasta))
-        Recusar(dono);
+    if (LerDono(pasta, dono) == Leitura::Lida) {
+        if (dono.pid == eu.pid && dono.computador == eu.computador)
+            return true;
+        if (Vivo(dono, pasta))
+            Recusar(dono);
+    }
     return AssumirAbandonada(disco, pasta, conteudo);
 }
 
@@ -222,18 +247,18 @@ bool TravaDeclaracao::AssumirAbandonada(const GravacaoSegura &disco, const std::
                                         const std::string &conteudo)
 {
     const Dono eu = Eu();
-    const std::string trava = CaminhoTrava(pasta);
-    // Written whole under a name of this process and renamed over the old lock. Two programs that
-    // found it gone both replace it, and the one whose lock stays holds it.
-    const std::string minha = trava + "." + std::to_string(eu.pid);
-    if (!disco.GravarArquivo(minha, conteudo, GravacaoSegura::Ligacao::RecusarComAPasta))
-        return false;
-    if (std::rename(minha.c_str(), trava.c_str()) != 0) {
-        std::remove(minha.c_str());
+    // Written whole under a temporary name and renamed over the old lock. Two programs that found it
+    // gone both replace it, and the one whose lock stays holds it.
+    if (!disco.GravarArquivo(CaminhoTrava(pasta), conteudo, GravacaoSegura::Ligacao::RecusarComAPasta)) {
+        // Something other than a lock put in its place meanwhile is refused as it would have been found.
+        const int causa = errno;
+        if (LeituraArquivo::RecusadoPeloTipo(causa))
+            RecusarLugar(pasta, causa);
+        errno = causa;
         return false;
     }
     Dono dono;
-    if (LerDono(pasta, dono) && !(dono.pid == eu.pid && dono.computador == eu.computador))
+    if (LerDono(pasta, dono) == Leitura::Lida && !(dono.pid == eu.pid && dono.computador == eu.computador))
         Recusar(dono);
     return true;
 }
@@ -242,8 +267,12 @@ void TravaDeclaracao::Liberar(const std::string &pasta)
 {
     const Dono eu = Eu();
     Dono dono;
-    if (LerDono(pasta, dono) && dono.pid == eu.pid && dono.computador == eu.computador)
-        std::remove(CaminhoTrava(pasta).c_str());
+    try {
+        if (LerDono(pasta, dono) == Leitura::Lida && dono.pid == eu.pid && dono.computador == eu.computador)
+            std::remove(CaminhoTrava(pasta).c_str());
+    } catch (const ERepositorioXMLError &) {
+        // Nothing of this process's is there to give back.
+    }
 }
 
 } // namespace zirk

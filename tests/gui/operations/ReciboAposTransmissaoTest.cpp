@@ -2,6 +2,7 @@
 #include "gui/operations/DialogoImpressaoEntregas.h"
 #include "gui/operations/ResultadoTransmissao.h"
 #include "gui/operations/TfmGravarDeclaracao.h"
+#include "gui/operations/TfrListaId.h"
 #include "gui/operations/TfrListaIdDeclaracoes.h"
 #include "gui/operations/TfrQuadro12_16.h"
 #include "gui/operations/TfrTransmitirDeclaracao.h"
@@ -115,6 +116,39 @@ TEST_F(ReciboAposTransmissaoTest, ReciboDaTransmissaoTerminaComOAviso)
             EXPECT_EQ(Mensagens().back(), DialogoImpressaoEntregas::FimImpressao);
         }
     }
+}
+
+// The transmission program reports the delivery but leaves a damaged receipt: its error is told, and
+// the row keeps what it showed, never the key the store holds from another delivery, with its receipt
+// and the transmitted picture; the store keeps that key as it was.
+TEST_F(ReciboAposTransmissaoTest, ReciboIlegivelNaoMudaALinha)
+{
+    GeradorTXT(fachada, configuracao, mensagens)
+        .GravarArquivoEntrega(id, GeradorTXT::PastaDasGravadas(configuracao));
+    const std::string outraEntrega = "1234567890";
+    IdDeclaracao &guardada = fachada->RecuperarDeclaracao(id)->GetIdDeclaracao();
+    guardada.SetRecibo(outraEntrega);
+    fachada->SalvarDeclaracao(guardada);
+    fachada->LimparReferenciasRepositorio(IdDeclaracao());
+    velixa.Recibo("danificado");
+
+    TfrTransmitirDeclaracao transmissao(fachada, configuracao, mensagens, ContarImpressoes());
+    transmissao.SbDriveC()->click();
+    ASSERT_TRUE(transmissao.btTransmitir()->isEnabled());
+    auto linha = [&] {
+        const QTreeWidgetItem *item = transmissao.Lista()->ListView()->topLevelItem(0);
+        return std::make_pair(item->text(TfrListaIdDeclaracoes::ColunaRecibo).toStdString(),
+                              TfrListaIdDeclaracoes::IndiceImagem(TfrListaIdDeclaracoes::ChaveDoItem(item)));
+    };
+    const auto antes = linha();
+    transmissao.btTransmitir()->click();
+
+    const std::vector<std::string> textos = Mensagens();
+    ASSERT_FALSE(textos.empty());
+    EXPECT_EQ(textos.back().rfind("Tamanho da linha (", 0), 0u) << textos.back();
+    EXPECT_EQ(linha(), antes);
+    EXPECT_EQ(OutroPrograma()->RecuperarIdDeclaracao(Cpf)->GetRecibo(), outraEntrega);
+    EXPECT_EQ(impressos, 0);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "model/common/TIni.h"
+#include "common/ArquivosNaoComuns.h"
 #include "common/FalhaEsperada.h"
 #include "common/PastaTemporaria.h"
 #include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace zirk {
@@ -105,6 +107,30 @@ TEST_F(TIniTest, GravacaoQueFalhaDizOArquivo)
               "Erro gravando o arquivo de configuração " + pasta.Texto()
                   + "nao-existe/ZIRK2007.INI (a pasta não existe)");
     EXPECT_FALSE(ini.GetMostraAcessibilidade());
+}
+
+// A FIFO, a socket or a device in the settings file's place is no settings file: the settings are made
+// at once with their defaults, a preference written is refused naming the file, and it stays.
+TEST_F(TIniTest, ArquivoNaoComumNoLugarDoArquivo)
+{
+    const std::string caminho = (pasta / TIni::NomeArquivo).string();
+    for (const teste::NaoComum tipo : teste::NaoComuns) {
+        SCOPED_TRACE(teste::Nome(tipo));
+        std::filesystem::remove(caminho);
+        if (!teste::Plantar(caminho, tipo))
+            continue;
+        const teste::Resposta resposta = teste::EmOutroProcesso([&] {
+            TIni ini(pasta.Texto());
+            return ini.GetDirDados() + " "
+                + teste::MensagemDaFalha<Exception>([&] { ini.SetMostraAcessibilidade(true); });
+        });
+        ASSERT_TRUE(resposta.respondeu) << "the settings hung on it";
+        EXPECT_LT(resposta.tempo, std::chrono::seconds(1));
+        EXPECT_EQ(resposta.texto,
+                  pasta.Texto() + "Dados/ Erro gravando o arquivo de configuração " + caminho
+                      + " (não é um arquivo comum)");
+        EXPECT_TRUE(teste::Continua(caminho, tipo));
+    }
 }
 
 // The settings write on the disk they carry, and their copies on the same one: a full disk is told.

@@ -182,15 +182,22 @@ TEST_F(RepositorioDeclaracaoTest, CriacaoQueParouAntesDoDECNaoBloqueiaAChave)
     for (const std::string &arquivo :
          {AmbienteDeclaracoes::CaminhoGC("N"), AmbienteDeclaracoes::CaminhoVC("N")})
         std::filesystem::last_write_time(ambiente.DirDados() + arquivo, antigo);
-    ambiente.Escrever("A/.DECA.xml.k3j9Qz", "<meia");
-    std::filesystem::last_write_time(ambiente.DirDados() + "A/.DECA.xml.k3j9Qz", antigo);
-    ambiente.Escrever("A/.GCA.xml.Ab12Cd", "<em curso");
+    // Only the store's own temporary files of its own files go; anything else someone put there stays.
+    for (const char *arquivo : {"A/.DECA.xml.zirk-k3j9Qz", ".declaracoes.xml.zirk-Zz9Yy8", "A/.notas.backup",
+                                "A/.DECA.xml.k3j9Qz", ".minhas.zirk-Ab12Cd"}) {
+        ambiente.Escrever(arquivo, "<meia");
+        std::filesystem::last_write_time(ambiente.DirDados() + arquivo, antigo);
+    }
+    ambiente.Escrever("A/.GCA.xml.zirk-Ab12Cd", "<em curso");
 
     RepositorioZirkXML reaberta(ambiente.DirDados());
     EXPECT_FALSE(ambiente.Existe("N")) << "an old half creation is removed at start";
     EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoGC("M"))) << "a recent one may still be running";
-    EXPECT_FALSE(ambiente.Existe("A/.DECA.xml.k3j9Qz")) << "an old temporary file is removed";
-    EXPECT_TRUE(ambiente.Existe("A/.GCA.xml.Ab12Cd")) << "a recent one may still be written";
+    EXPECT_FALSE(ambiente.Existe("A/.DECA.xml.zirk-k3j9Qz")) << "an old temporary file is removed";
+    EXPECT_FALSE(ambiente.Existe(".declaracoes.xml.zirk-Zz9Yy8")) << "the index's too";
+    for (const char *alheio : {"A/.notas.backup", "A/.DECA.xml.k3j9Qz", ".minhas.zirk-Ab12Cd"})
+        EXPECT_TRUE(ambiente.Existe(alheio)) << alheio;
+    EXPECT_TRUE(ambiente.Existe("A/.GCA.xml.zirk-Ab12Cd")) << "a recent one may still be written";
 
     IdDeclaracao m("M");
     m.SetNome("Mara");

@@ -2,7 +2,9 @@
 
 #include "common/FalhaEsperada.h"
 #include "common/store/TesteComStore.h"
+#include "model/common/GravacaoSegura.h"
 #include "store/core/ERepositorioXMLError.h"
+#include "store/core/ReservaDeclaracao.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,83 @@ TEST_F(TravaDeclaracaoTest, TravaDeProgramaQueTerminouEAssumida)
     }
     store->ExcluirDeclaracao(b);
     EXPECT_FALSE(ambiente.Existe("B")) << "the lock never keeps a deleted declaration's folder";
+}
+
+// A lock that names no owner (its computer's line empty or cut, its lines cut short) is damaged, even
+// when its number is a live process's: no owner can be told alive from it, so it is taken over as a
+// dead owner's is, instead of holding the declaration for ever.
+TEST_F(TravaDeclaracaoTest, TravaDanificadaComProcessoVivoEAssumida)
+{
+    const std::string vivo = std::to_string(::getppid());
+    for (const std::string &conteudo : {vivo + "\n\n", vivo + "\n", vivo, vivo + "\n" + EsteComputador(),
+                                        vivo + "\n\n" + TravaDeclaracao::InicioDoProcesso(::getppid()) + "\n",
+                                        "\n" + EsteComputador() + "\n"}) {
+        SCOPED_TRACE(conteudo);
+        ambiente.Escrever(Trava("B"), conteudo);
+        EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), teste::Aceito);
+        EXPECT_EQ(ambiente.Ler(Trava("B")), TravaDesteProcesso());
+        store->FecharDeclaracao();
+    }
+}
+
+// Something else than a lock file in the lock's place (a folder) cannot hold this program's lock:
+// opening, reserving, copying over or deleting the declaration is refused with the reason, never done
+// without its lock, and the folder stays.
+TEST_F(TravaDeclaracaoTest, PastaNoLugarDaTravaRecusaComOMotivo)
+{
+    std::filesystem::create_directory(ambiente.DirDados() + Trava("B"));
+    const std::string recusa
+        = "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
+        + ambiente.DirDados() + Trava("B") + "! (há uma pasta com esse nome)";
+    store->AbrirDeclaracao(a);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->AbrirDeclaracao(b); }), recusa);
+    ASSERT_NE(store->GetDeclaracaoCorrente(), nullptr);
+    EXPECT_EQ(store->GetDeclaracaoCorrente()->GetIDDeclaracao(), "A");
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ReservarDeclaracao(b); }), recusa);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->CopiarRepositorios(a, b); }), recusa);
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { store->ExcluirDeclaracao(b); }), recusa);
+    EXPECT_TRUE(std::filesystem::is_directory(ambiente.DirDados() + Trava("B")));
+    EXPECT_TRUE(ambiente.Existe(AmbienteDeclaracoes::CaminhoDEC("B")));
+    EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
+}
+
+// An operation (a restore, an import) holds the declaration's lock while it runs: on a disk too full
+// for the lock it is refused naming the lock as the lock, and nothing of the reserve is left.
+TEST_F(TravaDeclaracaoTest, OperacaoSemEspacoParaATravaNomeiaATrava)
+{
+    const std::string trava = ambiente.DirDados() + Trava("B");
+    ambiente.SimularFalha([&](const std::string &caminho, GravacaoSegura::Etapa etapa) {
+        return caminho == trava && etapa == GravacaoSegura::Etapa::Escrita;
+    });
+    EXPECT_EQ(
+        MensagemDaFalha<ERepositorioXMLError>([&] { store->ReservarDeclaracao(b); }),
+        "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
+            + trava + "! (disco cheio)");
+    ambiente.SimularFalha(nullptr);
+    EXPECT_FALSE(ambiente.Existe(Trava("B")));
+    EXPECT_FALSE(ambiente.Existe(std::string("B/") + ReservaDeclaracao::NomePasta));
+}
+
+// Another live program is restoring B: it holds B's lock and reserve, and has taken B's files away for
+// the new ones. A program started meanwhile lists B all the same, marked as in use, under the name its
+// reserve keeps; opening it is refused with the other program's lock, and its reserve is left alone.
+TEST_F(TravaDeclaracaoTest, DeclaracaoEmOperacaoDeOutroProgramaListadaEmUso)
+{
+    OutroPrograma("B", ::getppid(), EsteComputador());
+    ReservaDeclaracao::Abrir(ambiente.Disco(), ambiente.DirDados(), "B");
+    ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("B"));
+    ambiente.EscreverIndice({"A"});
+
+    RepositorioZirkXML outro(ambiente.DirDados(), {}, ambiente.Disco());
+    std::vector<std::string> listadas;
+    const auto chaves = outro.RecuperarIdDeclaracoes();
+    for (int i = 0; i < chaves->Quantidade(); ++i)
+        listadas.push_back(chaves->GetItem(i)->GetIDDeclaracao() + ": " + chaves->GetItem(i)->GetNome());
+    EXPECT_EQ(listadas, (std::vector<std::string> {"A: ", "B: Bia (em uso por outro programa)"}));
+    EXPECT_EQ(MensagemDaFalha<ERepositorioXMLError>([&] { outro.AbrirDeclaracao(b); }),
+              Recusa(::getppid(), EsteComputador()));
+    EXPECT_TRUE(ReservaDeclaracao::Pendente(ambiente.DirDados(), "B"));
+    EXPECT_EQ(ambiente.Ler(Trava("B")), std::to_string(::getppid()) + "\n" + EsteComputador() + "\n");
 }
 
 // A lock is created and then written: another program that finds it still empty waits for its lines

@@ -1,0 +1,105 @@
+#include "common/ArquivosNaoComuns.h"
+#include "common/FalhaEsperada.h"
+#include "common/store/TesteComStore.h"
+#include "store/core/ERepositorioXMLError.h"
+#include "store/core/TravaDeclaracao.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace zirk {
+namespace {
+
+using teste::AmbienteDeclaracoes;
+using teste::MensagemDaFalha;
+using teste::NaoComum;
+
+// Someone who can write in the data folder puts a FIFO, a socket or a device where the store expects
+// the lock, the index or a declaration. The store never waits on it nor takes it for its file: it
+// refuses within a second, naming the file and why, and leaves the thing where it was.
+class ArquivoNaoComumNaPastaDeDadosTest : public teste::TesteComStore
+{
+protected:
+    ArquivoNaoComumNaPastaDeDadosTest()
+        : TesteComStore("")
+    {
+    }
+
+    struct Caso
+    {
+        const char *lugar;
+        std::string relativo; // to the data folder
+        std::function<void()> operacao;
+        std::string mensagem; // the start of the refusal, followed by " (<file>: <cause>)" or " (<cause>)"
+        bool arquivoNaCausa;
+    };
+};
+
+TEST_F(ArquivoNaoComumNaPastaDeDadosTest, RecusadoEmMenosDeUmSegundoComONome)
+{
+    const std::string trava = std::string("B/") + TravaDeclaracao::NomeArquivo;
+    const Caso casos[] = {
+        {"bloqueio", trava, [&] { store->AbrirDeclaracao(b); },
+         "Repositório XML - Não foi possível bloquear a declaração contra outros programas com o arquivo "
+             + ambiente.DirDados() + trava + "!",
+         false},
+        {"índice", "declaracoes.xml", [&] { RepositorioZirkXML outro(ambiente.DirDados()); },
+         "Repositório XML - Erro salvando o arquivo de Identificação de Declarações!", true},
+        {"declaração", AmbienteDeclaracoes::CaminhoDEC("B"), [&] { store->AbrirDeclaracao(b); },
+         "Repositório XML - Erro Fatal, arquivo da declaração não pode ser aberto!", true},
+    };
+    for (const Caso &caso : casos) {
+        for (const NaoComum tipo : teste::NaoComuns) {
+            SCOPED_TRACE(std::string(caso.lugar) + ", " + teste::Nome(tipo));
+            const std::string caminho = ambiente.DirDados() + caso.relativo;
+            ambiente.Apagar(caso.relativo);
+            if (!teste::Plantar(caminho, tipo)) {
+                std::cout << "Sem permissão para criar um " << teste::Nome(tipo)
+                          << "; caso não verificado.\n";
+                ambiente.EscreverDeclaracao("B", "Bia");
+                continue;
+            }
+            const teste::Resposta resposta = teste::EmOutroProcesso(
+                [&] { return MensagemDaFalha<ERepositorioXMLError>(caso.operacao); });
+            ASSERT_TRUE(resposta.respondeu) << "the store hung on it";
+            EXPECT_LT(resposta.tempo, std::chrono::seconds(1));
+            EXPECT_EQ(resposta.texto,
+                      caso.mensagem + " (" + (caso.arquivoNaCausa ? caminho + ": " : "")
+                          + "não é um arquivo comum)");
+            EXPECT_TRUE(teste::Continua(caminho, tipo));
+            ambiente.Apagar(caso.relativo);
+            ambiente.EscreverDeclaracao("B", "Bia");
+        }
+    }
+}
+
+// A declaration whose document is no regular file is listed by a new start among the damaged ones,
+// under the refusal that names it, instead of being left out or waited on.
+TEST_F(ArquivoNaoComumNaPastaDeDadosTest, DeclaracaoNaoComumListadaComoDanificada)
+{
+    ambiente.Apagar("declaracoes.xml");
+    const std::string caminho = ambiente.DirDados() + AmbienteDeclaracoes::CaminhoDEC("B");
+    ambiente.Apagar(AmbienteDeclaracoes::CaminhoDEC("B"));
+    ASSERT_TRUE(teste::Plantar(caminho, NaoComum::Fifo));
+    const teste::Resposta resposta = teste::EmOutroProcesso([&] {
+        std::string listadas;
+        RepositorioZirkXML outro(ambiente.DirDados());
+        auto chaves = outro.RecuperarIdDeclaracoes();
+        for (int i = 0; i < chaves->Quantidade(); ++i)
+            listadas += chaves->GetItem(i)->GetIDDeclaracao() + ": " + chaves->GetItem(i)->GetNome() + "\n";
+        return listadas;
+    });
+    ASSERT_TRUE(resposta.respondeu) << "the start hung on it";
+    EXPECT_EQ(resposta.texto,
+              "A: Ana\nB: Repositório XML - Erro Fatal, arquivo da declaração não pode ser "
+              "aberto! ("
+                  + caminho + ": não é um arquivo comum)\n");
+    EXPECT_TRUE(teste::Continua(caminho, NaoComum::Fifo));
+}
+
+} // namespace
+} // namespace zirk
