@@ -35,19 +35,6 @@ const CamposTXT<LoteCarneLeao::Mes> &CamposMes()
     return campos;
 }
 
-// Whether the file's closing line comes after its last month.
-bool Encerrado(const DocumentoTXT &documento)
-{
-    for (size_t i = documento.QuantidadeLinhas(); i-- > 0;) {
-        const std::string_view linha = documento.Linha(i);
-        if (linha.starts_with(FormatoCarneLeao::RegistroFinal))
-            return true;
-        if (linha.starts_with(TRegistroCarneLeaoTXT::CodigoMes))
-            return false;
-    }
-    return false;
-}
-
 } // namespace
 
 std::vector<std::string> FormatoCarneLeao::Mascaras(IFachadaZirk &, const IdDeclaracao &id) const
@@ -69,8 +56,6 @@ std::unique_ptr<LoteImportacao> FormatoCarneLeao::Ler(const std::string &caminho
     std::vector<LoteCarneLeao::Mes> meses;
     for (auto &mes : LerItens(*registros, CamposMes()))
         meses.push_back(*mes);
-    if (!Encerrado(documento))
-        throw EInvalido(SemRegistroFinal);
     return std::make_unique<LoteCarneLeao>(std::move(meses));
 }
 

@@ -5,8 +5,7 @@
 namespace zirk {
 
 // The carnê-leão program's export file: the holder's file, "<8 digits of the CPF>.le6"; its lines
-// "02" are the months in order, and the line "99FIM" closes it after the last; every other line is
-// ignored; no header, no check value.
+// "02" are the months in order, every other line is ignored; no header, no check value.
 class FormatoCarneLeao : public FormatoImportacao
 {
 public:
@@ -15,14 +14,9 @@ public:
         = "O arquivo do Carnê-leão não traz nenhum mês. Nenhum dado foi importado.";
     static constexpr const char *MaisDeDozeMeses
         = "O arquivo do Carnê-leão traz %d meses; o ano tem 12. Nenhum dado foi importado.";
-    static constexpr const char *RegistroFinal = "99FIM";
-    static constexpr const char *SemRegistroFinal
-        = "O arquivo do Carnê-leão está incompleto: falta o registro final (99FIM) depois dos meses. Nenhum "
-          "dado foi importado.";
 
     std::vector<std::string> Mascaras(IFachadaZirk &fachada, const IdDeclaracao &id) const override;
-    // A file with more than twelve months is refused whole, and so is one without its closing line
-    // after the months: it was cut short, and the months after the cut would keep their old values.
+    // A file with more than twelve months is refused whole.
     std::unique_ptr<LoteImportacao> Ler(const std::string &caminho) const override;
 };
 

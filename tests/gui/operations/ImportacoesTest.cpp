@@ -6,7 +6,6 @@
 #include "model/capitalgains/TransportesGanhoCapital.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
 #include "operations/imports/ArquivoExportado.h"
-#include "operations/imports/FormatoCarneLeao.h"
 #include "operations/imports/GanhoCapitalCRC.h"
 
 #include <QAction>
@@ -76,9 +75,8 @@ TEST_F(ImportacoesTest, TheImportCommandsNeedAnOpenDeclaration)
 TEST_F(ImportacoesTest, TheCarneLeaoCommandImportsTheHoldersFileIntoTheStoredMonths)
 {
     AbrirGravada();
-    const std::string folder
-        = Exportado("11144477.le6", {MesCarneLeao(123456), FormatoCarneLeao::RegistroFinal});
-    Exportado("99999999.le6", {MesCarneLeao(1), FormatoCarneLeao::RegistroFinal});
+    const std::string folder = Exportado("11144477.le6", {MesCarneLeao(123456)});
+    Exportado("99999999.le6", {MesCarneLeao(1)});
     Selecionar([&](TFMImportacaoTelaSelecaoGenerica &selecao) {
         EXPECT_EQ(selecao.windowTitle().toStdString(), "Importação do Carnê-leão");
         selecao.MudarPasta(folder);

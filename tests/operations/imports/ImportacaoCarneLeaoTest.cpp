@@ -44,7 +44,6 @@ std::string RegistroMes(int mes, const MesEsperado &v)
         .Linha();
 }
 
-// The carnê-leão program's file: its header, the months among other lines, and its closing line.
 std::vector<std::string> Meses(int quantos)
 {
     std::vector<std::string> linhas {"01CABECALHO QUALQUER DO PROGRAMA"};
@@ -52,7 +51,6 @@ std::vector<std::string> Meses(int quantos)
         linhas.push_back(RegistroMes(mes, DoMes(mes)));
         linhas.push_back("03 LINHA DE OUTRO REGISTRO");
     }
-    linhas.push_back(FormatoCarneLeao::RegistroFinal);
     return linhas;
 }
 
@@ -102,8 +100,7 @@ TEST_F(ImportacaoCarneLeaoTest, TwelveMonthsAmongOtherLinesReachTheFilesWithEver
 
 TEST_F(ImportacaoCarneLeaoTest, TheThreeIncomesFromIndividualsAreAddedInCentavos)
 {
-    Importar(Arquivo(
-        {RegistroMes(1, {1.00, 2.00, 3.00, 0, 0, 0, 0, 0, 1234.56}), FormatoCarneLeao::RegistroFinal}));
+    Importar(Arquivo({RegistroMes(1, {1.00, 2.00, 3.00, 0, 0, 0, 0, 0, 1234.56})}));
 
     EXPECT_DOUBLE_EQ(Gravado(1).GetRendPF(), 6.00);
     EXPECT_DOUBLE_EQ(Gravado(1).GetCarneLeao(), 1234.56);
@@ -131,26 +128,6 @@ TEST_F(ImportacaoCarneLeaoTest, AFileWithoutMonthsIsRefusedAndChangesNothing)
 TEST_F(ImportacaoCarneLeaoTest, EveryCutOfAFileIsReadOrRefusedWithoutAChange)
 {
     ImportarCadaCorte(FormatoCarneLeao(), "12345678.le6", Meses(3), "02");
-}
-
-// A file cut short loses its closing line, often between two whole months: it is refused, and the
-// months after the cut keep what they held rather than being told imported. The closing line must
-// come after the last month.
-TEST_F(ImportacaoCarneLeaoTest, AFileWithoutItsClosingLineAfterTheMonthsIsRefused)
-{
-    std::vector<std::string> cortado = Meses(12);
-    cortado.resize(cortado.size() - 6);
-    std::vector<std::string> fechadoAntes = Meses(5);
-    fechadoAntes.push_back(RegistroMes(6, DoMes(6)));
-    std::vector<std::string> partido = Meses(2);
-    partido.back() = "99F";
-    for (const std::vector<std::string> &linhas : {cortado, fechadoAntes, partido}) {
-        SCOPED_TRACE(linhas.back().substr(0, 20));
-        const std::string caminho = Arquivo(linhas);
-        EXPECT_EQ(teste::MensagemDaFalha<EInvalido>([&] { Importar(caminho); }),
-                  FormatoCarneLeao::SemRegistroFinal);
-        EXPECT_EQ(Arquivos(), antes);
-    }
 }
 
 TEST_F(ImportacaoCarneLeaoTest, ADamagedFileLeavesTheStoredFilesAsTheyWereAndSaysWhy)
