@@ -15,6 +15,7 @@
 #include "facade/FachadaZirk.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Texto.h"
+#include "model/declaration/CadastroDeclaracoes.h"
 #include "textformat/DocumentoAjusteTXT.h"
 #include "textformat/DocumentoTXT.h"
 #include "textformat/FabricaDeclaracaoCentralTXT.h"
@@ -178,7 +179,7 @@ const std::shared_ptr<FachadaZirk> &Programa()
 // Each reading starts from an empty data folder and a store that holds nothing.
 void Esvaziar(const IdDeclaracao &chave)
 {
-    Programa()->LimparReferenciasRepositorio(chave);
+    Programa()->Cadastro<CadastroDeclaracoes>().LimparReferenciasRepositorio();
     fuzz::EsvaziarPasta(fuzz::DirDados());
 }
 

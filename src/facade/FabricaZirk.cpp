@@ -7,6 +7,7 @@
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/DemonstrativosLei11033.h"
 #include "model/tables/CadastroTabelas.h"
 #include "model/tables/RepositorioTabelasArquivo.h"

@@ -44,30 +44,18 @@ void FachadaZirk::ExcluirDependente(const IdDeclaracao &id, Dependente *dependen
 {
     // A person's items in the demonstratives go by the first eight characters of the CPF.
     const std::string prefixo = Texto::Copiar(dependente->GetCPF(), 0, 8);
-    ExcluirVariacoesCambiaisDoContribuinte(id, prefixo);
-    SalvarVariacaoCambial(id);
+    auto &variacaoCambial = Cadastro<CadastroVariacaoCambial>();
+    variacaoCambial.ExcluirVariacoesCambiaisDoContribuinte(id, prefixo);
+    variacaoCambial.SalvarVariacaoCambial(id);
     Lista<CadastroDependentes>(id).Excluir(dependente);
 }
 
-ResultadoAR *FachadaZirk::RecuperarResultadoAR(const IdDeclaracao &id, bool exterior)
+bool FachadaZirk::TemValoresReceitasDespesasAR(const IdDeclaracao &id)
 {
-    ResultadoAR *resultado = Cadastro<CadastroResultadoAR>().Recuperar(id, exterior);
-    m_chaveResultadoAR = id.GetIDDeclaracao();
-    m_resultadoARExterior = exterior;
-    return resultado;
-}
-
-void FachadaZirk::SalvarResultadoAR(const IdDeclaracao &id, bool exterior)
-{
-    Cadastro<CadastroResultadoAR>().Salvar(id, exterior);
-    m_chaveResultadoAR = id.GetIDDeclaracao();
-    m_resultadoARExterior = exterior;
-}
-
-int FachadaZirk::ObterConjuntoResultadoARCarregado(const IdDeclaracao &id)
-{
-    const bool exterior = m_resultadoARExterior && m_chaveResultadoAR == id.GetIDDeclaracao();
-    return exterior ? tipocache::ResultadoARExterior : tipocache::ResultadoAR;
+    auto &brasil = Cadastro<CadastroReceitasDespesasAR>();
+    auto &exterior = Cadastro<CadastroReceitasDespesasExteriorAR>();
+    return brasil.CalcularTotalReceitas(id) > 0 || brasil.CalcularTotalDespesas(id) > 0
+        || exterior.CalcularTotalReceitas(id) > 0 || exterior.CalcularTotalDespesas(id) > 0;
 }
 
 } // namespace zirk

@@ -29,9 +29,7 @@ public:
     FachadaZirk &operator=(const FachadaZirk &) = delete;
 
     void ExcluirDependente(const IdDeclaracao &id, Dependente *dependente) override;
-    ResultadoAR *RecuperarResultadoAR(const IdDeclaracao &id, bool exterior) override;
-    void SalvarResultadoAR(const IdDeclaracao &id, bool exterior) override;
-    int ObterConjuntoResultadoARCarregado(const IdDeclaracao &id) override;
+    bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) override;
 
 protected:
     void *Parte(std::type_index tipo) override;
@@ -43,10 +41,6 @@ private:
     // one that borrows from another installed before it (the summaries from the declarations) goes
     // first.
     std::vector<std::type_index> m_ordem;
-
-    // The rural-result set last fetched or saved through the facade, and the declaration it was of.
-    std::string m_chaveResultadoAR;
-    bool m_resultadoARExterior = false;
 };
 
 } // namespace zirk

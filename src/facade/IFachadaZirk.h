@@ -1,7 +1,6 @@
 #pragma once
 
 #include "facade/ControladoresFwd.h"
-#include "facade/NomesDaFachada.h"
 #include "facade/PortaLista.h"
 #include "facade/PortaRegistro.h"
 #include "model/common/IdDeclaracao.h"
@@ -21,7 +20,7 @@ namespace zirk {
 //
 //     fachada.Lista<CadastroDividas>(id).Incluir(std::move(divida));      // a list family
 //     fachada.Lista<CadastroBensAR>(id, exterior).Recuperar(OrdemAtual);   // one list of a family of several
-//     fachada.Lista<CadastroDividas>(id).Somar(&Divida::GetValorAnoAtual); // a total over a getter
+//     fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id);        // a total its registry names
 //     fachada.Registro<CadastroInventariantes>(id).Salvar();               // a single-record part
 //     fachada.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(id, false); // what else a registry
 //     offers
@@ -30,12 +29,11 @@ namespace zirk {
 // nothing is checked, converted or caught on the way. Items handed out belong to their registry; an
 // item given to an Incluir passes to it; Excluir frees it. A failure of the store reaches the caller
 // as an ERepositorio (model/common/ERepositorio.h); a registry never installed raises
-// EControladorAusente. The operations under their established names (RecuperarDividas...) are the
-// list of NomesDaFachada.inc, each one call through a door.
-class IFachadaZirk : public NomesDaFachada
+// EControladorAusente.
+class IFachadaZirk
 {
 public:
-    ~IFachadaZirk() override = default;
+    virtual ~IFachadaZirk() = default;
 
     // ---- the doors
     // The registry of type C installed in the facade.
@@ -61,15 +59,9 @@ public:
     // saves that document, then removes the dependant as the registry does; a failure stops there,
     // and what an earlier step saved stays saved.
     virtual void ExcluirDependente(const IdDeclaracao &id, Dependente *dependente) = 0;
-    // The rural result of each set: the set Brasil (exterior false) or Exterior (true).
-    virtual ResultadoAR *RecuperarResultadoAR(const IdDeclaracao &id, bool exterior) = 0;
-    virtual void SalvarResultadoAR(const IdDeclaracao &id, bool exterior) = 0;
-    // The rural-result set of the declaration that the caller last fetched or saved through the facade
-    // (RecuperarResultadoAR, SalvarResultadoAR): 53 for Exterior, 34 for Brasil, also when it has
-    // worked on neither or on another declaration since (the store's cache kinds of the two sets).
-    // Both sets stay loaded together: an operation that reads both notes this first, so that it can
-    // fetch last the one its caller was showing.
-    virtual int ObterConjuntoResultadoARCarregado(const IdDeclaracao &id) = 0;
+    // Some revenue or expense total of Brasil or Exterior is above zero; the totals after the first
+    // positive one are not computed.
+    virtual bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) = 0;
 
 protected:
     // The object installed under `tipo`; raises EControladorAusente when there is none.

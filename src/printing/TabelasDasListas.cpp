@@ -8,6 +8,14 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroAlimentandos.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendPJ.h"
+#include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
@@ -74,7 +82,7 @@ TabelaDeValores TotaisDeSituacao(std::function<double()> anoAnterior, std::funct
 }
 
 using R = RendimentoPFExterior;
-using F = NomesDaFachada;
+using F = CadastroRendimentosPFExterior;
 constexpr std::array<ColunaMensal, 7> Mensais {{
     {"PessoaFisica", {"PESSOA FÍSICA", "", ""}, "Pessoa física", &R::GetRendPF, &F::CalcularTotalRendPF},
     {"Exterior", {"EXTERIOR", "", ""}, "Exterior", &R::GetRendExterior, &F::CalcularTotalRendExterior},
@@ -82,12 +90,12 @@ constexpr std::array<ColunaMensal, 7> Mensais {{
      {"PREVIDÊNCIA", "OFICIAL", ""},
      "Previdência oficial",
      &R::GetPrevidenciaOficial,
-     &F::CalcularTotalPrevidenciaOficialPF},
+     &F::CalcularTotalPrevidenciaOficial},
     {"Dependentes",
      {"DEPENDENTES", "", ""},
      "Dependentes",
      &R::GetDeducaoDependentes,
-     &F::CalcularTotalDeducaoDependentesMensal},
+     &F::CalcularTotalDeducaoDependentes},
     {"Pensao",
      {"PENSÃO", "ALIMENTÍCIA", ""},
      "Pensão alimentícia",
@@ -200,7 +208,8 @@ TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(IFachadaZirk &fachada, con
          dependentes ? "CNPJ/CPF da principal fonte pagadora" : "CNPJ/CPF DA PRINCIPAL FONTE PAGADORA",
          {},
          [&fachada, id, dependentes] {
-             return Formatador::FormatarNI(fachada.ObterCNPJMaiorFontePagadora(id, dependentes));
+             return Formatador::FormatarNI(
+                 fachada.Cadastro<CadastroRendPJ>().ObterPrincipalFontePagadora(id, dependentes));
          },
          L::EmLinhaNoRelatorio | L::SimplesNoRelatorio},
         {L::Tipo::Regua, {}, {}, {}, {}, L::SoNoTexto},
@@ -349,7 +358,7 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, c
     // The text mode runs the total into its caption.
     TabelaDeValores total {{L::Tipo::Total, "TOTAL DE DEDUÇÃO COM DEPENDENTES",
                             "TOTAL DE DEDUÇÃO COM DEPENDENTES:", [&fachada, &id] {
-                                return fachada.CalcularDeducaoDependentes(id);
+                                return fachada.Cadastro<CadastroDependentes>().CalcularDeducaoDependentes(id);
                             }}};
     using C = ColunaDaLista<Dependente>;
     using D = Dependente;
@@ -369,7 +378,7 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, c
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
     }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0,
-    .itens = [&fachada, &id] { return fachada.RecuperarDependentes(id, OrdemAtual); }};
+    .itens = [&fachada, &id] { return fachada.Lista<CadastroDependentes>(id).Recuperar(OrdemAtual); }};
     // clang-format on
 }
 
@@ -378,10 +387,12 @@ std::optional<std::string> TabelasDasListas::NomeDoBeneficiario(IFachadaZirk &fa
 {
     const std::string &codigo = pagamento.GetCodigo();
     if (codigo == "05" || codigo == "06") {
-        if (const Alimentando *a = fachada.RecuperarAlimentandoPorChave(id, pagamento.GetChaveDependente()))
+        if (const Alimentando *a
+            = fachada.Lista<CadastroAlimentandos>(id).BuscarPorChave(pagamento.GetChaveDependente()))
             return a->GetNome();
     } else if (codigo == "03" || codigo == "04") {
-        if (const Dependente *d = fachada.RecuperarDependentePorChave(id, pagamento.GetChaveDependente()))
+        if (const Dependente *d
+            = fachada.Lista<CadastroDependentes>(id).BuscarPorChave(pagamento.GetChaveDependente()))
             return d->GetNome();
     }
     return std::nullopt;
@@ -434,7 +445,7 @@ TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, con
         {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
          .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
-    }, .itens = [&fachada, &id] { return fachada.RecuperarPagamentos(id, OrdemAtual); }};
+    }, .itens = [&fachada, &id] { return fachada.Lista<CadastroPagamentos>(id).Recuperar(OrdemAtual); }};
     // clang-format on
 }
 
@@ -468,11 +479,12 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
     // The text mode sets the totals at column 46, before the other lines' values.
     return {.titulo = "DECLARAÇÃO DE BENS E DIREITOS",
             .colunas = std::move(colunas),
-            .rodape = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalBensAnoAnterior(id); },
-                                       [&fachada, &id] { return fachada.CalcularTotalBensAnoAtual(id); }),
+            .rodape = TotaisDeSituacao(
+                [&fachada, &id] { return fachada.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(id); },
+                [&fachada, &id] { return fachada.Cadastro<CadastroBens>().CalcularTotalAnoAtual(id); }),
             .larguraDoRodapeNoTexto = 45,
             .itens = [&fachada, &id] {
-                return fachada.RecuperarBens(id, OrdemAtual);
+                return fachada.Lista<CadastroBens>(id).Recuperar(OrdemAtual);
             }};
 }
 
@@ -480,11 +492,11 @@ TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdD
 {
     return {.titulo = "DÍVIDAS E ÔNUS REAIS",
             .colunas = ColunasDeSituacao<Divida>(),
-            .rodape
-            = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalDividasAnoAnterior(id); },
-                               [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); }),
+            .rodape = TotaisDeSituacao(
+                [&fachada, &id] { return fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(id); },
+                [&fachada, &id] { return fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id); }),
             .itens = [&fachada, &id] {
-                return fachada.RecuperarDividas(id, OrdemAtual);
+                return fachada.Lista<CadastroDividas>(id).Recuperar(OrdemAtual);
             }};
 }
 
@@ -572,7 +584,7 @@ TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha(IFachadaZirk &fachada, 
         // The text mode leaves a blank line under each donation.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const E &) { return std::string(" "); }},
-    }, .itens = [&fachada, &id] { return fachada.RecuperarEleicoes(id, OrdemAtual); }};
+    }, .itens = [&fachada, &id] { return fachada.Lista<CadastroEleicoes>(id).Recuperar(OrdemAtual); }};
     // clang-format on
 }
 

@@ -6,6 +6,8 @@
 #include "facade/FachadaZirk.h"
 #include "model/common/Texto.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "printing/TabelasDaRendaVariavel.h"
@@ -89,7 +91,7 @@ TEST_F(TabelasDaAtividadeRuralTeste, DividaTemOsValoresSobUmTracejadoEARegraSoEn
         divida->SetContraidaAnoAnterior(1000);
         divida->SetContraidaAnoAtual(2000);
         divida->SetPagaAnoAtual(500);
-        fachada->IncluirDividaAR(id, std::move(divida), true);
+        fachada->Lista<CadastroDividasAR>(id, true).Incluir(std::move(divida));
     }
     const std::string valores
         = Margem + NaColuna("1.000,00", 22) + NaColuna("2.000,00", 22) + NaColuna("500,00", 22);
@@ -108,7 +110,7 @@ TEST_F(TabelasDaAtividadeRuralTeste, BemNoExteriorTemOPaisSobOValorEARegraSoEntr
         bem->SetDiscriminacao("TRATOR");
         bem->SetValorAnoAtual(1234.5);
         bem->SetPaisBem(105);
-        fachada->IncluirBemAR(id, std::move(bem), true);
+        fachada->Lista<CadastroBensAR>(id, true).Incluir(std::move(bem));
     }
     const std::vector<std::string> linhas = Imprimir(&ImpressaoDeclaracaoTXT::ImprimirBensAR);
     const std::vector<std::string> primeiro = Trecho(linhas, Margem + "01", 5);

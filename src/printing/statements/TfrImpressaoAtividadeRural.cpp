@@ -3,6 +3,13 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroRebanhoAR.h"
+#include "model/rural/CadastroReceitasDespesasAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
+#include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/FamiliaBensAR.h"
 #include "model/rural/FamiliaDividasAR.h"
@@ -95,7 +102,8 @@ Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool ext
     };
     Lista lista(
         "jitpIdentificacaoAR",
-        GradeDaLista::Fonte(m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao), tabela.colunas));
+        GradeDaLista::Fonte(m_fachada.Lista<CadastroIdentificacaoAR>(id, exterior).Recuperar(OrdemPadrao),
+                            tabela.colunas));
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo),
                     Cabecas({{cabeca("Codigo"), 0, 8},
@@ -119,7 +127,7 @@ Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool ext
 
 Secao TfrImpressaoAtividadeRural::ReceitasDespesas(const IdDeclaracao &id)
 {
-    auto meses = m_fachada.RecuperarReceitasDespesasAR(id);
+    auto meses = m_fachada.Lista<CadastroReceitasDespesasAR>(id).Recuperar();
     const TabelaDaLista<MesDaAtividadeRural> tabela
         = TabelasDaAtividadeRural::ReceitasDespesas(m_fachada, id);
     const auto cabeca = [&tabela](const char *campo) {
@@ -155,7 +163,8 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
         = TabelasDaAtividadeRural::ReceitasDespesasExterior(m_fachada, id);
     const LinhaDeValor &total = *Totais(tabela.rodape).at(0);
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarReceitasDespesasExteriorAR(id), tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroReceitasDespesasExteriorAR>(id).Recuperar(),
+                                     tabela.colunas);
     // Four amount columns of equal width after the country; the heads in the smaller type of the
     // report's other tables, so that the longest ("CUSTEIO/INVESTIM.") stays within its column.
     const auto cabeca = [&tabela](const char *campo, std::size_t linha, double em) {
@@ -201,8 +210,8 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
 {
     // Each value is read when the box is described; a result the facade could not give prints empty
     // values.
-    const TabelaDeValores tabela
-        = TabelasDeValores::ResultadoRural(m_fachada.RecuperarResultadoAR(id, exterior), id, exterior);
+    const TabelaDeValores tabela = TabelasDeValores::ResultadoRural(
+        m_fachada.Cadastro<CadastroResultadoAR>().Recuperar(id, exterior), id, exterior);
     const QuadroDeValores quadro = QuadroDeValores().Acrescentar(tabela);
     Banda linhas = QuadroDeValores::Titulo(tabela);
     linhas.insert(linhas.end(), quadro.Linhas().begin(), quadro.Linhas().end());
@@ -213,7 +222,7 @@ Secao TfrImpressaoAtividadeRural::Apuracao(const IdDeclaracao &id, bool exterior
 
 Secao TfrImpressaoAtividadeRural::Rebanho(const IdDeclaracao &id, bool exterior)
 {
-    auto rebanhos = m_fachada.RecuperarRebanhosAR(id, exterior);
+    auto rebanhos = m_fachada.Lista<CadastroRebanhoAR>(id, exterior).Recuperar();
     const TabelaDaLista<EspecieDoRebanho> tabela = TabelasDaAtividadeRural::Rebanho(exterior);
     // Every species, those the sheet does not hold with empty values.
     auto fonte = GradeDaLista::Fonte(
@@ -262,7 +271,8 @@ Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
     const auto cabeca = [&tabela](const char *campo) {
         return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo)).Negrito();
     };
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarBensAR(id, exterior, OrdemPadrao), tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroBensAR>(id, exterior).Recuperar(OrdemPadrao),
+                                     tabela.colunas);
     Banda detalhe {Linha {Celula::Campo("Codigo").Largura(10),
                           Celula::Campo("Discriminacao").Em(10).Largura(70).Quebrando(),
                           Celula::Campo("Valor").Em(82).AteOFim().Direita()}};
@@ -290,7 +300,8 @@ Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
     const auto cabeca = [&rotulo](const char *campo, double em, double largura) {
         return rotulo(campo, 1).Em(em).Largura(largura).Direita();
     };
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarDividasAR(id, exterior, OrdemPadrao), tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroDividasAR>(id, exterior).Recuperar(OrdemPadrao),
+                                     tabela.colunas);
     Lista lista("jitpDividasAR", fonte);
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
@@ -315,7 +326,7 @@ Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
 
 std::optional<Relatorio> TfrImpressaoAtividadeRural::Montar(const IdDeclaracao &id, bool exterior)
 {
-    if (m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao)->Quantidade() < 1)
+    if (m_fachada.Lista<CadastroIdentificacaoAR>(id, exterior).Recuperar(OrdemPadrao)->Quantidade() < 1)
         return std::nullopt;
     Relatorio relatorio = NovoRelatorio(id, "Atividade Rural", TabelasDaAtividadeRural::Local(exterior));
     relatorio.Adicionar(Identificacao(id, exterior));

@@ -8,7 +8,7 @@ namespace zirk {
 
 TfmBensImoveis::TfmBensImoveis()
     : VisorBensGanhoCapital(Titulo, "sgRelBensImoveis", "Relação de bens imóveis alienados",
-                            &IFachadaZirk::RecuperarBensImoveis)
+                            &CadastroGanhosCapital::RecuperarBensImoveis)
 {
 }
 

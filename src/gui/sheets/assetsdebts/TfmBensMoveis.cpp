@@ -6,7 +6,7 @@ namespace zirk {
 
 TfmBensMoveis::TfmBensMoveis()
     : VisorBensGanhoCapital(Titulo, "sgRelBensMoveis", "Relação de bens móveis alienados",
-                            &IFachadaZirk::RecuperarBensMoveis)
+                            &CadastroGanhosCapital::RecuperarBensMoveis)
 {
 }
 

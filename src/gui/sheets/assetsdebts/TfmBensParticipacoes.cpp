@@ -21,7 +21,7 @@ int EspecieParticipacao(const std::string &letra)
 
 TfmBensParticipacoes::TfmBensParticipacoes()
     : VisorBensGanhoCapital(Titulo, "sgRelParticipacoes", "Relação de participações societárias alienadas",
-                            &IFachadaZirk::RecuperarParticipacoes)
+                            &CadastroGanhosCapital::RecuperarParticipacoes)
 {
 }
 

@@ -2,9 +2,11 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
+#include "model/declaration/CadastroContribuintes.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/FamiliaDependentes.h"
+#include "model/tables/CadastroTabelas.h"
 
 namespace zirk {
 
@@ -111,7 +113,8 @@ void TFMDependentes::Carregar(const IdDeclaracao &id)
 void TFMDependentes::PreencherCaixas()
 {
     if (gbTipoDep->Count() == 0)
-        TGUITools::PreencherTabela(*gbTipoDep, 20, 580, Fachada().RecuperarTabelaDependencias());
+        TGUITools::PreencherTabela(*gbTipoDep, 20, 580,
+                                   Fachada().Cadastro<CadastroTabelas>().ObterDependencias());
 }
 
 void TFMDependentes::MostrarProprio(const Dependente &dependente)
@@ -189,7 +192,7 @@ void TFMDependentes::MostrarRotuloCPF(const std::string &codigo)
 
 TDateTime TFMDependentes::NascimentoDoDeclarante()
 {
-    const Contribuinte *contribuinte = Fachada().RecuperarContribuinte(Id());
+    const Contribuinte *contribuinte = Fachada().Registro<CadastroContribuintes>(Id()).Recuperar();
     return contribuinte ? contribuinte->GetDataNascimento() : DataVazia;
 }
 

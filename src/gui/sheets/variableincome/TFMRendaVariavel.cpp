@@ -355,8 +355,10 @@ void TFMRendaVariavel::TravarImpostoLei(bool travar)
 bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
 {
     const double lei = mes.GetImpostoRendaFonteLei();
-    const double limite = Fachada().CalcularTotalImpostoDevidoMes(Id(), m_mes) - mes.GetIRFonteDayTradeMes()
-        - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
+    const double limite
+        = Fachada().Cadastro<CadastroRendaVariavel>().CalcularTotalImpostoDevidoMes(Id(), m_mes)
+        - mes.GetIRFonteDayTradeMes()
+        - Fachada().Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
     if (lei <= 0 || lei <= limite)
         return false;
     Mensagens().MostrarInformacao(LeiMaiorQueDevido);
