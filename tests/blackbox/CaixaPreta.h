@@ -18,6 +18,9 @@ namespace zirk::caixapreta {
 
 using teste::Esperado;
 
+// The two models of declaration, which the taxpayer chooses as the declaration is made.
+enum class Modelo { Completa, Simplificada };
+
 // A key journey through the built program, typed as a quick person types: started in a program folder
 // of its own on the test's display, every key sent through the X server a key every 30 ms, with no
 // pause after a command, a new item or the key that opens a box, and judged by the files it writes.
@@ -33,8 +36,6 @@ using teste::Esperado;
 class CaixaPreta : public ::testing::Test
 {
 protected:
-    enum class Modelo { Completa, Simplificada };
-
     void SetUp() override;
     void TearDown() override;
 

@@ -692,8 +692,8 @@ TEST_F(Jornada, ImpressaoEmPdf)
                 Teclas("Return");
             });
         });
+        // The print dialog closes itself once the print is over.
         Caixa("Fim da impressão.");
-        Teclas("Escape");
     });
     // The print job has ended once the box that tells of its end has been answered: the file is whole.
     ConferirCaixas();
