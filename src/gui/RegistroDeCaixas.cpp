@@ -122,6 +122,10 @@ bool RegistroDeCaixas::nativeEventFilter(const QByteArray &tipo, void *mensagem,
         return false;
     const auto &tecla = *static_cast<xcb_key_press_event_t *>(mensagem);
     const QWidget *janela = QWidget::find(tecla.event);
+    // A list, a menu or a completion that pops up holds the keyboard while it is open: a key it gets
+    // belongs to the window it popped up over, which stays the active one.
+    if (janela && janela->windowType() == Qt::Popup)
+        janela = QApplication::activeWindow();
     if (const auto aberta = m_abertas.constFind(janela); janela && aberta != m_abertas.constEnd())
         qCInfo(CategoriaCaixas).noquote() << "tecla" << aberta.value() << tecla.detail << tecla.state;
     return false;

@@ -11,8 +11,9 @@ Q_DECLARE_LOGGING_CATEGORY(CategoriaCaixas)
 
 // Tells, under the logging category "zirk.caixas" (off unless turned on, as by
 // QT_LOGGING_RULES="zirk.caixas.info=true"), each message box, dialog and window other than the main
-// window as it comes and goes: its title and text as it shows, each key the X server hands its window (the
-// box had the keyboard when that key was typed), and the answer it closed with. Whoever drives the program
+// window as it comes and goes: its title and text as it shows, each key the X server hands its window, or a
+// list or completion popped up over it (the box had the keyboard when that key was typed), and the answer it
+// closed with. Whoever drives the program
 // from outside with real keys, without looking at the screen, reads there which boxes came, in what order,
 // and which keys answered them. It only tells: nothing the program does depends on it.
 //

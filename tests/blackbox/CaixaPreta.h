@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ using teste::Esperado;
 
 // The two models of declaration, which the taxpayer chooses as the declaration is made.
 enum class Modelo { Completa, Simplificada };
+
+inline void PrintTo(Modelo modelo, std::ostream *saida)
+{
+    *saida << (modelo == Modelo::Completa ? "completa" : "simplificada");
+}
 
 // A key journey through the built program, typed as a quick person types: started in a program folder
 // of its own on the test's display, every key sent through the X server a key every 30 ms, with no

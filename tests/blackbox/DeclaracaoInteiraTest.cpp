@@ -7,7 +7,6 @@
 // declaration's file, so that what is typed and what is checked are one list.
 #include "CaixaPreta.h"
 
-#include <ostream>
 #include <sstream>
 
 namespace zirk::caixapreta {
@@ -657,11 +656,6 @@ TEST_F(DeclaracaoInteira, SimplificadaFichasDeListaEResumo)
 }
 
 // The rural groups and variable income of each model, whose sheets differ little between the two.
-void PrintTo(Modelo modelo, std::ostream *saida)
-{
-    *saida << (modelo == Modelo::Completa ? "completa" : "simplificada");
-}
-
 class DeclaracaoInteiraPorModelo : public DeclaracaoInteira, public ::testing::WithParamInterface<Modelo>
 {
 protected:

@@ -2,9 +2,9 @@
 // read by whoever types into the program from outside without looking at the screen: each box as it
 // shows, the keys the X server hands its window and its answer, one line each, and nothing at all while
 // the log is off.
+#include "gui/RegistroDeCaixas.h"
 #include "common/printing/AplicacaoQt.h"
 
-#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -13,13 +13,16 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <xcb/xcb.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -135,25 +138,38 @@ TEST_F(RegistroDeCaixasTest, DialogoDizSeusRotulosEFechaComSeuResultado)
     }
 }
 
-// A key the X server hands a box's window is told with its code and state; one handed to another window
-// is not.
-TEST_F(RegistroDeCaixasTest, TeclaDaJanelaDaCaixa)
+// A key the X server hands a box's window is told with its code and state, and so is one handed to a list
+// popped up over the box (a completion of its file name); one handed to another window is not. The keys
+// are handed to a log of the test's own, which numbers the boxes from 1.
+TEST_F(RegistroDeCaixasTest, TeclaDaJanelaDaCaixaOuDaListaSobreEla)
 {
+    RegistroDeCaixas registro;
     QMainWindow principal;
     principal.show();
     QMessageBox caixa(QMessageBox::Information, "Informação", "Gravação concluída com sucesso.");
     caixa.show();
-    for (const QWidget *janela : {static_cast<QWidget *>(&principal), static_cast<QWidget *>(&caixa)}) {
+    caixa.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&caixa));
+    QMenu lista(&caixa);
+    lista.addAction("/tmp");
+    lista.popup(QPoint(10, 10));
+    const struct
+    {
+        const QWidget *janela;
+        uint8_t codigo;
+    } teclas[] = {{&principal, 24}, {&caixa, 36}, {&lista, 61}};
+    for (const auto &[janela, codigo] : teclas) {
         xcb_key_press_event_t tecla {};
         tecla.response_type = XCB_KEY_PRESS;
-        tecla.detail = 36;
+        tecla.detail = codigo;
         tecla.state = 8;
         tecla.event = static_cast<xcb_window_t>(janela->winId());
-        QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &tecla, nullptr);
+        registro.nativeEventFilter("xcb_generic_event_t", &tecla, nullptr);
     }
-    caixa.close();
-    ASSERT_EQ(Linhas().size(), 3u);
-    EXPECT_EQ(Linhas()[1], "tecla 1 36 8");
+    std::vector<std::string> contadas;
+    std::copy_if(linhas.begin(), linhas.end(), std::back_inserter(contadas),
+                 [](const std::string &linha) { return linha.rfind("tecla ", 0) == 0; });
+    EXPECT_EQ(contadas, (std::vector<std::string> {"tecla 1 36 8", "tecla 1 61 8"}));
 }
 
 // The main window and what pops up over it (a menu) are no boxes; with the log off nothing is told.
