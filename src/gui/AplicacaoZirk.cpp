@@ -6,6 +6,7 @@
 #include "gui/FiguraAdiada.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
+#include "gui/MnemonicoImediato.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
 #include "model/common/TClasseStr.h"
@@ -25,6 +26,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
 {
     setStyle(new EstiloDoPrograma);
     AjudaZirk::InstalarTeclaF1(*this);
+    MnemonicoImediato::Instalar(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
 }
 
