@@ -185,7 +185,7 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 {
     TFrameGenerico *ficha = m_fichaAtual;
     if (ficha)
-        ficha->Desativar();
+        DeixarFicha(*ficha);
     passo();
     if (ficha)
         ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
@@ -453,8 +453,7 @@ void TFMPrincipal::AtualizarTela()
     AcaoDe("miCompleta")->setVisible(completa);
     AcaoDe("miSimplificada")->setVisible(!completa);
     Habilitar("miCarneLeao", completa);
-    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
-                                          + " - " + m_declaracao->GetNome()));
+    MostrarDeclaracaoNoTitulo();
 }
 
 void TFMPrincipal::HabilitarComandos()
@@ -645,8 +644,33 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
 void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 {
     if (m_fichaAtual && m_fichaAtual != ficha)
-        m_fichaAtual->Desativar();
+        DeixarFicha(*m_fichaAtual);
     m_fichaAtual = ficha;
+}
+
+void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
+{
+    ficha.Desativar();
+    SeguirNomeGuardado();
+}
+
+// The identification sheet stores the name in the declaration's own key when it is left: the window's
+// copy of the key, and the title that shows it, take the stored name then.
+void TFMPrincipal::SeguirNomeGuardado()
+{
+    if (!m_declaracao || !m_fachada)
+        return;
+    const Declaracao *declaracao = m_fachada->RecuperarDeclaracao(*m_declaracao);
+    if (!declaracao || declaracao->GetIdDeclaracao().GetNome() == m_declaracao->GetNome())
+        return;
+    m_declaracao->SetNome(declaracao->GetIdDeclaracao().GetNome());
+    MostrarDeclaracaoNoTitulo();
+}
+
+void TFMPrincipal::MostrarDeclaracaoNoTitulo()
+{
+    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
+                                          + " - " + m_declaracao->GetNome()));
 }
 
 void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)
