@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/RegistroDeCaixas.h"
 #include "gui/TeclasDeJanelaFechada.h"
 #include "model/common/TIni.h"
 
@@ -12,7 +13,8 @@ namespace zirk {
 // message boxes, the text printing, the services of the windows and the main window) and runs it.
 // Every event goes through the exception guard, so that an exception raised in an event handler
 // reaches the main window's handler instead of ending the run; one that no window handles is logged
-// here. Every key reaches a window, even one the server handed to a menu that has closed since.
+// here. Every key reaches a window, even one the server handed to a menu that has closed since. The
+// boxes and dialogs are told in the log as they come and go, when that log is turned on.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ protected:
 
 private:
     TIni m_configuracao;
+    // Sees each key after TeclasDeJanelaFechada has given it its window: that filter is installed last,
+    // and Qt asks the filters from the last installed.
+    RegistroDeCaixas m_registroDeCaixas;
     TeclasDeJanelaFechada m_teclasDeJanelaFechada;
 };
 

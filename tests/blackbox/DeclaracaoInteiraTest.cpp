@@ -1,12 +1,11 @@
-// A whole declaration of each model typed by keys alone in the built program: every sheet of the tree
-// that takes typing, the rural sheets in Brasil and abroad, variable income across the twelve months
-// with the fund sheet, and the summary with its bank data. Each sheet is a table of its fields, which
-// the journey both types and then finds in the declaration's file, so that what is typed and what is
-// checked are one list.
+// A whole declaration of each model typed by keys alone in the built program, at a quick person's pace
+// and without a look at the screen: every sheet of the tree that takes typing, the rural sheets in Brasil and
+// abroad, variable income across the twelve months with the fund sheet, and the summary with its bank data.
+// Each sheet is a table of its fields, which the journey both types and then finds in the declaration's file,
+// so that what is typed and what is checked are one list.
 #include "CaixaPreta.h"
 
 #include <sstream>
-#include <thread>
 
 namespace zirk::caixapreta {
 namespace {
@@ -87,45 +86,16 @@ protected:
                 m_esperados.push_back({campo.elemento, campo.atributo,
                                        campo.guardado.empty() ? campo.digitado : campo.guardado});
         }
-        Foto(ficha + " digitada");
-    }
-
-    // A box that opens as a sheet is entered or left (a notice the program shows on some openings)
-    // is answered by Enter; none may come.
-    void NotaSeVier(const std::string &nome)
-    {
-        if (!EsperarAte([this] { return !PrincipalComTeclado(); }, std::chrono::milliseconds(1500)))
-            return;
-        Etapa(nome);
-        const Window caixa = EsperarCaixa();
-        Teclas("Return");
-        EsperarOutraJanela(caixa);
-    }
-
-    // A box that must open now, answered by the key.
-    void Caixa(const std::string &nome, const std::string &tecla = "Return")
-    {
-        Etapa(nome);
-        const Window caixa = EsperarCaixa();
-        Teclas(tecla);
-        EsperarOutraJanela(caixa);
     }
 
     void ConferirTudo() { ConferirNoDisco(m_esperados); }
 
-    // A sheet shown from the "Fichas" menu or by a menu's keys, and looked at before it is typed into:
-    // keys typed ahead while the sheet left is stored and the new one shown reach the tree of sheets.
-    void AbrirFicha(int posicao, const std::string &nome)
-    {
-        Ficha(posicao, nome);
-        Olhar();
-    }
+    // A sheet shown from the "Fichas" menu or by a menu's keys, typed into at once.
+    void AbrirFicha(int posicao, const std::string &nome) { Ficha(posicao, nome); }
     void AbrirPeloMenu(const std::vector<std::string> &teclas, const std::string &nome)
     {
         Menu(teclas, nome);
-        Olhar();
     }
-    static void Olhar() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
     std::vector<CampoDigitado> Identificacao() const
     {
@@ -280,7 +250,6 @@ protected:
     {
         const std::string raiz = "ATIVIDADERURAL_" + local + "/";
         const bool brasil = local == "BRASIL";
-        NotaSeVier("aviso da atividade rural " + local);
         const std::string imovel = raiz + "IdsAR/IdAR[1]";
         std::vector<CampoDigitado> identificacao
             = {{brasil ? "10" : "11", imovel, "Codigo"},
@@ -296,7 +265,7 @@ protected:
         AbrirFicha(ReceitasAR, "receitas e despesas " + local);
         if (brasil) {
             // The import offered as the sheet opens is turned down; the grid then has the keyboard.
-            Caixa("importacao oferecida", "Escape");
+            Caixa("Importação de dados de Atividade Rural", "Escape");
             Preencher("receitas e despesas " + local, Meses([&](int mes) {
                           const std::string linha = Elemento(raiz + "RDsAR/RDAR", mes);
                           return std::vector<CampoDigitado> {
@@ -375,7 +344,6 @@ protected:
     void RendaVariavel()
     {
         Etapa("renda variavel");
-        NotaSeVier("aviso da renda variavel");
         const auto mes = [](int numero) {
             return Elemento("RendaVariaveis/RendaVariavel", numero);
         };
@@ -477,7 +445,6 @@ TEST_F(DeclaracaoInteira, Completa)
                       {std::to_string(3 * mes), linha, "CarneLeao", "", mes == 12 ? "" : "Tab"}};
               }));
     AbrirFicha(1, "rendimentos de PF dos dependentes");
-    NotaSeVier("como se preenche a ficha dos dependentes");
     Preencher("rendimentos de PF dos dependentes", Meses([](int mes) {
                   const std::string linha = Elemento("RendsPFDependente/RendimentoPFExterior", mes);
                   return std::vector<CampoDigitado> {
@@ -491,11 +458,10 @@ TEST_F(DeclaracaoInteira, Completa)
               }));
     // Tab out of December's last value reaches "Informe CPF dos dependentes", which Space presses; its
     // dialog takes the CPF, and Enter ("&Ok") lists it.
-    Etapa("cpf dos dependentes");
-    const Window cpfs = EsperarCaixa();
-    Preencher("cpf dos dependentes",
-              {{"39053344705", "RendsPFDependente/CPFDependente[1]", "CPF", "", "Return"}});
-    EsperarOutraJanela(cpfs);
+    Caixa("CPF dos dependentes", [this] {
+        Preencher("cpf dos dependentes",
+                  {{"39053344705", "RendsPFDependente/CPFDependente[1]", "CPF", "", "Return"}});
+    });
     AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
 
     // Line 04 opens the capital gains' values (OK by Alt+O), line 05 the profits' list (closed by
@@ -506,15 +472,12 @@ TEST_F(DeclaracaoInteira, Completa)
               {{"100", isento, "IsentoBolsa"},
                {"200", isento, "IsentoPeculio"},
                {"300", isento, "IsentoIndenizacao"}});
-    Etapa("ganhos de capital");
-    const Window ganhos = EsperarCaixa();
-    Preencher("ganhos de capital",
-              {{"1000", isento, "AvisoPequeno"}, {"2000", isento, "AvisoUnico", "", "Alt+O"}});
-    EsperarOutraJanela(ganhos);
-    EsperarJanelaPrincipal();
+    Caixa("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital", [&] {
+        Preencher("ganhos de capital",
+                  {{"1000", isento, "AvisoPequeno"}, {"2000", isento, "AvisoUnico", "", "Alt+O"}});
+    });
     Teclas("Tab");
     Caixa("lucros e dividendos", "Escape");
-    EsperarJanelaPrincipal();
     Preencher("isentos da linha 06",
               {SoTeclas("Tab"),
                {"6000", isento, "IsentoAposentadoria"},
@@ -538,7 +501,7 @@ TEST_F(DeclaracaoInteira, Completa)
     const std::string pago = "DadosDeclaracao/Completa";
     Preencher("imposto pago linhas 01 e 02",
               {{"150,25", pago, "ImpostoComplementar"}, {"100", pago, "ImpostoPagoExterior"}});
-    Caixa("caixa da Lei 11.033");
+    Caixa("operações em renda variável");
     // Line 03 left by Shift+Tab before the menu is opened: with the focus kept in line 03 the window
     // manager's reactivation after the menu would show its box once more, over the next sheet.
     Preencher("imposto pago linha 03", {{"80", pago, "ImpostoRendaFontaLei", "", "Shift+Tab"}});
@@ -548,7 +511,7 @@ TEST_F(DeclaracaoInteira, Completa)
     const std::string p2 = "Pagamentos/Pagamento[2]";
     // Code 03 opens the chooser of the dependant, whose first row Enter takes.
     Preencher("pagamento de instrucao", {{"03", p1, "Codigo"}});
-    Caixa("dependente da instrucao");
+    Caixa("Despesas com instrução do dependente");
     Preencher("pagamentos",
               {{"COLEGIO SAO BENTO", p1, "Nome"},
                {"60701190000104", p1, "NIBeneficiario"},
@@ -582,7 +545,6 @@ TEST_F(DeclaracaoInteira, Completa)
     AbrirFicha(CalculoDoImposto, "calculo do imposto");
     Preencher("calculo do imposto", ContaDaRestituicao());
     AbrirFicha(OutrasInformacoes, "outras informacoes");
-    Foto("outras informacoes");
     ConferirTudo();
 }
 
@@ -611,7 +573,7 @@ TEST_F(DeclaracaoInteira, Simplificada)
                {"3000", demais, "RendTribIsenNTribPFImpPago"},
                {"2000", demais, "RendTribExcl13Titular"},
                {"1000", demais, "RendTribExclPFImpPago"}});
-    Caixa("caixa da Lei 11.033 do titular");
+    Caixa("operações em renda variável");
     Preencher("linha 06 do titular", {{"150", demais, "ImpRendFonteTit", "", "Shift+Tab"}});
     AbrirFicha(1, "demais rendimentos dos dependentes");
     Preencher("demais rendimentos dos dependentes",
@@ -620,7 +582,7 @@ TEST_F(DeclaracaoInteira, Simplificada)
                {"70", demais, "RendTribIsenNTribDependentes"},
                {"600", demais, "RendTribExcl13Dependentes"},
                {"500", demais, "RendTribExclDependentes"}});
-    Caixa("caixa da Lei 11.033 dos dependentes");
+    Caixa("operações em renda variável");
     Preencher("linha 06 dos dependentes", {{"20", demais, "ImpRendFonteDep", "", "Shift+Tab"}});
     AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
     AbrirFicha(simplificada::Transportes, "transportes");
@@ -648,11 +610,11 @@ TEST_F(DeclaracaoInteira, Simplificada)
     // chosen by Space (a box tells what it means), then its account.
     AbrirPeloMenu({"Alt+P", "D"}, "resumo");
     Teclas("Up");
-    ResponderCaixa("SELIC");
+    Caixa("juros SELIC");
     Teclas("Up");
     Teclas("Tab");
     Teclas("Space");
-    ResponderCaixa("débito em conta");
+    Caixa("débito em conta corrente");
     Teclas("Tab");
     m_esperados.push_back({"DadosDeclaracao", "NumeroQuotas", "3"});
     m_esperados.push_back({"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"});
