@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <string>
 
@@ -28,6 +29,11 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     AjudaZirk::InstalarTeclaF1(*this);
     MnemonicoImediato::Instalar(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
+    if (auto *x11 = nativeInterface<QNativeInterface::QX11Application>()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        installNativeEventFilter(m_teclasEmEspera.get());
+    }
+    m_ativacao = std::make_unique<AtivacaoAposCaixa>(m_teclasEmEspera.get());
 }
 
 int AplicacaoZirk::Executar()

@@ -2,7 +2,6 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
-#include "gui/AtivacaoAposCaixa.h"
 #include "gui/CursorEspera.h"
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/GuardaExcecoes.h"
@@ -33,16 +32,6 @@
 namespace zirk {
 
 namespace {
-
-// A command's dialogs may close one inside the other at once (the model's choice inside the new
-// declaration's form): the window manager then hands the keyboard to a dialog already gone, and to no
-// window of the program, and the keys typed next are lost. The window asks for the keyboard back once
-// no dialog or menu of the program is open.
-void RetomarTeclado(QWidget &janela)
-{
-    if (janela.isVisible() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-        janela.activateWindow();
-}
 
 constexpr int ContextoAjudaTela = 15505;
 constexpr const char *VoltarParaInicio = "Voltar para o início";
@@ -75,7 +64,6 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
     // controls would handle twice, and the exceptions sent to the application.
     qApp->installEventFilter(this);
-    new AtivacaoAposCaixa(*this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
@@ -120,7 +108,6 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
         return;
     comando.executar(*this);
-    RetomarTeclado(*this);
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
