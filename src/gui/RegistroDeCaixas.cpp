@@ -46,9 +46,17 @@ QString RespostaDe(const QObject &caixa)
     if (const auto *mensagem = qobject_cast<const QMessageBox *>(&caixa);
         mensagem && mensagem->clickedButton())
         return mensagem->clickedButton()->text().remove('&');
-    if (const auto *dialogo = qobject_cast<const QDialog *>(&caixa))
-        return dialogo->result() == QDialog::Accepted ? QStringLiteral("aceita") : QStringLiteral("recusada");
-    return {};
+    const auto *dialogo = qobject_cast<const QDialog *>(&caixa);
+    if (!dialogo)
+        return {};
+    switch (dialogo->result()) {
+    case QDialog::Accepted:
+        return QStringLiteral("aceita");
+    case QDialog::Rejected:
+        return QStringLiteral("recusada");
+    default:
+        return QStringLiteral("resultado %1").arg(dialogo->result());
+    }
 }
 
 // The windows a person answers or types into over the main window: message boxes, dialogs and the

@@ -20,7 +20,8 @@ Q_DECLARE_LOGGING_CATEGORY(CategoriaCaixas)
 // break escaped by a backslash):
 //   mostrada <n> "<title>" "<text>"
 //   tecla <n> <X key code> <X modifier state>
-//   fechada <n> "<answer: the button's caption; a dialog's aceita or recusada; a window's nothing>"
+//   fechada <n> "<answer: the button's caption; a dialog's aceita, recusada or resultado <its code>;
+//                 a window's nothing>"
 class RegistroDeCaixas : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
