@@ -517,25 +517,38 @@ protected:
     // only.
     void DemaisRendimentos()
     {
-        const std::string demais = "RendImpostoPago";
-        AbrirFicha(simplificada::DemaisRendimentos, "demais rendimentos do titular");
-        Preencher("demais rendimentos do titular",
-                  {{"5000", demais, "RendTribPFImpPago"},
-                   {"400", demais, "ImpComplementarPFImpPago"},
-                   {"3000", demais, "RendTribIsenNTribPFImpPago"},
-                   {"2000", demais, "RendTribExcl13Titular"},
-                   {"1000", demais, "RendTribExclPFImpPago"}});
-        Caixa("operações em renda variável");
-        Preencher("linha 06 do titular", {{"150", demais, "ImpRendFonteTit", "", "Shift+Tab"}});
-        AbrirFicha(1, "demais rendimentos dos dependentes");
-        Preencher("demais rendimentos dos dependentes",
-                  {{"800", demais, "RendTribPFImpPagoDependentes"},
-                   {"90", demais, "ImpComplementarPFImpPagoDependentes"},
-                   {"70", demais, "RendTribIsenNTribDependentes"},
-                   {"600", demais, "RendTribExcl13Dependentes"},
-                   {"500", demais, "RendTribExclDependentes"}});
-        Caixa("operações em renda variável");
-        Preencher("linha 06 dos dependentes", {{"20", demais, "ImpRendFonteDep", "", "Shift+Tab"}});
+        const std::string d = "RendImpostoPago";
+        struct Ficha
+        {
+            int posicao;
+            const char *nome;
+            std::vector<CampoDigitado> linhas;
+            CampoDigitado linha06;
+        };
+        const Ficha fichas[] = {
+            {simplificada::DemaisRendimentos,
+             "do titular",
+             {{"5000", d, "RendTribPFImpPago"},
+              {"400", d, "ImpComplementarPFImpPago"},
+              {"3000", d, "RendTribIsenNTribPFImpPago"},
+              {"2000", d, "RendTribExcl13Titular"},
+              {"1000", d, "RendTribExclPFImpPago"}},
+             {"150", d, "ImpRendFonteTit", "", "Shift+Tab"}},
+            {1,
+             "dos dependentes",
+             {{"800", d, "RendTribPFImpPagoDependentes"},
+              {"90", d, "ImpComplementarPFImpPagoDependentes"},
+              {"70", d, "RendTribIsenNTribDependentes"},
+              {"600", d, "RendTribExcl13Dependentes"},
+              {"500", d, "RendTribExclDependentes"}},
+             {"20", d, "ImpRendFonteDep", "", "Shift+Tab"}},
+        };
+        for (const Ficha &ficha : fichas) {
+            AbrirFicha(ficha.posicao, std::string("demais rendimentos ") + ficha.nome);
+            Preencher(std::string("demais rendimentos ") + ficha.nome, ficha.linhas);
+            Caixa("operações em renda variável");
+            Preencher(std::string("linha 06 ") + ficha.nome, {ficha.linha06});
+        }
         AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
     }
 
@@ -554,23 +567,9 @@ protected:
     std::vector<Esperado> m_esperados;
 };
 
-// The complete model by the kind of sheet, each journey on a declaration of its own: the record sheets
-// (one form each), the list sheets (one item at a time) with the tax computation, and the month grids of
-// incomes from individuals with the tax paid on them; the rural groups and variable income are typed for
-// both models below.
-TEST_F(DeclaracaoInteira, CompletaFichasDeRegistro)
-{
-    NovaDeclaracao("MARIA DA SILVA", "11144477735", Modelo::Completa);
-    Preencher("identificacao", Identificacao());
-    IsentosEExclusivos();
-    AbrirFicha(completa::Conjuge, "conjuge");
-    Preencher("conjuge", Conjuge("52998224725"));
-    AbrirFicha(completa::Espolio, "espolio");
-    Preencher("espolio", Espolio());
-    AbrirFicha(completa::Identificacao, "saida do espolio");
-    ConferirTudo();
-}
-
+// The complete model by the kind of sheet, each journey on a declaration of its own: the list sheets (one
+// item at a time) with the tax computation, and the month grids of incomes from individuals with the tax
+// paid on them; the record sheets, the rural groups and variable income are typed for both models below.
 TEST_F(DeclaracaoInteira, CompletaFichasDeListaECalculo)
 {
     NovaDeclaracao("MARIA DA SILVA", "11144477735", Modelo::Completa);
@@ -608,22 +607,8 @@ TEST_F(DeclaracaoInteira, CompletaGradesDePessoasFisicas)
     ConferirTudo();
 }
 
-// The simplified model, by the kind of sheet: the record sheets, and the list sheets with the summary's
-// balance to pay in three quotas by automatic debit.
-TEST_F(DeclaracaoInteira, SimplificadaFichasDeRegistro)
-{
-    NovaDeclaracao("JOSE DOS SANTOS", "52998224725", Modelo::Simplificada);
-    Preencher("identificacao", Identificacao());
-    DemaisRendimentos();
-    AbrirFicha(simplificada::Transportes, "transportes");
-    AbrirFicha(simplificada::Conjuge, "conjuge");
-    Preencher("conjuge", Conjuge("11144477735"));
-    AbrirFicha(simplificada::Espolio, "espolio");
-    Preencher("espolio", Espolio());
-    AbrirFicha(simplificada::Identificacao, "saida do espolio");
-    ConferirTudo();
-}
-
+// The simplified model's list sheets, with the summary's balance to pay in three quotas by automatic
+// debit.
 TEST_F(DeclaracaoInteira, SimplificadaFichasDeListaEResumo)
 {
     NovaDeclaracao("JOSE DOS SANTOS", "52998224725", Modelo::Simplificada);
@@ -655,7 +640,8 @@ TEST_F(DeclaracaoInteira, SimplificadaFichasDeListaEResumo)
     ConferirTudo();
 }
 
-// The rural groups and variable income of each model, whose sheets differ little between the two.
+// The record sheets, the rural groups and variable income of each model, whose sheets differ little
+// between the two.
 class DeclaracaoInteiraPorModelo : public DeclaracaoInteira, public ::testing::WithParamInterface<Modelo>
 {
 protected:
@@ -672,6 +658,28 @@ protected:
         AbrirPeloMenu({"Alt+P", GetParam() == Modelo::Completa ? "C" : "S"}, nome);
     }
 };
+
+// The record sheets, one form each: the taxpayer's, the model's own sheets of incomes and tax paid
+// (the exempt and exclusive incomes of the complete model, the other incomes and the transport of the
+// simplified one), the spouse's (the other taxpayer's CPF) and the executor's.
+TEST_P(DeclaracaoInteiraPorModelo, FichasDeRegistro)
+{
+    Nova();
+    Preencher("identificacao", Identificacao());
+    const bool completo = GetParam() == Modelo::Completa;
+    if (completo) {
+        IsentosEExclusivos();
+    } else {
+        DemaisRendimentos();
+        AbrirFicha(simplificada::Transportes, "transportes");
+    }
+    AbrirFicha(completo ? completa::Conjuge : simplificada::Conjuge, "conjuge");
+    Preencher("conjuge", Conjuge(completo ? "52998224725" : "11144477735"));
+    AbrirFicha(completo ? completa::Espolio : simplificada::Espolio, "espolio");
+    Preencher("espolio", Espolio());
+    AbrirFicha(completa::Identificacao, "saida do espolio");
+    ConferirTudo();
+}
 
 TEST_P(DeclaracaoInteiraPorModelo, AtividadeRuralNoBrasilENoExterior)
 {
