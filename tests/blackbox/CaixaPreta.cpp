@@ -62,12 +62,13 @@ void CaixaPreta::SetUp()
 
 void CaixaPreta::TearDown()
 {
+    // The boxes shown since the last check are held too; the screen is kept as the journey ends.
     if (m_programa && m_programa->EmExecucao() && !HasFailure()) {
-        Etapa("end of the journey");
+        Etapa("fim");
         ConferirCaixas();
-    }
-    if (m_tela)
+    } else if (m_tela) {
         Foto("fim");
+    }
     if (m_programa) {
         if (HasFailure())
             std::cerr << "Program folder: " << m_programa->Pasta() << "\n" << m_programa->Saida();
@@ -175,6 +176,7 @@ void CaixaPreta::ConferirCaixas()
             return true;
         },
         Ms(LimiteDisco));
+    Foto("conferencia " + m_etapa);
     for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
         ADD_FAILURE() << divergencia << "\nThe boxes shown since the last check:\n"
                       << CaixasComoTexto(m_caixasConferidas) << Situacao();
@@ -285,7 +287,6 @@ void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
             return divergencias.empty();
         },
         Ms(LimiteDisco));
-    Foto("conferencia " + m_etapa);
     if (!conferido) {
         std::ostringstream mensagem;
         mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao()
