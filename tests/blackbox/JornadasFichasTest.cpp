@@ -114,7 +114,6 @@ TEST_F(Jornada, IdentificacaoEEndereco)
 {
     NovaCompleta();
     DigitarIdentificacao();
-    Foto("identificacao digitada");
     SairDaFicha();
     ConferirNoDisco({{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"},
