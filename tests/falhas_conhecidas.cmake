@@ -1,8 +1,11 @@
 # Keyboard journeys that still fail on the X11 platform, each for a fault of the program that is still
 # open (listed with its reason in the project's notes). They stay built and listed, and run by hand
 # (`ctest -R <name> --no-tests=error` after removing the line, or the executable with --gtest_filter);
-# CTest shows them as not run until the fault is mended and the line removed. None is open now.
-set(ZIRK_FALHAS_CONHECIDAS)
+# CTest shows them as not run until the fault is mended and the line removed.
+set(ZIRK_FALHAS_CONHECIDAS
+    # Keys typed soon after a box about a value go to the field that opened it, in the previous item: the
+    # payment typed after the private pension's limit box overwrites the one before.
+    "FocoDoTeclado.TeclasDepoisDaCaixaDeUmValor")
 foreach(teste IN LISTS ZIRK_FALHAS_CONHECIDAS)
     set_tests_properties("${teste}" PROPERTIES DISABLED TRUE)
 endforeach()

@@ -6,6 +6,7 @@
 #include "gui/FiguraAdiada.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
+#include "gui/MnemonicoImediato.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
 #include "gui/TraducaoDoQt.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <string>
 
@@ -27,7 +29,13 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
+    MnemonicoImediato::Instalar(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
+    if (auto *x11 = nativeInterface<QNativeInterface::QX11Application>()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        installNativeEventFilter(m_teclasEmEspera.get());
+    }
+    m_ativacao = std::make_unique<AtivacaoAposCaixa>(m_teclasEmEspera.get());
 }
 
 int AplicacaoZirk::Executar()

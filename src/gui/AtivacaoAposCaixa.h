@@ -1,32 +1,44 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 namespace zirk {
 
-// Gives the window under a modal box or dialog back its activation when the box closes. On an X11
-// desktop the window manager chooses the window that gets the keyboard once a box is gone, in its own
-// time, and at times none: the keys a person types next would reach no window. When a box has closed
-// and no window has the keyboard, the window it was shown over (else the main window) asks for it.
+class TeclasEmEspera;
+
+// The keyboard follows the program's windows as a person expects: a window or box that the program shows
+// has the keyboard as it shows, and one that closes gives it back to the window that had it before the box
+// (a box owned by the main window and shown over another window gives it back to that other window). On an
+// X11 desktop the window manager gives the keyboard in its own time and by its own choice (the window a
+// box belongs to, rather than the one that had the keyboard; at times none): each window is asked for, and
+// the keys typed until the window manager has given it wait for it (TeclasEmEspera).
 class AtivacaoAposCaixa : public QObject
 {
     Q_OBJECT
 
 public:
-    // Watches every window of the application; `principal` is the window the keyboard goes back to when
-    // a box tells of none.
-    explicit AtivacaoAposCaixa(QWidget &principal);
+    // Watches every window of the application. `espera` holds the keys while a window waits for the
+    // keyboard; without it (a platform without a window manager) the windows are only asked for.
+    explicit AtivacaoAposCaixa(TeclasEmEspera *espera, QObject *pai = nullptr);
     ~AtivacaoAposCaixa() override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
-    void Reativar(QPointer<QWidget> sob);
+    void Mostrada(QWidget &janela);
+    // The window `fechada` closed: the keyboard goes back to the window that had it before.
+    void Reativar(QWidget &fechada);
+    void DarTeclado(QWidget &janela);
 
-    QWidget &m_principal;
+    TeclasEmEspera *m_espera;
+    // The window the program gave the keyboard to last, or the one a person chose since.
+    QPointer<QWidget> m_comTeclado;
+    // For each window shown, the window that had the keyboard when it showed.
+    QHash<const QWidget *, QPointer<QWidget>> m_anteriores;
 };
 
 } // namespace zirk

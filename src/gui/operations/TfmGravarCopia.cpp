@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -103,7 +102,6 @@ QWidget *TfmGravarCopia::MontarBotoes()
     botoes->addStretch();
     m_bNavegar = new QPushButton(QString::fromUtf8(Avancar), quadro);
     m_bNavegar->setObjectName("bNavegar");
-    m_bNavegar->installEventFilter(this);
     m_bNavegar->setEnabled(false);
     m_bGravar = new QPushButton("&Gravar", quadro);
     m_bGravar->setObjectName("bGravar");
@@ -121,19 +119,6 @@ QWidget *TfmGravarCopia::MontarBotoes()
     connect(m_bCancelar, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { bCancelarClick(); }); });
     return quadro;
-}
-
-// A button's Alt key clicks it only after a moment's animation, and keys typed on in that moment act on
-// the step being left (Shift+Tab from "Avançar" is not the one from "< Voltar"): the step changes at once.
-bool TfmGravarCopia::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_bNavegar && evento->type() == QEvent::Shortcut && m_bNavegar->isEnabled()
-        && !static_cast<QShortcutEvent *>(evento)->isAmbiguous()) {
-        m_bNavegar->setFocus(Qt::ShortcutFocusReason);
-        m_bNavegar->click();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void TfmGravarCopia::MostrarPasso(bool lista)

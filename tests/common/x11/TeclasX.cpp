@@ -6,6 +6,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <map>
@@ -16,8 +17,9 @@ namespace zirk::teste {
 
 namespace {
 
-// A person's keys come a few milliseconds apart; so do these.
-constexpr auto EntreTeclas = std::chrono::milliseconds(2);
+// A key's own events (its modifiers, its press and release) come a few milliseconds apart, as a
+// keyboard's do.
+constexpr auto EntreEventos = std::chrono::milliseconds(2);
 
 const std::map<std::string, KeySym> &Nomes()
 {
@@ -107,11 +109,12 @@ void TeclasX::Evento(unsigned char codigo, bool pressionada)
 {
     XTestFakeKeyEvent(m_conexao, codigo, pressionada ? True : False, CurrentTime);
     XSync(m_conexao, False);
-    std::this_thread::sleep_for(EntreTeclas);
+    std::this_thread::sleep_for(EntreEventos);
 }
 
 void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores)
 {
+    const auto inicio = std::chrono::steady_clock::now();
     const unsigned char codigo = Codigo(simbolo);
     std::vector<KeySym> segurar = modificadores;
     // A symbol on the key's second level is typed with Shift.
@@ -124,6 +127,9 @@ void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &mod
     Evento(codigo, false);
     for (auto modificador = segurar.rbegin(); modificador != segurar.rend(); ++modificador)
         Evento(Codigo(*modificador), false);
+    if (m_observador)
+        m_observador(codigo, std::find(segurar.begin(), segurar.end(), XK_Alt_L) != segurar.end());
+    std::this_thread::sleep_until(inicio + m_porTecla);
 }
 
 void TeclasX::Digitar(const std::string &texto)

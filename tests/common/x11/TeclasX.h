@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,17 @@ public:
     // toolkit reports as the key's native scan code.
     unsigned CodigoDaTecla(const std::string &combinacao) const;
 
+    // A quick typist's pace: a key, with its modifiers, every 30 ms.
+    static constexpr std::chrono::milliseconds RitmoDePessoa {30};
+    // Each key from now on takes that long, from its press to the next key's (a key's own events stay a
+    // couple of milliseconds apart); zero, as at the start, presses the keys as fast as the server takes
+    // them.
+    void DefinirRitmo(std::chrono::milliseconds porTecla) { m_porTecla = porTecla; }
+
+    // What is told of each key as it is pressed: its code on the display and whether Alt held it.
+    using Observador = std::function<void(unsigned codigo, bool comAlt)>;
+    void Observar(Observador observador) { m_observador = std::move(observador); }
+
 private:
     struct Combinacao
     {
@@ -46,6 +59,8 @@ private:
 
     ::_XDisplay *m_conexao;
     bool m_propria = false;
+    std::chrono::milliseconds m_porTecla {0};
+    Observador m_observador;
 };
 
 } // namespace zirk::teste
