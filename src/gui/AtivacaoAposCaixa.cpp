@@ -101,27 +101,26 @@ QWidget *AtivacaoAposCaixa::JanelaAnterior(const QWidget &fechada) const
 }
 
 // The window manager, told that a window with the keyboard has gone, gives the keyboard to a window of its
-// own choice; the keys typed until it has are lost. A window that closes gives the keyboard to the window
-// before it while it is still there itself: the window manager then has nothing to choose. Should the
-// window stay (its closing refused), it takes the keyboard back.
+// own choice; the keys typed until it has are lost. A window that closes gives the keyboard back while it is
+// still on the screen itself, when the program can give it (TeclasEmEspera): the window manager then has
+// nothing to choose. Should the window stay (its closing refused), it takes the keyboard back.
 void AtivacaoAposCaixa::Fechando(QWidget &janela)
 {
-    QWidget *anterior = JanelaAnterior(janela);
-    if (!m_espera || !anterior || !anterior->windowHandle() || !janela.windowHandle())
+    if (!m_espera)
         return;
-    m_espera->DarTeclado(*anterior->windowHandle());
+    Reativar(janela);
     QTimer::singleShot(0, this, [this, fechada = QPointer<QWidget>(&janela)] {
-        if (fechada && fechada->isVisible() && fechada->windowHandle() && m_espera)
-            m_espera->DarTeclado(*fechada->windowHandle());
+        if (fechada && fechada->isVisible())
+            DarTeclado(*fechada);
     });
 }
 
 void AtivacaoAposCaixa::Reativar(QWidget &fechada)
 {
-    QWidget *janela = JanelaAnterior(fechada);
-    m_comTeclado = janela;
-    if (janela)
+    if (QWidget *janela = JanelaAnterior(fechada))
         DarTeclado(*janela);
+    else
+        m_comTeclado = nullptr;
 }
 
 void AtivacaoAposCaixa::DarTeclado(QWidget &janela)

@@ -37,7 +37,7 @@ private:
     QWidget *JanelaAnterior(const QWidget &fechada) const;
     // The window `janela`, which has the keyboard, is about to close.
     void Fechando(QWidget &janela);
-    // The window `fechada` closed: the keyboard goes back to the window that had it before.
+    // The window `fechada` closes: the keyboard goes back to the window that had it before.
     void Reativar(QWidget &fechada);
     void DarTeclado(QWidget &janela);
 
