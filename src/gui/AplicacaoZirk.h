@@ -44,10 +44,9 @@ private:
     // and Qt asks the filters from the last installed.
     RegistroDeCaixas m_registroDeCaixas;
     TeclasDeJanelaFechada m_teclasDeJanelaFechada;
-    // On the X11 platform only, and installed after the others: a key that waits is seen by no other
-    // filter until it is let go.
+    // The program's run on the X11 platform only; it outlives the activation that hands it the windows.
     std::unique_ptr<TeclasEmEspera> m_teclasEmEspera;
-    std::unique_ptr<AtivacaoAposCaixa> m_ativacao;
+    AtivacaoAposCaixa m_ativacao;
 };
 
 } // namespace zirk

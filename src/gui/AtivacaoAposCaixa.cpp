@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace zirk {
@@ -34,9 +35,8 @@ QWidget *JanelaSob(const QWidget &caixa)
 
 } // namespace
 
-AtivacaoAposCaixa::AtivacaoAposCaixa(TeclasEmEspera *espera, QObject *pai)
+AtivacaoAposCaixa::AtivacaoAposCaixa(QObject *pai)
     : QObject(pai)
-    , m_espera(espera)
 {
     qApp->installEventFilter(this);
 }
@@ -49,7 +49,8 @@ AtivacaoAposCaixa::~AtivacaoAposCaixa()
 bool AtivacaoAposCaixa::eventFilter(QObject *objeto, QEvent *evento)
 {
     const QEvent::Type tipo = evento->type();
-    if (tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::WindowActivate)
+    if (tipo != QEvent::Show && tipo != QEvent::Hide && tipo != QEvent::Close
+        && tipo != QEvent::WindowActivate)
         return false;
     // A window the window manager shows or hides by itself (restored, minimized) is no window the program
     // opens or closes.
@@ -58,9 +59,12 @@ bool AtivacaoAposCaixa::eventFilter(QObject *objeto, QEvent *evento)
     auto &janela = static_cast<QWidget &>(*objeto);
     if (!TomaOTeclado(janela))
         return false;
+    const bool comTeclado = &janela == m_comTeclado || &janela == QApplication::activeWindow();
     if (tipo == QEvent::Show)
         Mostrada(janela);
-    else if (tipo == QEvent::Hide && (&janela == m_comTeclado || &janela == QApplication::activeWindow()))
+    else if (tipo == QEvent::Close && comTeclado)
+        Fechando(janela);
+    else if (tipo == QEvent::Hide && comTeclado)
         Reativar(janela);
     // A window a person or the window manager activates has the keyboard from now on, unless the program
     // waits for another to have it (the window manager, before it hands a box's keyboard back where the
@@ -82,33 +86,51 @@ void AtivacaoAposCaixa::Mostrada(QWidget &janela)
     DarTeclado(janela);
 }
 
-void AtivacaoAposCaixa::Reativar(QWidget &fechada)
+// The window before it, or the one before that when it has closed too (a dialog closing one inside the
+// other); else a box still open, else the window it was shown over.
+QWidget *AtivacaoAposCaixa::JanelaAnterior(const QWidget &fechada) const
 {
-    // The window before it, or the one before that when it has closed too (a dialog closing one inside
-    // the other).
     QWidget *janela = m_anteriores.value(&fechada);
     while (janela && !janela->isVisible())
         janela = m_anteriores.value(janela);
-    if (!janela)
-        janela = QApplication::activeModalWidget();
-    if (!janela) {
-        QWidget *sob = JanelaSob(fechada);
-        janela = sob && sob->isVisible() ? sob : nullptr;
-    }
-    m_comTeclado = janela;
-    if (janela)
+    if (QWidget *modal = QApplication::activeModalWidget(); !janela && modal != &fechada)
+        janela = modal;
+    if (QWidget *sob = JanelaSob(fechada); !janela && sob && sob->isVisible())
+        janela = sob;
+    return janela;
+}
+
+// The window manager, told that a window with the keyboard has gone, gives the keyboard to a window of its
+// own choice; the keys typed until it has are lost. A window that closes gives the keyboard back while it is
+// still on the screen itself, when the program can give it (TeclasEmEspera): the window manager then has
+// nothing to choose. Should the window stay (its closing refused), it takes the keyboard back.
+void AtivacaoAposCaixa::Fechando(QWidget &janela)
+{
+    if (!m_espera)
+        return;
+    Reativar(janela);
+    QTimer::singleShot(0, this, [this, fechada = QPointer<QWidget>(&janela)] {
+        if (fechada && fechada->isVisible())
+            DarTeclado(*fechada);
+    });
+}
+
+void AtivacaoAposCaixa::Reativar(QWidget &fechada)
+{
+    if (QWidget *janela = JanelaAnterior(fechada))
         DarTeclado(*janela);
+    else
+        m_comTeclado = nullptr;
 }
 
 void AtivacaoAposCaixa::DarTeclado(QWidget &janela)
 {
     m_comTeclado = &janela;
     const QWindow *nativa = janela.windowHandle();
-    if (nativa && nativa == QGuiApplication::focusWindow())
+    if (!nativa || (m_espera && m_espera->DarTeclado(*nativa)))
         return;
-    janela.activateWindow();
-    if (m_espera && janela.windowHandle())
-        m_espera->AguardarTeclado(*janela.windowHandle());
+    if (nativa != QGuiApplication::focusWindow())
+        janela.activateWindow();
 }
 
 } // namespace zirk

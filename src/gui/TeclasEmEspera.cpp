@@ -50,11 +50,18 @@ TeclasEmEspera::TeclasEmEspera(xcb_connection_t &conexao)
     connect(despachante, &QAbstractEventDispatcher::awake, this, &TeclasEmEspera::Liberar);
 }
 
-void TeclasEmEspera::AguardarTeclado(const QWindow &janela)
+bool TeclasEmEspera::DarTeclado(const QWindow &janela)
 {
-    m_aguardada = static_cast<std::uint32_t>(janela.winId());
-    m_desdeAguardada.start();
+    m_destino = static_cast<std::uint32_t>(janela.winId());
+    m_desdeDestino.start();
     m_despertador.start(LimiteDoGerenciadorMs);
+    if (!janela.isExposed())
+        return false;
+    // At once, and as of now: the keyboard given when a key was typed would be taken back by a window
+    // manager that gave it elsewhere since.
+    xcb_set_input_focus(&m_conexao, XCB_INPUT_FOCUS_PARENT, m_destino, XCB_CURRENT_TIME);
+    xcb_flush(&m_conexao);
+    return true;
 }
 
 bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *)
@@ -67,9 +74,8 @@ bool TeclasEmEspera::nativeEventFilter(const QByteArray &tipo, void *mensagem, q
         const auto &foco = *static_cast<const xcb_focus_in_event_t *>(mensagem);
         // The focus that only follows the pointer, and the one a menu takes while it is open, are not
         // the window's.
-        if (m_aguardada && foco.event == m_aguardada && foco.detail != XCB_NOTIFY_DETAIL_POINTER
-            && foco.mode != XCB_NOTIFY_MODE_GRAB)
-            m_aguardada = 0;
+        if (foco.detail != XCB_NOTIFY_DETAIL_POINTER && foco.mode != XCB_NOTIFY_MODE_GRAB)
+            m_foco = foco.event;
         return false;
     }
     case XCB_KEY_PRESS:
@@ -112,11 +118,11 @@ void TeclasEmEspera::Liberar()
 {
     m_ocupado = false;
     // A window that never gets the keyboard, or that went meanwhile, is waited for no more.
-    if (m_aguardada && (m_desdeAguardada.hasExpired(LimiteDoGerenciadorMs) || !JanelaVisivel(m_aguardada)))
-        m_aguardada = 0;
+    if (m_destino && (m_desdeDestino.hasExpired(LimiteDoGerenciadorMs) || !JanelaVisivel(m_destino)))
+        m_destino = 0;
     if (m_emTransito > 0 && m_desdeEnvio.hasExpired(LimiteDoEnvioMs))
         m_emTransito = 0;
-    if (m_retidas.empty() || m_aguardada || m_emTransito > 0)
+    if (m_retidas.empty() || Aguardando() || m_emTransito > 0)
         return;
     // The first keystroke that waits: the keys pressed until one is let go (the modifiers held and
     // the key), and the keys let go right after.
