@@ -32,6 +32,12 @@ public:
     // The display's code of the key that the combination presses, without its modifiers: what the
     // toolkit reports as the key's native scan code.
     unsigned CodigoDaTecla(const std::string &combinacao) const;
+    // Sends the window an empty exposure, through the same connection and so behind every key pressed
+    // before: the program that made the window receives it after each of those keys that went to it.
+    // A program in the test's own process learns so when the keys it was sent have reached it.
+    void Marcar(unsigned long janela);
+    // Whether a window manager runs on the display (it announces itself on the root window).
+    bool ComGerenciadorDeJanelas() const;
 
 private:
     struct Combinacao
@@ -43,6 +49,9 @@ private:
     void Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores);
     void Evento(unsigned char codigo, bool pressionada);
     unsigned char Codigo(unsigned long simbolo) const;
+    // The code of a key that types the symbol, a spare key given the symbol when the keyboard has none
+    // (an accented letter on a keyboard without it), as a person's keyboard layout would have it.
+    unsigned char CodigoParaTocar(unsigned long simbolo);
 
     ::_XDisplay *m_conexao;
     bool m_propria = false;
