@@ -71,12 +71,12 @@ TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
     AbrirNaFicha();
     ficha->nome->setFocus();
     ficha->nome->setText("abc");
-    Tecla(ficha->nome, Qt::Key_Return);
+    teclado::Enter();
     EXPECT_TRUE(ficha->valor->hasFocus());
     EXPECT_EQ(ficha->nome->text().toStdString(), "abc");
 
     janela->Arvore()->setFocus();
-    Tecla(janela->Arvore(), Qt::Key_Return);
+    teclado::Enter();
     EXPECT_TRUE(janela->Arvore()->hasFocus());
 }
 
@@ -104,20 +104,19 @@ TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
     AbrirNaFicha();
     ficha->nome->setFocus();
     for (int tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
-        Tecla(ficha->nome, tecla, Qt::ControlModifier);
-    Tecla(ficha->nome, Qt::Key_Down);
+        teclado::Pressionar(tecla, Qt::ControlModifier);
+    teclado::Seta(Qt::Key_Down);
     EXPECT_EQ(ficha->chamadas,
               (std::vector<std::string> {"ExcluirLinha", "IrParaInicio", "IrParaFim", "IrParaPrimeiraLinha",
                                          "IrParaUltimaLinha"}));
     ficha->chamadas.clear();
-    Tecla(ficha->nome, Qt::Key_Tab);
-    QApplication::processEvents();
+    teclado::Tab();
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
 
     // From the tree of sheets too, and still once: one line deleted per press.
     ficha->chamadas.clear();
     janela->Arvore()->setFocus();
-    Tecla(janela->Arvore(), Qt::Key_Delete, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"ExcluirLinha"});
 }
 
@@ -133,22 +132,19 @@ TEST_F(TeclasJanelaTest, F11MostraAAcessibilidade)
         });
     };
     AbrirNaFicha(false);
-    Tecla(ficha->nome, Qt::Key_F11);
-    QApplication::processEvents();
+    teclado::Pressionar(Qt::Key_F11);
     EXPECT_TRUE(textos.empty());
 
     janela.reset();
     AbrirNaFicha(true);
     responder();
-    Tecla(ficha->nome, Qt::Key_F11);
-    QApplication::processEvents();
+    teclado::Pressionar(Qt::Key_F11);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_EQ(textos[0], "Não existe informação de acessibilidade para esta ficha.");
 
     std::ofstream(pasta / "ZIRK2007.ACB") << "[Mensagens]\nBens e Direitos=Ficha dos bens do declarante\n";
     responder();
-    Tecla(ficha->nome, Qt::Key_F11);
-    QApplication::processEvents();
+    teclado::Pressionar(Qt::Key_F11);
     ASSERT_EQ(textos.size(), 2u);
     EXPECT_EQ(textos[1], "Ficha dos bens do declarante");
     EXPECT_TRUE(mensagens->pedidos.empty());

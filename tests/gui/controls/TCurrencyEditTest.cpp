@@ -1,6 +1,7 @@
+// Unit tests of the money field alone: keys are handed to the field itself (TeclasNoControle.h).
 #include "gui/controls/TCurrencyEdit.h"
 #include "RespostasModais.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "model/common/Excecoes.h"

@@ -235,7 +235,7 @@ protected:
 
     static std::string NomeDoFoco()
     {
-        QWidget *foco = QApplication::focusWidget();
+        QWidget *foco = teclado::Foco();
         return foco ? foco->objectName().toStdString() : std::string();
     }
 
