@@ -120,6 +120,20 @@ TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"ExcluirLinha"});
 }
 
+// A key that reaches the window before the application counts it active (just after a box closed,
+// before the window system's activation comes) is still the window's: Ctrl with a line key reaches the
+// sheet's line operations.
+TEST_F(TeclasJanelaTest, TeclasAntesDaAtivacaoChegamAFicha)
+{
+    AbrirNaFicha();
+    ficha->nome->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ficha->chamadas, (std::vector<std::string> {"ExcluirLinha", "IrParaFim"}));
+}
+
 // F11 shows the sheet's accessibility text in its box only while the preference is on; a sheet
 // without a text says so.
 TEST_F(TeclasJanelaTest, F11MostraAAcessibilidade)
