@@ -1,6 +1,7 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
 #include "Teclado.h"
+#include "common/x11/TeclasX.h"
 #include "gui/AjudaZirk.h"
 #include "gui/TfrAcessibilidade.h"
 
@@ -132,6 +133,43 @@ TEST_F(TeclasJanelaTest, TeclasAntesDaAtivacaoChegamAFicha)
     teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
     teclado::Pressionar(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(ficha->chamadas, (std::vector<std::string> {"ExcluirLinha", "IrParaFim"}));
+}
+
+// A window manager that gives the keyboard of a closed box to no window: as each box hides, the display's
+// focus goes to none, as it does at times under a busy window manager.
+class GerenciadorQueLargaOTeclado : public QObject
+{
+public:
+    GerenciadorQueLargaOTeclado() { qApp->installEventFilter(this); }
+    ~GerenciadorQueLargaOTeclado() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide && objeto->isWidgetType()) {
+            const auto *janela = static_cast<QWidget *>(objeto);
+            if (janela->isWindow() && janela->isModal())
+                m_teclas.SemFoco();
+        }
+        return false;
+    }
+
+private:
+    TeclasX m_teclas;
+};
+
+// The keys typed right after a box reach the window under it, even where the window manager gives the
+// box's keyboard to no window: the window takes it back as the box closes.
+TEST_F(TeclasJanelaTest, TeclasLogoAposACaixaChegamAoCampo)
+{
+    AbrirNaFicha(true);
+    ficha->nome->setFocus();
+    const GerenciadorQueLargaOTeclado gerenciador;
+    respostas.Quando<TfrAcessibilidade>([](TfrAcessibilidade &) { teclado::Enter(); });
+    teclado::Pressionar(Qt::Key_F11);
+    teclado::Digitar("abc");
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(ficha->nome->text().toStdString(), "abc");
 }
 
 // F11 shows the sheet's accessibility text in its box only while the preference is on; a sheet

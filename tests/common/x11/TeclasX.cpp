@@ -143,6 +143,28 @@ void TeclasX::Marcar(unsigned long janela)
     XFlush(m_conexao);
 }
 
+void TeclasX::SemFoco()
+{
+    if (m_semFoco == 0) {
+        // Off the screen, and left alone by the window manager.
+        XSetWindowAttributes atributos {};
+        atributos.override_redirect = True;
+        m_semFoco = XCreateWindow(m_conexao, DefaultRootWindow(m_conexao), -10, -10, 1, 1, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWOverrideRedirect, &atributos);
+        XMapWindow(m_conexao, m_semFoco);
+    }
+    for (int vez = 0; vez < 100; ++vez) {
+        Window foco = None;
+        int volta = 0;
+        XGetInputFocus(m_conexao, &foco, &volta);
+        if (foco != None && foco != PointerRoot)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    XSetInputFocus(m_conexao, m_semFoco, RevertToPointerRoot, CurrentTime);
+    XSync(m_conexao, False);
+}
+
 bool TeclasX::ComGerenciadorDeJanelas() const
 {
     const Atom verificacao = XInternAtom(m_conexao, "_NET_SUPPORTING_WM_CHECK", True);

@@ -38,6 +38,11 @@ public:
     void Marcar(unsigned long janela);
     // Whether a window manager runs on the display (it announces itself on the root window).
     bool ComGerenciadorDeJanelas() const;
+    // Gives the display's keyboard focus to a window of this connection that shows nothing, as a window
+    // manager at times keeps it in one of its own when the window that had it closes: the keys pressed
+    // then reach no program. A focus that went back to no window (the window that had it just closed)
+    // is first left a bounded while to the window manager, whose own choice comes before this one.
+    void SemFoco();
 
 private:
     struct Combinacao
@@ -55,6 +60,8 @@ private:
 
     ::_XDisplay *m_conexao;
     bool m_propria = false;
+    // The window SemFoco gives the focus to, made at its first call.
+    unsigned long m_semFoco = 0;
 };
 
 } // namespace zirk::teste
