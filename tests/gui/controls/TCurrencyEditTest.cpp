@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace zirk::teste {
 namespace {
 
@@ -20,6 +22,13 @@ struct Digitacao
     double valor;
     const char *formatado; // shown once the field is left
 };
+
+// The keys and the field's limits name each case in the test listing.
+void PrintTo(const Digitacao &digitacao, std::ostream *saida)
+{
+    *saida << '"' << digitacao.teclas << "\" em " << digitacao.tamanho
+           << (digitacao.somentePositivo ? " positivo" : " com sinal");
+}
 
 class TCurrencyEditTest : public ::testing::TestWithParam<Digitacao>
 {
