@@ -32,10 +32,13 @@ QWidget *JanelaSob(const QWidget &caixa)
 // lost. The display is told at once where the keyboard goes.
 void EntregarOTeclado(const QWidget &janela)
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !janela.windowHandle())
+    // Other platforms (the offscreen one too, which may hold a display of its own) keep their focus.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !janela.windowHandle())
         return;
-    xcb_connection_t *conexao = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *conexao = x11 ? x11->connection() : nullptr;
+    if (!conexao)
+        return;
     xcb_set_input_focus(conexao, XCB_INPUT_FOCUS_POINTER_ROOT, static_cast<xcb_window_t>(janela.winId()),
                         XCB_CURRENT_TIME);
     xcb_flush(conexao);

@@ -109,7 +109,7 @@ void RespostasModais::Verificar()
 bool TemOTeclado(QWidget &janela)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (SemGerenciadorDeJanelas() || !x11)
         return janela.isActiveWindow();
     return janela.isVisible() && TemOFocoDoTeclado(x11->display(), janela.winId());
 }
