@@ -21,6 +21,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace zirk::teste::teclado {
 
@@ -281,6 +282,29 @@ private:
     QElapsedTimer m_ultimaTecla;
 };
 
+// A wait for the screen that has its limit, as a person waits for a window to come: it starts at its
+// first look and is over once the limit has passed.
+class Espera
+{
+public:
+    // True while the wait goes on; false once the limit has passed, which ends it.
+    bool Continua()
+    {
+        if (!m_prazo) {
+            m_prazo.emplace(LimiteMs);
+            return true;
+        }
+        if (!m_prazo->hasExpired())
+            return true;
+        m_prazo.reset();
+        return false;
+    }
+    void Terminar() { m_prazo.reset(); }
+
+private:
+    std::optional<QDeadlineTimer> m_prazo;
+};
+
 // Types keys in turn from the event loop, whichever loop runs (a box's own included): each key once
 // the program has taken the one before and the window the keys opened has the keyboard, so that a box
 // a key opens takes the keys behind it.
@@ -354,17 +378,12 @@ private:
             return true;
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal != m_modalInicial) {
-            m_esperaDaCaixa.reset();
+            m_esperaDaCaixa.Terminar();
             return true;
         }
-        if (!m_esperaDaCaixa) {
-            m_esperaDaCaixa = std::make_unique<QDeadlineTimer>(LimiteMs);
-            return false;
-        }
-        if (!m_esperaDaCaixa->hasExpired())
+        if (m_esperaDaCaixa.Continua())
             return false;
         ADD_FAILURE() << "no box came for the answer " << m_fila.front().tecla;
-        m_esperaDaCaixa.reset();
         m_fila.front().respondeCaixa = false;
         return true;
     }
@@ -393,18 +412,13 @@ private:
     {
         QWidget *aguardada = m_teclado->Novas().Aguardada();
         if (!aguardada || TemOTeclado(*aguardada)) {
-            m_esperaDaJanela.reset();
+            m_esperaDaJanela.Terminar();
             m_teclado->Novas().Atendida();
             return true;
         }
-        if (!m_esperaDaJanela) {
-            m_esperaDaJanela = std::make_unique<QDeadlineTimer>(LimiteMs);
-            return false;
-        }
-        if (!m_esperaDaJanela->hasExpired())
+        if (m_esperaDaJanela.Continua())
             return false;
         ADD_FAILURE() << "the window \"" << Descrever(*aguardada) << "\" never got the keyboard";
-        m_esperaDaJanela.reset();
         m_teclado->Novas().Atendida();
         return true;
     }
@@ -450,8 +464,8 @@ private:
     int m_marca = 0;
     std::string m_ultima;
     QDeadlineTimer m_prazo;
-    std::unique_ptr<QDeadlineTimer> m_esperaDaJanela;
-    std::unique_ptr<QDeadlineTimer> m_esperaDaCaixa;
+    Espera m_esperaDaJanela;
+    Espera m_esperaDaCaixa;
     QTimer m_relogio;
 };
 
