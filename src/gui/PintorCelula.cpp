@@ -65,11 +65,14 @@ void PintorCelula::EscreverTexto(QPainter &pintor, const QRect &celula, int alin
         pintor.drawText(inicio, topo + medidas.ascent(), texto);
         return;
     }
-    const int altura = medidas.height();
-    const bool cabe = medidas.horizontalAdvance(texto) <= celula.width();
-    const int margemSuperior = cabe ? (celula.height() - altura) / 2 : (celula.height() - 2 * altura - 4) / 2;
-    QRect area(QPoint(celula.left() + deslocamentoHorizontal, celula.top() + margemSuperior),
+    // Centred as one line or as two by the lines the text takes in the room it is drawn in, past the
+    // offset, not by the whole cell's width.
+    QRect area(QPoint(celula.left() + deslocamentoHorizontal, celula.top()),
                QPoint(celula.right() - 1, celula.bottom() - 1));
+    const int altura = medidas.height();
+    const bool umaLinha = medidas.boundingRect(area, alinhamento, texto).height() <= altura;
+    area.setTop(celula.top()
+                + (umaLinha ? (celula.height() - altura) / 2 : (celula.height() - 2 * altura - 4) / 2));
     pintor.drawText(area, alinhamento, texto);
 }
 

@@ -112,5 +112,27 @@ TEST_F(PintorCelulaTest, CentralizadoDentroDaCelula)
         EXPECT_EQ(imagem.pixel(celula.right() + 2, y), QColor(Qt::magenta).rgb());
 }
 
+// A text as wide as the cell but wider than the room from its offset is broken in two lines, and a cell
+// two lines high shows both whole: as much of it is drawn as in a cell with room to spare.
+TEST_F(PintorCelulaTest, DuasLinhasInteirasNaCelula)
+{
+    const QString texto = QStringLiteral("Prejuízo a compensar:");
+    const QFontMetrics medidas = QPainter(&imagem).fontMetrics();
+    auto tinta = [&](int altura) {
+        imagem.fill(Qt::white);
+        const QRect alta(10, 0, medidas.horizontalAdvance(texto), altura);
+        QPainter pintor(&imagem);
+        PintorCelula::PintarCelula(pintor, alta, 3, Qt::AlignLeft | Qt::TextWordWrap, texto, 2, 2, paleta);
+        int escuros = 0;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                escuros += qGray(imagem.pixel(x, y)) < 128 ? 1 : 0;
+        return escuros;
+    };
+    const int inteira = tinta(imagem.height());
+    EXPECT_GT(inteira, 0);
+    EXPECT_EQ(tinta(2 * medidas.height() + 2), inteira);
+}
+
 } // namespace
 } // namespace zirk

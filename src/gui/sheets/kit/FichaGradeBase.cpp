@@ -2,6 +2,7 @@
 
 #include "model/common/Excecoes.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -15,6 +16,24 @@ namespace {
 constexpr int Moldura = 4;
 // The painter's offsets on both sides of a cell's text, and its lines.
 constexpr int MargemTexto = 8;
+
+// The narrowest width at which the text, broken at its spaces, is no higher than `altura`; its width
+// on one line when even that is higher.
+int LarguraNaAltura(const QFontMetrics &medidas, const QString &texto, int altura)
+{
+    const int umaLinha = medidas.horizontalAdvance(texto);
+    int menor = 1;
+    int maior = umaLinha;
+    while (menor < maior) {
+        const int largura = (menor + maior) / 2;
+        const QRect ocupado = medidas.boundingRect(QRect(0, 0, largura, altura), Qt::TextWordWrap, texto);
+        if (ocupado.width() <= largura && ocupado.height() <= altura)
+            maior = largura;
+        else
+            menor = largura + 1;
+    }
+    return maior;
+}
 
 } // namespace
 
@@ -38,16 +57,33 @@ void FichaGradeBase::MontarGrade(DescricaoGrade descricao, const Medidas &medida
 // Every row and column is seen whole, without scroll bars.
 void FichaGradeBase::Dimensionar(const Medidas &medidas)
 {
-    const int rotulos = static_cast<int>(medidas.largurasRotulos.size());
-    const int larguraValor = medidas.valorMaisLargo.isEmpty()
+    // The rows first: a label may take as many lines as its row's height holds.
+    const int altura = DimensionarLinhas(medidas);
+    const int rotulos = std::min(static_cast<int>(medidas.largurasRotulos.size()), m_tabela->ColCount());
+    int largura = 0;
+    for (int coluna = 0; coluna < rotulos; ++coluna) {
+        int larguraColuna = medidas.largurasRotulos[coluna];
+        if (medidas.rotulosInteiros)
+            larguraColuna = std::max(larguraColuna, LarguraDosRotulos(coluna));
+        m_tabela->setColumnWidth(coluna, larguraColuna);
+        largura += larguraColuna;
+    }
+    const int valores = m_tabela->ColCount() - rotulos;
+    int larguraValor = medidas.valorMaisLargo.isEmpty()
         ? medidas.larguraValor
         : std::max(medidas.larguraValor,
                    m_tabela->fontMetrics().horizontalAdvance(medidas.valorMaisLargo) + MargemTexto);
-    int largura = 0;
-    for (int coluna = 0; coluna < m_tabela->ColCount(); ++coluna) {
-        m_tabela->setColumnWidth(coluna, coluna < rotulos ? medidas.largurasRotulos[coluna] : larguraValor);
-        largura += m_tabela->columnWidth(coluna);
-    }
+    if (medidas.larguraGrade > 0 && valores > 0)
+        larguraValor = std::min(larguraValor, (medidas.larguraGrade - Moldura - largura) / valores);
+    for (int coluna = rotulos; coluna < m_tabela->ColCount(); ++coluna)
+        m_tabela->setColumnWidth(coluna, larguraValor);
+    largura += valores * larguraValor;
+    m_tabela->setFixedSize(largura + Moldura, altura + Moldura);
+}
+
+// The height of every row; gives the grid's height.
+int FichaGradeBase::DimensionarLinhas(const Medidas &medidas)
+{
     int altura = 0;
     for (int linha = 0; linha < m_tabela->RowCount(); ++linha) {
         const std::size_t indice = static_cast<std::size_t>(linha) - 1;
@@ -57,7 +93,21 @@ void FichaGradeBase::Dimensionar(const Medidas &medidas)
         m_tabela->setRowHeight(linha, alturaLinha);
         altura += alturaLinha;
     }
-    m_tabela->setFixedSize(largura + Moldura, altura + Moldura);
+    return altura;
+}
+
+// The widest label of a fixed column under its title, in the grid's font, each broken at its spaces
+// into as many lines as its row's height holds.
+int FichaGradeBase::LarguraDosRotulos(int coluna) const
+{
+    const QFontMetrics medidas = m_tabela->fontMetrics();
+    int largura = 0;
+    for (int linha = 1; linha < m_tabela->RowCount(); ++linha)
+        largura
+            = std::max(largura,
+                       LarguraNaAltura(medidas, m_tabela->Cells(coluna, linha), m_tabela->rowHeight(linha))
+                           + MargemTexto);
+    return largura;
 }
 
 void FichaGradeBase::Dispor(QWidget *dono, QWidget *acima, QLayout *abaixo)

@@ -35,6 +35,12 @@ public:
         QString valorMaisLargo = {};
         // The heights of the rows after the title row, when they differ.
         std::vector<int> alturasLinhas = {};
+        // The fixed columns widen to show each row's label whole on the lines its row's height holds,
+        // in the grid's font.
+        bool rotulosInteiros = false;
+        // The grid's whole width, its frame included, when it must keep to it: the value columns share
+        // what the fixed columns leave of it, none wider than `larguraValor`.
+        int larguraGrade = 0;
     };
 
     // The cell of the field (by its pending label) in the row; a label the sheet does
@@ -61,6 +67,8 @@ protected:
 
 private:
     void Dimensionar(const Medidas &medidas);
+    int DimensionarLinhas(const Medidas &medidas);
+    int LarguraDosRotulos(int coluna) const;
 
     TXStringGrid *m_tabela;
     GradeFicha *m_grade = nullptr;

@@ -6,6 +6,7 @@
 #include "model/common/TMsgErro.h"
 #include "model/variableincome/CadastroRendaVariavelPlanilha.h"
 
+#include <QFont>
 #include <QLabel>
 
 #include <array>
@@ -20,6 +21,12 @@ constexpr int AlturaLinha = 20;
 constexpr int AlturaLinhaAlta = 30;
 constexpr int LarguraRotulo = 100;
 constexpr int LarguraMes = 60;
+// The room the sheet has beside the tree in the main window at the size it starts at: the months share
+// what the labels, each shown whole, leave of it, so that December is seen without scrolling.
+constexpr int LarguraGrade = 800;
+// The size the grid's widths were laid out for: in the program's larger font the labels would leave the
+// months too little room for a value in the thousands.
+constexpr int TamanhoFonte = 8;
 constexpr int UltimaLinha = 7;
 constexpr int Dezembro = 12;
 
@@ -75,14 +82,18 @@ TfmRendaVariavelPlanilha::TfmRendaVariavelPlanilha(QWidget *pai)
          recalculando(ColunaGrade::De<R>("Imposto pago:", mes, &R::GetImpostoPago, &R::SetImpostoPago))},
         {}};
     descricao.transposta = true;
+    QFont fonte = sgRendimentos->font();
+    fonte.setPointSize(TamanhoFonte);
+    sgRendimentos->setFont(fonte);
     MontarGrade(std::move(descricao),
-                {{LarguraRotulo},
-                 LarguraMes,
-                 AlturaLinha,
-                 1,
-                 {},
-                 {AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinha,
-                  AlturaLinha, AlturaLinha}},
+                {.largurasRotulos = {LarguraRotulo},
+                 .larguraValor = LarguraMes,
+                 .alturaLinha = AlturaLinha,
+                 .linhasTitulo = 1,
+                 .alturasLinhas = {AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta, AlturaLinhaAlta,
+                                   AlturaLinha, AlturaLinha, AlturaLinha},
+                 .rotulosInteiros = true,
+                 .larguraGrade = LarguraGrade},
                 {CamposPendentes.begin(), CamposPendentes.end()});
 
     auto *lGanhosPerdas = new QLabel(QStringLiteral("GANHOS LÍQUIDOS OU PERDAS"));

@@ -5,6 +5,9 @@
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 namespace zirk::teste {
@@ -137,6 +140,42 @@ TEST_F(TfmRendaVariavelPlanilhaTest, ExcluirLinhaLimpaOMes)
     EXPECT_EQ(Em(Devido, 2), "100,00");
     SairDaFicha();
     EXPECT_EQ(NoDisco(Meses)[1].at("ImpostoDevido"), "100");
+}
+
+// In the main window at the size it starts at, the twelve months fit beside the tree without scrolling,
+// every line's label shows whole in its cell, on the lines its height holds, and a month's cell holds a
+// value in the thousands. The window is kept as a picture beside the tests.
+TEST_F(TfmRendaVariavelPlanilhaTest, RotulosEMesesNaJanelaDoInicio)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    // A screen smaller than the window shrinks it when it is first shown; the size it starts at is
+    // given again.
+    janela->resize(1000, 700);
+    QApplication::processEvents();
+    ASSERT_EQ(janela->size(), QSize(1000, 700));
+    SalvarImagem(janela.get(), "fundos_imobiliarios.png");
+
+    auto *area = janela->findChild<QScrollArea *>("pFichas");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    const int direita = Grade()->mapTo(area->viewport(), QPoint(Grade()->width(), 0)).x();
+    EXPECT_LE(direita, area->viewport()->width()) << "December within the sheet";
+
+    // The painter's room in a cell: two pixels in from the left, one from the right.
+    const QFontMetrics medidas = Grade()->fontMetrics();
+    const int largura = Grade()->columnWidth(0) - 3;
+    for (int linha = Resultado; linha <= Pago; ++linha) {
+        const QString rotulo = Grade()->Cells(0, linha);
+        SCOPED_TRACE(rotulo.toStdString());
+        const QRect ocupado
+            = medidas.boundingRect(QRect(0, 0, largura, Grade()->rowHeight(linha)), Qt::TextWordWrap, rotulo);
+        EXPECT_LE(ocupado.width(), largura);
+        EXPECT_LE(ocupado.height(), Grade()->rowHeight(linha));
+    }
+    EXPECT_EQ(Grade()->Cells(0, Negativo).toStdString(), "Resultado negativo até o mês anterior:");
+    // A value ends three pixels before its cell's right edge: a loss in the thousands shows whole.
+    for (int mes = 1; mes <= 12; ++mes)
+        EXPECT_LE(medidas.horizontalAdvance("-9.999,99") + 3, Grade()->columnWidth(mes)) << mes;
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zirk::teste {
+
+// The fields whose values differ between two documents, each named by its elements' path and its
+// attribute ("Declaracao/Bens/Bem@Codigo"), with the first pair of values seen. An element that holds
+// nothing is the same as none; a list's item that one side lacks is named by its path and " (perdido)"
+// or " (a mais)", and a list whose items came back in another order by its path and " (ordem)".
+class DiferencasXml
+{
+public:
+    void Comparar(pugi::xml_node antes, pugi::xml_node depois, const std::string &caminho);
+
+    const std::map<std::string, std::string> &PorNome() const { return m_porNome; }
+
+private:
+    void CompararItens(const std::vector<pugi::xml_node> &de, const std::vector<pugi::xml_node> &para,
+                       const std::string &caminho);
+    void Anotar(const std::string &nome, const std::string &exemplo) { m_porNome.emplace(nome, exemplo); }
+
+    std::map<std::string, std::string> m_porNome;
+};
+
+// The fields, named as DiferencasXml names them, that hold a value somewhere under `no`, and those that
+// hold only what a field holds before anything is typed in it (nothing, zero, false or "N").
+void CamposPreenchidos(pugi::xml_node no, const std::string &caminho, std::set<std::string> &cheios,
+                       std::set<std::string> &vazios);
+
+} // namespace zirk::teste
