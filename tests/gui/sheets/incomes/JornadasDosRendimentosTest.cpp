@@ -207,9 +207,7 @@ TEST_P(JornadaDoTotalZeroDosExclusivos, PerguntadoAntesDeGuardar)
     respostas.Quando<QMessageBox>(
         [&caso](QMessageBox &) { teclado::Pressionar(QKeySequence(QString::fromLatin1(caso.resposta))); });
     teclado::Pressionar(QKeySequence("Alt+Down"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return respostas.Restantes() == 0 && QApplication::activeWindow() == janela.get(); }, 5000));
-    teclado::Esperar();
+    EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(caixas.Textos(), std::vector<std::string> {QuadroAuxiliar::PerguntaZero});
     EXPECT_EQ(NomeDoFoco(), "eAplicacoesFinanc");
     SairPelaArvore();

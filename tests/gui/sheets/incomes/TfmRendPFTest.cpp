@@ -1,5 +1,6 @@
 #include "AmbienteFicha.h"
 #include "RespostasModais.h"
+#include "TeclasNoControle.h"
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
 #include "gui/sheets/incomes/TfmRendPFDependente.h"
 #include "model/declaration/RendimentoPFExterior.h"
@@ -43,6 +44,7 @@ protected:
         ASSERT_NE(editor, ficha->SGRendimentos) << "the cell opened no editor";
         if (auto *linha = qobject_cast<QLineEdit *>(editor))
             linha->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(editor, texto);
         Tecla(editor, Qt::Key_Return);
         QApplication::processEvents();
@@ -248,6 +250,7 @@ TEST_F(TfmRendPFTest, CpfsDosDependentes)
     RespostasModais respostas;
     respostas.Quando<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes &dialogo) {
         auto *ok = dialogo.findChild<QPushButton *>("bOk");
+        // The field's own typing: the keys are handed to it.
         Digitar(dialogo.MEcpf, "12345678900");
         ok->click();
         abertoAposInvalido = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;

@@ -1,5 +1,6 @@
 #include "gui/sheets/rural/TfmRebanhoAR.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "facade/FabricaZirk.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
@@ -33,6 +34,7 @@ protected:
     {
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(Editor(), texto);
         if (tecla)
             Tecla(Editor(), tecla);
