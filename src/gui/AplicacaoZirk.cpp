@@ -8,6 +8,7 @@
 #include "gui/InstanciaAnterior.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
+#include "gui/TraducaoDoQt.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TIni.h"
 
@@ -24,6 +25,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     , m_configuracao(TIni::PastaAtual())
 {
     setStyle(new EstiloDoPrograma);
+    TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
 }

@@ -10,7 +10,8 @@ namespace zirk {
 
 // The application object of the program and its composition root: it reads the program's settings
 // from the start folder once, and Executar builds the program over them (the accessibility texts, the
-// message boxes, the text printing, the services of the windows and the main window) and runs it.
+// message boxes, the text printing, the services of the windows and the main window) and runs it. Qt's
+// own dialogs and menus get their Portuguese texts when it is made.
 // Every event goes through the exception guard, so that an exception raised in an event handler
 // reaches the main window's handler instead of ending the run; one that no window handles is logged
 // here. Every key reaches a window, even one the server handed to a menu that has closed since. The

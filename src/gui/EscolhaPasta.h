@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
+class QFileDialog;
 class QWidget;
 
 namespace zirk {
@@ -23,8 +25,14 @@ public:
         : m_escolhedor(std::move(escolhedor))
     {
     }
-    // The system's folder dialog.
+    // The dialog of Montar, shown modally.
     static EscolhaPasta DoSistema();
+    // Qt's folder dialog with the program's captions, not yet shown.
+    static std::unique_ptr<QFileDialog> Montar(QWidget *pai, const std::string &titulo,
+                                               const std::string &inicial);
+    // The captions the program's file and folder dialogs share: where to look, the OK button's text and
+    // the cancel button's; the rest is Qt's own, in the translation installed.
+    static void Legendas(QFileDialog &dialogo, const std::string &textoOK);
 
     std::optional<std::string> Escolher(QWidget *pai, const std::string &titulo,
                                         const std::string &inicial) const;

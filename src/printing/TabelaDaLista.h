@@ -1,16 +1,19 @@
 #pragma once
 
+#include "model/declaration/DeclaracaoFwd.h"
 #include "printing/ColunaDaLista.h"
 #include "printing/LinhaDeValor.h"
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace zirk {
 
 // A list of the declaration as both prints read it: the report's title over its grid, the text
 // mode's title and the lines it prints between its title and the first item (the heads of its fixed
-// columns and their rules), and the columns of an item.
+// columns and their rules), the columns of an item, and which items it prints in which order.
 template<class T> struct TabelaDaLista
 {
     // The report's title; the text mode's where it differs.
@@ -28,6 +31,10 @@ template<class T> struct TabelaDaLista
     // value right after the caption).
     TabelaDeValores rodape;
     std::size_t larguraDoRodapeNoTexto = 55;
+    // The items both prints walk, in the order the person left the list on its sheet: the sheet
+    // shares the list, so a print that sorted it would also reorder the sheet. Empty for a record
+    // set as a card.
+    std::function<std::shared_ptr<IIteradorItens<T>>()> itens;
 
     const std::string &TituloNoTexto() const { return tituloNoTexto.empty() ? titulo : tituloNoTexto; }
 };

@@ -15,6 +15,8 @@
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
+#include "model/declaration/IteradorItens.h"
+#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
@@ -366,7 +368,8 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, c
         {.cabeca = "CPF", .campo = "CPF", .rotuloNoTexto = "CPF",
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
-    }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0};
+    }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0,
+    .itens = [&fachada, &id] { return fachada.RecuperarDependentes(id, OrdemAtual); }};
     // clang-format on
 }
 
@@ -431,7 +434,7 @@ TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, con
         {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
          .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
-    }};
+    }, .itens = [&fachada, &id] { return fachada.RecuperarPagamentos(id, OrdemAtual); }};
     // clang-format on
 }
 
@@ -467,7 +470,10 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
             .colunas = std::move(colunas),
             .rodape = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalBensAnoAnterior(id); },
                                        [&fachada, &id] { return fachada.CalcularTotalBensAnoAtual(id); }),
-            .larguraDoRodapeNoTexto = 45};
+            .larguraDoRodapeNoTexto = 45,
+            .itens = [&fachada, &id] {
+                return fachada.RecuperarBens(id, OrdemAtual);
+            }};
 }
 
 TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdDeclaracao &id)
@@ -476,7 +482,10 @@ TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdD
             .colunas = ColunasDeSituacao<Divida>(),
             .rodape
             = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalDividasAnoAnterior(id); },
-                               [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); })};
+                               [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); }),
+            .itens = [&fachada, &id] {
+                return fachada.RecuperarDividas(id, OrdemAtual);
+            }};
 }
 
 TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
@@ -544,7 +553,7 @@ TabelaMensal TabelasDasListas::Mensal(bool dependentes)
             "TOTAL", "TOTAIS", Mensais};
 }
 
-TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
+TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha(IFachadaZirk &fachada, const IdDeclaracao &id)
 {
     using C = ColunaDaLista<Eleicao>;
     using E = Eleicao;
@@ -563,7 +572,7 @@ TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha()
         // The text mode leaves a blank line under each donation.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const E &) { return std::string(" "); }},
-    }};
+    }, .itens = [&fachada, &id] { return fachada.RecuperarEleicoes(id, OrdemAtual); }};
     // clang-format on
 }
 

@@ -23,9 +23,10 @@ class Pagamento;
 class RendLucrosDividendos;
 class RendPJ;
 
-// The titles and columns of the declaration's lists, one table each, in the text mode's order; the report
-// (printing/declaration) sets their grids and the text mode (printing/text) prints their items from
-// them. The facade and the declaration they are given must outlive the table.
+// The titles and columns of the declaration's lists, one table each, in the text mode's order, and
+// the items each prints in their order; the report (printing/declaration) sets their grids and the
+// text mode (printing/text) prints their items from them. The facade and the declaration they are given must
+// outlive the table.
 class TabelasDasListas
 {
 public:
@@ -41,7 +42,7 @@ public:
     static TabelaDaLista<Pagamento> Pagamentos(IFachadaZirk &fachada, const IdDeclaracao &id);
     static TabelaDaLista<Bem> Bens(IFachadaZirk &fachada, const IdDeclaracao &id);
     static TabelaDaLista<Divida> Dividas(IFachadaZirk &fachada, const IdDeclaracao &id);
-    static TabelaDaLista<Eleicao> DoacoesCampanha();
+    static TabelaDaLista<Eleicao> DoacoesCampanha(IFachadaZirk &fachada, const IdDeclaracao &id);
     // The estate's inventory taker, a record the report sets as a card.
     static TabelaDaLista<Inventariante> Espolio();
     // The profits and dividends among the exempt incomes, of any beneficiary.

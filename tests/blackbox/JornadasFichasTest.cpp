@@ -689,9 +689,10 @@ TEST_F(Jornada, ImpressaoEmPdf)
         Caixa("Print Preview", [&] {
             Teclas("Ctrl+P");
             Etapa("dialogo de impressao");
-            // The file of the PDF printer, reached by its label's key, typed over the name it proposes.
+            // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in
+            // the program's language), typed over the name it proposes.
             Caixa("Write PDF file", [&] {
-                Teclas("Alt+F");
+                Teclas("Alt+S");
                 Teclas("End");
                 Teclas("Shift+Home");
                 Digitar(pdf.string());

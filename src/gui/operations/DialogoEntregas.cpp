@@ -17,7 +17,8 @@ constexpr int Retificadora = 1;
 } // namespace
 
 DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
-                                 const char *titulo, const char *instrucao, QWidget *pai)
+                                 const char *titulo, const char *instrucao, QWidget *pai,
+                                 bool listaDeDeclaracoes)
     : QDialog(pai)
     , m_fachada(std::move(fachada))
     , m_configuracao(std::move(configuracao))
@@ -32,7 +33,8 @@ DialogoEntregas::DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni con
     rotulo->setWordWrap(true);
     m_layout->addWidget(rotulo);
     m_layout->addWidget(MontarFontes());
-    m_layout->addWidget(MontarLista(), 1);
+    if (listaDeDeclaracoes)
+        m_layout->addWidget(MontarLista(), 1);
     m_layout->addWidget(MontarDetalhes());
     resize(620, 480);
 }

@@ -35,9 +35,14 @@ public:
     QLabel *LabelRetifica() const { return m_labelRetifica; }
 
 protected:
-    // The dialog, its list and its own boxes show theirs through `mensagens`.
+    // The dialog, its list and its own boxes show theirs through `mensagens`. Without `listaDeDeclaracoes`
+    // the dialog lists the files in a list of its own, placed after the sources (PosicaoDaLista), and
+    // Lista() gives none.
     DialogoEntregas(std::shared_ptr<IFachadaZirk> fachada, TIni configuracao, TMsgErro mensagens,
-                    const char *titulo, const char *instrucao, QWidget *pai);
+                    const char *titulo, const char *instrucao, QWidget *pai, bool listaDeDeclaracoes = true);
+
+    // The place of the list in the dialog's column, after the instruction and the sources.
+    static constexpr int PosicaoDaLista = 2;
 
     // Called whenever the selection of the list changes.
     virtual void AoSelecionar() = 0;

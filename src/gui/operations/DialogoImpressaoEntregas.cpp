@@ -16,6 +16,7 @@
 #include "textformat/RepositorioDeclaracaoCentralTXT.h"
 
 #include <QHBoxLayout>
+#include <QListWidget>
 #include <QSignalBlocker>
 
 #include <filesystem>
@@ -35,7 +36,7 @@ DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk>
                                                    relatorio::IVisualizacaoImpressao *visualizacao,
                                                    QWidget *pai, EscolhaPasta escolhaPasta)
     : DialogoEntregas(std::move(fachada), std::move(configuracao), std::move(mensagens), titulo, instrucao,
-                      pai)
+                      pai, false)
     , m_visualizacao(visualizacao)
     , m_titulo(titulo)
     , m_escolhaPasta(std::move(escolhaPasta))
@@ -45,8 +46,10 @@ DialogoImpressaoEntregas::DialogoImpressaoEntregas(std::shared_ptr<IFachadaZirk>
             this, ArquivoPdf::Gravacao(Configuracao().Disco()));
         m_visualizacao = m_visualizacaoPropria.get();
     }
-    // The rows keep the order the dialog gives them; the captions of the columns do not sort them.
-    Lista()->SetOrdemDada(true);
+    m_recibos = new ListaDeRecibos(this);
+    Layout()->insertWidget(PosicaoDaLista, m_recibos, 1);
+    connect(m_recibos, &ListaDeRecibos::SelecaoMudou, this,
+            [this] { GuardaExcecoes::Executar([this] { AoSelecionar(); }); });
     Layout()->addWidget(MontarBotoes(contextoAjuda));
 }
 
@@ -108,7 +111,7 @@ void DialogoImpressaoEntregas::ListarNovamente()
 
 void DialogoImpressaoEntregas::LimparLista()
 {
-    Lista()->CarregarListaDeclaracoes({});
+    m_recibos->Limpar();
     m_indices.clear();
     LimparDetalhes();
     HabilitarImpressao(false);
@@ -143,7 +146,7 @@ void DialogoImpressaoEntregas::Listar(const std::string &pasta)
         indices.push_back(m_indices.at(posicao));
     }
     m_indices = std::move(indices);
-    Lista()->CarregarListaDeclaracoes(std::move(linhas));
+    m_recibos->Carregar(linhas);
     if (m_indices.empty())
         Mensagens().MostrarAviso("%s", {std::string(MensagemListaVazia())});
 }
@@ -162,10 +165,10 @@ std::string DialogoImpressaoEntregas::NomeArquivo(size_t linha) const
 
 void DialogoImpressaoEntregas::AoSelecionar()
 {
-    const auto selecionados = Lista()->ItensSelecionados();
-    m_btImprimir->setEnabled(!selecionados.empty());
-    if (selecionados.size() == 1)
-        MostrarDeclaracao(Lista()->IndiceDoItem(selecionados.front()));
+    const std::vector<size_t> selecionadas = m_recibos->LinhasSelecionadas();
+    m_btImprimir->setEnabled(!selecionadas.empty());
+    if (selecionadas.size() == 1)
+        MostrarDeclaracao(selecionadas.front());
     else
         LimparDetalhes();
 }
@@ -212,16 +215,16 @@ void DialogoImpressaoEntregas::btImprimirClick()
     bool impresso = false;
     {
         CursorEspera espera;
-        const QSignalBlocker bloqueio(Lista()->ListView());
-        for (QTreeWidgetItem *item : Lista()->ItensSelecionados()) {
-            if (!ImprimirLinha(Lista()->IndiceDoItem(item)))
+        const QSignalBlocker bloqueio(m_recibos->ListBox());
+        for (size_t linha : m_recibos->LinhasSelecionadas()) {
+            if (!ImprimirLinha(linha))
                 continue;
             if (DesmarcarImpressas())
-                item->setSelected(false);
+                m_recibos->Desmarcar(linha);
             impresso = true;
         }
     }
-    Lista()->ListView()->viewport()->update();
+    m_recibos->ListBox()->viewport()->update();
     if (impresso)
         Mensagens().MostrarInformacao("%s", {std::string(FimImpressao)});
 }

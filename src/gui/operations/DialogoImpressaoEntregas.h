@@ -2,6 +2,7 @@
 
 #include "gui/EscolhaPasta.h"
 #include "gui/operations/DialogoEntregas.h"
+#include "gui/operations/ListaDeRecibos.h"
 #include "printing/kit/IVisualizacaoImpressao.h"
 
 #include <QPushButton>
@@ -43,6 +44,7 @@ public:
     // EInvalido when the receipt is damaged or belongs to another file.
     bool VerificarRecibo(const std::string &pasta, const std::string &arquivo, const IdDeclaracao &id) const;
 
+    ListaDeRecibos *Recibos() const { return m_recibos; }
     QPushButton *btImprimir() const { return m_btImprimir; }
     QPushButton *btAjuda() const { return m_btAjuda; }
     QPushButton *BitBtn2() const { return m_bitBtn2; }
@@ -85,7 +87,8 @@ private:
     std::string m_titulo;
     EscolhaPasta m_escolhaPasta;
     std::string m_pasta;
-    // The position among the transmitter's files of each listed row's file, in the list's key order.
+    ListaDeRecibos *m_recibos = nullptr;
+    // The position among the transmitter's files of each listed row's file, in the list's order.
     std::vector<size_t> m_indices;
     QPushButton *m_btImprimir = nullptr;
     QPushButton *m_btSair = nullptr;

@@ -1,6 +1,7 @@
 #include "gui/operations/TOpenDialogZirk.h"
 
 #include "gui/AjudaZirk.h"
+#include "gui/EscolhaPasta.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -38,9 +39,7 @@ std::unique_ptr<QFileDialog> TOpenDialogZirk::Montar(QWidget *pai, const Pedido 
     dialogo->setOption(QFileDialog::DontUseNativeDialog);
     dialogo->setFileMode(pedido.multiplos ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     dialogo->setNameFilter(QString::fromStdString(pedido.filtro) + " (" + mascaras.join(' ') + ")");
-    dialogo->setLabelText(QFileDialog::Accept, QString::fromStdString(pedido.textoOK));
-    dialogo->setLabelText(QFileDialog::Reject, "&Cancelar");
-    dialogo->setLabelText(QFileDialog::LookIn, "Procurar em");
+    EscolhaPasta::Legendas(*dialogo, pedido.textoOK);
     dialogo->setLabelText(QFileDialog::FileName, "Nome do Arquivo");
     dialogo->setLabelText(QFileDialog::FileType, "Tipo do arquivo");
     if (pedido.semNomeArquivo) {

@@ -15,13 +15,6 @@
 
 namespace zirk {
 
-namespace {
-
-// The instruction and the sources come before the list in the dialog's column.
-constexpr int PosicaoDaLista = 2;
-
-} // namespace
-
 void TfrImpressaoRecibo::Comando(IJanelaComandos &janela)
 {
     TfrImpressaoRecibo dialogo(janela.FachadaDaJanela(), janela.Configuracao(), janela.Mensagens(), nullptr,
@@ -123,7 +116,10 @@ bool TfrImpressaoRecibo::Listado(const std::string &pasta, const std::string &ar
 
 bool TfrImpressaoRecibo::ConfirmarImpressao()
 {
-    return !m_rbTexto->isChecked() || Mensagens().PerguntarOKCancelar(AvisoTexto) == ResultadoModal::Ok;
+    // A warning, as the declaration's print dialog gives it: the person is told what the mode loses.
+    return !m_rbTexto->isChecked()
+        || Mensagens().MostrarMensagem(AvisoTexto, "", TipoMensagem::Aviso, BotaoOk | BotaoCancelar)
+        == ResultadoModal::Ok;
 }
 
 bool TfrImpressaoRecibo::DesmarcarImpressas() const

@@ -485,9 +485,7 @@ void TfrImpressao::Selecionar(const IdDeclaracao &id)
 
 int TfrImpressao::CalcularQuantidadeQuotas(const IdDeclaracao &id)
 {
-    const int escolhidas = m_fachada->RecuperarDeclaracao(id)->GetNumeroQuotas();
-    const int maximo = m_fachada->RecuperarDeclaracao(id)->CalcularMaximoQuotas();
-    return escolhidas > maximo ? maximo : m_fachada->RecuperarDeclaracao(id)->GetNumeroQuotas();
+    return m_fachada->RecuperarDeclaracao(id)->CalcularNumeroQuotas();
 }
 
 void TfrImpressao::HabilitarQuotas(int quotas)

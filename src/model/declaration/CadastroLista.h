@@ -4,6 +4,8 @@
 #include "model/declaration/IRepositorioLista.h"
 #include "model/declaration/Ordenacao.h"
 
+#include <vector>
+
 namespace zirk {
 
 // Runs each item's Validar in the iterator's order, numbering the items from 1; `extras` follow the
@@ -52,14 +54,46 @@ public:
         m_repositorio->MudarOrdenacao(id, ordenacao);
     }
 
-    // The first item, in the order of entry, whose running key is `chave`; nullptr when none.
+    // The first item, in the order of entry, whose running key is `chave`; nullptr when none. The list is
+    // the one a sheet shows, so it is walked in its current order, which stays: only a file that repeats
+    // a key needs the order of entry to tell which one comes first.
     T *BuscarPorChave(const IdDeclaracao &id, int chave) requires FamiliaComNroOrdem<F>
     {
+        T *achado = nullptr;
+        auto itens = Recuperar(id, OrdemAtual);
+        for (int i = 0; i < itens->Quantidade(); ++i) {
+            if (F::NroOrdem(*itens->GetItem(i)) != chave)
+                continue;
+            if (achado)
+                return PrimeiroNaEntrada(id, chave);
+            achado = itens->GetItem(i);
+        }
+        return achado;
+    }
+
+private:
+    // Only a list that repeats a key gets here. The repository walks the order of entry by showing the
+    // list in it; the order shown before is put back after, so that a sheet sorted by code stays so: a
+    // list shows either the order of entry or the code order, which is made again from it the same way.
+    T *PrimeiroNaEntrada(const IdDeclaracao &id, int chave) requires FamiliaComNroOrdem<F>
+    {
+        const std::vector<T *> exibidos = Itens(*Recuperar(id, OrdemAtual));
         auto itens = Recuperar(id, OrdemEntrada);
-        for (int i = 0; i < itens->Quantidade(); ++i)
+        T *achado = nullptr;
+        for (int i = 0; i < itens->Quantidade() && !achado; ++i)
             if (F::NroOrdem(*itens->GetItem(i)) == chave)
-                return itens->GetItem(i);
-        return nullptr;
+                achado = itens->GetItem(i);
+        if (Itens(*itens) != exibidos)
+            Recuperar(id, OrdemCodigo);
+        return achado;
+    }
+
+    template<class Iterador> static std::vector<T *> Itens(const Iterador &itens)
+    {
+        std::vector<T *> todos;
+        for (int i = 0; i < itens.Quantidade(); ++i)
+            todos.push_back(itens.GetItem(i));
+        return todos;
     }
 
 protected:

@@ -48,6 +48,18 @@ constexpr const char *NaturezaObrigada = "12";
 constexpr int MaximoQuotas = 8;
 constexpr double QuotaMinima = 50;
 
+// The most quotas a balance to pay allows: one below the minimum, else the most whose whole reais
+// reach it.
+int MaximoQuotasDoSaldo(double saldo)
+{
+    if (saldo < QuotaMinima)
+        return 1;
+    int quotas = MaximoQuotas;
+    while (quotas > 1 && std::trunc(saldo / quotas) < QuotaMinima)
+        --quotas;
+    return quotas;
+}
+
 bool EmBranco(const std::string &texto)
 {
     return Texto::Aparar(texto).empty();
@@ -455,12 +467,7 @@ int Declaracao::CalcularMaximoQuotas()
     }
     if (m_numeroQuotas == 0)
         m_numeroQuotas = 1;
-    if (saldo < QuotaMinima)
-        return 1;
-    int quotas = MaximoQuotas;
-    while (quotas > 1 && std::trunc(saldo / quotas) < QuotaMinima)
-        --quotas;
-    return quotas;
+    return MaximoQuotasDoSaldo(saldo);
 }
 
 int Declaracao::CalcularNumeroQuotas()
@@ -474,10 +481,15 @@ double Declaracao::CalcularValorQuota()
     return CalcularValorQuota(CalcularSaldoImposto());
 }
 
+// A number chosen while the balance was higher is lowered here to what the balance allows now, so
+// that the summary, the DARF, the delivery file and its receipt, which all read the number after the
+// value, give the same quotas of the same value.
 double Declaracao::CalcularValorQuota(double saldo)
 {
-    if (saldo > 0)
-        return Cortar(saldo / (m_numeroQuotas > 0 ? m_numeroQuotas : 1));
+    if (saldo > 0) {
+        m_numeroQuotas = std::clamp(m_numeroQuotas, 1, MaximoQuotasDoSaldo(saldo));
+        return Cortar(saldo / m_numeroQuotas);
+    }
     if (saldo < 0)
         m_numeroQuotas = 0;
     return 0;

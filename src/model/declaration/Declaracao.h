@@ -204,7 +204,9 @@ public:
     // The quotas the summary sheet shows: the chosen number once the largest allowed is worked out
     // (which makes no choice one quota when there is tax to pay), never above that largest number.
     int CalcularNumeroQuotas();
-    // The balance over the chosen quotas, cut to cents: the cents lost go to no quota.
+    // The balance over the chosen quotas, cut to cents: the cents lost go to no quota. A chosen number
+    // above the largest the balance allows is first lowered to it, and none chosen becomes one; a
+    // balance to refund leaves no quotas. GetNumeroQuotas then gives the number the value is for.
     double CalcularValorQuota();
     // The same for the balance CalcularSaldoImposto gave, for a caller that has it already.
     double CalcularValorQuota(double saldo);

@@ -175,7 +175,8 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
     const IdDeclaracao &id = *m_id;
     std::set<int> dependentes, alimentandos;
     double soma = 0;
-    auto pagamentos = RecuperarPagamentos();
+    // Any order gives the same sum: the one the payments' sheet shows is left as it is.
+    auto pagamentos = RecuperarPagamentosOrdenacao(OrdemAtual);
     for (int i = 0; i < pagamentos->Quantidade(); ++i) {
         const Pagamento &pagamento = *pagamentos->GetItem(i);
         int chave = pagamento.GetChaveDependente();
@@ -190,7 +191,7 @@ double DeclaracaoCompleta::CalcularDeducaoInstrucao()
 int DeclaracaoCompleta::ContarComInstrucao(const char *codigoBrasil, const char *codigoExterior)
 {
     std::set<int> chaves;
-    auto pagamentos = RecuperarPagamentos();
+    auto pagamentos = RecuperarPagamentosOrdenacao(OrdemAtual);
     for (int i = 0; i < pagamentos->Quantidade(); ++i)
         if (EhDoPar(*pagamentos->GetItem(i), codigoBrasil, codigoExterior))
             chaves.insert(pagamentos->GetItem(i)->GetChaveDependente());

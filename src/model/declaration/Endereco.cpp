@@ -103,6 +103,34 @@ bool Endereco::VerificarRepeticao(const std::string &texto)
     return false;
 }
 
+// The delivery file holds each text of the address in a column of its own width; a longer one, which
+// a file of another program or an older store may hold, would stop the write, so it is named here.
+namespace {
+
+void ValidarLarguras(const Endereco &endereco, ColetorPendencias &coletor, bool exterior)
+{
+    struct Largura
+    {
+        const char *campo;
+        const std::string &texto;
+        std::size_t maximo;
+    };
+    // The city goes to the file for an address abroad only.
+    const std::string semCidade;
+    const Largura larguras[] {
+        {"Nome do Logradouro", endereco.GetLogradouro(), 40},         {"Número", endereco.GetNumero(), 6},
+        {"Complemento do Logradouro", endereco.GetComplemento(), 21}, {"Bairro", endereco.GetBairro(), 19},
+        {"Cidade", exterior ? endereco.GetCidade() : semCidade, 40},
+    };
+    for (const Largura &largura : larguras)
+        if (Texto::Comprimento(Texto::Aparar(largura.texto)) > largura.maximo)
+            coletor.Adicionar(true, largura.campo,
+                              std::string(largura.campo) + " com mais de " + std::to_string(largura.maximo)
+                                  + " caracteres");
+}
+
+} // namespace
+
 void Endereco::Validar(ListaPendencias &pendencias, const CadastroTabelas &tabelas) const
 {
     ColetorPendencias coletor(pendencias, Contribuinte::Ficha, 0);
@@ -119,6 +147,7 @@ void Endereco::Validar(ListaPendencias &pendencias, const CadastroTabelas &tabel
         coletor.Adicionar(true, "Bairro", "Bairro inválido");
     if (VerificarRepeticao(m_numero))
         coletor.Adicionar(true, "Número", "Número inválido");
+    ValidarLarguras(*this, coletor, exterior);
     if (exterior)
         coletor.Verificar("Cod. EX", [&] { ValidarCodigoExterior(m_codigoExterior, tabelas); });
     else

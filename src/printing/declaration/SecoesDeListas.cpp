@@ -89,7 +89,7 @@ Secao SecoesDeListas::Dependentes(bool completa) const
             Celula::Rotulo(tabela.rodape.at(0).rotulo).Negrito().Largura(80),
             Celula::Rotulo(Formatador::FormatarValor(tabela.rodape.at(0).valor())).Em(80).AteOFim().Direita()}
                              .ReguaAcima());
-    Lista lista("jitpDependentes", GradeDaLista::Fonte(m_fachada.RecuperarDependentes(m_id, 0), colunas));
+    Lista lista("jitpDependentes", GradeDaLista::Fonte(tabela.itens(), colunas));
     lista.Cabecalho(std::move(cabecalho)).Detalhe({grade.Campos()}).Rodape(std::move(rodape));
     return ComLista("srDependentes", tabela.titulo, std::move(lista));
 }
@@ -101,7 +101,7 @@ Secao SecoesDeListas::Pagamentos() const
     const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo(tabela.titulo, true);
     cabecalho.push_back(grade.Cabecas());
-    Lista lista("jitpPagamentos", GradeDaLista::Fonte(m_fachada.RecuperarPagamentos(m_id, 0), colunas));
+    Lista lista("jitpPagamentos", GradeDaLista::Fonte(tabela.itens(), colunas));
     lista.Cabecalho(std::move(cabecalho))
         .Detalhe(
             {grade.Campos(),
@@ -128,7 +128,7 @@ Secao SecoesDeListas::Bens() const
     const TabelaDaLista<Bem> tabela = TabelasDasListas::Bens(m_fachada, m_id);
     const ColunasDaLista<Bem> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
-    Lista lista("jitpBens", GradeDaLista::Fonte(m_fachada.RecuperarBens(m_id, 0), colunas));
+    Lista lista("jitpBens", GradeDaLista::Fonte(tabela.itens(), colunas));
     lista.Cabecalho(CabecalhoDeBens(tabela.titulo, grade))
         .Detalhe({grade.Campos(),
                   Linha {Celula::Campo("CodPais").Em(10), Celula::Campo("NomePais").Em(15).Largura(51)}})
@@ -141,7 +141,7 @@ Secao SecoesDeListas::Dividas() const
     const TabelaDaLista<Divida> tabela = TabelasDasListas::Dividas(m_fachada, m_id);
     const ColunasDaLista<Divida> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
-    Lista lista("jitpDividas", GradeDaLista::Fonte(m_fachada.RecuperarDividas(m_id, 0), colunas));
+    Lista lista("jitpDividas", GradeDaLista::Fonte(tabela.itens(), colunas));
     lista.Cabecalho(CabecalhoDeBens(tabela.titulo, grade))
         .Detalhe({grade.Campos()})
         .Rodape(RodapeDeBens(tabela.rodape));
@@ -150,13 +150,13 @@ Secao SecoesDeListas::Dividas() const
 
 Secao SecoesDeListas::DoacoesCampanha() const
 {
-    const TabelaDaLista<Eleicao> tabela = TabelasDasListas::DoacoesCampanha();
+    const TabelaDaLista<Eleicao> tabela = TabelasDasListas::DoacoesCampanha(m_fachada, m_id);
     const std::string &titulo = tabela.titulo;
     const ColunasDaLista<Eleicao> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
     Banda cabecalho = Titulo(titulo, true);
     cabecalho.push_back(grade.Cabecas());
-    Lista lista("jitpDoacoesCampanha", GradeDaLista::Fonte(m_fachada.RecuperarEleicoes(m_id, 0), colunas));
+    Lista lista("jitpDoacoesCampanha", GradeDaLista::Fonte(tabela.itens(), colunas));
     lista.Cabecalho(std::move(cabecalho)).Detalhe({grade.Campos()}).Rodape(Regua());
     return ComLista("srDoacoesCampanha", titulo, std::move(lista));
 }

@@ -287,13 +287,13 @@ void ImprimirItemDaLista(ImpTexto &imp, const ColunasDaLista<T> &colunas, const 
 }
 
 // A list under its title, an item after the other, and its totals; an empty list prints nothing.
-template<class Iterador, class T>
-void ImprimirLista(ImpTexto &imp, const Iterador &itens, const TabelaDaLista<T> &tabela)
+template<class T> void ImprimirLista(ImpTexto &imp, const TabelaDaLista<T> &tabela)
 {
-    if (itens.Quantidade() == 0)
+    const auto itens = tabela.itens();
+    if (itens->Quantidade() == 0)
         return;
     ImpressaoDeclaracaoTXT::ImprimirTitulo(imp, tabela.TituloNoTexto());
-    ParaCadaItem(itens, [&](const T &item) { ImprimirItemDaLista(imp, tabela.colunas, item); });
+    ParaCadaItem(*itens, [&](const T &item) { ImprimirItemDaLista(imp, tabela.colunas, item); });
     ImpressaoDeclaracaoTXT::ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
 }
 
@@ -442,36 +442,31 @@ void ImpressaoDeclaracaoTXT::ImprimirTransportes(ImpTexto &imp, IFachadaZirk &fa
 void ImpressaoDeclaracaoTXT::ImprimirDependentes(ImpTexto &imp, IFachadaZirk &fachada,
                                                  const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, *fachada.RecuperarDependentes(declaracao, OrdemAtual),
-                  TabelasDasListas::Dependentes(fachada, declaracao));
+    ImprimirLista(imp, TabelasDasListas::Dependentes(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirPagamentos(ImpTexto &imp, IFachadaZirk &fachada,
                                                 const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, *fachada.RecuperarPagamentos(declaracao, OrdemAtual),
-                  TabelasDasListas::Pagamentos(fachada, declaracao));
+    ImprimirLista(imp, TabelasDasListas::Pagamentos(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirBens(ImpTexto &imp, IFachadaZirk &fachada,
                                           const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, *fachada.RecuperarBens(declaracao, OrdemAtual),
-                  TabelasDasListas::Bens(fachada, declaracao));
+    ImprimirLista(imp, TabelasDasListas::Bens(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDividas(ImpTexto &imp, IFachadaZirk &fachada,
                                              const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, *fachada.RecuperarDividas(declaracao, OrdemAtual),
-                  TabelasDasListas::Dividas(fachada, declaracao));
+    ImprimirLista(imp, TabelasDasListas::Dividas(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirDoacoesCampanha(ImpTexto &imp, IFachadaZirk &fachada,
                                                      const IdDeclaracao &declaracao)
 {
-    ImprimirLista(imp, *fachada.RecuperarEleicoes(declaracao, OrdemAtual),
-                  TabelasDasListas::DoacoesCampanha());
+    ImprimirLista(imp, TabelasDasListas::DoacoesCampanha(fachada, declaracao));
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirConjuge(ImpTexto &imp, IFachadaZirk &fachada,

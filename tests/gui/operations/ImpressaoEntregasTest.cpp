@@ -1,6 +1,7 @@
 #include "../AjudaNasCaixas.h"
 #include "../printing/EntregaTransmitidaDeTeste.h"
 #include "../printing/text/SistemaImpressaoDeTeste.h"
+#include "common/SaidaDeTeste.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "common/printing/VisualizacaoParaPdf.h"
@@ -12,6 +13,8 @@
 #include "printing/text/ImpressaoReciboTXT.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
 
 #include <filesystem>
 #include <functional>
@@ -72,9 +75,9 @@ protected:
     static std::vector<std::string> CPFsListados(const DialogoImpressaoEntregas &dialogo)
     {
         std::vector<std::string> cpfs;
-        QTreeWidget *lista = dialogo.Lista()->ListView();
-        for (int i = 0; i < lista->topLevelItemCount(); ++i)
-            cpfs.push_back(lista->topLevelItem(i)->text(TfrListaIdDeclaracoes::ColunaCPF).toStdString());
+        QListWidget *lista = dialogo.Recibos()->ListBox();
+        for (int i = 0; i < lista->count(); ++i)
+            cpfs.push_back(lista->item(i)->text().left(14).toStdString());
         return cpfs;
     }
     // Whether the last help asked named that topic.
@@ -89,7 +92,7 @@ protected:
 
     static void SelecionarTudo(DialogoImpressaoEntregas &dialogo)
     {
-        dialogo.Lista()->ListView()->selectAll();
+        dialogo.Recibos()->ListBox()->selectAll();
     }
 
     // Every receipt of the folder printed in text mode, the mode's question answered with OK; the
@@ -117,7 +120,7 @@ TEST_F(ImpressaoEntregasTest, ReciboListadoConferidoEImpresso)
     GravarRecibo(NomeBase + ".REC");
     TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     dialogo.Listar(Pasta());
-    ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
+    ASSERT_EQ(dialogo.Recibos()->ListBox()->count(), 1);
     SelecionarTudo(dialogo);
     EXPECT_EQ(dialogo.LabelCPF()->text().toStdString(), "CPF: 111.444.777-35");
     EXPECT_EQ(dialogo.LabelNome()->text().toStdString(), "Nome: ANA DE SOUZA");
@@ -126,8 +129,43 @@ TEST_F(ImpressaoEntregasTest, ReciboListadoConferidoEImpresso)
     dialogo.btImprimir()->click();
     EXPECT_TRUE(fs::exists(pdf));
     EXPECT_EQ(visualizacao.nomeDocumento, "111.444.777-35-Recibo-ZIRK 2007");
-    EXPECT_TRUE(dialogo.Lista()->ItensSelecionados().empty());
+    EXPECT_TRUE(dialogo.Recibos()->LinhasSelecionadas().empty());
     EXPECT_EQ(Textos(), std::vector<std::string>({DialogoImpressaoEntregas::FimImpressao}));
+}
+
+// Each entry is the CPF, the letter of an original or a rectifying declaration and the name, in both
+// dialogs, with the legend of the letter once a folder is listed; no column of receipts, names or
+// states of the stored declarations.
+TEST_F(ImpressaoEntregasTest, EntradasComCPFLetraENomeEALegendaDaLetra)
+{
+    GravarRecibo(NomeBase + ".REC", {}, Multa);
+    TfrImpressaoRecibo recibo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
+    TfrImpressaoDarfMulta multa(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
+    for (DialogoImpressaoEntregas *dialogo :
+         std::initializer_list<DialogoImpressaoEntregas *> {&recibo, &multa}) {
+        SCOPED_TRACE(dialogo->objectName().toStdString());
+        EXPECT_EQ(dialogo->Lista(), nullptr);
+        EXPECT_EQ(dialogo->findChild<QTreeWidget *>(), nullptr);
+        auto *original = dialogo->findChild<QLabel *>("lCompleta");
+        auto *retificadora = dialogo->findChild<QLabel *>("lSimplificada");
+        ASSERT_TRUE(original && retificadora);
+        EXPECT_FALSE(original->isVisibleTo(dialogo));
+        dialogo->Listar(Pasta());
+        ASSERT_EQ(dialogo->Recibos()->ListBox()->count(), 1);
+        EXPECT_EQ(dialogo->Recibos()->ListBox()->item(0)->text().toStdString(),
+                  "111.444.777-35   O   ANA DE SOUZA");
+        EXPECT_EQ(original->text().toStdString(), "O - Original");
+        EXPECT_EQ(retificadora->text().toStdString(), "R - Retificadora");
+        EXPECT_TRUE(original->isVisibleTo(dialogo));
+        EXPECT_TRUE(retificadora->isVisibleTo(dialogo));
+        dialogo->grab().save(
+            QString::fromStdString(ArquivoDeSaida(dialogo->objectName().toStdString() + ".png").string()));
+    }
+    IdDeclaracao retificadora;
+    retificadora.SetCPF("39053344705");
+    retificadora.SetNome("JOSE LIMA");
+    retificadora.SetRetificadora(1);
+    EXPECT_EQ(ListaDeRecibos::Entrada(retificadora), "390.533.447-05   R   JOSE LIMA");
 }
 
 // "Pastas" asks for the folder every time it is pressed, in both dialogs, the second time too; a
@@ -166,7 +204,7 @@ TEST_F(ImpressaoEntregasTest, SemReciboNadaListado)
 {
     TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     dialogo.Listar(Pasta());
-    EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 0);
+    EXPECT_EQ(dialogo.Recibos()->ListBox()->count(), 0);
     EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoRecibo::SemRecibo}));
 }
 
@@ -180,7 +218,7 @@ TEST_F(ImpressaoEntregasTest, ReciboDeOutraEntregaRecusadoNosDoisModos)
     for (bool texto : {false, true}) {
         TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
         dialogo.Listar(Pasta());
-        ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
+        ASSERT_EQ(dialogo.Recibos()->ListBox()->count(), 1);
         SelecionarTudo(dialogo);
         EXPECT_FALSE(dialogo.btImprimir()->isEnabled());
         mensagens->pedidos.clear();
@@ -191,7 +229,7 @@ TEST_F(ImpressaoEntregasTest, ReciboDeOutraEntregaRecusadoNosDoisModos)
         EXPECT_EQ(visualizacao.exibicoes, 0);
         EXPECT_TRUE(Mostrada(recusa)) << texto;
         EXPECT_FALSE(Mostrada(DialogoImpressaoEntregas::FimImpressao)) << texto;
-        EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
+        EXPECT_EQ(dialogo.Recibos()->LinhasSelecionadas().size(), 1u);
     }
 }
 
@@ -204,6 +242,9 @@ TEST_F(ImpressaoEntregasTest, ReciboComMultaNaoContaComoImpressoEmTexto)
     ImprimirTudoEmTexto(dialogo);
     EXPECT_EQ(Textos(),
               std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, ImpressaoReciboTXT::MensagemMulta}));
+    // The question of the text mode is a warning with OK and Cancel, as on the declaration's print dialog.
+    EXPECT_EQ(mensagens->pedidos.front().tipo, TipoMensagem::Aviso);
+    EXPECT_EQ(mensagens->pedidos.front().botoes, BotaoOk | BotaoCancelar);
 }
 
 // In text mode the printed row stays selected; the run ends with its closing box only when the
@@ -220,7 +261,7 @@ TEST_F(ImpressaoEntregasTest, ReciboEmTextoFicaSelecionadoESoTerminaQuandoImpres
         TfrImpressaoRecibo dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao, nullptr, {},
                                    std::make_shared<ExecucaoImpTexto>(sistema));
         ImprimirTudoEmTexto(dialogo);
-        EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 1u);
+        EXPECT_EQ(dialogo.Recibos()->LinhasSelecionadas().size(), 1u);
         const std::string fim = falha ? std::string(ImpTexto::FalhaPorta) + "LPT1\rDispositivo ocupado"
                                       : std::string(DialogoImpressaoEntregas::FimImpressao);
         EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoRecibo::AvisoTexto, fim}));
@@ -237,14 +278,14 @@ TEST_F(ImpressaoEntregasTest, DarfDeMultaSomenteComNotificacao)
         TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
         mensagens->pedidos.clear();
         dialogo.Listar(Pasta());
-        EXPECT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 0);
+        EXPECT_EQ(dialogo.Recibos()->ListBox()->count(), 0);
         EXPECT_EQ(Textos(), std::vector<std::string>({TfrImpressaoDarfMulta::SemDarf}));
     }
     GravarRecibo(NomeBase + ".REC", {}, Multa);
     TfrImpressaoDarfMulta dialogo(fachada, ambiente.Configuracao(), mensagens, &visualizacao);
     mensagens->pedidos.clear();
     dialogo.Listar(Pasta());
-    ASSERT_EQ(dialogo.Lista()->ListView()->topLevelItemCount(), 1);
+    ASSERT_EQ(dialogo.Recibos()->ListBox()->count(), 1);
     SelecionarTudo(dialogo);
     dialogo.btImprimir()->click();
     EXPECT_TRUE(fs::exists(pdf));
@@ -253,7 +294,7 @@ TEST_F(ImpressaoEntregasTest, DarfDeMultaSomenteComNotificacao)
 
 // The receipts are listed in file-name order (by CPF) at the start and by name when asked; a change
 // of order lists the folder again, with nothing selected or shown, and each row still stands for its
-// own file. The captions of the columns do not reorder the rows.
+// own file.
 TEST_F(ImpressaoEntregasTest, RecibosOrdenadosPorCPFOuPorNome)
 {
     GravarEntregaDe("52998224725", "ANA DE SOUZA");
@@ -268,23 +309,21 @@ TEST_F(ImpressaoEntregasTest, RecibosOrdenadosPorCPFOuPorNome)
     dialogo.Listar(Pasta());
     const std::vector<std::string> porCPF = {"111.444.777-35", "390.533.447-05", "529.982.247-25"};
     EXPECT_EQ(CPFsListados(dialogo), porCPF);
-    dialogo.Lista()->ListViewColumnClick(TfrListaIdDeclaracoes::ColunaNome);
-    EXPECT_EQ(CPFsListados(dialogo), porCPF);
 
-    dialogo.Lista()->ListView()->topLevelItem(0)->setSelected(true);
+    dialogo.Recibos()->ListBox()->item(0)->setSelected(true);
     EXPECT_EQ(dialogo.LabelCPF()->text().toStdString(), "CPF: 111.444.777-35");
     dialogo.rbNome()->setChecked(true);
     // Equal names keep their file-name order.
     EXPECT_EQ(CPFsListados(dialogo),
               std::vector<std::string>({"390.533.447-05", "529.982.247-25", "111.444.777-35"}));
-    EXPECT_TRUE(dialogo.Lista()->ItensSelecionados().empty());
+    EXPECT_TRUE(dialogo.Recibos()->LinhasSelecionadas().empty());
     EXPECT_TRUE(dialogo.LabelCPF()->text().isEmpty());
     EXPECT_FALSE(dialogo.btImprimir()->isEnabled());
     const std::vector<std::pair<int, std::string>> linhas
         = {{0, "CPF: 390.533.447-05"}, {2, "CPF: 111.444.777-35"}};
     for (const auto &[linha, cpf] : linhas) {
-        dialogo.Lista()->ListView()->clearSelection();
-        dialogo.Lista()->ListView()->topLevelItem(linha)->setSelected(true);
+        dialogo.Recibos()->ListBox()->clearSelection();
+        dialogo.Recibos()->ListBox()->item(linha)->setSelected(true);
         EXPECT_EQ(dialogo.LabelCPF()->text().toStdString(), cpf) << linha;
         EXPECT_EQ(dialogo.Pasta(), Pasta());
     }

@@ -175,6 +175,15 @@ TEST_F(ContribuinteTest, TabelaDanificadaNaoPassaComoSemPendencia)
     EXPECT_THROW(c->Validar(lista, tabelas.Cadastro()), EInOutBasesError);
 }
 
+// A text of `vezes` times `par`, without four equal letters in a row.
+std::string Alternado(const std::string &par, int vezes)
+{
+    std::string texto;
+    for (int i = 0; i < vezes; ++i)
+        texto += par;
+    return texto;
+}
+
 TEST_F(ContribuinteTest, RegrasDoEndereco)
 {
     struct Caso
@@ -211,6 +220,23 @@ TEST_F(ContribuinteTest, RegrasDoEndereco)
         {"número com letras iguais",
          [](Endereco &e) { e.SetNumero("SSSS"); },
          {erro("Número", "Número inválido")}},
+        // Longer than the delivery file's columns: named before the write, which it would stop.
+        {"logradouro de 40 letras", [](Endereco &e) { e.SetLogradouro(Alternado("AB", 20)); }, {}},
+        {"logradouro de 41 letras",
+         [](Endereco &e) { e.SetLogradouro(Alternado("AB", 20) + "C"); },
+         {erro("Nome do Logradouro", "Nome do Logradouro com mais de 40 caracteres")}},
+        {"logradouro de 40 letras acentuadas, com brancos nas pontas",
+         [](Endereco &e) { e.SetLogradouro("  " + Alternado("ÃO", 20) + " "); },
+         {}},
+        {"número, complemento e bairro longos",
+         [](Endereco &e) {
+             e.SetNumero("1234567");
+             e.SetComplemento("BLOCO 1 APARTAMENTO 101");
+             e.SetBairro("JARDIM DAS AMERICAS 2");
+         },
+         {erro("Número", "Número com mais de 6 caracteres"),
+          erro("Complemento do Logradouro", "Complemento do Logradouro com mais de 21 caracteres"),
+          erro("Bairro", "Bairro com mais de 19 caracteres")}},
         {"UF fora da tabela",
          [](Endereco &e) {
              e.SetUF({"sp", ""});
@@ -257,6 +283,16 @@ TEST_F(ContribuinteTest, RegrasDoEndereco)
          },
          {erro("Cod. EX", "Código do exterior em branco/inválido"),
           erro("Cidade", "Endereço inválido. Falta nome da cidade")}},
+        {"cidade longa no exterior",
+         [](Endereco &e) {
+             e.SetTipoEndereco(Endereco::NoExterior);
+             e.SetTipoLogradouro("");
+             e.SetCodigoExterior("001");
+             e.SetCidade(Alternado("BE", 20) + "M");
+             e.SetCEP("ABC");
+             e.SetUF({});
+         },
+         {erro("Cidade", "Cidade com mais de 40 caracteres")}},
     };
     for (const Caso &caso : casos) {
         Endereco e = EnderecoEmSaoPaulo();

@@ -181,12 +181,23 @@ TEST_F(DeclaracaoTest, Quotas)
         double saldo;
         int escolhidas, maximo, depois;
         double valor;
+        int usadas; // the number the value is for, the one every print and file gives
     };
     const Caso casos[] = {
-        {0, 3, 0, 0, 0},       {-10, 3, 0, 0, 0},        {49.99, 1, 1, 1, 49.99}, {99.99, 1, 1, 1, 99.99},
-        {100, 2, 2, 2, 50},    {399.99, 7, 7, 7, 57.14}, {400, 8, 8, 8, 50},      {1000, 8, 8, 8, 125},
-        {100, 3, 2, 3, 33.33}, // the sum is one cent short; the quota is not checked against the maximum
-        {100, 0, 2, 1, 100}, // none chosen becomes one
+        {0, 3, 0, 0, 0, 0},
+        {-10, 3, 0, 0, 0, 0},
+        {49.99, 1, 1, 1, 49.99, 1},
+        {99.99, 1, 1, 1, 99.99, 1},
+        {100, 2, 2, 2, 50, 2},
+        {399.99, 7, 7, 7, 57.14, 7},
+        {400, 8, 8, 8, 50, 8},
+        {1000, 8, 8, 8, 125, 8},
+        {100, 0, 2, 1, 100, 1}, // none chosen becomes one
+        {1000, 3, 8, 3, 333.33, 3}, // the sum is one cent short
+        // Chosen while the balance was higher: the value is the balance over the most it allows now.
+        {100, 3, 2, 3, 50, 2},
+        {300, 8, 6, 8, 50, 6},
+        {49.99, 8, 1, 8, 49.99, 1},
     };
     for (const Caso &c : casos) {
         Saldo(c.saldo);
@@ -194,6 +205,8 @@ TEST_F(DeclaracaoTest, Quotas)
         EXPECT_EQ(declaracao.CalcularMaximoQuotas(), c.maximo) << c.saldo << " in " << c.escolhidas;
         EXPECT_EQ(declaracao.GetNumeroQuotas(), c.depois) << c.saldo << " in " << c.escolhidas;
         EXPECT_DOUBLE_EQ(declaracao.CalcularValorQuota(), c.valor) << c.saldo << " in " << c.escolhidas;
+        EXPECT_EQ(declaracao.GetNumeroQuotas(), c.usadas) << c.saldo << " in " << c.escolhidas;
+        EXPECT_EQ(declaracao.CalcularNumeroQuotas(), c.usadas) << c.saldo << " in " << c.escolhidas;
     }
 }
 

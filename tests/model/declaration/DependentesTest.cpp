@@ -259,12 +259,19 @@ TEST_F(CadastroDependentesTest, DeducaoPorDependente)
 
 TEST_F(CadastroDependentesTest, BuscaPorChave)
 {
-    Incluir(7, CpfValido, "22");
+    Dependente *sete = Incluir(7, CpfValido, "22");
     Dependente *quatro = Incluir(4, CpfValido, "11");
-    Incluir(4);
+    Dependente *outroQuatro = Incluir(4);
     dependentes.Recuperar(id, OrdemCodigo);
     EXPECT_EQ(dependentes.BuscarPorChave(id, 4), quatro) << "the first in the order of entry";
+    EXPECT_EQ(dependentes.BuscarPorChave(id, 7), sete);
     EXPECT_EQ(dependentes.BuscarPorChave(id, 5), nullptr);
+    // The list a sheet shows sorted by code stays sorted: a search does not reorder it.
+    const auto exibidos = dependentes.Recuperar(id, OrdemAtual);
+    ASSERT_EQ(exibidos->Quantidade(), 3);
+    EXPECT_EQ(exibidos->GetItem(0), quatro);
+    EXPECT_EQ(exibidos->GetItem(1), outroQuatro);
+    EXPECT_EQ(exibidos->GetItem(2), sete);
 }
 
 TEST_F(CadastroDependentesTest, ExcluirDesvinculaPagamentosEApagaGanhosDeCapital)

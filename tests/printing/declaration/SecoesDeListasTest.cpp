@@ -8,12 +8,14 @@
 #include "model/declaration/Eleicao.h"
 #include "model/declaration/FamiliaDependentes.h"
 #include "model/declaration/Inventariante.h"
+#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "printing/SrVisible.h"
 #include "printing/declaration/DeclaracaoImpressaDeTeste.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -199,6 +201,56 @@ TEST_F(SecoesDeListasTest, DescricaoDoPaisPeloCodigoNumerico)
     EXPECT_EQ(SecoesDeListas::DescricaoPais(*fachada, 249), "ESTADOS UNIDOS");
     EXPECT_EQ(SecoesDeListas::DescricaoPais(*fachada, 5), "AFEGANISTAO");
     EXPECT_EQ(SecoesDeListas::DescricaoPais(*fachada, 777), "");
+}
+
+// The lists sorted by code on their sheets print in that order, not in the order they were entered,
+// and printing leaves each sheet's order as it was (the sheet and the print share the list).
+TEST_F(SecoesDeListasTest, ListasOrdenadasPorCodigoImpressasNaOrdemDaFichaQueSeMantem)
+{
+    auto antonio = std::make_unique<Dependente>(a.GetCPF());
+    antonio->SetCodigo("11");
+    antonio->SetNome("ANTONIO DE SOUZA");
+    fachada->IncluirDependente(a, std::move(antonio));
+    Pagar("01", "CLINICA ALFA", "11222333000181", 80, 0);
+    Possuir("21", "TERRENO EM GOIANIA", 0, 0, 1, 2);
+    auto financiamento = std::make_unique<Divida>();
+    financiamento->SetCodigo("01");
+    financiamento->SetDiscriminacao("FINANCIAMENTO DA CASA");
+    fachada->IncluirDivida(a, std::move(financiamento));
+
+    const auto nomes = [](const auto &lista, auto nome) {
+        std::vector<std::string> obtidos;
+        for (int i = 0; i < lista->Quantidade(); ++i)
+            obtidos.push_back(std::invoke(nome, *lista->GetItem(i)));
+        return obtidos;
+    };
+    struct Lista
+    {
+        std::function<std::vector<std::string>(int ordenacao)> nomes;
+        std::vector<std::string> porCodigo;
+    };
+    const Lista listas[] {
+        {[&](int o) { return nomes(fachada->RecuperarDependentes(a, o), &Dependente::GetNome); },
+         {"ANTONIO DE SOUZA", "MARIA DE SOUZA", "JOSE SEM DOCUMENTOS"}},
+        {[&](int o) { return nomes(fachada->RecuperarBens(a, o), &Bem::GetDiscriminacao); },
+         {"CASA EM BRASILIA", "TERRENO EM GOIANIA", "APARTAMENTO EM NOVA YORK", "CONTA EM LUGAR NENHUM"}},
+        {[&](int o) { return nomes(fachada->RecuperarDividas(a, o), &Divida::GetDiscriminacao); },
+         {"FINANCIAMENTO DA CASA", "EMPRESTIMO BANCARIO"}},
+    };
+    for (const Lista &lista : listas)
+        ASSERT_EQ(lista.nomes(OrdemCodigo), lista.porCodigo);
+    fachada->RecuperarPagamentos(a, OrdemCodigo);
+
+    const std::string texto = Imprimir(nullptr);
+    NaOrdem(texto,
+            {"DEPENDENTES", "ANTONIO DE SOUZA", "MARIA DE SOUZA", "JOSE SEM DOCUMENTOS",
+             "PAGAMENTOS E DOAÇÕES EFETUADOS", "CLINICA ALFA", "COLEGIO", "INSS",
+             "DECLARAÇÃO DE BENS E DIREITOS", "CASA EM BRASILIA", "TERRENO EM GOIANIA",
+             "APARTAMENTO EM NOVA YORK", "CONTA EM LUGAR NENHUM", "DÍVIDAS E ÔNUS REAIS",
+             "FINANCIAMENTO DA CASA", "EMPRESTIMO BANCARIO"});
+    for (const Lista &lista : listas)
+        EXPECT_EQ(lista.nomes(OrdemAtual), lista.porCodigo);
+    EXPECT_EQ(fachada->RecuperarPagamentos(a, OrdemAtual)->GetItem(0)->GetNome(), "CLINICA ALFA");
 }
 
 } // namespace

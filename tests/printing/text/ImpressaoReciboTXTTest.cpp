@@ -18,6 +18,7 @@
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Endereco.h"
 #include "model/declaration/RendPJ.h"
+#include "printing/darf/DadosDarf.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
 #include "printing/text/SistemaImpressaoDeTeste.h"
 #include "printing/text/SistemaImpressaoQtEmPdf.h"
@@ -285,6 +286,55 @@ TEST_F(ImpressaoReciboTXTTeste, DepoisDeUmaDeclaracaoOReciboNaoTemOCabecalhoDela
     EXPECT_EQ(obtido.rfind(traco + traco + traco + "   OSTREVIA", 0), 0u)
         << "the first rule, the empty header's two rules, then the title";
     EXPECT_EQ(obtido.find("EXERCICIO:2007"), std::string::npos);
+}
+
+// The printed line that starts with a caption, without its line end; empty when none does.
+std::string LinhaDe(const std::string &texto, const std::string &rotulo)
+{
+    const std::size_t inicio = texto.find("   " + rotulo);
+    if (inicio == std::string::npos)
+        return {};
+    return texto.substr(inicio, texto.find("\r\n", inicio) - inicio);
+}
+
+// Eight quotas chosen while the balance was high; another income statement with more tax withheld
+// then leaves 300,00 to pay, which allows six. Every output gives six quotas of 50,00.
+TEST_F(ImpressaoReciboTXTTeste, QuotasDeUmSaldoQueCaiuIguaisEmTudoQueSeImprimeEGrava)
+{
+    Declaracao &declaracao = *fachada->RecuperarDeclaracao(id);
+    ASSERT_EQ(declaracao.CalcularMaximoQuotas(), 8);
+    declaracao.SetNumeroQuotas(8);
+    auto retido = std::make_unique<RendPJ>();
+    retido->SetCGCCPF("33000167000101");
+    retido->SetImpostoRetidoFonte(declaracao.CalcularSaldoImposto() - 300);
+    fachada->IncluirRendimentoPJ(id, std::move(retido), false);
+    ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
+
+    ImpressaoDeclaracaoTXT::ImprimirDeclaracaoTexto(execucao, fachada, id, nullptr, "S/ACENTO", mensagens);
+    const std::string resumo = saida.Ler("saida.prn");
+    EXPECT_TRUE(LinhaDe(resumo, "Numero de quotas").ends_with(" 6")) << LinhaDe(resumo, "Numero de quotas");
+    EXPECT_TRUE(LinhaDe(resumo, "Valor da quota").ends_with(" 50,00")) << LinhaDe(resumo, "Valor da quota");
+
+    for (int quota : {1, 6})
+        EXPECT_EQ(DadosDarf::Ler(*fachada, id, quota).valor, "50,00") << quota;
+
+    GravarEntrega();
+    auto entrega = Repositorio(NomeBase + ".DEC");
+    entrega->Abrir();
+    for (const char *codigo : {"16", "20", "DR"}) {
+        const auto registros = entrega->ObterRegistros(codigo);
+        ASSERT_FALSE(registros->Vazia()) << codigo;
+        const TRegistroTXT &registro = *(*registros)[0];
+        EXPECT_EQ(registro.ObterCampo("NR_QUOTAS").GetConteudoInteiro(), 6) << codigo;
+        if (codigo != std::string("16")) {
+            EXPECT_DOUBLE_EQ(registro.ObterCampo("VR_QUOTA").GetConteudoDecimal(), 50) << codigo;
+        }
+    }
+
+    GravarRecibo(NomeBase + ".REC");
+    const std::string recibo = Imprimir();
+    EXPECT_TRUE(LinhaDe(recibo, "NUMERO DE QUOTAS:").ends_with(" 6")) << recibo;
+    EXPECT_TRUE(LinhaDe(recibo, "VALOR DA QUOTA").ends_with(" 50,00")) << recibo;
 }
 
 } // namespace

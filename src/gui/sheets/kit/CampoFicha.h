@@ -14,7 +14,9 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -342,10 +344,19 @@ private:
 
     static std::string LerTexto(const QLineEdit *edit) { return edit->text().toStdString(); }
     static std::string LerTexto(const QPlainTextEdit *edit) { return edit->toPlainText().toStdString(); }
+    // A text longer than the line takes (one a file of another program stored) is shown whole, not cut
+    // where the person cannot see it, so that the line shows what is stored and the pending check that
+    // names it can be followed; the line holds its own length again for a text that fits.
     static void DefinirTexto(QLineEdit *edit, const std::string &texto)
     {
-        edit->setText(QString::fromStdString(texto));
+        const QString valor = QString::fromStdString(texto);
+        const QVariant proprio = edit->property(MaximoProprio);
+        const int maximo = proprio.isValid() ? proprio.toInt() : edit->maxLength();
+        edit->setProperty(MaximoProprio, maximo);
+        edit->setMaxLength(std::max(maximo, static_cast<int>(valor.size())));
+        edit->setText(valor);
     }
+    static constexpr const char *MaximoProprio = "zirkMaximoProprio";
     static void DefinirTexto(QPlainTextEdit *edit, const std::string &texto)
     {
         edit->setPlainText(QString::fromStdString(texto));

@@ -45,7 +45,13 @@ void FichaGradeBase::Dimensionar(const Medidas &medidas)
                    m_tabela->fontMetrics().horizontalAdvance(medidas.valorMaisLargo) + MargemTexto);
     int largura = 0;
     for (int coluna = 0; coluna < m_tabela->ColCount(); ++coluna) {
-        m_tabela->setColumnWidth(coluna, coluna < rotulos ? medidas.largurasRotulos[coluna] : larguraValor);
+        int larguraColuna = larguraValor;
+        if (coluna < rotulos) {
+            larguraColuna = medidas.largurasRotulos[coluna];
+            if (medidas.rotulosInteiros)
+                larguraColuna = std::max(larguraColuna, LarguraDosRotulos(coluna));
+        }
+        m_tabela->setColumnWidth(coluna, larguraColuna);
         largura += m_tabela->columnWidth(coluna);
     }
     int altura = 0;
@@ -58,6 +64,16 @@ void FichaGradeBase::Dimensionar(const Medidas &medidas)
         altura += alturaLinha;
     }
     m_tabela->setFixedSize(largura + Moldura, altura + Moldura);
+}
+
+// The widest label of a fixed column under its title, in the grid's font.
+int FichaGradeBase::LarguraDosRotulos(int coluna) const
+{
+    const QFontMetrics medidas = m_tabela->fontMetrics();
+    int largura = 0;
+    for (int linha = 1; linha < m_tabela->RowCount(); ++linha)
+        largura = std::max(largura, medidas.horizontalAdvance(m_tabela->Cells(coluna, linha)) + MargemTexto);
+    return largura;
 }
 
 void FichaGradeBase::Dispor(QWidget *dono, QWidget *acima, QLayout *abaixo)

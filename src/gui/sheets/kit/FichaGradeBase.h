@@ -35,6 +35,8 @@ public:
         QString valorMaisLargo = {};
         // The heights of the rows after the title row, when they differ.
         std::vector<int> alturasLinhas = {};
+        // The fixed columns widen to show each row's label whole on its line, in the grid's font.
+        bool rotulosInteiros = false;
     };
 
     // The cell of the field (by its pending label) in the row; a label the sheet does
@@ -61,6 +63,7 @@ protected:
 
 private:
     void Dimensionar(const Medidas &medidas);
+    int LarguraDosRotulos(int coluna) const;
 
     TXStringGrid *m_tabela;
     GradeFicha *m_grade = nullptr;

@@ -4,6 +4,9 @@
 #include "model/rural/AtividadeRural.h"
 #include "model/rural/CadastroRebanhoAR.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -21,6 +24,15 @@ constexpr const char *MaiorRebanho = "999.999.999,99";
 // The pending-issue labels of the five quantities, in the order of their columns.
 constexpr std::array<std::string_view, 5> CamposPendentes
     = {"Estoque Inicial", "Aquisições no Ano", "Nascidos no Ano", "Consumo e Perdas", "Vendas no Ano"};
+
+// The largest count right-aligned in its cell, past the cell's edge and the painter's margin: with the
+// species' names shown whole, the six quantities have no room for more on a usual screen.
+int LarguraValor(const QFontMetrics &medidas)
+{
+    constexpr int MargemValor = 4;
+    return std::max(LarguraPadrao,
+                    medidas.horizontalAdvance(QString::fromLatin1(MaiorRebanho)) + MargemValor);
+}
 
 DescricaoGrade Descricao(const std::function<RebanhoAR *(int)> &especie)
 {
@@ -57,10 +69,13 @@ TfmRebanhoAR::TfmRebanhoAR(QWidget *pai)
 {
     AjudaZirk::DefinirContexto(this, 9505);
     SetNomeFicha(std::string(RebanhoAR::Ficha) + " - " + AtividadeRural::Brasil);
-    MontarGrade(
-        Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
-        {{LarguraCodigo, LarguraEspecie}, LarguraPadrao, AlturaLinha, 3, QString::fromLatin1(MaiorRebanho)},
-        {CamposPendentes.begin(), CamposPendentes.end()});
+    MontarGrade(Descricao([this](int codigo) { return Linhas()->BuscarPorCodigo(codigo); }),
+                {.largurasRotulos = {LarguraCodigo, LarguraEspecie},
+                 .larguraValor = LarguraValor(fontMetrics()),
+                 .alturaLinha = AlturaLinha,
+                 .linhasTitulo = 3,
+                 .rotulosInteiros = true},
+                {CamposPendentes.begin(), CamposPendentes.end()});
     Dispor(this);
 }
 

@@ -10,8 +10,11 @@ TfrConversaoAR::TfrConversaoAR(QWidget *pai)
     : QDialog(pai)
 {
     setWindowTitle("ZIRK 2007");
+    // The heading centred over the paragraphs, whatever the width the font gives the label.
+    auto *lTitulo = new QLabel(QString::fromUtf8("OPÇÃO DE DECLARAÇÃO"));
+    lTitulo->setObjectName("lTitulo");
+    lTitulo->setAlignment(Qt::AlignHCenter);
     auto *lTexto = new QLabel(QString::fromUtf8(
-        "OPÇÃO DE DECLARAÇÃO\n\n"
         "          Não poderá optar pela Declaração com Tributação Simplificada o contribuinte que, nesta "
         "declaração, apresentou resultado negativo na atividade rural e deseja compensá-lo com o resultado "
         "positivo dos anos posteriores.\n"
@@ -20,6 +23,7 @@ TfrConversaoAR::TfrConversaoAR(QWidget *pai)
     QFont negrito = lTexto->font();
     negrito.setBold(true);
     lTexto->setFont(negrito);
+    lTitulo->setFont(negrito);
     lTexto->setWordWrap(true);
     lTexto->setMinimumWidth(460);
     BtCompleto->setObjectName("BtCompleto");
@@ -32,6 +36,8 @@ TfrConversaoAR::TfrConversaoAR(QWidget *pai)
     botoes->addWidget(BtCorrige);
     botoes->addStretch();
     auto *layout = new QVBoxLayout(this);
+    layout->addWidget(lTitulo);
+    layout->addSpacing(lTitulo->fontMetrics().height());
     layout->addWidget(lTexto);
     layout->addLayout(botoes);
 }

@@ -112,7 +112,7 @@ void DadosBancarios::Carregar(IFachadaZirk &fachada, const IdDeclaracao &id, Dec
         }
     } else if (m_pagar > 0) {
         lConta->setText(LegendaConta(true));
-        const bool debito = !Retificadora() && declaracao.GetNumeroQuotas() >= 2;
+        const bool debito = !Retificadora() && declaracao.CalcularNumeroQuotas() >= 2;
         HabilitarDebito(debito);
         if (debito) {
             QSignalBlocker bloqueio(m_debito);

@@ -31,6 +31,7 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     , blImpostoPagar(NovosControles::Valor(Nome("blImpostoPagar", sufixo).c_str()))
     , eQuotas(new QSpinBox)
     , blValorQuota(NovosControles::Valor(Nome("blValorQuota", sufixo).c_str()))
+    , lQuotasReduzidas(new QLabel)
     , m_contextoAjuda(contextoAjuda)
     , m_aoMudar(std::move(aoMudar))
     , m_mensagens(mensagens)
@@ -53,6 +54,10 @@ TfrParcelamentoImposto::TfrParcelamentoImposto(const char *sufixo, int contextoA
     grade->addWidget(eQuotas, 2, 1, Qt::AlignRight);
     grade->addWidget(new QLabel("Valor da quota"), 3, 0);
     grade->addWidget(blValorQuota, 3, 1);
+    lQuotasReduzidas->setObjectName("lQuotasReduzidas");
+    lQuotasReduzidas->setWordWrap(true);
+    lQuotasReduzidas->hide();
+    grade->addWidget(lQuotasReduzidas, 4, 0, 1, 2);
     grade->setColumnStretch(0, 1);
 }
 
@@ -67,6 +72,12 @@ void TfrParcelamentoImposto::Carregar(Declaracao &declaracao)
     // The maximum also fixes the stored number.
     const int maximo = declaracao.CalcularMaximoQuotas();
     const int quotas = maximo < guardadas ? maximo : declaracao.GetNumeroQuotas();
+    // The balance dropped since the number was chosen: the person is told, not left to find the
+    // quotas changed on the printout.
+    const bool reduzidas = maximo > 0 && maximo < guardadas;
+    if (reduzidas)
+        lQuotasReduzidas->setText(QString::fromUtf8(AvisoReduzidas).arg(guardadas).arg(maximo));
+    lQuotasReduzidas->setVisible(reduzidas);
     if (quotas != eQuotas->value())
         eQuotas->setValue(quotas);
     else
@@ -78,6 +89,8 @@ void TfrParcelamentoImposto::Mudou(int valor)
 {
     if (!m_declaracao)
         return;
+    if (m_mudancas != 0)
+        lQuotasReduzidas->hide();
     if (m_mudancas == 1) {
         m_mensagens.MostrarMensagem(AvisoSelic, "Informação", TipoMensagem::Informacao,
                                     m_contextoAjuda ? BotaoOk | BotaoAjuda : BotaoOk, false, m_contextoAjuda);

@@ -28,6 +28,10 @@ public:
     static constexpr const char *AvisoMaximo
         = "O imposto de valor igual ou superior a R$ 100,00 poderá ser pago em até 8 (oito) quotas, desde "
           "que cada uma não seja inferior a R$ 50,00.";
+    // Under the quotas when the balance no longer allows the number stored: %1 chosen, %2 used.
+    static constexpr const char *AvisoReduzidas
+        = "O número de quotas escolhido (%1) foi reduzido para %2, o máximo que o saldo de imposto a "
+          "pagar permite.";
 
     // `sufixo` names the controls ("Completa", "Simples"); `contextoAjuda` of the SELIC box (0: no Help
     // button); `aoMudar` gets every number of quotas stored. The notices show through `mensagens`, the
@@ -36,7 +40,8 @@ public:
                            const TMsgErro &mensagens, QWidget *pai = nullptr);
 
     // Shows the declaration's balance and quotas; a stored number above the maximum becomes the
-    // maximum. The user's first change after it tells how the later quotas bear interest.
+    // maximum, and a line under the quotas says so until the user changes the number. The user's
+    // first change after it tells how the later quotas bear interest.
     void Carregar(Declaracao &declaracao);
 
     // The caption of the balance: the sheet that shows the frame may name it in its own words.
@@ -44,6 +49,7 @@ public:
     TBevelLabel *blImpostoPagar;
     QSpinBox *eQuotas;
     TBevelLabel *blValorQuota;
+    QLabel *lQuotasReduzidas;
 
 private:
     void Mudou(int valor);

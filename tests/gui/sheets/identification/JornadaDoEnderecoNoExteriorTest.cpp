@@ -110,8 +110,10 @@ protected:
 
 // Opened from the taxpayer's address abroad. Its Motif hints ask for moving only (no close, minimise or
 // maximise) and a title without the menu and the buttons; the window manager then offers neither to
-// maximise nor to resize it. Openbox keeps a close and a minimise button on every window with a title
-// bar whatever the window asks, so those two are not judged here. Enter presses "&Ok", which takes
+// maximise nor to resize it. The hints are all a program gives a window manager: which buttons the
+// title bar then draws is the manager's choice, and Openbox keeps a close and a minimise button on
+// every window with a title bar whatever the window asks. This test therefore judges what the box
+// asks for and what the manager then allows, not the buttons drawn. Enter presses "&Ok", which takes
 // the first row.
 TEST_F(JornadaDoEnderecoNoExterior, CaixaPedeBarraDeTituloSemBotoes)
 {

@@ -3,6 +3,7 @@
 #include "gui/sheets/identification/TfrEnderecoExterior.h"
 #include "gui/sheets/identification/TfrOcupacaoPrincipal.h"
 #include "model/declaration/InformacoesBancarias.h"
+#include "model/tables/CadastroTabelas.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -201,6 +202,37 @@ TEST_F(TFMContribuinteTest, CodigosSemDescricaoGuardamAMostrada)
         EXPECT_EQ(principal.at("Codigo"), ocupacao);
         EXPECT_EQ(principal.count("Descricao") ? principal.at("Descricao") : "", descricao);
     }
+}
+
+// A street longer than the delivery file's column: typed, the field keeps the 40 characters the file
+// holds; stored so by a file of another program, the sheet shows it whole and the pending check names
+// it, so that nothing of it is cut behind the person's back and the write is not the first to fail.
+TEST_F(TFMContribuinteTest, LogradouroNoTamanhoDoArquivoDeEntrega)
+{
+    const std::string longo = "AVENIDA PRESIDENTE JUSCELINO KUBITSCHEK DE OLIVEIRA";
+    ASSERT_GT(longo.size(), 40u);
+    Abrir();
+    Preencher(ficha->LBLEDTEndereco, QString::fromStdString(longo), ficha->LBLEDTNumero);
+    EXPECT_EQ(ficha->LBLEDTEndereco->text().toStdString(), longo.substr(0, 40));
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("Logradouro"), longo.substr(0, 40));
+
+    Contribuinte &guardado = *fachada->RecuperarContribuinte(id);
+    guardado.GetEndereco().SetLogradouro(longo);
+    fachada->SalvarContribuinte(id);
+    janela->IrParaFicha(Contribuinte::Ficha);
+    ficha = dynamic_cast<TFMContribuinte *>(janela->FichaAtual());
+    ASSERT_NE(ficha, nullptr);
+    EXPECT_EQ(ficha->LBLEDTEndereco->text().toStdString(), longo);
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("Contribuinte", "Endereco").at("Logradouro"), longo);
+    ListaPendencias pendencias;
+    fachada->RecuperarContribuinte(id)->GetEndereco().Validar(pendencias,
+                                                              fachada->Cadastro<CadastroTabelas>());
+    bool nomeada = false;
+    for (const Pendencia &pendencia : pendencias)
+        nomeada = nomeada || pendencia.Campo == "Nome do Logradouro";
+    EXPECT_TRUE(nomeada);
 }
 
 // An invalid value shows its field's message and stays in the field, which keeps the focus.

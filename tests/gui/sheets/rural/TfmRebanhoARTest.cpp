@@ -88,6 +88,23 @@ TEST_F(TfmRebanhoARTest, EstoqueFinalSegueOModelo)
     EXPECT_EQ(rebanhos[2].at("Vendas"), "2,25");
 }
 
+// Every species' name shows whole in its column, and the largest count in the quantities' columns,
+// within the width of the grid.
+TEST_F(TfmRebanhoARTest, NomesDasEspeciesInteiros)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    const QFontMetrics medidas = Grade()->fontMetrics();
+    for (int especie = 1; especie <= 5; ++especie) {
+        const QString nome = Grade()->Cells(1, especie);
+        EXPECT_LE(medidas.horizontalAdvance(nome) + 3, Grade()->columnWidth(1)) << nome.toStdString();
+    }
+    EXPECT_EQ(Grade()->Cells(1, 4).toStdString(), "Asininos, equinos e muares");
+    EXPECT_LE(medidas.horizontalAdvance("999.999.999,99") + 4, Grade()->columnWidth(EstoqueFinal));
+    EXPECT_GE(Grade()->width(),
+              Grade()->columnWidth(0) + Grade()->columnWidth(1) + 6 * Grade()->columnWidth(2))
+        << "the grid holds its columns whole";
+}
+
 // Sales above what the herd had are refused with the herd's message; the cell shows the stored value
 // again and the final stock stays that of the stored values.
 TEST_F(TfmRebanhoARTest, SaldoNegativoRecusado)

@@ -169,7 +169,17 @@ TEST_F(TfmResultadoARTest, SimplificadaComPrejuizoRecusaACompleta)
     for (const char *titulo : {ResultadoBrasil, ResultadoExterior}) {
         SCOPED_TRACE(titulo);
         mensagens->pedidos.clear();
-        respostas.Quando<TfrConversaoAR>([](TfrConversaoAR &oferta) { oferta.BtCorrige->click(); });
+        respostas.Quando<TfrConversaoAR>([](TfrConversaoAR &oferta) {
+            // The heading stands centred over the paragraphs.
+            const auto *cabeca = oferta.findChild<QLabel *>("lTitulo");
+            EXPECT_TRUE(cabeca && cabeca->text() == QString::fromUtf8("OPÇÃO DE DECLARAÇÃO"));
+            if (cabeca) {
+                EXPECT_TRUE(cabeca->alignment() & Qt::AlignHCenter);
+                EXPECT_NEAR(cabeca->mapTo(&oferta, cabeca->rect().center()).x(), oferta.rect().center().x(),
+                            2);
+            }
+            oferta.BtCorrige->click();
+        });
         TfmResultadoAR *ficha = Ir(titulo);
         ASSERT_NE(ficha, nullptr);
         EXPECT_EQ(respostas.Restantes(), 0u);

@@ -63,6 +63,18 @@ protected:
     }
 
     // A complete declaration with a value on most lines of the summary, and a balance to pay.
+    // The main window over the declaration, shown, on the sheet of that title; none when the sheet shown
+    // is of another class.
+    template<class Ficha> Ficha *AbrirNaFicha(const char *titulo)
+    {
+        janela = std::make_unique<TFMPrincipal>(Servicos());
+        janela->AtivarDeclaracao(id);
+        janela->resize(1000, 700);
+        MostrarAtiva(*janela);
+        janela->IrParaFicha(titulo);
+        return dynamic_cast<Ficha *>(janela->FichaAtual());
+    }
+
     void PreencherCompleta()
     {
         id = Guardar("11144477735", "ANA DE SOUZA", true);
@@ -298,12 +310,7 @@ TEST_F(ResumosTest, CompletaMostraOResumoDoModelo)
 TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
 {
     PreencherCompleta();
-    janela = std::make_unique<TFMPrincipal>(Servicos());
-    janela->AtivarDeclaracao(id);
-    janela->resize(1000, 700);
-    MostrarAtiva(*janela);
-    janela->IrParaFicha("Cálculo do Imposto");
-    auto *calculo = dynamic_cast<TfmResumoCalculo *>(janela->FichaAtual());
+    auto *calculo = AbrirNaFicha<TfmResumoCalculo>("Cálculo do Imposto");
     ASSERT_NE(calculo, nullptr);
     QSpinBox *quotas = calculo->parcelamento->eQuotas;
     ASSERT_TRUE(quotas->isEnabled());
@@ -325,6 +332,33 @@ TEST_F(ResumosTest, QuotasDoResumoChegamAoDisco)
     Desenhar(*janela, "resumo_calculo.png");
     janela->IrParaFicha("Outras Informações");
     EXPECT_EQ(RegistroNoDisco("DadosDeclaracao").at("NumeroQuotas"), "8");
+}
+
+// Eight quotas chosen while the balance was high; tax withheld added since leaves 300,00, which
+// allows six: the sheet shows the six every print and file gives, says that the number was lowered,
+// and stops saying it once the person picks a number.
+TEST_F(ResumosTest, QuotasReduzidasPeloSaldoAvisadasNaFicha)
+{
+    PreencherCompleta();
+    auto &declaracao = *fachada->RecuperarDeclaracao(id);
+    declaracao.SetNumeroQuotas(8);
+    fachada->SalvarDeclaracao(id);
+    Rendimento(false, 0, declaracao.CalcularSaldoImposto() - 300);
+    ASSERT_DOUBLE_EQ(declaracao.CalcularSaldoImposto(), 300);
+    auto *calculo = AbrirNaFicha<TfmResumoCalculo>("Cálculo do Imposto");
+    ASSERT_NE(calculo, nullptr);
+    TfrParcelamentoImposto &parcelamento = *calculo->parcelamento;
+    EXPECT_EQ(parcelamento.eQuotas->value(), 6);
+    EXPECT_EQ(parcelamento.blValorQuota->Texto().toStdString(), "50,00");
+    ASSERT_TRUE(parcelamento.lQuotasReduzidas->isVisible());
+    EXPECT_EQ(parcelamento.lQuotasReduzidas->text().toStdString(),
+              "O número de quotas escolhido (8) foi reduzido para 6, o máximo que o saldo de imposto a pagar "
+              "permite.");
+    QApplication::processEvents();
+    Desenhar(*janela, "resumo_quotas_reduzidas.png");
+    parcelamento.eQuotas->setValue(5);
+    EXPECT_FALSE(parcelamento.lQuotasReduzidas->isVisible());
+    EXPECT_EQ(parcelamento.blValorQuota->Texto().toStdString(), "60,00");
 }
 
 // A refund to a taxpayer living abroad goes to bank 001, branch 0686-6, shown in the disabled fields
