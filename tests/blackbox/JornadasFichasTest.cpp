@@ -686,12 +686,12 @@ TEST_F(Jornada, ImpressaoEmPdf)
     Caixa("Selecione o que você deseja imprimir", [&] {
         Teclas("Alt+I");
         Etapa("visualizacao");
-        Caixa("Print Preview", [&] {
+        Caixa("Visualizar impressão", [&] {
             Teclas("Ctrl+P");
             Etapa("dialogo de impressao");
             // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in
             // the program's language), typed over the name it proposes.
-            Caixa("Write PDF file", [&] {
+            Caixa("Imprimir", [&] {
                 Teclas("Alt+S");
                 Teclas("End");
                 Teclas("Shift+Home");
