@@ -179,10 +179,15 @@ public:
         // The item walked to takes the keys typed next in its first field, whatever control the Tab
         // left the item for (the navigator, the ordering). A walk the sheet held back, giving the focus
         // to one of the item's fields (a question answered "Não"), leaves it there.
-        if (EhCampo(QApplication::focusWidget()))
+        // While a box the walk showed gives the window its activation back, the focus is the window's own
+        // focus child.
+        const QWidget *foco = QApplication::focusWidget();
+        if (!foco || foco->window() != window())
+            foco = window()->focusWidget();
+        if (EhCampo(foco))
             return;
-        if (QWidget *foco = GetPrimeiroControle())
-            foco->setFocus(Qt::TabFocusReason);
+        if (QWidget *primeiro = GetPrimeiroControle())
+            primeiro->setFocus(Qt::TabFocusReason);
     }
 
     T *Atual() const { return m_atual; }
