@@ -13,23 +13,6 @@
 namespace zirk::caixapreta {
 namespace {
 
-// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
-enum FichaCompleta {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
-
 class Jornada : public CaixaPreta
 {
 protected:

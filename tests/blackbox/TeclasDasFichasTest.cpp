@@ -12,12 +12,6 @@
 namespace zirk::caixapreta {
 namespace {
 
-// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
-constexpr int FichaRendPJ = 1;
-constexpr int FichaRendPF = 2;
-constexpr int FichaDependentes = 6;
-constexpr int FichaEspolio = 11;
-
 // A value typed into a grid's cell, then the keys that leave the cell. `linha` and `coluna` name the
 // cell the value goes to (the model's row, from 1, and the value column, from 0): the cells of a walk
 // follow each other as the keys move. With `recusa`, the value is refused with a box holding that text,
@@ -69,16 +63,16 @@ const std::vector<std::string> HomeDuasVezes = {"Home", "Home"};
 TEST_F(TeclasDasFichas, GradeDosMesesGuardaACelulaAntesDeCadaTecla)
 {
     NovaCompleta();
-    Ficha(FichaRendPF, "grade dos meses");
-    enum { RendPF, RendExterior, Previdencia, Dependentes, Pensao, LivroCaixa, CarneLeao };
+    Ficha(RendPF, "grade dos meses");
+    enum { PessoaFisica, DoExterior, Previdencia, Deducao, Pensao, LivroCaixa, CarneLeao };
     const std::vector<Passo> passos = {
-        {"11", {"Tab"}, 1, RendPF},
-        {"12", {"Right"}, 1, RendExterior},
+        {"11", {"Tab"}, 1, PessoaFisica},
+        {"12", {"Right"}, 1, DoExterior},
         {"13", {"Down"}, 1, Previdencia},
         {"14", {"PgDown"}, 2, Previdencia},
         {"15", {"Up"}, 12, Previdencia},
         {"16", HomeDuasVezes, 11, Previdencia},
-        {"17", {"End"}, 11, RendPF},
+        {"17", {"End"}, 11, PessoaFisica},
         {"18", {"Shift+Tab"}, 11, CarneLeao},
         {"19", {"Left", "Left", "Left"}, 11, LivroCaixa},
         {"20", {"PgUp"}, 11, Pensao},
@@ -101,7 +95,7 @@ TEST_F(TeclasDasFichas, GradeDosMesesGuardaACelulaAntesDeCadaTecla)
 TEST_F(TeclasDasFichas, GradeDosMesesRecusadaFicaNaCelula)
 {
     NovaCompleta();
-    Ficha(FichaRendPF, "grade dos meses");
+    Ficha(RendPF, "grade dos meses");
     // From January's first cell to February's dependants.
     Teclas("Right", 3);
     Teclas("Down");
@@ -263,7 +257,7 @@ TEST_F(TeclasDasFichas, FundosGuardamACelulaAntesDeCadaTecla)
 TEST_F(TeclasDasFichas, ProximaFonteNoPrimeiroCampo)
 {
     NovaCompleta();
-    Ficha(FichaRendPJ, "rendimentos de PJ");
+    Ficha(RendPJ, "rendimentos de PJ");
     for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "EMPRESA DOIS",
                               "12345678000195", "2500", "0", "0"})
         Campo(texto);
@@ -283,7 +277,7 @@ TEST_F(TeclasDasFichas, ProximaFonteNoPrimeiroCampo)
 TEST_F(TeclasDasFichas, DataIncompativelDeixaChegarAoCodigo)
 {
     NovaCompleta();
-    Ficha(FichaDependentes, "dependentes");
+    Ficha(Dependentes, "dependentes");
     for (const char *texto : {"22", "ANA DA SILVA", "39053344705"})
         Campo(texto);
     Digitar("03032003");
@@ -292,7 +286,7 @@ TEST_F(TeclasDasFichas, DataIncompativelDeixaChegarAoCodigo)
     Caixa("Data de nascimento incompatível.");
     Teclas("Shift+Tab", 2);
     Digitar("21");
-    Ficha(FichaEspolio, "saida dos dependentes");
+    Ficha(Espolio, "saida dos dependentes");
     ConferirNoDisco({{"Dependentes/Dependente[1]", "Codigo", "21"},
                      {"Dependentes/Dependente[1]", "Nome", "ANA DA SILVA"},
                      {"Dependentes/Dependente[1]", "DataNascimento", "03/03/2003"}});
@@ -320,8 +314,8 @@ TEST_F(TeclasDasFichas, AssistenteEnterPassaAoCampoSeguinte)
         Teclas("Alt+F");
         Caixa("Os dados foram transportados com sucesso.");
     });
-    Ficha(FichaRendPJ, "rendimentos de PJ");
-    Ficha(FichaEspolio, "saida dos rendimentos");
+    Ficha(RendPJ, "rendimentos de PJ");
+    Ficha(Espolio, "saida dos rendimentos");
     ConferirNoDisco({{"RendsPJ/Titular/RendPJ[1]", "NomeFontePagadora", "EMPRESA DO COMPROVANTE"},
                      {"RendsPJ/Titular/RendPJ[1]", "CGCCPF", "11222333000181"},
                      {"RendsPJ/Titular/RendPJ[1]", "RedimentoPJ", "12000"},
@@ -357,7 +351,7 @@ TEST_F(TeclasDasFichas, ImpostoDaLeiRecusadoVoltaAoCampo)
 TEST_F(TeclasDasFichas, PendenciaDaListaPeloEnter)
 {
     NovaCompleta();
-    Ficha(FichaEspolio, "outra ficha");
+    Ficha(Espolio, "outra ficha");
     Teclas("F5");
     Etapa("pendencias");
     Caixa("Verificação de Pendências", [this] {
@@ -367,7 +361,7 @@ TEST_F(TeclasDasFichas, PendenciaDaListaPeloEnter)
     Etapa("campo da pendencia");
     Digitar("15031970");
     Tab();
-    Ficha(FichaEspolio, "saida da identificacao");
+    Ficha(Espolio, "saida da identificacao");
     Caixa("título eleitoral em branco");
     Caixa("devem ser respondidas");
     ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
