@@ -27,6 +27,23 @@ inline void PrintTo(Modelo modelo, std::ostream *saida)
     *saida << (modelo == Modelo::Completa ? "completa" : "simplificada");
 }
 
+// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
+enum FichaCompleta {
+    Identificacao,
+    RendPJ,
+    RendPF,
+    Isentos,
+    Exclusivos,
+    ImpostoPago,
+    Dependentes,
+    Pagamentos,
+    Bens,
+    Dividas,
+    Conjuge,
+    Espolio,
+    Doacoes
+};
+
 // A key journey through the built program, typed as a quick person types: started in a program folder
 // of its own on the test's display, every key sent through the X server a key every 30 ms, with no
 // pause after a command, a new item or the key that opens a box, and judged by the files it writes.

@@ -48,21 +48,7 @@ std::string Elemento(const std::string &lista, int posicao)
 
 // The sheets of each model's group, as the "Fichas" menu lists them.
 namespace completa {
-enum {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
+using enum FichaCompleta;
 }
 namespace simplificada {
 enum { Identificacao, RendPJ, DemaisRendimentos, Transportes, Bens, Dividas, Conjuge, Espolio, Doacoes };

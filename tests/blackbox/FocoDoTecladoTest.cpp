@@ -11,16 +11,6 @@
 namespace zirk::caixapreta {
 namespace {
 
-// The sheets of the complete declaration these journeys type, by their place in the "Fichas" menu.
-enum FichaCompleta {
-    Identificacao = 0,
-    ImpostoPago = 5,
-    Pagamentos = 7,
-    Bens = 8,
-    Dividas = 9,
-    Espolio = 11
-};
-
 class FocoDoTeclado : public CaixaPreta
 {
 protected:

@@ -13,23 +13,6 @@
 namespace zirk::caixapreta {
 namespace {
 
-// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
-enum FichaCompleta {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
-
 class Jornada : public CaixaPreta
 {
 protected:
@@ -235,7 +218,7 @@ TEST_F(Jornada, RendimentosEGradeDosMeses)
 {
     NovaCompleta();
     Ficha(RendPJ, "rendimentos de PJ do titular");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "", "EMPRESA DOIS",
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "EMPRESA DOIS",
                               "12345678000195", "2500,5", "0", "0"})
         Campo(texto);
     Digitar("0");
@@ -607,7 +590,8 @@ TEST_F(Jornada, GravacaoParaEntrega)
 
 // A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
 // the folders' names, each folder read back before the next, and confirmed only once the test's own
-// folder is highlighted), the birth date changed, and the copy restored: the change is gone.
+// folder is highlighted, by Enter: the focus coming into the tree chooses no folder), the birth date
+// changed, and the copy restored (F1 giving the backup copy's help): the change is gone.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
     NovaCompleta();
@@ -624,8 +608,10 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
         Teclas("Space");
         Teclas("Alt+V");
         Etapa("arvore de pastas");
-        // From "< Voltar" back to the tree, the control before it, and its first folder, the root.
+        // From "< Voltar" back to the tree, the control before it, and its first folder, the root. The
+        // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
         Teclas("Shift+Tab");
+        Teclas("Alt+G");
         RealcarPasta("/", [this] { Teclas("Home"); });
         for (const auto &parte : destino.Caminho().relative_path())
             RealcarPasta(parte.string(), [this, nome = parte.string()] {
@@ -657,6 +643,9 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     Etapa("restauracao");
     Teclas("Ctrl+T");
     Caixa("Restauração de cópia", [&] {
+        // The help of the backup copy.
+        Teclas("F1");
+        Caixa("(tópico 11515)");
         Digitar(copia.string());
         Teclas("Return");
     });

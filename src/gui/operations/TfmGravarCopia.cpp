@@ -71,12 +71,19 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
     for (int coluna = 1; coluna < m_pastas->columnCount(); ++coluna)
         m_arvore->hideColumn(coluna);
     m_arvore->header()->hide();
-    // The folder highlighted is the destination, whether by a click or by the keys that move in the tree.
+    // A folder is chosen by a click, a double click or Enter on it; the keys that only move in the tree
+    // (the focus coming into it highlights a folder) choose nothing and leave "&Gravar", the default
+    // button, as it was. Once a folder is chosen, the one highlighted is the destination.
+    const auto escolher = [this](const QModelIndex &indice) {
+        if (indice.isValid())
+            GuardaExcecoes::Executar([&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+    };
+    for (auto sinal : {&QTreeView::clicked, &QTreeView::doubleClicked, &QTreeView::activated})
+        connect(m_arvore, sinal, this, escolher);
     connect(m_arvore->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &indice) {
-                if (indice.isValid())
-                    GuardaExcecoes::Executar(
-                        [&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+            [this, escolher](const QModelIndex &indice) {
+                if (m_destino)
+                    escolher(indice);
             });
     passos->addWidget(m_arvore);
     m_panAviso = new QWidget(fundo);

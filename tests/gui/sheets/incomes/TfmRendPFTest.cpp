@@ -6,6 +6,7 @@
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QImage>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -161,6 +162,39 @@ TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
     ASSERT_GE(meses.size(), 12u);
     EXPECT_EQ(meses[0].at("DeducaoDependentes"), "234");
     EXPECT_EQ(meses[2].at("DeducaoDependentes"), "252,72");
+}
+
+// A click on another month stores the cell being typed first: a refused amount keeps the cursor on its
+// cell and the click moves nothing; an accepted one is stored and the click moves on.
+TEST_F(TfmRendPFTest, CliqueGuardaACelulaEARecusadaFica)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    QTableView *grade = ficha->SGRendimentos;
+    const QModelIndex dependentes = ficha->Modelo()->index(2, ColunaDependentes);
+    const QModelIndex outra = ficha->Modelo()->index(5, ColunaRendPF);
+    const auto digitarSemSair = [&](const QString &texto) {
+        grade->setFocus();
+        grade->setCurrentIndex(dependentes);
+        grade->edit(dependentes);
+        auto *linha = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(linha, nullptr) << "the cell opened no editor";
+        linha->selectAll();
+        Digitar(linha, texto);
+    };
+    const auto clicar = [&] {
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(outra).center());
+        QApplication::processEvents();
+    };
+    digitarSemSair("250");
+    clicar();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(grade->currentIndex(), dependentes);
+    EXPECT_EQ(Celula(2, ColunaDependentes), "0,00");
+    digitarSemSair("252,72");
+    clicar();
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(grade->currentIndex(), outra);
+    EXPECT_EQ(Celula(2, ColunaDependentes), "252,72");
 }
 
 // A pending issue opens on its month and column; a field the sheet has not is refused by name.
