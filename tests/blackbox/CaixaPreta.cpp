@@ -73,6 +73,9 @@ void CaixaPreta::TearDown()
         if (HasFailure())
             std::cerr << "Program folder: " << m_programa->Pasta() << "\n" << m_programa->Saida();
         m_programa->Encerrar();
+        // Whatever the journey did, the user's own configuration is no file of the program's.
+        for (const auto &arquivo : m_programa->ArquivosNaConfiguracaoDoUsuario())
+            ADD_FAILURE() << "the program wrote into the user's configuration: " << arquivo;
     }
 }
 
