@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, tests and start of the program.
 #   ./zirk.sh test   installs what is missing, builds and runs every test
-#   ./zirk.sh run    the same set-up, then lays out build/programa and starts the program there
+#   ./zirk.sh run    the same set-up, builds only the program and what it loads (no tests), then lays
+#                    out build/programa and starts the program there
 #   ./zirk.sh pasta FOLDER [BUILT]
 #                    lays out FOLDER as a program folder from a program already built (in BUILT, the
 #                    build's src/app by default), as `run` does, without installing or building
@@ -74,17 +75,23 @@ preparar_locale_de_teste() {
     fi
 }
 
+# What the program folder holds of the build (montar_pasta_programa): the program, the DARF library,
+# the Print Support module, and the checksum library the program opens from its build's search path.
+ALVOS_DO_PROGRAMA=(zirk2007 tarvel32 zirk_suporte_impressao plixor32)
+
+# Builds every target (the program, its libraries and the tests; the benches only when asked), or only
+# the targets named.
 compilar() {
+    local alvos=()
+    [ $# -eq 0 ] || alvos=(--target "$@")
     cmake --preset "$PRESET" >/dev/null
-    cmake --build --preset "$PRESET" -j "$(nproc)"
+    cmake --build --preset "$PRESET" -j "$(nproc)" "${alvos[@]}"
 }
 
-# The black-box journeys drive the built program through a real window manager, whose windows come
-# when the machine lets them: a journey that fails is run once more, and fails the run only if it fails
-# again. Every other test counts at its first run.
+# Every test counts at its first run, the black-box journeys too: a journey that fails now and then is
+# a fault to find, never one to run again until it passes.
 testar() {
-    ctest --preset "$PRESET" -j "$(nproc)" -LE caixa-preta
-    ctest --preset "$PRESET" -j "$(nproc)" -L caixa-preta --repeat until-pass:2
+    ctest --preset "$PRESET" -j "$(nproc)"
 }
 
 # Each target fuzzes in build-fuzz/corpus/<target> (new inputs go there), starting from the kept
@@ -269,7 +276,7 @@ case "${1:-}" in
     run)
         shift
         instalar_dependencias "${PACOTES[@]}"
-        compilar
+        compilar "${ALVOS_DO_PROGRAMA[@]}"
         executar "$@"
         ;;
     pasta)

@@ -6,6 +6,7 @@
 #include "gui/FiguraAdiada.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
+#include "gui/MnemonicoImediato.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
 #include "gui/TraducaoDoQt.h"
@@ -14,7 +15,9 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <string>
 
@@ -24,10 +27,22 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
 {
+    GuardarPreferenciasDoQtNaPastaDoPrograma();
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
+    MnemonicoImediato::Instalar(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
+}
+
+// Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings
+// file of the toolkit's, by default one in the user's configuration that every Qt program shares. The
+// program changes no file it did not make: that file is kept beside the program's own settings instead.
+void AplicacaoZirk::GuardarPreferenciasDoQtNaPastaDoPrograma()
+{
+    const QString pasta = applicationDirPath();
+    for (const QSettings::Format formato : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(formato, QSettings::UserScope, pasta);
 }
 
 int AplicacaoZirk::Executar()
@@ -41,6 +56,14 @@ int AplicacaoZirk::Executar()
     setWindowIcon(QIcon(new FiguraAdiada(
         [arquivo = QDir(applicationDirPath()).filePath("dvn.ico")] { return QIcon(arquivo); })));
     setApplicationName(TFMPrincipal::Titulo);
+    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
+    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
+    // filter until it is let go.
+    if (auto *x11 = nativeInterface<QNativeInterface::QX11Application>()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        installNativeEventFilter(m_teclasEmEspera.get());
+        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
+    }
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.

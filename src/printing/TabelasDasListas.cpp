@@ -14,6 +14,7 @@
 #include "model/declaration/CadastroDividas.h"
 #include "model/declaration/CadastroEleicoes.h"
 #include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/Contribuinte.h"
@@ -24,12 +25,12 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/IteradorItens.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/EnderecoImpresso.h"
+#include "printing/ItensDaFicha.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
@@ -217,7 +218,8 @@ TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(IFachadaZirk &fachada, con
     return {.titulo = dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
                                   : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
             .cabecalho = std::move(principal),
-            .colunas = std::move(colunas)};
+            .colunas = std::move(colunas),
+            .itens = ItensDaFicha<CadastroRendPJ>(fachada, id, dependentes)};
 }
 
 TabelaDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
@@ -378,7 +380,7 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, c
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
     }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0,
-    .itens = [&fachada, &id] { return fachada.Lista<CadastroDependentes>(id).Recuperar(OrdemAtual); }};
+    .itens = ItensDaFicha<CadastroDependentes>(fachada, id)};
     // clang-format on
 }
 
@@ -445,7 +447,7 @@ TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, con
         {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
          .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
-    }, .itens = [&fachada, &id] { return fachada.Lista<CadastroPagamentos>(id).Recuperar(OrdemAtual); }};
+    }, .itens = ItensDaFicha<CadastroPagamentos>(fachada, id)};
     // clang-format on
 }
 
@@ -483,9 +485,7 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
                 [&fachada, &id] { return fachada.Cadastro<CadastroBens>().CalcularTotalAnoAnterior(id); },
                 [&fachada, &id] { return fachada.Cadastro<CadastroBens>().CalcularTotalAnoAtual(id); }),
             .larguraDoRodapeNoTexto = 45,
-            .itens = [&fachada, &id] {
-                return fachada.Lista<CadastroBens>(id).Recuperar(OrdemAtual);
-            }};
+            .itens = ItensDaFicha<CadastroBens>(fachada, id)};
 }
 
 TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdDeclaracao &id)
@@ -495,9 +495,7 @@ TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdD
             .rodape = TotaisDeSituacao(
                 [&fachada, &id] { return fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAnterior(id); },
                 [&fachada, &id] { return fachada.Cadastro<CadastroDividas>().CalcularTotalAnoAtual(id); }),
-            .itens = [&fachada, &id] {
-                return fachada.Lista<CadastroDividas>(id).Recuperar(OrdemAtual);
-            }};
+            .itens = ItensDaFicha<CadastroDividas>(fachada, id)};
 }
 
 TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
@@ -522,7 +520,8 @@ TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
     // clang-format on
 }
 
-ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
+TabelaDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos(IFachadaZirk &fachada,
+                                                                        const IdDeclaracao &id)
 {
     using C = ColunaDaLista<RendLucrosDividendos>;
     using R = RendLucrosDividendos;
@@ -539,7 +538,7 @@ ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
     };
     const C::Leitura nome = TextoDe(&R::GetNome);
     // clang-format off
-    return {
+    return {.colunas = {
         {.cabeca = "Beneficiário", .campo = "Tipo", .largura = 18, .noTexto = EmLinha, .rotuloNoTexto = "   TIPO:",
          .valor = tipo, .valorNoTexto = preenchido(tipo, 13)},
         {.cabeca = "CNPJ", .campo = "CNPJ", .largura = 20, .noTexto = EmLinha, .rotuloNoTexto = "   CNPJ:",
@@ -551,7 +550,7 @@ ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
         // The text mode leaves a line of two blanks under each one.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const R &) { return std::string("  "); }},
-    };
+    }, .itens = ItensDaFicha<CadastroRendLucrosDividendos>(fachada, id, std::string(FamiliaRendLucrosDividendos::Lista))};
     // clang-format on
 }
 
@@ -584,7 +583,7 @@ TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha(IFachadaZirk &fachada, 
         // The text mode leaves a blank line under each donation.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const E &) { return std::string(" "); }},
-    }, .itens = [&fachada, &id] { return fachada.Lista<CadastroEleicoes>(id).Recuperar(OrdemAtual); }};
+    }, .itens = ItensDaFicha<CadastroEleicoes>(fachada, id)};
     // clang-format on
 }
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -47,6 +47,7 @@ void ProgramaEmPasta::Iniciar()
     const std::filesystem::path runtime = m_pasta / "runtime";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    std::filesystem::create_directories(ConfiguracaoDoUsuario());
     const std::string programa = (m_pasta / "zirk2007").string();
     const std::string saida = (m_pasta / "saida.log").string();
     m_processo = fork();
@@ -60,6 +61,9 @@ void ProgramaEmPasta::Iniciar()
         dup2(arquivo, STDERR_FILENO);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        setenv("XDG_CONFIG_HOME", ConfiguracaoDoUsuario().c_str(), 1);
+        // The boxes the program shows, and the keys that reach them, told in its output.
+        setenv("QT_LOGGING_RULES", "zirk.caixas.info=true", 1);
         execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -89,14 +93,25 @@ void ProgramaEmPasta::Encerrar()
     }
 }
 
+std::vector<std::filesystem::path> ProgramaEmPasta::ArquivosNaConfiguracaoDoUsuario() const
+{
+    std::vector<std::filesystem::path> arquivos;
+    std::error_code erro;
+    for (const auto &entrada : std::filesystem::recursive_directory_iterator(ConfiguracaoDoUsuario(), erro))
+        arquivos.push_back(entrada.path());
+    return arquivos;
+}
+
 std::string ProgramaEmPasta::Saida() const
 {
-    std::ostringstream texto;
+    std::string texto;
+    // Read whole, an empty one too: streaming an empty file's buffer would fail the stream, and lose
+    // what comes after it.
     for (const char *nome : {"montagem.log", "saida.log"}) {
-        std::ifstream arquivo(m_pasta / nome);
-        texto << arquivo.rdbuf();
+        std::ifstream arquivo(m_pasta / nome, std::ios::binary);
+        texto.append(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
     }
-    return texto.str();
+    return texto;
 }
 
 } // namespace zirk::caixapreta

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zirk::caixapreta {
 
@@ -23,6 +24,10 @@ public:
     bool EmExecucao();
     // Ends the program if it still runs.
     void Encerrar();
+    // The user's configuration folder (XDG_CONFIG_HOME) the program is started with, empty at the start:
+    // the user's own files, which the program must leave alone, and what it left there.
+    std::filesystem::path ConfiguracaoDoUsuario() const { return m_pasta / "configuracao_do_usuario"; }
+    std::vector<std::filesystem::path> ArquivosNaConfiguracaoDoUsuario() const;
     // What the program wrote to its standard output and error.
     std::string Saida() const;
 

@@ -1,5 +1,6 @@
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
+#include "gui/controls/TeclasDaCelula.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -33,6 +34,13 @@ QLineEdit *TEditorCelula::Linha()
     if (Grid() && m_linha->parentWidget() != Grid()->viewport())
         m_linha->setParent(Grid()->viewport());
     return m_linha;
+}
+
+bool TEditorCelula::EhALinha(const QObject *objeto) const
+{
+    // Known by what it is before it is compared: the line is read as a QLineEdit only while it is one.
+    const auto *linha = qobject_cast<const QLineEdit *>(objeto);
+    return linha && linha == m_linha;
 }
 
 void TEditorCelula::BeginEdit()
@@ -121,11 +129,8 @@ void TEditorCelula::Esconder()
 
 bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Only the line is watched, and it is known by what it is before it is compared: a line being
-    // destroyed is a QLineEdit no more, and the events of its end (the focus and the sight it loses)
-    // end no editing.
-    const auto *linha = qobject_cast<QLineEdit *>(objeto);
-    if (!linha || linha != m_linha || !m_editando)
+    // Only the line is watched; the events of its end (the focus and the sight it loses) end no editing.
+    if (!EhALinha(objeto) || !m_editando)
         return TCellEditor::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {
         // A box opened while typing (a key taken back) holds the keyboard for a moment only: the window
@@ -139,29 +144,19 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(evento);
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Encerrar(Qt::Key_Return, tecla->modifiers());
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        // With Ctrl the arrows are the window's commands (to the first or the last line), which have
-        // run before the key came here: the cell does not move as well.
-        if (tecla->modifiers() & Qt::ControlModifier)
-            return true;
-        Encerrar(tecla->key(), tecla->modifiers());
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        Encerrar(tecla->key(), tecla->modifiers());
-        return true;
-    case Qt::Key_Escape:
+    if (tecla->key() == Qt::Key_Escape) {
         Esconder();
         return true;
-    default:
-        return false;
     }
+    // With Ctrl the arrows are the window's commands (to the first or the last line), which have run
+    // before the key came here: the cell does not move as well.
+    if ((tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)
+        && (tecla->modifiers() & Qt::ControlModifier))
+        return true;
+    if (!TeclasDaCelula::SaiDaCelula(*tecla, *m_linha))
+        return false;
+    Encerrar(tecla->key() == Qt::Key_Enter ? Qt::Key_Return : tecla->key(), tecla->modifiers());
+    return true;
 }
 
 } // namespace zirk

@@ -79,7 +79,7 @@ Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) cons
                                    : SemInformacoes("srRendJuridicaSem", titulo);
     const ColunasDaLista<RendPJ> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
-    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroRendPJ>(m_id, dependentes).Recuperar(), colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), colunas);
 
     Banda cabecalho = Titulo(titulo, true);
     const Banda principal = QuadroDeValores().Acrescentar(tabela.cabecalho).Linhas();

@@ -4,7 +4,6 @@
 #include "model/common/Formatador.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
-#include "model/declaration/CadastroRendLucrosDividendos.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/ColecaoRendimentosPF.h"
@@ -151,7 +150,7 @@ Secao SecoesDeRendimentos::RendFisica(bool dependentes) const
 }
 
 std::vector<RendLucrosDividendos *>
-SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos *itens,
+SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteradorItens<RendLucrosDividendos> *itens,
                                              const std::string &tipo)
 {
     std::vector<RendLucrosDividendos *> filtrados;
@@ -163,13 +162,13 @@ SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos
 
 Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const
 {
-    auto todos = m_fachada.Lista<CadastroRendLucrosDividendos>(m_id, "RendLucrosDividendos").Recuperar();
+    const TabelaDaLista<RendLucrosDividendos> tabela = TabelasDasListas::LucrosEDividendos(m_fachada, m_id);
+    auto todos = tabela.itens();
     auto itens = std::make_shared<ItensDaLista<RendLucrosDividendos>>(
         tipo ? FiltrarLucrosDividendos(todos.get(), *tipo)
              : ItensDaLista<RendLucrosDividendos>::De(todos.get()));
-    const ColunasDaLista<RendLucrosDividendos> tabela = TabelasDasListas::LucrosEDividendos();
-    auto fonte = GradeDaLista::Fonte(itens, tabela);
-    const Colunas colunas = GradeDaLista::Grade(tabela);
+    auto fonte = GradeDaLista::Fonte(itens, tabela.colunas);
+    const Colunas colunas = GradeDaLista::Grade(tabela.colunas);
     Lista lista(nome, fonte);
     lista.Cabecalho({colunas.Cabecas()}).Detalhe({colunas.Campos()});
     // An empty list prints nothing, not even its heads.

@@ -3,12 +3,8 @@
 #include "facade/IFachadaZirk.h"
 #include "model/common/IdDeclaracao.h"
 #include "model/rural/BemAR.h"
-#include "model/rural/CadastroBensAR.h"
-#include "model/rural/CadastroDividasAR.h"
-#include "model/rural/CadastroIdentificacaoAR.h"
 #include "model/rural/CadastroRebanhoAR.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
-#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/FamiliaBensAR.h"
@@ -38,9 +34,6 @@ namespace zirk {
 using namespace relatorio;
 
 namespace {
-
-// The lists in their default order.
-constexpr int OrdemPadrao = 1;
 
 // Where the amount columns of the revenue abroad start, and their width (percent of the line).
 constexpr double ColunaReceita = 36;
@@ -96,14 +89,11 @@ TfrImpressaoAtividadeRural::TfrImpressaoAtividadeRural(IFachadaZirk &fachada)
 
 Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool exterior)
 {
-    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
+    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(m_fachada, id, exterior);
     const auto cabeca = [&tabela](const char *campo) {
         return GradeDaLista::Cabeca(tabela.colunas, campo);
     };
-    Lista lista(
-        "jitpIdentificacaoAR",
-        GradeDaLista::Fonte(m_fachada.Lista<CadastroIdentificacaoAR>(id, exterior).Recuperar(OrdemPadrao),
-                            tabela.colunas));
+    Lista lista("jitpIdentificacaoAR", GradeDaLista::Fonte(tabela.itens(), tabela.colunas));
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo),
                     Cabecas({{cabeca("Codigo"), 0, 8},
@@ -163,8 +153,7 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
         = TabelasDaAtividadeRural::ReceitasDespesasExterior(m_fachada, id);
     const LinhaDeValor &total = *Totais(tabela.rodape).at(0);
-    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroReceitasDespesasExteriorAR>(id).Recuperar(),
-                                     tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), tabela.colunas);
     // Four amount columns of equal width after the country; the heads in the smaller type of the
     // report's other tables, so that the longest ("CUSTEIO/INVESTIM.") stays within its column.
     const auto cabeca = [&tabela](const char *campo, std::size_t linha, double em) {
@@ -267,12 +256,11 @@ Secao TfrImpressaoAtividadeRural::Rebanho(const IdDeclaracao &id, bool exterior)
 
 Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
 {
-    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(m_fachada, exterior);
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(m_fachada, id, exterior);
     const auto cabeca = [&tabela](const char *campo) {
         return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo)).Negrito();
     };
-    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroBensAR>(id, exterior).Recuperar(OrdemPadrao),
-                                     tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), tabela.colunas);
     Banda detalhe {Linha {Celula::Campo("Codigo").Largura(10),
                           Celula::Campo("Discriminacao").Em(10).Largura(70).Quebrando(),
                           Celula::Campo("Valor").Em(82).AteOFim().Direita()}};
@@ -293,15 +281,14 @@ Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
 
 Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
 {
-    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(m_fachada, id, exterior);
     const auto rotulo = [&tabela](const char *campo, std::size_t linha) {
         return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo, linha)).Negrito();
     };
     const auto cabeca = [&rotulo](const char *campo, double em, double largura) {
         return rotulo(campo, 1).Em(em).Largura(largura).Direita();
     };
-    auto fonte = GradeDaLista::Fonte(m_fachada.Lista<CadastroDividasAR>(id, exterior).Recuperar(OrdemPadrao),
-                                     tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), tabela.colunas);
     Lista lista("jitpDividasAR", fonte);
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
@@ -326,7 +313,7 @@ Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
 
 std::optional<Relatorio> TfrImpressaoAtividadeRural::Montar(const IdDeclaracao &id, bool exterior)
 {
-    if (m_fachada.Lista<CadastroIdentificacaoAR>(id, exterior).Recuperar(OrdemPadrao)->Quantidade() < 1)
+    if (TabelasDaAtividadeRural::Imoveis(m_fachada, id, exterior).itens()->Quantidade() < 1)
         return std::nullopt;
     Relatorio relatorio = NovoRelatorio(id, "Atividade Rural", TabelasDaAtividadeRural::Local(exterior));
     relatorio.Adicionar(Identificacao(id, exterior));

@@ -14,8 +14,6 @@
 #include "model/declaration/CadastroInventariantes.h"
 #include "model/declaration/CadastroRendImpostoPago.h"
 #include "model/declaration/CadastroRendIsentosNaoTributaveis.h"
-#include "model/declaration/CadastroRendLucrosDividendos.h"
-#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/CadastroRendTribExclusiva.h"
 #include "model/declaration/CadastroRendimentosPFExterior.h"
 #include "model/declaration/CalculosResumoCompleta.h"
@@ -39,7 +37,6 @@
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -48,12 +45,8 @@
 #include "model/declaration/RendTribExclusiva.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "model/rural/BemAR.h"
-#include "model/rural/CadastroBensAR.h"
-#include "model/rural/CadastroDividasAR.h"
-#include "model/rural/CadastroIdentificacaoAR.h"
 #include "model/rural/CadastroRebanhoAR.h"
 #include "model/rural/CadastroReceitasDespesasAR.h"
-#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/CadastroResultadoAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/FamiliaBensAR.h"
@@ -339,11 +332,11 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
                              bool completa, bool dependentes)
 {
     using I = ImpressaoDeclaracaoTXT;
-    auto rendimentos = fachada.Lista<CadastroRendPJ>(declaracao, dependentes).Recuperar();
-    if (rendimentos->Quantidade() == 0)
-        return;
     const TabelaDaLista<RendPJ> tabela
         = TabelasDasListas::RendimentosPJ(fachada, declaracao, completa, dependentes);
+    const auto rendimentos = tabela.itens();
+    if (rendimentos->Quantidade() == 0)
+        return;
     I::ImprimirTitulo(imp, tabela.TituloNoTexto());
     I::ImprimirTabela(imp, tabela.cabecalho);
     // Only the dependants' incomes are parted by dashes.
@@ -418,10 +411,11 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(TabelasDeValores::Isentos(
         fachada.Registro<CadastroRendIsentosNaoTributaveis>(declaracao).Recuperar()));
     ImprimirTabela(imp, antes);
-    auto lucros = fachada.Lista<CadastroRendLucrosDividendos>(declaracao, "RendLucrosDividendos").Recuperar();
-    const ColunasDaLista<RendLucrosDividendos> colunas = TabelasDasListas::LucrosEDividendos();
-    ParaCadaItem(*lucros,
-                 [&](const RendLucrosDividendos &lucro) { ImprimirItemDaLista(imp, colunas, lucro, false); });
+    const TabelaDaLista<RendLucrosDividendos> lucros
+        = TabelasDasListas::LucrosEDividendos(fachada, declaracao);
+    ParaCadaItem(*lucros.itens(), [&](const RendLucrosDividendos &lucro) {
+        ImprimirItemDaLista(imp, lucros.colunas, lucro, false);
+    });
     ImprimirTabela(imp, depois);
 }
 
@@ -767,26 +761,28 @@ template<class T, class Iterador> auto CadaItem(const Iterador &lista)
 void ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(ImpTexto &imp, IFachadaZirk &fachada,
                                                     const IdDeclaracao &declaracao, bool exterior)
 {
-    if (fachada.Lista<CadastroIdentificacaoAR>(declaracao, exterior).Recuperar(OrdemAtual)->Quantidade() == 0)
+    using T = TabelasDaAtividadeRural;
+    if (T::Imoveis(fachada, declaracao, exterior).itens()->Quantidade() == 0)
         return;
     ImprimirIdentificacaoAR(imp, fachada, declaracao, exterior);
     if (!exterior)
         ImprimirReceitasDespesasAR(imp, fachada, declaracao);
-    else if (fachada.Lista<CadastroReceitasDespesasExteriorAR>(declaracao).Recuperar()->Quantidade() > 0)
+    else
         ImprimirReceitasDespesasExteriorAR(imp, fachada, declaracao);
     ImprimirResultadoAR(imp, fachada, declaracao, exterior);
     ImprimirRebanhoAR(imp, fachada, declaracao, exterior);
-    if (fachada.Lista<CadastroBensAR>(declaracao, exterior).Recuperar(OrdemAtual)->Quantidade() > 0)
+    if (T::Bens(fachada, declaracao, exterior).itens()->Quantidade() > 0)
         ImprimirBensAR(imp, fachada, declaracao, exterior);
-    if (fachada.Lista<CadastroDividasAR>(declaracao, exterior).Recuperar(OrdemAtual)->Quantidade() > 0)
+    if (T::Dividas(fachada, declaracao, exterior).itens()->Quantidade() > 0)
         ImprimirDividasAR(imp, fachada, declaracao, exterior);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                      const IdDeclaracao &declaracao, bool exterior)
 {
-    auto imoveis = fachada.Lista<CadastroIdentificacaoAR>(declaracao, exterior).Recuperar(OrdemAtual);
-    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
+    const TabelaDaLista<IdentificacaoAR> tabela
+        = TabelasDaAtividadeRural::Imoveis(fachada, declaracao, exterior);
+    const auto imoveis = tabela.itens();
     imp.ManterJuntas(3 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
     imp.ImprimirTexto(TabelasDaAtividadeRural::Local(exterior));
@@ -814,11 +810,11 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZ
 void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                                 const IdDeclaracao &declaracao)
 {
-    auto paises = fachada.Lista<CadastroReceitasDespesasExteriorAR>(declaracao).Recuperar();
-    if (paises->Quantidade() == 0)
-        return;
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
         = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada, declaracao);
+    const auto paises = tabela.itens();
+    if (paises->Quantidade() == 0)
+        return;
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     ImprimirItensDaLista(imp, tabela, false, CadaItem<ReceitaDespesaExteriorAR>(*paises));
     ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
@@ -860,8 +856,8 @@ void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fach
 void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada,
                                             const IdDeclaracao &declaracao, bool exterior)
 {
-    auto bens = fachada.Lista<CadastroBensAR>(declaracao, exterior).Recuperar(OrdemAtual);
-    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(fachada, exterior);
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(fachada, declaracao, exterior);
+    const auto bens = tabela.itens();
     // The place's title goes with the title block under it and that block's first line.
     imp.ManterJuntas(2 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
@@ -875,8 +871,8 @@ void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada
 void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                const IdDeclaracao &declaracao, bool exterior)
 {
-    auto dividas = fachada.Lista<CadastroDividasAR>(declaracao, exterior).Recuperar(OrdemAtual);
-    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(fachada, declaracao, exterior);
+    const auto dividas = tabela.itens();
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     ImprimirItensDaLista(imp, tabela, dividas->Quantidade() == 0, CadaItem<DividaAR>(*dividas));
 }
