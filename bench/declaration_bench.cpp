@@ -69,8 +69,7 @@ void BM_Fachada_Abrir(benchmark::State &state)
 {
     const std::string &dados = ObterAmbiente().Dados();
     for (auto _ : state) {
-        auto fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, dados, DeclaracaoPesada::Tabelas());
+        auto fachada = FabricaZirk::MontarFachada(dados, DeclaracaoPesada::Tabelas());
         LerTudo(*fachada);
         state.PauseTiming();
         fachada.reset();

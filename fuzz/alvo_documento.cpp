@@ -169,8 +169,7 @@ void ConferirRepositorio(const std::string &arquivo)
 const std::shared_ptr<FachadaZirk> &Programa()
 {
     static const std::shared_ptr<FachadaZirk> fachada = [] {
-        auto nova = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*nova, fuzz::DirDados(), fuzz::DirTabelas());
+        auto nova = FabricaZirk::MontarFachada(fuzz::DirDados(), fuzz::DirTabelas());
         return nova;
     }();
     return fachada;

@@ -223,11 +223,8 @@ DeclaracaoPesada::DeclaracaoPesada(const std::vector<std::string> &outrasChaves,
     EscreverDeclaracaoVazia(m_dados, Id.GetIDDeclaracao());
     for (const std::string &chave : outrasChaves)
         EscreverDeclaracaoVazia(m_dados, chave);
-    m_fachada = std::make_shared<FachadaZirk>();
-    if (tabelas)
-        FabricaZirk::MontarFachada(*m_fachada, m_dados, std::move(tabelas));
-    else
-        FabricaZirk::MontarFachada(*m_fachada, m_dados, Tabelas());
+    m_fachada = tabelas ? FabricaZirk::MontarFachada(m_dados, std::move(tabelas))
+                        : FabricaZirk::MontarFachada(m_dados, Tabelas());
     PreencherListas(*m_fachada, m_id);
     PreencherRendimentos(*m_fachada, m_id);
     PreencherMeses(*m_fachada, m_id);

@@ -3,41 +3,14 @@
 #include "facade/Controladores.h"
 #include "model/common/Texto.h"
 #include "model/declaration/Dependente.h"
-#include "model/declaration/RepositorioProcuradorAusente.h"
-#include "store/core/IRepositorioZirkXML.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace zirk {
 
-FachadaZirk::FachadaZirk() = default;
-
-FachadaZirk::~FachadaZirk()
+FachadaZirk::FachadaZirk(std::shared_ptr<const CadastrosDeclaracao> cadastros)
+    : m_cadastros(std::move(cadastros))
 {
-    for (auto tipo = m_ordem.rbegin(); tipo != m_ordem.rend(); ++tipo)
-        m_partes.erase(*tipo);
-}
-
-void *FachadaZirk::Parte(std::type_index tipo)
-{
-    const auto parte = m_partes.find(tipo);
-    if (parte != m_partes.end())
-        return parte->second.get();
-    // The attorney has no registry in this program: the message says why.
-    if (tipo == typeid(CadastroProcuradores))
-        throw Exception(RepositorioProcuradorAusente::Mensagem);
-    throw EControladorAusente(MensagemSemControlador);
-}
-
-void FachadaZirk::InstalarParte(std::type_index tipo, std::shared_ptr<void> parte)
-{
-    m_partes.erase(tipo);
-    std::erase(m_ordem, tipo);
-    if (!parte)
-        return;
-    m_partes.emplace(tipo, std::move(parte));
-    m_ordem.push_back(tipo);
 }
 
 void FachadaZirk::ExcluirDependente(const IdDeclaracao &id, Dependente *dependente)

@@ -4,19 +4,18 @@
 #include "facade/PortaLista.h"
 #include "facade/PortaRegistro.h"
 #include "model/common/IdDeclaracao.h"
+#include "model/declaration/CadastrosDeclaracao.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
 #include <utility>
 
 namespace zirk {
 
 // The one interface through which the windows, the printing, the imports and the delivery-file
-// writers reach the declaration model. It holds the registries of the declaration's parts, one per
-// type, and opens three doors on them:
+// writers reach the declaration model. It opens three doors on the set of registries of the
+// declaration's parts (CadastrosDeclaracao), one per type:
 //
 //     fachada.Lista<CadastroDividas>(id).Incluir(std::move(divida));      // a list family
 //     fachada.Lista<CadastroBensAR>(id, exterior).Recuperar(OrdemAtual);   // one list of a family of several
@@ -28,16 +27,15 @@ namespace zirk {
 // A door passes each call to the registry with the same arguments and hands back what it gives:
 // nothing is checked, converted or caught on the way. Items handed out belong to their registry; an
 // item given to an Incluir passes to it; Excluir frees it. A failure of the store reaches the caller
-// as an ERepositorio (model/common/ERepositorio.h); a registry never installed raises
-// EControladorAusente.
+// as an ERepositorio (model/common/ERepositorio.h). A registry the set does not hold does not compile.
 class IFachadaZirk
 {
 public:
     virtual ~IFachadaZirk() = default;
 
     // ---- the doors
-    // The registry of type C installed in the facade.
-    template<class C> C &Cadastro() { return *static_cast<C *>(Parte(typeid(C))); }
+    // The registry of type C.
+    template<class C> C &Cadastro() { return Cadastros().template Obter<C>(); }
     // The list operations of the family of registry C on the declaration `id`; for a family kept as
     // several lists, `chave` names one (the set of the rural activity, the dependants flag, the
     // list's name).
@@ -49,11 +47,6 @@ public:
     // The record of the single-record part of registry C on the declaration `id`.
     template<class C> PortaRegistro<C> Registro(const IdDeclaracao &id) { return {Cadastro<C>(), id}; }
 
-    // ---- installing (the composition root): one object per type; installing again replaces it and
-    // installing nullptr removes it. The facade holds what it is given until it goes; the parts go in
-    // the reverse order of their installation.
-    template<class C> void Instalar(std::shared_ptr<C> parte) { InstalarParte(typeid(C), std::move(parte)); }
-
     // ---- what is more than one call to one registry
     // Drops the dependant's foreign-currency items (by the first eight characters of the CPF) and
     // saves that document, then removes the dependant as the registry does; a failure stops there,
@@ -64,9 +57,8 @@ public:
     virtual bool TemValoresReceitasDespesasAR(const IdDeclaracao &id) = 0;
 
 protected:
-    // The object installed under `tipo`; raises EControladorAusente when there is none.
-    virtual void *Parte(std::type_index tipo) = 0;
-    virtual void InstalarParte(std::type_index tipo, std::shared_ptr<void> parte) = 0;
+    // The registries the doors open on, which the facade holds.
+    virtual const CadastrosDeclaracao &Cadastros() const = 0;
 };
 
 // Where a window takes the program's facade from, each time it needs one: handed down by the

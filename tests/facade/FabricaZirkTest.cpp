@@ -178,18 +178,6 @@ TEST_F(FabricaZirkTest, OProcuradorRecusaComMensagemClara)
     EXPECT_THROW(fachada->Registro<CadastroProcuradores>(a).Salvar(), Exception);
 }
 
-// A facade that was never assembled refuses every operation with its own error.
-TEST(FachadaSemControladores, RecusaCadaOperacaoSemAlcancarONada)
-{
-    FachadaZirk vazia;
-    IdDeclaracao a("A");
-    EXPECT_THROW(vazia.Lista<CadastroBens>(a).Recuperar(OrdemEntrada), EControladorAusente);
-    EXPECT_THROW(vazia.Registro<CadastroContribuintes>(a).Recuperar(), EControladorAusente);
-    EXPECT_THROW(vazia.Registro<CadastroConjuges>(a).Recuperar()->CalcularResultado(), EControladorAusente);
-    EXPECT_THROW(vazia.TemValoresReceitasDespesasAR(a), EControladorAusente);
-    EXPECT_THROW(vazia.Registro<CadastroProcuradores>(a).Recuperar(), Exception);
-}
-
 // Every family of the declaration reaches a controller once the program is assembled.
 TEST_F(FabricaZirkTest, CadaFamiliaAlcancaSeuControlador)
 {

@@ -72,15 +72,4 @@ TEST_F(PortasDaFachadaTest, OTotalDoCadastroSomaOQueAPortaIncluiu)
     EXPECT_FALSE((PortaLista<CadastroDividasAR, bool>::Ordenavel));
 }
 
-// Installing nothing in place of a registry removes it alone: its operations raise the facade's own
-// error, the other registries answer as before.
-TEST_F(PortasDaFachadaTest, InstalarNadaRemoveSoAqueleCadastro)
-{
-    fachada->Instalar(std::shared_ptr<CadastroRendPJ>());
-
-    EXPECT_THROW(fachada->Lista<CadastroRendPJ>(a, false), EControladorAusente);
-    EXPECT_THROW(fachada->Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(a, false), EControladorAusente);
-    EXPECT_NO_THROW(fachada->Lista<CadastroBens>(a).Recuperar(OrdemEntrada));
-}
-
 } // namespace zirk::teste

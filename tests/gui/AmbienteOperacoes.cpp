@@ -15,8 +15,8 @@ AmbienteOperacoes::AmbienteOperacoes()
 
 std::shared_ptr<FachadaZirk> AmbienteOperacoes::OutroPrograma() const
 {
-    auto nova = std::make_shared<FachadaZirk>();
-    FabricaZirk::MontarFachada(*nova, ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
+    auto nova
+        = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco());
     return nova;
 }
 

@@ -57,10 +57,9 @@ struct Documentos
 struct Programa
 {
     explicit Programa(const teste::TabelasDeTeste &tabelas)
-        : fachada(std::make_shared<FachadaZirk>())
+        : fachada(
+            FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado(), {}, ambiente.Disco()))
     {
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado(), {},
-                                   ambiente.Disco());
     }
 
     Ambiente ambiente;

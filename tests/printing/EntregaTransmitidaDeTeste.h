@@ -43,8 +43,7 @@ protected:
     EntregaTransmitidaDeTeste()
     {
         ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF(Cpf);
         id.SetCompleta(true);

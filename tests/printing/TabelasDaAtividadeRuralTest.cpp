@@ -46,8 +46,7 @@ protected:
         , execucao(sistema)
     {
         ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
         id.SetCompleta(true);
@@ -131,10 +130,11 @@ TEST(TabelasDaAtividadeRural, MesQueAFichaNaoTemSaiComONomeEValoresVazios)
 {
     ReceitaDespesaAR janeiro;
     janeiro.SetReceitaBrutaMensal(100);
-    // The totals read the facade only when printed.
-    FachadaZirk fachada;
+    teste::TabelasDeTeste tabelas;
+    teste::AmbienteDeclaracoes ambiente;
+    const auto fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
     const IdDeclaracao id {"A"};
-    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas(fachada, id);
+    const TabelaDaLista<MesDaAtividadeRural> tabela = TabelasDaAtividadeRural::ReceitasDespesas(*fachada, id);
     const auto fonte = GradeDaLista::Fonte(
         12,
         [&janeiro](int registro) {
@@ -161,10 +161,9 @@ TEST(TabelasDaRendaVariavel, TituloECabecasAbremOMesEOTituloDaConsolidacaoVemAnt
     teste::TabelasDeTeste tabelas;
     teste::AmbienteDeclaracoes ambiente;
     ambiente.EscreverDeclaracao("A", "Ana");
-    FachadaZirk fachada;
-    FabricaZirk::MontarFachada(fachada, ambiente.DirDados(), tabelas.Compartilhado());
+    const auto fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
     const IdDeclaracao id {"A"};
-    const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(fachada, id);
+    const TabelaDaRendaVariavel tabela = TabelasDaRendaVariavel::Mes(*fachada, id);
     ASSERT_GE(tabela.size(), 3u);
     EXPECT_EQ(tabela[0].parte, P::Titulo);
     EXPECT_EQ(tabela[1].parte, P::Cabecas);

@@ -74,8 +74,7 @@ protected:
     // The backup copy read into another program's empty data folder.
     std::shared_ptr<FachadaZirk> Restaurar(const std::string &nome)
     {
-        auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados(), tabelas.Compartilhado());
+        auto destino = FabricaZirk::MontarFachada(vazio.DirDados(), tabelas.Compartilhado());
         RepositorioDeclaracaoCentralTXT repositorio = Repositorio(nome, destino);
         IdDeclaracaoPtr chave = repositorio.LerIdDeclaracao();
         repositorio.LerDeclaracao(*chave);

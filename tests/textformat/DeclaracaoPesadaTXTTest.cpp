@@ -59,8 +59,7 @@ TEST(DeclaracaoPesadaTXTTest, EntregaECopiaRestauradasDaoAMesmaDeclaracao)
     for (const std::string &arquivo : {entrega, copia}) {
         SCOPED_TRACE(arquivo);
         teste::AmbienteDeclaracoes vazio;
-        auto destino = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*destino, vazio.DirDados(), tabelas.Compartilhado());
+        auto destino = FabricaZirk::MontarFachada(vazio.DirDados(), tabelas.Compartilhado());
         RepositorioDeclaracaoCentralTXT lido(DocumentoTXT::TipoDeclaracao, arquivo, {}, destino);
         IdDeclaracaoPtr chave = lido.LerIdDeclaracao();
         lido.LerDeclaracao(*chave);

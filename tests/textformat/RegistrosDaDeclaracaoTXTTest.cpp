@@ -202,8 +202,7 @@ TEST_F(RegistrosDaDeclaracaoTXTTest, CopiaRestauradaDaAMesmaDeclaracaoEmCadaMode
         ConferirCopiaRestaurada(id);
 
         // Another program over the restored folder sees the same, keys and running keys included.
-        auto deNovo = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*deNovo, vazio.DirDados(), tabelas.Compartilhado());
+        auto deNovo = FabricaZirk::MontarFachada(vazio.DirDados(), tabelas.Compartilhado());
         auto dependentes = deNovo->Lista<CadastroDependentes>(id).Recuperar(OrdemEntrada);
         ASSERT_EQ(dependentes->Quantidade(), 2);
         EXPECT_EQ(dependentes->GetItem(0)->GetChaveBeneficiario(), 3);

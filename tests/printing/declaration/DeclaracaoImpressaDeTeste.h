@@ -32,8 +32,7 @@ protected:
     {
         AplicacaoQt::Garantir();
         ambiente.EscreverDeclaracao("A", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         a.SetCompleta(true);
         a.SetNome("ANA DE SOUZA");
         a.SetCPF("12345678909");

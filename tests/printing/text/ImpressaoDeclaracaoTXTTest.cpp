@@ -82,8 +82,7 @@ protected:
         ambiente.EscreverDeclaracao("A", "Ana");
         // "S" is the same person's declaration in the simplified model.
         ambiente.EscreverDeclaracao("S", "Ana");
-        fachada = std::make_shared<FachadaZirk>();
-        FabricaZirk::MontarFachada(*fachada, ambiente.DirDados(), tabelas.Compartilhado());
+        fachada = FabricaZirk::MontarFachada(ambiente.DirDados(), tabelas.Compartilhado());
         id.SetNome("ANA DE SOUZA");
         id.SetCPF("11144477735");
         id.SetCompleta(true);
