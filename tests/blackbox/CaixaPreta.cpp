@@ -45,6 +45,7 @@ void CaixaPreta::SetUp()
     m_teclado = std::make_unique<TecladoX>(m_tela->Conexao());
     m_programa = std::make_unique<ProgramaEmPasta>(teste::ArquivoDeSaida("programas/" + NomeDoTeste()));
     std::filesystem::remove_all(teste::ArquivoDeSaida("telas/" + NomeDoTeste()));
+    AntesDeIniciar(*m_programa);
     m_programa->Iniciar();
     // The main window is the first to take the keyboard with the program's title; the start may show
     // and hide another window first.

@@ -69,6 +69,95 @@ protected:
         Teclas("Space");
     }
 
+    // A company's income on its sheet: with the taxpayer's sheet typed, a declaration that the program
+    // writes for delivery.
+    void DigitarRendimentoPJ()
+    {
+        Ficha(RendPJ, "rendimento");
+        for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
+            Campo(texto);
+        Digitar("0");
+    }
+
+    // Ctrl+G: the open declaration written for delivery into the program's GRAVADAS folder, each box on
+    // the way answered, and the dialog closed. The delivery file's bytes.
+    std::string GravarParaEntrega()
+    {
+        Etapa("gravar para entrega");
+        Teclas("Ctrl+G");
+        ResponderCaixa("fechar a atual", "Alt+S");
+        // The declaration comes chosen; the program's GRAVADAS folder is the destination.
+        const Window gravacao = EsperarJanela("Gravação de Declaração");
+        Tab();
+        Teclas("Space");
+        Teclas("Alt+G");
+        const std::filesystem::path entrega = Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC";
+        // The file is in place a moment before the notice that ends the write comes up: the write is
+        // done once that notice, with or without the transmission program, is answered.
+        bool avisado = false;
+        ResponderAte(
+            [&] {
+                const Window janela = Tela().JanelaComTeclado();
+                return avisado && (janela == gravacao || PrincipalComTeclado())
+                    && std::filesystem::exists(entrega);
+            },
+            {{"Para entregar a declaração no prazo",
+              [&] {
+                  avisado = true;
+                  Teclas("Return");
+              }},
+             {"Dados da Restituição",
+              [this] {
+                  for (const char *texto : {"237", "1234", "5", "56789"})
+                      Campo(texto);
+                  Digitar("01");
+                  Teclas("Return");
+              }},
+             {"transmitir",
+              [this] {
+                  Teclas("Alt+N");
+              }}},
+            gravacao);
+        Teclas("Escape");
+        return Ler(entrega);
+    }
+
+    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog,
+    // to the PDF file `pdf`. The PDF's text.
+    std::string ImprimirEmPdf(const std::filesystem::path &pdf)
+    {
+        Etapa("impressao");
+        Teclas("Ctrl+P");
+        const Window impressao = EsperarJanela("Impressão");
+        Teclas("Alt+I");
+        Etapa("visualizacao");
+        const Window visualizacao = EsperarNovaCaixa(impressao);
+        Teclas("Ctrl+P");
+        EsperarNovaCaixa(visualizacao);
+        Etapa("dialogo de impressao");
+        // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in
+        // the program's language), typed over the name it proposes.
+        Teclas("Alt+S");
+        Teclas("End");
+        Teclas("Shift+Home");
+        Digitar(pdf.string());
+        Teclas("Return");
+        if (EsperarArquivo(pdf.parent_path(), pdf.filename().string()).empty())
+            Falhar("no PDF in " + pdf.parent_path().string());
+        // The printer writes the file as it goes: it is read once written whole, up to the PDF's end
+        // mark.
+        const bool inteiro = EsperarAte(
+            [&] {
+                const std::string conteudo = Ler(pdf);
+                const auto fim = conteudo.rfind("%%EOF");
+                return fim != std::string::npos && conteudo.size() - fim <= std::string("%%EOF\r\n").size();
+            },
+            std::chrono::seconds(15));
+        if (!inteiro)
+            Falhar("the PDF " + pdf.string() + " was never written whole");
+        return teste::LeitorPdf::Texto(pdf.string());
+    }
+
     // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
     std::string PastaRealcada() { return TextoDaCaixa(); }
 
@@ -587,47 +676,8 @@ TEST_F(Jornada, GravacaoParaEntrega)
 {
     NovaCompleta();
     DigitarIdentificacao();
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-        Campo(texto);
-    Digitar("0");
-    Etapa("gravar para entrega");
-    Teclas("Ctrl+G");
-    ResponderCaixa("fechar a atual", "Alt+S");
-    // The declaration comes chosen; the program's GRAVADAS folder is the destination.
-    const Window gravacao = EsperarJanela("Gravação de Declaração");
-    Tab();
-    Teclas("Space");
-    Teclas("Alt+G");
-    const std::filesystem::path gravadas = Pasta() / "GRAVADAS";
-    // The file is in place a moment before the notice that ends the write comes up: the write is done
-    // once that notice, with or without the transmission program, is answered.
-    bool avisado = false;
-    ResponderAte(
-        [&] {
-            const Window janela = Tela().JanelaComTeclado();
-            return avisado && (janela == gravacao || PrincipalComTeclado())
-                && std::filesystem::exists(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
-        },
-        {{"Para entregar a declaração no prazo",
-          [&] {
-              avisado = true;
-              Teclas("Return");
-          }},
-         {"Dados da Restituição",
-          [this] {
-              for (const char *texto : {"237", "1234", "5", "56789"})
-                  Campo(texto);
-              Digitar("01");
-              Teclas("Return");
-          }},
-         {"transmitir",
-          [this] {
-              Teclas("Alt+N");
-          }}},
-        gravacao);
-    Teclas("Escape");
-    const std::string entregue = Ler(gravadas / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+    DigitarRendimentoPJ();
+    const std::string entregue = GravarParaEntrega();
     EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
         << "the delivery file: " << entregue.substr(0, 400);
 }
@@ -708,35 +758,58 @@ TEST_F(Jornada, ImpressaoEmPdf)
     NovaCompleta();
     DigitarIdentificacao();
     Ficha(Espolio, "saida da identificacao");
-    Etapa("impressao");
-    Teclas("Ctrl+P");
-    const Window impressao = EsperarJanela("Impressão");
-    Teclas("Alt+I");
-    Etapa("visualizacao");
-    const Window visualizacao = EsperarNovaCaixa(impressao);
-    Teclas("Ctrl+P");
-    EsperarNovaCaixa(visualizacao);
-    Etapa("dialogo de impressao");
-    // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in the
-    // program's language), typed over the name it proposes.
-    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
-    Teclas("Alt+S");
-    Teclas("End");
-    Teclas("Shift+Home");
-    Digitar(pdf.string());
-    Teclas("Return");
-    EsperarArquivo(Pasta(), "declaracao.pdf");
-    ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
-    // The printer writes the file as it goes: it is read once written whole, up to the PDF's end mark.
-    const bool inteiro = EsperarAte(
-        [&] {
-            const std::string conteudo = Ler(pdf);
-            const auto fim = conteudo.rfind("%%EOF");
-            return fim != std::string::npos && conteudo.size() - fim <= std::string("%%EOF\r\n").size();
-        },
-        std::chrono::seconds(15));
-    ASSERT_TRUE(inteiro) << "the PDF in " << Pasta() << " was never written whole";
-    EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
+    EXPECT_NE(ImprimirEmPdf(Pasta() / "declaracao.pdf").find("MARIA DA SILVA"), std::string::npos);
+}
+
+// The program folder that `./zirk.sh run` lays out, moved whole to a folder of another path before the
+// start, as a person moves a program.
+class JornadaEmOutraPasta : public Jornada
+{
+protected:
+    void AntesDeIniciar(ProgramaEmPasta &programa) override { programa.Mudar(); }
+
+    // The files the program has mapped or holds open that lie in the source tree, the build or the
+    // folder it was laid out in: none may.
+    std::vector<std::string> ArquivosDeFora() const
+    {
+        const std::string original = Programa().PastaOriginal().string() + "/";
+        std::vector<std::string> deFora;
+        for (const std::string &arquivo : Programa().ArquivosEmUso())
+            for (const std::string &pasta :
+                 {std::string(ZIRK_SOURCE_DIR) + "/", std::string(ZIRK_BINARY_DIR) + "/", original})
+                if (arquivo.rfind(pasta, 0) == 0) {
+                    deFora.push_back(arquivo);
+                    break;
+                }
+        return deFora;
+    }
+};
+
+// Started from the folder it was moved to, the program prints a PDF and writes the delivery file
+// there, and opens nothing of the build or of the place it was laid out in: not its checksum library,
+// not its printing module, not the folders of its first settings.
+TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
+{
+    const std::string pasta = Pasta().string();
+    ASSERT_EQ(pasta.find(ZIRK_BINARY_DIR), std::string::npos);
+    ASSERT_EQ(pasta.find(ZIRK_SOURCE_DIR), std::string::npos);
+    NovaCompleta();
+    DigitarIdentificacao();
+    DigitarRendimentoPJ();
+    Ficha(Espolio, "saida do rendimento");
+    EXPECT_NE(ImprimirEmPdf(Pasta() / "declaracao.pdf").find("MARIA DA SILVA"), std::string::npos);
+    const std::string entregue = GravarParaEntrega();
+    EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
+        << "the delivery file: " << entregue.substr(0, 400);
+    const std::vector<std::string> arquivos = Programa().ArquivosEmUso();
+    const auto em = [&](const std::string &nome) {
+        return std::find(arquivos.begin(), arquivos.end(), pasta + "/" + nome) != arquivos.end();
+    };
+    EXPECT_TRUE(em("libplixor32.so") && em("libzirk_suporte_impressao.so"))
+        << "the libraries in use are not the moved folder's own";
+    EXPECT_EQ(ArquivosDeFora(), std::vector<std::string> {});
+    EXPECT_FALSE(std::filesystem::exists(Programa().PastaOriginal()))
+        << "the program wrote to the place it was laid out in";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -22,10 +24,22 @@ std::string Aspas(const std::filesystem::path &caminho)
     return "'" + caminho.string() + "'";
 }
 
+// A folder moved as `mv` moves it: renamed on the same file system, else copied and the old one removed.
+void MoverPasta(const std::filesystem::path &de, const std::filesystem::path &para)
+{
+    std::error_code erro;
+    std::filesystem::rename(de, para, erro);
+    if (!erro)
+        return;
+    std::filesystem::copy(de, para, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(de);
+}
+
 } // namespace
 
 ProgramaEmPasta::ProgramaEmPasta(std::filesystem::path pasta)
-    : m_pasta(std::move(pasta))
+    : m_original(pasta)
+    , m_pasta(std::move(pasta))
 {
     std::filesystem::remove_all(m_pasta);
     std::filesystem::create_directories(m_pasta);
@@ -39,6 +53,24 @@ ProgramaEmPasta::ProgramaEmPasta(std::filesystem::path pasta)
 ProgramaEmPasta::~ProgramaEmPasta()
 {
     Encerrar();
+    if (!m_outraPasta)
+        return;
+    // Whatever the program may have left at the old place is replaced by the folder it ran in.
+    try {
+        std::filesystem::remove_all(m_original);
+        MoverPasta(m_pasta, m_original);
+    } catch (const std::exception &erro) {
+        std::cerr << "The program folder " << m_pasta << " could not go back to " << m_original << ": "
+                  << erro.what() << "\n";
+    }
+}
+
+void ProgramaEmPasta::Mudar()
+{
+    m_outraPasta = std::make_unique<teste::PastaTemporaria>();
+    const std::filesystem::path destino = m_outraPasta->Caminho() / "programa";
+    MoverPasta(m_original, destino);
+    m_pasta = destino;
 }
 
 void ProgramaEmPasta::Iniciar()
@@ -87,6 +119,29 @@ void ProgramaEmPasta::Encerrar()
         waitpid(m_processo, nullptr, 0);
         m_processo = 0;
     }
+}
+
+std::vector<std::string> ProgramaEmPasta::ArquivosEmUso() const
+{
+    std::set<std::string> arquivos;
+    if (m_processo <= 0)
+        return {};
+    const std::filesystem::path processo = "/proc/" + std::to_string(m_processo);
+    // The path is the last column of a line of maps, after the address, permissions, offset, device
+    // and inode; anonymous mappings have none, the kernel's own are in brackets.
+    std::ifstream mapas(processo / "maps");
+    for (std::string linha; std::getline(mapas, linha);) {
+        const auto inicio = linha.find('/');
+        if (inicio != std::string::npos)
+            arquivos.insert(linha.substr(inicio));
+    }
+    std::error_code erro;
+    for (const auto &descritor : std::filesystem::directory_iterator(processo / "fd", erro)) {
+        const std::filesystem::path alvo = std::filesystem::read_symlink(descritor.path(), erro);
+        if (!erro && alvo.is_absolute())
+            arquivos.insert(alvo.string());
+    }
+    return {arquivos.begin(), arquivos.end()};
 }
 
 std::string ProgramaEmPasta::Saida() const
