@@ -133,7 +133,7 @@ protected:
         Etapa("visualizacao");
         const Window visualizacao = EsperarNovaCaixa(impressao);
         Teclas("Ctrl+P");
-        EsperarNovaCaixa(visualizacao);
+        const Window dialogo = EsperarNovaCaixa(visualizacao);
         Etapa("dialogo de impressao");
         // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in
         // the program's language), typed over the name it proposes.
@@ -155,6 +155,19 @@ protected:
             std::chrono::seconds(15));
         if (!inteiro)
             Falhar("the PDF " + pdf.string() + " was never written whole");
+        // The end of the print is told in a box of its own once the preview and the dialogs are gone;
+        // the keyboard then goes back to the main window.
+        const std::vector<Window> anteriores {impressao, visualizacao, dialogo};
+        if (!EsperarAte(
+                [&] {
+                    const Window janela = Tela().JanelaComTeclado();
+                    return janela && !PrincipalComTeclado()
+                        && std::find(anteriores.begin(), anteriores.end(), janela) == anteriores.end();
+                },
+                std::chrono::seconds(15)))
+            Falhar("no box told the end of the print");
+        ResponderCaixa("Fim da impressão.");
+        EsperarJanelaPrincipal();
         return teste::LeitorPdf::Texto(pdf.string());
     }
 

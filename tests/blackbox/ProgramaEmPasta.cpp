@@ -90,6 +90,9 @@ void ProgramaEmPasta::Iniciar()
         const int arquivo = open(saida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(arquivo, STDOUT_FILENO);
         dup2(arquivo, STDERR_FILENO);
+        // Started as a person starts it: with none of the test run's files open (its log, the display's
+        // lock).
+        close_range(STDERR_FILENO + 1, ~0U, 0);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
