@@ -79,12 +79,10 @@ compilar() {
     cmake --build --preset "$PRESET" -j "$(nproc)"
 }
 
-# The black-box journeys drive the built program through a real window manager, whose windows come
-# when the machine lets them: a journey that fails is run once more, and fails the run only if it fails
-# again. Every other test counts at its first run.
+# Every test counts at its first run, the black-box journeys too: a journey that fails now and then is
+# a fault to find, never one to run again until it passes.
 testar() {
-    ctest --preset "$PRESET" -j "$(nproc)" -LE caixa-preta
-    ctest --preset "$PRESET" -j "$(nproc)" -L caixa-preta --repeat until-pass:2
+    ctest --preset "$PRESET" -j "$(nproc)"
 }
 
 # Each target fuzzes in build-fuzz/corpus/<target> (new inputs go there), starting from the kept

@@ -7,8 +7,12 @@
 #   tela_virtual.sh iniciar POOL N        starts N displays, each described in POOL/<i>/
 #   tela_virtual.sh parar POOL            stops the displays of POOL and removes it
 #   tela_virtual.sh executar POOL -- CMD  runs CMD on a display of POOL that no other command holds,
-#                                         waiting for one; when POOL was never started, or when the
-#                                         command asks for Qt's offscreen platform, runs CMD as is
+#                                         waiting for one, on Qt's X11 platform; when POOL was never
+#                                         started, or when the command asks for Qt's offscreen
+#                                         platform, runs CMD as is
+#
+# The test run says which platform each test asks for: the tests that press keys ask for xcb and the
+# others for offscreen (tests/CMakeLists.txt), whatever the shell that started the run had set.
 set -euo pipefail
 
 TEMPO_LIMITE=20

@@ -6,6 +6,7 @@
 #include "gui/FiguraAdiada.h"
 #include "gui/GuardaExcecoes.h"
 #include "gui/InstanciaAnterior.h"
+#include "gui/MnemonicoImediato.h"
 #include "gui/ServicosPrograma.h"
 #include "gui/TFMPrincipal.h"
 #include "gui/TraducaoDoQt.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <string>
 
@@ -27,6 +29,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
+    MnemonicoImediato::Instalar(*this);
     installNativeEventFilter(&m_teclasDeJanelaFechada);
 }
 
@@ -41,6 +44,14 @@ int AplicacaoZirk::Executar()
     setWindowIcon(QIcon(new FiguraAdiada(
         [arquivo = QDir(applicationDirPath()).filePath("dvn.ico")] { return QIcon(arquivo); })));
     setApplicationName(TFMPrincipal::Titulo);
+    // The keys a person types wait for the window they are typed for, on a desktop whose window manager
+    // gives the keyboard in its own time. Installed last, so that a key that waits reaches no other
+    // filter until it is let go.
+    if (auto *x11 = nativeInterface<QNativeInterface::QX11Application>()) {
+        m_teclasEmEspera = std::make_unique<TeclasEmEspera>(*x11->connection());
+        installNativeEventFilter(m_teclasEmEspera.get());
+        m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
+    }
 
     // The windows never reach the program's facade themselves: the main window is told where it
     // comes from and hands it to each sheet, dialog and pending-issue window.

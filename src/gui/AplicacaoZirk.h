@@ -1,9 +1,14 @@
 #pragma once
 
+#include "gui/AtivacaoAposCaixa.h"
+#include "gui/RegistroDeCaixas.h"
 #include "gui/TeclasDeJanelaFechada.h"
+#include "gui/TeclasEmEspera.h"
 #include "model/common/TIni.h"
 
 #include <QApplication>
+
+#include <memory>
 
 namespace zirk {
 
@@ -13,7 +18,10 @@ namespace zirk {
 // own dialogs and menus get their Portuguese texts when it is made.
 // Every event goes through the exception guard, so that an exception raised in an event handler
 // reaches the main window's handler instead of ending the run; one that no window handles is logged
-// here. Every key reaches a window, even one the server handed to a menu that has closed since.
+// here. Every key reaches a window, even one the server handed to a menu that has closed since; the
+// keyboard follows the windows the program shows and closes, and the keys typed meanwhile wait for the
+// window they were typed for. The boxes and dialogs are told in the log as they come and go, when that log
+// is turned on.
 class AplicacaoZirk : public QApplication
 {
     Q_OBJECT
@@ -32,7 +40,13 @@ protected:
 
 private:
     TIni m_configuracao;
+    // Sees each key after TeclasDeJanelaFechada has given it its window: that filter is installed last,
+    // and Qt asks the filters from the last installed.
+    RegistroDeCaixas m_registroDeCaixas;
     TeclasDeJanelaFechada m_teclasDeJanelaFechada;
+    // The program's run on the X11 platform only; it outlives the activation that hands it the windows.
+    std::unique_ptr<TeclasEmEspera> m_teclasEmEspera;
+    AtivacaoAposCaixa m_ativacao;
 };
 
 } // namespace zirk

@@ -2,7 +2,6 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/ArvoreFichas.h"
-#include "gui/AtivacaoAposCaixa.h"
 #include "gui/CursorEspera.h"
 #include "gui/FechamentoDeclaracao.h"
 #include "gui/GuardaExcecoes.h"
@@ -33,16 +32,6 @@
 namespace zirk {
 
 namespace {
-
-// A command's dialogs may close one inside the other at once (the model's choice inside the new
-// declaration's form): the window manager then hands the keyboard to a dialog already gone, and to no
-// window of the program, and the keys typed next are lost. The window asks for the keyboard back once
-// no dialog or menu of the program is open.
-void RetomarTeclado(QWidget &janela)
-{
-    if (janela.isVisible() && !QApplication::activeModalWidget() && !QApplication::activePopupWidget())
-        janela.activateWindow();
-}
 
 constexpr int ContextoAjudaTela = 15505;
 constexpr const char *VoltarParaInicio = "Voltar para o início";
@@ -75,7 +64,6 @@ TFMPrincipal::TFMPrincipal(ServicosPrograma servicos, QWidget *pai)
     // also sees the tree's focus and the navigation buttons' clicks, which a second filter on those
     // controls would handle twice, and the exceptions sent to the application.
     qApp->installEventFilter(this);
-    new AtivacaoAposCaixa(*this);
     resize(1000, 700);
     GuardaExcecoes::Executar([this] { FormCreate(); });
 }
@@ -120,7 +108,6 @@ void TFMPrincipal::ExecutarComando(const Comando &comando)
     if (comando.fecharPrimeiro && !FecharPrimeiro(comando.fecharPrimeiro))
         return;
     comando.executar(*this);
-    RetomarTeclado(*this);
 }
 
 void TFMPrincipal::HabilitarComandosQuando(Comando::Quando quando, bool habilitado)
@@ -185,7 +172,7 @@ void TFMPrincipal::ComFichaRecarregada(const std::function<void()> &passo)
 {
     TFrameGenerico *ficha = m_fichaAtual;
     if (ficha)
-        ficha->Desativar();
+        DeixarFicha(*ficha);
     passo();
     if (ficha)
         ficha->Ativar(m_regioes.DaDeclaracao().areaFichas, *m_declaracao);
@@ -453,8 +440,7 @@ void TFMPrincipal::AtualizarTela()
     AcaoDe("miCompleta")->setVisible(completa);
     AcaoDe("miSimplificada")->setVisible(!completa);
     Habilitar("miCarneLeao", completa);
-    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
-                                          + " - " + m_declaracao->GetNome()));
+    MostrarDeclaracaoNoTitulo();
 }
 
 void TFMPrincipal::HabilitarComandos()
@@ -645,8 +631,33 @@ void TFMPrincipal::MostrarNo(QTreeWidgetItem *no)
 void TFMPrincipal::TrocarFichaAtual(TFrameGenerico *ficha)
 {
     if (m_fichaAtual && m_fichaAtual != ficha)
-        m_fichaAtual->Desativar();
+        DeixarFicha(*m_fichaAtual);
     m_fichaAtual = ficha;
+}
+
+void TFMPrincipal::DeixarFicha(TFrameGenerico &ficha)
+{
+    ficha.Desativar();
+    SeguirNomeGuardado();
+}
+
+// The identification sheet stores the name in the declaration's own key when it is left: the window's
+// copy of the key, and the title that shows it, take the stored name then.
+void TFMPrincipal::SeguirNomeGuardado()
+{
+    if (!m_declaracao || !m_fachada)
+        return;
+    const Declaracao *declaracao = m_fachada->RecuperarDeclaracao(*m_declaracao);
+    if (!declaracao || declaracao->GetIdDeclaracao().GetNome() == m_declaracao->GetNome())
+        return;
+    m_declaracao->SetNome(declaracao->GetIdDeclaracao().GetNome());
+    MostrarDeclaracaoNoTitulo();
+}
+
+void TFMPrincipal::MostrarDeclaracaoNoTitulo()
+{
+    setWindowTitle(QString::fromStdString(std::string(Produto) + " - " + m_declaracao->GetCPFFormatado()
+                                          + " - " + m_declaracao->GetNome()));
 }
 
 void TFMPrincipal::AtivarFichaDoNo(QTreeWidgetItem *no)

@@ -233,6 +233,11 @@ private:
     void MostrarNo(QTreeWidgetItem *no);
     void AtivarFichaDoNo(QTreeWidgetItem *no);
     void TrocarFichaAtual(TFrameGenerico *ficha);
+    // Leaves the sheet, which stores what it holds.
+    void DeixarFicha(TFrameGenerico &ficha);
+    void SeguirNomeGuardado();
+    // "ZIRK 2007 - ", the CPF and the name of the declaration open.
+    void MostrarDeclaracaoNoTitulo();
     void AtualizarGrupo(QTreeWidgetItem *grupo);
     void ReconstruirMenuFichas();
     void HabilitarAnteriorProximo(const QTreeWidgetItem *no);

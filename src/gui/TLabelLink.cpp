@@ -26,7 +26,7 @@ int TLabelLink::Estilo() const
 {
     if (!Link())
         return EstiloTitulo;
-    return m_sobOMouse ? EstiloLinkSobOMouse : EstiloLink;
+    return m_sobOMouse || m_painel.Realcada() == this ? EstiloLinkSobOMouse : EstiloLink;
 }
 
 void TLabelLink::paintEvent(QPaintEvent *)

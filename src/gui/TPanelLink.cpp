@@ -2,6 +2,10 @@
 
 #include "model/common/TMsgErro.h"
 
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
 namespace zirk {
 
 TPanelLink::TPanelLink(QWidget *pai)
@@ -17,6 +21,7 @@ TPanelLink::TPanelLink(QWidget *pai)
     paleta.setColor(QPalette::Window, Qt::white);
     m_conteudo->setPalette(paleta);
     setWidget(m_conteudo);
+    setFocusPolicy(Qt::StrongFocus);
     Limpar();
 }
 
@@ -67,8 +72,54 @@ void TPanelLink::resizeEvent(QResizeEvent *evento)
         linha->resize(Largura(), linha->height());
 }
 
+const TLabelLink *TPanelLink::Realcada() const
+{
+    return m_realcada >= 0 && m_realcada < static_cast<int>(m_linhas.size()) ? m_linhas[m_realcada] : nullptr;
+}
+
+void TPanelLink::Realcar(bool adiante)
+{
+    const int passo = adiante ? 1 : -1;
+    for (int i = m_realcada + passo; i >= 0 && i < static_cast<int>(m_linhas.size()); i += passo)
+        if (m_linhas[i]->Link() && m_linhas[i]->isVisible()) {
+            if (m_realcada >= 0)
+                m_linhas[m_realcada]->update();
+            m_realcada = i;
+            m_linhas[i]->update();
+            ensureWidgetVisible(m_linhas[i]);
+            return;
+        }
+}
+
+void TPanelLink::keyPressEvent(QKeyEvent *evento)
+{
+    const bool semModificador = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    switch (semModificador ? evento->key() : 0) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        Realcar(evento->key() == Qt::Key_Down);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (Realcada()) {
+            // Followed once the key has been handled: following an issue may run a check that fills
+            // the list anew, or replaces it, while the key is still being delivered to it.
+            QTimer::singleShot(0, this, [this, linha = QPointer<TLabelLink>(m_linhas[m_realcada])] {
+                if (linha)
+                    emit OnEnterLink(linha);
+            });
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QScrollArea::keyPressEvent(evento);
+}
+
 void TPanelLink::Limpar()
 {
+    m_realcada = -1;
     for (TLabelLink *linha : m_linhas)
         delete linha;
     m_linhas.clear();

@@ -28,7 +28,11 @@ bool TeclasPrincipal::TeclaDaJanela(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType() || m_entregandoTab)
         return false;
     auto *controle = static_cast<QWidget *>(objeto);
-    QWidget *foco = QApplication::focusWidget();
+    // The key is the window's once it reaches the window's own control with the focus, whether or not
+    // the application counts the window active yet: a key typed just after a box closed may come before
+    // the window system's activation, which a drop-down list opened meanwhile makes the application
+    // miss altogether.
+    QWidget *foco = m_janela.focusWidget();
     if (controle != (foco ? foco : &m_janela) || controle->window() != &m_janela)
         return false;
     const auto *tecla = static_cast<QKeyEvent *>(evento);

@@ -129,6 +129,13 @@ TPanelLink *TfmPendencia::NovaLista()
     connect(lista, &TPanelLink::OnClickLink, this, [this](const TLabelLink *linha) {
         GuardaExcecoes::Executar([this, linha] { lstPendenciasClick(linha); });
     });
+    // Enter on an issue highlighted by the keys goes to its field, as choosing it from Alt+S's list does.
+    connect(lista, &TPanelLink::OnEnterLink, this, [this](const TLabelLink *linha) {
+        GuardaExcecoes::Executar([this, linha] {
+            if (linha->GetPendencia())
+                SeguirEFechar(*linha->GetPendencia());
+        });
+    });
     return lista;
 }
 
@@ -259,8 +266,14 @@ void TfmPendencia::SelecionarPendencia()
     const std::optional<int> escolha = selecao.Escolha(TfrSelecaoACB::LinhasDe(m_pendencias));
     if (!escolha || *escolha >= static_cast<int>(m_pendencias.size()))
         return;
-    // Followed from a copy: showing the field may run a new check that refills the list.
-    const Pendencia pendencia = m_pendencias[static_cast<size_t>(*escolha)];
+    SeguirEFechar(m_pendencias[static_cast<size_t>(*escolha)]);
+}
+
+// Taken by value, a copy: showing the field may run a new check that refills the list, or replaces this
+// window, which then closes no more.
+void TfmPendencia::SeguirEFechar(Pendencia pendencia)
+{
+    QPointer<TfmPendencia> janela(this);
     SeguirPendencia(pendencia);
     if (janela)
         close();

@@ -74,6 +74,8 @@ protected:
 private:
     void SelecionarPendencia();
     void SeguirPendencia(const Pendencia &pendencia);
+    // Follows the issue, then closes the window: Enter on an issue of the list, or its choice in Alt+S's.
+    void SeguirEFechar(Pendencia pendencia);
     void MontarJanela();
     QWidget *MontarRodape();
     TPanelLink *NovaLista();

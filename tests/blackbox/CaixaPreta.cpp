@@ -2,6 +2,7 @@
 
 #include "common/SaidaDeTeste.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -12,7 +13,6 @@ namespace zirk::caixapreta {
 namespace {
 
 // Long enough for the slowest step on a loaded machine; a step that holds takes a few milliseconds.
-constexpr auto LimiteJanela = std::chrono::seconds(15);
 constexpr auto LimiteDisco = std::chrono::seconds(15);
 constexpr auto LimiteInicio = std::chrono::seconds(30);
 constexpr const char *TituloPrincipal = "ZIRK 2007";
@@ -42,13 +42,13 @@ std::string NomeDeArquivo(const std::string &texto)
 void CaixaPreta::SetUp()
 {
     m_tela = std::make_unique<TelaX>();
-    m_teclado = std::make_unique<TecladoX>(m_tela->Conexao());
+    m_datilografo = std::make_unique<Datilografo>(m_tela->Conexao());
     m_programa = std::make_unique<ProgramaEmPasta>(teste::ArquivoDeSaida("programas/" + NomeDoTeste()));
     std::filesystem::remove_all(teste::ArquivoDeSaida("telas/" + NomeDoTeste()));
     AntesDeIniciar(*m_programa);
     m_programa->Iniciar();
-    // The main window is the first to take the keyboard with the program's title; the start may show
-    // and hide another window first.
+    // A person starts typing once the program's window is there: the main window is the first to take
+    // the keyboard with the program's title; the start may show and hide another window first.
     const bool mostrada = EsperarAte(
         [this] {
             const Window janela = m_tela->JanelaComTeclado();
@@ -63,19 +63,18 @@ void CaixaPreta::SetUp()
 
 void CaixaPreta::TearDown()
 {
-    if (m_tela)
+    // The boxes shown since the last check are held too; the screen is kept as the journey ends.
+    if (m_programa && m_programa->EmExecucao() && !HasFailure()) {
+        Etapa("fim");
+        ConferirCaixas();
+    } else if (m_tela) {
         Foto("fim");
+    }
     if (m_programa) {
         if (HasFailure())
             std::cerr << "Program folder: " << m_programa->Pasta() << "\n" << m_programa->Saida();
         m_programa->Encerrar();
     }
-}
-
-void CaixaPreta::Etapa(const std::string &nome)
-{
-    m_etapa = nome;
-    Foto(nome);
 }
 
 void CaixaPreta::Foto(const std::string &nome)
@@ -92,17 +91,127 @@ void CaixaPreta::Campo(const std::string &texto, int tabs)
     Tab(tabs);
 }
 
+void CaixaPreta::Caixa(const std::string &trecho, const std::string &resposta)
+{
+    Caixa(trecho, [&] { Teclas(resposta); });
+}
+
+void CaixaPreta::Caixa(const std::string &trecho, const std::function<void()> &resposta)
+{
+    m_datilografo->Caixa(trecho, m_etapa, resposta);
+}
+
+std::vector<CaixaMostrada> CaixaPreta::CaixasMostradas() const
+{
+    return CaixasNaSaida(m_programa->Saida());
+}
+
+std::string CaixaPreta::NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const
+{
+    if (teclas.empty())
+        return "no key";
+    std::string nomes;
+    for (const TeclaDigitada &tecla : teclas)
+        nomes += (nomes.empty() ? "" : " ") + m_datilografo->Nome(tecla);
+    return nomes;
+}
+
+std::vector<std::string> CaixaPreta::DivergenciasDasCaixas(const std::vector<CaixaMostrada> &mostradas) const
+{
+    const std::vector<CaixaEsperada> &esperadas = m_datilografo->Esperadas();
+    std::vector<std::string> divergencias;
+    const size_t quantas = std::max(mostradas.size() - std::min(mostradas.size(), m_caixasConferidas),
+                                    esperadas.size() - m_esperadasConferidas);
+    for (size_t i = 0; i < quantas; ++i) {
+        const size_t m = m_caixasConferidas + i;
+        const size_t e = m_esperadasConferidas + i;
+        if (m >= mostradas.size()) {
+            divergencias.push_back("step '" + esperadas[e].etapa + "': the box saying '" + esperadas[e].trecho
+                                   + "' never showed");
+            continue;
+        }
+        const CaixaMostrada &mostrada = mostradas[m];
+        std::vector<TeclaDigitada> teclas;
+        std::copy_if(
+            mostrada.teclas.begin(), mostrada.teclas.end(), std::back_inserter(teclas),
+            [this](const TeclaDigitada &tecla) { return !m_datilografo->Modificadora(tecla.codigo); });
+        const std::string descricao = "'" + mostrada.titulo + "' (" + mostrada.texto + ")";
+        if (e >= esperadas.size()) {
+            divergencias.push_back("a box no step expected showed: " + descricao + "; it took "
+                                   + NomesDasTeclas(teclas));
+            continue;
+        }
+        const CaixaEsperada &esperada = esperadas[e];
+        const std::string onde = "step '" + esperada.etapa + "': ";
+        if (!mostrada.Diz(esperada.trecho)) {
+            divergencias.push_back(onde + "a box saying '" + esperada.trecho
+                                   + "' was expected; the program showed " + descricao);
+            continue;
+        }
+        if (esperada.respondendo)
+            continue;
+        if (teclas != esperada.resposta)
+            divergencias.push_back(onde + "the box '" + esperada.trecho + "' was answered by "
+                                   + NomesDasTeclas(esperada.resposta)
+                                   + ", and the keys that reached it were " + NomesDasTeclas(teclas));
+        if (!mostrada.fechada)
+            divergencias.push_back(onde + "the box '" + esperada.trecho + "' is still open");
+    }
+    return divergencias;
+}
+
+void CaixaPreta::ConferirCaixas()
+{
+    const std::vector<CaixaEsperada> &esperadas = m_datilografo->Esperadas();
+    std::vector<CaixaMostrada> mostradas;
+    // Every box expected has shown, and each that its answer was to close has closed, or another box
+    // than those expected came.
+    EsperarAte(
+        [&] {
+            mostradas = CaixasMostradas();
+            for (size_t e = m_esperadasConferidas; e < esperadas.size(); ++e) {
+                const size_t m = m_caixasConferidas + e - m_esperadasConferidas;
+                if (m >= mostradas.size() || (!mostradas[m].fechada && !esperadas[e].respondendo))
+                    return false;
+            }
+            return true;
+        },
+        Ms(LimiteDisco));
+    Foto("conferencia " + m_etapa);
+    for (const std::string &divergencia : DivergenciasDasCaixas(mostradas))
+        ADD_FAILURE() << divergencia << "\nThe boxes shown since the last check:\n"
+                      << CaixasComoTexto(m_caixasConferidas) << Situacao();
+    // A box whose answer is still being typed is held again at the next check, with the boxes after it.
+    size_t conferidas = 0;
+    while (m_esperadasConferidas + conferidas < esperadas.size()
+           && !esperadas[m_esperadasConferidas + conferidas].respondendo)
+        ++conferidas;
+    const bool todas = m_esperadasConferidas + conferidas == esperadas.size();
+    m_esperadasConferidas += conferidas;
+    m_caixasConferidas = todas ? std::max(mostradas.size(), m_caixasConferidas + conferidas)
+                               : m_caixasConferidas + conferidas;
+}
+
+std::string CaixaPreta::CaixasComoTexto(size_t primeira) const
+{
+    const std::vector<CaixaMostrada> mostradas = CaixasMostradas();
+    std::ostringstream texto;
+    for (size_t i = primeira; i < mostradas.size(); ++i) {
+        const CaixaMostrada &caixa = mostradas[i];
+        texto << "  '" << caixa.titulo << "' (" << caixa.texto << "): keys " << NomesDasTeclas(caixa.teclas)
+              << "; " << (caixa.fechada ? "closed by '" + caixa.resposta + "'" : std::string("open")) << "\n";
+    }
+    return texto.str();
+}
+
 std::string CaixaPreta::Situacao()
 {
-    const Window janela = m_tela->JanelaAtiva();
-    std::string situacao = "the active window is '" + m_tela->Titulo(janela) + "'";
     if (!m_programa->EmExecucao())
         return "the program has ended; its output:\n" + m_programa->Saida();
-    if (janela && janela != m_principal && m_tela->JanelaComTeclado() == janela) {
-        const std::string texto = TextoDaCaixa();
-        if (!texto.empty())
-            situacao += ", which says: " + texto;
-    }
+    std::string situacao = "the active window is '" + m_tela->Titulo(m_tela->JanelaAtiva()) + "'";
+    for (const CaixaMostrada &caixa : CaixasMostradas())
+        if (!caixa.fechada)
+            situacao += "; open: '" + caixa.titulo + "' (" + caixa.texto + ")";
     return situacao;
 }
 
@@ -111,108 +220,34 @@ void CaixaPreta::Falhar(const std::string &oQue)
     throw std::runtime_error("step '" + m_etapa + "': " + oQue + "; " + Situacao());
 }
 
-Window CaixaPreta::EsperarJanela(const std::string &titulo)
-{
-    Window janela = 0;
-    if (!EsperarAte(
-            [&] {
-                janela = m_tela->JanelaComTeclado();
-                return janela && m_tela->Titulo(janela).find(titulo) != std::string::npos;
-            },
-            Ms(LimiteJanela)))
-        Falhar("no window titled '" + titulo + "' took the keyboard");
-    return janela;
-}
-
-Window CaixaPreta::EsperarOutraJanela(Window atual)
-{
-    Window janela = 0;
-    if (!EsperarAte(
-            [&] {
-                janela = m_tela->JanelaComTeclado();
-                return janela && janela != atual;
-            },
-            Ms(LimiteJanela)))
-        Falhar("no other window than '" + m_tela->Titulo(atual) + "' took the keyboard");
-    return janela;
-}
-
-Window CaixaPreta::EsperarNovaCaixa(Window anterior)
-{
-    Window janela = 0;
-    if (!EsperarAte(
-            [&] {
-                janela = m_tela->JanelaComTeclado();
-                return janela && janela != anterior && janela != m_principal;
-            },
-            Ms(LimiteJanela)))
-        Falhar("no window came after '" + m_tela->Titulo(anterior) + "'");
-    return janela;
-}
-
-void CaixaPreta::EsperarJanelaPrincipal()
-{
-    if (!EsperarAte([this] { return PrincipalComTeclado(); }, Ms(LimiteJanela)))
-        Falhar("the keyboard never came back to the main window");
-}
-
-std::string CaixaPreta::TextoDaCaixa()
-{
-    m_tela->EsvaziarAreaDeTransferencia();
-    m_teclado->Pressionar("Ctrl+C");
-    std::string texto;
-    // A dialog that copies nothing leaves the clipboard to the test: its text is empty.
-    EsperarAte(
-        [&] {
-            texto = m_tela->AreaDeTransferencia();
-            return !texto.empty();
-        },
-        std::chrono::milliseconds(1500));
-    return texto;
-}
-
-void CaixaPreta::ResponderCaixa(const std::string &trecho, const std::string &tecla)
-{
-    const Window caixa = EsperarOutraJanela(m_principal);
-    const std::string texto = TextoDaCaixa();
-    // The box is answered all the same, so that the journey goes on to its next steps.
-    if (texto.find(trecho) == std::string::npos)
-        ADD_FAILURE() << "step '" << m_etapa << "': a box was to say '" << trecho << "'; it says: " << texto;
-    Teclas(tecla);
-    EsperarOutraJanela(caixa);
-}
-
 void CaixaPreta::CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo)
 {
     Etapa("nova declaracao");
     m_cpf = cpf;
     Teclas("Ctrl+N");
-    EsperarJanela("Importação de dados");
-    Teclas("Alt+N");
-    const Window nova = EsperarJanela("Nova declaração");
-    // The CPF's last digit takes the focus to the name.
-    Digitar(cpf);
-    Digitar(nome);
-    Teclas("Return");
-    EsperarOutraJanela(nova);
-    Foto("opcao do modelo");
-    Teclas(modelo == Modelo::Completa ? "Alt+D" : "Alt+S");
-    EsperarJanelaPrincipal();
+    Caixa("Importação de dados", "Alt+N");
+    Caixa("Nova declaração", [&] {
+        // The CPF's last digit takes the focus to the name; Enter asks for the model.
+        Digitar(cpf);
+        Digitar(nome);
+        Teclas("Return");
+        Caixa("OPÇÃO DE DECLARAÇÃO", modelo == Modelo::Completa ? "Alt+D" : "Alt+S");
+    });
 }
 
 void CaixaPreta::Ficha(int posicao, const std::string &nome)
 {
+    Etapa(nome);
     Teclas("Alt+F");
     Teclas("Down", posicao);
     Teclas("Return");
-    Etapa(nome);
 }
 
 void CaixaPreta::Menu(const std::vector<std::string> &teclas, const std::string &nome)
 {
+    Etapa(nome);
     for (const std::string &tecla : teclas)
         Teclas(tecla);
-    Etapa(nome);
 }
 
 void CaixaPreta::FecharDeclaracao()
@@ -220,16 +255,13 @@ void CaixaPreta::FecharDeclaracao()
     Etapa("fechar a declaracao");
     Teclas("Alt+D");
     Teclas("F");
-    EsperarJanelaPrincipal();
 }
 
 void CaixaPreta::AbrirDeclaracao()
 {
     Etapa("abrir a declaracao");
     Teclas("Ctrl+A");
-    EsperarJanela("Abrir declaração");
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    Caixa("Abrir declaração");
 }
 
 std::filesystem::path CaixaPreta::ArquivoDaDeclaracao() const
@@ -256,42 +288,25 @@ void CaixaPreta::ConferirNoDisco(const std::vector<Esperado> &esperados)
             return divergencias.empty();
         },
         Ms(LimiteDisco));
-    if (conferido)
-        return;
-    std::ostringstream mensagem;
-    mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao() << " does not hold what was typed:\n";
-    for (const std::string &divergencia : divergencias)
-        mensagem << "  " << divergencia << "\n";
-    std::vector<std::string> mostrados;
-    for (const Esperado &esperado : esperados) {
-        const std::string elemento = esperado.caminho.substr(0, esperado.caminho.find('/'));
-        if (std::find(mostrados.begin(), mostrados.end(), elemento) != mostrados.end())
-            continue;
-        mostrados.push_back(elemento);
-        mensagem << "The file holds " << elemento << " as:\n" << teste::ElementoComoTexto(xml, elemento);
+    if (!conferido) {
+        std::ostringstream mensagem;
+        mensagem << "step '" << m_etapa << "': " << ArquivoDaDeclaracao()
+                 << " does not hold what was typed:\n";
+        for (const std::string &divergencia : divergencias)
+            mensagem << "  " << divergencia << "\n";
+        std::vector<std::string> mostrados;
+        for (const Esperado &esperado : esperados) {
+            const std::string elemento = esperado.caminho.substr(0, esperado.caminho.find('/'));
+            if (std::find(mostrados.begin(), mostrados.end(), elemento) != mostrados.end())
+                continue;
+            mostrados.push_back(elemento);
+            mensagem << "The file holds " << elemento << " as:\n" << teste::ElementoComoTexto(xml, elemento);
+        }
+        mensagem << "The boxes shown since the last check:\n"
+                 << CaixasComoTexto(m_caixasConferidas) << Situacao();
+        ADD_FAILURE() << mensagem.str();
     }
-    mensagem << Situacao();
-    ADD_FAILURE() << mensagem.str();
-}
-
-std::filesystem::path CaixaPreta::EsperarArquivo(const std::filesystem::path &pasta, const std::string &fim)
-{
-    std::filesystem::path achado;
-    EsperarAte(
-        [&] {
-            std::error_code erro;
-            for (const auto &entrada : std::filesystem::directory_iterator(pasta, erro)) {
-                const std::string nome = entrada.path().filename().string();
-                if (nome.size() >= fim.size()
-                    && nome.compare(nome.size() - fim.size(), fim.size(), fim) == 0) {
-                    achado = entrada.path();
-                    return true;
-                }
-            }
-            return false;
-        },
-        Ms(LimiteDisco));
-    return achado;
+    ConferirCaixas();
 }
 
 } // namespace zirk::caixapreta

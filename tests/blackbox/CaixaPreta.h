@@ -1,14 +1,17 @@
 #pragma once
 
+#include "CaixasNaSaida.h"
+#include "Datilografo.h"
 #include "ProgramaEmPasta.h"
-#include "TecladoX.h"
 #include "TelaX.h"
 #include "common/store/EsperadoNoXml.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,46 +19,68 @@ namespace zirk::caixapreta {
 
 using teste::Esperado;
 
-// A key journey through the built program: started in a program folder of its own on the test's
-// display, typed into with keys only, and judged by the files it writes. Each step has a name, which
-// every failure gives together with what the screen and the files held then; a picture of the screen
-// is taken at each step (build/tests/blackbox/telas/<test>/).
+// The two models of declaration, which the taxpayer chooses as the declaration is made.
+enum class Modelo { Completa, Simplificada };
+
+inline void PrintTo(Modelo modelo, std::ostream *saida)
+{
+    *saida << (modelo == Modelo::Completa ? "completa" : "simplificada");
+}
+
+// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
+enum FichaCompleta {
+    Identificacao,
+    RendPJ,
+    RendPF,
+    Isentos,
+    Exclusivos,
+    ImpostoPago,
+    Dependentes,
+    Pagamentos,
+    Bens,
+    Dividas,
+    Conjuge,
+    Espolio,
+    Doacoes
+};
+
+// A key journey through the built program, typed as a quick person types: started in a program folder
+// of its own on the test's display, every key sent through the X server a key every 30 ms, with no
+// pause after a command, a new item or the key that opens a box, and judged by the files it writes.
+// The journey waits only for the files. The boxes it expects are named in the keys as they come
+// (Caixa), each with its answer, typed at once; the program tells in its output which boxes showed and
+// which keys reached each, and every check of the files also holds the boxes shown since the last
+// against those expected: a box not expected, one that never showed, or one that the answer's keys did
+// not reach (it had not the keyboard, or it took keys typed for after it) fails the journey.
+//
+// Each step has a name (Etapa), which every failure gives together with what the screen, the boxes and
+// the files held then; a picture of the screen is kept at each check and at the end
+// (build/tests/blackbox/telas/<test>/).
 class CaixaPreta : public ::testing::Test
 {
 protected:
-    enum class Modelo { Completa, Simplificada };
-
     void SetUp() override;
     void TearDown() override;
     // What is done with the laid-out program folder before the program starts there: nothing here.
     virtual void AntesDeIniciar(ProgramaEmPasta &) { }
 
-    // The step under way, named in every failure from now on; the screen as the step begins is kept.
-    void Etapa(const std::string &nome);
+    // The step under way, named in every failure from now on.
+    void Etapa(const std::string &nome) { m_etapa = nome; }
     void Foto(const std::string &nome);
 
-    void Digitar(const std::string &texto) { m_teclado->Digitar(texto); }
-    void Teclas(const std::string &combinacao, int vezes = 1) { m_teclado->Pressionar(combinacao, vezes); }
+    void Digitar(const std::string &texto) { m_datilografo->Digitar(texto); }
+    void Teclas(const std::string &combinacao, int vezes = 1)
+    {
+        m_datilografo->Pressionar(combinacao, vezes);
+    }
     void Tab(int vezes = 1) { Teclas("Tab", vezes); }
     // Typed, then that many Tabs.
     void Campo(const std::string &texto, int tabs = 1);
 
-    // Waits for a window of that title to take the keyboard; the failure tells which window has it.
-    Window EsperarJanela(const std::string &titulo);
-    // Waits for another window than the one that has the keyboard now (a dialog whose title is the
-    // program's own), or for the keyboard to come back to the main window.
-    Window EsperarOutraJanela(Window atual);
-    void EsperarJanelaPrincipal();
-    // Waits for a box or dialog over the main window to take the keyboard.
-    Window EsperarCaixa() { return EsperarOutraJanela(m_principal); }
-    // Waits for a box or dialog other than `anterior` (one that opens as `anterior` closes).
-    Window EsperarNovaCaixa(Window anterior);
-    bool PrincipalComTeclado() const { return m_tela->JanelaComTeclado() == m_principal; }
-    // The text of the message box that has the keyboard, as its Ctrl+C copies it.
-    std::string TextoDaCaixa();
-    // The message box that has the keyboard: its text must hold `trecho` (else the test fails and goes
-    // on); it is answered with the key, and the keyboard goes to another window.
-    void ResponderCaixa(const std::string &trecho, const std::string &tecla = "Return");
+    // A box (message box or dialog) that the keys typed so far open, whose title or text holds `trecho`,
+    // answered at once by the key `resposta`, or by the keys and boxes that `resposta` types.
+    void Caixa(const std::string &trecho, const std::string &resposta = "Return");
+    void Caixa(const std::string &trecho, const std::function<void()> &resposta);
 
     // Ctrl+N, no import of last year's data, the CPF and name typed, and the model chosen.
     void CriarDeclaracao(const std::string &cpf, const std::string &nome, Modelo modelo);
@@ -66,31 +91,43 @@ protected:
     void Menu(const std::vector<std::string> &teclas, const std::string &nome);
     // Declaração > Fechar: the sheet shown stores what was typed, and the declaration is closed.
     void FecharDeclaracao();
-    // Ctrl+A and Enter: the first stored declaration opens again.
+    // Ctrl+A and Enter in its list: the first stored declaration opens again.
     void AbrirDeclaracao();
 
     std::filesystem::path Pasta() const { return m_programa->Pasta(); }
     const ProgramaEmPasta &Programa() const { return *m_programa; }
     std::filesystem::path ArquivoDaDeclaracao() const;
     std::string Ler(const std::filesystem::path &arquivo) const;
-    // Waits for the declaration's file to hold every expected value; a failure lists each value that
-    // differs and the elements the file held.
+    // Waits for the declaration's file to hold every expected value, then holds the boxes shown since
+    // the last check against those expected; a failure lists each value that differs and the elements
+    // the file held.
     void ConferirNoDisco(const std::vector<Esperado> &esperados);
-    // Waits for a file to exist in the folder whose name ends with `fim`; its path, or empty.
-    std::filesystem::path EsperarArquivo(const std::filesystem::path &pasta, const std::string &fim);
+    // Waits for every box expected so far to have shown, and for those answered to have closed (what a
+    // box's answer started is then done: a print, a write), and holds them against the boxes shown.
+    void ConferirCaixas();
 
     TelaX &Tela() { return *m_tela; }
     std::string Situacao();
     [[noreturn]] void Falhar(const std::string &oQue);
 
 private:
+    std::vector<CaixaMostrada> CaixasMostradas() const;
+    // The boxes shown from `primeira` on, as a failure tells them.
+    std::string CaixasComoTexto(size_t primeira) const;
+    // What is wrong with the boxes shown and expected since the last check; empty when nothing is.
+    std::vector<std::string> DivergenciasDasCaixas(const std::vector<CaixaMostrada> &mostradas) const;
+    std::string NomesDasTeclas(const std::vector<TeclaDigitada> &teclas) const;
+
     std::unique_ptr<TelaX> m_tela;
-    std::unique_ptr<TecladoX> m_teclado;
+    std::unique_ptr<Datilografo> m_datilografo;
     std::unique_ptr<ProgramaEmPasta> m_programa;
     Window m_principal = 0;
     std::string m_etapa = "start";
     std::string m_cpf;
     int m_fotos = 0;
+    // The boxes, shown and expected, that a check has held already.
+    size_t m_caixasConferidas = 0;
+    size_t m_esperadasConferidas = 0;
 };
 
 } // namespace zirk::caixapreta

@@ -1,12 +1,13 @@
-// A whole declaration of each model typed by keys alone in the built program: every sheet of the tree
-// that takes typing, the rural sheets in Brasil and abroad, variable income across the twelve months
-// with the fund sheet, and the summary with its bank data. Each sheet is a table of its fields, which
-// the journey both types and then finds in the declaration's file, so that what is typed and what is
-// checked are one list.
+// A whole declaration of each model typed by keys alone in the built program, at a quick person's pace
+// and without a look at the screen: every sheet of the tree that takes typing, the rural sheets in Brasil
+// and abroad, variable income across the twelve months with the fund sheet, and the summary with its bank
+// data. Each model is typed in several journeys by the kind of sheet (the record sheets, the lists with
+// the summary, the grids), so that each journey takes well under half of its time limit on a loaded
+// machine. Each sheet is a table of its fields, which the journey both types and then finds in the
+// declaration's file, so that what is typed and what is checked are one list.
 #include "CaixaPreta.h"
 
 #include <sstream>
-#include <thread>
 
 namespace zirk::caixapreta {
 namespace {
@@ -47,21 +48,7 @@ std::string Elemento(const std::string &lista, int posicao)
 
 // The sheets of each model's group, as the "Fichas" menu lists them.
 namespace completa {
-enum {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
+using enum FichaCompleta;
 }
 namespace simplificada {
 enum { Identificacao, RendPJ, DemaisRendimentos, Transportes, Bens, Dividas, Conjuge, Espolio, Doacoes };
@@ -87,45 +74,16 @@ protected:
                 m_esperados.push_back({campo.elemento, campo.atributo,
                                        campo.guardado.empty() ? campo.digitado : campo.guardado});
         }
-        Foto(ficha + " digitada");
-    }
-
-    // A box that opens as a sheet is entered or left (a notice the program shows on some openings)
-    // is answered by Enter; none may come.
-    void NotaSeVier(const std::string &nome)
-    {
-        if (!EsperarAte([this] { return !PrincipalComTeclado(); }, std::chrono::milliseconds(1500)))
-            return;
-        Etapa(nome);
-        const Window caixa = EsperarCaixa();
-        Teclas("Return");
-        EsperarOutraJanela(caixa);
-    }
-
-    // A box that must open now, answered by the key.
-    void Caixa(const std::string &nome, const std::string &tecla = "Return")
-    {
-        Etapa(nome);
-        const Window caixa = EsperarCaixa();
-        Teclas(tecla);
-        EsperarOutraJanela(caixa);
     }
 
     void ConferirTudo() { ConferirNoDisco(m_esperados); }
 
-    // A sheet shown from the "Fichas" menu or by a menu's keys, and looked at before it is typed into:
-    // keys typed ahead while the sheet left is stored and the new one shown reach the tree of sheets.
-    void AbrirFicha(int posicao, const std::string &nome)
-    {
-        Ficha(posicao, nome);
-        Olhar();
-    }
+    // A sheet shown from the "Fichas" menu or by a menu's keys, typed into at once.
+    void AbrirFicha(int posicao, const std::string &nome) { Ficha(posicao, nome); }
     void AbrirPeloMenu(const std::vector<std::string> &teclas, const std::string &nome)
     {
         Menu(teclas, nome);
-        Olhar();
     }
-    static void Olhar() { std::this_thread::sleep_for(std::chrono::milliseconds(400)); }
 
     std::vector<CampoDigitado> Identificacao() const
     {
@@ -280,7 +238,6 @@ protected:
     {
         const std::string raiz = "ATIVIDADERURAL_" + local + "/";
         const bool brasil = local == "BRASIL";
-        NotaSeVier("aviso da atividade rural " + local);
         const std::string imovel = raiz + "IdsAR/IdAR[1]";
         std::vector<CampoDigitado> identificacao
             = {{brasil ? "10" : "11", imovel, "Codigo"},
@@ -296,7 +253,7 @@ protected:
         AbrirFicha(ReceitasAR, "receitas e despesas " + local);
         if (brasil) {
             // The import offered as the sheet opens is turned down; the grid then has the keyboard.
-            Caixa("importacao oferecida", "Escape");
+            Caixa("Importação de dados de Atividade Rural", "Escape");
             Preencher("receitas e despesas " + local, Meses([&](int mes) {
                           const std::string linha = Elemento(raiz + "RDsAR/RDAR", mes);
                           return std::vector<CampoDigitado> {
@@ -375,7 +332,6 @@ protected:
     void RendaVariavel()
     {
         Etapa("renda variavel");
-        NotaSeVier("aviso da renda variavel");
         const auto mes = [](int numero) {
             return Elemento("RendaVariaveis/RendaVariavel", numero);
         };
@@ -430,6 +386,158 @@ protected:
         Preencher("fundos imobiliarios", fundos);
     }
 
+    void NovaDeclaracao(const std::string &nome, const std::string &cpf, Modelo modelo)
+    {
+        m_nome = nome;
+        CriarDeclaracao(cpf, nome, modelo);
+    }
+
+    // The exempt incomes: line 04 opens the capital gains' values (OK by Alt+O), line 05 the profits'
+    // list (closed by Escape); then the exclusive ones.
+    void IsentosEExclusivos()
+    {
+        AbrirFicha(completa::Isentos, "isentos");
+        const std::string isento = "RendimentosIsento";
+        Preencher("isentos ate a linha 03",
+                  {{"100", isento, "IsentoBolsa"},
+                   {"200", isento, "IsentoPeculio"},
+                   {"300", isento, "IsentoIndenizacao"}});
+        Caixa("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital", [&] {
+            Preencher("ganhos de capital",
+                      {{"1000", isento, "AvisoPequeno"}, {"2000", isento, "AvisoUnico", "", "Alt+O"}});
+        });
+        Teclas("Tab");
+        Caixa("lucros e dividendos", "Escape");
+        Preencher("isentos da linha 06",
+                  {SoTeclas("Tab"),
+                   {"6000", isento, "IsentoAposentadoria"},
+                   {"600", isento, "IsentoPensao"},
+                   {"700", isento, "IsentoPoupanca"},
+                   {"800", isento, "IsentoSocio"},
+                   {"900", isento, "IsentoPatrimonio"},
+                   {"RESGATE DE PIS", isento, "IsentoDescricao"},
+                   {"1100", isento, "IsentoOutros", "", ""}});
+
+        AbrirFicha(completa::Exclusivos, "exclusivos");
+        const std::string exclusivo = "RendTribExclusiva";
+        Preencher("exclusivos",
+                  {{"1500,5", exclusivo, "RendAplicacoesFinanceiras"},
+                   {"PREMIO DE LOTERIA", exclusivo, "DescricaoOutros"},
+                   {"2000", exclusivo, "Outros"},
+                   {"300", exclusivo, "RendDependentes", "", ""}});
+    }
+
+    // The tax paid, typed once the income from abroad that the tax paid abroad may not exceed is in;
+    // line 03 explains itself in a box as it is entered.
+    void ImpostoPago()
+    {
+        AbrirFicha(completa::ImpostoPago, "imposto pago");
+        const std::string pago = "DadosDeclaracao/Completa";
+        Preencher("imposto pago linhas 01 e 02",
+                  {{"150,25", pago, "ImpostoComplementar"}, {"100", pago, "ImpostoPagoExterior"}});
+        Caixa("operações em renda variável");
+        // Line 03 left by Shift+Tab before the menu is opened: with the focus kept in line 03 the window
+        // manager's reactivation after the menu would show its box once more, over the next sheet.
+        Preencher("imposto pago linha 03", {{"80", pago, "ImpostoRendaFontaLei", "", "Shift+Tab"}});
+    }
+
+    // Code 03 opens the chooser of the dependant, whose first row Enter takes.
+    void Pagamentos()
+    {
+        AbrirFicha(completa::Pagamentos, "pagamentos");
+        const std::string p1 = "Pagamentos/Pagamento[1]";
+        const std::string p2 = "Pagamentos/Pagamento[2]";
+        Preencher("pagamento de instrucao", {{"03", p1, "Codigo"}});
+        Caixa("Despesas com instrução do dependente");
+        Preencher("pagamentos",
+                  {{"COLEGIO SAO BENTO", p1, "Nome"},
+                   {"60701190000104", p1, "NIBeneficiario"},
+                   {"3000", p1, "ValorPago", "", "Tab Tab"},
+                   {"09", p2, "Codigo"},
+                   {"HOSPITAL SANTA CRUZ", p2, "Nome"},
+                   {"60701190000104", p2, "NIBeneficiario"},
+                   {"800", p2, "ValorPago"},
+                   {"100", p2, "ValorDedutivel", "", ""}});
+    }
+
+    // The month grids of incomes from individuals: the holder's seven values of each month left to
+    // right, then the next month; the dependants' income of each month, then the CPF of the dependant.
+    void RendimentosDePessoasFisicas()
+    {
+        AbrirFicha(completa::RendPF, "rendimentos de PF do titular");
+        Preencher("rendimentos de PF do titular", Meses([](int mes) {
+                      const std::string linha = Elemento("RendsPF/RendimentoPFExterior", mes);
+                      return std::vector<CampoDigitado> {
+                          {std::to_string(1500 + mes), linha, "RendPF"},
+                          {std::to_string(10 * mes), linha, "RendExterior"},
+                          {"90", linha, "PrevidenciaOficial"},
+                          // Two dependants: twice the month's deduction for each, which January has lower.
+                          {mes == 1 ? "234" : "252,72", linha, "DeducaoDependentes"},
+                          {"50", linha, "PensaoAlimenticia"},
+                          {"20", linha, "LivroCaixa"},
+                          {std::to_string(3 * mes), linha, "CarneLeao", "", mes == 12 ? "" : "Tab"}};
+                  }));
+        AbrirFicha(1, "rendimentos de PF dos dependentes");
+        Preencher("rendimentos de PF dos dependentes", Meses([](int mes) {
+                      const std::string linha = Elemento("RendsPFDependente/RendimentoPFExterior", mes);
+                      return std::vector<CampoDigitado> {
+                          {std::to_string(300 + mes), linha, "RendPF"},
+                          {"", linha, "RendExterior", "0"},
+                          {"", linha, "PrevidenciaOficial", "0"},
+                          {"", linha, "DeducaoDependentes", "0"},
+                          {"", linha, "PensaoAlimenticia", "0"},
+                          {"", linha, "LivroCaixa", "0"},
+                          {"", linha, "CarneLeao", "0", mes == 12 ? "Tab Space" : "Tab"}};
+                  }));
+        // Tab out of December's last value reaches "Informe CPF dos dependentes", which Space presses; its
+        // dialog takes the CPF, and Enter ("&Ok") lists it.
+        Caixa("CPF dos dependentes", [this] {
+            Preencher("cpf dos dependentes",
+                      {{"39053344705", "RendsPFDependente/CPFDependente[1]", "CPF", "", "Return"}});
+        });
+        AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
+    }
+
+    // Lines 01, 02, 03.2, 04 and 05 of each; entering line 06 explains it in a box, and line 06 is left
+    // by Shift+Tab before the menu is opened (as on "Imposto Pago"). Line 03.1 is filled by its button
+    // only.
+    void DemaisRendimentos()
+    {
+        const std::string d = "RendImpostoPago";
+        struct Ficha
+        {
+            int posicao;
+            const char *nome;
+            std::vector<CampoDigitado> linhas;
+            CampoDigitado linha06;
+        };
+        const Ficha fichas[] = {
+            {simplificada::DemaisRendimentos,
+             "do titular",
+             {{"5000", d, "RendTribPFImpPago"},
+              {"400", d, "ImpComplementarPFImpPago"},
+              {"3000", d, "RendTribIsenNTribPFImpPago"},
+              {"2000", d, "RendTribExcl13Titular"},
+              {"1000", d, "RendTribExclPFImpPago"}},
+             {"150", d, "ImpRendFonteTit", "", "Shift+Tab"}},
+            {1,
+             "dos dependentes",
+             {{"800", d, "RendTribPFImpPagoDependentes"},
+              {"90", d, "ImpComplementarPFImpPagoDependentes"},
+              {"70", d, "RendTribIsenNTribDependentes"},
+              {"600", d, "RendTribExcl13Dependentes"},
+              {"500", d, "RendTribExclDependentes"}},
+             {"20", d, "ImpRendFonteDep", "", "Shift+Tab"}},
+        };
+        for (const Ficha &ficha : fichas) {
+            AbrirFicha(ficha.posicao, std::string("demais rendimentos ") + ficha.nome);
+            Preencher(std::string("demais rendimentos ") + ficha.nome, ficha.linhas);
+            Caixa("operações em renda variável");
+            Preencher(std::string("linha 06 ") + ficha.nome, {ficha.linha06});
+        }
+        AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
+    }
+
     // A refund: the bank account of the refund, from the bank's code.
     static std::vector<CampoDigitado> ContaDaRestituicao()
     {
@@ -445,214 +553,71 @@ protected:
     std::vector<Esperado> m_esperados;
 };
 
-// The complete model: every sheet of its group, both rural groups, variable income and the fund
-// sheet, and the refund's bank account on the tax computation.
-TEST_F(DeclaracaoInteira, Completa)
+// The complete model by the kind of sheet, each journey on a declaration of its own: the list sheets (one
+// item at a time) with the tax computation, and the month grids of incomes from individuals with the tax
+// paid on them; the record sheets, the rural groups and variable income are typed for both models below.
+TEST_F(DeclaracaoInteira, CompletaFichasDeListaECalculo)
 {
-    m_nome = "MARIA DA SILVA";
-    CriarDeclaracao("11144477735", m_nome, Modelo::Completa);
-    Preencher("identificacao", Identificacao());
-
+    NovaDeclaracao("MARIA DA SILVA", "11144477735", Modelo::Completa);
     AbrirFicha(completa::Dependentes, "dependentes");
     Preencher("dependentes", Dependentes());
-
     AbrirFicha(completa::RendPJ, "rendimentos de PJ do titular");
     Preencher("rendimentos de PJ do titular", RendPJTitular(true, "60000", "40000"));
     AbrirFicha(1, "rendimentos de PJ dos dependentes");
     Preencher("rendimentos de PJ dos dependentes", RendPJDependentes(true, "52998224725"));
     AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
-
-    // The month grid: each month's seven values left to right, then the next month.
-    AbrirFicha(completa::RendPF, "rendimentos de PF do titular");
-    Preencher("rendimentos de PF do titular", Meses([](int mes) {
-                  const std::string linha = Elemento("RendsPF/RendimentoPFExterior", mes);
-                  return std::vector<CampoDigitado> {
-                      {std::to_string(1500 + mes), linha, "RendPF"},
-                      {std::to_string(10 * mes), linha, "RendExterior"},
-                      {"90", linha, "PrevidenciaOficial"},
-                      // Two dependants: twice the month's deduction for each, which January has lower.
-                      {mes == 1 ? "234" : "252,72", linha, "DeducaoDependentes"},
-                      {"50", linha, "PensaoAlimenticia"},
-                      {"20", linha, "LivroCaixa"},
-                      {std::to_string(3 * mes), linha, "CarneLeao", "", mes == 12 ? "" : "Tab"}};
-              }));
-    AbrirFicha(1, "rendimentos de PF dos dependentes");
-    NotaSeVier("como se preenche a ficha dos dependentes");
-    Preencher("rendimentos de PF dos dependentes", Meses([](int mes) {
-                  const std::string linha = Elemento("RendsPFDependente/RendimentoPFExterior", mes);
-                  return std::vector<CampoDigitado> {
-                      {std::to_string(300 + mes), linha, "RendPF"},
-                      {"", linha, "RendExterior", "0"},
-                      {"", linha, "PrevidenciaOficial", "0"},
-                      {"", linha, "DeducaoDependentes", "0"},
-                      {"", linha, "PensaoAlimenticia", "0"},
-                      {"", linha, "LivroCaixa", "0"},
-                      {"", linha, "CarneLeao", "0", mes == 12 ? "Tab Space" : "Tab"}};
-              }));
-    // Tab out of December's last value reaches "Informe CPF dos dependentes", which Space presses; its
-    // dialog takes the CPF, and Enter ("&Ok") lists it.
-    Etapa("cpf dos dependentes");
-    const Window cpfs = EsperarCaixa();
-    Preencher("cpf dos dependentes",
-              {{"39053344705", "RendsPFDependente/CPFDependente[1]", "CPF", "", "Return"}});
-    EsperarOutraJanela(cpfs);
-    AbrirPeloMenu({"Alt+P", "C"}, "volta ao grupo da declaracao");
-
-    // Line 04 opens the capital gains' values (OK by Alt+O), line 05 the profits' list (closed by
-    // Escape).
-    AbrirFicha(completa::Isentos, "isentos");
-    const std::string isento = "RendimentosIsento";
-    Preencher("isentos ate a linha 03",
-              {{"100", isento, "IsentoBolsa"},
-               {"200", isento, "IsentoPeculio"},
-               {"300", isento, "IsentoIndenizacao"}});
-    Etapa("ganhos de capital");
-    const Window ganhos = EsperarCaixa();
-    Preencher("ganhos de capital",
-              {{"1000", isento, "AvisoPequeno"}, {"2000", isento, "AvisoUnico", "", "Alt+O"}});
-    EsperarOutraJanela(ganhos);
-    EsperarJanelaPrincipal();
-    Teclas("Tab");
-    Caixa("lucros e dividendos", "Escape");
-    EsperarJanelaPrincipal();
-    Preencher("isentos da linha 06",
-              {SoTeclas("Tab"),
-               {"6000", isento, "IsentoAposentadoria"},
-               {"600", isento, "IsentoPensao"},
-               {"700", isento, "IsentoPoupanca"},
-               {"800", isento, "IsentoSocio"},
-               {"900", isento, "IsentoPatrimonio"},
-               {"RESGATE DE PIS", isento, "IsentoDescricao"},
-               {"1100", isento, "IsentoOutros", "", ""}});
-
-    AbrirFicha(completa::Exclusivos, "exclusivos");
-    const std::string exclusivo = "RendTribExclusiva";
-    Preencher("exclusivos",
-              {{"1500,5", exclusivo, "RendAplicacoesFinanceiras"},
-               {"PREMIO DE LOTERIA", exclusivo, "DescricaoOutros"},
-               {"2000", exclusivo, "Outros"},
-               {"300", exclusivo, "RendDependentes", "", ""}});
-
-    // Entering line 03 explains it in a box.
-    AbrirFicha(completa::ImpostoPago, "imposto pago");
-    const std::string pago = "DadosDeclaracao/Completa";
-    Preencher("imposto pago linhas 01 e 02",
-              {{"150,25", pago, "ImpostoComplementar"}, {"100", pago, "ImpostoPagoExterior"}});
-    Caixa("caixa da Lei 11.033");
-    // Line 03 left by Shift+Tab before the menu is opened: with the focus kept in line 03 the window
-    // manager's reactivation after the menu would show its box once more, over the next sheet.
-    Preencher("imposto pago linha 03", {{"80", pago, "ImpostoRendaFontaLei", "", "Shift+Tab"}});
-
-    AbrirFicha(completa::Pagamentos, "pagamentos");
-    const std::string p1 = "Pagamentos/Pagamento[1]";
-    const std::string p2 = "Pagamentos/Pagamento[2]";
-    // Code 03 opens the chooser of the dependant, whose first row Enter takes.
-    Preencher("pagamento de instrucao", {{"03", p1, "Codigo"}});
-    Caixa("dependente da instrucao");
-    Preencher("pagamentos",
-              {{"COLEGIO SAO BENTO", p1, "Nome"},
-               {"60701190000104", p1, "NIBeneficiario"},
-               {"3000", p1, "ValorPago", "", "Tab Tab"},
-               {"09", p2, "Codigo"},
-               {"HOSPITAL SANTA CRUZ", p2, "Nome"},
-               {"60701190000104", p2, "NIBeneficiario"},
-               {"800", p2, "ValorPago"},
-               {"100", p2, "ValorDedutivel", "", ""}});
-
+    Pagamentos();
     AbrirFicha(completa::Bens, "bens");
     Preencher("bens", Bens());
     AbrirFicha(completa::Dividas, "dividas");
     Preencher("dividas", Dividas());
-    AbrirFicha(completa::Conjuge, "conjuge");
-    Preencher("conjuge", Conjuge("52998224725"));
-    AbrirFicha(completa::Espolio, "espolio");
-    Preencher("espolio", Espolio());
     AbrirFicha(completa::Doacoes, "doacoes");
     Preencher("doacoes", Doacoes());
-
-    AbrirPeloMenu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
-    AtividadeRural("BRASIL", true);
-    AbrirPeloMenu({"Alt+P", "R", "E"}, "atividade rural no exterior");
-    AtividadeRural("EXTERIOR", true);
-
-    AbrirPeloMenu({"Alt+P", "V"}, "renda variavel");
-    RendaVariavel();
-
+    // The tax withheld beyond the tax due: the refund's bank account on the tax computation.
     AbrirPeloMenu({"Alt+P", "D"}, "resumo");
     AbrirFicha(CalculoDoImposto, "calculo do imposto");
     Preencher("calculo do imposto", ContaDaRestituicao());
     AbrirFicha(OutrasInformacoes, "outras informacoes");
-    Foto("outras informacoes");
     ConferirTudo();
 }
 
-// The simplified model: every sheet of its group, the rural groups, variable income and the fund
-// sheet, and a balance to pay in three quotas by automatic debit with its account.
-TEST_F(DeclaracaoInteira, Simplificada)
+TEST_F(DeclaracaoInteira, CompletaGradesDePessoasFisicas)
 {
-    m_nome = "JOSE DOS SANTOS";
-    CriarDeclaracao("52998224725", m_nome, Modelo::Simplificada);
-    Preencher("identificacao", Identificacao());
+    NovaDeclaracao("MARIA DA SILVA", "11144477735", Modelo::Completa);
+    // The dependants whose CPFs the grid of the dependants' incomes takes.
+    AbrirFicha(completa::Dependentes, "dependentes");
+    Preencher("dependentes", Dependentes());
+    RendimentosDePessoasFisicas();
+    ImpostoPago();
+    AbrirFicha(completa::Identificacao, "saida do imposto pago");
+    ConferirTudo();
+}
 
+// The simplified model's list sheets, with the summary's balance to pay in three quotas by automatic
+// debit.
+TEST_F(DeclaracaoInteira, SimplificadaFichasDeListaEResumo)
+{
+    NovaDeclaracao("JOSE DOS SANTOS", "52998224725", Modelo::Simplificada);
     AbrirFicha(simplificada::RendPJ, "rendimentos de PJ do titular");
     Preencher("rendimentos de PJ do titular", RendPJTitular(false, "100000", "1000"));
     AbrirFicha(1, "rendimentos de PJ dos dependentes");
     Preencher("rendimentos de PJ dos dependentes", RendPJDependentes(false, "39053344705"));
     AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
-
-    // Lines 01, 02, 03.2, 04 and 05 of each; entering line 06 explains it in a box, and line 06 is
-    // left by Shift+Tab before the menu is opened (as on "Imposto Pago"). Line 03.1 is filled by its
-    // button only.
-    const std::string demais = "RendImpostoPago";
-    AbrirFicha(simplificada::DemaisRendimentos, "demais rendimentos do titular");
-    Preencher("demais rendimentos do titular",
-              {{"5000", demais, "RendTribPFImpPago"},
-               {"400", demais, "ImpComplementarPFImpPago"},
-               {"3000", demais, "RendTribIsenNTribPFImpPago"},
-               {"2000", demais, "RendTribExcl13Titular"},
-               {"1000", demais, "RendTribExclPFImpPago"}});
-    Caixa("caixa da Lei 11.033 do titular");
-    Preencher("linha 06 do titular", {{"150", demais, "ImpRendFonteTit", "", "Shift+Tab"}});
-    AbrirFicha(1, "demais rendimentos dos dependentes");
-    Preencher("demais rendimentos dos dependentes",
-              {{"800", demais, "RendTribPFImpPagoDependentes"},
-               {"90", demais, "ImpComplementarPFImpPagoDependentes"},
-               {"70", demais, "RendTribIsenNTribDependentes"},
-               {"600", demais, "RendTribExcl13Dependentes"},
-               {"500", demais, "RendTribExclDependentes"}});
-    Caixa("caixa da Lei 11.033 dos dependentes");
-    Preencher("linha 06 dos dependentes", {{"20", demais, "ImpRendFonteDep", "", "Shift+Tab"}});
-    AbrirPeloMenu({"Alt+P", "S"}, "volta ao grupo da declaracao");
-    AbrirFicha(simplificada::Transportes, "transportes");
-
     AbrirFicha(simplificada::Bens, "bens");
     Preencher("bens", Bens());
     AbrirFicha(simplificada::Dividas, "dividas");
     Preencher("dividas", Dividas());
-    AbrirFicha(simplificada::Conjuge, "conjuge");
-    Preencher("conjuge", Conjuge("11144477735"));
-    AbrirFicha(simplificada::Espolio, "espolio");
-    Preencher("espolio", Espolio());
     AbrirFicha(simplificada::Doacoes, "doacoes");
     Preencher("doacoes", Doacoes());
-
-    AbrirPeloMenu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
-    AtividadeRural("BRASIL", false);
-    AbrirPeloMenu({"Alt+P", "R", "E"}, "atividade rural no exterior");
-    AtividadeRural("EXTERIOR", false);
-
-    AbrirPeloMenu({"Alt+P", "V"}, "renda variavel");
-    RendaVariavel();
-
     // Three quotas by Up (the first beyond one tells how the others are charged), the automatic debit
     // chosen by Space (a box tells what it means), then its account.
     AbrirPeloMenu({"Alt+P", "D"}, "resumo");
     Teclas("Up");
-    ResponderCaixa("SELIC");
+    Caixa("juros SELIC");
     Teclas("Up");
     Teclas("Tab");
     Teclas("Space");
-    ResponderCaixa("débito em conta");
+    Caixa("débito em conta corrente");
     Teclas("Tab");
     m_esperados.push_back({"DadosDeclaracao", "NumeroQuotas", "3"});
     m_esperados.push_back({"DadosDeclaracao/InformacoesBancarias", "DebitoAutomatico", "1"});
@@ -661,12 +626,78 @@ TEST_F(DeclaracaoInteira, Simplificada)
     ConferirTudo();
 }
 
+// The record sheets, the rural groups and variable income of each model, whose sheets differ little
+// between the two.
+class DeclaracaoInteiraPorModelo : public DeclaracaoInteira, public ::testing::WithParamInterface<Modelo>
+{
+protected:
+    void Nova()
+    {
+        if (GetParam() == Modelo::Completa)
+            NovaDeclaracao("MARIA DA SILVA", "11144477735", Modelo::Completa);
+        else
+            NovaDeclaracao("JOSE DOS SANTOS", "52998224725", Modelo::Simplificada);
+    }
+    // The group of the declaration's sheets, which the menu Fichas names by the model.
+    void VoltarAoGrupo(const std::string &nome)
+    {
+        AbrirPeloMenu({"Alt+P", GetParam() == Modelo::Completa ? "C" : "S"}, nome);
+    }
+};
+
+// The record sheets, one form each: the taxpayer's, the model's own sheets of incomes and tax paid
+// (the exempt and exclusive incomes of the complete model, the other incomes and the transport of the
+// simplified one), the spouse's (the other taxpayer's CPF) and the executor's.
+TEST_P(DeclaracaoInteiraPorModelo, FichasDeRegistro)
+{
+    Nova();
+    Preencher("identificacao", Identificacao());
+    const bool completo = GetParam() == Modelo::Completa;
+    if (completo) {
+        IsentosEExclusivos();
+    } else {
+        DemaisRendimentos();
+        AbrirFicha(simplificada::Transportes, "transportes");
+    }
+    AbrirFicha(completo ? completa::Conjuge : simplificada::Conjuge, "conjuge");
+    Preencher("conjuge", Conjuge(completo ? "52998224725" : "11144477735"));
+    AbrirFicha(completo ? completa::Espolio : simplificada::Espolio, "espolio");
+    Preencher("espolio", Espolio());
+    AbrirFicha(completa::Identificacao, "saida do espolio");
+    ConferirTudo();
+}
+
+TEST_P(DeclaracaoInteiraPorModelo, AtividadeRuralNoBrasilENoExterior)
+{
+    Nova();
+    AbrirPeloMenu({"Alt+P", "R", "B"}, "atividade rural no Brasil");
+    AtividadeRural("BRASIL", GetParam() == Modelo::Completa);
+    AbrirPeloMenu({"Alt+P", "R", "E"}, "atividade rural no exterior");
+    AtividadeRural("EXTERIOR", GetParam() == Modelo::Completa);
+    VoltarAoGrupo("saida da atividade rural");
+    ConferirTudo();
+}
+
+TEST_P(DeclaracaoInteiraPorModelo, RendaVariavelEFundos)
+{
+    Nova();
+    AbrirPeloMenu({"Alt+P", "V"}, "renda variavel");
+    RendaVariavel();
+    VoltarAoGrupo("saida da renda variavel");
+    ConferirTudo();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, DeclaracaoInteiraPorModelo,
+                         ::testing::Values(Modelo::Completa, Modelo::Simplificada),
+                         [](const ::testing::TestParamInfo<Modelo> &info) {
+                             return info.param == Modelo::Completa ? "Completa" : "Simplificada";
+                         });
+
 // The rectifying answer given on the taxpayer's sheet stays in the file once the refund's account is
 // typed on the tax computation, whose sheet was loaded with the key as it was before the answer.
 TEST_F(DeclaracaoInteira, RetificadoraFicaDepoisDaContaDaRestituicao)
 {
-    m_nome = "MARIA DA SILVA";
-    CriarDeclaracao("11144477735", m_nome, Modelo::Completa);
+    NovaDeclaracao("MARIA DA SILVA", "11144477735", Modelo::Completa);
     Preencher("identificacao", Identificacao());
     AbrirFicha(completa::RendPJ, "rendimentos de PJ do titular");
     Preencher("rendimentos de PJ do titular", RendPJTitular(true, "60000", "40000"));

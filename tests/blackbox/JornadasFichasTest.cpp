@@ -1,6 +1,7 @@
-// The sheets of the declaration typed by keys alone in the built program, one group of sheets per
-// journey, each on a new declaration; what each sheet stored is read from the declaration's file once
-// the sheet has been left.
+// The sheets of the declaration typed by keys alone in the built program at a quick person's pace, one
+// group of sheets per journey, each on a new declaration; what each sheet stored is read from the
+// declaration's file once the sheet has been left.
+#include "ArquivoDeEntrega.h"
 #include "CaixaPreta.h"
 #include "common/PastaTemporaria.h"
 
@@ -12,23 +13,6 @@
 
 namespace zirk::caixapreta {
 namespace {
-
-// The sheets of the complete declaration's group, as the "Fichas" menu lists them.
-enum FichaCompleta {
-    Identificacao,
-    RendPJ,
-    RendPF,
-    Isentos,
-    Exclusivos,
-    ImpostoPago,
-    Dependentes,
-    Pagamentos,
-    Bens,
-    Dividas,
-    Conjuge,
-    Espolio,
-    Doacoes
-};
 
 class Jornada : public CaixaPreta
 {
@@ -79,105 +63,85 @@ protected:
         Digitar("0");
     }
 
-    // Ctrl+G: the open declaration written for delivery into the program's GRAVADAS folder, each box on
-    // the way answered, and the dialog closed. The delivery file's bytes.
-    std::string GravarParaEntrega()
+    // Ctrl+G: the declaration of the taxpayer typed (and its income) written for delivery from the write
+    // dialog into the program's GRAVADAS folder, the complete model kept when the program tells that the
+    // simplified one is better; returns once the write is over.
+    void GravarParaEntrega()
     {
         Etapa("gravar para entrega");
         Teclas("Ctrl+G");
-        ResponderCaixa("fechar a atual", "Alt+S");
-        // The declaration comes chosen; the program's GRAVADAS folder is the destination.
-        const Window gravacao = EsperarJanela("Gravação de Declaração");
-        Tab();
-        Teclas("Space");
-        Teclas("Alt+G");
-        const std::filesystem::path entrega = Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC";
-        // The file is in place a moment before the notice that ends the write comes up: the write is
-        // done once that notice, with or without the transmission program, is answered.
-        bool avisado = false;
-        ResponderAte(
-            [&] {
-                const Window janela = Tela().JanelaComTeclado();
-                return avisado && (janela == gravacao || PrincipalComTeclado())
-                    && std::filesystem::exists(entrega);
-            },
-            {{"Para entregar a declaração no prazo",
-              [&] {
-                  avisado = true;
-                  Teclas("Return");
-              }},
-             {"Dados da Restituição",
-              [this] {
-                  for (const char *texto : {"237", "1234", "5", "56789"})
-                      Campo(texto);
-                  Digitar("01");
-                  Teclas("Return");
-              }},
-             {"transmitir",
-              [this] {
-                  Teclas("Alt+N");
-              }}},
-            gravacao);
-        Teclas("Escape");
-        return Ler(entrega);
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("Gravação de Declaração", [this] {
+            // The declaration comes chosen; the program's GRAVADAS folder is the destination.
+            Tab();
+            Teclas("Space");
+            Teclas("Alt+G");
+            Etapa("modelo mantido");
+            Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
+            Etapa("conta da restituicao");
+            Caixa("Dados da Restituição", [this] {
+                for (const char *texto : {"237", "1234", "5", "56789"})
+                    Campo(texto);
+                Digitar("01");
+                Teclas("Return");
+            });
+            Caixa("A declaração será gravada na pasta");
+            Caixa("Gravação concluída com sucesso");
+            Teclas("Escape");
+        });
+        // The write is over once the box that ends it has been answered.
+        ConferirCaixas();
     }
 
-    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog,
-    // to the PDF file `pdf`. The PDF's text.
-    std::string ImprimirEmPdf(const std::filesystem::path &pdf)
+    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
+    // the PDF file `pdf`; returns once the print is over.
+    void ImprimirEmPdf(const std::filesystem::path &pdf)
     {
         Etapa("impressao");
         Teclas("Ctrl+P");
-        const Window impressao = EsperarJanela("Impressão");
-        Teclas("Alt+I");
-        Etapa("visualizacao");
-        const Window visualizacao = EsperarNovaCaixa(impressao);
-        Teclas("Ctrl+P");
-        const Window dialogo = EsperarNovaCaixa(visualizacao);
-        Etapa("dialogo de impressao");
-        // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in
-        // the program's language), typed over the name it proposes.
-        Teclas("Alt+S");
-        Teclas("End");
-        Teclas("Shift+Home");
-        Digitar(pdf.string());
-        Teclas("Return");
-        if (EsperarArquivo(pdf.parent_path(), pdf.filename().string()).empty())
-            Falhar("no PDF in " + pdf.parent_path().string());
-        // The printer writes the file as it goes: it is read once written whole, up to the PDF's end
-        // mark.
-        const bool inteiro = EsperarAte(
-            [&] {
-                const std::string conteudo = Ler(pdf);
-                const auto fim = conteudo.rfind("%%EOF");
-                return fim != std::string::npos && conteudo.size() - fim <= std::string("%%EOF\r\n").size();
-            },
-            std::chrono::seconds(15));
-        if (!inteiro)
-            Falhar("the PDF " + pdf.string() + " was never written whole");
-        // The end of the print is told in a box of its own once the preview and the dialogs are gone;
-        // the keyboard then goes back to the main window.
-        const std::vector<Window> anteriores {impressao, visualizacao, dialogo};
-        if (!EsperarAte(
-                [&] {
-                    const Window janela = Tela().JanelaComTeclado();
-                    return janela && !PrincipalComTeclado()
-                        && std::find(anteriores.begin(), anteriores.end(), janela) == anteriores.end();
-                },
-                std::chrono::seconds(15)))
-            Falhar("no box told the end of the print");
-        ResponderCaixa("Fim da impressão.");
-        EsperarJanelaPrincipal();
-        return teste::LeitorPdf::Texto(pdf.string());
+        Caixa("Selecione o que você deseja imprimir", [&] {
+            Teclas("Alt+I");
+            Etapa("visualizacao");
+            Caixa("Visualizar impressão", [&] {
+                Teclas("Ctrl+P");
+                Etapa("dialogo de impressao");
+                // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog
+                // in the program's language), typed over the name it proposes.
+                Caixa("Gravar arquivo PDF", [&] {
+                    Teclas("Alt+S");
+                    Teclas("End");
+                    Teclas("Shift+Home");
+                    Digitar(pdf.string());
+                    Teclas("Return");
+                });
+            });
+            // The print dialog closes itself once the print is over.
+            Caixa("Fim da impressão.");
+        });
+        // The print job has ended once the box that tells of its end has been answered: the file is whole.
+        ConferirCaixas();
     }
 
     // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
-    std::string PastaRealcada() { return TextoDaCaixa(); }
+    std::string PastaRealcada()
+    {
+        Tela().EsvaziarAreaDeTransferencia();
+        Teclas("Ctrl+C");
+        std::string texto;
+        EsperarAte(
+            [&] {
+                texto = Tela().AreaDeTransferencia();
+                return !texto.empty();
+            },
+            std::chrono::milliseconds(1500));
+        return texto;
+    }
 
-    // The keys that highlight the folder `nome` in a tree of folders, pressed as a person presses
-    // them: the tree lists a folder's folders in the background, so the highlight is looked at and
-    // the keys pressed again, once the tree's search by name has lapsed, until it is the folder named.
-    // A folder never reached fails the journey, before anything is written where it was not meant.
+    // The keys that highlight the folder `nome` in a tree of folders. The tree lists a folder's folders
+    // in the background, and a search by name finds only those listed: here alone the journey reads the
+    // screen, as a person reads a tree before choosing in it. The highlight is looked at and the keys
+    // pressed again, once the tree's search by name has lapsed, until it is the folder named. A folder
+    // never reached fails the journey, before anything is written where it was not meant.
     void RealcarPasta(const std::string &nome, const std::function<void()> &teclas)
     {
         std::string realcada;
@@ -194,39 +158,6 @@ protected:
         if (!realcou)
             Falhar("the tree of folders highlights '" + realcada + "', never the folder '" + nome + "'");
     }
-
-    // Boxes and dialogs answered as they come until `pronto` holds or a window titled `tituloFinal`
-    // takes the keyboard: each by the keys of the first answer whose text its title or its text
-    // holds, else by Enter.
-    void ResponderAte(const std::function<bool()> &pronto,
-                      const std::vector<std::pair<std::string, std::function<void()>>> &respostas,
-                      Window dialogo = 0, const std::string &tituloFinal = {})
-    {
-        // A box over the main window and over `dialogo`, which stays open while it is answered.
-        auto caixaAberta = [&] {
-            const Window janela = Tela().JanelaComTeclado();
-            return janela && !PrincipalComTeclado() && janela != dialogo;
-        };
-        for (int caixas = 0; caixas < 12; ++caixas) {
-            if (!EsperarAte([&] { return pronto() || caixaAberta(); }, std::chrono::seconds(15)) || pronto())
-                break;
-            const Window caixa = EsperarNovaCaixa(dialogo);
-            if (!tituloFinal.empty() && Tela().Titulo(caixa).find(tituloFinal) != std::string::npos)
-                return;
-            const std::string texto = Tela().Titulo(caixa) + "\n" + TextoDaCaixa();
-            Foto("caixa " + Tela().Titulo(caixa));
-            const auto resposta = std::find_if(respostas.begin(), respostas.end(), [&](const auto &par) {
-                return texto.find(par.first) != std::string::npos;
-            });
-            if (resposta != respostas.end())
-                resposta->second();
-            else
-                Teclas("Return");
-            EsperarOutraJanela(caixa);
-        }
-        if (!pronto())
-            Falhar("what was to follow never came");
-    }
 };
 
 // The taxpayer's sheet from its first field: the name kept, the birth date, the voter's card, the
@@ -236,7 +167,6 @@ TEST_F(Jornada, IdentificacaoEEndereco)
 {
     NovaCompleta();
     DigitarIdentificacao();
-    Foto("identificacao digitada");
     SairDaFicha();
     ConferirNoDisco({{"IdDeclaracao", "Nome", "MARIA DA SILVA"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"},
@@ -260,7 +190,7 @@ TEST_F(Jornada, IdentificacaoEEndereco)
 
 // Two dependants; payments: an education payment whose dependant is chosen in the chooser that opens,
 // a private pension (the information its code's leaving shows, then its limit exceeded: each box
-// answered by Enter once it has the keyboard, the walk going on) and a hospital.
+// answered by Enter, the walk going on) and a hospital.
 TEST_F(Jornada, DependentesEPagamentos)
 {
     NovaCompleta();
@@ -271,24 +201,15 @@ TEST_F(Jornada, DependentesEPagamentos)
     Digitar("03032003");
     Ficha(Pagamentos, "pagamentos");
     Campo("03");
-    EsperarJanela("Despesas com instrução do dependente");
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    Caixa("Despesas com instrução do dependente");
     Etapa("pagamento de instrucao");
     for (const char *texto : {"COLEGIO SAO BENTO", "60701190000104", "3000", "", "13"})
         Campo(texto);
-    // Keys typed before the box has the keyboard would be lost, or answer it.
-    Etapa("informacao da previdencia privada");
-    EsperarJanela("Informação");
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    Caixa("entidades de previdência complementar");
     for (const char *texto : {"PREVIDENCIA XYZ SA", "11222333000181"})
         Campo(texto);
     Campo("90000");
-    Etapa("limite da previdencia privada");
-    EsperarCaixa();
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    Caixa("Limite de Contribuição à Previdência Privada");
     Etapa("pagamento depois da caixa");
     for (const char *texto : {"09", "HOSPITAL SANTA CRUZ", "60701190000104", "800"})
         Campo(texto);
@@ -367,7 +288,7 @@ TEST_F(Jornada, RendimentosEGradeDosMeses)
 {
     NovaCompleta();
     Ficha(RendPJ, "rendimentos de PJ do titular");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "", "EMPRESA DOIS",
+    for (const char *texto : {"EMPRESA UM", "11222333000181", "1000", "100", "50", "5000", "EMPRESA DOIS",
                               "12345678000195", "2500,5", "0", "0"})
         Campo(texto);
     Digitar("0");
@@ -378,9 +299,7 @@ TEST_F(Jornada, RendimentosEGradeDosMeses)
     Digitar("250");
     Teclas("Return");
     Etapa("deducao de dependentes recusada");
-    EsperarCaixa();
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    Caixa("O valor mensal para cada dependente é R$126,36");
     Etapa("deducao de dependentes digitada de novo");
     Digitar("252,72");
     Teclas("Return");
@@ -411,22 +330,18 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     for (const char *texto : {"100", "200", "300"})
         Campo(texto);
     Etapa("aviso dos ganhos de capital");
-    EsperarCaixa();
-    Campo("1000");
-    Digitar("2000");
-    Teclas("Alt+O");
-    EsperarJanelaPrincipal();
+    Caixa("Rendimentos Isentos/Não-tributáveis de Ganhos de Capital", [this] {
+        Campo("1000");
+        Digitar("2000");
+        Teclas("Alt+O");
+    });
     Tab();
     Etapa("lucros e dividendos");
-    EsperarCaixa();
-    Teclas("Escape");
-    EsperarJanelaPrincipal();
+    Caixa("lucros e dividendos", "Escape");
     Tab();
     Etapa("linha 06 acima do limite");
     Campo("16249,45");
-    EsperarCaixa();
-    Teclas("Return");
-    EsperarJanelaPrincipal();
+    Caixa("O valor da linha 6 não pode ser superior a R$16.249,44.");
     // The box gives the focus back to line 06, which keeps the value; Tab goes on to line 07.
     Tab();
     for (const char *texto : {"600", "700", "800", "900", "RESGATE DE PIS"})
@@ -440,14 +355,11 @@ TEST_F(Jornada, IsentosExclusivosEImpostoPago)
     Campo("150,25");
     Campo("100");
     Etapa("aviso do imposto no exterior");
-    const Window aviso = EsperarCaixa();
-    Teclas("Return");
-    Etapa("caixa da Lei 11.033");
+    Caixa("Limite de imposto pago no exterior");
     // Line 03, which the Tab out of line 02 reached, explains itself on every entry: its box follows the
-    // notice, before the main window takes the keys again.
-    EsperarNovaCaixa(aviso);
-    ResponderCaixa("renda variável");
-    EsperarJanelaPrincipal();
+    // notice.
+    Etapa("caixa da Lei 11.033");
+    Caixa("operações em renda variável");
     Digitar("80");
     SairDaFicha();
     ConferirNoDisco({{"RendimentosIsento", "IsentoBolsa", "100"},
@@ -503,9 +415,7 @@ TEST_F(Jornada, AtividadeRural)
     Digitar("1");
     Ficha(1, "receitas e despesas");
     // The import offered when the sheet opens is turned down; the grid then has the keyboard.
-    EsperarCaixa();
-    Teclas("Escape");
-    EsperarJanelaPrincipal();
+    Caixa("Importação de dados de Atividade Rural", "Escape");
     Digitar("1234,56");
     Teclas("Return");
     Digitar("100");
@@ -614,11 +524,11 @@ TEST_F(Jornada, ResumoSimplificadoComQuotas)
     Menu({"Alt+P", "D"}, "resumo");
     // The first quota beyond one tells how the others are charged.
     Teclas("Up");
-    ResponderCaixa("SELIC");
+    Caixa("juros SELIC");
     Teclas("Up");
     Tab();
     Teclas("Space");
-    ResponderCaixa("débito em conta", "Return");
+    Caixa("débito em conta corrente");
     Tab();
     for (const char *texto : {"237", "1234", "5", "56789"})
         Campo(texto);
@@ -639,7 +549,7 @@ TEST_F(Jornada, AjudaDoCampoEDoMenu)
     NovaCompleta();
     Ficha(Bens, "ajuda de um campo");
     Teclas("F1");
-    ResponderCaixa("(tópico 7501)");
+    Caixa("(tópico 7501)");
     struct ItemDeMenu
     {
         std::vector<std::string> teclas;
@@ -653,7 +563,7 @@ TEST_F(Jornada, AjudaDoCampoEDoMenu)
     for (const ItemDeMenu &item : itens) {
         Menu(item.teclas, std::string("ajuda do menu ") + item.topico);
         Teclas("F1");
-        ResponderCaixa(item.topico);
+        Caixa(item.topico);
     }
 }
 
@@ -668,36 +578,65 @@ TEST_F(Jornada, PendenciaLevaAoCampo)
     Menu({"Alt+T", "Down", "Down", "Down", "Return"}, "acessibilidade");
     Teclas("F5");
     Etapa("pendencias");
-    EsperarJanela("Verificação de Pendências");
-    Teclas("Alt+S");
-    EsperarJanela("Selecione");
-    Teclas("Return");
+    Caixa("Verificação de Pendências", [this] {
+        Teclas("Alt+S");
+        // Enter takes the issue and goes to its field.
+        Caixa("Selecione");
+    });
     Etapa("campo da pendencia");
-    EsperarJanelaPrincipal();
     Digitar("15031970");
     Tab();
     // Leaving the sheet tells of the voter number left empty and of the two questions unanswered; the
     // sheet is saved once both boxes are answered.
     SairDaFicha();
-    ResponderCaixa("título eleitoral em branco");
-    ResponderCaixa("devem ser respondidas");
+    Caixa("título eleitoral em branco");
+    Caixa("devem ser respondidas");
     ConferirNoDisco({{"Contribuinte", "DataNascimento", "15/03/1970"}});
 }
 
-// Written for delivery from the write dialog: the file of the declaration lands in GRAVADAS.
+// Written for delivery from the write dialog, the complete model kept when the program tells that the
+// simplified one is better: the file in GRAVADAS is the complete declaration typed, every line sealed by
+// its control number.
 TEST_F(Jornada, GravacaoParaEntrega)
 {
     NovaCompleta();
     DigitarIdentificacao();
     DigitarRendimentoPJ();
-    const std::string entregue = GravarParaEntrega();
-    EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
-        << "the delivery file: " << entregue.substr(0, 400);
+    GravarParaEntrega();
+    const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    struct CampoDaEntrega
+    {
+        const char *registro;
+        int primeira;
+        int ultima;
+        const char *valor;
+    };
+    // The amounts in cents, thirteen digits.
+    const CampoDaEntrega campos[] = {
+        {"ZI", 1, 16, "ZIRK    20072006"},
+        {"ZI", 22, 32, "11144477735"},
+        {"ZI", 40, 53, "MARIA DA SILVA"},
+        {"ZI", 121, 121, "S"},
+        {"16", 14, 27, "MARIA DA SILVA"},
+        {"16", 89, 98, "DAS FLORES"},
+        {"16", 360, 367, "01021970"},
+        {"16", 387, 387, "S"},
+        {"16", 403, 426, "2371234 556789        01"},
+        {"20", 14, 26, "0000003000000"},
+        {"20", 92, 104, "0000000150000"},
+    };
+    for (const CampoDaEntrega &campo : campos)
+        EXPECT_EQ(entrega.Campo(campo.registro, campo.primeira, campo.ultima), campo.valor)
+            << "record " << campo.registro << ", columns " << campo.primeira << "-" << campo.ultima;
 }
 
 // A backup copy written by keys into a folder of the test (reached in the tree of folders by "+" and
 // the folders' names, each folder read back before the next, and confirmed only once the test's own
-// folder is highlighted), the birth date changed, and the copy restored: the change is gone.
+// folder is highlighted, by Enter: the focus coming into the tree chooses no folder), the birth date
+// changed, and the copy restored (F1 giving the backup copy's help): the change is gone.
 TEST_F(Jornada, CopiaDeSegurancaERestauracao)
 {
     NovaCompleta();
@@ -706,60 +645,57 @@ TEST_F(Jornada, CopiaDeSegurancaERestauracao)
     teste::PastaTemporaria destino;
     Etapa("copia de seguranca");
     Teclas("Ctrl+B");
-    ResponderCaixa("fechar a atual", "Alt+S");
-    // The present data kept (Enter), and what the program tells before the copy answered.
-    ResponderAte([] { return false; }, {}, 0, "Gravação de Cópia de Segurança");
-    const Window dialogoCopia = EsperarJanela("Gravação de Cópia de Segurança");
-    Teclas("Down");
-    Teclas("Space");
-    Teclas("Alt+V");
-    Etapa("arvore de pastas");
-    // From "< Voltar" back to the tree, the control before it, and its first folder, the root.
-    Teclas("Shift+Tab");
-    RealcarPasta("/", [this] { Teclas("Home"); });
-    for (const auto &parte : destino.Caminho().relative_path())
-        RealcarPasta(parte.string(), [this, nome = parte.string()] {
-            // "+" opens the highlighted folder (an open one stays as it is) and starts a search of
-            // its own, which lapses before the name is typed.
-            Digitar("+");
-            std::this_thread::sleep_for(std::chrono::milliseconds(700));
-            Digitar(nome);
-        });
-    // The copy is confirmed only in the test's own folder, whose name nothing else on the machine has.
-    const std::string realcada = PastaRealcada();
-    if (realcada != destino.Caminho().filename().string())
-        Falhar("the tree of folders highlights '" + realcada + "', not the test's folder " + destino.Texto()
-               + ": the copy is not confirmed");
-    Foto("pasta escolhida");
-    Teclas("Return");
-    EsperarNovaCaixa(dialogoCopia);
-    ResponderCaixa("Gravação concluída com sucesso");
-    const std::filesystem::path copia = EsperarArquivo(destino.Caminho(), ".DBK");
-    if (copia.empty()) {
-        // A copy that went to a folder the walk passed through is taken away again.
-        for (const std::filesystem::path pasta : {"/", "/tmp"}) {
-            const std::filesystem::path perdida = pasta / "11144477735-ZIRK-2007-2006-ORIGI.DBK";
-            if (std::filesystem::exists(perdida)
-                && std::filesystem::last_write_time(perdida) > std::filesystem::last_write_time(Pasta()))
-                std::filesystem::remove(perdida);
-        }
-        FAIL() << "no backup copy in " << destino.Caminho();
-    }
+    Caixa("fechar a atual", "Alt+S");
+    // The present data kept (Enter).
+    Caixa("A cópia de segurança pode ser gravada de duas formas");
+    Caixa("Gravação de Cópia de Segurança", [&] {
+        Teclas("Down");
+        Teclas("Space");
+        Teclas("Alt+V");
+        Etapa("arvore de pastas");
+        // From "< Voltar" back to the tree, the control before it, and its first folder, the root. The
+        // folder the focus lands on is not chosen: "&Gravar" stays off, and its key writes nothing.
+        Teclas("Shift+Tab");
+        Teclas("Alt+G");
+        RealcarPasta("/", [this] { Teclas("Home"); });
+        for (const auto &parte : destino.Caminho().relative_path())
+            RealcarPasta(parte.string(), [this, nome = parte.string()] {
+                // "+" opens the highlighted folder (an open one stays as it is) and starts a search of
+                // its own, which lapses before the name is typed.
+                Digitar("+");
+                std::this_thread::sleep_for(std::chrono::milliseconds(700));
+                Digitar(nome);
+            });
+        // The copy is confirmed only in the test's own folder, whose name nothing else on the machine has.
+        const std::string realcada = PastaRealcada();
+        if (realcada != destino.Caminho().filename().string())
+            Falhar("the tree of folders highlights '" + realcada + "', not the test's folder "
+                   + destino.Texto() + ": the copy is not confirmed");
+        Teclas("Return");
+        Caixa("Gravação concluída com sucesso");
+    });
+    // The copy is written once the box that ends it has been answered.
+    ConferirCaixas();
+    std::filesystem::path copia;
+    for (const auto &entrada : std::filesystem::directory_iterator(destino.Caminho()))
+        if (entrada.path().extension() == ".DBK")
+            copia = entrada.path();
+    ASSERT_FALSE(copia.empty()) << "no backup copy in " << destino.Caminho();
     Ficha(Identificacao, "mudanca depois da copia");
     Tab();
     Digitar("02031971");
     Ficha(Espolio, "saida da mudanca");
     Etapa("restauracao");
     Teclas("Ctrl+T");
-    const Window restauracao = EsperarJanela("Restauração");
-    Digitar(copia.string());
-    Teclas("Return");
-    // The question is read once it has the keyboard, never from the file dialog still closing; the
-    // box telling of the restore comes after the question has gone.
-    const Window pergunta = EsperarNovaCaixa(restauracao);
-    ResponderCaixa("Deseja continuar", "Alt+S");
-    EsperarNovaCaixa(pergunta);
-    ResponderCaixa("Restauração realizada com sucesso", "Return");
+    Caixa("Restauração de cópia", [&] {
+        // The help of the backup copy.
+        Teclas("F1");
+        Caixa("(tópico 11515)");
+        Digitar(copia.string());
+        Teclas("Return");
+    });
+    Caixa("Deseja continuar", "Alt+S");
+    Caixa("Restauração realizada com sucesso");
     AbrirDeclaracao();
     ConferirNoDisco({{"Contribuinte", "TituloEleitoral", "0123456782194"},
                      {"Contribuinte", "DataNascimento", "01/02/1970"}});
@@ -771,7 +707,10 @@ TEST_F(Jornada, ImpressaoEmPdf)
     NovaCompleta();
     DigitarIdentificacao();
     Ficha(Espolio, "saida da identificacao");
-    EXPECT_NE(ImprimirEmPdf(Pasta() / "declaracao.pdf").find("MARIA DA SILVA"), std::string::npos);
+    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
+    ImprimirEmPdf(pdf);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
+    EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
 }
 
 // The program folder that `./zirk.sh run` lays out, moved whole to a folder of another path before the
@@ -810,15 +749,20 @@ TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
     DigitarIdentificacao();
     DigitarRendimentoPJ();
     Ficha(Espolio, "saida do rendimento");
-    EXPECT_NE(ImprimirEmPdf(Pasta() / "declaracao.pdf").find("MARIA DA SILVA"), std::string::npos);
-    const std::string entregue = GravarParaEntrega();
-    EXPECT_NE(entregue.find("MARIA DA SILVA"), std::string::npos)
-        << "the delivery file: " << entregue.substr(0, 400);
+    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
+    ImprimirEmPdf(pdf);
+    EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
+    GravarParaEntrega();
+    const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    EXPECT_EQ(entrega.Campo("ZI", 40, 53), "MARIA DA SILVA");
     const std::vector<std::string> arquivos = Programa().ArquivosEmUso();
-    const auto em = [&](const std::string &nome) {
+    const auto emUso = [&](const std::string &nome) {
         return std::find(arquivos.begin(), arquivos.end(), pasta + "/" + nome) != arquivos.end();
     };
-    EXPECT_TRUE(em("libplixor32.so") && em("libzirk_suporte_impressao.so"))
+    EXPECT_TRUE(emUso("libplixor32.so") && emUso("libzirk_suporte_impressao.so"))
         << "the libraries in use are not the moved folder's own";
     EXPECT_EQ(ArquivosDeFora(), std::vector<std::string> {});
     EXPECT_FALSE(std::filesystem::exists(Programa().PastaOriginal()))

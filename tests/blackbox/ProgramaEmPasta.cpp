@@ -5,8 +5,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -95,6 +95,8 @@ void ProgramaEmPasta::Iniciar()
         close_range(STDERR_FILENO + 1, ~0U, 0);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
+        // The boxes the program shows, and the keys that reach them, told in its output.
+        setenv("QT_LOGGING_RULES", "zirk.caixas.info=true", 1);
         execl(programa.c_str(), programa.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -149,12 +151,14 @@ std::vector<std::string> ProgramaEmPasta::ArquivosEmUso() const
 
 std::string ProgramaEmPasta::Saida() const
 {
-    std::ostringstream texto;
+    std::string texto;
+    // Read whole, an empty one too: streaming an empty file's buffer would fail the stream, and lose
+    // what comes after it.
     for (const char *nome : {"montagem.log", "saida.log"}) {
-        std::ifstream arquivo(m_pasta / nome);
-        texto << arquivo.rdbuf();
+        std::ifstream arquivo(m_pasta / nome, std::ios::binary);
+        texto.append(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
     }
-    return texto.str();
+    return texto;
 }
 
 } // namespace zirk::caixapreta

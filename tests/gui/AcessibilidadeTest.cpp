@@ -27,8 +27,9 @@ constexpr const char *BensExterior = "Bens da Atividade Rural - Exterior";
 constexpr const char *Identificacao = "Identificação do Contribuinte";
 constexpr const char *SemTexto = "Não existe informação de acessibilidade para esta ficha.";
 
-// The accessibility keys of the main window and of the pending-issue window, over a stored
-// declaration with nothing filled in, the accessibility preference on unless a test turns it off.
+// The accessibility keys of the main window and of the pending-issue window, pressed on the X server,
+// over a stored declaration with nothing filled in, the accessibility preference on unless a test
+// turns it off.
 class AcessibilidadeTest : public AmbienteFicha
 {
 protected:
@@ -44,13 +45,6 @@ protected:
                        "[Mensagens]\r\nBens e Direitos=Ficha dos bens e direitos\r\n"
                        "Bens da Atividade Rural - Brasil=Bens rurais no Brasil\r\n"
                        "Pend\xEAncias=Lista das pend\xEAncias\r\n");
-    }
-
-    // A key as the keyboard gives it to the control that has the focus.
-    void TeclaNoFoco(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
-    {
-        QWidget *foco = QApplication::focusWidget();
-        Tecla(foco ? foco : janela.get(), tecla, modificadores);
     }
 
     // The text the accessibility box showed after a key, checking the box on the way.
@@ -129,11 +123,11 @@ TEST_F(AcessibilidadeTest, F11MostraOTextoDaFicha)
         SCOPED_TRACE(caso.ficha);
         janela->IrParaFicha(caso.ficha);
         ASSERT_EQ(janela->FichaAtual()->GetNomeFicha(), caso.ficha);
-        EXPECT_EQ(TextoMostrado([&] { TeclaNoFoco(Qt::Key_F11); }), caso.texto);
+        EXPECT_EQ(TextoMostrado([] { teclado::Pressionar(Qt::Key_F11); }), caso.texto);
     }
     std::filesystem::remove(pasta / "ZIRK2007.ACB");
     janela->IrParaFicha(Bens);
-    EXPECT_EQ(TextoMostrado([&] { TeclaNoFoco(Qt::Key_F11); }), SemTexto);
+    EXPECT_EQ(TextoMostrado([] { teclado::Pressionar(Qt::Key_F11); }), SemTexto);
     EXPECT_TRUE(mensagens->pedidos.empty());
 }
 
@@ -147,13 +141,16 @@ TEST_F(AcessibilidadeTest, PreferenciaDesligadaNadaMostra)
     Iniciar(false, false);
     auto *bens = dynamic_cast<TfmBens *>(janela->FichaAtual());
     ASSERT_NE(bens, nullptr);
+    // The person types in the pending-issue window, then in the main window.
+    MostrarAtiva(*pendencias);
+    Ok(pendencias)->setFocus();
+    teclado::Pressionar(Qt::Key_F11);
+    teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
     MostrarAtiva(*janela);
     bens->gbTipobem->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), bens->gbTipobem);
-    TeclaNoFoco(Qt::Key_F11);
-    TeclaNoFoco(Qt::Key_S, Qt::AltModifier);
-    Tecla(Ok(pendencias), Qt::Key_F11);
-    Tecla(Ok(pendencias), Qt::Key_S, Qt::AltModifier);
+    teclado::Pressionar(Qt::Key_F11);
+    teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
     Esperar();
     EXPECT_EQ(bens->gbTipobem->ItemIndex(), -1);
     EXPECT_TRUE(pendencias->isVisible());
@@ -181,11 +178,11 @@ TEST_F(AcessibilidadeTest, AltSNoCodigoChegaAoDisco)
             EXPECT_EQ(lista.lbSelecao->item(i)->text().toStdString(), caixa->GetCell(i, 1));
         lista.lbSelecao->setCurrentRow(linha);
         // Letters search nothing.
-        Tecla(lista.lbSelecao, Qt::Key_A, Qt::NoModifier, "a");
+        teclado::Digitar("a");
         EXPECT_EQ(lista.lbSelecao->currentRow(), linha);
-        Tecla(lista.lbSelecao, Qt::Key_Return);
+        teclado::Enter();
     });
-    TeclaNoFoco(Qt::Key_S, Qt::AltModifier);
+    teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(caixa->text().toStdString(), codigo) << "the key is taken: no letter is typed";
     EXPECT_EQ(caixa->ItemIndex(), linha);
@@ -222,7 +219,6 @@ TEST_F(AcessibilidadeTest, CaixaMudadaComAListaAbertaNaoRecebeAEscolha)
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.caso);
         caixa->SetItemIndex(-1);
-        MostrarAtiva(*janela);
         caixa->setFocus();
         respostas.Quando<TfrSelecaoACB>([&](TfrSelecaoACB &lista) {
             std::vector<std::string> linhas;
@@ -234,9 +230,13 @@ TEST_F(AcessibilidadeTest, CaixaMudadaComAListaAbertaNaoRecebeAEscolha)
             lista.lbSelecao->setCurrentRow(linha);
             (caso.cancelar ? lista.btCancel : lista.btOk)->click();
         });
-        TeclaNoFoco(Qt::Key_S, Qt::AltModifier);
+        teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(respostas.Restantes(), 0u);
         EXPECT_EQ(caixa->text().toStdString(), caso.esperado);
+        // The last kind is an asset abroad: taken, it opens the list of countries, which the person
+        // closes before going on.
+        if (QApplication::activePopupWidget())
+            teclado::Esc();
     }
 }
 
@@ -248,7 +248,8 @@ TEST_F(AcessibilidadeTest, AltSNaListaDePendencias)
     EscreverTextos();
     TfmPendencia *pendencias = AbrirPendencias();
     ASSERT_NE(pendencias, nullptr);
-    EXPECT_EQ(TextoMostrado([&] { Tecla(Ok(pendencias), Qt::Key_F11); }), "Lista das pendências");
+    Ok(pendencias)->setFocus();
+    EXPECT_EQ(TextoMostrado([] { teclado::Pressionar(Qt::Key_F11); }), "Lista das pendências");
 
     const Pendencia *cep = nullptr;
     for (const TLabelLink *linha : pendencias->Lista()->Linhas())
@@ -264,9 +265,9 @@ TEST_F(AcessibilidadeTest, AltSNaListaDePendencias)
         EXPECT_EQ(lista.focusWidget(), lista.lbSelecao);
         lista.lbSelecao->setCurrentRow(static_cast<int>(linhas.indexOf(linhaCep)));
         lista.btOk->setFocus();
-        Tecla(lista.btOk, Qt::Key_Return);
+        teclado::Enter();
     });
-    Tecla(Ok(pendencias), Qt::Key_S, Qt::AltModifier);
+    teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
     Esperar();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(Selecionado(), Identificacao);
@@ -296,7 +297,8 @@ TEST_F(AcessibilidadeTest, PendenciasMudadasComAListaAbertaNaoRecebemAEscolha)
                 pendencias->Verificar();
             }
         });
-        Tecla(Ok(pendencias), Qt::Key_S, Qt::AltModifier);
+        Ok(pendencias)->setFocus();
+        teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
         Esperar();
         EXPECT_EQ(respostas.Restantes(), 0u);
         EXPECT_EQ(Selecionado(), mudanca == Mudanca::Nenhuma ? Identificacao : Bens);
@@ -350,7 +352,8 @@ TEST_F(AcessibilidadeTest, CaixasDesenhadas)
             QString::fromStdString(ArquivoDeSaida("acessibilidade.png").string())));
         caixa.btOk->click();
     });
-    Tecla(Ok(pendencias), Qt::Key_F11);
+    Ok(pendencias)->setFocus();
+    teclado::Pressionar(Qt::Key_F11);
     Esperar();
     respostas.Quando<TfrSelecaoACB>([&](TfrSelecaoACB &lista) {
         lista.lbSelecao->setCurrentRow(2);
@@ -359,7 +362,7 @@ TEST_F(AcessibilidadeTest, CaixasDesenhadas)
             lista.grab().toImage().save(QString::fromStdString(ArquivoDeSaida("selecao_acb.png").string())));
         lista.btCancel->click();
     });
-    Tecla(Ok(pendencias), Qt::Key_S, Qt::AltModifier);
+    teclado::Pressionar(Qt::Key_S, Qt::AltModifier);
     Esperar();
     EXPECT_EQ(respostas.Restantes(), 0u);
 }

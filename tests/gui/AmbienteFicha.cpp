@@ -1,5 +1,7 @@
 #include "AmbienteFicha.h"
 
+#include "TeclasNoControle.h"
+
 #include "gui/operations/TFMImportacaoTelaInicialGenerica.h"
 
 #include <pugixml.hpp>
@@ -17,6 +19,20 @@ std::map<std::string, std::string> Atributos(pugi::xml_node no)
 }
 
 } // namespace
+
+void AmbienteFicha::Preencher(QWidget *campo, const QString &texto, QWidget *proximo)
+{
+    campo->setFocus();
+    if (auto *linha = qobject_cast<QLineEdit *>(campo))
+        linha->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(campo))
+        memo->selectAll();
+    Tecla(campo, Qt::Key_Delete);
+    Digitar(campo, texto);
+    if (proximo)
+        proximo->setFocus();
+    QApplication::processEvents();
+}
 
 void AmbienteFicha::DeixandoAImportacao(const std::function<void()> &carregar)
 {

@@ -54,20 +54,10 @@ protected:
     // closes the offer unused; the main window shows the sheet again after it.
     void DeixandoAImportacao(const std::function<void()> &carregar);
 
-    // Types the text over what the field holds, then leaves it for `proximo` (when given).
-    static void Preencher(QWidget *campo, const QString &texto, QWidget *proximo = nullptr)
-    {
-        campo->setFocus();
-        if (auto *linha = qobject_cast<QLineEdit *>(campo))
-            linha->selectAll();
-        else if (auto *memo = qobject_cast<QPlainTextEdit *>(campo))
-            memo->selectAll();
-        Tecla(campo, Qt::Key_Delete);
-        Digitar(campo, texto);
-        if (proximo)
-            proximo->setFocus();
-        QApplication::processEvents();
-    }
+    // Types the text over what the field holds, then leaves it for `proximo` (when given): the keys
+    // are handed to the field itself, as a sheet's own tests fill a field to show a rule of the sheet.
+    // Where a person's keys go is shown by the key journeys (Teclado.h).
+    static void Preencher(QWidget *campo, const QString &texto, QWidget *proximo = nullptr);
 
     // Clicks the button of that caption inside a group of choices.
     static void Marcar(QWidget *grupo, const char *texto)

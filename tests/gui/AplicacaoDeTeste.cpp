@@ -1,3 +1,4 @@
+#include "Teclado.h"
 #include "gui/AplicacaoZirk.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ public:
         static char *argv[] = {nome, nullptr};
         // Never destroyed, like the printing suite's: Qt's globals may be gone at the very end.
         new AplicacaoZirk(argc, argv);
+        teclado::AcompanharJanelas();
     }
 };
 

@@ -1,6 +1,7 @@
 #include "AmbienteJanela.h"
 #include "CaixasDoPrograma.h"
 #include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "gui/AjudaZirk.h"
 #include "gui/BotoesDialogo.h"
 #include "gui/operations/TOpenDialogZirk.h"
@@ -16,7 +17,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -711,8 +711,8 @@ TEST_F(ComandosJanelaTest, TeclaDeAjudaNoItemDoMenu)
         mensagens->pedidos.clear();
         caso.menu->popup(QPoint(0, 0));
         caso.menu->setActiveAction(Acao(caso.item));
-        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-        QApplication::sendEvent(caso.menu, &tecla);
+        // The open menu's own F1, handed to it; the same from the X server is the test below.
+        Tecla(caso.menu, Qt::Key_F1);
         QApplication::processEvents();
         EXPECT_FALSE(caso.menu->isVisible());
         ASSERT_EQ(Mensagens().size(), 1u);

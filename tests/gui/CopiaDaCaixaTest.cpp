@@ -23,6 +23,7 @@ TEST(CopiaDaCaixa, CtrlCCopiaTituloETexto)
     caixa.dialogo->show();
     caixa.dialogo->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(caixa.dialogo.get()));
+    // The box's own Ctrl+C, handed to it through its shortcuts.
     QTest::keyClick(caixa.dialogo.get(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Aviso\nPrimeira\nSegunda.");
 }

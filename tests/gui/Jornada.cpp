@@ -12,12 +12,18 @@ void Percorrer(const std::vector<Passo> &passos)
     }
 }
 
+Passo Resposta(const QKeySequence &tecla, int tabs)
+{
+    return {QString(), tabs, {tecla}, true};
+}
+
 void PercorrerAdiante(const std::vector<Passo> &passos)
 {
     std::vector<teclado::Toque> toques;
     for (const Passo &passo : passos) {
-        for (const QKeySequence &tecla : passo.teclas)
-            toques.push_back(teclado::Combinacao(tecla));
+        for (std::size_t i = 0; i < passo.teclas.size(); ++i)
+            toques.push_back(passo.resposta && i == 0 ? teclado::Resposta(passo.teclas[i])
+                                                      : teclado::Combinacao(passo.teclas[i]));
         for (QChar caractere : passo.texto)
             toques.push_back(teclado::Caractere(caractere));
         for (int i = 0; i < passo.tabs; ++i)

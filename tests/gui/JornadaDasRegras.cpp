@@ -23,12 +23,12 @@ jornada::Passo JornadaDasRegras::Sobrescrito(const char *texto, int tabs)
 
 jornada::Passo JornadaDasRegras::Responder(Qt::Key tecla, int tabs)
 {
-    return {QString(), tabs, {QKeySequence(tecla)}};
+    return jornada::Resposta(QKeySequence(tecla), tabs);
 }
 
 jornada::Passo JornadaDasRegras::Responder(const char *tecla, int tabs)
 {
-    return {QString(), tabs, {QKeySequence(QString::fromUtf8(tecla))}};
+    return jornada::Resposta(QKeySequence(QString::fromUtf8(tecla)), tabs);
 }
 
 void JornadaDasRegras::Abrir(const char *titulo, bool completa)

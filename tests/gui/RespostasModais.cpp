@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zirk::teste {
 
 namespace {
@@ -66,6 +68,12 @@ void RespostasModais::Verificar()
         m_esperando = janela;
         m_esperas = 0;
     }
+    // A window whose answer is still being typed (its keys reach it through the window system, a moment
+    // later) is not answered twice.
+    if (std::find(m_emResposta.begin(), m_emResposta.end(), janela) != m_emResposta.end()) {
+        m_esperas = 0;
+        return;
+    }
     // A window manager activates a modal window a moment after it shows; until then it has no focus to
     // take the keys of an answer.
     const bool ativa = SemGerenciadorDeJanelas() || TemOTeclado(*janela);
@@ -77,8 +85,11 @@ void RespostasModais::Verificar()
         m_agendada = true;
         QTimer::singleShot(0, &m_relogio, [this, acao, alvo = QPointer<QWidget>(janela)] {
             m_agendada = false;
-            if (alvo)
-                acao(alvo);
+            if (!alvo)
+                return;
+            m_emResposta.push_back(alvo);
+            acao(alvo);
+            std::erase(m_emResposta, alvo);
         });
         m_esperas = 0;
         return;
@@ -97,10 +108,10 @@ void RespostasModais::Verificar()
 
 bool TemOTeclado(QWidget &janela)
 {
-    if (!janela.isActiveWindow())
-        return false;
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return !x11 || TemOFocoDoTeclado(x11->display(), janela.winId());
+    if (SemGerenciadorDeJanelas() || !x11)
+        return janela.isActiveWindow();
+    return janela.isVisible() && TemOFocoDoTeclado(x11->display(), janela.winId());
 }
 
 void MostrarAtiva(QWidget &janela)

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zirk::teste {
 
@@ -46,14 +48,15 @@ private:
     std::deque<Resposta> m_fila;
     bool m_agendada = false;
     QWidget *m_esperando = nullptr;
+    // The windows whose answers are running, the innermost last.
+    std::vector<QPointer<QWidget>> m_emResposta;
     int m_esperas = 0;
 };
 
-// Whether the window has the keyboard: active in the program and, on a display with a window manager,
-// holding the display's keyboard focus too. The program counts a window it asked to activate as active
-// at once, a moment before the window manager hands it the keyboard; a box answered in between closes
-// before the window manager ever gave it the keyboard, which then stays with the window under it while
-// the program has no window active.
+// Whether the window has the keyboard: on the X11 platform, whether it holds the display's keyboard
+// focus, where a key pressed now goes, whatever the program counts active (it counts a window it asked
+// to activate as active at once, a moment before the window manager hands it the keyboard); elsewhere,
+// whether the program counts it active.
 bool TemOTeclado(QWidget &janela);
 
 // Shows a window, makes it the active one and lets its events run, so that focus moves as it would

@@ -1,248 +1,559 @@
 #include "Teclado.h"
 
-#include <QGuiApplication>
+#include "common/x11/TeclasX.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTableView>
-#include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <array>
 #include <deque>
+#include <functional>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
 
 namespace zirk::teste::teclado {
 
 namespace {
 
-bool ComGerenciadorDeJanelas()
-{
-    return QGuiApplication::platformName() != QLatin1String("offscreen");
-}
+// How long the program may take to take a key, and the window manager to give a window the keyboard,
+// on a loaded machine: far above what either takes.
+constexpr int LimiteMs = 10000;
+// A person's pace: a fast typist's keys come this far apart.
+constexpr int EntreTeclasMs = static_cast<int>(TeclasX::RitmoDePessoa.count());
 
-// Letters go with the key of their upper case, as a keyboard names them; accented letters come as text
-// only, as a dead key's composition does.
-Qt::Key CodigoDe(QChar c)
+// Runs the event loop until the condition holds; false when the limit passed first.
+bool EsperarQue(const std::function<bool()> &condicao, int limiteMs = LimiteMs)
 {
-    return c.unicode() < 128 ? static_cast<Qt::Key>(c.toUpper().unicode()) : Qt::Key_unknown;
-}
-
-// Where a key goes now, without waiting for anything.
-QWidget *FocoAgora()
-{
-    // An open menu takes the keys, as the window system gives them to it.
-    if (QWidget *menu = QApplication::activePopupWidget())
-        return menu->focusWidget() ? menu->focusWidget() : menu;
-    if (QWidget *modal = QApplication::activeModalWidget()) {
-        QWidget *foco = QApplication::focusWidget();
-        if (foco && (foco == modal || modal->isAncestorOf(foco)))
-            return foco;
-        return modal->focusWidget() ? modal->focusWidget() : modal;
+    const QDeadlineTimer prazo(limiteMs);
+    // Wakes the loop now and then to look at the clock, when nothing else happens.
+    QTimer despertador;
+    despertador.start(20);
+    while (!condicao()) {
+        if (prazo.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
-    if (QWidget *foco = QApplication::focusWidget())
-        return foco;
-    return QApplication::activeWindow();
+    return true;
+}
+
+std::string Descrever(const QWidget &janela)
+{
+    if (const auto *caixa = qobject_cast<const QMessageBox *>(&janela))
+        return caixa->text().toStdString();
+    return (janela.windowTitle().isEmpty() ? QString(janela.metaObject()->className()) : janela.windowTitle())
+        .toStdString();
+}
+
+// A key as the X server presses it: "Ctrl+Shift+Tab", "Alt+Down", "F5", "a".
+std::string NomeX(int tecla, Qt::KeyboardModifiers modificadores)
+{
+    if (tecla == Qt::Key_Backtab) {
+        tecla = Qt::Key_Tab;
+        modificadores |= Qt::ShiftModifier;
+    }
+    static const std::map<int, std::string> nomes = {
+        {Qt::Key_Tab, "Tab"},
+        {Qt::Key_Return, "Return"},
+        {Qt::Key_Enter, "KP_Enter"},
+        {Qt::Key_Escape, "Escape"},
+        {Qt::Key_Space, "space"},
+        {Qt::Key_Delete, "Delete"},
+        {Qt::Key_Backspace, "BackSpace"},
+        {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"},
+        {Qt::Key_PageUp, "Prior"},
+        {Qt::Key_PageDown, "Next"},
+        {Qt::Key_Insert, "Insert"},
+        {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},
+        {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"},
+        {Qt::Key_Menu, "Menu"},
+    };
+    std::string nome;
+    if (const auto conhecido = nomes.find(tecla); conhecido != nomes.end())
+        nome = conhecido->second;
+    else if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F35)
+        nome = "F" + std::to_string(tecla - Qt::Key_F1 + 1);
+    else if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z)
+        // A letter's key: its case comes from Shift, as on a keyboard.
+        nome = QString(QChar(tecla)).toLower().toStdString();
+    else if (tecla > 0x20 && tecla <= 0xff)
+        nome = QString(QChar(tecla)).toStdString();
+    else
+        ADD_FAILURE() << "the keyboard kit does not know the key " << tecla;
+    std::string prefixo;
+    if (modificadores & Qt::ControlModifier)
+        prefixo += "Ctrl+";
+    if (modificadores & Qt::AltModifier)
+        prefixo += "Alt+";
+    if (modificadores & Qt::ShiftModifier)
+        prefixo += "Shift+";
+    return prefixo + nome;
+}
+
+// Tells when the program has taken the keys pressed so far: the X server hands it an exposure of a
+// window that nobody shows, behind the keys, and Qt delivers it behind them. A few windows take the
+// marks in turn, so that two marks that reach the program together are never merged into one.
+class Marcador
+{
+public:
+    Marcador()
+    {
+        for (auto &janela : m_janelas) {
+            janela = std::make_unique<Janela>(*this);
+            janela->create();
+        }
+    }
+
+    // The window the next mark goes to, and the number it will be known by.
+    unsigned long Proxima() const { return m_janelas[m_enviadas % m_janelas.size()]->winId(); }
+    int Enviada() { return ++m_enviadas; }
+    bool Recebida(int marca) const
+    {
+        const auto &janela = *m_janelas[(marca - 1) % m_janelas.size()];
+        return janela.recebidas > (marca - 1) / static_cast<int>(m_janelas.size());
+    }
+
+    // Each mark that arrives calls whoever waits for marks.
+    void Observar(QTimer *relogio) { m_observadores.push_back(relogio); }
+    void Deixar(QTimer *relogio) { std::erase(m_observadores, relogio); }
+
+private:
+    struct Janela : QWindow
+    {
+        explicit Janela(Marcador &marcador)
+            : dono(marcador)
+        {
+        }
+        bool event(QEvent *evento) override
+        {
+            if (evento->type() != QEvent::Expose)
+                return QWindow::event(evento);
+            ++recebidas;
+            for (QTimer *relogio : dono.m_observadores)
+                relogio->start(0);
+            return true;
+        }
+        Marcador &dono;
+        int recebidas = 0;
+    };
+
+    std::array<std::unique_ptr<Janela>, 8> m_janelas;
+    int m_enviadas = 0;
+    std::vector<QTimer *> m_observadores;
+};
+
+// Counts the presses of each key that reach the program from the X server, whatever window they go to.
+class ChegadaDasTeclas : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *) override
+    {
+        if (tipo != "xcb_generic_event_t")
+            return false;
+        const auto *evento = static_cast<const xcb_generic_event_t *>(mensagem);
+        if ((evento->response_type & 0x7f) == XCB_KEY_PRESS)
+            ++m_pressoes[static_cast<const xcb_key_press_event_t *>(mensagem)->detail];
+        return false;
+    }
+    int Pressoes(unsigned codigo) const
+    {
+        const auto contagem = m_pressoes.find(codigo);
+        return contagem == m_pressoes.end() ? 0 : contagem->second;
+    }
+
+private:
+    std::map<unsigned, int> m_pressoes;
+};
+
+// The windows the program shows that take keys (not menus, lists that drop down or tips): a window
+// shown since the last key is typed into once it has the keyboard.
+class JanelasNovas : public QObject
+{
+public:
+    JanelasNovas() { qApp->installEventFilter(this); }
+
+    // The window a person waits for before typing on: the box just opened, else the last window shown
+    // that no box covers; none when nothing was shown since the last key.
+    QWidget *Aguardada()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        QWidget *aguardada = nullptr;
+        for (const QPointer<QWidget> &janela : m_novas)
+            if (janela && janela->isVisible() && (!modal || janela == modal))
+                aguardada = janela;
+        if (!aguardada)
+            m_novas.clear();
+        return aguardada;
+    }
+    void Atendida() { m_novas.clear(); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::Show || !objeto->isWidgetType())
+            return false;
+        auto *janela = static_cast<QWidget *>(objeto);
+        const Qt::WindowType tipo = janela->windowType();
+        if (janela->isWindow() && tipo != Qt::Popup && tipo != Qt::ToolTip && tipo != Qt::SplashScreen
+            && !janela->testAttribute(Qt::WA_ShowWithoutActivating))
+            m_novas.emplace_back(janela);
+        return false;
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_novas;
+};
+
+// The keyboard of the process: its own connection to the display, where the keys are pressed and the
+// marks sent behind them. Made at the first key and kept until the process ends, as the display is.
+class Teclado
+{
+public:
+    // The keyboard, or none where keys cannot be pressed as a person's (the test then fails).
+    static Teclado *Do()
+    {
+        static Teclado *teclado = Criar();
+        if (!teclado)
+            ADD_FAILURE() << "keys go through the X server: the test runs on Qt's X11 platform (xcb), on "
+                             "a display with a window manager";
+        return teclado;
+    }
+
+    // How long the next key waits for a person's pace.
+    int AntesDaProxima() const
+    {
+        return m_ultimaTecla.isValid() ? std::max<int>(0, EntreTeclasMs - m_ultimaTecla.elapsed()) : 0;
+    }
+
+    // Presses the key; gives the number of its mark.
+    int Pressionar(const std::string &tecla)
+    {
+        m_ultimaTecla.start();
+        m_teclas.Pressionar(tecla);
+        m_ultimo = m_teclas.CodigoDaTecla(tecla);
+        m_pressoesAntes = m_chegada.Pressoes(m_ultimo);
+        m_teclas.Marcar(m_marcador.Proxima());
+        return m_marcador.Enviada();
+    }
+    bool Tomada(int marca) const { return m_marcador.Recebida(marca); }
+    // Whether the key last pressed reached a window of the program.
+    bool Chegou() const { return m_chegada.Pressoes(m_ultimo) > m_pressoesAntes; }
+    static JanelasNovas &Novas()
+    {
+        static JanelasNovas *novas = new JanelasNovas;
+        return *novas;
+    }
+    Marcador &Marcas() { return m_marcador; }
+
+private:
+    Teclado() { QCoreApplication::instance()->installNativeEventFilter(&m_chegada); }
+
+    static Teclado *Criar()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            return nullptr;
+        auto *teclado = new Teclado;
+        if (!teclado->m_teclas.ComGerenciadorDeJanelas()) {
+            delete teclado;
+            return nullptr;
+        }
+        return teclado;
+    }
+
+    TeclasX m_teclas;
+    Marcador m_marcador;
+    ChegadaDasTeclas m_chegada;
+    unsigned m_ultimo = 0;
+    int m_pressoesAntes = 0;
+    QElapsedTimer m_ultimaTecla;
+};
+
+// A wait for the screen that has its limit, as a person waits for a window to come: it starts at its
+// first look and is over once the limit has passed.
+class Espera
+{
+public:
+    // True while the wait goes on; false once the limit has passed, which ends it.
+    bool Continua()
+    {
+        if (!m_prazo) {
+            m_prazo.emplace(LimiteMs);
+            return true;
+        }
+        if (!m_prazo->hasExpired())
+            return true;
+        m_prazo.reset();
+        return false;
+    }
+    void Terminar() { m_prazo.reset(); }
+
+private:
+    std::optional<QDeadlineTimer> m_prazo;
+};
+
+// Types keys in turn from the event loop, whichever loop runs (a box's own included): each key once
+// the program has taken the one before and the window the keys opened has the keyboard, so that a box
+// a key opens takes the keys behind it.
+class Datilografo
+{
+public:
+    enum class Fim {
+        // Keys pressed one by one: a box a key opens is answered by the test's answers.
+        Nada,
+        Enter,
+        Falha,
+    };
+
+    Datilografo(const std::vector<Toque> &toques, Fim fim)
+        : m_fim(fim)
+        , m_modalInicial(QApplication::activeModalWidget())
+    {
+        for (const Toque &toque : toques)
+            for (std::size_t i = 0; i < toque.teclas.size(); ++i)
+                m_fila.push_back({toque.teclas[i], toque.respondeCaixa && i == 0});
+        m_teclado = Teclado::Do();
+        if (!m_teclado) {
+            m_terminou = true;
+            return;
+        }
+        m_relogio.setSingleShot(true);
+        QObject::connect(&m_relogio, &QTimer::timeout, [this] { Passo(); });
+        m_teclado->Marcas().Observar(&m_relogio);
+        Agendar(0);
+    }
+    ~Datilografo()
+    {
+        if (m_teclado)
+            m_teclado->Marcas().Deixar(&m_relogio);
+    }
+    Datilografo(const Datilografo &) = delete;
+    Datilografo &operator=(const Datilografo &) = delete;
+
+    bool Terminou() const { return m_terminou; }
+
+private:
+    // One step is ever pending: a mark that arrives brings it forward.
+    void Agendar(int ms) { m_relogio.start(ms); }
+
+    void Passo()
+    {
+        if (m_terminou)
+            return;
+        if (m_marca && !Tomada())
+            return;
+        if (m_fila.empty() && !CaixaAoFim()) {
+            m_terminou = true;
+            return;
+        }
+        if (!JanelaComTeclado() || !CaixaParaAResposta()) {
+            Agendar(2);
+            return;
+        }
+        if (const int ritmo = m_teclado->AntesDaProxima(); ritmo > 0) {
+            Agendar(ritmo);
+            return;
+        }
+        EnviarProxima();
+    }
+
+    // A key that answers a box waits for a box that the keys opened; one that never comes fails the
+    // test, and the key goes where the keyboard is.
+    bool CaixaParaAResposta()
+    {
+        if (!m_fila.front().respondeCaixa)
+            return true;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal != m_modalInicial) {
+            m_esperaDaCaixa.Terminar();
+            return true;
+        }
+        if (m_esperaDaCaixa.Continua())
+            return false;
+        ADD_FAILURE() << "no box came for the answer " << m_fila.front().tecla;
+        m_fila.front().respondeCaixa = false;
+        return true;
+    }
+
+    // Whether the key last pressed has been taken; a key that went to no window of the program, or
+    // that the program never took, fails the test.
+    bool Tomada()
+    {
+        if (!m_teclado->Tomada(m_marca)) {
+            if (!m_prazo.hasExpired()) {
+                Agendar(50);
+                return false;
+            }
+            ADD_FAILURE() << "the program did not take the key " << m_ultima << " in " << LimiteMs << " ms";
+        } else if (!m_teclado->Chegou()) {
+            ADD_FAILURE() << "the key " << m_ultima
+                          << " reached no window of the program: none had the keyboard";
+        }
+        m_marca = 0;
+        return true;
+    }
+
+    // A window or box opened since the last key is typed into once the window manager has given it
+    // the keyboard; one that never gets it fails the test.
+    bool JanelaComTeclado()
+    {
+        QWidget *aguardada = m_teclado->Novas().Aguardada();
+        if (!aguardada || TemOTeclado(*aguardada)) {
+            m_esperaDaJanela.Terminar();
+            m_teclado->Novas().Atendida();
+            return true;
+        }
+        if (m_esperaDaJanela.Continua())
+            return false;
+        ADD_FAILURE() << "the window \"" << Descrever(*aguardada) << "\" never got the keyboard";
+        m_teclado->Novas().Atendida();
+        return true;
+    }
+
+    // A box that the keys opened and left open: read and answered by Enter as the typist was told, a
+    // failure when none was expected. True when a key was queued for it.
+    bool CaixaAoFim()
+    {
+        if (m_fim == Fim::Nada)
+            return false;
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == m_modalInicial)
+            return false;
+        auto *caixa = qobject_cast<QMessageBox *>(modal);
+        if (m_fim == Fim::Enter && !caixa)
+            return false;
+        if (m_fim == Fim::Falha)
+            ADD_FAILURE() << "A box nobody expected is open: " << Descrever(*modal);
+        m_fila.push_back({caixa ? "Return" : "Escape", false});
+        return true;
+    }
+
+    void EnviarProxima()
+    {
+        m_ultima = m_fila.front().tecla;
+        m_fila.pop_front();
+        m_prazo = QDeadlineTimer(LimiteMs);
+        m_marca = m_teclado->Pressionar(m_ultima);
+        // A mark never seen still ends the wait, at the limit.
+        Agendar(50);
+    }
+
+    struct Pendente
+    {
+        std::string tecla;
+        bool respondeCaixa;
+    };
+    std::deque<Pendente> m_fila;
+    Fim m_fim;
+    QPointer<QWidget> m_modalInicial;
+    Teclado *m_teclado = nullptr;
+    bool m_terminou = false;
+    int m_marca = 0;
+    std::string m_ultima;
+    QDeadlineTimer m_prazo;
+    Espera m_esperaDaJanela;
+    Espera m_esperaDaCaixa;
+    QTimer m_relogio;
+};
+
+// Types the keys and runs the event loop until the program has taken the last one.
+void Datilografar(const std::vector<Toque> &toques, Datilografo::Fim fim)
+{
+    const Datilografo datilografo(toques, fim);
+    EsperarQue([&datilografo] { return datilografo.Terminou(); }, std::numeric_limits<int>::max());
+    Esperar();
+}
+
+std::string NomeDoCaractere(QChar caractere)
+{
+    if (caractere == '\t')
+        return "Tab";
+    if (caractere == '\n')
+        return "Return";
+    return QString(caractere).toStdString();
 }
 
 } // namespace
 
+void AcompanharJanelas()
+{
+    Teclado::Novas();
+}
+
 QWidget *Foco()
 {
-    // A key pressed while no window is active yet (a box just closed) waits for the window manager to
-    // activate the one under it, as it reaches that window in a person's hands.
-    if (!QApplication::activeModalWidget())
-        EsperarJanelaAtiva();
-    // A modal window takes the keys from the moment it shows; a window manager gives it the focus a
-    // moment later, which a key waits for, as a person's key reaches it once it is on the screen.
-    if (QWidget *modal = QApplication::activeModalWidget(); modal && ComGerenciadorDeJanelas())
-        QTest::qWaitFor([modal] { return TemOTeclado(*modal); }, 5000);
-    return FocoAgora();
+    const auto agora = []() -> QWidget * {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            return menu->focusWidget() ? menu->focusWidget() : menu;
+        for (QWidget *janela : QApplication::topLevelWidgets())
+            if (janela->isVisible() && TemOTeclado(*janela))
+                return janela->focusWidget() ? janela->focusWidget() : janela;
+        return nullptr;
+    };
+    QWidget *foco = nullptr;
+    EsperarQue([&] { return (foco = agora()) != nullptr; });
+    return foco;
 }
 
 void Esperar()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    // A box that the key opened and that closed again leaves no window active until the window
-    // manager activates the one under it; what comes next happens there.
-    if (!QApplication::activeModalWidget())
-        EsperarJanelaAtiva();
 }
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores)
 {
-    QWidget *alvo = Foco();
-    if (!alvo)
-        return;
-    QTest::keyClick(alvo, static_cast<Qt::Key>(tecla), modificadores);
-    Esperar();
+    Datilografar({Toque {{NomeX(tecla, modificadores)}}}, Datilografo::Fim::Nada);
 }
 
 void Pressionar(const QKeySequence &sequencia)
 {
-    for (int i = 0; i < sequencia.count(); ++i) {
-        const QKeyCombination combinacao = sequencia[i];
-        Pressionar(combinacao.key(), combinacao.keyboardModifiers());
-    }
+    for (int i = 0; i < sequencia.count(); ++i)
+        Pressionar(sequencia[i].key(), sequencia[i].keyboardModifiers());
 }
 
 void Digitar(const QString &texto)
 {
-    for (QChar c : texto) {
-        QWidget *alvo = Foco();
-        if (!alvo)
-            return;
-        QTest::sendKeyEvent(QTest::Click, alvo, CodigoDe(c), QString(c), Qt::NoModifier);
-        Esperar();
-    }
+    for (QChar caractere : texto)
+        Datilografar({Caractere(caractere)}, Datilografo::Fim::Nada);
 }
-
-namespace {
-
-// The keys not yet typed; each key goes from a timer of its own, set before the key before it is
-// pressed, so that a key that opens a modal box leaves the next ones to the box's own loop. The timer
-// waits a millisecond: events that a key posted (a box shown once a field takes the focus) run first,
-// as they do before a person's next key.
-class Datilografo
-{
-public:
-    Datilografo(const std::vector<Toque> &toques, CaixaAoFim caixa)
-        : m_fila(toques.begin(), toques.end())
-        , m_caixa(caixa)
-        , m_modalInicial(QApplication::activeModalWidget())
-    {
-        Agendar();
-    }
-    bool Terminou() const { return m_terminou; }
-
-private:
-    void Agendar()
-    {
-        QTimer::singleShot(1, &m_contexto, [this] { Proxima(); });
-    }
-
-    void Proxima()
-    {
-        QWidget *aberta = AbertaSemResposta();
-        if (m_fila.empty() && !aberta) {
-            m_terminou = true;
-            return;
-        }
-        Agendar();
-        if (m_fila.empty()) {
-            auto *caixa = qobject_cast<QMessageBox *>(aberta);
-            if (m_caixa == CaixaAoFim::Falha)
-                ADD_FAILURE() << "Janela sem resposta: "
-                              << (caixa ? caixa->text() : aberta->windowTitle()).toStdString();
-            Pressionar(caixa ? Qt::Key_Return : Qt::Key_Escape);
-            return;
-        }
-        if (Assentando() || CaixaAindaSemTeclado() || JanelaAindaSemTeclado())
-            return;
-        m_esperasPorCaixa = 0;
-        const Toque toque = m_fila.front();
-        m_fila.pop_front();
-        // The key runs to its end first: a box it opens takes the next keys in its own loop, and when
-        // a box it answers closes, the program goes on from the box before the next key comes, as it
-        // does between a person's keys. Only the events the key posted run before the next one.
-        toque();
-        m_assentando = true;
-        m_modalAoAssentar = QApplication::activeModalWidget();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        m_assentando = false;
-    }
-
-    // The events the last key posted are still running, unless one of them opened a box, which takes
-    // the next keys.
-    bool Assentando() const { return m_assentando && QApplication::activeModalWidget() == m_modalAoAssentar; }
-
-    // A box that closed leaves no window active until the window manager activates the one under it;
-    // the next key waits for that, a bounded while.
-    bool JanelaAindaSemTeclado()
-    {
-        const bool esperando = ComGerenciadorDeJanelas() && !QApplication::activeModalWidget()
-            && !QApplication::activeWindow() && !QApplication::activePopupWidget();
-        return esperando && ++m_esperasPorCaixa < MaximoEsperasPorCaixa;
-    }
-
-    // A person types into a box once it is there: while the window manager has not yet given a box
-    // that opened the keyboard, the next key waits (a bounded while, so that a platform that never
-    // activates it still goes on).
-    bool CaixaAindaSemTeclado()
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        const bool esperando = modal && modal != m_modalInicial && !TemOTeclado(*modal);
-        return esperando && ++m_esperasPorCaixa < MaximoEsperasPorCaixa;
-    }
-
-    // A message box opened by the keys, or any modal window when none is expected; a window open
-    // before the first key is the one typed into.
-    QWidget *AbertaSemResposta() const
-    {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_modalInicial)
-            return nullptr;
-        if (m_caixa == CaixaAoFim::Falha || qobject_cast<QMessageBox *>(modal))
-            return modal;
-        return nullptr;
-    }
-
-    std::deque<Toque> m_fila;
-    CaixaAoFim m_caixa;
-    QPointer<QWidget> m_modalInicial;
-    bool m_terminou = false;
-    // The events a key posted are running: the next key waits for them.
-    bool m_assentando = false;
-    QPointer<QWidget> m_modalAoAssentar;
-    static constexpr int MaximoEsperasPorCaixa = 2000;
-    int m_esperasPorCaixa = 0;
-    QObject m_contexto;
-};
-
-} // namespace
-
-namespace {
-
-// One key typed ahead, to where the focus is now; the typist waits for nothing in between.
-void EnviarTecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores, const QString &texto = QString())
-{
-    QWidget *alvo = FocoAgora();
-    if (!alvo)
-        return;
-    if (texto.isEmpty())
-        QTest::keyClick(alvo, tecla, modificadores);
-    else
-        QTest::sendKeyEvent(QTest::Click, alvo, tecla, texto, modificadores);
-}
-
-} // namespace
 
 Toque Caractere(QChar caractere)
 {
-    if (caractere == '\t')
-        return [] {
-            EnviarTecla(Qt::Key_Tab, Qt::NoModifier);
-        };
-    return [caractere] {
-        EnviarTecla(CodigoDe(caractere), Qt::NoModifier, QString(caractere));
-    };
+    return {{NomeDoCaractere(caractere)}};
 }
 
 Toque Combinacao(const QKeySequence &sequencia)
 {
-    return [sequencia] {
-        for (int i = 0; i < sequencia.count(); ++i)
-            EnviarTecla(sequencia[i].key(), sequencia[i].keyboardModifiers());
-    };
+    Toque toque;
+    for (int i = 0; i < sequencia.count(); ++i)
+        toque.teclas.push_back(NomeX(sequencia[i].key(), sequencia[i].keyboardModifiers()));
+    return toque;
+}
+
+Toque Resposta(const QKeySequence &sequencia)
+{
+    Toque toque = Combinacao(sequencia);
+    toque.respondeCaixa = true;
+    return toque;
 }
 
 void DigitarAdiante(const std::vector<Toque> &toques, CaixaAoFim caixa)
 {
-    Datilografo datilografo(toques, caixa);
-    while (!datilografo.Terminou())
-        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-    Esperar();
+    Datilografar(toques, caixa == CaixaAoFim::Falha ? Datilografo::Fim::Falha : Datilografo::Fim::Enter);
 }
 
 void DigitarAdiante(const QString &teclas)
@@ -323,9 +634,7 @@ std::vector<std::string> Visitados(int vezes, void (*tecla)(int))
     std::vector<std::string> ordem;
     for (int i = 0; i < vezes; ++i) {
         tecla(1);
-        // A box that the key opened and that closed gives the focus back once the window is active.
-        EsperarJanelaAtiva();
-        const QWidget *foco = QApplication::focusWidget();
+        const QWidget *foco = Foco();
         ordem.push_back(foco ? Nome(foco) : std::string());
     }
     return ordem;

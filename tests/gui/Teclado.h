@@ -2,43 +2,32 @@
 
 #include "RespostasModais.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QKeySequence>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
-namespace zirk::teste {
+// The keyboard of a person: each key is pressed on the X server (XTEST) and goes to whatever window
+// holds the display's keyboard focus, through the window manager, Qt's X11 routing, the application's
+// shortcuts and event filters and Qt's focus chain, as a real key does. Nothing here names a control:
+// a journey only presses keys. Keys come at a person's pace, 30 ms apart, each once the program has
+// taken the key before it (the event loop runs meanwhile) and once a window or box that the keys
+// opened has the keyboard, as a person types into a window once it is there; a key never waits for the
+// window under a closed box to be active again. A key that reaches no window of the program fails the
+// test, and so does a window that the keys opened and that never gets the keyboard, or a run without
+// the X server or a window manager.
+namespace zirk::teste::teclado {
 
-// Keys as the keyboard gives them to the control, one press and release each.
-inline void Tecla(QWidget *controle, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
-                  const QString &texto = QString())
-{
-    QKeyEvent pressao(QEvent::KeyPress, tecla, modificadores, texto);
-    QCoreApplication::sendEvent(controle, &pressao);
-    QKeyEvent soltura(QEvent::KeyRelease, tecla, modificadores, texto);
-    QCoreApplication::sendEvent(controle, &soltura);
-}
+// Watches the windows the program shows, so that a key waits for a window shown since the key before
+// to have the keyboard: called once the application exists, before any window shows.
+void AcompanharJanelas();
 
-inline void Digitar(QWidget *controle, const QString &texto)
-{
-    for (QChar c : texto)
-        Tecla(controle, c.toUpper().unicode(), Qt::NoModifier, QString(c));
-}
-
-// The keyboard of a person: each key goes to whatever has the focus (else the active window) through
-// the application, its shortcuts, its event filters and Qt's focus chain, as a real key does, and the
-// event loop runs between keys. Nothing here names a control: a journey only presses keys.
-namespace teclado {
-
-// The open menu, else the control that has the focus now, else the active window.
+// Where a key pressed now goes: the open menu, else the control that has the focus in the window that
+// holds the display's keyboard; waits a bounded while for some window of the program to hold it.
 QWidget *Foco();
 
 void Pressionar(int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
@@ -56,14 +45,23 @@ void Seta(Qt::Key seta, int vezes = 1);
 void AbrirLista();
 // Selects what the focused field holds and types the text over it.
 void Substituir(const QString &texto);
-// Lets queued events run (focus changes, timers of zero delay).
+// Lets the events queued so far run (focus changes, timers of zero delay).
 void Esperar();
+
 // One key of a person typed ahead: a character, or a key sequence ("Shift+Tab").
-using Toque = std::function<void()>;
+struct Toque
+{
+    // The keys as the X server presses them ("Shift+Tab", "a").
+    std::vector<std::string> teclas;
+    // Answers a box: pressed once a box that the keys opened is there and has the keyboard, as a
+    // person reads a box before answering it; a box that never comes fails the test.
+    bool respondeCaixa = false;
+};
 Toque Caractere(QChar caractere);
 Toque Combinacao(const QKeySequence &sequencia);
+Toque Resposta(const QKeySequence &sequencia);
 
-// What a message box still open when the keys are all gone means.
+// What a box still open when the keys are all gone means.
 enum class CaixaAoFim {
     // The typist reads it and presses Enter.
     Enter,
@@ -71,9 +69,9 @@ enum class CaixaAoFim {
     Falha,
 };
 
-// Types as a fast typist does, without waiting for the screen: each key goes at the next turn of the
-// event loop to whatever has the focus then, a message box or dialog that opened meanwhile included,
-// as keys typed ahead of a box reach it.
+// Types as a fast typist does: each key goes once the program has taken the one before, to whatever
+// has the keyboard then, a message box or dialog that a key opened included (once it has the
+// keyboard), as keys typed into a box that came reach it.
 void DigitarAdiante(const std::vector<Toque> &toques, CaixaAoFim caixa = CaixaAoFim::Enter);
 // The same with characters, "\t" a Tab.
 void DigitarAdiante(const QString &teclas);
@@ -85,8 +83,8 @@ std::vector<std::string> OrdemDeFoco(int tabs);
 // The same with Shift+Tab.
 std::vector<std::string> OrdemDeFocoAnterior(int tabs);
 
-// Answers the next modal window of that class (a message box, a dialog) by pressing these keys on
-// whatever has the focus in it.
+// Answers the next modal window of that class (a message box, a dialog) by pressing these keys, once
+// it has the keyboard.
 template<class Dialogo = QDialog>
 void ResponderComTeclas(RespostasModais &respostas, std::initializer_list<int> teclas)
 {
@@ -97,6 +95,4 @@ void ResponderComTeclas(RespostasModais &respostas, std::initializer_list<int> t
     });
 }
 
-} // namespace teclado
-
-} // namespace zirk::teste
+} // namespace zirk::teste::teclado

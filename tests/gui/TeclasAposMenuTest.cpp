@@ -38,8 +38,7 @@ class JanelaComMenu : public ::testing::Test
 protected:
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "runs on the X11 platform, under the display pool";
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "keys go through the X server";
         m_campo = new QLineEdit;
         m_janela.setCentralWidget(m_campo);
         m_menu = m_janela.menuBar()->addMenu("&Fichas");

@@ -1,6 +1,7 @@
 #include "AmbienteJanela.h"
 #include "FichaDeTeste.h"
 #include "Teclado.h"
+#include "common/x11/TeclasX.h"
 #include "gui/AjudaZirk.h"
 #include "gui/TfrAcessibilidade.h"
 
@@ -71,12 +72,12 @@ TEST_F(TeclasJanelaTest, EnterVaiAoProximoCampoForaDeGrades)
     AbrirNaFicha();
     ficha->nome->setFocus();
     ficha->nome->setText("abc");
-    Tecla(ficha->nome, Qt::Key_Return);
+    teclado::Enter();
     EXPECT_TRUE(ficha->valor->hasFocus());
     EXPECT_EQ(ficha->nome->text().toStdString(), "abc");
 
     janela->Arvore()->setFocus();
-    Tecla(janela->Arvore(), Qt::Key_Return);
+    teclado::Enter();
     EXPECT_TRUE(janela->Arvore()->hasFocus());
 }
 
@@ -104,21 +105,71 @@ TEST_F(TeclasJanelaTest, TeclasComCtrlChegamAFicha)
     AbrirNaFicha();
     ficha->nome->setFocus();
     for (int tecla : {Qt::Key_Delete, Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down})
-        Tecla(ficha->nome, tecla, Qt::ControlModifier);
-    Tecla(ficha->nome, Qt::Key_Down);
+        teclado::Pressionar(tecla, Qt::ControlModifier);
+    teclado::Seta(Qt::Key_Down);
     EXPECT_EQ(ficha->chamadas,
               (std::vector<std::string> {"ExcluirLinha", "IrParaInicio", "IrParaFim", "IrParaPrimeiraLinha",
                                          "IrParaUltimaLinha"}));
     ficha->chamadas.clear();
-    Tecla(ficha->nome, Qt::Key_Tab);
-    QApplication::processEvents();
+    teclado::Tab();
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"AoPressionarTab"});
 
     // From the tree of sheets too, and still once: one line deleted per press.
     ficha->chamadas.clear();
     janela->Arvore()->setFocus();
-    Tecla(janela->Arvore(), Qt::Key_Delete, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(ficha->chamadas, std::vector<std::string> {"ExcluirLinha"});
+}
+
+// A key that reaches the window before the application counts it active (just after a box closed,
+// before the window system's activation comes) is still the window's: Ctrl with a line key reaches the
+// sheet's line operations.
+TEST_F(TeclasJanelaTest, TeclasAntesDaAtivacaoChegamAFicha)
+{
+    AbrirNaFicha();
+    ficha->nome->setFocus();
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    teclado::Pressionar(Qt::Key_Delete, Qt::ControlModifier);
+    teclado::Pressionar(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(ficha->chamadas, (std::vector<std::string> {"ExcluirLinha", "IrParaFim"}));
+}
+
+// A window manager that gives the keyboard of a closed box to no window: as each box hides, the display's
+// focus goes to none, as it does at times under a busy window manager.
+class GerenciadorQueLargaOTeclado : public QObject
+{
+public:
+    GerenciadorQueLargaOTeclado() { qApp->installEventFilter(this); }
+    ~GerenciadorQueLargaOTeclado() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Hide && objeto->isWidgetType()) {
+            const auto *janela = static_cast<QWidget *>(objeto);
+            if (janela->isWindow() && janela->isModal())
+                m_teclas.SemFoco();
+        }
+        return false;
+    }
+
+private:
+    TeclasX m_teclas;
+};
+
+// The keys typed right after a box reach the window under it, even where the window manager gives the
+// box's keyboard to no window: the window takes it back as the box closes.
+TEST_F(TeclasJanelaTest, TeclasLogoAposACaixaChegamAoCampo)
+{
+    AbrirNaFicha(true);
+    ficha->nome->setFocus();
+    const GerenciadorQueLargaOTeclado gerenciador;
+    respostas.Quando<TfrAcessibilidade>([](TfrAcessibilidade &) { teclado::Enter(); });
+    teclado::Pressionar(Qt::Key_F11);
+    teclado::Digitar("abc");
+    EXPECT_EQ(respostas.Restantes(), 0u);
+    EXPECT_EQ(ficha->nome->text().toStdString(), "abc");
 }
 
 // F11 shows the sheet's accessibility text in its box only while the preference is on; a sheet
@@ -133,22 +184,19 @@ TEST_F(TeclasJanelaTest, F11MostraAAcessibilidade)
         });
     };
     AbrirNaFicha(false);
-    Tecla(ficha->nome, Qt::Key_F11);
-    QApplication::processEvents();
+    teclado::Pressionar(Qt::Key_F11);
     EXPECT_TRUE(textos.empty());
 
     janela.reset();
     AbrirNaFicha(true);
     responder();
-    Tecla(ficha->nome, Qt::Key_F11);
-    QApplication::processEvents();
+    teclado::Pressionar(Qt::Key_F11);
     ASSERT_EQ(textos.size(), 1u);
     EXPECT_EQ(textos[0], "Não existe informação de acessibilidade para esta ficha.");
 
     std::ofstream(pasta / "ZIRK2007.ACB") << "[Mensagens]\nBens e Direitos=Ficha dos bens do declarante\n";
     responder();
-    Tecla(ficha->nome, Qt::Key_F11);
-    QApplication::processEvents();
+    teclado::Pressionar(Qt::Key_F11);
     ASSERT_EQ(textos.size(), 2u);
     EXPECT_EQ(textos[1], "Ficha dos bens do declarante");
     EXPECT_TRUE(mensagens->pedidos.empty());

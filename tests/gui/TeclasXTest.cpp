@@ -14,8 +14,7 @@ namespace {
 
 TEST(TeclasXNoServidor, CadaTeclaChegaAoCampo)
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "runs on the X11 platform, under the display pool";
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "keys go through the X server";
     QLineEdit campo;
     campo.setMaxLength(100000);
     campo.show();

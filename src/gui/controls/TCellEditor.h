@@ -36,6 +36,8 @@ public:
     int Attachments() const { return m_anexos; }
 
     virtual void WindowDestroyed() { }
+    // Whether a cell is being typed, its text not yet in the cell.
+    virtual bool Editando() const { return false; }
     virtual void BeginEdit() = 0;
     virtual void MouseDown(QMouseEvent *evento) = 0;
     // Writes the text into the cell being edited, as the grid's own edit would.

@@ -1,5 +1,6 @@
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
+#include "gui/controls/TeclasDaCelula.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -139,29 +140,19 @@ bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
     if (evento->type() != QEvent::KeyPress)
         return false;
     auto *tecla = static_cast<QKeyEvent *>(evento);
-    switch (tecla->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Encerrar(Qt::Key_Return, tecla->modifiers());
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        // With Ctrl the arrows are the window's commands (to the first or the last line), which have
-        // run before the key came here: the cell does not move as well.
-        if (tecla->modifiers() & Qt::ControlModifier)
-            return true;
-        Encerrar(tecla->key(), tecla->modifiers());
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        Encerrar(tecla->key(), tecla->modifiers());
-        return true;
-    case Qt::Key_Escape:
+    if (tecla->key() == Qt::Key_Escape) {
         Esconder();
         return true;
-    default:
-        return false;
     }
+    // With Ctrl the arrows are the window's commands (to the first or the last line), which have run
+    // before the key came here: the cell does not move as well.
+    if ((tecla->key() == Qt::Key_Up || tecla->key() == Qt::Key_Down)
+        && (tecla->modifiers() & Qt::ControlModifier))
+        return true;
+    if (!TeclasDaCelula::SaiDaCelula(*tecla, *m_linha))
+        return false;
+    Encerrar(tecla->key() == Qt::Key_Enter ? Qt::Key_Return : tecla->key(), tecla->modifiers());
+    return true;
 }
 
 } // namespace zirk

@@ -288,6 +288,11 @@ bool TXStringGrid::edit(const QModelIndex &indice, EditTrigger gatilho, QEvent *
     TCellEditor *editor = m_colunas[indice.column()].Editor();
     if (!editor)
         return false;
+    // Another cell made current while one was being typed (a key the grid moved by itself, a move of
+    // the program's): what was typed reaches its own cell before the editor takes the new one.
+    if (m_editorAtivo && m_editorAtivo->Editando()
+        && (m_colunaEditada != indice.column() || m_linhaEditada != indice.row()))
+        TerminarEdicao();
     m_editorAtivo = editor;
     m_colunaEditada = indice.column();
     m_linhaEditada = indice.row();

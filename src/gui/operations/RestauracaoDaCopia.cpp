@@ -2,6 +2,7 @@
 
 #include "gui/IJanelaComandos.h"
 #include "gui/operations/TOpenDialogZirk.h"
+#include "gui/operations/TfmGravarCopia.h"
 #include "model/common/TIni.h"
 #include "operations/declarations/RecuperarCopia.h"
 
@@ -14,6 +15,8 @@ void RestauracaoDaCopia::Comando(IJanelaComandos &janela)
     pedido.filtro = RecuperarCopia::Filtro;
     pedido.mascaras = RecuperarCopia::Mascaras();
     pedido.textoOK = RecuperarCopia::TextoOK;
+    // The help of the backup copy, which writes what is restored here.
+    pedido.contextoAjuda = TfmGravarCopia::ContextoAjuda;
     const std::vector<std::string> arquivos = janela.Escolhas().arquivos.Executar(janela.Janela(), pedido);
     if (!arquivos.empty())
         RecuperarCopia::RestaurarCopiaSeguranca(janela.FachadaDaJanela(), janela.Configuracao(),

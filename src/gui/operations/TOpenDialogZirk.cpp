@@ -49,6 +49,8 @@ std::unique_ptr<QFileDialog> TOpenDialogZirk::Montar(QWidget *pai, const Pedido 
                 controle->hide();
     }
     if (pedido.contextoAjuda != 0) {
+        // F1 anywhere in the dialog opens its help, as its button does.
+        AjudaZirk::DefinirContexto(dialogo.get(), pedido.contextoAjuda);
         if (auto *botoes = dialogo->findChild<QDialogButtonBox *>("buttonBox")) {
             QPushButton *ajuda = botoes->addButton("&Ajuda", QDialogButtonBox::HelpRole);
             ajuda->setObjectName("bAjuda");

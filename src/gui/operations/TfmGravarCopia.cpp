@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -72,12 +71,19 @@ TfmGravarCopia::TfmGravarCopia(std::shared_ptr<IFachadaZirk> fachada, TIni confi
     for (int coluna = 1; coluna < m_pastas->columnCount(); ++coluna)
         m_arvore->hideColumn(coluna);
     m_arvore->header()->hide();
-    // The folder highlighted is the destination, whether by a click or by the keys that move in the tree.
+    // A folder is chosen by a click, a double click or Enter on it; the keys that only move in the tree
+    // (the focus coming into it highlights a folder) choose nothing and leave "&Gravar", the default
+    // button, as it was. Once a folder is chosen, the one highlighted is the destination.
+    const auto escolher = [this](const QModelIndex &indice) {
+        if (indice.isValid())
+            GuardaExcecoes::Executar([&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+    };
+    for (auto sinal : {&QTreeView::clicked, &QTreeView::doubleClicked, &QTreeView::activated})
+        connect(m_arvore, sinal, this, escolher);
     connect(m_arvore->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex &indice) {
-                if (indice.isValid())
-                    GuardaExcecoes::Executar(
-                        [&] { EscolherDestino(m_pastas->filePath(indice).toStdString()); });
+            [this, escolher](const QModelIndex &indice) {
+                if (m_destino)
+                    escolher(indice);
             });
     passos->addWidget(m_arvore);
     m_panAviso = new QWidget(fundo);
@@ -103,7 +109,6 @@ QWidget *TfmGravarCopia::MontarBotoes()
     botoes->addStretch();
     m_bNavegar = new QPushButton(QString::fromUtf8(Avancar), quadro);
     m_bNavegar->setObjectName("bNavegar");
-    m_bNavegar->installEventFilter(this);
     m_bNavegar->setEnabled(false);
     m_bGravar = new QPushButton("&Gravar", quadro);
     m_bGravar->setObjectName("bGravar");
@@ -121,19 +126,6 @@ QWidget *TfmGravarCopia::MontarBotoes()
     connect(m_bCancelar, &QPushButton::clicked, this,
             [this] { GuardaExcecoes::Executar([this] { bCancelarClick(); }); });
     return quadro;
-}
-
-// A button's Alt key clicks it only after a moment's animation, and keys typed on in that moment act on
-// the step being left (Shift+Tab from "Avançar" is not the one from "< Voltar"): the step changes at once.
-bool TfmGravarCopia::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (objeto == m_bNavegar && evento->type() == QEvent::Shortcut && m_bNavegar->isEnabled()
-        && !static_cast<QShortcutEvent *>(evento)->isAmbiguous()) {
-        m_bNavegar->setFocus(Qt::ShortcutFocusReason);
-        m_bNavegar->click();
-        return true;
-    }
-    return QDialog::eventFilter(objeto, evento);
 }
 
 void TfmGravarCopia::MostrarPasso(bool lista)

@@ -3,9 +3,11 @@
 #include <X11/Xlib.h>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <map>
@@ -16,8 +18,9 @@ namespace zirk::teste {
 
 namespace {
 
-// A person's keys come a few milliseconds apart; so do these.
-constexpr auto EntreTeclas = std::chrono::milliseconds(2);
+// A key's own events (its modifiers, its press and release) come a few milliseconds apart, as a
+// keyboard's do.
+constexpr auto EntreEventos = std::chrono::milliseconds(2);
 
 const std::map<std::string, KeySym> &Nomes()
 {
@@ -103,16 +106,96 @@ unsigned char TeclasX::Codigo(unsigned long simbolo) const
     return codigo;
 }
 
+unsigned char TeclasX::CodigoParaTocar(unsigned long simbolo)
+{
+    if (const KeyCode codigo = XKeysymToKeycode(m_conexao, simbolo); codigo != 0)
+        return codigo;
+    int primeiro = 0;
+    int ultimo = 0;
+    XDisplayKeycodes(m_conexao, &primeiro, &ultimo);
+    int porCodigo = 0;
+    KeySym *mapa
+        = XGetKeyboardMapping(m_conexao, static_cast<KeyCode>(primeiro), ultimo - primeiro + 1, &porCodigo);
+    int livre = 0;
+    for (int codigo = ultimo; codigo >= primeiro && livre == 0; --codigo) {
+        const KeySym *simbolos = mapa + (codigo - primeiro) * porCodigo;
+        bool vazia = true;
+        for (int i = 0; i < porCodigo; ++i)
+            vazia = vazia && simbolos[i] == NoSymbol;
+        if (vazia)
+            livre = codigo;
+    }
+    XFree(mapa);
+    if (livre == 0)
+        throw std::runtime_error("the keyboard of the display has no key for the symbol "
+                                 + std::to_string(simbolo) + " and no spare key to give it");
+    // The server tells every program of the new key before any key pressed after it.
+    KeySym novo = simbolo;
+    XChangeKeyboardMapping(m_conexao, livre, 1, &novo, 1);
+    XSync(m_conexao, False);
+    return static_cast<unsigned char>(livre);
+}
+
+void TeclasX::Marcar(unsigned long janela)
+{
+    XEvent evento {};
+    evento.xexpose.type = Expose;
+    evento.xexpose.window = janela;
+    XSendEvent(m_conexao, janela, False, NoEventMask, &evento);
+    XFlush(m_conexao);
+}
+
+void TeclasX::SemFoco()
+{
+    if (m_semFoco == 0) {
+        // Off the screen, and left alone by the window manager.
+        XSetWindowAttributes atributos {};
+        atributos.override_redirect = True;
+        m_semFoco = XCreateWindow(m_conexao, DefaultRootWindow(m_conexao), -10, -10, 1, 1, 0, CopyFromParent,
+                                  InputOutput, CopyFromParent, CWOverrideRedirect, &atributos);
+        XMapWindow(m_conexao, m_semFoco);
+    }
+    for (int vez = 0; vez < 100; ++vez) {
+        Window foco = None;
+        int volta = 0;
+        XGetInputFocus(m_conexao, &foco, &volta);
+        if (foco != None && foco != PointerRoot)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    XSetInputFocus(m_conexao, m_semFoco, RevertToPointerRoot, CurrentTime);
+    XSync(m_conexao, False);
+}
+
+bool TeclasX::ComGerenciadorDeJanelas() const
+{
+    const Atom verificacao = XInternAtom(m_conexao, "_NET_SUPPORTING_WM_CHECK", True);
+    if (verificacao == None)
+        return false;
+    Atom tipo = None;
+    int formato = 0;
+    unsigned long itens = 0;
+    unsigned long restantes = 0;
+    unsigned char *valor = nullptr;
+    const bool lida = XGetWindowProperty(m_conexao, DefaultRootWindow(m_conexao), verificacao, 0, 1, False,
+                                         XA_WINDOW, &tipo, &formato, &itens, &restantes, &valor)
+        == Success;
+    if (valor)
+        XFree(valor);
+    return lida && tipo == XA_WINDOW && itens == 1;
+}
+
 void TeclasX::Evento(unsigned char codigo, bool pressionada)
 {
     XTestFakeKeyEvent(m_conexao, codigo, pressionada ? True : False, CurrentTime);
     XSync(m_conexao, False);
-    std::this_thread::sleep_for(EntreTeclas);
+    std::this_thread::sleep_for(EntreEventos);
 }
 
 void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores)
 {
-    const unsigned char codigo = Codigo(simbolo);
+    const auto inicio = std::chrono::steady_clock::now();
+    const unsigned char codigo = CodigoParaTocar(simbolo);
     std::vector<KeySym> segurar = modificadores;
     // A symbol on the key's second level is typed with Shift.
     if (XkbKeycodeToKeysym(m_conexao, codigo, 0, 0) != simbolo
@@ -124,6 +207,9 @@ void TeclasX::Tocar(unsigned long simbolo, const std::vector<unsigned long> &mod
     Evento(codigo, false);
     for (auto modificador = segurar.rbegin(); modificador != segurar.rend(); ++modificador)
         Evento(Codigo(*modificador), false);
+    if (m_observador)
+        m_observador(codigo, std::find(segurar.begin(), segurar.end(), XK_Alt_L) != segurar.end());
+    std::this_thread::sleep_until(inicio + m_porTecla);
 }
 
 void TeclasX::Digitar(const std::string &texto)

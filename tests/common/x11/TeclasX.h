@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,28 @@ public:
     // The display's code of the key that the combination presses, without its modifiers: what the
     // toolkit reports as the key's native scan code.
     unsigned CodigoDaTecla(const std::string &combinacao) const;
+    // Sends the window an empty exposure, through the same connection and so behind every key pressed
+    // before: the program that made the window receives it after each of those keys that went to it.
+    // A program in the test's own process learns so when the keys it was sent have reached it.
+    void Marcar(unsigned long janela);
+    // Whether a window manager runs on the display (it announces itself on the root window).
+    bool ComGerenciadorDeJanelas() const;
+    // Gives the display's keyboard focus to a window of this connection that shows nothing, as a window
+    // manager at times keeps it in one of its own when the window that had it closes: the keys pressed
+    // then reach no program. A focus that went back to no window (the window that had it just closed)
+    // is first left a bounded while to the window manager, whose own choice comes before this one.
+    void SemFoco();
+
+    // A quick typist's pace: a key, with its modifiers, every 30 ms.
+    static constexpr std::chrono::milliseconds RitmoDePessoa {30};
+    // Each key from now on takes that long, from its press to the next key's (a key's own events stay a
+    // couple of milliseconds apart); zero, as at the start, presses the keys as fast as the server takes
+    // them.
+    void DefinirRitmo(std::chrono::milliseconds porTecla) { m_porTecla = porTecla; }
+
+    // What is told of each key as it is pressed: its code on the display and whether Alt held it.
+    using Observador = std::function<void(unsigned codigo, bool comAlt)>;
+    void Observar(Observador observador) { m_observador = std::move(observador); }
 
 private:
     struct Combinacao
@@ -43,9 +67,16 @@ private:
     void Tocar(unsigned long simbolo, const std::vector<unsigned long> &modificadores);
     void Evento(unsigned char codigo, bool pressionada);
     unsigned char Codigo(unsigned long simbolo) const;
+    // The code of a key that types the symbol, a spare key given the symbol when the keyboard has none
+    // (an accented letter on a keyboard without it), as a person's keyboard layout would have it.
+    unsigned char CodigoParaTocar(unsigned long simbolo);
 
     ::_XDisplay *m_conexao;
     bool m_propria = false;
+    std::chrono::milliseconds m_porTecla {0};
+    Observador m_observador;
+    // The window SemFoco gives the focus to, made at its first call.
+    unsigned long m_semFoco = 0;
 };
 
 } // namespace zirk::teste

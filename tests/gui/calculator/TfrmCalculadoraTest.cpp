@@ -66,7 +66,8 @@ protected:
     }
 };
 
-// The buttons and the keyboard work the numbers; a negative result shows in red with its sign in the
+// The buttons and the keyboard work the numbers, the keys typed as the calculator opens by the main
+// window's command reaching it; a negative result shows in red with its sign in the
 // first cell; the tape lists the operations. Closed and opened again, the window shows the last number
 // on an empty tape, with the memory as it was. The window is kept as a PNG beside the tests.
 TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
@@ -83,19 +84,19 @@ TEST_F(TfrmCalculadoraTest, BotoesTecladoEJanelaReaberta)
     Apertar(calculadora, {"BtMSom"});
     EXPECT_TRUE(calculadora->LbMemoria->isVisible());
 
-    Digitar(calculadora, "3-");
+    teclado::Digitar("3-");
     EXPECT_TRUE(calculadora->LbSub->isVisible());
-    Digitar(calculadora, "5");
-    Tecla(calculadora, Qt::Key_Return, Qt::NoModifier, "\r");
+    teclado::Digitar("5");
+    teclado::Enter();
     EXPECT_EQ(calculadora->LlDisplay->Value(), "-        2,00");
     EXPECT_EQ(calculadora->LlDisplay->OnColor(), QColor(Qt::red));
     EXPECT_FALSE(calculadora->LbSub->isVisible());
-    Digitar(calculadora, "m+");
+    teclado::Digitar("m+");
     calculadora->adjustSize();
     const QImage imagem = calculadora->grab().toImage();
     EXPECT_TRUE(imagem.save(QString::fromStdString(ArquivoDeSaida("calculadora.png").string())));
 
-    Tecla(calculadora, Qt::Key_Escape);
+    teclado::Esc();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(janela->JanelaCalculadora(), nullptr) << "Escape closes the window, which is freed";
     calculadora = AbrirCalculadora();
@@ -115,7 +116,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCampoMonetario)
     ASSERT_NE(ficha, nullptr);
     Preencher(ficha->leNomeFonte, "EMPRESA UM", ficha->eImpostoFonte);
     TfrmCalculadora *calculadora = AbrirCalculadora();
-    Digitar(calculadora, "1234,5");
+    Apertar(calculadora, {"Bt1", "Bt2", "Bt3", "Bt4", "BtVirgula", "Bt5"});
     EXPECT_EQ(calculadora->LlDisplay->Value(), "       1.234,5");
     bool aceito = false;
     ArrastarPara(calculadora, ficha->eRendimentos, QPoint(5, 5), &aceito);
@@ -140,7 +141,7 @@ TEST_F(TfrmCalculadoraTest, BotaoDoAvisoDosGanhosDeCapital)
     ASSERT_NE(ficha, nullptr);
     QPointer<TfrmCalculadora> daJanela = AbrirCalculadora();
     ASSERT_NE(daJanela, nullptr);
-    Digitar(daJanela, "1234,5");
+    Apertar(daJanela, {"Bt1", "Bt2", "Bt3", "Bt4", "BtVirgula", "Bt5"});
     bool fechouADaJanela = false;
     bool doDialogo = false;
     bool aceito = false;
@@ -191,7 +192,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaCelulaDaGrade)
     ASSERT_NE(ficha, nullptr);
     QTableView *grade = ficha->SGRendimentos;
     TfrmCalculadora *calculadora = AbrirCalculadora();
-    Digitar(calculadora, "1250*2=");
+    Apertar(calculadora, {"Bt1", "Bt2", "Bt5", "Bt0", "BtMul", "Bt2", "BtRes"});
     EXPECT_EQ(calculadora->LlDisplay->Value(), "      2.500,00");
 
     bool aceito = false;
@@ -246,7 +247,7 @@ TEST_F(TfrmCalculadoraTest, TransporteParaAsGradesDasFichas)
     MostrarAtiva(*janela);
     TfrmCalculadora *calculadora = AbrirCalculadora();
     ASSERT_NE(calculadora, nullptr);
-    Digitar(calculadora, "1250*2=");
+    Apertar(calculadora, {"Bt1", "Bt2", "Bt5", "Bt0", "BtMul", "Bt2", "BtRes"});
     for (const Caso &caso : casos) {
         SCOPED_TRACE(caso.titulo);
         // The receipts offer their import first, left unused.

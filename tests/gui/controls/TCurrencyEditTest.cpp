@@ -1,11 +1,14 @@
+// Unit tests of the money field alone: keys are handed to the field itself (TeclasNoControle.h).
 #include "gui/controls/TCurrencyEdit.h"
 #include "RespostasModais.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "model/common/Excecoes.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace zirk::teste {
 namespace {
@@ -19,6 +22,13 @@ struct Digitacao
     double valor;
     const char *formatado; // shown once the field is left
 };
+
+// The keys and the field's limits name each case in the test listing.
+void PrintTo(const Digitacao &digitacao, std::ostream *saida)
+{
+    *saida << '"' << digitacao.teclas << "\" em " << digitacao.tamanho
+           << (digitacao.somentePositivo ? " positivo" : " com sinal");
+}
 
 class TCurrencyEditTest : public ::testing::TestWithParam<Digitacao>
 {

@@ -1,5 +1,6 @@
+// Unit tests of the cell editor alone: keys are handed to the editor itself (TeclasNoControle.h).
 #include "gui/controls/TEditorCelula.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TXStringGrid.h"
 

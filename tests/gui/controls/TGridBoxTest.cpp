@@ -1,6 +1,7 @@
+// Unit tests of the code box alone: keys are handed to the box and its list (TeclasNoControle.h).
 #include "gui/controls/TGridBox.h"
 #include "RespostasModais.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TGUITools.h"
 #include "model/common/Excecoes.h"

@@ -1,6 +1,7 @@
+// Unit tests of the grid alone: keys are handed to the grid itself (TeclasNoControle.h).
 #include "gui/controls/TXStringGrid.h"
 #include "AmbienteJanela.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/calculator/TfrmCalculadora.h"
 #include "gui/controls/ECellEditorError.h"

@@ -1,5 +1,6 @@
+// Unit tests of the record navigator alone: keys are handed to it (TeclasNoControle.h).
 #include "gui/controls/TZirkNavigator.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/printing/AplicacaoQt.h"
 
 #include <gtest/gtest.h>

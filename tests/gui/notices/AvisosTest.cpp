@@ -1,6 +1,6 @@
 #include "AmbienteJanela.h"
 #include "RespostasModais.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/SaidaDeTeste.h"
 #include "gui/AberturaEnderecos.h"
 #include "gui/BotoesDialogo.h"
@@ -244,6 +244,7 @@ TEST_F(AvisosTest, AberturaMostradaComAPreferenciaEFechadaDeCadaJeito)
     };
     const Caso casos[] = {
         {"tempo", [](TfmAvisoTeste &aviso) { aviso.Timer1()->start(0); }, false},
+        // The notice's own keys, handed to it: which window has the keyboard is not asked here.
         {"Esc", [](TfmAvisoTeste &aviso) { Tecla(aviso.focusWidget(), Qt::Key_Escape); }, false},
         {"Enter", [](TfmAvisoTeste &aviso) { Tecla(aviso.focusWidget(), Qt::Key_Return); }, false},
         {"Fechar Animação", [](TfmAvisoTeste &aviso) { Clicar(aviso.paFechar()); }, false},

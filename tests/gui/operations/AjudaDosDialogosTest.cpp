@@ -1,5 +1,5 @@
 #include "AmbienteOperacoes.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "gui/AjudaZirk.h"
 #include "gui/FmPendenciaU.h"
 #include "gui/TfmPendencia.h"
@@ -87,6 +87,7 @@ TEST_F(AjudaDosDialogosTest, BotaoAjudaEF1AbremOTopicoDoDialogo)
         QApplication::setActiveWindow(dialogo.get());
         auto botoes = dialogo->findChildren<QPushButton *>();
         QWidget *outro = botoes.front() != ajuda ? botoes.front() : botoes.back();
+        // The dialog's own F1, handed to one of its controls: which window has the keyboard is not asked.
         Tecla(outro, Qt::Key_F1);
         EXPECT_TRUE(PediuTopico(caso.topico)) << caso.nome << " F1";
     }

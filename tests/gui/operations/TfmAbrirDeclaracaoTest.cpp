@@ -1,8 +1,8 @@
 #include "gui/operations/TfmAbrirDeclaracao.h"
 #include "AmbienteOperacoes.h"
+#include "TeclasNoControle.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -81,8 +81,8 @@ TEST_F(TfmAbrirDeclaracaoTest, EnterAbreAPrimeiraLinha)
     Guardar("12345678909", "JOSE DA SILVA");
     Guardar("11144477735", "ANA COSTA", false);
     respostas.Quando<TfmAbrirDeclaracao>([](TfmAbrirDeclaracao &dialogo) {
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(&dialogo, &enter);
+        // The dialog's own Enter, handed to it.
+        Tecla(&dialogo, Qt::Key_Return);
     });
     std::optional<IdDeclaracao> escolhida = Escolher();
     ASSERT_TRUE(escolhida);

@@ -1,7 +1,7 @@
 #include "gui/operations/TfmGravarDeclaracao.h"
 
 #include "AmbienteJanela.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "gui/EscolhaPasta.h"
 #include "gui/operations/TMsgPendencia.h"
 #include "gui/operations/TfrConfirmacaoConversao.h"
@@ -346,6 +346,7 @@ TEST_F(TfmGravarDeclaracaoTest, RestituicaoNoBrasilPedeAContaBancaria)
             // The account left is already in the declaration in memory.
             EXPECT_EQ(fachada->RecuperarDeclaracao(id)->GetInformacoesBancarias().GetContaCorrente(),
                       "112233");
+            // The code box's own typing, the keys handed to it.
             Digitar(bancos.gbBancos, fim == BancoInvalido ? "999" : "237");
             EXPECT_EQ(janela.bOK()->isEnabled(), fim != BancoInvalido);
             EXPECT_EQ(janela.bvlNomeBanco->Texto().toStdString(),

@@ -1,10 +1,10 @@
 #include "gui/operations/TfrExcluir.h"
 #include "AmbienteOperacoes.h"
+#include "TeclasNoControle.h"
 #include "gui/operations/TfmConfirmarExcluir.h"
 #include "model/common/GravacaoSegura.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 #include <gtest/gtest.h>
 
@@ -70,12 +70,9 @@ TEST_F(TfrExcluirTest, TextosEExcluirSoComSelecao)
     EXPECT_EQ(QApplication::focusWidget(), dialogo.Lista()->ListView());
     EXPECT_TRUE(dialogo.Lista()->ListView()->isVisible());
 
-    // Ctrl+A wherever the focus is.
+    // Ctrl+A wherever the focus is: the dialog's own key, handed to the control that has the focus.
     dialogo.bCancelar()->setFocus();
-    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "a");
-    QKeyEvent ctrlASolta(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, "a");
-    QApplication::sendEvent(dialogo.bCancelar(), &ctrlA);
-    QApplication::sendEvent(dialogo.bCancelar(), &ctrlASolta);
+    Tecla(dialogo.bCancelar(), Qt::Key_A, Qt::ControlModifier, "a");
     EXPECT_EQ(dialogo.Lista()->ItensSelecionados().size(), 3u);
     EXPECT_TRUE(dialogo.bOk()->isEnabled());
 }

@@ -1,4 +1,5 @@
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "gui/AjudaZirk.h"
 #include "gui/TPanelLink.h"
 #include "gui/sheets/identification/TFMContribuinte.h"
@@ -23,7 +24,8 @@ protected:
         MostrarAtiva(*janela);
     }
 
-    // F1 on the control of that name in the sheet shown: the topic the help was asked at.
+    // F1 pressed on the X server with the focus on the control of that name in the sheet shown: the
+    // topic the help was asked at.
     std::string TopicoDoF1(const char *controle)
     {
         auto *alvo = janela->FichaAtual()->findChild<QWidget *>(controle);
@@ -32,7 +34,7 @@ protected:
         alvo->setFocus();
         QApplication::processEvents();
         mensagens->pedidos.clear();
-        Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : alvo, Qt::Key_F1);
+        teclado::Pressionar(Qt::Key_F1);
         if (mensagens->pedidos.size() != 1)
             return "no help asked";
         const std::string &texto = mensagens->pedidos[0].texto;
@@ -142,6 +144,7 @@ TEST_F(AjudaDasFichasTest, InicialDigitadaEscolheALinha)
     const int rua = primeiraCom(tipo, 'R');
     ASSERT_GE(rua, 0);
     tipo->setFocus();
+    // The box's own search by letter: the keys are handed to the box.
     Digitar(tipo, "r");
     EXPECT_EQ(tipo->ItemIndex(), rua);
     EXPECT_EQ(tipo->text().toStdString(), tipo->GetCell(rua, 0));
@@ -184,6 +187,7 @@ TEST_F(AjudaDasFichasTest, GradeDeMesesAtualizaAsPendencias)
         QWidget *editor = QApplication::focusWidget();
         if (auto *linha = qobject_cast<QLineEdit *>(editor))
             linha->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(editor, texto);
         Tecla(editor, Qt::Key_Return);
         QApplication::processEvents();

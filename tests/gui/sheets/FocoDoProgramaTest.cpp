@@ -5,7 +5,6 @@
 #include "AmbienteFicha.h"
 #include "Teclado.h"
 #include "common/model/TabelasRuraisDeTeste.h"
-#include "common/x11/TeclasX.h"
 #include "gui/ApresentadorMensagensQt.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
@@ -23,8 +22,6 @@
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -41,57 +38,10 @@
 
 namespace zirk::teste {
 
-namespace {
-
-// How long the window system may take to deliver a key or to activate a window on a loaded machine;
-// a journey that holds waits a few milliseconds.
-constexpr int LimiteMs = 5000;
-
-// Tells when the application has received a key of the X server: its shortcut check or its press (a
-// shortcut's key, or a key whose press opens a box, may never be followed by its release here). The
-// key is handled within its delivery, so once it has come, whatever it did has been done.
-class TeclaRecebida : public QObject
-{
-public:
-    explicit TeclaRecebida(unsigned codigo)
-        : m_codigo(codigo)
-    {
-        qApp->installEventFilter(this);
-    }
-    ~TeclaRecebida() override { qApp->removeEventFilter(this); }
-
-    bool Chegou() const { return m_chegou; }
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        const QEvent::Type tipo = evento->type();
-        if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress || tipo == QEvent::KeyRelease)
-            && static_cast<QKeyEvent *>(evento)->nativeScanCode() == m_codigo)
-            m_chegou = true;
-        return false;
-    }
-
-private:
-    unsigned m_codigo;
-    bool m_chegou = false;
-};
-
-} // namespace
-
 class FocoDoPrograma : public AmbienteFicha
 {
 protected:
     FocoDoPrograma() { mensagensDaJanela = TMsgErro(std::make_shared<ApresentadorMensagensQt>()); }
-
-    // The window system gives the activation back after a box in its own time; what these journeys
-    // show happens only there.
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "runs on the X11 platform, under the display pool";
-        m_teclas = std::make_unique<TeclasX>();
-    }
 
     static std::string NomeDoFoco()
     {
@@ -99,48 +49,19 @@ protected:
         return foco ? foco->objectName().toStdString() : std::string();
     }
 
-    // Lets the events that the last key or call queued run, and waits for the window system to
-    // activate a window when a box that closed left none active.
+    // Lets the events that the last key or call queued run.
     static void Aguardar() { teclado::Esperar(); }
     // Waits for the condition, letting the window system's events run; false when it never held.
-    static bool AguardarAte(const std::function<bool()> &condicao)
-    {
-        return QTest::qWaitFor(condicao, LimiteMs);
-    }
-    // Waits for the boxes still expected to have been answered and for the window system to have
-    // given the keyboard back to the main window.
-    void AguardarVoltaDasCaixas()
-    {
-        EXPECT_TRUE(AguardarAte([this] {
-            return respostas.Restantes() == 0 && QApplication::activeWindow() == janela.get();
-        })) << "the main window never took the keyboard back; the active window is "
-            << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
-                                             : "none")
-            << ", answers left " << respostas.Restantes();
-        Aguardar();
-    }
+    static bool AguardarAte(const std::function<bool()> &condicao) { return QTest::qWaitFor(condicao, 5000); }
 
-    // A key pressed on the X server itself: it reaches the program through the window system, its
-    // shortcuts first, as a person's key does. Done once the program has handled the key.
-    void TeclaNoServidor(const char *tecla)
+    // A box answered by Enter once it has the keyboard; a message box's text is kept in `texto`.
+    template<class Caixa> void ResponderComEnter(std::string *texto = nullptr)
     {
-        const TeclaRecebida recebida(m_teclas->CodigoDaTecla(tecla));
-        m_teclas->Pressionar(tecla);
-        ASSERT_TRUE(AguardarAte([&recebida] { return recebida.Chegou(); }))
-            << "the key " << tecla << " never reached the program";
-        Aguardar();
-    }
-
-    // A box answered by Enter pressed on the X server, once the window system has given it the
-    // keyboard.
-    template<class Caixa> void ResponderNoServidor(std::string *texto = nullptr)
-    {
-        respostas.Quando<Caixa>([this, texto](Caixa &caixa) {
+        respostas.Quando<Caixa>([texto](Caixa &caixa) {
             if constexpr (std::is_base_of_v<QMessageBox, Caixa>)
                 if (texto)
                     *texto = caixa.text().toStdString();
-            AguardarAte([&caixa] { return QApplication::activeWindow() == &caixa; });
-            m_teclas->Pressionar("Return");
+            teclado::Enter();
         });
     }
 
@@ -161,9 +82,6 @@ protected:
         ASSERT_NE(AbrirFicha<TFrameGenerico>(titulo), nullptr);
         Aguardar();
     }
-
-private:
-    std::unique_ptr<TeclasX> m_teclas;
 };
 
 namespace {
@@ -282,12 +200,9 @@ TEST_F(FocoDoPrograma, PagamentoSegueDepoisDoLimite)
     ASSERT_EQ(NomeDoFoco(), "gbTipopagto");
     teclado::ResponderComTeclas<TFrPagamentosQuadro17_8_1>(respostas, {Qt::Key_Return});
     teclado::DigitarAdiante("13\t");
-    // The window system gives the keyboard back to the window after the box, in its own time.
-    ASSERT_TRUE(AguardarAte([this] { return QApplication::activeWindow() == janela.get(); }));
-    Aguardar();
-    ResponderNoServidor<TfrLimiteDeducao>();
+    ResponderComEnter<TfrLimiteDeducao>();
     teclado::DigitarAdiante("PREVIDENCIA XYZ\t11222333000181\t90000,00");
-    TeclaNoServidor("Tab");
+    teclado::Tab();
     EXPECT_EQ(respostas.Restantes(), 0u);
     ASSERT_EQ(NomeDoFoco(), "gbTipopagto")
         << dynamic_cast<FichaListaBase *>(janela->FichaAtual())->lNro()->text().toStdString();
@@ -315,9 +230,9 @@ TEST_F(FocoDoPrograma, DeducaoRecusadaVoltaACelula)
     for (int coluna = 0; coluna < 3; ++coluna)
         teclado::Enter();
     std::string atencao;
-    ResponderNoServidor<QMessageBox>(&atencao);
+    ResponderComEnter<QMessageBox>(&atencao);
     teclado::DigitarAdiante("250");
-    TeclaNoServidor("Return");
+    teclado::Enter();
     EXPECT_NE(atencao.find("126,36"), std::string::npos) << atencao;
     teclado::DigitarAdiante("252,72");
     teclado::Enter();
@@ -341,9 +256,6 @@ TEST_F(FocoDoPrograma, LinhaSeisMostraOGuardado)
     Aguardar();
     ASSERT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     teclado::DigitarAdiante("16249,45\t");
-    // The limit box, answered, gives the keyboard back to the window in the window system's time.
-    AguardarAte([this] { return QApplication::activeWindow() == janela.get(); });
-    Aguardar();
     EXPECT_EQ(NomeDoFoco(), "ceIsentoAposentadoria");
     const auto *linha = Controle<TCurrencyEdit>("ceIsentoAposentadoria");
     ASSERT_NE(linha, nullptr);
@@ -359,13 +271,9 @@ TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
     teclado::Tab();
     teclado::Digitar("100");
     std::string informado;
-    ResponderNoServidor<TfrAvisoExterior>();
-    respostas.Quando<QMessageBox>([&informado](QMessageBox &caixa) {
-        informado = caixa.text().toStdString();
-        teclado::Enter();
-    });
-    TeclaNoServidor("Tab");
-    AguardarVoltaDasCaixas();
+    ResponderComEnter<TfrAvisoExterior>();
+    ResponderComEnter<QMessageBox>(&informado);
+    teclado::Tab();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_NE(informado.find("renda variável"), std::string::npos) << informado;
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
@@ -376,10 +284,9 @@ TEST_F(FocoDoPrograma, LinhaTresDepoisDoAvisoDoExterior)
 TEST_F(FocoDoPrograma, MenuSobreALinhaTresNaoAEntraDeNovo)
 {
     AbrirPelaArvore("Imposto Pago");
-    ResponderNoServidor<QMessageBox>();
-    TeclaNoServidor("Tab");
-    TeclaNoServidor("Tab");
-    AguardarVoltaDasCaixas();
+    ResponderComEnter<QMessageBox>();
+    teclado::Tab(2);
+    EXPECT_EQ(respostas.Restantes(), 0u);
     ASSERT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
     int caixas = 0;
     respostas.Quando<QMessageBox>([&caixas](QMessageBox &) {
@@ -391,16 +298,16 @@ TEST_F(FocoDoPrograma, MenuSobreALinhaTresNaoAEntraDeNovo)
         QTest::qWait(300);
         EXPECT_EQ(caixas, 0) << passo;
     };
-    TeclaNoServidor("Alt+F");
-    ASSERT_TRUE(AguardarAte([] { return QApplication::activePopupWidget() != nullptr; }));
+    teclado::Pressionar(QKeySequence("Alt+F"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
     // The first Escape closes the menu and leaves the menu bar highlighted; the second leaves the bar.
-    TeclaNoServidor("Escape");
-    TeclaNoServidor("Escape");
+    teclado::Esc();
+    teclado::Esc();
     caixasDepois("menu closed by Escape");
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
-    TeclaNoServidor("Alt+F");
-    ASSERT_TRUE(AguardarAte([] { return QApplication::activePopupWidget() != nullptr; }));
-    TeclaNoServidor("Return");
+    teclado::Pressionar(QKeySequence("Alt+F"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    teclado::Enter();
     caixasDepois("another sheet shown from the menu");
     ASSERT_NE(janela->FichaAtual(), nullptr);
     EXPECT_NE(janela->FichaAtual()->GetNomeFicha(), "Imposto Pago");
@@ -419,18 +326,18 @@ TEST_F(FocoDoPrograma, MenuSobreALinhaDoisNaoADeixa)
         ++avisos;
         teclado::Enter();
     });
-    TeclaNoServidor("Alt+F");
-    ASSERT_TRUE(AguardarAte([] { return QApplication::activePopupWidget() != nullptr; }));
-    TeclaNoServidor("Escape");
-    TeclaNoServidor("Escape");
+    teclado::Pressionar(QKeySequence("Alt+F"));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    teclado::Esc();
+    teclado::Esc();
+    // A notice would follow the key that closed the menu, from the events it posted.
     QTest::qWait(300);
     EXPECT_EQ(avisos, 0);
     EXPECT_EQ(NomeDoFoco(), "ceImpPagoExt");
     respostas.Esquecer();
-    ResponderNoServidor<TfrAvisoExterior>();
-    ResponderNoServidor<QMessageBox>();
-    TeclaNoServidor("Tab");
-    AguardarVoltaDasCaixas();
+    ResponderComEnter<TfrAvisoExterior>();
+    ResponderComEnter<QMessageBox>();
+    teclado::Tab();
     EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(NomeDoFoco(), "ceImpRendaFonteLei");
 }
@@ -460,7 +367,7 @@ TEST_F(FocoDoPrograma, AjudaDoItemRealcado)
         auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << "the menu opens";
         menu->setActiveAction(Acao(caso.item));
-        TeclaNoServidor("F1");
+        teclado::Pressionar(Qt::Key_F1);
         // The topic's box opens once the menu has closed, and is answered.
         AguardarAte([this] { return respostas.Restantes() == 0; });
         Aguardar();
@@ -552,7 +459,6 @@ TEST_F(FocoDoPrograma, AtividadeRuralErradaAoSair)
               "Código da Atividade Rural inválido.");
     teclado::Tab();
     AguardarAte([&mostradas] { return !mostradas.empty(); });
-    AguardarVoltaDasCaixas();
     respostas.Esquecer();
     EXPECT_EQ(mostradas, (std::vector<std::string> {"Código da Atividade Rural inválido."}));
     EXPECT_EQ(NomeDoFoco(), "gbCodImovel");

@@ -23,16 +23,11 @@ namespace {
 
 using jornada::Esperado;
 using jornada::Passo;
+using jornada::Resposta;
 
 Passo Digitado(const char *texto, int tabs = 1)
 {
     return {QString::fromUtf8(texto), tabs};
-}
-
-// A box's answer: its key, and that many Tabs after it.
-Passo Responder(Qt::Key tecla = Qt::Key_Return, int tabs = 0)
-{
-    return {QString(), tabs, {QKeySequence(tecla)}};
 }
 
 class JornadasComCaixas : public AmbienteFicha
@@ -67,8 +62,8 @@ protected:
 TEST_F(JornadasComCaixas, PagamentoAcimaDoLimiteSegueParaOProximo)
 {
     Abrir(Pagamento::Ficha);
-    jornada::PercorrerAdiante({Digitado("13"), Responder(), Digitado("PREVIDENCIA PRIVADA SA"),
-                               Digitado("11222333000181"), Digitado("90000"), Responder(), Digitado("09"),
+    jornada::PercorrerAdiante({Digitado("13"), Resposta(), Digitado("PREVIDENCIA PRIVADA SA"),
+                               Digitado("11222333000181"), Digitado("90000"), Resposta(), Digitado("09"),
                                Digitado("HOSPITAL SANTA CRUZ"), Digitado("60701190000104"), Digitado("800")});
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),
@@ -93,11 +88,11 @@ TEST_F(JornadasComCaixas, IsentoDaLinha06AcimaDoLimite)
     teclado::ResponderComTeclas<TfmAuxiliarLucrosDividendos>(respostas, {Qt::Key_Escape});
     jornada::Percorrer({Digitado("", 5)});
     EXPECT_EQ(respostas.Restantes(), 0u);
-    jornada::PercorrerAdiante({Digitado("16249,45"), Responder(), Digitado("", 0)});
+    jornada::PercorrerAdiante({Digitado("16249,45"), Resposta(), Digitado("", 0)});
     auto *ficha = dynamic_cast<TfmRendimentoIsento *>(janela->FichaAtual());
     ASSERT_NE(ficha, nullptr);
     EXPECT_TRUE(Mostrada("O valor da linha 6 não pode ser superior a R$16.249,44."));
-    EXPECT_EQ(QApplication::focusWidget(), ficha->ceIsentoAposentadoria);
+    EXPECT_EQ(teclado::Foco(), ficha->ceIsentoAposentadoria);
     EXPECT_EQ(ficha->ceIsentoAposentadoria->text().toStdString(), "16249,45")
         << "the field shows what is stored";
     jornada::PercorrerAdiante({Digitado(""), Digitado("600")});
@@ -115,7 +110,7 @@ TEST_F(JornadasComCaixas, ImpostoPagoAvisaNaLinha03DepoisDoExterior)
 {
     Abrir("Imposto Pago");
     jornada::PercorrerAdiante(
-        {Digitado("150,25"), Digitado("5000", 1), Responder(), Responder(), Digitado("80")});
+        {Digitado("150,25"), Digitado("5000", 1), Resposta(), Resposta(), Digitado("80")});
     EXPECT_TRUE(Mostrada(TfmImpPago::AvisoLei11033));
     SairPelaArvore();
     EXPECT_THAT(jornada::Divergencias(DeclaracaoNoDisco(),

@@ -62,10 +62,6 @@ protected:
             teclado::Pressionar(tecla, modificadores);
         teclado::Esperar();
         respostas.Esquecer();
-        // A desktop gives the activation back to the window a closed box stood over; not every
-        // platform does.
-        if (!QApplication::activeWindow())
-            MostrarAtiva(*janela);
     }
 
     // The grid that holds the focus (its cell's editor), if any.

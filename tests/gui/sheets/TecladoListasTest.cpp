@@ -457,7 +457,6 @@ TEST_F(TecladoListasTest, JanelaDePendenciasFechaComEsc)
     TfmPendencia *pendencias = janela->Pendencias().JanelaAtual();
     ASSERT_NE(pendencias, nullptr);
     ASSERT_TRUE(pendencias->isVisible());
-    MostrarAtiva(*pendencias);
     teclado::Esc();
     EXPECT_FALSE(pendencias->isVisible());
 }

@@ -80,7 +80,6 @@ TEST_P(TecladoModalTest, CodigoRecusadoGuardaAsTeclasSeguintes)
     respostas.Esquecer();
     EXPECT_TRUE(NoDisco(caso.lista).empty()) << DeclaracaoNoDisco();
 
-    MostrarAtiva(*janela);
     janela->IrParaFicha(caso.ficha);
     teclado::Esperar();
     teclado::Substituir(QString::fromUtf8(caso.correcao).left(2));

@@ -2,9 +2,12 @@
 
 #include "gui/AjudaZirk.h"
 #include "gui/controls/TGUITools.h"
+#include "model/common/Validador.h"
 #include "model/declaration/CadastroDependentes.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/FamiliaDependentes.h"
+
+#include <QApplication>
 
 namespace zirk {
 
@@ -167,7 +170,9 @@ CampoFicha<Dependente> TFMDependentes::CampoCPF()
 }
 
 // The date is stored once it is a date, even when the relation does not allow it: the age check
-// only tells, and keeps the focus on an error.
+// only tells, and keeps the focus on an error going forward. The fault may be the relation's, before
+// the date: going back to the dependant's fields is told and never held, so that the code can always
+// be reached. An emptied date has no age to check (the missing date is a pending issue of its own).
 CampoFicha<Dependente> TFMDependentes::CampoData()
 {
     using C = CampoFicha<Dependente>;
@@ -176,10 +181,29 @@ CampoFicha<Dependente> TFMDependentes::CampoData()
     campo.sair = [this, guardar = campo.sair](Dependente &dependente) {
         if (guardar(dependente))
             Editar([](Dependente &) {});
-        dependente.VerificarIdade(NascimentoDoDeclarante());
+        if (!Validador::DataInformada(dependente.GetDataNascimento()))
+            return false;
+        try {
+            dependente.VerificarIdade(NascimentoDoDeclarante());
+        } catch (const EErroZirk &erro) {
+            if (!VoltaAosCampos())
+                throw;
+            Mensagens().MostrarErro("%s", {std::string(erro.what())});
+        }
         return false;
     };
     return campo;
+}
+
+// Whether the focus left the date for one of the dependant's fields before it.
+bool TFMDependentes::VoltaAosCampos() const
+{
+    const QWidget *destino = QApplication::focusWidget();
+    for (const QWidget *campo : {static_cast<const QWidget *>(gbTipoDep),
+                                 static_cast<const QWidget *>(edNome), static_cast<const QWidget *>(meCPF)})
+        if (destino && (destino == campo || campo->isAncestorOf(destino)))
+            return true;
+    return false;
 }
 
 void TFMDependentes::MostrarRotuloCPF(const std::string &codigo)

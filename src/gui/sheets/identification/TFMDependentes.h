@@ -41,6 +41,7 @@ private:
     void MontarDetalhe();
     CampoFicha<Dependente> CampoCPF();
     CampoFicha<Dependente> CampoData();
+    bool VoltaAosCampos() const;
     void MostrarRotuloCPF(const std::string &codigo);
     TDateTime NascimentoDoDeclarante();
 };

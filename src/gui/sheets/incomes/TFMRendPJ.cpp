@@ -71,7 +71,8 @@ TFMRendPJ::TFMRendPJ(bool dependentes, std::shared_ptr<bool> impostoSemRendiment
     LigarCampos();
     MontarDetalhe();
     SetPrimeiroControle(leNomeFonte);
-    // The navigator comes after the amounts: Tab out of the last one walks on to it and to the next source.
+    // The navigator comes after the amounts in the order of the controls; Tab out of the last amount walks
+    // on to the next source, whose first field takes the keys typed next.
     Navegador()->SetTabStop(true);
     OrdemDosCampos(
         {leNomeFonte, leNIFonte, eRendimentos, ePrevidenciaOficial, eImpostoFonte, eDecimoTerceiro},

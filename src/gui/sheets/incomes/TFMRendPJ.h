@@ -45,8 +45,6 @@ protected:
     std::unique_ptr<RendPJ> NovoItem() const override;
     void AoInserir(RendPJ &rendimento) override { rendimento.SetEhDependente(m_dependentes); }
     void MostrarProprio(const RendPJ &rendimento) override;
-    // The next source shows with the focus on the navigator, where Tab out of the last amount took it.
-    QWidget *FocoAoAvancar() const override { return nullptr; }
 
 private:
     void LigarCampos();

@@ -58,7 +58,8 @@ TfmRendPF::TfmRendPF(bool dependentes, QWidget *pai)
     AjudaZirk::DefinirContexto(this, 4001);
     SGRendimentos->setObjectName("SGRendimentos");
     SGRendimentos->setModel(m_modelo);
-    SGRendimentos->setItemDelegate(new DelegadoMeses(SGRendimentos, Mensagens()));
+    m_delegado = new DelegadoMeses(SGRendimentos, Mensagens());
+    SGRendimentos->setItemDelegate(m_delegado);
     SGRendimentos->setEditTriggers(QAbstractItemView::AllEditTriggers);
     SGRendimentos->setSelectionMode(QAbstractItemView::SingleSelection);
     SGRendimentos->verticalHeader()->setDefaultSectionSize(19);
@@ -172,8 +173,10 @@ void TfmRendPF::CarregarPendencia(const IdDeclaracao &id, const Pendencia &pende
 
 void TfmRendPF::IrPara(int mes, int coluna)
 {
+    // The cell being typed is stored first; a refused one keeps the cursor.
+    if (!m_delegado->Concluir())
+        return;
     SGRendimentos->setFocus();
-    // Moving on commits the cell being edited, as leaving it does.
     SGRendimentos->setCurrentIndex(m_modelo->index(mes - 1, coluna));
 }
 

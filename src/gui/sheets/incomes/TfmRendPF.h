@@ -8,6 +8,8 @@
 
 namespace zirk {
 
+class DelegadoMeses;
+
 class ColecaoRendimentosPF;
 
 // The twelve months of the taxable incomes the holder received from individuals and from abroad,
@@ -60,6 +62,7 @@ private:
     IdDeclaracao m_id;
     ColecaoRendimentosPF *m_colecao = nullptr;
     ModeloMeses *m_modelo;
+    DelegadoMeses *m_delegado;
 };
 
 } // namespace zirk

@@ -11,7 +11,9 @@
 #include "model/declaration/RendIsentosNaoTributaveis.h"
 #include "model/declaration/RendPJ.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace zirk {
@@ -112,6 +114,19 @@ void TfrWizardComprovante::Executar(IFachadaZirk &fachada, const IdDeclaracao &i
 {
     TfrWizardComprovante assistente(fachada, id, mensagens, pai);
     assistente.exec();
+}
+
+// Enter in a field of a page moves to the next control, as Tab does; only on a button does it press
+// one (the one focused), so that a person typing the statement never skips a field by Enter.
+void TfrWizardComprovante::keyPressEvent(QKeyEvent *evento)
+{
+    const bool enter = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
+    const bool semModificador = (evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && semModificador && pcWizard->isAncestorOf(QApplication::focusWidget())) {
+        focusNextChild();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 void TfrWizardComprovante::ConfigurarModelo(bool completa)

@@ -58,6 +58,9 @@ public:
     QPushButton *btCancelar;
     QPushButton *btAjuda;
 
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
 private:
     void ConfigurarModelo(bool completa);
     void IrPara(int pagina);

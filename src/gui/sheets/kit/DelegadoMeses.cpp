@@ -2,14 +2,18 @@
 
 #include "gui/controls/SaidaPeloTab.h"
 #include "gui/controls/TGUITools.h"
+#include "gui/controls/TeclasDaCelula.h"
 #include "gui/sheets/kit/ModeloMeses.h"
 #include "model/common/TClasseStr.h"
 #include "model/common/TMsgErro.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+
+#include <utility>
 
 namespace zirk {
 
@@ -36,6 +40,15 @@ DelegadoMeses::DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens
     , m_vista(vista)
     , m_mensagens(mensagens)
 {
+    m_vista->viewport()->installEventFilter(this);
+}
+
+QWidget *DelegadoMeses::createEditor(QWidget *pai, const QStyleOptionViewItem &opcao,
+                                     const QModelIndex &indice) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+    m_editor = editor;
+    return editor;
 }
 
 void DelegadoMeses::paint(QPainter *pintor, const QStyleOptionViewItem &opcao,
@@ -59,20 +72,26 @@ void DelegadoMeses::setModelData(QWidget *editor, QAbstractItemModel *modelo, co
 
 bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_vista->viewport()) {
+        if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)
+            return CliqueRetido();
+        return false;
+    }
     auto *editor = qobject_cast<QLineEdit *>(objeto);
     if (!editor)
         return QStyledItemDelegate::eventFilter(objeto, evento);
     if (evento->type() == QEvent::KeyPress) {
+        m_recusadoAoSair = false;
         auto *tecla = static_cast<QKeyEvent *>(evento);
-        if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
-            Avancar(editor);
-            return true;
-        }
         const bool comando = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
         const bool tab = tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab;
         const bool adiante = tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
         if (tab && !comando && UltimaNaOrdem(m_vista->currentIndex(), adiante)) {
             Sair(editor, adiante);
+            return true;
+        }
+        if (TeclasDaCelula::SaiDaCelula(*tecla, *editor)) {
+            Avancar(editor, tecla->key(), tecla->modifiers());
             return true;
         }
         const QString texto = tecla->text();
@@ -82,8 +101,35 @@ bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
     } else if (evento->type() == QEvent::KeyRelease && !ModeloMeses::CabeNaCelula(editor->text())) {
         editor->setText(editor->text().chopped(1));
         m_mensagens.MostrarErro(ModeloMeses::ValorInvalido);
+    } else if (evento->type() == QEvent::FocusOut
+               && static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason) {
+        // A click elsewhere stores the cell as the focus leaves it; a refusal keeps the cursor there.
+        m_aceito = true;
+        const bool tratado = QStyledItemDelegate::eventFilter(objeto, evento);
+        m_recusadoAoSair = !m_aceito;
+        if (m_recusadoAoSair)
+            m_vista->setFocus();
+        return tratado;
     }
     return QStyledItemDelegate::eventFilter(objeto, evento);
+}
+
+bool DelegadoMeses::Concluir()
+{
+    if (!m_editor || !m_editor->isVisible())
+        return true;
+    return Guardar(m_editor);
+}
+
+// A click on the grid while a cell is typed: the cell is stored first, and a refused value keeps the
+// cursor where it is: the click goes no further.
+bool DelegadoMeses::CliqueRetido()
+{
+    if (std::exchange(m_recusadoAoSair, false))
+        return true;
+    if (!m_editor || !m_editor->isVisible())
+        return false;
+    return !Guardar(m_editor);
 }
 
 // The cell stored and its editor closed; false when the value was refused, which leaves the month as
@@ -117,13 +163,14 @@ void DelegadoMeses::Sair(QWidget *editor, bool adiante)
         SairPeloTab(*m_vista, adiante);
 }
 
-void DelegadoMeses::Avancar(QWidget *editor)
+void DelegadoMeses::Avancar(QWidget *editor, int tecla, Qt::KeyboardModifiers modificadores)
 {
     const QModelIndex atual = m_vista->currentIndex();
     if (!Guardar(editor))
         return;
-    const CelulaGrade proxima = TClasseStr::AvancarCelulaHorizontal(
-        atual.column() + 1, atual.row() + 1, 1, m_vista->model()->columnCount(), 1, ModeloMeses::Meses);
+    const CelulaGrade proxima
+        = TeclasDaCelula::Destino({atual.column() + 1, atual.row() + 1}, tecla, modificadores,
+                                  {1, m_vista->model()->columnCount(), 1, ModeloMeses::Meses});
     m_vista->setCurrentIndex(m_vista->model()->index(proxima.linha - 1, proxima.coluna - 1));
 }
 

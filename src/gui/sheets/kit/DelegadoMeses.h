@@ -2,6 +2,7 @@
 
 #include "model/common/TMsgErro.h"
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace zirk {
@@ -10,10 +11,11 @@ namespace zirk {
 // current cell as the selection), the total row as a button face. The months and the titles are
 // the view's headers. While a cell is edited it takes only what makes a value (digits and ',' up to
 // 14 characters; '.' and '#' always, the latter refused when the cell is left), refuses a value of
-// more than 11 integer or 2 decimal digits with "Valor Inválido!", and Enter stores the cell and,
-// when it was taken, moves to the next cell to the right, from the end of a month to the next one
-// and from December back to January; Tab out of the last cell and Shift+Tab out of the first store the
-// cell and leave the grid for the control after or before it.
+// more than 11 integer or 2 decimal digits with "Valor Inválido!", and a key that leaves the cell
+// (TeclasDaCelula) or a click elsewhere stores it before anything moves: a value the model refuses
+// keeps the cursor on its cell, and one it takes moves on as TeclasDaCelula::Destino says, within the
+// twelve months; Tab out of the last cell and Shift+Tab out of the first store the cell and leave the
+// grid for the control after or before it.
 class DelegadoMeses : public QStyledItemDelegate
 {
 public:
@@ -21,16 +23,23 @@ public:
     // owner's, which outlives the delegate.
     DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens);
 
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &opcao,
+                          const QModelIndex &indice) const override;
     void paint(QPainter *pintor, const QStyleOptionViewItem &opcao, const QModelIndex &indice) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &indice) const override;
+
+    // Stores the cell being typed, as a key that leaves it does; false when its value was refused, the
+    // cursor staying on it.
+    bool Concluir();
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
 
 private:
     bool Guardar(QWidget *editor);
-    // Enter: the cell stored, then the next one to the right.
-    void Avancar(QWidget *editor);
+    // A key that leaves the cell: the cell stored, then the cell the key goes to.
+    void Avancar(QWidget *editor, int tecla, Qt::KeyboardModifiers modificadores);
+    bool CliqueRetido();
     // Whether no cell to be typed comes after the cell in the order Tab walks (before it, going back).
     bool UltimaNaOrdem(const QModelIndex &atual, bool adiante) const;
     // Tab out of the last cell (Shift+Tab out of the first): the cell stored, then the control after the
@@ -41,6 +50,10 @@ private:
     const TMsgErro &m_mensagens;
     // Whether the model took the last value stored.
     mutable bool m_aceito = true;
+    // The editor of the cell being typed.
+    mutable QPointer<QWidget> m_editor;
+    // The focus left a typed cell for a click, and its value was refused: the click moves nothing.
+    bool m_recusadoAoSair = false;
 };
 
 } // namespace zirk

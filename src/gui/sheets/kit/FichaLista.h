@@ -6,6 +6,8 @@
 #include "model/common/NumeroTexto.h"
 #include "model/declaration/IteradorItens.h"
 
+#include <QApplication>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -174,8 +176,18 @@ public:
         if (!SaiuDoItem())
             return;
         Navegar(m_iterador->TemProximo(m_atual) ? TZirkNavigator::nbNext : TZirkNavigator::nbInsert);
-        if (QWidget *foco = FocoAoAvancar())
-            foco->setFocus(Qt::TabFocusReason);
+        // The item walked to takes the keys typed next in its first field, whatever control the Tab
+        // left the item for (the navigator, the ordering). A walk the sheet held back, giving the focus
+        // to one of the item's fields (a question answered "Não"), leaves it there.
+        // While a box the walk showed gives the window its activation back, the focus is the window's own
+        // focus child.
+        const QWidget *foco = QApplication::focusWidget();
+        if (!foco || foco->window() != window())
+            foco = window()->focusWidget();
+        if (EhCampo(foco))
+            return;
+        if (QWidget *primeiro = GetPrimeiroControle())
+            primeiro->setFocus(Qt::TabFocusReason);
     }
 
     T *Atual() const { return m_atual; }
@@ -188,9 +200,8 @@ protected:
     // Shows `total` of the facade in the label, refreshed with every edit.
     void Total(TBevelLabel *rotulo, TotalLista total) { m_totais.emplace_back(rotulo, std::move(total)); }
 
-    // The sheet's own loading (its boxes), what it shows beside the bound fields, what a new item
-    // starts with, and where the focus goes when Tab has walked on to another item (nowhere: it stays
-    // where Tab took it).
+    // The sheet's own loading (its boxes), what it shows beside the bound fields, and what a new item
+    // starts with.
     virtual void PreencherCaixas() { }
     virtual void MostrarProprio(const T &) { }
     virtual void AoInserir(T &) { }
@@ -203,7 +214,6 @@ protected:
         else
             return nullptr;
     }
-    virtual QWidget *FocoAoAvancar() const { return GetPrimeiroControle(); }
 
     // Stores the item shown and writes the whole list; a new item left untouched elsewhere is
     // dropped first.

@@ -91,6 +91,8 @@ protected:
     virtual void PesquisarCodigo(int linha) = 0;
 
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    // Whether the control is one of the item's fields (OrdemDosCampos), or inside one.
+    bool EhCampo(const QWidget *controle) const;
 
 private:
     QWidget *MontarTopo();
@@ -107,7 +109,6 @@ private:
     QLabel *m_lDados;
     QLabel *m_lNro;
     QGridLayout *m_detalhe;
-    bool EhCampo(const QWidget *controle) const;
     void Deixado(const QWidget *controle, const QFocusEvent &evento);
     // Where Tab on the navigator goes.
     QWidget *DepoisDoNavegador() const;

@@ -5,6 +5,7 @@
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TGUITools.h"
 #include "gui/controls/TXStringGrid.h"
+#include "gui/controls/TeclasDaCelula.h"
 #include "model/common/Excecoes.h"
 #include "model/common/Formatador.h"
 #include "model/common/NumeroTexto.h"
@@ -96,6 +97,7 @@ void GradeFicha::Montar()
     linha->setValidator(new QRegularExpressionValidator(
         QRegularExpression(negativos ? CaracteresMoedaComSinal : CaracteresMoeda), linha));
     linha->installEventFilter(this);
+    m_grade->viewport()->installEventFilter(this);
     if (m_descricao.tabSaiDaGrade)
         m_grade->installEventFilter(this);
     m_grade->SetEditing(true);
@@ -274,24 +276,26 @@ bool GradeFicha::SelecionarCampo(std::span<const std::string_view> nomes, std::s
 
 void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
 {
-    if (std::exchange(m_recusado, false) && m_descricao.recusadoFicaNaCelula) {
+    // A refused value keeps the cursor on its cell, to be typed again, whatever left it.
+    if (std::exchange(m_recusado, false)) {
+        m_recusadoAoSair = tecla == 0;
         Selecionar(m_grade->Col(), m_grade->Row());
         return;
     }
-    const bool recuar
-        = tecla == Qt::Key_Backtab || (tecla == Qt::Key_Tab && (modificadores & Qt::ShiftModifier));
-    const bool moveSe = tecla == Qt::Key_Return || tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab
-        || tecla == Qt::Key_Up || tecla == Qt::Key_Down;
-    if (!moveSe)
+    if (tecla == 0)
         return;
     const CelulaGrade atual {m_grade->Col(), m_grade->Row()};
-    CelulaGrade destino = Vizinha(atual, tecla, recuar);
-    // Computed cells between the typed ones are passed over in the same direction.
+    CelulaGrade destino = Vizinha(atual, tecla, modificadores);
+    // Computed cells between the typed ones are passed over, in the same direction or back into the
+    // block.
+    const int passagem = TeclasDaCelula::Passagem(tecla, modificadores);
     for (int passo = 0;
          passo < m_grade->ColCount() * m_grade->RowCount() && !Editavel(destino.coluna, destino.linha);
          ++passo)
-        destino = Vizinha(destino, tecla, recuar);
+        destino = Vizinha(destino, passagem, modificadores);
     const bool tab = tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab;
+    const bool recuar
+        = tecla == Qt::Key_Backtab || (tecla == Qt::Key_Tab && (modificadores & Qt::ShiftModifier));
     if (tab && m_descricao.tabSaiDaGrade && SairPeloTab(atual, destino, recuar)) {
         m_grade->SairDaGrade(!recuar);
         return;
@@ -299,22 +303,21 @@ void GradeFicha::Avancar(int tecla, Qt::KeyboardModifiers modificadores)
     Selecionar(destino.coluna, destino.linha);
 }
 
-CelulaGrade GradeFicha::Vizinha(CelulaGrade celula, int tecla, bool recuar) const
+CelulaGrade GradeFicha::Vizinha(CelulaGrade celula, int tecla, Qt::KeyboardModifiers modificadores) const
 {
     const Bloco b = BlocoEditavel();
-    const int c = celula.coluna;
-    const int l = celula.linha;
-    if (recuar)
-        return TClasseStr::RecuarCelulaHorizontal(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
-                                                  b.ultimaLinha);
-    if (tecla == Qt::Key_Up)
-        return TClasseStr::RecuarCelulaVertical(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
-                                                b.ultimaLinha);
-    if (tecla == Qt::Key_Down)
-        return TClasseStr::AvancarCelulaVertical(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
-                                                 b.ultimaLinha);
-    return TClasseStr::AvancarCelulaHorizontal(c, l, b.primeiraColuna, b.ultimaColuna, b.primeiraLinha,
-                                               b.ultimaLinha);
+    return TeclasDaCelula::Destino(celula, tecla, modificadores,
+                                   {b.primeiraColuna, b.ultimaColuna, b.primeiraLinha, b.ultimaLinha});
+}
+
+bool GradeFicha::CliqueRetido()
+{
+    // The click took the focus from the line first, and that leaving was refused.
+    if (std::exchange(m_recusadoAoSair, false))
+        return true;
+    if (m_editor->Editando())
+        m_editor->Concluir();
+    return std::exchange(m_recusadoAoSair, false);
 }
 
 // Whether the walk from `atual` to `destino` went round the grid's end (Tab) or start (Shift+Tab).
@@ -328,6 +331,11 @@ bool GradeFicha::SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar
 
 bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == m_grade->viewport()) {
+        if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)
+            return CliqueRetido();
+        return QObject::eventFilter(objeto, evento);
+    }
     if (objeto == m_grade) {
         if (evento->type() == QEvent::FocusIn)
             EntrarPeloTab(static_cast<QFocusEvent *>(evento)->reason());
@@ -335,8 +343,10 @@ bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
     }
     if (objeto != m_editor->Linha())
         return QObject::eventFilter(objeto, evento);
-    if (evento->type() == QEvent::KeyPress)
+    if (evento->type() == QEvent::KeyPress) {
+        m_recusadoAoSair = false;
         return !AceitaTecla(*static_cast<QKeyEvent *>(evento));
+    }
     if (evento->type() == QEvent::KeyRelease)
         ConferirDigitado();
     return QObject::eventFilter(objeto, evento);
@@ -390,7 +400,7 @@ void GradeFicha::EntrarPeloTab(Qt::FocusReason razao)
     const int tecla = razao == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab;
     for (int passo = 0;
          passo < m_grade->ColCount() * m_grade->RowCount() && !Editavel(celula.coluna, celula.linha); ++passo)
-        celula = Vizinha(celula, tecla, razao == Qt::BacktabFocusReason);
+        celula = Vizinha(celula, tecla, Qt::NoModifier);
     m_grade->setCurrentCell(celula.linha, celula.coluna);
 }
 

@@ -44,8 +44,6 @@ struct DescricaoGrade
     // key would leave in it (a selection replaced, Backspace done); when not given, any character a
     // money value is written with.
     std::function<bool(const QString &produzido, QChar caractere)> aceitaCaractere;
-    // A refused value keeps the selection on its cell, to be typed again, instead of moving on.
-    bool recusadoFicaNaCelula = false;
     // Tab on the last value cell and Shift+Tab on the first leave the grid for the sheet's next or
     // previous control, and the grid entered by them starts on its first or last value cell; otherwise
     // they wrap within the grid.
@@ -58,14 +56,14 @@ struct DescricaoGrade
 // The grid of a sheet whose rows are the model's fixed rows and whose cells are the rows' fields.
 // Row 0 holds the titles; rows 1 to n are the model's rows (columns 1 to n when `transposta`). While a
 // cell is typed, a key that leaves more than 11 integer or 2 decimal digits is taken back with
-// "Valor Inválido!". Every cell typed is converted and stored in its row when its editing ends (Enter,
-// Tab, an arrow, a click elsewhere, leaving the grid or the sheet): a text that is no money value is
-// refused with "Valor Inválido!", a value the column's rule refuses with the rule's message; a refused
-// cell shows its stored value again and no other cell is touched (with `recusadoFicaNaCelula` the
-// editing starts again on that cell). Computed cells and the totals are read from the model after
-// every stored value. Enter and Tab move to the next value cell to the right, Shift+Tab to the left,
-// Up and Down up and down, all wrapping within the value cells and passing over the computed ones. A
-// number the calculator drops on a value cell is stored as if typed there.
+// "Valor Inválido!". Every cell typed is converted and stored in its row before anything moves away
+// from it (a key that leaves the cell, a click elsewhere, leaving the grid or the sheet): a text that is
+// no money value is refused with "Valor Inválido!", a value the column's rule refuses with the rule's
+// message; a refused cell shows its stored value again, no other cell is touched, and the cursor stays
+// on it to be typed again, whatever key or click left it. Computed cells and the totals are read from
+// the model after every stored value. The keys move as TeclasDaCelula::Destino says, within the value
+// cells and passing over the computed ones. A number the calculator drops on a value cell is stored as
+// if typed there.
 class GradeFicha : public QObject
 {
     Q_OBJECT
@@ -116,7 +114,10 @@ private:
     void Gravar(int coluna, int linha, const QString &texto);
     void MostrarCalculados();
     void Avancar(int tecla, Qt::KeyboardModifiers modificadores);
-    CelulaGrade Vizinha(CelulaGrade celula, int tecla, bool recuar) const;
+    // A click on the grid while a cell is typed: the cell stored first; whether the click must go no
+    // further (the value was refused, and the cursor stays).
+    bool CliqueRetido();
+    CelulaGrade Vizinha(CelulaGrade celula, int tecla, Qt::KeyboardModifiers modificadores) const;
     bool SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar) const;
     bool AceitaTecla(const QKeyEvent &tecla) const;
     void ConferirDigitado();
@@ -141,6 +142,9 @@ private:
     TEditorCelula *m_editor;
     // The value of the editing that just ended was refused: the cell is typed again.
     bool m_recusado = false;
+    // The editing ended by the focus leaving the line, with its value refused: the click that took the
+    // focus must not move the cursor away from the cell.
+    bool m_recusadoAoSair = false;
 };
 
 } // namespace zirk

@@ -76,6 +76,10 @@ public:
         return campos;
     }
 
+    // Puts the focus back on a field whose leaving a check turned back without refusing it (a value
+    // replaced and told), before its box shows: the keys typed next belong to that field.
+    void Devolver(QWidget *controle) { m_filtro->Devolver(controle); }
+
     // Runs the check of a field's leaving as the user leaving it would; returns whether it passed.
     bool Conferir(QWidget *controle) { return Sair(controle); }
 

@@ -359,6 +359,8 @@ bool TFMRendaVariavel::ConferirImpostoLei(RendaVariavel &mes)
         - Fachada().CalcularIRFonteMesesAnterioresDayTrade(Id(), m_mes);
     if (lei <= 0 || lei <= limite)
         return false;
+    // The field is typed again: the focus is back on it before the box, whatever Tab left it for.
+    m_campos.Devolver(meImpRendaFonteLei);
     Mensagens().MostrarInformacao(LeiMaiorQueDevido);
     mes.SetImpostoRendaFonteLei(0);
     return true;

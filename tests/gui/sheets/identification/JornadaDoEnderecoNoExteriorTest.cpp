@@ -98,15 +98,7 @@ bool Contem(const std::vector<std::string> &nomes, const char *nome)
     return std::find(nomes.begin(), nomes.end(), nome) != nomes.end();
 }
 
-class JornadaDoEnderecoNoExterior : public JornadaDasRegras
-{
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "runs on the X11 platform, under the display pool";
-    }
-};
+using JornadaDoEnderecoNoExterior = JornadaDasRegras;
 
 // Opened from the taxpayer's address abroad. Its Motif hints ask for moving only (no close, minimise or
 // maximise) and a title without the menu and the buttons; the window manager then offers neither to

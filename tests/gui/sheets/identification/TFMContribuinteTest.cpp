@@ -325,6 +325,18 @@ TEST_F(TFMContribuinteTest, SegundaDeclaracaoMostraSeusDados)
     EXPECT_EQ(atual->LBLEDTEndereco->text().toStdString(), "");
 }
 
+// The window's title shows the name the sheet stores, from the moment the sheet is left, as the index
+// of the declarations does.
+TEST_F(TFMContribuinteTest, TituloDaJanelaSegueONomeGuardado)
+{
+    ASSERT_NE(Abrir(), nullptr);
+    EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA DE SOUZA");
+    Preencher(ficha->LBLEDTContribuinte, "ANA MARIA DE SOUZA", ficha->LBLEDTDataNascimento);
+    SairDaFicha();
+    EXPECT_EQ(RegistroNoDisco("IdDeclaracao").at("Nome"), "ANA MARIA DE SOUZA");
+    EXPECT_EQ(janela->windowTitle().toStdString(), "ZIRK 2007 - 111.444.777-35 - ANA MARIA DE SOUZA");
+}
+
 // A pending issue lands on its field, also one of the declaration's; leaving with the questions
 // unanswered says so and still saves.
 TEST_F(TFMContribuinteTest, PendenciaNoCampoERespostasEmFalta)

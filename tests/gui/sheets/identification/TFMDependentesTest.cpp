@@ -114,21 +114,37 @@ TEST_F(TFMDependentesTest, CPFRecusado)
               "Numero de inscrição no CPF do dependente não pode ser o mesmo do declarante.");
 }
 
-// A birth date that the relation does not allow is shown with its message and the focus stays,
-// but the date is kept as typed and reaches the file; a date that does not exist is refused.
+// A birth date that the relation does not allow is shown with its message and the focus stays as the
+// date is left forward, but the date is kept as typed and reaches the file; a date that does not exist
+// is refused.
 TEST_F(TFMDependentesTest, DataIncompativelFicaComMensagem)
 {
     Abrir();
     Preencher(ficha->gbTipoDep, "21", ficha->edNome);
     Preencher(ficha->edNome, "JOAO DE SOUZA", ficha->meData);
-    Preencher(ficha->meData, "01/01/1970", ficha->gbTipoDep);
+    Preencher(ficha->meData, "01/01/1970", ficha->Navegador());
     EXPECT_TRUE(ficha->meData->hasFocus());
     EXPECT_EQ(Mensagens(), std::vector<std::string> {"Data de nascimento incompatível."});
-    Preencher(ficha->meData, "31/02/2000", ficha->gbTipoDep);
+    Preencher(ficha->meData, "31/02/2000", ficha->Navegador());
     EXPECT_TRUE(ficha->meData->hasFocus());
     EXPECT_EQ(mensagens->pedidos.size(), 2u);
     SairDaFicha();
     EXPECT_EQ(NoDisco("Dependentes").at(0).at("DataNascimento"), "01/01/1970");
+}
+
+// The relation may be what must change: going back to it from a date it does not allow is told and
+// never held, nor is an emptied date checked against it.
+TEST_F(TFMDependentesTest, DataIncompativelDeixaVoltarAoCodigo)
+{
+    Abrir();
+    Preencher(ficha->gbTipoDep, "22", ficha->edNome);
+    Preencher(ficha->edNome, "ANA DE SOUZA", ficha->meData);
+    Preencher(ficha->meData, "03/03/2003", ficha->gbTipoDep);
+    EXPECT_FALSE(ficha->meData->hasFocus());
+    EXPECT_EQ(Mensagens(), std::vector<std::string> {"Data de nascimento incompatível."});
+    Preencher(ficha->meData, "", ficha->Navegador());
+    EXPECT_FALSE(ficha->meData->hasFocus()) << "an emptied date is no date the relation refuses";
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
 }
 
 // Deleting asks first and goes through the facade: the education payment made for the dependant

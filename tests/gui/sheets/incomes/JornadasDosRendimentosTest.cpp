@@ -76,9 +76,8 @@ const std::vector<ImpostoSemRendimento> &ImpostosSemRendimento()
           {"RendsPJ/Titular/RendPJ[2]", "", ""}}},
         {"SimSegueParaAProxima",
          Qt::Key_Return,
-         "ZirkNavigator1",
-         {{QString(), 1},
-          {QStringLiteral("EMPRESA DOIS"), 1},
+         "leNomeFonte",
+         {{QStringLiteral("EMPRESA DOIS"), 1},
           {QString::fromLatin1(CnpjValido), 1},
           {QStringLiteral("500"), 0}},
          {{"RendsPJ/Titular/RendPJ[1]", "ImpostoRetidoFonte", "100"},
@@ -207,9 +206,7 @@ TEST_P(JornadaDoTotalZeroDosExclusivos, PerguntadoAntesDeGuardar)
     respostas.Quando<QMessageBox>(
         [&caso](QMessageBox &) { teclado::Pressionar(QKeySequence(QString::fromLatin1(caso.resposta))); });
     teclado::Pressionar(QKeySequence("Alt+Down"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [this] { return respostas.Restantes() == 0 && QApplication::activeWindow() == janela.get(); }, 5000));
-    teclado::Esperar();
+    EXPECT_EQ(respostas.Restantes(), 0u);
     EXPECT_EQ(caixas.Textos(), std::vector<std::string> {QuadroAuxiliar::PerguntaZero});
     EXPECT_EQ(NomeDoFoco(), "eAplicacoesFinanc");
     SairPelaArvore();

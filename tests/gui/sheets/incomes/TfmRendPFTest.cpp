@@ -1,10 +1,12 @@
 #include "AmbienteFicha.h"
 #include "RespostasModais.h"
+#include "TeclasNoControle.h"
 #include "gui/sheets/incomes/TfmRendPFCpfDependentes.h"
 #include "gui/sheets/incomes/TfmRendPFDependente.h"
 #include "model/declaration/RendimentoPFExterior.h"
 
 #include <QImage>
+#include <QTest>
 #include <QTreeWidgetItemIterator>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,7 @@ protected:
         ASSERT_NE(editor, ficha->SGRendimentos) << "the cell opened no editor";
         if (auto *linha = qobject_cast<QLineEdit *>(editor))
             linha->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(editor, texto);
         Tecla(editor, Qt::Key_Return);
         QApplication::processEvents();
@@ -161,6 +164,39 @@ TEST_F(TfmRendPFTest, DeducaoMensalPorDependente)
     EXPECT_EQ(meses[2].at("DeducaoDependentes"), "252,72");
 }
 
+// A click on another month stores the cell being typed first: a refused amount keeps the cursor on its
+// cell and the click moves nothing; an accepted one is stored and the click moves on.
+TEST_F(TfmRendPFTest, CliqueGuardaACelulaEARecusadaFica)
+{
+    ASSERT_NE(AbrirDaClasse<TfmRendPF>("TfmRendPF"), nullptr);
+    QTableView *grade = ficha->SGRendimentos;
+    const QModelIndex dependentes = ficha->Modelo()->index(2, ColunaDependentes);
+    const QModelIndex outra = ficha->Modelo()->index(5, ColunaRendPF);
+    const auto digitarSemSair = [&](const QString &texto) {
+        grade->setFocus();
+        grade->setCurrentIndex(dependentes);
+        grade->edit(dependentes);
+        auto *linha = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(linha, nullptr) << "the cell opened no editor";
+        linha->selectAll();
+        Digitar(linha, texto);
+    };
+    const auto clicar = [&] {
+        QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualRect(outra).center());
+        QApplication::processEvents();
+    };
+    digitarSemSair("250");
+    clicar();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(grade->currentIndex(), dependentes);
+    EXPECT_EQ(Celula(2, ColunaDependentes), "0,00");
+    digitarSemSair("252,72");
+    clicar();
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(grade->currentIndex(), outra);
+    EXPECT_EQ(Celula(2, ColunaDependentes), "252,72");
+}
+
 // A pending issue opens on its month and column; a field the sheet has not is refused by name.
 TEST_F(TfmRendPFTest, PendenciaNaCelulaDoMes)
 {
@@ -248,6 +284,7 @@ TEST_F(TfmRendPFTest, CpfsDosDependentes)
     RespostasModais respostas;
     respostas.Quando<TfmRendPFCpfDependentes>([&](TfmRendPFCpfDependentes &dialogo) {
         auto *ok = dialogo.findChild<QPushButton *>("bOk");
+        // The field's own typing: the keys are handed to it.
         Digitar(dialogo.MEcpf, "12345678900");
         ok->click();
         abertoAposInvalido = dialogo.isVisible() && dialogo.result() != QDialog::Accepted;

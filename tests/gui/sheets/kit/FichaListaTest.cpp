@@ -263,15 +263,19 @@ TEST_F(FichaListaTest, AtalhosDeAcessibilidade)
     DigitarDivida("11", "PRIMEIRA", "1", "1");
     ficha->Navegar(TZirkNavigator::nbInsert);
     DigitarDivida("16", "SEGUNDA", "2", "2");
-    Tecla(ficha->meDiscriminacao, Qt::Key_Q, Qt::AltModifier);
+    ficha->meDiscriminacao->setFocus();
+    teclado::Pressionar(QKeySequence("Alt+Q"));
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "1");
-    Tecla(ficha->ceValorAnoAnt, Qt::Key_W, Qt::AltModifier);
+    ficha->ceValorAnoAnt->setFocus();
+    teclado::Pressionar(QKeySequence("Alt+W"));
     EXPECT_EQ(ficha->lNro()->text().toStdString(), "2");
     mensagens->respostas = {ResultadoModal::Sim};
-    Tecla(ficha->gbTipoDivida, Qt::Key_E, Qt::AltModifier);
+    ficha->gbTipoDivida->setFocus();
+    teclado::Pressionar(QKeySequence("Alt+E"));
     EXPECT_EQ(ficha->Quantidade(), 1);
     Iniciar(false, false);
-    Tecla(ficha->gbTipoDivida, Qt::Key_E, Qt::AltModifier);
+    ficha->gbTipoDivida->setFocus();
+    teclado::Pressionar(QKeySequence("Alt+E"));
     EXPECT_EQ(ficha->Quantidade(), 1);
     EXPECT_EQ(mensagens->pedidos.size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include "AmbienteFicha.h"
 #include "Jornada.h"
+#include "TeclasNoControle.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/kit/FichaListaBase.h"
 #include "gui/sheets/rural/TfmBensAR.h"
@@ -93,6 +94,7 @@ TEST_F(FichasListaARTest, TrocarDeNoGravaOConjuntoDeixado)
     ficha->Navegar(TZirkNavigator::nbInsert);
     Preencher(ficha->ceContraidasAnoBase, "150", ficha->ceContraidasAnoAnt);
     ficha->meDiscriminacao->setFocus();
+    // The field's own typing: the keys are handed to it.
     Digitar(ficha->meDiscriminacao, "COOPERATIVA");
     EXPECT_EQ(NoDisco("ATIVIDADERURAL_BRASIL/DividasAR").size(), 1u) << "the second debt not yet written";
 

@@ -189,7 +189,6 @@ protected:
             QApplication::processEvents(QEventLoop::AllEvents, 100);
         EXPECT_EQ(respostas.Restantes(), 0u);
         if (oferece) {
-            MostrarAtiva(*janela);
             SairDaFicha();
             {
                 // Shown again as after an import: the load offers nothing more.
@@ -235,7 +234,7 @@ protected:
 
     static std::string NomeDoFoco()
     {
-        QWidget *foco = QApplication::focusWidget();
+        QWidget *foco = teclado::Foco();
         return foco ? foco->objectName().toStdString() : std::string();
     }
 

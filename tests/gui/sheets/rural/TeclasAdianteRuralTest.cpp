@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QKeyEvent>
 #include <QTest>
-#include <QWindow>
 
 #include <atomic>
 #include <string>
@@ -44,11 +42,11 @@ protected:
 };
 
 // The keys of a whole property come from the X server before the program has handled the first: the
-// Tab out of the code, then the name.
+// Tab out of the code, then the name. Every key of the burst is queued before the program handles the
+// first, among the program's own deferred work: what a key leaves for later comes after all the keys
+// typed behind it.
 TEST_F(TeclasAdianteRural, NomeDigitadoLogoAposOCodigo)
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "runs on the X11 platform, under the display pool";
     TfmIdentificacaoAR *ficha = Abrir();
     ASSERT_NE(ficha, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), ficha->gbCodImovel);
@@ -59,32 +57,10 @@ TEST_F(TeclasAdianteRural, NomeDigitadoLogoAposOCodigo)
     EXPECT_EQ(ficha->eLocalizacao->text().toStdString(), "ESTRADA VELHA KM 12");
 }
 
-// Every key of the burst is queued before the program handles the first, among the program's own
-// deferred work: what a key leaves for later comes after all the keys typed behind it.
-TEST_F(TeclasAdianteRural, TeclasEnfileiradasAntesDoTrabalhoAdiado)
-{
-    TfmIdentificacaoAR *ficha = Abrir();
-    ASSERT_NE(ficha, nullptr);
-    ficha->gbCodImovel->setFocus();
-    QWindow *janelaX = janela->windowHandle();
-    ASSERT_NE(janelaX, nullptr);
-    for (QChar c : QStringLiteral("10\tFAZENDA BOA VISTA\tESTRADA VELHA KM 12\t")) {
-        const int tecla = c == '\t' ? Qt::Key_Tab : c.toUpper().unicode();
-        const QString texto = c == '\t' ? QString() : QString(c);
-        QCoreApplication::postEvent(janelaX, new QKeyEvent(QEvent::KeyPress, tecla, Qt::NoModifier, texto));
-        QCoreApplication::postEvent(janelaX, new QKeyEvent(QEvent::KeyRelease, tecla, Qt::NoModifier, texto));
-    }
-    EsperarOcioso();
-    EXPECT_EQ(ficha->eNomeImovel->text().toStdString(), "FAZENDA BOA VISTA");
-    EXPECT_EQ(ficha->eLocalizacao->text().toStdString(), "ESTRADA VELHA KM 12");
-}
-
 // A person typing property after property while the program works: the keys come from another
 // connection as the program handles those before them.
 TEST_F(TeclasAdianteRural, PropriedadesDigitadasEnquantoOProgramaTrabalha)
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "runs on the X11 platform, under the display pool";
     TfmIdentificacaoAR *ficha = Abrir();
     ASSERT_NE(ficha, nullptr);
     ASSERT_EQ(QApplication::focusWidget(), ficha->gbCodImovel);

@@ -1,5 +1,6 @@
 #include "gui/sheets/rural/TfmIdentificacaoAR.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "common/model/TabelasRuraisDeTeste.h"
 #include "gui/sheets/rural/TfrAvisoAberturaAR.h"
 
@@ -78,6 +79,7 @@ TEST_F(TfmIdentificacaoARTest, ConferenciasAoSair)
 {
     auto *ficha = AbrirFicha<TfmIdentificacaoAR>(IdBrasil);
     ficha->gbCodImovel->setFocus();
+    // The code box's own typing: the keys are handed to it.
     Digitar(ficha->gbCodImovel, "1");
     EXPECT_EQ(ficha->bvlCodImovel->Texto().toStdString(), "") << "a code is checked only whole";
     Digitar(ficha->gbCodImovel, "2");

@@ -1,10 +1,13 @@
 #include "gui/sheets/rural/TfmRebanhoAR.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "facade/FabricaZirk.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
 #include "model/common/NumeroTexto.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,7 @@ protected:
     {
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(Editor(), texto);
         if (tecla)
             Tecla(Editor(), tecla);
@@ -115,6 +119,32 @@ TEST_F(TfmRebanhoARTest, SaldoNegativoRecusado)
         "nascimentos"));
     EXPECT_EQ(Grade()->Cells(6, 1).toStdString(), "0,00");
     EXPECT_EQ(Grade()->Cells(EstoqueFinal, 1).toStdString(), "10,00");
+}
+
+// A click on another cell stores the cell being typed first: sales above the herd are refused, the
+// cursor stays on them and the click moves nothing; sales within it are stored and the click moves on.
+TEST_F(TfmRebanhoARTest, CliqueGuardaACelulaERecusadaFica)
+{
+    Abrir();
+    Linha(1, {"10", "0", "0", "0", "0"});
+    const auto clicar = [this] {
+        const QRect celula = Grade()->visualRect(Grade()->model()->index(3, 2));
+        QTest::mouseClick(Grade()->viewport(), Qt::LeftButton, {}, celula.center());
+        QApplication::processEvents();
+    };
+    ficha->Grade().Selecionar(6, 1);
+    Grade()->setFocus();
+    Celula("15", 0);
+    clicar();
+    ASSERT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(Grade()->Row(), 1);
+    EXPECT_EQ(Grade()->Col(), 6);
+    Celula("4", 0);
+    clicar();
+    EXPECT_EQ(mensagens->pedidos.size(), 1u);
+    EXPECT_EQ(Grade()->Cells(6, 1).toStdString(), "4,00");
+    EXPECT_EQ(Grade()->Row(), 3);
+    EXPECT_EQ(Grade()->Col(), 2);
 }
 
 // A quantity that breaks the balance, left in its cell when the sheet is left, is refused alone: the

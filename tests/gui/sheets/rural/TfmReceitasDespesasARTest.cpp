@@ -1,5 +1,6 @@
 #include "gui/sheets/rural/TfmReceitasDespesasAR.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -41,6 +42,7 @@ protected:
     {
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(Editor(), texto);
         Tecla(Editor(), tecla, mods);
         QApplication::processEvents();

@@ -1,5 +1,6 @@
 #include "gui/sheets/rural/TfmResultadoAR.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "gui/sheets/rural/TfrConversaoAR.h"
 #include "model/rural/IIteratorReceitasDespesasAR.h"
 #include "model/rural/IIteratorReceitasDespesasExteriorAR.h"
@@ -138,6 +139,7 @@ TEST_F(TfmResultadoARTest, CadaConjuntoComSuasLinhasESeusValores)
     EXPECT_EQ(ficha->Linhas()[10].numero->text().toStdString(), "11");
     EXPECT_EQ(ficha->Linhas()[0].numero->text().toStdString(), "01.");
     ficha->ceAdiantamentoAnoBase->setFocus();
+    // The field's own typing: the keys are handed to it.
     Digitar(ficha->ceAdiantamentoAnoBase, "700");
 
     ASSERT_EQ(Ir(ResultadoExterior), ficha);

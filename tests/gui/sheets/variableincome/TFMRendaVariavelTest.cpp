@@ -1,5 +1,6 @@
 #include "gui/sheets/variableincome/TFMRendaVariavel.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "common/SaidaDeTeste.h"
 #include "gui/controls/TBevelLabel.h"
 #include "gui/controls/TCurrencyEdit.h"
@@ -40,6 +41,7 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(Editor(), texto);
         Tecla(Editor(), Qt::Key_Return);
         QApplication::processEvents();
@@ -233,6 +235,7 @@ TEST_F(TFMRendaVariavelTest, AvisoACadaCargaComAPreferencia)
         EXPECT_EQ(QApplication::focusWidget(), aviso.bOK());
         EXPECT_TRUE(aviso.grab().toImage().save(
             QString::fromStdString(ArquivoDeSaida("aviso_renda_variavel.png").string())));
+        // The notice's own key, handed to its button.
         Tecla(aviso.focusWidget(), Qt::Key_Return);
     };
     configuracao.SetMostraTelasMensagens(true);

@@ -1,5 +1,6 @@
 #include "gui/sheets/variableincome/TfmRendaVariavelPlanilha.h"
 #include "AmbienteFicha.h"
+#include "TeclasNoControle.h"
 #include "gui/controls/TEditorCelula.h"
 #include "gui/controls/TXStringGrid.h"
 #include "gui/sheets/kit/GradeFicha.h"
@@ -35,6 +36,7 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(Editor()->hasFocus());
         Editor()->selectAll();
+        // The cell's own typing: the keys are handed to its editor.
         Digitar(Editor(), texto);
         Tecla(Editor(), tecla);
         QApplication::processEvents();

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QObject>
+
+namespace zirk {
+
+Q_DECLARE_LOGGING_CATEGORY(CategoriaCaixas)
+
+// Tells, under the logging category "zirk.caixas" (off unless turned on, as by
+// QT_LOGGING_RULES="zirk.caixas.info=true"), each message box, dialog and window other than the main
+// window as it comes and goes: its title and text as it shows, each key the X server hands its window, or a
+// list or completion popped up over it (the box had the keyboard when that key was typed), and the answer it
+// closed with. Whoever drives the program
+// from outside with real keys, without looking at the screen, reads there which boxes came, in what order,
+// and which keys answered them. It only tells: nothing the program does depends on it.
+//
+// One line each, the box numbered as it shows, the texts quoted (a quote, a backslash and a line
+// break escaped by a backslash):
+//   mostrada <n> "<title>" "<text>"
+//   tecla <n> <X key code> <X modifier state>
+//   fechada <n> "<answer: the button's caption; a dialog's aceita, recusada or resultado <its code>;
+//                 a window's nothing>"
+class RegistroDeCaixas : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    RegistroDeCaixas();
+    ~RegistroDeCaixas() override;
+
+    bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *resultado) override;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void Mostrada(const QWidget &caixa);
+    void Fechada(const QObject &objeto);
+
+    QHash<const QObject *, int> m_abertas;
+    int m_mostradas = 0;
+};
+
+} // namespace zirk

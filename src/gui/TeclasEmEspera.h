@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+
+class QWindow;
+struct xcb_connection_t;
+
+namespace zirk {
+
+// The keys a person types on at once, on an X11 desktop, reach the window they were typed for and in
+// the order they were typed, however quickly they come.
+//
+// Qt hands a key to the window that had the keyboard when the key was read from the X server, which it
+// reads in batches: a key read together with the one before it went to the window of before, even when
+// the one before opened a box (then Qt drops it, the window being blocked by the box) or closed one. A
+// window the program shows, or gives the keyboard back to, has it only once the window manager gives it,
+// in its own time and at times after giving it to another window first (the one a closed box belonged
+// to): the keys typed meanwhile went to the window being left. And while the X server knows of no window
+// with the keyboard (the box that had it gone, the window manager not there yet) the keys it reads are
+// lost.
+//
+// So a key waits in the program while the program has not finished with the keystroke before it (until
+// its event loop passes again), and while the window the program gave the keyboard to (DarTeclado) does
+// not have it. A window already on the screen is given the keyboard by the program itself, at once, and
+// the window manager, which learns of it as the window takes it, has nothing left to choose. A key that
+// waited is sent again to the program through the X
+// server, as a key of the window that has the keyboard by then, once nothing keeps it; the keystrokes
+// that wait after it follow one by one.
+class TeclasEmEspera : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    // How long after the program gave a window the keyboard the keys typed go nowhere else; past it they
+    // go to whichever window has it (the window manager never gave it, or the person chose another).
+    static constexpr int LimiteDoGerenciadorMs = 2000;
+
+    // Over Qt's own connection to the X server: the keys it sends again reach the program behind those
+    // the server sent before. Made once the application is, on its X11 platform.
+    explicit TeclasEmEspera(xcb_connection_t &conexao);
+
+    // The keys typed from now on are for `janela`: they wait while it has not the keyboard. A window on the
+    // screen is given the keyboard here and now (true); one the window manager has still to show has it to
+    // be asked of the window manager.
+    bool DarTeclado(const QWindow &janela);
+    // Whether the keys wait for the window the program gave the keyboard to.
+    bool Aguardando() const { return m_destino != 0 && m_foco != m_destino; }
+
+    bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *resultado) override;
+
+private:
+    using Tecla = std::array<unsigned char, 32>;
+
+    // A key (a press or a release) read from the server; true when it waits.
+    bool Chegou(const Tecla &tecla);
+    // Each time an event loop passes: the program has done with the key it read last.
+    void Liberar();
+    void Enviar(const Tecla &tecla);
+
+    xcb_connection_t &m_conexao;
+    std::deque<Tecla> m_retidas;
+    // The window the program gave the keyboard to, as the X server knows it, for LimiteDoGerenciadorMs;
+    // 0 when none.
+    std::uint32_t m_destino = 0;
+    QElapsedTimer m_desdeDestino;
+    // The window of the program the X server last gave the keyboard to.
+    std::uint32_t m_foco = 0;
+    // A key was pressed, and handed to Qt, since the event loop last passed.
+    bool m_ocupado = false;
+    // The keys sent again that have not come back yet.
+    int m_emTransito = 0;
+    // The keys sent again that came back to wait again: they go before those typed since.
+    int m_devolvidas = 0;
+    QElapsedTimer m_desdeEnvio;
+    // Wakes the event loop when a wait is over.
+    QTimer m_despertador;
+};
+
+} // namespace zirk

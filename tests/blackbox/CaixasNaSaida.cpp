@@ -1,0 +1,68 @@
+#include "CaixasNaSaida.h"
+
+#include <map>
+#include <sstream>
+
+namespace zirk::caixapreta {
+
+namespace {
+
+constexpr const char *Prefixo = "zirk.caixas: ";
+// The X modifier state of a key held with Alt.
+constexpr unsigned EstadoAlt = 1u << 3;
+
+// A quoted text of the log, its escapes undone; the stream stands after it.
+std::string Citado(std::istream &linha)
+{
+    std::string texto;
+    linha >> std::ws;
+    if (linha.get() != '"')
+        return texto;
+    for (int c; (c = linha.get()) != EOF && c != '"';) {
+        if (c == '\\' && (c = linha.get()) == 'n')
+            c = '\n';
+        texto += static_cast<char>(c);
+    }
+    return texto;
+}
+
+} // namespace
+
+std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida)
+{
+    std::vector<CaixaMostrada> caixas;
+    std::map<int, size_t> posicoes;
+    std::istringstream linhas(saida);
+    for (std::string texto; std::getline(linhas, texto);) {
+        if (texto.rfind(Prefixo, 0) != 0)
+            continue;
+        std::istringstream linha(texto.substr(std::string(Prefixo).size()));
+        std::string evento;
+        int numero = 0;
+        linha >> evento >> numero;
+        if (evento == "mostrada") {
+            posicoes[numero] = caixas.size();
+            CaixaMostrada caixa {numero};
+            caixa.titulo = Citado(linha);
+            caixa.texto = Citado(linha);
+            caixas.push_back(caixa);
+            continue;
+        }
+        const auto posicao = posicoes.find(numero);
+        if (posicao == posicoes.end())
+            continue;
+        CaixaMostrada &caixa = caixas[posicao->second];
+        if (evento == "tecla") {
+            unsigned codigo = 0;
+            unsigned estado = 0;
+            linha >> codigo >> estado;
+            caixa.teclas.push_back({codigo, (estado & EstadoAlt) != 0});
+        } else if (evento == "fechada") {
+            caixa.fechada = true;
+            caixa.resposta = Citado(linha);
+        }
+    }
+    return caixas;
+}
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Datilografo.h"
+
+#include <string>
+#include <vector>
+
+namespace zirk::caixapreta {
+
+// A box or dialog as the program told it in its output (the log "zirk.caixas"): what it said, the keys
+// the X server handed its window, and how it closed.
+struct CaixaMostrada
+{
+    int numero = 0;
+    std::string titulo;
+    std::string texto;
+    // Every key that reached it, its modifiers among them.
+    std::vector<TeclaDigitada> teclas;
+    bool fechada = false;
+    std::string resposta;
+
+    bool Diz(const std::string &trecho) const
+    {
+        return titulo.find(trecho) != std::string::npos || texto.find(trecho) != std::string::npos;
+    }
+};
+
+// The boxes the program's output tells of, in the order they showed.
+std::vector<CaixaMostrada> CaixasNaSaida(const std::string &saida);
+
+} // namespace zirk::caixapreta

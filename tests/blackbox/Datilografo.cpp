@@ -1,0 +1,56 @@
+#include "Datilografo.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+
+namespace zirk::caixapreta {
+
+namespace {
+
+std::set<unsigned> CodigosModificadores(Display *conexao)
+{
+    std::set<unsigned> codigos;
+    XModifierKeymap *mapa = XGetModifierMapping(conexao);
+    for (int i = 0; i < 8 * mapa->max_keypermod; ++i)
+        if (mapa->modifiermap[i] != 0)
+            codigos.insert(mapa->modifiermap[i]);
+    XFreeModifiermap(mapa);
+    return codigos;
+}
+
+} // namespace
+
+Datilografo::Datilografo(Display *conexao)
+    : m_conexao(conexao)
+    , m_teclas(conexao)
+    , m_modificadoras(CodigosModificadores(conexao))
+{
+    m_teclas.DefinirRitmo(teste::TeclasX::RitmoDePessoa);
+    m_teclas.Observar([this](unsigned codigo, bool comAlt) { Digitada({codigo, comAlt}); });
+}
+
+void Datilografo::Digitada(const TeclaDigitada &tecla)
+{
+    if (!m_respondendo.empty())
+        m_esperadas[m_respondendo.back()].resposta.push_back(tecla);
+}
+
+void Datilografo::Caixa(const std::string &trecho, const std::string &etapa,
+                        const std::function<void()> &resposta)
+{
+    m_esperadas.push_back({trecho, etapa, {}, true});
+    m_respondendo.push_back(m_esperadas.size() - 1);
+    resposta();
+    m_esperadas[m_respondendo.back()].respondendo = false;
+    m_respondendo.pop_back();
+}
+
+std::string Datilografo::Nome(const TeclaDigitada &tecla) const
+{
+    const KeySym simbolo = XkbKeycodeToKeysym(m_conexao, static_cast<KeyCode>(tecla.codigo), 0, 0);
+    const char *nome = simbolo != NoSymbol ? XKeysymToString(simbolo) : nullptr;
+    const std::string texto = nome ? nome : "key " + std::to_string(tecla.codigo);
+    return tecla.comAlt ? "Alt+" + texto : texto;
+}
+
+} // namespace zirk::caixapreta

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "TelaX.h"
+#include "common/x11/TeclasX.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zirk::caixapreta {
+
+// A key as it reached the program: the display's code of the key (its modifiers left out) and whether
+// Alt held it.
+struct TeclaDigitada
+{
+    unsigned codigo = 0;
+    bool comAlt = false;
+    bool operator==(const TeclaDigitada &) const = default;
+};
+
+// A box the journey expects the keys typed before it to open: its title or text holds `trecho`, and the
+// keys typed as its answer must be the ones that reach it.
+struct CaixaEsperada
+{
+    std::string trecho;
+    std::string etapa;
+    std::vector<TeclaDigitada> resposta;
+    // Its answer is being typed still: it may be open.
+    bool respondendo = true;
+};
+
+// A quick person at the keyboard: every key pressed through the X server (XTEST), a key every 30 ms,
+// never stopping to look at the screen. A box is typed through as a person who knows it will come types
+// it: the key that opens it, its answer and the keys after it one after the other; the typist keeps the
+// boxes it expects and the keys it typed into each, for the journey to hold against the boxes the
+// program says it showed.
+class Datilografo
+{
+public:
+    explicit Datilografo(Display *conexao);
+
+    void Digitar(const std::string &texto) { m_teclas.Digitar(texto); }
+    void Pressionar(const std::string &combinacao, int vezes = 1) { m_teclas.Pressionar(combinacao, vezes); }
+
+    // A box expected now, opened by the keys typed so far; `resposta` types its answer at once, keys and
+    // boxes of its own (a dialog's fields, a box over it) included.
+    void Caixa(const std::string &trecho, const std::string &etapa, const std::function<void()> &resposta);
+
+    const std::vector<CaixaEsperada> &Esperadas() const { return m_esperadas; }
+    // A key that only modifies others (Shift, Ctrl, Alt): the boxes' keys are told without them.
+    bool Modificadora(unsigned codigo) const { return m_modificadoras.count(codigo) != 0; }
+    // The key's name on the display's keyboard, as "Return" or "a".
+    std::string Nome(const TeclaDigitada &tecla) const;
+
+private:
+    void Digitada(const TeclaDigitada &tecla);
+
+    Display *m_conexao;
+    teste::TeclasX m_teclas;
+    std::set<unsigned> m_modificadoras;
+    std::vector<CaixaEsperada> m_esperadas;
+    // The boxes whose answers are being typed, the innermost last.
+    std::vector<size_t> m_respondendo;
+};
+
+} // namespace zirk::caixapreta
