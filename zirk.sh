@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, build, tests and start of the program.
 #   ./zirk.sh test   installs what is missing, builds and runs every test
-#   ./zirk.sh run    the same set-up, then lays out build/programa and starts the program there
+#   ./zirk.sh run    the same set-up, builds only the program and what it loads (no tests), then lays
+#                    out build/programa and starts the program there
 #   ./zirk.sh pasta FOLDER [BUILT]
 #                    lays out FOLDER as a program folder from a program already built (in BUILT, the
 #                    build's src/app by default), as `run` does, without installing or building
@@ -74,9 +75,17 @@ preparar_locale_de_teste() {
     fi
 }
 
+# What the program folder holds of the build (montar_pasta_programa): the program, the DARF library,
+# the Print Support module, and the checksum library the program opens from its build's search path.
+ALVOS_DO_PROGRAMA=(zirk2007 tarvel32 zirk_suporte_impressao plixor32)
+
+# Builds every target (the program, its libraries and the tests; the benches only when asked), or only
+# the targets named.
 compilar() {
+    local alvos=()
+    [ $# -eq 0 ] || alvos=(--target "$@")
     cmake --preset "$PRESET" >/dev/null
-    cmake --build --preset "$PRESET" -j "$(nproc)"
+    cmake --build --preset "$PRESET" -j "$(nproc)" "${alvos[@]}"
 }
 
 # Every test counts at its first run, the black-box journeys too: a journey that fails now and then is
@@ -297,7 +306,7 @@ case "${1:-}" in
     run)
         shift
         instalar_dependencias "${PACOTES[@]}"
-        compilar
+        compilar "${ALVOS_DO_PROGRAMA[@]}"
         executar "$@"
         ;;
     pasta)

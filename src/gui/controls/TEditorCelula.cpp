@@ -36,6 +36,13 @@ QLineEdit *TEditorCelula::Linha()
     return m_linha;
 }
 
+bool TEditorCelula::EhALinha(const QObject *objeto) const
+{
+    // Known by what it is before it is compared: the line is read as a QLineEdit only while it is one.
+    const auto *linha = qobject_cast<const QLineEdit *>(objeto);
+    return linha && linha == m_linha;
+}
+
 void TEditorCelula::BeginEdit()
 {
     TXStringGrid *grade = Grid();
@@ -122,11 +129,8 @@ void TEditorCelula::Esconder()
 
 bool TEditorCelula::eventFilter(QObject *objeto, QEvent *evento)
 {
-    // Only the line is watched, and it is known by what it is before it is compared: a line being
-    // destroyed is a QLineEdit no more, and the events of its end (the focus and the sight it loses)
-    // end no editing.
-    const auto *linha = qobject_cast<QLineEdit *>(objeto);
-    if (!linha || linha != m_linha || !m_editando)
+    // Only the line is watched; the events of its end (the focus and the sight it loses) end no editing.
+    if (!EhALinha(objeto) || !m_editando)
         return TCellEditor::eventFilter(objeto, evento);
     if (evento->type() == QEvent::FocusOut) {
         // A box opened while typing (a key taken back) holds the keyboard for a moment only: the window

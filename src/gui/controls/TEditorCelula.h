@@ -23,6 +23,10 @@ public:
 
     // The line itself, for its validator and maximum length; made with the first editing.
     QLineEdit *Linha();
+    // Whether the object is this editor's line, for a filter of the line's events; makes no line. A
+    // line being destroyed is one no more: its last events (the focus and the sight it loses) are
+    // nobody's editing.
+    bool EhALinha(const QObject *objeto) const;
     bool Editando() const override { return m_editando; }
     // Ends an editing under way as leaving the line does: the text reaches the cell.
     void Concluir();

@@ -55,14 +55,10 @@ private:
 // below hold; the lists, months and results start empty.
 struct DemonstrativosDeTeste
 {
-    DemonstrativosDeTeste()
-    {
-        ON_CALL(*repositorioGanhosCapital, RecuperarTransportes).WillByDefault([this](const IdDeclaracao &) {
-            return std::make_unique<TransportesGanhoCapital>(transportesGanhosCapital);
-        });
-        repositorioResultadoAR->SetCadastroReceitasDespesasAR(&receitasAR);
-        repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(&receitasExteriorAR);
-    }
+    // Made and destroyed in DemonstrativosDeTeste.cpp, where the repositories' templates and the mock
+    // are compiled once for every test that holds these registries.
+    DemonstrativosDeTeste();
+    ~DemonstrativosDeTeste();
 
     TransportesGanhoCapital transportesGanhosCapital;
     std::shared_ptr<::testing::NiceMock<RepositorioGanhosCapitalMock>> repositorioGanhosCapital

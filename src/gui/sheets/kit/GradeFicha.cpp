@@ -341,7 +341,7 @@ bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
             EntrarPeloTab(static_cast<QFocusEvent *>(evento)->reason());
         return QObject::eventFilter(objeto, evento);
     }
-    if (objeto != m_editor->Linha())
+    if (!m_editor->EhALinha(objeto))
         return QObject::eventFilter(objeto, evento);
     if (evento->type() == QEvent::KeyPress) {
         m_recusadoAoSair = false;

@@ -1,0 +1,16 @@
+#include "common/model/DemonstrativosDeTeste.h"
+
+namespace zirk::teste {
+
+DemonstrativosDeTeste::DemonstrativosDeTeste()
+{
+    ON_CALL(*repositorioGanhosCapital, RecuperarTransportes).WillByDefault([this](const IdDeclaracao &) {
+        return std::make_unique<TransportesGanhoCapital>(transportesGanhosCapital);
+    });
+    repositorioResultadoAR->SetCadastroReceitasDespesasAR(&receitasAR);
+    repositorioResultadoAR->SetCadastroReceitasDespesasExteriorAR(&receitasExteriorAR);
+}
+
+DemonstrativosDeTeste::~DemonstrativosDeTeste() = default;
+
+} // namespace zirk::teste
