@@ -76,7 +76,7 @@ preparar_locale_de_teste() {
 }
 
 # What the program folder holds of the build (montar_pasta_programa): the program, the DARF library,
-# the Print Support module, and the checksum library the program opens from its build's search path.
+# the Print Support module, and the checksum library the program opens from its own folder.
 ALVOS_DO_PROGRAMA=(zirk2007 tarvel32 zirk_suporte_impressao plixor32)
 
 # Builds every target (the program, its libraries and the tests; the benches only when asked), or only
