@@ -1,5 +1,5 @@
 #include "gui/sheets/kit/GradeFicha.h"
-#include "Teclado.h"
+#include "TeclasNoControle.h"
 #include "common/model/ApresentadorGravador.h"
 #include "common/printing/AplicacaoQt.h"
 #include "gui/controls/TEditorCelula.h"
