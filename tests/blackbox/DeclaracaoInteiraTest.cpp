@@ -137,7 +137,7 @@ protected:
         campos.push_back({retido, um, "ImpostoRetidoFonte"});
         if (completa)
             campos.push_back({"5000", um, "DecimoTerceiro"});
-        campos.back().depois = "Tab Tab";
+        campos.back().depois = "Tab";
         campos.insert(campos.end(),
                       {{"EMPRESA DOIS", dois, "NomeFontePagadora"},
                        {"12345678000195", dois, "CGCCPF"},
