@@ -45,6 +45,7 @@ void CaixaPreta::SetUp()
     m_datilografo = std::make_unique<Datilografo>(m_tela->Conexao());
     m_programa = std::make_unique<ProgramaEmPasta>(teste::ArquivoDeSaida("programas/" + NomeDoTeste()));
     std::filesystem::remove_all(teste::ArquivoDeSaida("telas/" + NomeDoTeste()));
+    AntesDeIniciar(*m_programa);
     m_programa->Iniciar();
     // A person starts typing once the program's window is there: the main window is the first to take
     // the keyboard with the program's title; the start may show and hide another window first.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/PastaTemporaria.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,12 @@ public:
     ProgramaEmPasta &operator=(const ProgramaEmPasta &) = delete;
 
     const std::filesystem::path &Pasta() const { return m_pasta; }
+    // The folder the program was laid out in.
+    const std::filesystem::path &PastaOriginal() const { return m_original; }
+    // Before the start: the laid-out folder moved whole, as a person moves it, into a fresh temporary
+    // folder away from the build; it is moved back where it was laid out when the test ends, to be
+    // looked at with the others.
+    void Mudar();
     void Iniciar();
     bool EmExecucao();
     // Ends the program if it still runs.
@@ -30,9 +39,13 @@ public:
     std::vector<std::filesystem::path> ArquivosNaConfiguracaoDoUsuario() const;
     // What the program wrote to its standard output and error.
     std::string Saida() const;
+    // Every file the running program has mapped (its libraries) or holds open, by its path.
+    std::vector<std::string> ArquivosEmUso() const;
 
 private:
+    std::filesystem::path m_original;
     std::filesystem::path m_pasta;
+    std::unique_ptr<teste::PastaTemporaria> m_outraPasta;
     pid_t m_processo = 0;
 };
 
