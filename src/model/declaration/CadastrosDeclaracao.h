@@ -6,6 +6,7 @@
 #include "model/rural/AtividadeRuralFwd.h"
 #include "model/variableincome/RendaVariavelFwd.h"
 
+#include <concepts>
 #include <cstddef>
 #include <memory>
 #include <tuple>
@@ -18,63 +19,14 @@ class ControladorResumos;
 
 // The registries of the model, one of each type, built once by the composition root: the facade
 // opens its doors on them and the store hands them to every declaration object it returns. The
-// constructor takes every one, so that a registry left out, or a new one not added here, is a
-// compile error rather than a failure at run time. The set holds them for as long as it lives and
-// frees them in the reverse order of the constructor's parameters: the summaries, which borrow the
-// declarations' registry, before it.
+// constructor takes every one of `Todos`, so that a registry left out, or a new one not added here, is
+// a compile error rather than a failure at run time. The set holds them for as long as it lives and
+// frees them in the reverse order of `Todos`: the summaries, which borrow the declarations' registry,
+// before it.
 class CadastrosDeclaracao
 {
 public:
-    CadastrosDeclaracao(
-        std::shared_ptr<CadastroDeclaracoes> declaracoes, std::shared_ptr<ControladorResumos> resumos,
-        std::shared_ptr<CadastroContribuintes> contribuintes, std::shared_ptr<CadastroTabelas> tabelas,
-        std::shared_ptr<CadastroConjuges> conjuges, std::shared_ptr<CadastroDependentes> dependentes,
-        std::shared_ptr<CadastroAlimentandos> alimentandos, std::shared_ptr<CadastroRendPJ> rendPJ,
-        std::shared_ptr<CadastroInventariantes> inventariantes,
-        std::shared_ptr<CadastroProcuradores> procuradores,
-        std::shared_ptr<CadastroRendaVariavel> rendaVariavel,
-        std::shared_ptr<CadastroRendaVariavelPlanilha> rendaVariavelPlanilha,
-        std::shared_ptr<CadastroBens> bens, std::shared_ptr<CadastroEleicoes> eleicoes,
-        std::shared_ptr<CadastroPagamentos> pagamentos, std::shared_ptr<CadastroDividas> dividas,
-        std::shared_ptr<CadastroGanhosCapital> ganhosCapital,
-        std::shared_ptr<CadastroRendImpostoPago> rendImpostoPago,
-        std::shared_ptr<CadastroRendIsentosNaoTributaveis> rendIsentosNaoTributaveis,
-        std::shared_ptr<CadastroRendTribExclusiva> rendTribExclusiva,
-        std::shared_ptr<CadastroRendimentosPFExterior> rendimentosPFExterior,
-        std::shared_ptr<CadastroIdentificacaoAR> identificacaoAR,
-        std::shared_ptr<CadastroRendEspecificacoes> rendEspecificacoes,
-        std::shared_ptr<CadastroRendLucrosDividendos> rendLucrosDividendos,
-        std::shared_ptr<CadastroBensAR> bensAR, std::shared_ptr<CadastroDividasAR> dividasAR,
-        std::shared_ptr<CadastroRebanhoAR> rebanhoAR,
-        std::shared_ptr<CadastroReceitasDespesasAR> receitasDespesasAR,
-        std::shared_ptr<CadastroReceitasDespesasExteriorAR> receitasDespesasExteriorAR,
-        std::shared_ptr<CadastroResultadoAR> resultadoAR,
-        std::shared_ptr<CadastroVariacaoCambial> variacaoCambial)
-        : m_cadastros(
-            std::move(declaracoes), std::move(resumos), std::move(contribuintes), std::move(tabelas),
-            std::move(conjuges), std::move(dependentes), std::move(alimentandos), std::move(rendPJ),
-            std::move(inventariantes), std::move(procuradores), std::move(rendaVariavel),
-            std::move(rendaVariavelPlanilha), std::move(bens), std::move(eleicoes), std::move(pagamentos),
-            std::move(dividas), std::move(ganhosCapital), std::move(rendImpostoPago),
-            std::move(rendIsentosNaoTributaveis), std::move(rendTribExclusiva),
-            std::move(rendimentosPFExterior), std::move(identificacaoAR), std::move(rendEspecificacoes),
-            std::move(rendLucrosDividendos), std::move(bensAR), std::move(dividasAR), std::move(rebanhoAR),
-            std::move(receitasDespesasAR), std::move(receitasDespesasExteriorAR), std::move(resultadoAR),
-            std::move(variacaoCambial))
-    {
-    }
-    ~CadastrosDeclaracao() { LiberarDoUltimo(std::make_index_sequence<std::tuple_size_v<Todos>>()); }
-    CadastrosDeclaracao(const CadastrosDeclaracao &) = delete;
-    CadastrosDeclaracao &operator=(const CadastrosDeclaracao &) = delete;
-
-    // The registry of type C; a type the set does not hold does not compile.
-    template<class C> C &Obter() const { return *std::get<std::shared_ptr<C>>(m_cadastros); }
-
-    // Every time a declaration object is returned, also one already held: each model the registries
-    // it uses.
-    void Entregar(Declaracao &declaracao) const;
-
-private:
+    // The registries, in the order they are built and given.
     using Todos = std::tuple<
         std::shared_ptr<CadastroDeclaracoes>, std::shared_ptr<ControladorResumos>,
         std::shared_ptr<CadastroContribuintes>, std::shared_ptr<CadastroTabelas>,
@@ -92,6 +44,25 @@ private:
         std::shared_ptr<CadastroReceitasDespesasAR>, std::shared_ptr<CadastroReceitasDespesasExteriorAR>,
         std::shared_ptr<CadastroResultadoAR>, std::shared_ptr<CadastroVariacaoCambial>>;
 
+    // Every registry of the set, in the order of `Todos`.
+    template<class... C>
+    requires std::same_as<std::tuple<std::shared_ptr<C>...>, Todos>
+    explicit CadastrosDeclaracao(std::shared_ptr<C>... cadastros)
+        : m_cadastros(std::move(cadastros)...)
+    {
+    }
+    ~CadastrosDeclaracao() { LiberarDoUltimo(std::make_index_sequence<std::tuple_size_v<Todos>>()); }
+    CadastrosDeclaracao(const CadastrosDeclaracao &) = delete;
+    CadastrosDeclaracao &operator=(const CadastrosDeclaracao &) = delete;
+
+    // The registry of type C; a type the set does not hold does not compile.
+    template<class C> C &Obter() const { return *std::get<std::shared_ptr<C>>(m_cadastros); }
+
+    // Every time a declaration object is returned, also one already held: each model the registries
+    // it uses.
+    void Entregar(Declaracao &declaracao) const;
+
+private:
     template<std::size_t... I> void LiberarDoUltimo(std::index_sequence<I...>)
     {
         (std::get<sizeof...(I) - 1 - I>(m_cadastros).reset(), ...);

@@ -91,35 +91,23 @@ Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) cons
         detalhe.push_back(
             Linha {Celula::Rotulo(GradeDaLista::Cabeca(colunas, "CPFDep")), Celula::Campo("CPFDep")});
     detalhe.push_back(grade.Campos());
-    const auto total = [](double valor) {
-        return Celula::Rotulo(Formatador::FormatarValor(valor));
-    };
+    CadastroRendPJ &rendPJ = m_fachada.Cadastro<CadastroRendPJ>();
+    const auto total
+        = [&rendPJ, this, dependentes](double (CadastroRendPJ::*calcular)(const IdDeclaracao &, bool)) {
+              return Celula::Rotulo(Formatador::FormatarValor((rendPJ.*calcular)(m_id, dependentes)));
+          };
     Banda rodape;
     if (simplificada) {
-        rodape.push_back(Linha {
-            Celula::Rotulo("TOTAL").Negrito().Largura(60),
-            total(m_fachada.Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(m_id, dependentes))
-                .Largura(20)
-                .Direita(),
-            total(m_fachada.Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(m_id, dependentes))
-                .AteOFim()
-                .Direita()}
+        rodape.push_back(Linha {Celula::Rotulo("TOTAL").Negrito().Largura(60),
+                                total(&CadastroRendPJ::CalcularTotalRendimentos).Largura(20).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte).AteOFim().Direita()}
                              .ReguaAcima());
     } else {
-        rodape.push_back(Linha {
-            Celula::Rotulo("TOTAL").Negrito().Largura(40),
-            total(m_fachada.Cadastro<CadastroRendPJ>().CalcularTotalRendimentos(m_id, dependentes))
-                .Largura(15)
-                .Direita(),
-            total(m_fachada.Cadastro<CadastroRendPJ>().CalcularTotalPrevidenciaOficial(m_id, dependentes))
-                .Largura(15)
-                .Direita(),
-            total(m_fachada.Cadastro<CadastroRendPJ>().CalcularTotalImpostoRetidoFonte(m_id, dependentes))
-                .Largura(15)
-                .Direita(),
-            total(m_fachada.Cadastro<CadastroRendPJ>().CalcularTotalDecimoTerceiro(m_id, dependentes))
-                .AteOFim()
-                .Direita()}
+        rodape.push_back(Linha {Celula::Rotulo("TOTAL").Negrito().Largura(40),
+                                total(&CadastroRendPJ::CalcularTotalRendimentos).Largura(15).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalPrevidenciaOficial).Largura(15).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalImpostoRetidoFonte).Largura(15).Direita(),
+                                total(&CadastroRendPJ::CalcularTotalDecimoTerceiro).AteOFim().Direita()}
                              .ReguaAcima());
     }
     Lista lista(dependentes ? "jitpRendJuridicaDep" : "jitpRendJuridica", fonte);

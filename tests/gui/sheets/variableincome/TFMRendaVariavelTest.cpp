@@ -119,33 +119,22 @@ TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
         {3, 0, 0, 0, 0, 0, 100, 0, 20, 0},
     };
     auto disco = OutroPrograma();
+    CadastroRendaVariavel &gravada = disco->Cadastro<CadastroRendaVariavel>();
+    constexpr auto Comuns = CadastroRendaVariavel::Mercado::Comuns;
     Voltar();
     for (const Linha &l : esperadas) {
         SCOPED_TRACE(l.mes);
         Mes(l.mes);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularResultadoMes(
-                      id, l.mes, CadastroRendaVariavel::Mercado::Comuns),
-                  l.resultado);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularResultNegAteMesAnterior(
-                      id, l.mes, CadastroRendaVariavel::Mercado::Comuns),
-                  l.negativo);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularBaseCalculoMes(
-                      id, l.mes, CadastroRendaVariavel::Mercado::Comuns),
-                  l.base);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularPrejuizoCompensarMes(
-                      id, l.mes, CadastroRendaVariavel::Mercado::Comuns),
-                  l.prejuizo);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularImpostoDevidoMes(
-                      id, l.mes, CadastroRendaVariavel::Mercado::Comuns),
-                  l.devidoComum);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularImpostoDevidoMes(
-                      id, l.mes, CadastroRendaVariavel::Mercado::DayTrade),
+        EXPECT_EQ(gravada.CalcularResultadoMes(id, l.mes, Comuns), l.resultado);
+        EXPECT_EQ(gravada.CalcularResultNegAteMesAnterior(id, l.mes, Comuns), l.negativo);
+        EXPECT_EQ(gravada.CalcularBaseCalculoMes(id, l.mes, Comuns), l.base);
+        EXPECT_EQ(gravada.CalcularPrejuizoCompensarMes(id, l.mes, Comuns), l.prejuizo);
+        EXPECT_EQ(gravada.CalcularImpostoDevidoMes(id, l.mes, Comuns), l.devidoComum);
+        EXPECT_EQ(gravada.CalcularImpostoDevidoMes(id, l.mes, CadastroRendaVariavel::Mercado::DayTrade),
                   l.devidoDayTrade);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDayTrade(id, l.mes),
-                  l.anteriores);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularIRFonteDayTradeACompensar(id, l.mes),
-                  l.compensar);
-        EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularImpostoAPagarMes(id, l.mes), l.aPagar);
+        EXPECT_EQ(gravada.CalcularIRFonteMesesAnterioresDayTrade(id, l.mes), l.anteriores);
+        EXPECT_EQ(gravada.CalcularIRFonteDayTradeACompensar(id, l.mes), l.compensar);
+        EXPECT_EQ(gravada.CalcularImpostoAPagarMes(id, l.mes), l.aPagar);
 
         EXPECT_EQ(ficha->meResultadoComum->Texto().toStdString(), Texto(l.resultado));
         EXPECT_EQ(ficha->meNegativoOpComuns->Value(), l.negativo);
@@ -160,7 +149,7 @@ TEST_F(TFMRendaVariavelTest, TresMesesDaoACadeiaDoModelo)
         EXPECT_EQ(ficha->MEImpostoPagarRendaVariavel->Texto().toStdString(), Texto(l.aPagar));
     }
     // April carries March's withholding; March's law withholding is locked at 0,00.
-    EXPECT_EQ(disco->Cadastro<CadastroRendaVariavel>().CalcularIRFonteMesesAnterioresDayTrade(id, 4), 20);
+    EXPECT_EQ(gravada.CalcularIRFonteMesesAnterioresDayTrade(id, 4), 20);
     Mes(3);
     EXPECT_FALSE(ficha->meImpRendaFonteLei->isEnabled());
     EXPECT_EQ(ficha->meImpRendaFonteLei->text().toStdString(), "0,00");
