@@ -1,4 +1,4 @@
-#include "gui/sheets/assetsdebts/TfmBensMoveis.h"
+#include "gui/sheets/capitalgains/TfmBensMoveis.h"
 
 #include "gui/sheets/capitalgains/GCTools.h"
 

@@ -1,4 +1,4 @@
-#include "gui/sheets/assetsdebts/TfmBensImoveis.h"
+#include "gui/sheets/capitalgains/TfmBensImoveis.h"
 
 #include "gui/sheets/capitalgains/GCTools.h"
 #include "model/capitalgains/ColecaoCalculoPrazoGanhoCapital.h"

@@ -1,4 +1,4 @@
-#include "gui/sheets/assetsdebts/TfmBensParticipacoes.h"
+#include "gui/sheets/capitalgains/TfmBensParticipacoes.h"
 
 #include "gui/sheets/capitalgains/GCTools.h"
 #include "model/common/NumeroTexto.h"
