@@ -38,6 +38,7 @@ bool CaractereAceito(QChar caractere, qsizetype tamanho)
 DelegadoMeses::DelegadoMeses(QAbstractItemView *vista, const TMsgErro &mensagens)
     : QStyledItemDelegate(vista)
     , m_vista(vista)
+    , m_visor(vista->viewport())
     , m_mensagens(mensagens)
 {
     m_vista->viewport()->installEventFilter(this);
@@ -72,7 +73,7 @@ void DelegadoMeses::setModelData(QWidget *editor, QAbstractItemModel *modelo, co
 
 bool DelegadoMeses::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_vista->viewport()) {
+    if (objeto == m_visor) {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)
             return CliqueRetido();
         return false;

@@ -47,6 +47,9 @@ private:
     void Sair(QWidget *editor, bool adiante);
 
     QAbstractItemView *m_vista;
+    // The view's viewport, kept as it was when its events were first watched: the view's last events, as
+    // it is destroyed, come when it is a scroll area no more, and can no longer be asked for it.
+    const QObject *m_visor;
     const TMsgErro &m_mensagens;
     // Whether the model took the last value stored.
     mutable bool m_aceito = true;
