@@ -161,6 +161,9 @@ TEST_F(TfrmCalculadoraTest, BotaoDoAvisoDosGanhosDeCapital)
         pequeno = dialogo.ceAvisoPequeno->Value();
         dialogo.accept();
     });
+    // The calculator the command opened has the keyboard: line 04 is entered once the main window has it
+    // back, as a person's click on the field gives it.
+    MostrarAtiva(*janela);
     ficha->ceIsentoGanhos->setFocus();
     for (int i = 0; i < 5 && respostas.Restantes(); ++i)
         QApplication::processEvents();
