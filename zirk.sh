@@ -76,7 +76,7 @@ preparar_locale_de_teste() {
 }
 
 # What the program folder holds of the build (montar_pasta_programa): the program, the DARF library,
-# the Print Support module, and the checksum library the program opens from its build's search path.
+# the Print Support module, and the checksum library the program opens from its own folder.
 ALVOS_DO_PROGRAMA=(zirk2007 tarvel32 zirk_suporte_impressao plixor32)
 
 # Builds every target (the program, its libraries and the tests; the benches only when asked), or only
@@ -222,9 +222,39 @@ colocar_na_pasta() {
     ln -f "$1" "$2" 2>/dev/null || cp -f "$1" "$2"
 }
 
+# Settings files laid out before named this folder's own paths in its three folder sections, which tied
+# a moved or copied folder to this place; the program takes the same folders from the folder it starts
+# in. Such a section is taken out while it names exactly this folder's path as it was written; any other
+# value is the user's choice and stays.
+#   esquecer_pastas_proprias PASTA
+esquecer_pastas_proprias() {
+    local pasta=$1 ini="$1/ZIRK2007.INI" novo
+    [ -f "$ini" ] && [ ! -L "$ini" ] || return 0
+    grep -qF -e "Dir=$pasta/" "$ini" || return 0
+    novo=$(mktemp "$pasta/.ZIRK2007.INI.XXXXXX")
+    awk -v pasta="$pasta" '
+        function proprio(secao, valor) {
+            return (secao == "[DirAplicacao]" && valor == "Dir=" pasta "/") \
+                || (secao == "[DirDados]" && valor == "Dir=" pasta "/Dados/") \
+                || (secao == "[DirTabBases]" && valor == "Dir=" pasta "/TabelasBase/")
+        }
+        { linha = $0; sub(/\r$/, "", linha) }
+        # A folder section is held back until its one line shows whose it is.
+        pendente != "" {
+            if (proprio(secao, linha)) { pendente = ""; next }
+            printf "%s", pendente; pendente = ""
+        }
+        linha ~ /^\[Dir(Aplicacao|Dados|TabBases)\]$/ { secao = linha; pendente = $0 "\n"; next }
+        { print }
+        END { printf "%s", pendente }
+    ' "$ini" > "$novo" && chmod --reference="$ini" "$novo" && mv -f "$novo" "$ini" || { rm -f "$novo"; return 1; }
+}
+
 # Lays out a program folder as the program expects it: the reference tables, the data, delivery and
 # transmitted folders, the accessibility texts, the settings files, and the built program with the
-# DARF library, the Print Support module and the icon beside it. The settings files are made once and kept.
+# checksum and DARF libraries, the Print Support module and the icon beside it. The settings files are
+# made once and kept. Nothing in the folder names a path: the program finds its own files beside itself
+# and its folders in the folder it starts in, so the folder runs wherever it is moved or copied.
 #   montar_pasta_programa PASTA [PASTA_DO_PROGRAMA_COMPILADO]
 montar_pasta_programa() {
     local pasta=$1 compilado=${2:-$BUILD_DIR/src/app}
@@ -234,10 +264,8 @@ montar_pasta_programa() {
     fi
     # The texts the accessibility key reads out, beside the settings file.
     cp -f "$RAIZ/data/ZIRK2007.ACB" "$pasta/ZIRK2007.ACB"
-    if [ ! -f "$pasta/ZIRK2007.INI" ]; then
-        printf '[DirAplicacao]\r\nDir=%s/\r\n[DirDados]\r\nDir=%s/Dados/\r\n[DirTabBases]\r\nDir=%s/TabelasBase/\r\n' \
-            "$pasta" "$pasta" "$pasta" > "$pasta/ZIRK2007.INI"
-    fi
+    # No folder is named: the data and table folders are Dados and TabelasBase of the start folder.
+    esquecer_pastas_proprias "$pasta"
     # The signing key of the receipts is a setting of this folder, made once at random.
     if [ ! -f "$pasta/PLIXOR32.INI" ]; then
         printf '[Assinatura]\r\nChave=%s\r\n' "$(od -An -N32 -tx1 /dev/urandom | tr -d ' \n')" \
@@ -245,6 +273,8 @@ montar_pasta_programa() {
     fi
     # The program looks for its icon beside its own file, so it runs from the program folder.
     colocar_na_pasta "$compilado/zirk2007" "$pasta/zirk2007"
+    # The checksum and signature library is found by the program's run path, its own folder.
+    colocar_na_pasta "$compilado/libplixor32.so" "$pasta/libplixor32.so"
     # The DARF-with-bar-code library is looked for beside the program only.
     colocar_na_pasta "$compilado/libtarvel32.so" "$pasta/libtarvel32.so"
     # Qt's Print Support is opened from its module beside the program at the first print.

@@ -11,7 +11,10 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files QT_LOGGING_RULES=
                 RESULT_VARIABLE resultado OUTPUT_VARIABLE saida ERROR_VARIABLE registro)
 file(REMOVE_RECURSE ${PASTA})
 if(NOT resultado EQUAL 0)
-    message(FATAL_ERROR "O programa terminou com ${resultado}:\n${saida}")
+    # The error output without the loader's lines (each begins with the process number), which would
+    # bury what the program or a sanitizer said.
+    string(REGEX REPLACE "(^|\n) *[0-9]+:[^\n]*" "" erros "${registro}")
+    message(FATAL_ERROR "O programa terminou com ${resultado}:\n${saida}\n${erros}")
 endif()
 if(NOT registro MATCHES "libQt6Widgets")
     message(FATAL_ERROR "O carregador não listou as bibliotecas do programa:\n${registro}")

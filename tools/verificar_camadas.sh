@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fails when a library includes one that stands above it or beside it: each layer may include only
 # itself and the layers below (model < store < facade < textformat < printing and operations, which
-# know nothing of each other < gui < app); the report kit in printing/kit includes
-# nothing of the program; the windows only go down and never reach the store or the process-wide
-# facade. The tree checked is the program's src/, or the folder given as the argument.
+# know nothing of each other < gui < app); the report kit in printing/kit includes nothing of the
+# program; the windows only go down and never reach the store, nor the facade's assembly, which only
+# the composition root makes and hands down. The tree checked is the program's src/, or the folder
+# given as the argument.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/../src}"
 
@@ -71,7 +72,8 @@ if grep -rnE '#include "store/' gui --include='*.h' --include='*.cpp' 2>/dev/nul
     echo "A camada 'gui' não pode incluir 'store': as janelas veem os erros da fachada." >&2
     falhas=1
 fi
-# The process-wide facade is reached by the composition root only; everything else is handed its facade.
+# The program's facade is assembled by the composition root only (there is no facade of the process
+# to reach); everything else is handed the facade it uses.
 for camada in textformat gui operations printing; do
     [ -d "$camada" ] || continue
     if grep -rnE '#include "facade/(FabricaZirk|FachadaZirk)\.h"' "$camada" --include='*.h' --include='*.cpp' \

@@ -8,9 +8,11 @@
 
 namespace zirk {
 
-// The declarant's record and the reference tables. The spouse's registry is the very object that
-// the spouse's controller holds, so that a spouse saved through one is seen by the other. The table
-// registry is the process's shared one, which every entity check also reads: it is only used here.
+// The declarant's record and the reference tables, installed in a facade together in place of its
+// own. The spouse's registry is the very object that the spouse's controller holds, so that a spouse
+// saved through one is seen by the other. The table registry is held, not owned: it is the one its
+// maker hands the facade's other parts too (there is no table registry of the process), and it must
+// outlive the controller.
 class ControladorIdentificacao
 {
 public:

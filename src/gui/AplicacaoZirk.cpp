@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -26,6 +27,7 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
     : QApplication(argc, argv)
     , m_configuracao(TIni::PastaAtual())
 {
+    GuardarPreferenciasDoQtNaPastaDoPrograma();
     setStyle(new EstiloDoPrograma);
     TraducaoDoQt::Instalar(*this);
     AjudaZirk::InstalarTeclaF1(*this);
@@ -41,6 +43,16 @@ AplicacaoZirk::AplicacaoZirk(int &argc, char **argv)
         installNativeEventFilter(m_teclasEmEspera.get());
         m_ativacao.ReterTeclasCom(m_teclasEmEspera.get());
     }
+}
+
+// Qt's own dialogs keep what they remember (the file chooser's recent folders, its sizes) in a settings
+// file of the toolkit's, by default one in the user's configuration that every Qt program shares. The
+// program changes no file it did not make: that file is kept beside the program's own settings instead.
+void AplicacaoZirk::GuardarPreferenciasDoQtNaPastaDoPrograma()
+{
+    const QString pasta = applicationDirPath();
+    for (const QSettings::Format formato : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(formato, QSettings::UserScope, pasta);
 }
 
 int AplicacaoZirk::Executar()

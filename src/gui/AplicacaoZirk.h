@@ -39,6 +39,8 @@ protected:
     bool event(QEvent *evento) override;
 
 private:
+    static void GuardarPreferenciasDoQtNaPastaDoPrograma();
+
     TIni m_configuracao;
     // Sees each key after TeclasDeJanelaFechada has given it its window: that filter is installed last,
     // and Qt asks the filters from the last installed.

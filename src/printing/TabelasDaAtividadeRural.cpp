@@ -6,11 +6,16 @@
 #include "model/common/NumeroTexto.h"
 #include "model/common/Texto.h"
 #include "model/rural/BemAR.h"
+#include "model/rural/CadastroBensAR.h"
+#include "model/rural/CadastroDividasAR.h"
+#include "model/rural/CadastroIdentificacaoAR.h"
+#include "model/rural/CadastroReceitasDespesasExteriorAR.h"
 #include "model/rural/DividaAR.h"
 #include "model/rural/IdentificacaoAR.h"
 #include "model/rural/RebanhoAR.h"
 #include "model/rural/ReceitaDespesaAR.h"
 #include "model/rural/ReceitaDespesaExteriorAR.h"
+#include "printing/ItensDaFicha.h"
 #include "printing/NomesImpressos.h"
 #include "printing/declaration/SecoesDeListas.h"
 
@@ -94,7 +99,8 @@ std::string TabelasDaAtividadeRural::Local(bool exterior)
     return exterior ? "ATIVIDADE RURAL - EXTERIOR" : "ATIVIDADE RURAL - BRASIL";
 }
 
-TabelaDaLista<IdentificacaoAR> TabelasDaAtividadeRural::Imoveis(bool exterior)
+TabelaDaLista<IdentificacaoAR> TabelasDaAtividadeRural::Imoveis(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                                bool exterior)
 {
     using C = ColunaDaLista<IdentificacaoAR>;
     using I = const IdentificacaoAR &;
@@ -126,7 +132,7 @@ TabelaDaLista<IdentificacaoAR> TabelasDaAtividadeRural::Imoveis(bool exterior)
          }},
         SoNoTexto<IdentificacaoAR>(" "),
         ReguaEntreItens<IdentificacaoAR>(),
-    }};
+    }, .itens = ItensDaFicha<CadastroIdentificacaoAR>(fachada, id, exterior)};
     // clang-format on
 }
 
@@ -209,7 +215,7 @@ TabelasDaAtividadeRural::ReceitasDespesasExterior(IFachadaZirk &fachada, const I
     .rodape = {
         {L::Tipo::Branco, {}, {}, {}, {}, L::SoNoTexto},
         {L::Tipo::Total, "TOTAL", {}, [&fachada, id] { return fachada.CalcularTotalResultadoDolarExteriorAR(id); }},
-    }};
+    }, .itens = ItensDaFicha<CadastroReceitasDespesasExteriorAR>(fachada, id)};
     // clang-format on
 }
 
@@ -257,7 +263,8 @@ TabelaDaLista<EspecieDoRebanho> TabelasDaAtividadeRural::Rebanho(bool exterior)
     // clang-format on
 }
 
-TabelaDaLista<BemAR> TabelasDaAtividadeRural::Bens(IFachadaZirk &fachada, bool exterior)
+TabelaDaLista<BemAR> TabelasDaAtividadeRural::Bens(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                   bool exterior)
 {
     using C = ColunaDaLista<BemAR>;
     using B = const BemAR &;
@@ -299,10 +306,12 @@ TabelaDaLista<BemAR> TabelasDaAtividadeRural::Bens(IFachadaZirk &fachada, bool e
     return {.titulo = "BENS DA ATIVIDADE RURAL",
             .tituloNoTexto = "BENS DA ATIVIDADE RURAL (Valores em reais)",
             .cabecalhoNoTexto = std::move(cabecalho),
-            .colunas = std::move(colunas)};
+            .colunas = std::move(colunas),
+            .itens = ItensDaFicha<CadastroBensAR>(fachada, id, exterior)};
 }
 
-TabelaDaLista<DividaAR> TabelasDaAtividadeRural::Dividas(bool exterior)
+TabelaDaLista<DividaAR> TabelasDaAtividadeRural::Dividas(IFachadaZirk &fachada, const IdDeclaracao &id,
+                                                         bool exterior)
 {
     using C = ColunaDaLista<DividaAR>;
     using D = const DividaAR &;
@@ -331,7 +340,7 @@ TabelaDaLista<DividaAR> TabelasDaAtividadeRural::Dividas(bool exterior)
          .noTexto = EmColuna, .larguraNoTexto = 22, .valor = [](D d) { return Valor(d.GetPagaAnoAtual()); }},
         ReguaEntreItens<DividaAR>(),
         SoNoTexto<DividaAR>(" "),
-    }};
+    }, .itens = ItensDaFicha<CadastroDividasAR>(fachada, id, exterior)};
     // clang-format on
 }
 

@@ -8,6 +8,13 @@
 #include "model/common/Texto.h"
 #include "model/declaration/Alimentando.h"
 #include "model/declaration/Bem.h"
+#include "model/declaration/CadastroBens.h"
+#include "model/declaration/CadastroDependentes.h"
+#include "model/declaration/CadastroDividas.h"
+#include "model/declaration/CadastroEleicoes.h"
+#include "model/declaration/CadastroPagamentos.h"
+#include "model/declaration/CadastroRendLucrosDividendos.h"
+#include "model/declaration/CadastroRendPJ.h"
 #include "model/declaration/Contribuinte.h"
 #include "model/declaration/Declaracao.h"
 #include "model/declaration/Dependente.h"
@@ -16,12 +23,12 @@
 #include "model/declaration/Endereco.h"
 #include "model/declaration/Inventariante.h"
 #include "model/declaration/IteradorItens.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendLucrosDividendos.h"
 #include "model/declaration/RendPJ.h"
 #include "model/declaration/RendimentoPFExterior.h"
 #include "printing/EnderecoImpresso.h"
+#include "printing/ItensDaFicha.h"
 #include "printing/declaration/SecoesDeListas.h"
 #include "printing/declaration/TfrImpressaoDeclaracao.h"
 #include "printing/text/ImpressaoDeclaracaoTXT.h"
@@ -208,7 +215,8 @@ TabelaDaLista<RendPJ> TabelasDasListas::RendimentosPJ(IFachadaZirk &fachada, con
     return {.titulo = dependentes ? "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELOS DEPENDENTES"
                                   : "RENDIMENTOS TRIBUTÁVEIS RECEBIDOS DE PESSOAS JURÍDICAS PELO TITULAR",
             .cabecalho = std::move(principal),
-            .colunas = std::move(colunas)};
+            .colunas = std::move(colunas),
+            .itens = ItensDaFicha<CadastroRendPJ>(fachada, id, dependentes)};
 }
 
 TabelaDaLista<Declarante> TabelasDasListas::Identificacao(bool exterior, bool retificadora)
@@ -369,7 +377,7 @@ TabelaDaLista<Dependente> TabelasDasListas::Dependentes(IFachadaZirk &fachada, c
          .valor = [](const D &d) { return d.GetCPF().empty() ? "" : Formatador::FormatarCPF(d.GetCPF()); },
          .valorNoTexto = [](const D &d) { return Formatador::FormatarCPF(d.GetCPF()); }},
     }, .rodape = std::move(total), .larguraDoRodapeNoTexto = 0,
-    .itens = [&fachada, &id] { return fachada.RecuperarDependentes(id, OrdemAtual); }};
+    .itens = ItensDaFicha<CadastroDependentes>(fachada, id)};
     // clang-format on
 }
 
@@ -434,7 +442,7 @@ TabelaDaLista<Pagamento> TabelasDasListas::Pagamentos(IFachadaZirk &fachada, con
         {.campo = "NomeDependente", .noRelatorio = C::NoRelatorio::SoNaFonte, .noTexto = C::NoTexto::EmLinha,
          .rotuloNoTexto = "Nome do Dependente/alimentando: ", .valor = pessoa,
          .valorNoTexto = [&fachada, &id](const P &p) { return NomeDoBeneficiario(fachada, id, p); }},
-    }, .itens = [&fachada, &id] { return fachada.RecuperarPagamentos(id, OrdemAtual); }};
+    }, .itens = ItensDaFicha<CadastroPagamentos>(fachada, id)};
     // clang-format on
 }
 
@@ -471,9 +479,7 @@ TabelaDaLista<Bem> TabelasDasListas::Bens(IFachadaZirk &fachada, const IdDeclara
             .rodape = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalBensAnoAnterior(id); },
                                        [&fachada, &id] { return fachada.CalcularTotalBensAnoAtual(id); }),
             .larguraDoRodapeNoTexto = 45,
-            .itens = [&fachada, &id] {
-                return fachada.RecuperarBens(id, OrdemAtual);
-            }};
+            .itens = ItensDaFicha<CadastroBens>(fachada, id)};
 }
 
 TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdDeclaracao &id)
@@ -483,9 +489,7 @@ TabelaDaLista<Divida> TabelasDasListas::Dividas(IFachadaZirk &fachada, const IdD
             .rodape
             = TotaisDeSituacao([&fachada, &id] { return fachada.CalcularTotalDividasAnoAnterior(id); },
                                [&fachada, &id] { return fachada.CalcularTotalDividasAnoAtual(id); }),
-            .itens = [&fachada, &id] {
-                return fachada.RecuperarDividas(id, OrdemAtual);
-            }};
+            .itens = ItensDaFicha<CadastroDividas>(fachada, id)};
 }
 
 TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
@@ -510,7 +514,8 @@ TabelaDaLista<Inventariante> TabelasDasListas::Espolio()
     // clang-format on
 }
 
-ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
+TabelaDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos(IFachadaZirk &fachada,
+                                                                        const IdDeclaracao &id)
 {
     using C = ColunaDaLista<RendLucrosDividendos>;
     using R = RendLucrosDividendos;
@@ -527,7 +532,7 @@ ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
     };
     const C::Leitura nome = TextoDe(&R::GetNome);
     // clang-format off
-    return {
+    return {.colunas = {
         {.cabeca = "Beneficiário", .campo = "Tipo", .largura = 18, .noTexto = EmLinha, .rotuloNoTexto = "   TIPO:",
          .valor = tipo, .valorNoTexto = preenchido(tipo, 13)},
         {.cabeca = "CNPJ", .campo = "CNPJ", .largura = 20, .noTexto = EmLinha, .rotuloNoTexto = "   CNPJ:",
@@ -539,7 +544,7 @@ ColunasDaLista<RendLucrosDividendos> TabelasDasListas::LucrosEDividendos()
         // The text mode leaves a line of two blanks under each one.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const R &) { return std::string("  "); }},
-    };
+    }, .itens = ItensDaFicha<CadastroRendLucrosDividendos>(fachada, id, std::string(FamiliaRendLucrosDividendos::Lista))};
     // clang-format on
 }
 
@@ -572,7 +577,7 @@ TabelaDaLista<Eleicao> TabelasDasListas::DoacoesCampanha(IFachadaZirk &fachada, 
         // The text mode leaves a blank line under each donation.
         {.noRelatorio = C::NoRelatorio::Nada, .noTexto = C::NoTexto::Linhas,
          .valorNoTexto = [](const E &) { return std::string(" "); }},
-    }, .itens = [&fachada, &id] { return fachada.RecuperarEleicoes(id, OrdemAtual); }};
+    }, .itens = ItensDaFicha<CadastroEleicoes>(fachada, id)};
     // clang-format on
 }
 

@@ -24,9 +24,9 @@ class RendLucrosDividendos;
 class RendPJ;
 
 // The titles and columns of the declaration's lists, one table each, in the text mode's order, and
-// the items each prints in their order; the report (printing/declaration) sets their grids and the
-// text mode (printing/text) prints their items from them. The facade and the declaration they are given must
-// outlive the table.
+// where each list's items come from and in which order; the report (printing/declaration) sets their
+// grids and the text mode (printing/text) prints their items from them, so that the two cannot walk a
+// list in different orders. The facade and the declaration they are given must outlive the table.
 class TabelasDasListas
 {
 public:
@@ -45,8 +45,10 @@ public:
     static TabelaDaLista<Eleicao> DoacoesCampanha(IFachadaZirk &fachada, const IdDeclaracao &id);
     // The estate's inventory taker, a record the report sets as a card.
     static TabelaDaLista<Inventariante> Espolio();
-    // The profits and dividends among the exempt incomes, of any beneficiary.
-    static ColunasDaLista<RendLucrosDividendos> LucrosEDividendos();
+    // The profits and dividends among the exempt incomes, of any beneficiary: a list without a title
+    // of its own, inside the exempt incomes' table.
+    static TabelaDaLista<RendLucrosDividendos> LucrosEDividendos(IFachadaZirk &fachada,
+                                                                 const IdDeclaracao &id);
     // The monthly incomes from individuals and from abroad, of the holder or of the dependants.
     static TabelaMensal Mensal(bool dependentes);
 

@@ -132,8 +132,9 @@ template<class F, class... Lado> void RepositorioDeclaracaoCentralTXT::LerLista(
 
 IFachadaZirk &RepositorioDeclaracaoCentralTXT::Fachada()
 {
-    // Only the program's composition root reaches the process's facade: whoever makes this
-    // repository for an operation on a declaration hands it the facade to use.
+    // There is no facade of the process to fall back on (the composition root assembles the
+    // program's and hands it down): whoever makes this repository for an operation on a declaration
+    // hands it the facade to use.
     if (!m_fachada)
         throw Exception(MensagemSemFachada);
     return *m_fachada;

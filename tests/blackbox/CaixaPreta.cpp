@@ -45,6 +45,7 @@ void CaixaPreta::SetUp()
     m_datilografo = std::make_unique<Datilografo>(m_tela->Conexao());
     m_programa = std::make_unique<ProgramaEmPasta>(teste::ArquivoDeSaida("programas/" + NomeDoTeste()));
     std::filesystem::remove_all(teste::ArquivoDeSaida("telas/" + NomeDoTeste()));
+    AntesDeIniciar(*m_programa);
     m_programa->Iniciar();
     // A person starts typing once the program's window is there: the main window is the first to take
     // the keyboard with the program's title; the start may show and hide another window first.
@@ -73,6 +74,9 @@ void CaixaPreta::TearDown()
         if (HasFailure())
             std::cerr << "Program folder: " << m_programa->Pasta() << "\n" << m_programa->Saida();
         m_programa->Encerrar();
+        // Whatever the journey did, the user's own configuration is no file of the program's.
+        for (const auto &arquivo : m_programa->ArquivosNaConfiguracaoDoUsuario())
+            ADD_FAILURE() << "the program wrote into the user's configuration: " << arquivo;
     }
 }
 

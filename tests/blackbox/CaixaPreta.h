@@ -61,6 +61,8 @@ class CaixaPreta : public ::testing::Test
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What is done with the laid-out program folder before the program starts there: nothing here.
+    virtual void AntesDeIniciar(ProgramaEmPasta &) { }
 
     // The step under way, named in every failure from now on.
     void Etapa(const std::string &nome) { m_etapa = nome; }
@@ -93,6 +95,7 @@ protected:
     void AbrirDeclaracao();
 
     std::filesystem::path Pasta() const { return m_programa->Pasta(); }
+    const ProgramaEmPasta &Programa() const { return *m_programa; }
     std::filesystem::path ArquivoDaDeclaracao() const;
     std::string Ler(const std::filesystem::path &arquivo) const;
     // Waits for the declaration's file to hold every expected value, then holds the boxes shown since

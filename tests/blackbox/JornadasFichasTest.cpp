@@ -7,6 +7,7 @@
 
 #include "common/printing/LeitorPdf.h"
 
+#include <algorithm>
 #include <functional>
 #include <thread>
 
@@ -50,6 +51,75 @@ protected:
         Tab();
         Teclas("Right", 2);
         Teclas("Space");
+    }
+
+    // A company's income on its sheet: with the taxpayer's sheet typed, a declaration that the program
+    // writes for delivery.
+    void DigitarRendimentoPJ()
+    {
+        Ficha(RendPJ, "rendimento");
+        for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
+            Campo(texto);
+        Digitar("0");
+    }
+
+    // Ctrl+G: the declaration of the taxpayer typed (and its income) written for delivery from the write
+    // dialog into the program's GRAVADAS folder, the complete model kept when the program tells that the
+    // simplified one is better; returns once the write is over.
+    void GravarParaEntrega()
+    {
+        Etapa("gravar para entrega");
+        Teclas("Ctrl+G");
+        Caixa("fechar a atual", "Alt+S");
+        Caixa("Gravação de Declaração", [this] {
+            // The declaration comes chosen; the program's GRAVADAS folder is the destination.
+            Tab();
+            Teclas("Space");
+            Teclas("Alt+G");
+            Etapa("modelo mantido");
+            Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
+            Etapa("conta da restituicao");
+            Caixa("Dados da Restituição", [this] {
+                for (const char *texto : {"237", "1234", "5", "56789"})
+                    Campo(texto);
+                Digitar("01");
+                Teclas("Return");
+            });
+            Caixa("A declaração será gravada na pasta");
+            Caixa("Gravação concluída com sucesso");
+            Teclas("Escape");
+        });
+        // The write is over once the box that ends it has been answered.
+        ConferirCaixas();
+    }
+
+    // Ctrl+P: the open declaration printed from the print dialog, its preview and Qt's print dialog, to
+    // the PDF file `pdf`; returns once the print is over.
+    void ImprimirEmPdf(const std::filesystem::path &pdf)
+    {
+        Etapa("impressao");
+        Teclas("Ctrl+P");
+        Caixa("Selecione o que você deseja imprimir", [&] {
+            Teclas("Alt+I");
+            Etapa("visualizacao");
+            Caixa("Visualizar impressão", [&] {
+                Teclas("Ctrl+P");
+                Etapa("dialogo de impressao");
+                // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog
+                // in the program's language), typed over the name it proposes.
+                Caixa("Gravar arquivo PDF", [&] {
+                    Teclas("Alt+S");
+                    Teclas("End");
+                    Teclas("Shift+Home");
+                    Digitar(pdf.string());
+                    Teclas("Return");
+                });
+            });
+            // The print dialog closes itself once the print is over.
+            Caixa("Fim da impressão.");
+        });
+        // The print job has ended once the box that tells of its end has been answered: the file is whole.
+        ConferirCaixas();
     }
 
     // The folder highlighted in a tree of folders, as the tree's Ctrl+C copies its name.
@@ -531,33 +601,8 @@ TEST_F(Jornada, GravacaoParaEntrega)
 {
     NovaCompleta();
     DigitarIdentificacao();
-    Ficha(RendPJ, "rendimento");
-    for (const char *texto : {"EMPRESA UM", "11222333000181", "30000", "1500", "5000"})
-        Campo(texto);
-    Digitar("0");
-    Etapa("gravar para entrega");
-    Teclas("Ctrl+G");
-    Caixa("fechar a atual", "Alt+S");
-    Caixa("Gravação de Declaração", [this] {
-        // The declaration comes chosen; the program's GRAVADAS folder is the destination.
-        Tab();
-        Teclas("Space");
-        Teclas("Alt+G");
-        Etapa("modelo mantido");
-        Caixa("a tributação simplificada lhe é mais favorável", "Alt+N");
-        Etapa("conta da restituicao");
-        Caixa("Dados da Restituição", [this] {
-            for (const char *texto : {"237", "1234", "5", "56789"})
-                Campo(texto);
-            Digitar("01");
-            Teclas("Return");
-        });
-        Caixa("A declaração será gravada na pasta");
-        Caixa("Gravação concluída com sucesso");
-        Teclas("Escape");
-    });
-    // The write is over once the box that ends it has been answered.
-    ConferirCaixas();
+    DigitarRendimentoPJ();
+    GravarParaEntrega();
     const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
     ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
     for (const std::string &errado : entrega.ControlesErrados())
@@ -662,32 +707,66 @@ TEST_F(Jornada, ImpressaoEmPdf)
     NovaCompleta();
     DigitarIdentificacao();
     Ficha(Espolio, "saida da identificacao");
-    Etapa("impressao");
     const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
-    Teclas("Ctrl+P");
-    Caixa("Selecione o que você deseja imprimir", [&] {
-        Teclas("Alt+I");
-        Etapa("visualizacao");
-        Caixa("Visualizar impressão", [&] {
-            Teclas("Ctrl+P");
-            Etapa("dialogo de impressao");
-            // The file of the PDF printer, reached by its label's key ("Arquivo de &saída", Qt's dialog in
-            // the program's language), typed over the name it proposes.
-            Caixa("Gravar arquivo PDF", [&] {
-                Teclas("Alt+S");
-                Teclas("End");
-                Teclas("Shift+Home");
-                Digitar(pdf.string());
-                Teclas("Return");
-            });
-        });
-        // The print dialog closes itself once the print is over.
-        Caixa("Fim da impressão.");
-    });
-    // The print job has ended once the box that tells of its end has been answered: the file is whole.
-    ConferirCaixas();
+    ImprimirEmPdf(pdf);
     ASSERT_TRUE(std::filesystem::exists(pdf)) << "no PDF in " << Pasta();
     EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
+}
+
+// The program folder that `./zirk.sh run` lays out, moved whole to a folder of another path before the
+// start, as a person moves a program.
+class JornadaEmOutraPasta : public Jornada
+{
+protected:
+    void AntesDeIniciar(ProgramaEmPasta &programa) override { programa.Mudar(); }
+
+    // The files the program has mapped or holds open that lie in the source tree, the build or the
+    // folder it was laid out in: none may.
+    std::vector<std::string> ArquivosDeFora() const
+    {
+        const std::string original = Programa().PastaOriginal().string() + "/";
+        std::vector<std::string> deFora;
+        for (const std::string &arquivo : Programa().ArquivosEmUso())
+            for (const std::string &pasta :
+                 {std::string(ZIRK_SOURCE_DIR) + "/", std::string(ZIRK_BINARY_DIR) + "/", original})
+                if (arquivo.rfind(pasta, 0) == 0) {
+                    deFora.push_back(arquivo);
+                    break;
+                }
+        return deFora;
+    }
+};
+
+// Started from the folder it was moved to, the program prints a PDF and writes the delivery file
+// there, and opens nothing of the build or of the place it was laid out in: not its checksum library,
+// not its printing module, not the folders of its first settings.
+TEST_F(JornadaEmOutraPasta, ImprimeEGravaParaEntrega)
+{
+    const std::string pasta = Pasta().string();
+    ASSERT_EQ(pasta.find(ZIRK_BINARY_DIR), std::string::npos);
+    ASSERT_EQ(pasta.find(ZIRK_SOURCE_DIR), std::string::npos);
+    NovaCompleta();
+    DigitarIdentificacao();
+    DigitarRendimentoPJ();
+    Ficha(Espolio, "saida do rendimento");
+    const std::filesystem::path pdf = Pasta() / "declaracao.pdf";
+    ImprimirEmPdf(pdf);
+    EXPECT_NE(teste::LeitorPdf::Texto(pdf.string()).find("MARIA DA SILVA"), std::string::npos);
+    GravarParaEntrega();
+    const ArquivoDeEntrega entrega(Pasta() / "GRAVADAS" / "11144477735-ZIRK-2007-2006-ORIGI.DEC");
+    ASSERT_FALSE(entrega.Linhas().empty()) << "no delivery file in " << Pasta() / "GRAVADAS";
+    for (const std::string &errado : entrega.ControlesErrados())
+        ADD_FAILURE() << errado;
+    EXPECT_EQ(entrega.Campo("ZI", 40, 53), "MARIA DA SILVA");
+    const std::vector<std::string> arquivos = Programa().ArquivosEmUso();
+    const auto emUso = [&](const std::string &nome) {
+        return std::find(arquivos.begin(), arquivos.end(), pasta + "/" + nome) != arquivos.end();
+    };
+    EXPECT_TRUE(emUso("libplixor32.so") && emUso("libzirk_suporte_impressao.so"))
+        << "the libraries in use are not the moved folder's own";
+    EXPECT_EQ(ArquivosDeFora(), std::vector<std::string> {});
+    EXPECT_FALSE(std::filesystem::exists(Programa().PastaOriginal()))
+        << "the program wrote to the place it was laid out in";
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/PastaTemporaria.h"
+
 #include <sys/types.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zirk::caixapreta {
 
@@ -19,15 +23,29 @@ public:
     ProgramaEmPasta &operator=(const ProgramaEmPasta &) = delete;
 
     const std::filesystem::path &Pasta() const { return m_pasta; }
+    // The folder the program was laid out in.
+    const std::filesystem::path &PastaOriginal() const { return m_original; }
+    // Before the start: the laid-out folder moved whole, as a person moves it, into a fresh temporary
+    // folder away from the build; it is moved back where it was laid out when the test ends, to be
+    // looked at with the others.
+    void Mudar();
     void Iniciar();
     bool EmExecucao();
     // Ends the program if it still runs.
     void Encerrar();
+    // The user's configuration folder (XDG_CONFIG_HOME) the program is started with, empty at the start:
+    // the user's own files, which the program must leave alone, and what it left there.
+    std::filesystem::path ConfiguracaoDoUsuario() const { return m_pasta / "configuracao_do_usuario"; }
+    std::vector<std::filesystem::path> ArquivosNaConfiguracaoDoUsuario() const;
     // What the program wrote to its standard output and error.
     std::string Saida() const;
+    // Every file the running program has mapped (its libraries) or holds open, by its path.
+    std::vector<std::string> ArquivosEmUso() const;
 
 private:
+    std::filesystem::path m_original;
     std::filesystem::path m_pasta;
+    std::unique_ptr<teste::PastaTemporaria> m_outraPasta;
     pid_t m_processo = 0;
 };
 

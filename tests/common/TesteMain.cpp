@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <locale>
 #include <stdexcept>
 
@@ -29,6 +31,10 @@ int main(int argc, char **argv)
         }
     }
     std::locale::global(std::locale(ambiente, new VirgulaDecimal));
+    // What Qt's dialogs remember (the file chooser's folders) goes to a configuration folder beside the
+    // tests, never to the user's.
+    const auto configuracao = std::filesystem::absolute(argv[0]).parent_path() / "configuracao_do_usuario";
+    setenv("XDG_CONFIG_HOME", configuracao.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

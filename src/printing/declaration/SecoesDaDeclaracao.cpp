@@ -75,7 +75,7 @@ Secao SecoesDaDeclaracao::RendJuridica(bool dependentes, bool simplificada) cons
                                    : SemInformacoes("srRendJuridicaSem", titulo);
     const ColunasDaLista<RendPJ> &colunas = tabela.colunas;
     const Colunas grade = GradeDaLista::Grade(colunas);
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarRendimentosPJ(m_id, dependentes), colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), colunas);
 
     Banda cabecalho = Titulo(titulo, true);
     const Banda principal = QuadroDeValores().Acrescentar(tabela.cabecalho).Linhas();

@@ -145,7 +145,7 @@ Secao SecoesDeRendimentos::RendFisica(bool dependentes) const
 }
 
 std::vector<RendLucrosDividendos *>
-SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos *itens,
+SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteradorItens<RendLucrosDividendos> *itens,
                                              const std::string &tipo)
 {
     std::vector<RendLucrosDividendos *> filtrados;
@@ -157,13 +157,13 @@ SecoesDeRendimentos::FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos
 
 Lista SecoesDeRendimentos::LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const
 {
-    auto todos = m_fachada.RecuperarRendLucrosDividendos(m_id, "RendLucrosDividendos");
+    const TabelaDaLista<RendLucrosDividendos> tabela = TabelasDasListas::LucrosEDividendos(m_fachada, m_id);
+    auto todos = tabela.itens();
     auto itens = std::make_shared<ItensDaLista<RendLucrosDividendos>>(
         tipo ? FiltrarLucrosDividendos(todos.get(), *tipo)
              : ItensDaLista<RendLucrosDividendos>::De(todos.get()));
-    const ColunasDaLista<RendLucrosDividendos> tabela = TabelasDasListas::LucrosEDividendos();
-    auto fonte = GradeDaLista::Fonte(itens, tabela);
-    const Colunas colunas = GradeDaLista::Grade(tabela);
+    auto fonte = GradeDaLista::Fonte(itens, tabela.colunas);
+    const Colunas colunas = GradeDaLista::Grade(tabela.colunas);
     Lista lista(nome, fonte);
     lista.Cabecalho({colunas.Cabecas()}).Detalhe({colunas.Campos()});
     // An empty list prints nothing, not even its heads.

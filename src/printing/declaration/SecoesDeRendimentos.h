@@ -34,7 +34,7 @@ public:
     relatorio::Lista LucrosEDividendos(const std::string &nome, std::optional<std::string> tipo) const;
     // The items whose type equals tipo exactly, in list order.
     static std::vector<RendLucrosDividendos *>
-    FiltrarLucrosDividendos(const IIteratorRendLucrosDividendos *itens, const std::string &tipo);
+    FiltrarLucrosDividendos(const IIteradorItens<RendLucrosDividendos> *itens, const std::string &tipo);
 
 private:
     relatorio::Lista Meses(bool dependentes) const;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include <stdexcept>
@@ -13,16 +12,15 @@ namespace {
 
 constexpr const char *NomeModulo = "libzirk_suporte_impressao.so";
 
-// Beside the program when a program folder holds the module, else the file this build made (the tests
-// and the built program run from the build folder).
+// Beside the program only, wherever its folder is: the module is one of the program's own files, never one
+// of the folder it was built in.
 QString CaminhoDoModulo()
 {
-    if (QCoreApplication::instance()) {
-        const QString aoLado = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(NomeModulo);
-        if (QFileInfo::exists(aoLado))
-            return aoLado;
-    }
-    return QStringLiteral(ZIRK_MODULO_IMPRESSAO);
+    // Without the application there is no program folder, and a bare name would be looked for anywhere.
+    if (!QCoreApplication::instance())
+        throw std::runtime_error(std::string("O módulo de impressão ") + NomeModulo
+                                 + " só é aberto com o programa em execução.");
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(NomeModulo);
 }
 
 SuporteImpressao &Abrir()

@@ -21,8 +21,8 @@ namespace zirk::relatorio {
 class SuporteImpressao
 {
 public:
-    // The module, opened at the first call and kept: beside the program first (a program folder holds
-    // it), then where this build made it. Raises the program's error at each call until it loads.
+    // The module, opened at the first call from the program's own folder and kept. Raises the
+    // program's error at each call until it loads.
     static SuporteImpressao &Modulo();
 
     struct Impressora

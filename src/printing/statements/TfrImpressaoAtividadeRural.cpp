@@ -32,9 +32,6 @@ using namespace relatorio;
 
 namespace {
 
-// The lists in their default order.
-constexpr int OrdemPadrao = 1;
-
 // Where the amount columns of the revenue abroad start, and their width (percent of the line).
 constexpr double ColunaReceita = 36;
 constexpr double ColunaDespesas = 52;
@@ -89,13 +86,11 @@ TfrImpressaoAtividadeRural::TfrImpressaoAtividadeRural(IFachadaZirk &fachada)
 
 Secao TfrImpressaoAtividadeRural::Identificacao(const IdDeclaracao &id, bool exterior)
 {
-    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
+    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(m_fachada, id, exterior);
     const auto cabeca = [&tabela](const char *campo) {
         return GradeDaLista::Cabeca(tabela.colunas, campo);
     };
-    Lista lista(
-        "jitpIdentificacaoAR",
-        GradeDaLista::Fonte(m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao), tabela.colunas));
+    Lista lista("jitpIdentificacaoAR", GradeDaLista::Fonte(tabela.itens(), tabela.colunas));
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo),
                     Cabecas({{cabeca("Codigo"), 0, 8},
@@ -155,7 +150,7 @@ Secao TfrImpressaoAtividadeRural::ReceitasDespesasExterior(const IdDeclaracao &i
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
         = TabelasDaAtividadeRural::ReceitasDespesasExterior(m_fachada, id);
     const LinhaDeValor &total = *Totais(tabela.rodape).at(0);
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarReceitasDespesasExteriorAR(id), tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), tabela.colunas);
     // Four amount columns of equal width after the country; the heads in the smaller type of the
     // report's other tables, so that the longest ("CUSTEIO/INVESTIM.") stays within its column.
     const auto cabeca = [&tabela](const char *campo, std::size_t linha, double em) {
@@ -258,11 +253,11 @@ Secao TfrImpressaoAtividadeRural::Rebanho(const IdDeclaracao &id, bool exterior)
 
 Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
 {
-    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(m_fachada, exterior);
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(m_fachada, id, exterior);
     const auto cabeca = [&tabela](const char *campo) {
         return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo)).Negrito();
     };
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarBensAR(id, exterior, OrdemPadrao), tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), tabela.colunas);
     Banda detalhe {Linha {Celula::Campo("Codigo").Largura(10),
                           Celula::Campo("Discriminacao").Em(10).Largura(70).Quebrando(),
                           Celula::Campo("Valor").Em(82).AteOFim().Direita()}};
@@ -283,14 +278,14 @@ Secao TfrImpressaoAtividadeRural::Bens(const IdDeclaracao &id, bool exterior)
 
 Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
 {
-    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(m_fachada, id, exterior);
     const auto rotulo = [&tabela](const char *campo, std::size_t linha) {
         return Celula::Rotulo(GradeDaLista::Cabeca(tabela.colunas, campo, linha)).Negrito();
     };
     const auto cabeca = [&rotulo](const char *campo, double em, double largura) {
         return rotulo(campo, 1).Em(em).Largura(largura).Direita();
     };
-    auto fonte = GradeDaLista::Fonte(m_fachada.RecuperarDividasAR(id, exterior, OrdemPadrao), tabela.colunas);
+    auto fonte = GradeDaLista::Fonte(tabela.itens(), tabela.colunas);
     Lista lista("jitpDividasAR", fonte);
     lista
         .Cabecalho({Linha::Titulo(tabela.titulo, "(Valores em Reais)"),
@@ -315,7 +310,7 @@ Secao TfrImpressaoAtividadeRural::Dividas(const IdDeclaracao &id, bool exterior)
 
 std::optional<Relatorio> TfrImpressaoAtividadeRural::Montar(const IdDeclaracao &id, bool exterior)
 {
-    if (m_fachada.RecuperarIdentificacoesAR(id, exterior, OrdemPadrao)->Quantidade() < 1)
+    if (TabelasDaAtividadeRural::Imoveis(m_fachada, id, exterior).itens()->Quantidade() < 1)
         return std::nullopt;
     Relatorio relatorio = NovoRelatorio(id, "Atividade Rural", TabelasDaAtividadeRural::Local(exterior));
     relatorio.Adicionar(Identificacao(id, exterior));

@@ -29,7 +29,6 @@
 #include "model/declaration/FamiliaRendPJ.h"
 #include "model/declaration/InformacoesBancarias.h"
 #include "model/declaration/Inventariante.h"
-#include "model/declaration/Ordenacao.h"
 #include "model/declaration/Pagamento.h"
 #include "model/declaration/RendImpostoPago.h"
 #include "model/declaration/RendIsentosNaoTributaveis.h"
@@ -319,11 +318,11 @@ void ImprimirRendimentosPJDe(ImpTexto &imp, IFachadaZirk &fachada, const IdDecla
                              bool completa, bool dependentes)
 {
     using I = ImpressaoDeclaracaoTXT;
-    auto rendimentos = fachada.RecuperarRendimentosPJ(declaracao, dependentes);
-    if (rendimentos->Quantidade() == 0)
-        return;
     const TabelaDaLista<RendPJ> tabela
         = TabelasDasListas::RendimentosPJ(fachada, declaracao, completa, dependentes);
+    const auto rendimentos = tabela.itens();
+    if (rendimentos->Quantidade() == 0)
+        return;
     I::ImprimirTitulo(imp, tabela.TituloNoTexto());
     I::ImprimirTabela(imp, tabela.cabecalho);
     // Only the dependants' incomes are parted by dashes.
@@ -395,10 +394,11 @@ void ImpressaoDeclaracaoTXT::ImprimirRendimentosIsentos(ImpTexto &imp, IFachadaZ
     const auto [antes, depois] = TabelasDeValores::AntesEDepoisDaLista(
         TabelasDeValores::Isentos(fachada.RecuperarRendIsentosNaoTributaveis(declaracao)));
     ImprimirTabela(imp, antes);
-    auto lucros = fachada.RecuperarRendLucrosDividendos(declaracao, "RendLucrosDividendos");
-    const ColunasDaLista<RendLucrosDividendos> colunas = TabelasDasListas::LucrosEDividendos();
-    ParaCadaItem(*lucros,
-                 [&](const RendLucrosDividendos &lucro) { ImprimirItemDaLista(imp, colunas, lucro, false); });
+    const TabelaDaLista<RendLucrosDividendos> lucros
+        = TabelasDasListas::LucrosEDividendos(fachada, declaracao);
+    ParaCadaItem(*lucros.itens(), [&](const RendLucrosDividendos &lucro) {
+        ImprimirItemDaLista(imp, lucros.colunas, lucro, false);
+    });
     ImprimirTabela(imp, depois);
 }
 
@@ -738,26 +738,28 @@ template<class T, class Iterador> auto CadaItem(const Iterador &lista)
 void ImpressaoDeclaracaoTXT::ImprimirAtividadeRural(ImpTexto &imp, IFachadaZirk &fachada,
                                                     const IdDeclaracao &declaracao, bool exterior)
 {
-    if (fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual)->Quantidade() == 0)
+    using T = TabelasDaAtividadeRural;
+    if (T::Imoveis(fachada, declaracao, exterior).itens()->Quantidade() == 0)
         return;
     ImprimirIdentificacaoAR(imp, fachada, declaracao, exterior);
     if (!exterior)
         ImprimirReceitasDespesasAR(imp, fachada, declaracao);
-    else if (fachada.RecuperarReceitasDespesasExteriorAR(declaracao)->Quantidade() > 0)
+    else
         ImprimirReceitasDespesasExteriorAR(imp, fachada, declaracao);
     ImprimirResultadoAR(imp, fachada, declaracao, exterior);
     ImprimirRebanhoAR(imp, fachada, declaracao, exterior);
-    if (fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual)->Quantidade() > 0)
+    if (T::Bens(fachada, declaracao, exterior).itens()->Quantidade() > 0)
         ImprimirBensAR(imp, fachada, declaracao, exterior);
-    if (fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual)->Quantidade() > 0)
+    if (T::Dividas(fachada, declaracao, exterior).itens()->Quantidade() > 0)
         ImprimirDividasAR(imp, fachada, declaracao, exterior);
 }
 
 void ImpressaoDeclaracaoTXT::ImprimirIdentificacaoAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                      const IdDeclaracao &declaracao, bool exterior)
 {
-    auto imoveis = fachada.RecuperarIdentificacoesAR(declaracao, exterior, OrdemAtual);
-    const TabelaDaLista<IdentificacaoAR> tabela = TabelasDaAtividadeRural::Imoveis(exterior);
+    const TabelaDaLista<IdentificacaoAR> tabela
+        = TabelasDaAtividadeRural::Imoveis(fachada, declaracao, exterior);
+    const auto imoveis = tabela.itens();
     imp.ManterJuntas(3 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
     imp.ImprimirTexto(TabelasDaAtividadeRural::Local(exterior));
@@ -785,11 +787,11 @@ void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasAR(ImpTexto &imp, IFachadaZ
 void ImpressaoDeclaracaoTXT::ImprimirReceitasDespesasExteriorAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                                 const IdDeclaracao &declaracao)
 {
-    auto paises = fachada.RecuperarReceitasDespesasExteriorAR(declaracao);
-    if (paises->Quantidade() == 0)
-        return;
     const TabelaDaLista<ReceitaDespesaExteriorAR> tabela
         = TabelasDaAtividadeRural::ReceitasDespesasExterior(fachada, declaracao);
+    const auto paises = tabela.itens();
+    if (paises->Quantidade() == 0)
+        return;
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     ImprimirItensDaLista(imp, tabela, false, CadaItem<ReceitaDespesaExteriorAR>(*paises));
     ImprimirTabela(imp, tabela.rodape, tabela.larguraDoRodapeNoTexto);
@@ -830,8 +832,8 @@ void ImpressaoDeclaracaoTXT::ImprimirRebanhoAR(ImpTexto &imp, IFachadaZirk &fach
 void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada,
                                             const IdDeclaracao &declaracao, bool exterior)
 {
-    auto bens = fachada.RecuperarBensAR(declaracao, exterior, OrdemAtual);
-    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(fachada, exterior);
+    const TabelaDaLista<BemAR> tabela = TabelasDaAtividadeRural::Bens(fachada, declaracao, exterior);
+    const auto bens = tabela.itens();
     // The place's title goes with the title block under it and that block's first line.
     imp.ManterJuntas(2 + LinhasDoTitulo + 1);
     imp.ImprimirTraco();
@@ -845,8 +847,8 @@ void ImpressaoDeclaracaoTXT::ImprimirBensAR(ImpTexto &imp, IFachadaZirk &fachada
 void ImpressaoDeclaracaoTXT::ImprimirDividasAR(ImpTexto &imp, IFachadaZirk &fachada,
                                                const IdDeclaracao &declaracao, bool exterior)
 {
-    auto dividas = fachada.RecuperarDividasAR(declaracao, exterior, OrdemAtual);
-    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(exterior);
+    const TabelaDaLista<DividaAR> tabela = TabelasDaAtividadeRural::Dividas(fachada, declaracao, exterior);
+    const auto dividas = tabela.itens();
     ImprimirTitulo(imp, tabela.TituloNoTexto());
     ImprimirItensDaLista(imp, tabela, dividas->Quantidade() == 0, CadaItem<DividaAR>(*dividas));
 }

@@ -55,6 +55,7 @@ GradeFicha::GradeFicha(TXStringGrid *grade, DescricaoGrade descricao, std::funct
                        const TMsgErro &mensagens)
     : QObject(grade)
     , m_grade(grade)
+    , m_visor(grade->viewport())
     , m_descricao(std::move(descricao))
     , m_aoEditar(std::move(aoEditar))
     , m_mensagens(mensagens)
@@ -331,7 +332,7 @@ bool GradeFicha::SairPeloTab(CelulaGrade atual, CelulaGrade destino, bool recuar
 
 bool GradeFicha::eventFilter(QObject *objeto, QEvent *evento)
 {
-    if (objeto == m_grade->viewport()) {
+    if (objeto == m_visor) {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonDblClick)
             return CliqueRetido();
         return QObject::eventFilter(objeto, evento);

@@ -136,6 +136,9 @@ private:
     int LinhaTotal() const { return m_descricao.rotuloTotal.isEmpty() ? -1 : Linhas() + 1; }
 
     TXStringGrid *m_grade;
+    // The grid's viewport, kept as it was when its events were first watched: the grid's last events,
+    // as it is destroyed, come when it is a scroll area no more, and can no longer be asked for it.
+    const QObject *m_visor;
     DescricaoGrade m_descricao;
     std::function<void()> m_aoEditar;
     const TMsgErro &m_mensagens;
